@@ -1,0 +1,6 @@
+# The package is what the game reads at run time: share/, beside bin/. It links to assets/, and every build step that
+# compiles content writes into it and hangs itself on the target game_package.
+set(GORVASK_PACKAGE_DIR ${PROJECT_BINARY_DIR}/share)
+file(MAKE_DIRECTORY ${GORVASK_PACKAGE_DIR})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${GORVASK_PACKAGE_DIR}/assets SYMBOLIC)
+add_custom_target(game_package)

@@ -1,0 +1,31 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Gorvask needs Clang 19 or later: GCC 12 destroys the temporaries of a co_await expression "
+                        "twice. Run scripts/build, or cmake --preset release.")
+endif()
+
+set(GORVASK_ENGINE_OPTIMIZATION -O2 CACHE STRING "Optimisation level of src/engine")
+set(GORVASK_GAME_OPTIMIZATION -O2 CACHE STRING "Optimisation level of everything else")
+option(GORVASK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# No fused multiply-add: a run must repeat exactly whatever the optimisation level.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+                    -ffp-contract=off -gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold)
+
+if(GORVASK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# With paths made relative to the checkout, every checkout on a machine shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

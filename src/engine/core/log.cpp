@@ -1,0 +1,27 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace Log {
+namespace {
+
+std::recursive_mutex g_Mutex;
+Sink g_Sink;
+
+}  // namespace
+
+void Write(Level level, std::string_view line) {
+    const std::scoped_lock lock(g_Mutex);
+    if (g_Sink) return g_Sink(level, line);
+    constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], line);
+}
+
+Sink SetSink(Sink sink) {
+    const std::scoped_lock lock(g_Mutex);
+    return std::exchange(g_Sink, std::move(sink));
+}
+
+}  // namespace Log
