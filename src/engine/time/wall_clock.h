@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/services.h"
+#include "engine/time/date_time.h"
+
+// The device's date and time. It reads the system's clock unless the app was given a ManualClock:
+//     Services::Provide<WallClock>(std::make_unique<ManualClock>(DateTime(2025, 3, 10)));
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+
+    static DateTime UtcNow() { return Services::Get<WallClock>().ReadUtc(); }
+    // The time in the device's own zone.
+    static DateTime Now() { return ToLocal(UtcNow()); }
+    static DateTime ToLocal(DateTime utc) { return utc + Services::Get<WallClock>().OffsetAt(utc); }
+    static DateTime ToUtc(DateTime local);
+
+    // The world calls this once a frame with the real seconds that the frame stands for.
+    virtual void OnFrame(double /*seconds*/) {}
+
+private:
+    virtual DateTime ReadUtc() const;
+    // How far the local zone is ahead of UTC at that moment.
+    virtual TimeSpan OffsetAt(DateTime utc) const;
+};
+
+// The clock of tests and scripted play: it runs with the frames, and can be moved.
+class ManualClock : public WallClock {
+public:
+    explicit ManualClock(DateTime utc = DateTime(2025, 3, 12, 10, 0, 0)) : m_Utc(utc) {}
+
+    void Set(DateTime utc) { m_Utc = utc; }
+    void Advance(TimeSpan span) { m_Utc = m_Utc + span; }
+    void SetZoneOffset(TimeSpan aheadOfUtc) { m_ZoneOffset = aheadOfUtc; }
+
+    void OnFrame(double seconds) override { Advance(TimeSpan::FromSeconds(seconds)); }
+
+private:
+    DateTime ReadUtc() const override { return m_Utc; }
+    TimeSpan OffsetAt(DateTime) const override { return m_ZoneOffset; }
+
+    DateTime m_Utc;
+    TimeSpan m_ZoneOffset;
+};
