@@ -1,0 +1,123 @@
+#include "engine/scene/pool.h"
+
+#include <unordered_map>
+
+#include "engine/core/services.h"
+
+namespace {
+
+struct DelayedReturn {
+    Ref<Node> node;
+    uint32_t use;
+    double due;
+};
+
+struct Pools {
+    std::unordered_map<const Template*, Pool> byTemplate;
+    std::vector<DelayedReturn> delayed;
+};
+
+Pools& GetPools() {
+    return Services::Get<Pools>();
+}
+
+}  // namespace
+
+void Pool::Create(const Template& source, const PoolOptions& options) {
+    const auto [entry, isNew] = GetPools().byTemplate.try_emplace(&source);
+    if (!isNew) return;
+    Pool& pool = entry->second;
+    pool.m_Source = &source;
+    pool.m_Options = options;
+    for (int i = 0; i < options.prefill; ++i) pool.m_Idle.emplace_back(pool.AddCopy());
+}
+
+bool Pool::Exists(const Template& source) {
+    return GetPools().byTemplate.contains(&source);
+}
+
+Node& Pool::AddCopy() {
+    Node& copy = m_Source->Instantiate({.switchedOff = true});
+    copy.m_PoolTicket = std::make_unique<PoolTicket>(this);
+    copy.m_Persistent = m_Options.persistent;
+    m_Copies.emplace_back(copy);
+    return copy;
+}
+
+Ref<Node> Pool::TakeIdle() {
+    while (!m_Idle.empty()) {
+        const Ref<Node> idle = m_Idle.back();
+        m_Idle.pop_back();
+        if (idle) return idle;
+    }
+    if (m_Options.hardLimit > 0 && std::ssize(m_Copies) >= m_Options.hardLimit) {
+        std::erase(m_Copies, nullptr);
+        if (std::ssize(m_Copies) >= m_Options.hardLimit) return {};
+    }
+    return AddCopy();
+}
+
+Ref<Node> Pool::Spawn(const Template& source, Vec2 position, float rotation, Node* parent) {
+    Create(source, {});
+    const Ref<Node> node = GetPools().byTemplate.at(&source).TakeIdle();
+    if (!node) return {};
+    node->m_PoolTicket->idle = false;
+    node->SetParent(parent, Node::Keep::Local);
+    node->SetPosition(position);
+    node->SetRotation(rotation);
+    node->SetActive(true);
+    return node;
+}
+
+void Pool::Despawn(Node& node) {
+    PoolTicket* ticket = node.m_PoolTicket.get();
+    if (!ticket) return node.Destroy();
+    if (ticket->idle || node.m_Dying) return;
+    ticket->idle = true;
+    ++ticket->uses;
+    node.SetActive(false);
+    node.SetParent(nullptr, Node::Keep::Local);
+    ticket->pool->m_Idle.emplace_back(node);
+}
+
+void Pool::Despawn(Node& node, float delay) {
+    const PoolTicket* ticket = node.m_PoolTicket.get();
+    if (!ticket) return node.Destroy(delay);
+    if (!ticket->idle) GetPools().delayed.push_back({node, ticket->uses, Time::Now(Clock::Game) + delay});
+}
+
+void Pool::DespawnAll(const Template& source) {
+    if (!Exists(source)) return;
+    for (const Ref<Node>& copy : std::vector(GetPools().byTemplate.at(&source).m_Copies)) {
+        if (copy) Despawn(*copy);
+    }
+}
+
+int Pool::SpawnedCount(const Template& source) {
+    if (!Exists(source)) return 0;
+    const auto isOut = [](const Ref<Node>& copy) { return copy && !copy->m_PoolTicket->idle; };
+    return static_cast<int>(std::ranges::count_if(GetPools().byTemplate.at(&source).m_Copies, isOut));
+}
+
+void Pool::RunDelayedReturns() {
+    std::vector<DelayedReturn>& delayed = GetPools().delayed;
+    const auto isCurrent = [](const DelayedReturn& entry) {
+        return entry.node && entry.node->m_PoolTicket && entry.node->m_PoolTicket->uses == entry.use;
+    };
+    for (size_t i = 0; i < delayed.size(); ++i) {
+        if (Time::HasReached(Clock::Game, delayed[i].due) && isCurrent(delayed[i])) Despawn(*delayed[i].node);
+    }
+    std::erase_if(delayed, std::not_fn(isCurrent));
+}
+
+void Pool::DropScenePools() {
+    std::erase_if(GetPools().byTemplate, [](const auto& entry) {
+        const Pool& pool = entry.second;
+        if (pool.m_Options.persistent) return false;
+        // A copy that hangs under something kept across scenes lives on as an ordinary node.
+        for (const Ref<Node>& copy : pool.m_Copies) {
+            if (copy) copy->m_PoolTicket.reset();
+        }
+        return true;
+    });
+}
