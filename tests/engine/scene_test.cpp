@@ -1,0 +1,165 @@
+#include "engine/scene/message_bus.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> TakeJournal() {
+    return std::exchange(Services::Get<Journal>().lines, {});
+}
+
+class Witness : public Component {
+public:
+    int m_Value = 0;
+    Action<> m_EachFrame;
+
+protected:
+    void OnCreate() override { Note(fmt::format("create {}", m_Value)); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void Update() override { CallIfSet(m_EachFrame); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    static void Note(std::string line) { Services::Get<Journal>().lines.push_back(std::move(line)); }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() {
+        Templates::Register("Prefabs/Witness", [](Node& root) { root.Add<Witness>().m_Value = 5; });
+        Templates::Register("Scenes/Empty", [](Node&) {});
+        m_Prefab = Prefab<Witness>::Load("prefabs/WITNESS");
+    }
+
+    Prefab<Witness> m_Prefab;
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndHandlesDieWithTheFrame) {
+    EXPECT_EQ(m_Prefab->m_Value, 5);
+    const Ref<Witness> witness = m_Prefab.Instantiate();
+    EXPECT_THAT(TakeJournal(), ElementsAre("create 5", "enable"));
+
+    witness->GetNode().Destroy();
+    EXPECT_TRUE(witness);
+    RunFrames();
+    EXPECT_THAT(TakeJournal(), ElementsAre("start", "disable", "destroy"));
+    EXPECT_FALSE(witness);
+
+    m_Prefab.Instantiate();  // Takes the dead one's slot.
+    EXPECT_THROW(witness->m_Value = 1, std::logic_error);
+}
+
+TEST_F(SceneTest, AFailingHookIsLoggedOnceAndSparesTheOthers) {
+    int frames = 0;
+    m_Prefab.Instantiate({.parent = &Node::Create("Parent")}).m_EachFrame = [] { Ref<Node>()->Destroy(); };
+    m_Prefab.Instantiate().m_EachFrame = [&] { ++frames; };
+    RunFrames(3);
+    EXPECT_EQ(frames, 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Update of Parent/Witness")));
+
+    m_Prefab.Instantiate().m_EachFrame = [] { throw FatalError("disk on fire"); };
+    EXPECT_THROW(RunFrames(), FatalError);
+}
+
+TEST_F(SceneTest, HooksMayCreatePoolAndDestroyObjects) {
+    Witness& first = m_Prefab.Instantiate();
+    Witness& victim = m_Prefab.Instantiate();
+    victim.m_EachFrame = [] { ADD_FAILURE() << "a destroyed component ran"; };
+    first.m_EachFrame = [&] {
+        victim.GetNode().DestroyNow();
+        for (int i = 0; i < 100; ++i) Pool::Despawn(m_Prefab.Spawn({0, 0})->GetNode());
+        first.GetNode().DestroyNow();
+    };
+    RunFrames(2);
+    EXPECT_EQ(FindAllOfType<Witness>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
+    Node& parent = Node::Create("Parent");
+    Node& child = parent.AddChild("Child", {1, 0});
+    parent.SetLocalPosition({10, 0});
+    parent.SetLocalRotation(90);
+    parent.SetLocalScale(2);
+    EXPECT_NEAR(Distance(child.Position(), {10, 2}), 0, 1e-5);
+
+    parent.SetLocalRotation(30);
+    parent.SetMirrored(true);
+    const Vec2 mirrored = child.Position();
+    EXPECT_NEAR(Distance(mirrored, Vec2{10, 0} + 2.0f * FromAngle(150)), 0, 1e-5);
+
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.Position(), mirrored);
+    parent.SetLocalScale(0);
+    child.SetParent(&parent);
+    EXPECT_EQ(child.Position(), parent.Position());
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(SceneTest, PoolsKeepFieldsAndHonourTheirLimit) {
+    m_Prefab.CreatePool({.prefill = 1, .hardLimit = 1});
+    EXPECT_THAT(TakeJournal(), ElementsAre("create 5"));
+    const Ref<Witness> only = m_Prefab.Spawn({1, 2});
+    only->m_Value = 9;
+    EXPECT_FALSE(m_Prefab.Spawn({0, 0}));
+
+    Pool::Despawn(only->GetNode(), 1);
+    Pool::Despawn(only->GetNode());
+    Pool::Despawn(only->GetNode());
+    EXPECT_EQ(m_Prefab.Spawn({0, 0})->m_Value, 9);
+    EXPECT_FALSE(m_Prefab.Spawn({0, 0}));
+
+    RunSeconds(2);
+    EXPECT_TRUE(only->IsActive()) << "the delayed return belonged to the earlier use";
+    Pool::Despawn(only->GetNode(), 1);
+    RunSeconds(1);
+    EXPECT_FALSE(only->IsActive());
+}
+
+TEST_F(SceneTest, ALoadClearsAllButWhatIsKept) {
+    const Ref<Node> kept = Node::Create("Kept");
+    kept->KeepAcrossScenes();
+    const Ref<Witness> pooled = m_Prefab.Spawn({0, 0});
+
+    const Shared<SceneLoad> load = Scenes::LoadAsync("Empty");
+    load->allowActivation = false;
+    RunSeconds(1);
+    EXPECT_TRUE(pooled);
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_EQ(Scenes::Current(), "Empty");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(pooled);
+    EXPECT_FALSE(Pool::Exists(*m_Prefab.Source()));
+
+    Scenes::Load("Nowhere");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST_F(SceneTest, TheBusToleratesChangesDuringAPost) {
+    Node &a = Node::Create("a"), &b = Node::Create("b"), &c = Node::Create("c");
+    std::string heard;
+    MessageBus::AddReceiver(&a, "Ping", [&](const Message& message) {
+        heard += message.Get<std::string>("text");
+        MessageBus::RemoveReceiver(&a, "Ping");
+        b.DestroyNow();
+        MessageBus::AddReceiver(&c, "Ping", [&] { heard += "c"; });
+    });
+    MessageBus::AddReceiver(&b, "Ping", [&] { heard += "b"; });
+
+    MessageBus::Post("Ping", {}, {{"text", std::string("a")}});
+    EXPECT_EQ(heard, "a");
+    MessageBus::Post("Ping");
+    EXPECT_EQ(heard, "ac");
+}
+
+}  // namespace
