@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// Facts about the machine and the installed app: Services::Get<Device>(). As it stands it is a healthy phone that
+// never changes, whose fields a test may set; the desktop's reads the real machine.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // From 0 to 1, or -1 when unknown.
+    virtual float BatteryLevel() const { return m_BatteryLevel; }
+    virtual int FreeMemoryMb() const { return m_FreeMemoryMb; }
+    // Whether any network is connected. Sends nothing.
+    virtual bool IsOnline() const { return m_IsOnline; }
+    // A random identifier, made once for each installation.
+    std::string UniqueId() const;
+
+    float m_BatteryLevel = 1;
+    int m_FreeMemoryMb = 4096;
+    bool m_IsOnline = true;
+    int m_TotalMemoryMb = 8192;
+    float m_Dpi = 160;
+    // As in "pt_BR": an ISO 639 language and, if known, a country.
+    std::string m_Locale = "en_US";
+    std::string m_Model = "Gorvask test device";
+    std::string m_OperatingSystem = "Linux";
+
+    std::string m_AppIdentifier = "com.gorvask.game";
+    std::string m_AppVersion = "1.0.0";
+    int m_AppVersionCode = 100;
+};
