@@ -35,13 +35,13 @@ struct HttpResponse {
 };
 
 // Web requests that never hold up a frame: Services::Get<HttpClient>(). Certificates are verified, and plain HTTP is
-// spoken only to this machine. Every callback runs on the main thread, in a later frame than the call that sent it.
+// spoken only to this machine. Every callback runs on the main thread, from a later poll and never from Send.
 class HttpClient {
 public:
     enum class Mode {
         Live,
-        // For tests and scripted play. Only this machine is reachable, and each answer arrives exactly one frame
-        // after its request, however long the frame must wait for it, so that runs repeat.
+        // For tests and scripted play. Only this machine is reachable, and the frame waits for each answer, which
+        // then arrives at the very next poll, so that runs repeat.
         Lockstep,
         // Every request fails.
         Offline,

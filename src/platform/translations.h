@@ -10,7 +10,7 @@
 //
 // A language is a folder of assets/text/ named by its code. Its terms are JSON objects from name to text: those of
 // "Shop.json" and of every file in "Shop/" are the terms "Shop/<name>", and those of "_.json" and "_/" have no
-// category. A malformed file, or a term with two different texts, throws FatalError.
+// category. A malformed file throws FatalError.
 class Translations {
 public:
     static constexpr std::string_view kBaseLanguage = "en";

@@ -34,6 +34,6 @@ inline std::string FPSToStringScientific(int current, int target) {
 namespace AbbrevationUtils {
 
 // An amount in a menu: "99999", "150K", "2M", "1B".
-std::string AbbreviateNumber(float number);
+std::string AbbreviateNumber(double number);
 
 }  // namespace AbbrevationUtils

@@ -1,0 +1,67 @@
+#include "platform/secret_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/services.h"
+#include "platform/crypto.h"
+#include "platform/data_folder.h"
+#include "platform/files.h"
+
+namespace {
+
+// Names the scheme, so that a later one can tell its values apart.
+constexpr std::string_view kPrefix = "enc1:";
+
+std::string LoadOrMakeKey(const std::filesystem::path& file) {
+    if (const std::optional<std::string> key = Files::Read(file)) {
+        if (key->size() == Crypto::kKeySize) return *key;
+        Files::SetAside(file);
+    }
+    const std::string key = Crypto::RandomBytes(Crypto::kKeySize);
+    Files::WriteAtomically(file, key);
+    return key;
+}
+
+}  // namespace
+
+SecretStore::SecretStore()
+    : m_File(Services::Get<DataFolder>().Resolve("secrets.json")),
+      m_Key(LoadOrMakeKey(Services::Get<DataFolder>().Resolve("secrets.key"))) {
+    const std::optional<std::string> text = Files::Read(m_File);
+    if (!text) return;
+    try {
+        nlohmann::json::parse(*text).get_to(m_Protected);
+    } catch (const nlohmann::json::exception&) {
+        Files::SetAside(m_File);
+    }
+}
+
+std::string SecretStore::Protect(std::string_view secret) const {
+    if (secret.empty()) return {};
+    return std::string(kPrefix) + Crypto::Base64Encode(Crypto::Encrypt(m_Key, secret));
+}
+
+std::optional<std::string> SecretStore::Unprotect(std::string_view stored) const {
+    if (stored.empty()) return "";
+    if (!stored.starts_with(kPrefix)) return std::nullopt;
+    const std::optional<std::string> sealed = Crypto::Base64Decode(stored.substr(kPrefix.size()));
+    return sealed ? Crypto::Decrypt(m_Key, *sealed) : std::nullopt;
+}
+
+std::optional<std::string> SecretStore::Get(const std::string& name) const {
+    const auto found = m_Protected.find(name);
+    return found == m_Protected.end() ? std::nullopt : Unprotect(found->second);
+}
+
+void SecretStore::Set(const std::string& name, std::string_view secret) {
+    m_Protected[name] = Protect(secret);
+    Write();
+}
+
+void SecretStore::Remove(const std::string& name) {
+    if (m_Protected.erase(name)) Write();
+}
+
+void SecretStore::Write() const {
+    Files::WriteAtomically(m_File, nlohmann::json(m_Protected).dump(1));
+}
