@@ -4,3 +4,11 @@ set(GORVASK_PACKAGE_DIR ${PROJECT_BINARY_DIR}/share)
 file(MAKE_DIRECTORY ${GORVASK_PACKAGE_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${GORVASK_PACKAGE_DIR}/assets SYMBOLIC)
 add_custom_target(game_package)
+
+# The game's typeface, and the one that stands in for the characters it lacks.
+file(MAKE_DIRECTORY ${GORVASK_PACKAGE_DIR}/fonts)
+foreach(font opentype/dosis/Dosis-ExtraBold.otf truetype/dejavu/DejaVuSans-Bold.ttf)
+    cmake_path(GET font FILENAME name)
+    find_file(GORVASK_FONT_${name} ${font} PATHS /usr/share/fonts /usr/local/share/fonts REQUIRED)
+    file(CREATE_LINK ${GORVASK_FONT_${name}} ${GORVASK_PACKAGE_DIR}/fonts/${name} SYMBOLIC)
+endforeach()

@@ -22,6 +22,7 @@ struct SpriteBorder {
 //   data-pivot="64 120"      the point that sits on the node; the middle by default
 //   data-ppu="100"           art pixels to a world unit; 100 by default
 //   data-border="20 20 20 28"    left, top, right and bottom of a nine-slice, or one number for all
+//   data-max-scale="1"       for soft pictures, which gain nothing from more than one pixel to the art pixel
 class Sprite {
 public:
     Sprite() = default;

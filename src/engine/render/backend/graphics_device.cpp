@@ -1,0 +1,138 @@
+#include "engine/render/backend/graphics_device.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/render/backend/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+
+namespace {
+
+constexpr float kWidestAspect = 3.0f / 4.0f;
+// Leaves room for the title bar.
+constexpr float kShareOfDisplayHeight = 0.9f;
+constexpr Color kBarColor = Color::Hex(0x140d1b);
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw FatalError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+// With no display, SDL quietly falls back on a driver that shows nothing.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+SDL_Window* OpenWindow(GraphicsDevice::Mode mode, const char* title) {
+    if (mode == GraphicsDevice::Mode::Offscreen) return SDL_CreateWindow(title, 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+
+    int height = Screen::kDesignHeight;
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        height = RoundToInt(display.h * kShareOfDisplayHeight);
+    }
+    const int width = height * Screen::kDesignWidth / Screen::kDesignHeight;
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) SDL_SetWindowMinimumSize(window, Screen::kDesignWidth / 4, Screen::kDesignHeight / 4);
+    return window;
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    const auto byte = [](float share) { return static_cast<Uint8>(RoundToInt(Clamp01(share) * 255)); };
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+}
+
+}  // namespace
+
+GraphicsDevice::Video::Video(Mode mode) {
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) Fail("There is no display to open the game's window on");
+    if (mode == Mode::Desktop && FellBackOnNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw FatalError("There is no display to open the game's window on. Start the game from a desktop.");
+    }
+}
+
+GraphicsDevice::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GraphicsDevice::GraphicsDevice(Mode mode, const char* title)
+    : m_Video(mode), m_Window(OpenWindow(mode, title), SDL_DestroyWindow), m_Renderer(nullptr, SDL_DestroyRenderer) {
+    if (!m_Window) Fail("Cannot open the game's window");
+    const Uint32 vsync = mode == Mode::Desktop ? SDL_RENDERER_PRESENTVSYNC : 0;
+    m_Renderer.reset(
+        SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+    if (!m_Renderer) Fail("The game needs an OpenGL driver, and found none");
+    m_Atlas = std::make_unique<Atlas>(*m_Renderer);
+    m_List = std::make_unique<DrawList>(*m_Renderer, *m_Atlas);
+}
+
+GraphicsDevice::~GraphicsDevice() = default;
+
+Vec2 GraphicsDevice::WindowSize() const {
+    int width = 1, height = 1;
+    SDL_GetRendererOutputSize(m_Renderer.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+Rect GraphicsDevice::Stage() const {
+    const Vec2 size = WindowSize();
+    const float width = std::min(size.x, std::floor(size.y * kWidestAspect));
+    const float left = std::floor((size.x - width) / 2);
+    return {{left, 0}, {left + width, size.y}};
+}
+
+float GraphicsDevice::PixelDensity() const {
+    int width = 1;
+    SDL_GetWindowSize(m_Window.get(), &width, nullptr);
+    return WindowSize().x / std::max(width, 1);
+}
+
+void GraphicsDevice::Present(Color background, const Painter& paint) {
+    const Rect stage = Stage();
+    const SDL_Rect viewport{RoundToInt(stage.min.x), 0, RoundToInt(stage.Size().x), RoundToInt(stage.Size().y)};
+    SetDrawColor(m_Renderer.get(), kBarColor);
+    SDL_RenderClear(m_Renderer.get());
+    SDL_RenderSetViewport(m_Renderer.get(), &viewport);
+    DrawFrame(stage.Size(), background, paint);
+    SDL_RenderPresent(m_Renderer.get());
+}
+
+Bitmap GraphicsDevice::Capture(int width, int height, Color background, const Painter& paint) {
+    SDL_Renderer* renderer = m_Renderer.get();
+    // Destroying the target hands the drawing back to the window.
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+        SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) Fail("Cannot draw off screen");
+    DrawFrame(Vec2(width, height), background, paint);
+
+    Bitmap bitmap(width, height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * sizeof(Pixel))) {
+        Fail("Cannot read the picture back");
+    }
+    return bitmap;
+}
+
+void GraphicsDevice::ForgetTextures() {
+    m_Atlas->Clear();
+}
+
+void GraphicsDevice::DrawFrame(Vec2 size, Color background, const Painter& paint) {
+    SetDrawColor(m_Renderer.get(), background);
+    SDL_RenderFillRect(m_Renderer.get(), nullptr);
+    m_List->Begin(size);
+    paint(*m_List);
+    m_DrawCalls = m_List->End();
+}
