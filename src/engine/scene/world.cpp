@@ -8,6 +8,7 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/wall_clock.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void AdvanceClocks(float realSeconds) {
     time.real += realSeconds;
     time.delta = std::min(realSeconds, time.maxDelta) * time.scale;
     time.game += time.delta;
+    Services::Get<WallClock>().OnFrame(realSeconds);
 }
 
 template <class Call>
