@@ -28,6 +28,7 @@ struct FieldOptions {
     bool inJson = true;
     bool inTable = true;
     bool omitNull = false;
+    bool nullIfEmpty = false;
     bool byName = false;
     bool secret = false;
     bool columnInJson = false;
@@ -72,6 +73,11 @@ auto NoColumn(F&& field) {
 template <class F>
 auto OmitNull(F&& field) {
     return Mark(static_cast<F&&>(field), &FieldOptions::omitNull, true);
+}
+// A text, list or map that is written as null while it is empty.
+template <class F>
+auto NullIfEmpty(F&& field) {
+    return Mark(static_cast<F&&>(field), &FieldOptions::nullIfEmpty, true);
 }
 // An enumeration that JSON holds by name, not by number.
 template <class F>

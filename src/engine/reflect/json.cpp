@@ -36,6 +36,7 @@ JsonNode WriteRecord(const Type& type, const void* record) {
     for (const Field& field : type.fields()) {
         if (!field.options.inJson) continue;
         JsonNode node = Write(*field.type, field.In(record), field.options.byName);
+        if (field.options.nullIfEmpty && (node.empty() || node == "")) node = nullptr;
         if (node.is_null() && field.options.omitNull) continue;
         members.emplace_back(field.jsonKey, std::move(node));
         if (field.options.columnInJson) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/shared.h"
+#include "engine/reflect/fields.h"
+
+// The extra rewards that come with a store product.
+struct DbPurchaseReward {
+    int id = 0;
+    int version = 0;
+    std::string iap_id;  // "default" serves every product without a row
+    int type = 0;        // 0 pays the first entry, 1 a random one, 2 all of them, `delay` apart
+    int delay = 0;
+    std::string reward_list;  // reward strings, separated by commas
+
+    GV_FIELDS(id, version, iap_id, type, delay, reward_list);
+
+    std::string getId() const { return iap_id; }
+};
+
+namespace DBHelper {
+
+Shared<DbPurchaseReward> GetPurchaseReward(std::string_view iapId);
+bool CheckCanClaimFirstPurchaseReward();
+bool CheckHasClaimedFirstPurchaseReward();
+
+}  // namespace DBHelper

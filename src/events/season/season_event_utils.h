@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/timed_events/event_daily_quest_type.h"
+
+// The rules of the season event.
+namespace SeasonEventUtils {
+
+// TODO(events): score today's quests of this type while the event runs.
+inline void RecordAddDailyQuestScore(SeasonEventDailyQuestType /*type*/, int /*amount*/) {}
+
+}  // namespace SeasonEventUtils

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/quests/quest_rows.h"
+
+// Counts what the player does towards the lifetime achievements.
+namespace GameAchievementUltis {
+
+// TODO(progression): add the points, save, and tell the home screen.
+inline void RecordAddGameAchievement(GameAchievementVariable /*variable*/, int /*addPoint*/) {}
+
+}  // namespace GameAchievementUltis

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/enum.h"
+
+struct DBGameData;
+
+// Offers that come up because of something that the player did.
+namespace LimitedOfferUtils {
+
+GV_ENUM(TriggerType, LevelUpAccount, Lose, Win, OpenChestS, AdsWatch, Fuse, FuseSeri, FuseS, FuseSSeri, LevelUpHero,
+        ClaimPatrol, LevelUpEquipment, LevelUpEquipmentS, OpenChest, UpgradeTalent, UpgradeTalentSeri,
+        OpenChestHeroShard, EvolveHero, UnlockHero, LoseSeri, WinSeri, FinishChap, SpendRuby, EarnRuby, SpendGold,
+        EarnGold, EquipAlchemyStone, PlayDailyChallenge, FuseAlchemyStone);
+
+// Keeps the trigger's last value in the save.
+void RecordTrigger(DBGameData& gameData, TriggerType triggerType, int triggerValue, bool forceSave = false);
+void RecordTrigger(DBGameData& gameData, const std::string& triggerName, const std::string& triggerValue,
+                   bool forceSave = false);
+
+}  // namespace LimitedOfferUtils
