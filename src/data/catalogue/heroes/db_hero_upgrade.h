@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/fields.h"
+
+// The step from `level` to the next, the same for every hero: its cost, and all that the next level has over the base.
+struct DBHeroUpgrade {
+    int id = 0;
+    int version = 0;
+    int level = 0;
+    float atk = 0;
+    float hp = 0;
+    int price = 0;
+    int ruby_price = 0;
+    int material = 0;
+    int player_level = 0;
+
+    GV_FIELDS(id, version, level, atk, hp, price, ruby_price, material, player_level);
+
+    std::string getId() const { return std::to_string(id); }
+};
