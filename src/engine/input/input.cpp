@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kKeyNames = {"Escape", "Enter", "Backspace", "Space", "Left", "Right", "Up",
-                                                        "Down",   "W",     "A",         "S",     "D",    "Paste"};
+constexpr std::array<std::string_view, 12> kKeyNames = {"Escape", "Enter", "Backspace", "Space", "Left", "Right",
+                                                        "Up",     "Down",  "W",         "A",     "S",    "D"};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,

@@ -61,6 +61,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // For layout: a child came, went, changed its place or was switched; the node got another parent. These two run in
+    // the middle of the change, also on objects being built, and must not touch the tree.
+    virtual void OnChildrenChanged() {}
+    virtual void OnReparented(Node::Keep) {}
+
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -50,7 +50,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool active) {
     if (active == m_ActiveSelf) return;
     m_ActiveSelf = active;
-    if (m_Parent) ++m_Parent->m_ChildrenVersion;
+    if (m_Parent) m_Parent->ChildrenChanged();
     RefreshActive();
 }
 
@@ -151,11 +151,16 @@ bool Node::IsWithin(const Node& ancestor) const {
     return this == &ancestor || (m_Parent && m_Parent->IsWithin(ancestor));
 }
 
+void Node::ChildrenChanged() {
+    ++m_ChildrenVersion;
+    for (const auto& component : m_Components) component->OnChildrenChanged();
+}
+
 void Node::Link(Node* parent) {
     m_Parent = parent;
     if (parent) {
         parent->m_Children.push_back(this);
-        ++parent->m_ChildrenVersion;
+        parent->ChildrenChanged();
     } else {
         SceneGraph::Get().AddRoot(*this);
     }
@@ -165,7 +170,7 @@ void Node::Link(Node* parent) {
 void Node::Unlink() {
     if (!m_Parent) return SceneGraph::Get().RemoveRoot(*this);
     std::erase(m_Parent->m_Children, this);
-    ++m_Parent->m_ChildrenVersion;
+    m_Parent->ChildrenChanged();
     m_Parent = nullptr;
 }
 
@@ -185,6 +190,7 @@ void Node::SetParent(Node* parent, Keep keep) {
         SetPosition(position);
         SetRotation(rotation);
     }
+    for (const auto& component : m_Components) component->OnReparented(keep);
     RefreshActive();
 }
 
@@ -198,5 +204,5 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = m_Parent->m_Children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    ++m_Parent->m_ChildrenVersion;
+    m_Parent->ChildrenChanged();
 }

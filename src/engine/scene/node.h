@@ -71,8 +71,6 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
-    // Grows whenever the children, their order or their switches change; layouts watch it.
-    uint32_t ChildrenVersion() const { return m_ChildrenVersion; }
 
     Vec2 LocalPosition() const { return m_LocalPosition; }
     float LocalRotation() const { return m_LocalRotation; }
@@ -144,6 +142,7 @@ private:
 
     Node();
     void Attach(std::unique_ptr<Component> component, HookSet hooks);
+    void ChildrenChanged();
     void Link(Node* parent);
     void Unlink();
     void RefreshActive();

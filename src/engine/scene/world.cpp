@@ -4,6 +4,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/services.h"
+#include "engine/input/input.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene_graph.h"
@@ -61,6 +62,7 @@ void World::Tick(float realSeconds) {
     SceneGraph& graph = SceneGraph::Get();
     AdvanceClocks(realSeconds);
     Scenes::AdvanceLoads();
+    Input::BeginFrame();
     RunSystems(Phase::Begin);
     graph.RunStarts();
     RunSystems(Phase::Input);
