@@ -1,0 +1,103 @@
+#include "engine/physics/collider_index.h"
+
+#include <limits>
+
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+// Overlaps nothing, sorts last, and vanishes in a union.
+constexpr Rect kNowhere{{kFar, kFar}, {-kFar, -kFar}};
+constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+}  // namespace
+
+void ColliderIndex::Add(Collider& collider) {
+    collider.m_Serial = ++m_LastSerial;
+    Append(m_Layers[collider.m_Layer], {.collider = collider, .serial = collider.m_Serial});
+}
+
+void ColliderIndex::Append(Layer& layer, const Entry& entry) {
+    layer.spans.push_back({kNowhere, static_cast<uint32_t>(layer.entries.size())});
+    layer.entries.push_back(entry);
+}
+
+void ColliderIndex::Reconcile(b2Body& ground) {
+    for (int number = 0; number < kLayerCount; ++number) {
+        Layer& layer = m_Layers[number];
+        bool anyDeparted = false;
+        for (Entry& entry : layer.entries) {
+            if (Collider* collider = entry.Current()) {
+                collider->Rebind();
+                if (!collider->m_IsTrigger || collider->m_Fixture) collider->PushFixture(ground);
+                if (collider->m_Layer == number) continue;
+                Append(m_Layers[collider->m_Layer], entry);
+            }
+            entry.serial = kGone;
+            anyDeparted = true;
+        }
+        if (anyDeparted) DropDeparted(layer);
+    }
+}
+
+void ColliderIndex::DropDeparted(Layer& layer) {
+    m_NewPlaces.clear();
+    uint32_t kept = 0;
+    for (const Entry& entry : layer.entries) m_NewPlaces.push_back(entry.serial == kGone ? kGone : kept++);
+    for (Span& span : layer.spans) span.entry = m_NewPlaces[span.entry];
+    std::erase_if(layer.entries, [](const Entry& entry) { return entry.serial == kGone; });
+    std::erase_if(layer.spans, [](const Span& span) { return span.entry == kGone; });
+}
+
+void ColliderIndex::Measure() {
+    for (Layer& layer : m_Layers) Measure(layer);
+}
+
+void ColliderIndex::Measure(Layer& layer) {
+    layer.bounds = kNowhere;
+    layer.widest = 0;
+    layer.hasTriggers = layer.hasListeners = false;
+    for (Entry& entry : layer.entries) {
+        const Collider& collider = *entry.collider;
+        entry.shape = collider.WorldShape();
+        if (!collider.IsInPlay() || entry.shape.IsEmpty()) {
+            entry.bounds = kNowhere;
+            entry.listens = false;
+            continue;
+        }
+        entry.isTrigger = collider.m_IsTrigger;
+        entry.listens = collider.Hears(Hook::Trigger, Hook::TriggerStay);
+        entry.body = collider.m_Body.Get();
+        entry.travel = entry.body && entry.body->m_Continuous ? entry.body->LastTravel() : Vec2{0, 0};
+        const Rect bounds = entry.shape.Bounds();
+        entry.bounds = Union(bounds, {bounds.min - entry.travel, bounds.max - entry.travel});
+
+        layer.bounds = Union(layer.bounds, entry.bounds);
+        layer.widest = std::max(layer.widest, entry.bounds.Size().x);
+        layer.hasTriggers |= entry.isTrigger;
+        layer.hasListeners |= entry.listens;
+    }
+
+    // An insertion sort: few things overtake each other in one step.
+    for (size_t i = 0; i < layer.spans.size(); ++i) {
+        const Span span{layer.entries[layer.spans[i].entry].bounds, layer.spans[i].entry};
+        size_t place = i;
+        for (; place > 0 && layer.spans[place - 1].bounds.min.x > span.bounds.min.x; --place) {
+            layer.spans[place] = layer.spans[place - 1];
+        }
+        layer.spans[place] = span;
+    }
+}
+
+bool ColliderIndex::Touch(const Entry& listener, const Entry& other) {
+    if (!listener.isTrigger && !other.isTrigger) return false;
+    // When both listen, both find the pair: the older one speaks for it.
+    if (other.listens && other.serial <= listener.serial) return false;
+    if (listener.body && listener.body == other.body) return false;
+    return listener.shape.Touches(other.shape, listener.travel - other.travel) &&
+           !listener.collider->Ignores(*other.collider);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
+
+// Every collider that is switched on, by layer, and within a layer from left to right as of the last step. Triggers are
+// found here and not by Box2D, which only reports contacts of dynamic bodies and tracks pairs that nobody asks about:
+// a thousand gems lying around must cost next to nothing.
+class ColliderIndex {
+public:
+    struct Entry {
+        Ref<Collider> collider;
+        uint32_t serial = 0;
+        // As of the last Measure. The bounds include the travel of a continuous body.
+        bool isTrigger = false;
+        bool listens = false;
+        const Body* body = nullptr;
+        Rect bounds;
+        Shape shape;
+        Vec2 travel{0, 0};
+
+        // Null once the spell that this entry stands for is over.
+        Collider* Current() const {
+            Collider* current = collider.Get();
+            return current && current->m_Serial == serial ? current : nullptr;
+        }
+    };
+
+    // Gives the collider its serial. It leaves by losing that.
+    void Add(Collider& collider);
+    // Before a step: forgets those that left, and brings the others' bodies, layers and fixtures up to date.
+    void Reconcile(b2Body& ground);
+    // After a step: notes where everything is.
+    void Measure();
+
+    // Calls `visit` once for each two entries that overlap, if one is a trigger and one listens.
+    template <class Visit>
+    void ForEachTriggerPair(const LayerMatrix& matrix, Visit visit) const {
+        for (int number = 0; number < kLayerCount; ++number) {
+            const Layer& own = m_Layers[number];
+            if (!own.hasListeners) continue;
+            for (uint32_t met = matrix.MetBy(number).Bits(); met; met &= met - 1) {
+                const Layer& others = m_Layers[std::countr_zero(met)];
+                if (others.entries.empty() || !(own.hasTriggers || others.hasTriggers)) continue;
+                for (const Entry& entry : own.entries) {
+                    if (entry.listens && entry.bounds.Overlaps(others.bounds)) VisitTouching(entry, others, visit);
+                }
+            }
+        }
+    }
+
+    // The colliders in play on those layers. They may have moved since the last step: ask them where they are.
+    template <class Visit>
+    void ForEachOn(LayerMask layers, Visit visit) const {
+        for (uint32_t bits = layers.Bits(); bits; bits &= bits - 1) {
+            for (const Entry& entry : m_Layers[std::countr_zero(bits)].entries) {
+                if (Collider* collider = entry.Current(); collider && collider->IsInPlay()) visit(*collider);
+            }
+        }
+    }
+
+private:
+    struct Span {
+        Rect bounds;
+        uint32_t entry = 0;
+    };
+    struct Layer {
+        std::vector<Entry> entries;
+        // One for each entry, by left edge. It is kept between steps, so that there is little left to sort.
+        std::vector<Span> spans;
+        Rect bounds;
+        float widest = 0;
+        bool hasTriggers = false;
+        bool hasListeners = false;
+    };
+
+    static bool Touch(const Entry& listener, const Entry& other);
+    static void Measure(Layer& layer);
+    static void Append(Layer& layer, const Entry& entry);
+    void DropDeparted(Layer& layer);
+
+    template <class Visit>
+    static void VisitTouching(const Entry& listener, const Layer& layer, Visit& visit) {
+        const Rect bounds = listener.bounds;
+        auto span = std::ranges::lower_bound(layer.spans, bounds.min.x - layer.widest, {},
+                                             [](const Span& one) { return one.bounds.min.x; });
+        for (; span != layer.spans.end() && span->bounds.min.x <= bounds.max.x; ++span) {
+            // One test instead of three, because which of them fails is anybody's guess.
+            const float gap = std::max({bounds.min.x - span->bounds.max.x, bounds.min.y - span->bounds.max.y,
+                                        span->bounds.min.y - bounds.max.y});
+            if (gap <= 0 && Touch(listener, layer.entries[span->entry])) visit(listener, layer.entries[span->entry]);
+        }
+    }
+
+    std::array<Layer, kLayerCount> m_Layers;
+    std::vector<uint32_t> m_NewPlaces;
+    uint32_t m_LastSerial = 0;
+};

@@ -1,0 +1,130 @@
+#include "engine/physics/contacts.h"
+
+#include "engine/core/guard.h"
+
+namespace {
+
+using Change = Contacts::Change;
+
+// By Change.
+constexpr void (Component::* kTriggerHooks[])(Collider&) = {&Component::OnTriggerExit, &Component::OnTriggerEnter,
+                                                            &Component::OnTriggerStay};
+constexpr void (Component::* kCollisionHooks[])(const Collision&) = {
+    &Component::OnCollisionExit, &Component::OnCollisionEnter, &Component::OnCollisionStay};
+
+Hook HookFor(Change change, bool solid) {
+    if (change == Change::Stay) return solid ? Hook::CollisionStay : Hook::TriggerStay;
+    return solid ? Hook::Collision : Hook::Trigger;
+}
+
+}  // namespace
+
+Contacts::Report Contacts::Between(Collider& a, Collider& b) {
+    if (a.m_Serial > b.m_Serial) return Between(b, a);
+    return {.key = uint64_t{a.m_Serial} << 32 | b.m_Serial, .first = a, .second = b};
+}
+
+void Contacts::NoteSolid(Change change, Collider& a, Collider& b, Vec2 normal, Vec2 point) {
+    Report& note = m_SolidNotes.emplace_back(Between(a, b));
+    note.change = change;
+    note.solid = true;
+    note.normal = note.first == &a ? normal : -normal;
+    note.point = point;
+}
+
+void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matrix) {
+    m_Touching.swap(m_TouchedBefore);
+    m_Touching.clear();
+    index.ForEachTriggerPair(matrix, [&](const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
+        m_Touching.push_back(Between(*a.collider, *b.collider));
+    });
+    std::ranges::sort(m_Touching, {}, &Report::key);
+
+    const auto report = [&](const Report& pair, Change change) { m_Due.emplace_back(pair).change = change; };
+    auto before = m_TouchedBefore.begin();
+    for (const Report& pair : m_Touching) {
+        for (; before != m_TouchedBefore.end() && before->key < pair.key; ++before) report(*before, Change::Exit);
+        if (before == m_TouchedBefore.end() || before->key != pair.key) {
+            report(pair, Change::Enter);
+            continue;
+        }
+        ++before;
+        if ((pair.first->m_Heard | pair.second->m_Heard) & HookBit(Hook::TriggerStay)) report(pair, Change::Stay);
+    }
+    for (; before != m_TouchedBefore.end(); ++before) report(*before, Change::Exit);
+}
+
+// Rebuilding a fixture makes Box2D end its contacts and begin them again. Only the net change is news.
+void Contacts::CollectSolids() {
+    std::ranges::sort(m_SolidNotes, {}, [](const Report& note) { return std::pair(note.key, note.change); });
+    for (auto note = m_SolidNotes.begin(); note != m_SolidNotes.end();) {
+        const Report* latest[3] = {};
+        int balance = 0;
+        for (const uint64_t key = note->key; note != m_SolidNotes.end() && note->key == key; ++note) {
+            latest[static_cast<int>(note->change)] = &*note;
+            balance += (note->change == Change::Enter) - (note->change == Change::Exit);
+        }
+        const Change net = balance > 0 ? Change::Enter : balance < 0 ? Change::Exit : Change::Stay;
+        if (const Report* report = latest[static_cast<int>(net)]) m_Due.push_back(*report);
+    }
+    m_SolidNotes.clear();
+}
+
+void Contacts::Deliver() {
+    CollectSolids();
+    std::ranges::sort(m_Due, {}, [](const Report& due) { return std::tuple(due.change, due.key, due.solid); });
+    for (const Report& report : m_Due) Deliver(report);
+    m_Due.clear();
+}
+
+void Contacts::EndAllOf(const Collider& collider) {
+    std::vector<Report> ending;
+    const auto takeOut = [&](const Report& pair) {
+        if (pair.first != &collider && pair.second != &collider) return false;
+        ending.push_back(pair);
+        return true;
+    };
+    std::erase_if(m_Touching, takeOut);
+    std::erase_if(m_SolidNotes, takeOut);
+    for (Report& report : ending) {
+        report.change = Change::Exit;
+        Deliver(report);
+    }
+}
+
+void Contacts::Deliver(const Report& report) {
+    Collider* first = report.first.Get();
+    Collider* second = report.second.Get();
+    if (report.change == Change::Exit) {
+        if (std::erase(m_Unannounced, report.key) > 0 || !first || !second) return;
+    } else if (!first || !second || !first->IsInPlay() || !second->IsInPlay() ||
+               Between(*first, *second).key != report.key) {
+        // An earlier hook took one of them away: a shot that was spent on one enemy does not also hit the next.
+        if (report.change == Change::Enter && first && second) m_Unannounced.push_back(report.key);
+        return;
+    }
+    Tell(report, *first, *second, -report.normal);
+    Tell(report, *second, *first, report.normal);
+}
+
+void Contacts::Tell(const Report& report, Collider& own, Collider& other, Vec2 normal) {
+    const Hook hook = HookFor(report.change, report.solid);
+    if (!(own.m_Heard & HookBit(hook))) return;
+    const auto tellNode = [&](const Node& node) {
+        // By index, since a hook may add components.
+        for (size_t i = 0; i < node.Components().size() && node.IsActive(); ++i) {
+            Component& component = *node.Components()[i];
+            if (!component.Overrides(hook) || !component.GetLife().IsAlive() || !other.GetLife().IsAlive()) continue;
+            Guarded(&component, "a contact hook", [&] {
+                const int change = static_cast<int>(report.change);
+                if (report.solid) {
+                    (component.*kCollisionHooks[change])({own, other, normal, report.point});
+                } else {
+                    (component.*kTriggerHooks[change])(other);
+                }
+            });
+        }
+    };
+    tellNode(own.GetNode());
+    if (const Body* body = own.m_Body.Get(); body && &body->GetNode() != &own.GetNode()) tellNode(body->GetNode());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/collider_index.h"
+
+// Turns what touches what into enter, stay and exit hooks. No game code runs during a step: everything is noted, and
+// delivered afterwards, exits first and otherwise in the order in which the colliders were switched on.
+class Contacts {
+public:
+    enum class Change : uint8_t { Exit, Enter, Stay };
+
+    // From Box2D. `normal` points from `a` to `b`.
+    void NoteSolid(Change change, Collider& a, Collider& b, Vec2 normal = {0, 0}, Vec2 point = {0, 0});
+    void FindTriggers(const ColliderIndex& index, const LayerMatrix& matrix);
+    void Deliver();
+    // A collider that is being destroyed cannot wait for the next step.
+    void EndAllOf(const Collider& collider);
+
+private:
+    struct Report {
+        // The two serials, the older in the upper half; `first` is the older collider.
+        uint64_t key = 0;
+        Change change = Change::Enter;
+        bool solid = false;
+        Ref<Collider> first;
+        Ref<Collider> second;
+        // From the first to the second.
+        Vec2 normal{0, 0};
+        Vec2 point{0, 0};
+    };
+
+    static Report Between(Collider& a, Collider& b);
+    static void Tell(const Report& report, Collider& own, Collider& other, Vec2 normal);
+    void CollectSolids();
+    void Deliver(const Report& report);
+
+    // The trigger pairs of this step and of the one before, by key.
+    std::vector<Report> m_Touching;
+    std::vector<Report> m_TouchedBefore;
+    std::vector<Report> m_SolidNotes;
+    std::vector<Report> m_Due;
+    // Pairs that ended before their enter could be delivered, and so get no exit either.
+    std::vector<uint64_t> m_Unannounced;
+};

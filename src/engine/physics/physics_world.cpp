@@ -1,0 +1,87 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/core/services.h"
+#include "engine/physics/box2d_types.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+
+// Box2D's world, and our answers to its questions.
+class PhysicsWorld::Solver final : b2ContactListener, b2ContactFilter {
+public:
+    explicit Solver(PhysicsWorld& owner) : m_Owner(owner) {
+        m_World.SetContactListener(this);
+        m_World.SetContactFilter(this);
+        const b2BodyDef still;
+        m_Ground = m_World.CreateBody(&still);
+    }
+
+    b2World& GetWorld() { return m_World; }
+    // Carries the solids that have no body.
+    b2Body& Ground() { return *m_Ground; }
+
+    void Step() {
+        m_World.Step(Time::FixedDelta(), Physics::kVelocityIterations, Physics::kPositionIterations);
+        if (!m_AnyoneHearsStay) return;
+        for (b2Contact* contact = m_World.GetContactList(); contact; contact = contact->GetNext()) {
+            if (contact->IsTouching()) Note(Contacts::Change::Stay, *contact, Hook::CollisionStay);
+        }
+    }
+
+private:
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
+        const Collider& a = ColliderOf(*fixtureA);
+        const Collider& b = ColliderOf(*fixtureB);
+        m_AnyoneHearsStay |= ((a.m_Heard | b.m_Heard) & HookBit(Hook::CollisionStay)) != 0;
+        return m_Owner.m_Matrix.MetBy(a.m_Layer).Has(b.m_Layer) && !a.Ignores(b);
+    }
+
+    void BeginContact(b2Contact* contact) override { Note(Contacts::Change::Enter, *contact, Hook::Collision); }
+    void EndContact(b2Contact* contact) override { Note(Contacts::Change::Exit, *contact, Hook::Collision); }
+
+    void Note(Contacts::Change change, b2Contact& contact, Hook hook) {
+        Collider& a = ColliderOf(*contact.GetFixtureA());
+        Collider& b = ColliderOf(*contact.GetFixtureB());
+        if (!((a.m_Heard | b.m_Heard) & HookBit(hook))) return;
+        if (change == Contacts::Change::Exit) return m_Owner.m_Contacts.NoteSolid(change, a, b);
+        b2WorldManifold manifold;
+        contact.GetWorldManifold(&manifold);
+        m_Owner.m_Contacts.NoteSolid(change, a, b, FromBox2d(manifold.normal), FromBox2d(manifold.points[0]));
+    }
+
+    PhysicsWorld& m_Owner;
+    b2World m_World{b2Vec2(0, Physics::kGravity)};
+    b2Body* m_Ground;
+    bool m_AnyoneHearsStay = false;
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+    return Services::Get<PhysicsWorld>();
+}
+
+PhysicsWorld::PhysicsWorld() : m_Matrix(Physics::Matrix()), m_Solver(std::make_unique<Solver>(*this)) {
+    World::AddSystem(Phase::Physics, [this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Body& body) {
+    body.m_Slot = static_cast<int>(m_Bodies.size());
+    m_Bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    m_Bodies[body.m_Slot] = m_Bodies.back();
+    m_Bodies.back()->m_Slot = body.m_Slot;
+    m_Bodies.pop_back();
+}
+
+void PhysicsWorld::Step() {
+    for (Body* body : m_Bodies) body->Push(m_Solver->GetWorld());
+    m_Index.Reconcile(m_Solver->Ground());
+    m_Solver->Step();
+    for (Body* body : m_Bodies) body->Pull();
+
+    m_Index.Measure();
+    m_Contacts.FindTriggers(m_Index, m_Matrix);
+    m_Contacts.Deliver();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/contacts.h"
+
+// Runs the physics step; only this folder uses it. Bodies and colliders hold the truth. Each step copies what changed
+// to Box2D, lets it resolve the solids, copies the result back, finds the triggers, and then tells the game.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    const std::vector<Body*>& Bodies() const { return m_Bodies; }
+    ColliderIndex& Index() { return m_Index; }
+    Contacts& GetContacts() { return m_Contacts; }
+
+private:
+    class Solver;
+
+    void Step();
+
+    const LayerMatrix m_Matrix;
+    std::vector<Body*> m_Bodies;
+    ColliderIndex m_Index;
+    Contacts m_Contacts;
+    std::unique_ptr<Solver> m_Solver;
+};

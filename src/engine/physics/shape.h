@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/affine.h"
+
+// A circle or a turned box at its place in the world: what colliders are compared as.
+struct Shape {
+    Vec2 center{0, 0};
+    // A box reaches this far from its centre, along `axis` and across it. Zero for a circle.
+    Vec2 halfSize{0, 0};
+    Vec2 axis{1, 0};
+    // Zero for a box.
+    float radius = 0;
+
+    struct Crossing {
+        float distance = 0;
+        Vec2 normal{0, 0};
+    };
+
+    // A circle stays round: it takes the larger of the two scales.
+    static Shape Circle(const Affine& transform, Vec2 center, float radius);
+    static Shape Box(const Affine& transform, Vec2 center, Vec2 size);
+
+    bool IsCircle() const { return radius > 0; }
+    // Scaled to nothing, or not a number. Such a shape touches nothing.
+    bool IsEmpty() const {
+        return !(radius > kSmallest || (halfSize.x > kSmallest && halfSize.y > kSmallest)) ||
+               !std::isfinite(center.x + center.y + radius + halfSize.x + halfSize.y);
+    }
+    Rect Bounds() const {
+        const Vec2 along{std::abs(axis.x), std::abs(axis.y)};
+        const Vec2 extent = along * halfSize.x + Vec2{along.y, along.x} * halfSize.y + radius;
+        return {center - extent, center + extent};
+    }
+
+    // The point itself when it is inside.
+    Vec2 ClosestPoint(Vec2 point) const;
+    // Whether the two meet anywhere on the way, when this one has just come `travel` far, seen from the other.
+    bool Touches(const Shape& other, Vec2 travel = {0, 0}) const;
+    // Where a ray along the unit `direction` enters; at once, facing back, when it starts inside.
+    std::optional<Crossing> Cast(Vec2 origin, Vec2 direction, float length) const;
+
+private:
+    static constexpr float kSmallest = 1e-3f;
+};
