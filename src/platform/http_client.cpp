@@ -4,6 +4,9 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/guard.h"
+#include "engine/core/services.h"
+#include "engine/scene/world.h"
 #include "platform/http_transfer.h"
 
 struct HttpClient::Transfers {
@@ -44,7 +47,11 @@ std::string HttpResponse::Header(std::string_view name) const {
     return {};
 }
 
-HttpClient::HttpClient(Mode mode) : m_Mode(mode), m_Transfers(std::make_unique<Transfers>()) {}
+HttpClient::HttpClient(Mode mode) : m_Mode(mode), m_Transfers(std::make_unique<Transfers>()) {
+    World::AddSystem(Phase::Begin, [this] {
+        if (Services::Find<HttpClient>() == this) Poll();
+    });
+}
 
 HttpClient::~HttpClient() = default;
 
@@ -74,8 +81,10 @@ void HttpClient::Poll() {
     // A copy: what the callbacks send waits for the next frame, and what they cancel is skipped.
     auto& open = m_Transfers->open;
     for (const auto& [id, transfer] : std::map(open)) {
-        if (open.contains(id)) transfer->ReportProgress();
-        if (transfer->IsFinished() && open.erase(id)) transfer->ReportAnswer();
+        if (open.contains(id)) Guarded(nullptr, "a download's progress", [&] { transfer->ReportProgress(); });
+        if (transfer->IsFinished() && open.erase(id)) {
+            Guarded(nullptr, "an answer", [&] { transfer->ReportAnswer(); });
+        }
     }
 }
 

@@ -61,7 +61,7 @@ public:
     void Cancel(RequestId id);
     bool IsIdle() const;
 
-    // Moves the transfers on and runs the callbacks that are due, oldest first. The frame loop calls it.
+    // Moves the transfers on and runs the callbacks that are due, oldest first. It runs at the start of each frame.
     void Poll();
 
     // Percent-encodes a value for use inside an address.

@@ -82,8 +82,9 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     date::year_month_day day{};
     if (!ReadAny(in, {"%Y-%m-%d", "%m/%d/%Y", "%Y/%m/%d"}, day) || day.year() < date::year(1)) return std::nullopt;
 
-    TickDuration clock{0};
+    date::fields<TickDuration> clock{};
     if (!AtEnd(in) && !ReadAny(in, {"T%T", " %T", "T%R", " %R"}, clock)) return std::nullopt;
+    if (!clock.tod.in_conventional_range()) return std::nullopt;
     while (std::isdigit(in.peek())) in.get();  // Digits finer than a tick.
 
     std::chrono::minutes offset{0};
@@ -94,7 +95,7 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
         if (!date::from_stream(in, " %Ez", unused, static_cast<std::string*>(nullptr), &offset)) return std::nullopt;
     }
     if (!AtEnd(in)) return std::nullopt;
-    return FromPoint(date::sys_days(day) + clock - offset);
+    return FromPoint(date::sys_days(day) + clock.tod.to_duration() - offset);
 }
 
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, const char* format) {

@@ -46,7 +46,7 @@ float CalcSpeedByTime3(float speed, int minute);
 float CalcStatEndlessRound(float baseStat, int round);
 float CalcStatEndlessTime(float baseStat, int minute);
 float CalcSpeedEndless(float speed, int round);
-float CalcStatBossRaid(float baseStat, int bossIndex, float enemyScale);
+float CalcStatBossRaid(float baseStat, int boss, float scale);
 // One step of a challenge's stronger or faster enemies.
 float CalcEnemyPowerChallenge(float baseStat);
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/log.h"
 
-// The game's debug lines. Nothing is written, or even formatted, unless both Constants::TEST_MODE and
-// Constants::SHOW_LOG are on. Several items are written one after another, each followed by a blank.
+// The game's debug lines. Nothing is written, or even formatted, unless both the switches TEST_MODE and
+// SHOW_LOG are on. Several items are written one after another, each followed by a blank.
 namespace SimpleLog {
 
 bool IsOn();
@@ -44,6 +44,12 @@ void LogWarning(const Items&... items) {
 template <class... Items>
 void LogError(const Items&... items) {
     detail::Write(::Log::Level::Error, items...);
+}
+
+// For a record that can be written as JSON; the caller includes "engine/reflect/json.h".
+template <class Record>
+void LogObject(const Record& record) {
+    if (IsOn()) Log("Object: obj - " + ToJson(record));
 }
 
 // `data` is any map whose values can be printed.

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/reflect/enum.h"
+
+GV_ENUM(MissionDifficulty, Easy = -1, Normal, Hard);

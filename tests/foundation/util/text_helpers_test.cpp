@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "foundation/text/number_format.h"
+#include "foundation/util/collections.h"
+#include "foundation/util/colors.h"
+#include "foundation/util/encodings.h"
+#include "foundation/util/string_utils.h"
+
+using testing::ElementsAre;
+
+TEST(NumberFormat, ShortensAndCutsNumbers) {
+    const std::tuple<float, bool, const char*> cases[] = {
+        {0, true, "0"},           {2.5f, true, "2"},          {3.5f, true, "4"},         {999.6f, false, "999"},
+        {999.6f, true, "1.00 K"}, {-500, true, "500"},        {-1500, true, "-1.50 K"},  {1009, true, "1.00 K"},
+        {12345, true, "12.34 K"}, {987654, true, "987.65 K"}, {1050000, true, "1.04 M"}, {2.5e15f, true, "2.50 AA"},
+    };
+    for (const auto& [number, round, expected] : cases) EXPECT_EQ(NumberHelper::FormatNumber(number, round), expected);
+
+    EXPECT_EQ(NumberHelper::FormatNumberToTime(599.9f), "09:59");
+    EXPECT_EQ(NumberHelper::FormatNumberToTime(5000), "60:00");
+    EXPECT_EQ(NumberHelper::FormatEnemiesNumber(989), "Enemies: 989");
+    EXPECT_EQ(NumberHelper::FormatEnemiesNumber(1200), "Enemies: 990+");
+}
+
+TEST(NumberFormat, AbbreviatesAmountsFromAHundredThousand) {
+    const std::pair<double, const char*> cases[] = {{1234.5, "1234.5"}, {99999, "99999"},    {100000, "100K"},
+                                                    {-250000, "-250K"}, {999999999, "999M"}, {1e9, "1B"}};
+    for (const auto& [amount, expected] : cases) EXPECT_EQ(AbbrevationUtils::AbbreviateNumber(amount), expected);
+}
+
+TEST(StringUtils, ComparesNameCodes) {
+    EXPECT_FALSE(StringUtils::CompareStringAlphabet("Crossbow", "crossbow", false));
+    EXPECT_TRUE(StringUtils::CompareStringAlphabet("Crossbow a", "crossbow-A", true));
+    EXPECT_FALSE(StringUtils::CompareStringAlphabet("é", "è", true));
+}
+
+TEST(StringUtils, ReadsAndWritesNumbersAndPatterns) {
+    EXPECT_EQ(StringUtils::TryParseInt(" +12 "), 12);
+    for (const char* text : {"", "12x", "1.5", "+-1", "3000000000"})
+        EXPECT_FALSE(StringUtils::TryParseInt(text)) << text;
+    EXPECT_EQ(StringUtils::TryParseFloat("1,234.5"), 1234.5f);
+    EXPECT_FALSE(StringUtils::TryParseFloat("nan"));
+    EXPECT_EQ(StringUtils::Format("{1}: +{0}% {x} {2} {", 0.3f * 100, "{0}"), "{0}: +30% {x} {2} {");
+    EXPECT_THAT(StringUtils::Split("a,,b,", ','), ElementsAre("a", "", "b", ""));
+    EXPECT_EQ(StringCase::FirstCharToUpper("élan vital"), "Élan vital");
+    EXPECT_EQ(StringCase::ToCapitals("ação \xff x"), "AÇÃO \xff x");
+}
+
+TEST(Collections, MergeAndTakeLast) {
+    std::map<std::string, int> stats{{"hp", 1}};
+    MyUtils::AddRangeNewOnly(stats, {{"hp", 2}, {"atk", 3}});
+    MyUtils::AddRange(stats, {{"atk", 4}});
+    EXPECT_EQ(stats, (std::map<std::string, int>{{"hp", 1}, {"atk", 4}}));
+    EXPECT_THAT(TakeLast(std::vector{1, 2, 3}, 2), ElementsAre(2, 3));
+    EXPECT_THAT(TakeLast(std::vector{1}, 5), ElementsAre(1));
+}
+
+TEST(Colors, ReadsEveryNotationAndFallsBackToWhite) {
+    for (const char* code : {"FF0000", "#ff0000", "#F00", "F00F"})
+        EXPECT_EQ(MyUtils::ParseColor(code), Color::Hex(0xFF0000));
+    EXPECT_EQ(MyUtils::ParseColor("00FF0000"), Color::Hex(0x00FF00, 0));
+    for (const char* code : {"", "12345", "GG0000"}) EXPECT_EQ(MyUtils::ParseColor(code), Color::White());
+    EXPECT_EQ(GameUtils::GetHexColorQuality(12), "556a75");
+    EXPECT_EQ(GameUtils::GetShortTextQuality(-1), "");
+}
+
+TEST(Encodings, MatchThePublishedVectorsAndRejectMalformedText) {
+    EXPECT_EQ(MyUtils::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(MyUtils::SHA1Sum("abc"), "a9:99:3e:36:47:06:81:6a:ba:3e:25:71:78:50:c2:6c:9c:d0:d8:9d");
+    EXPECT_EQ(MyUtils::SHA256Sum("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    for (const auto& [plain, encoded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+        EXPECT_EQ(MyUtils::Base64Encode(plain), encoded);
+        EXPECT_EQ(MyUtils::Base64Decode(encoded), plain);
+    }
+    for (const char* text : {"Zg", "Z===", "Zg=v", "Zg==Zg==", "Zm9*", "Zm9v----"}) {
+        EXPECT_THROW(MyUtils::Base64Decode(text), std::invalid_argument) << text;
+    }
+    EXPECT_EQ(MyUtils::HexStringToBase64("66:6F:6f:7"), "Zm9v");
+    EXPECT_THROW(MyUtils::BytesFromHexString("6g"), std::invalid_argument);
+}

@@ -1,0 +1,100 @@
+#include "platform/data_folder.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+#include "support/engine_test.h"
+
+#include <thread>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class Storage : public EngineTest {
+protected:
+    Storage() { Restart(); }
+    ~Storage() override { EndWorld(); }
+
+    void Restart() {
+        RestartWorld();
+        Services::Provide<DataFolder>(std::make_unique<DataFolder>(m_Scratch.Path()));
+    }
+    fs::path PathOf(const char* name) const { return m_Scratch.Path() / name; }
+    std::string Content(const char* name) const { return Files::Read(PathOf(name)).value_or(""); }
+
+    DataFolder m_Scratch;
+};
+
+TEST_F(Storage, TheDataFolderRefusesASecondCopyAnUnwritablePlaceAndWaysOut) {
+    EXPECT_THAT([&] { DataFolder second(m_Scratch.Path()); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("Another copy")));
+    EXPECT_THAT([&] { DataFolder underAFile(PathOf("lock/saves")); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("Cannot write")));
+    EXPECT_THROW(m_Scratch.Resolve("Data/../../x"), std::invalid_argument);
+    EXPECT_THROW(m_Scratch.Resolve("/etc/passwd"), std::invalid_argument);
+}
+
+TEST_F(Storage, PreferencesKeepTheirValuesAndKindsOverARestart) {
+    Preferences& before = Services::Get<Preferences>();
+    for (int i = 0; i <= 1000; ++i) before.SetInt("count", i);
+    before.SetInt("volume", 1);
+    before.SetFloat("volume", 1);
+    before.SetString("name", "Zoë");
+    before.SetInt("gone", 1);
+    before.DeleteKey("gone");
+    const std::string id = Services::Get<Device>().UniqueId();
+    Restart();
+
+    Preferences& after = Services::Get<Preferences>();
+    EXPECT_EQ(after.GetInt("count"), 1000);
+    EXPECT_EQ(after.GetFloat("volume"), 1);
+    EXPECT_EQ(after.GetInt("volume", -1), -1);
+    EXPECT_EQ(after.GetString("name"), "Zoë");
+    EXPECT_FALSE(after.HasKey("gone"));
+    after.DeleteAll();
+    EXPECT_EQ(Services::Get<Device>().UniqueId(), id);
+}
+
+TEST_F(Storage, PreferencesReachTheDiskUnasked) {
+    Services::Get<Preferences>().SetInt("first_open", 1);
+    for (int tries = 0; tries < 3000 && Content("preferences.json").empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_THAT(Content("preferences.json"), HasSubstr("first_open"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreKeptAside) {
+    Files::WriteAtomically(PathOf("preferences.json"), R"({"count": 3)");
+    Services::Get<Preferences>().SetInt("count", 1);
+    Services::Get<Preferences>().Flush();
+    EXPECT_EQ(Content("preferences.json.damaged"), R"({"count": 3)");
+}
+
+TEST_F(Storage, AFailedWriteLeavesTheOldFile) {
+    Files::WriteAtomically(PathOf("notes"), "old");
+    fs::create_symlink("/dev/full", PathOf("notes.new"));
+    EXPECT_THROW(Files::WriteAtomically(PathOf("notes"), "new"), std::system_error);
+    EXPECT_EQ(Content("notes"), "old");
+}
+
+TEST_F(Storage, SecretsAreUnreadableAtRestAndBoundToTheInstallation) {
+    Services::Get<SecretStore>().Set("token", "open-sesame");
+    const std::string stored = Services::Get<SecretStore>().Protect("open-sesame");
+    EXPECT_THAT(stored + Content("secrets.json"), Not(HasSubstr("sesame")));
+    EXPECT_EQ(fs::status(PathOf("secrets.key")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    Restart();
+    EXPECT_EQ(Services::Get<SecretStore>().Get("token"), "open-sesame");
+    EXPECT_EQ(Services::Get<SecretStore>().Unprotect(stored), "open-sesame");
+    std::string altered = stored;
+    altered[25] = altered[25] == 'A' ? 'B' : 'A';
+    EXPECT_FALSE(Services::Get<SecretStore>().Unprotect(altered));
+
+    RestartWorld();  // Into another data folder.
+    EXPECT_FALSE(Services::Get<SecretStore>().Unprotect(stored));
+}
+
+}  // namespace
