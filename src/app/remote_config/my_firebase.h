@@ -2,10 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The remote configuration: switches and numbers that can change without an update.
 class MyFirebase {
 public:
+    static constexpr const char* AUTO_CHECK_LANGUAGE = "auto_check_language";
+    static constexpr const char* LANGUAGE_ENABLE = "language_enable";
     static constexpr const char* CHEST_FREE_FIRST = "chest_free_first";
 
     static int GetRemoteConfigInt(std::string_view key, int defaultValue);
@@ -13,4 +16,7 @@ public:
     static std::string GetRemoteConfigString(std::string_view key, std::string_view defaultValue);
     // Gives the default for an empty text too.
     static std::string GetRemoteConfigStringvalue(std::string_view key, std::string_view defaultValue);
+
+    // The codes of the languages that the player may choose.
+    static std::vector<std::string> GetEnableLanguages();
 };
