@@ -112,3 +112,13 @@ std::optional<std::string> Decrypt(std::string_view key, std::string_view sealed
 }
 
 }  // namespace Crypto
+
+std::string Crypto::NewGuid() {
+    std::string bytes = RandomBytes(16);
+    // The bits that mark it as a random one.
+    bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
+    std::string text = Hex(bytes);
+    for (const size_t at : {20, 16, 12, 8}) text.insert(at, "-");
+    return text;
+}

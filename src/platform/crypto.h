@@ -20,6 +20,8 @@ std::optional<std::string> Base64Decode(std::string_view text);
 
 // For keys, tokens and nonces. Never repeatable, so never for the rules.
 std::string RandomBytes(size_t count);
+// A random id in the 36-character hyphenated form. No seed repeats it, so stored rows never collide.
+std::string NewGuid();
 
 // AES-256-GCM with a fresh nonce each time.
 inline constexpr size_t kKeySize = 32;

@@ -41,6 +41,8 @@ public:
         return found == m_Values.end() ? kMissing : *found;
     }
 
+    int Revision() const { return m_Revision; }
+
     void Set(std::string_view key, json value) {
         if (const json& old = Find(key); old == value && old.is_number_float() == value.is_number_float()) return;
         Change([&](json& values) { values[key] = std::move(value); });
@@ -50,6 +52,7 @@ public:
     void Change(Edit edit) {
         const std::scoped_lock lock(m_ValuesMutex);
         edit(m_Values);
+        ++m_Revision;
         m_IsDirty = true;
         m_Changed.notify_one();
     }
@@ -92,12 +95,14 @@ private:
     std::mutex m_ValuesMutex;
     std::condition_variable_any m_Changed;
     json m_Values = json::object();
+    int m_Revision = 0;
     bool m_IsDirty = false;
 
     std::jthread m_Writer;
 };
 
-Preferences::Preferences() : m_Store(std::make_unique<Store>(Services::Get<DataFolder>().Resolve("preferences.json"))) {}
+Preferences::Preferences()
+    : m_Store(std::make_unique<Store>(Services::Get<DataFolder>().Resolve("preferences.json"))) {}
 
 Preferences::~Preferences() = default;
 
@@ -118,6 +123,10 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const json& value = m_Store->Find(key);
     return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+int Preferences::Revision() const {
+    return m_Store->Revision();
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

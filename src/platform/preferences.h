@@ -19,6 +19,9 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
+    // Changes whenever a value does, for those who keep a copy of one.
+    int Revision() const;
+
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);

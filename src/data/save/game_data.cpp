@@ -1,0 +1,61 @@
+#include "data/save/game_data.h"
+
+#include "backend/tasks/task_creator.h"
+#include "data/save/account.h"
+#include "data/store/tables.h"
+#include "foundation/util/call_func_delay.h"
+
+namespace DBHelper {
+
+namespace {
+
+constexpr float kSaveDelay = 1;
+
+struct CurrentSave {
+    Shared<DBGameData> row;
+};
+
+// Apart from the row, because clearing the caches does not stop the timer.
+struct SaveTimer {
+    bool running = false;
+};
+
+Shared<DBGameData>& CurrentRow() {
+    return CachedState<CurrentSave>().row;
+}
+
+}  // namespace
+
+Shared<DBGameData> GetGameData() {
+    Shared<DBGameData>& row = CurrentRow();
+    const std::string& playerId = GetPlayerId();
+    if (!row || row->playerUid != playerId)
+        row = GetFirstWhere<DBGameData>([&](const DBGameData& saved) { return saved.playerUid == playerId; });
+    if (row) row->Normalize();
+    return row;
+}
+
+void SaveGameData(const Shared<DBGameData>& gameData, bool /*forceSaveDB*/) {
+    Shared<DBGameData>& row = CurrentRow();
+    const bool hasChangeAssets = !row || !gameData || row->gold != gameData->gold || row->ruby != gameData->ruby;
+    row = gameData;
+    if (std::exchange(Services::Get<SaveTimer>().running, true)) return;
+    CallFuncDelay::CallFunc(kSaveDelay, true, [hasChangeAssets] { InvokeSaveGameData(hasChangeAssets); });
+}
+
+void InvokeSaveGameData(bool hasChangeAssets) {
+    Services::Get<SaveTimer>().running = false;
+    PersitGameData();
+    if (hasChangeAssets) TaskCreator::AddTaskUpdateGameData();
+}
+
+void PersitGameData() {
+    AddNewItem(CurrentRow());
+}
+
+void ReplaceGameData(const Shared<DBGameData>& gameData) {
+    CurrentRow() = gameData;
+    ReplaceItems<DBGameData>({gameData});
+}
+
+}  // namespace DBHelper

@@ -1,0 +1,67 @@
+#include "data/store/authored_rows.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/reflect/json.h"
+#include "engine/reflect/raw_value.h"
+
+using Reflection::Field;
+
+namespace {
+
+const Field* KeyField(const Table& table) {
+    const std::vector<Field>& fields = table.type->fields();
+    const auto key = std::ranges::find(fields, table.key, &Field::column);
+    return key == fields.end() ? nullptr : &*key;
+}
+
+}  // namespace
+
+void AuthoredRows::Add(std::string_view source, std::string_view json) {
+    std::string place(source);
+    try {
+        const Json document = Json::Parse(json);
+        int number = 0;
+        for (const Json& item : document.IsArray() ? document.Items() : std::vector<Json>(1, document)) {
+            place = fmt::format("{}: row {}", source, ++number);
+            if (!item.IsObject()) throw JsonError("expected an object");
+            const AnyRow row = m_Table.create();
+            Reflection::ReadJson(*m_Table.type, row.get(), item, JsonRules::Strict);
+            m_Entries.push_back({row, place, item.Has(m_Table.key)});
+        }
+    } catch (const JsonError& error) {
+        throw DatabaseError(fmt::format("{}: {}", place, error.what()));
+    }
+}
+
+AnyRows AuthoredRows::Finish(int lastUsedId) {
+    if (const Field* key = KeyField(m_Table); key && key->type->kind == Reflection::Kind::Int) {
+        const auto idOf = [&](const Entry& entry) -> int& { return Reflection::As<int>(key->In(entry.row.get())); };
+        for (const Entry& entry : m_Entries) lastUsedId = std::max(lastUsedId, idOf(entry));
+        for (const Entry& entry : m_Entries) {
+            if (!entry.hasId) idOf(entry) = ++lastUsedId;
+        }
+    }
+    AnyRows rows;
+    for (const Entry& entry : m_Entries) rows.push_back(entry.row);
+    return rows;
+}
+
+void AuthoredRows::RequireDistinctKeys() const {
+    std::map<std::string, std::string> placeOfKey;
+    const auto claim = [&](const Entry& entry, const std::string& key) {
+        if (const auto [first, added] = placeOfKey.emplace(key, entry.place); !added)
+            throw DatabaseError(fmt::format("{}: {} is taken by {}", entry.place, key, first->second));
+    };
+    const Field* key = KeyField(m_Table);
+    for (const Entry& entry : m_Entries) {
+        if (key)
+            claim(entry,
+                  fmt::format("{}: {}", key->name, Reflection::WriteJson(*key->type, key->In(entry.row.get())).Dump()));
+        const std::string cacheKey = m_Table.cacheKey(entry.row.get());
+        if (cacheKey.empty())
+            throw DatabaseError(fmt::format("{}: the field that names the row is empty", entry.place));
+        claim(entry, fmt::format("the cache key \"{}\"", cacheKey));
+    }
+}

@@ -1,0 +1,32 @@
+#include "data/store/cache_table.h"
+
+AnyRow CacheTable::GetItem(std::string_view id) const {
+    const auto found = m_Data.find(id);
+    return found == m_Data.end() ? nullptr : found->second;
+}
+
+AnyRows CacheTable::GetListItems() const {
+    AnyRows rows;
+    rows.reserve(m_Data.size());
+    for (const auto& [id, row] : m_Data) rows.push_back(row);
+    return rows;
+}
+
+void CacheTable::SaveItem(const AnyRow& item) {
+    if (!item) return;
+    std::string id = m_Table->cacheKey(item.get());
+    if (!id.empty()) m_Data.insert_or_assign(std::move(id), item);
+}
+
+void CacheTable::AddItems(const AnyRows& items) {
+    for (const AnyRow& item : items) SaveItem(item);
+}
+
+void CacheTable::ReplaceItems(const AnyRows& items) {
+    ClearItems();
+    AddItems(items);
+}
+
+void CacheTable::DeleteIds(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) m_Data.erase(id);
+}

@@ -1,0 +1,55 @@
+#include "data/account/db_player_gift_code.h"
+#include "data/account/db_stamina_config.h"
+#include "data/ad_rewards/data_ad_rewards.h"
+#include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
+#include "data/catalogue/equipment/db_player_equipment.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/heroes/db_player_hero.h"
+#include "data/catalogue/talents/ad_upgrade_data.h"
+#include "data/catalogue/talents/db_player_upgrade.h"
+#include "data/challenge/challenge_7days.h"
+#include "data/challenge/challenge_mode.h"
+#include "data/challenge/daily_challenge_data.h"
+#include "data/daily_gift/daily_gift_data.h"
+#include "data/endless/endless_data.h"
+#include "data/enums/game_feature.h"
+#include "data/enums/game_mode.h"
+#include "data/enums/item_rarity.h"
+#include "data/mail/db_mail.h"
+#include "data/mini_event/mini_event_data.h"
+#include "data/offers/growth_fund.h"
+#include "data/offers/monthly_card.h"
+#include "data/offers/offer_state.h"
+#include "data/patrol/patrol_data.h"
+#include "data/quests/quest_state.h"
+#include "data/save/chest_select_item_type.h"
+#include "data/save/db_game_data.h"
+#include "data/save/db_player.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_play_count_model.h"
+#include "data/save/my_user_segment.h"
+#include "data/season_event/season_event_data.h"
+#include "data/shop/purchase_records.h"
+#include "data/shop/shop_daily_item.h"
+#include "data/store/describe_table.h"
+#include "data/update_tasks/db_update_task.h"
+
+const std::vector<Table>& PlayerTables() {
+    static const std::vector<Table> tables = {
+        // Position, record, primary key.
+        GV_TABLE(2, DBGameData, "uid"),
+        GV_TABLE(14, DBPlayer, "uid"),
+        GV_TABLE(15, DBPlayerHero, "uid"),
+        GV_TABLE(8, DBPlayerShopItem, "uid"),
+        GV_TABLE(13, DBPlayerOffer, "uid"),
+        GV_TABLE(24, DBUpdateTask, "id"),
+        GV_TABLE(25, DBPlayerGiftCode, "uid"),
+        GV_TABLE(23, DBPlayerStamina, "uid"),
+        GV_TABLE(26, DBMail, "id"),
+        GV_TABLE(38, DBPlayerEquipmentItem, "uid"),
+        GV_TABLE(39, DBPlayerEquipment, "uid"),
+        GV_TABLE(43, DBPlayerUpgrade, "uid"),
+        GV_TABLE(40, DBPlayerAlchemyStoneItem, "uid"),
+    };
+    return tables;
+}

@@ -1,0 +1,207 @@
+#include "data/store/row_store.h"
+
+#include <algorithm>
+
+#include "data/store/database_file.h"
+#include "data/store/row_codec.h"
+#include "data/store/shared_connection.h"
+#include "data/store/table_sql.h"
+#include "engine/async/worker.h"
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "platform/secret_store.h"
+
+using TableSql::OnConflict;
+
+namespace {
+
+void ChangeSecrets(const Table& table, std::vector<SqlRow>& rows, std::string (*change)(const std::string&)) {
+    const std::vector<const Reflection::Field*> columns = RowCodec::Columns(table);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (!columns[i]->options.secret) continue;
+        for (SqlRow& row : rows) {
+            if (auto* text = std::get_if<std::string>(&row[i])) *text = change(*text);
+        }
+    }
+}
+
+std::string Protect(const std::string& secret) {
+    return Services::Get<SecretStore>().Protect(secret);
+}
+
+// A token from another installation is as good as none: the player signs in again.
+std::string Unprotect(const std::string& stored) {
+    return Services::Get<SecretStore>().Unprotect(stored).value_or("");
+}
+
+std::vector<SqlRow> Encode(const Table& table, const AnyRows& rows) {
+    std::vector<SqlRow> encoded;
+    for (const AnyRow& row : rows) encoded.push_back(RowCodec::Encode(table, row.get()));
+    ChangeSecrets(table, encoded, Protect);
+    return encoded;
+}
+
+// A step owns its values, so that it can run on a worker while the game goes on changing the records.
+SharedConnection::Step UpsertStep(const Table& table, const AnyRows& rows) {
+    return [&table, encoded = Encode(table, rows)](SqlConnection& connection) {
+        TableSql::Insert(connection, table, encoded, OnConflict::Replace);
+    };
+}
+
+SharedConnection::Step DeleteStep(const Table& table, const std::vector<std::string>& keys) {
+    return [&table, keys](SqlConnection& connection) {
+        const std::string keyColumn(table.key);
+        for (const std::string& key : keys) TableSql::Delete(connection, table, {{keyColumn.c_str(), key}});
+    };
+}
+
+std::string WriteFailure(const Table& table, const DatabaseError& error) {
+    return fmt::format("Cannot save {}: {}. What was saved before is kept.", table.name, error.what());
+}
+
+bool BelongsToPlayer(const Table& table) {
+    return std::ranges::count(PlayerTables(), table.name, &Table::name) != 0;
+}
+
+}  // namespace
+
+SqlConnection* RowStore::GetConnection() {
+    return m_Connection ? &m_Connection->Settle() : nullptr;
+}
+
+void RowStore::Close() {
+    if (m_Connection) m_Connection->Settle();
+    m_Connection.reset();
+}
+
+AnyRows RowStore::Select(const Table& table, const Conditions& conditions, int limit) {
+    try {
+        std::vector<SqlRow> encoded;
+        Use([&](SqlConnection& connection) { encoded = TableSql::Select(connection, table, conditions, limit); });
+        ChangeSecrets(table, encoded, Unprotect);
+        AnyRows rows;
+        for (const SqlRow& values : encoded) rows.push_back(RowCodec::Decode(table, values));
+        return rows;
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(fmt::format("Cannot read {}: {}", table.name, error.what()));
+    }
+}
+
+AnyRow RowStore::SelectFirst(const Table& table, const Conditions& conditions) {
+    const AnyRows rows = Select(table, conditions, 1);
+    return rows.empty() ? nullptr : rows.front();
+}
+
+void RowStore::Upsert(const Table& table, const AnyRows& rows) {
+    if (!rows.empty()) Write(table, OnError::Warn, UpsertStep(table, rows));
+}
+
+Task<> RowStore::UpsertAsync(const Table& table, const AnyRows& rows) {
+    return WriteAsync(table, UpsertStep(table, rows));
+}
+
+void RowStore::Update(const Table& table, const AnyRow& row) {
+    if (!row) return;
+    const SqlRow values = Encode(table, {row}).front();
+    Write(table, OnError::Warn, [&](SqlConnection& connection) { TableSql::Update(connection, table, values); });
+}
+
+void RowStore::Insert(const Table& table, const AnyRow& row, OnError onError) {
+    if (!row) return;
+    const std::vector<SqlRow> encoded = Encode(table, {row});
+    int64_t id = 0;
+    const bool written = Write(table, onError, [&](SqlConnection& connection) {
+        TableSql::Insert(connection, table, encoded, OnConflict::Fail);
+        id = connection.LastInsertedId();
+    });
+    for (const Reflection::Field* column : RowCodec::Columns(table)) {
+        if (written && RowCodec::IsAssignedKey(table, *column)) RowCodec::DecodeField(*column, row.get(), id);
+    }
+}
+
+void RowStore::ReplaceAll(const Table& table, const AnyRows& rows, OnError onError) {
+    if (BelongsToPlayer(table) && !IsReadable(table) && !CopyAside(onError)) return;
+    const std::vector<SqlRow> encoded = Encode(table, rows);
+    Write(table, onError, [&](SqlConnection& connection) {
+        TableSql::Delete(connection, table);
+        TableSql::Insert(connection, table, encoded, OnConflict::Fail);
+    });
+}
+
+void RowStore::DeleteKeys(const Table& table, const std::vector<std::string>& keys) {
+    if (!keys.empty()) Write(table, OnError::Raise, DeleteStep(table, keys));
+}
+
+Task<> RowStore::DeleteKeysAsync(const Table& table, const std::vector<std::string>& keys) {
+    return WriteAsync(table, DeleteStep(table, keys));
+}
+
+void RowStore::ClearAllPlayerData() {
+    // Start-up takes a save that it cannot read for no save at all, and comes here to make a new player.
+    if (!std::ranges::all_of(PlayerTables(), [&](const Table& table) { return IsReadable(table); }))
+        CopyAside(OnError::Raise);
+    Use([](SqlConnection& connection) {
+        connection.InTransaction([&] {
+            for (const Table& table : PlayerTables()) TableSql::Delete(connection, table);
+        });
+    });
+}
+
+void RowStore::Use(const Step& step) {
+    if (!m_Connection) throw DatabaseError("the database is not open");
+    m_Connection->Use(step);
+}
+
+bool RowStore::Write(const Table& table, OnError onError, const Step& step) {
+    try {
+        Use([&](SqlConnection& connection) { connection.InTransaction([&] { step(connection); }); });
+        return true;
+    } catch (const DatabaseError& error) {
+        return Fail(onError, WriteFailure(table, error));
+    }
+}
+
+Task<> RowStore::WriteAsync(const Table& table, Step step) {
+    if (!m_Connection) {
+        Write(table, OnError::Warn, step);
+        co_return;
+    }
+    m_Connection->Queue([&table, step](SqlConnection& connection) {
+        try {
+            connection.InTransaction([&] { step(connection); });
+        } catch (const DatabaseError& error) {
+            Fail(OnError::Warn, WriteFailure(table, error));
+        }
+    });
+    co_await Workers::Run([weak = std::weak_ptr(m_Connection)] {
+        if (const auto connection = weak.lock()) connection->Settle();
+    });
+}
+
+bool RowStore::IsReadable(const Table& table) {
+    try {
+        Select(table);
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+bool RowStore::CopyAside(OnError onError) {
+    try {
+        Use([&](SqlConnection&) {
+            Log::Warning("The saved game cannot be read. A copy is kept as {}",
+                         DatabaseFile::CopyAside(m_Path).string());
+        });
+        return true;
+    } catch (const std::runtime_error& error) {
+        return Fail(onError, fmt::format("The saved game can be neither read nor copied, so it is left as it is: {}",
+                                         error.what()));
+    }
+}
+
+bool RowStore::Fail(OnError onError, const std::string& message) {
+    if (onError == OnError::Raise) throw DatabaseError(message);
+    Log::Warning("{}", message);
+    return false;
+}

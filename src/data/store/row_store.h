@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+#include "data/store/sql_value.h"
+#include "data/store/table.h"
+#include "engine/async/task.h"
+
+class SharedConnection;
+class SqlConnection;
+
+// The database's verbs for rows of any table; DBService gives them their types and names. Main thread only.
+// Every write is all or nothing. A verb either throws DatabaseError or, where it says so, logs a warning and returns.
+class RowStore {
+public:
+    enum class OnError { Raise, Warn };
+
+    RowStore() = default;
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+    ~RowStore() { Close(); }
+
+    bool IsOpen() const { return m_Connection != nullptr; }
+    // Null while closed. Valid until the next verb.
+    SqlConnection* GetConnection();
+    void Close();
+
+    AnyRows Select(const Table& table, const Conditions& conditions = {}, int limit = -1);
+    AnyRow SelectFirst(const Table& table, const Conditions& conditions);
+
+    // Each row replaces the one with its primary key, if any. These warn.
+    void Upsert(const Table& table, const AnyRows& rows);
+    Task<> UpsertAsync(const Table& table, const AnyRows& rows);
+    void Update(const Table& table, const AnyRow& row);
+
+    // A key that the database assigns is written back into the row.
+    void Insert(const Table& table, const AnyRow& row, OnError onError);
+    void ReplaceAll(const Table& table, const AnyRows& rows, OnError onError);
+
+    // Keys that no row has are skipped. The asynchronous form warns.
+    void DeleteKeys(const Table& table, const std::vector<std::string>& keys);
+    Task<> DeleteKeysAsync(const Table& table, const std::vector<std::string>& keys);
+
+    void ClearAllPlayerData();
+
+protected:
+    using Step = std::function<void(SqlConnection&)>;
+
+    void Use(const Step& step);
+
+    std::shared_ptr<SharedConnection> m_Connection;
+    std::string m_Path;
+
+private:
+    // The flags say whether it was done.
+    bool Write(const Table& table, OnError onError, const Step& step);
+    Task<> WriteAsync(const Table& table, Step step);
+    bool IsReadable(const Table& table);
+    bool CopyAside(OnError onError);
+    static bool Fail(OnError onError, const std::string& message);
+};

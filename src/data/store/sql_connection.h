@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <unordered_map>
+
+#include "data/store/sql_value.h"
+#include "data/store/table.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The file is not a whole SQLite database.
+class DamagedDatabase : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// One open SQLite file, with its prepared statements. Failures throw DatabaseError. One thread at a time.
+class SqlConnection {
+public:
+    // Creates the file when it is missing. Writes nothing to one that is damaged.
+    explicit SqlConnection(const std::filesystem::path& path);
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+    ~SqlConnection();
+
+    // Runs one statement with `values` bound to its placeholders, and returns the rows it gives.
+    std::vector<SqlRow> Run(const std::string& sql, const SqlRow& values = {});
+    // All of `steps` or none.
+    void InTransaction(const std::function<void()>& steps);
+    int64_t LastInsertedId() const;
+
+private:
+    void Close();
+    sqlite3_stmt* Prepare(const std::string& sql);
+    void Check(int result) const;
+
+    sqlite3* m_Handle = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
+};
