@@ -9,8 +9,6 @@ class DrawList;
 // when nothing is ever drawn. A subclass that overrides OnEnable or OnDisable calls these too.
 class Renderer : public Component {
 public:
-    ~Renderer() override;
-
     int GetSortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 

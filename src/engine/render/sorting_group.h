@@ -7,7 +7,6 @@
 class SortingGroup : public Component {
 public:
     explicit SortingGroup(int order = 0) : m_SortingOrder(order) {}
-    ~SortingGroup() override;
 
     int GetSortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }

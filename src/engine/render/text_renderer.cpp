@@ -1,0 +1,44 @@
+#include "engine/render/text_renderer.h"
+
+#include "engine/render/draw_list.h"
+
+TextRenderer::TextRenderer(const TextStyle& style, int order) : m_Style(style) {
+    SetSortingOrder(order);
+}
+
+void TextRenderer::SetText(std::string_view text) {
+    m_Stale |= text != m_Text;
+    m_Text = text;
+}
+
+void TextRenderer::SetStyle(const TextStyle& style) {
+    m_Style = style;
+    m_Stale = true;
+}
+
+void TextRenderer::SetFontSize(float size) {
+    m_Style.size = size;
+    m_Stale = true;
+}
+
+void TextRenderer::SetBox(Vec2 size) {
+    m_Box = size;
+    m_Stale = true;
+}
+
+Rect TextRenderer::LocalBounds() const {
+    const TextLayout& layout = Layout();
+    const Vec2 topLeft = layout.OriginIn({});
+    const float rim = m_Style.outline * layout.FontSize();
+    return {topLeft - Vec2{0, layout.Size().y} - rim, topLeft + Vec2{layout.Size().x, 0} + rim};
+}
+
+void TextRenderer::Draw(DrawList& list, const Affine& world) {
+    Layout().SetColors(m_Style.color, m_Style.outlineColor);
+    list.Text(Layout(), {}, world);
+}
+
+TextLayout& TextRenderer::Layout() const {
+    if (std::exchange(m_Stale, false)) m_Layout.Set(m_Text, m_Style, m_Box);
+    return m_Layout;
+}
