@@ -49,12 +49,12 @@ void Rig::SetData(const RigData* data) {
 }
 
 void Rig::OnEnable() {
-    if (m_ShowsInWorld) Renderer::OnEnable();
+    if (m_Stage == Stage::World) Renderer::OnEnable();
     Services::Get<RigClock>().Add(*this);
 }
 
 void Rig::OnDisable() {
-    if (m_ShowsInWorld) Renderer::OnDisable();
+    if (m_Stage == Stage::World) Renderer::OnDisable();
     Services::Get<RigClock>().Remove(*this);
     // Its next life must not start by fading out of how this one ended.
     m_Tracks.SkipFades();

@@ -2,8 +2,7 @@
 
 #include "engine/animation/rig_pose.h"
 #include "engine/animation/rig_tracks.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/renderer.h"
+#include "engine/render/painted_renderer.h"
 
 class Rig;
 
@@ -32,9 +31,13 @@ private:
 // A cut-out figure in motion (docs/rigs.md). Each track adds its animation to those below it. Time passes and events
 // fire while the rig is live, drawn or not; bones are only worked out when somebody draws or reads them. Callbacks run
 // in the frame's animation phase, never from inside Set or Clear, and may change anything.
-class Rig : public Renderer {
+class Rig : public PaintedRenderer {
 public:
-    Rig() = default;
+    // On a screen it is drawn by a UiRig, and plays in real time.
+    enum class Stage { World, Screen };
+
+    explicit Rig(Stage stage = Stage::World)
+        : m_Clock(stage == Stage::World ? Clock::Game : Clock::Real), m_Stage(stage) {}
     // `animation`, if given, starts looping on track 0.
     explicit Rig(std::string_view path, std::string_view animation = "");
 
@@ -80,11 +83,9 @@ public:
     // Stretches or mirrors the figure and its bones without touching the node.
     Vec2 Scale() const { return m_Scale; }
     void SetScale(Vec2 scale);
-    Color GetColor() const { return m_Paint.tint; }
-    void SetColor(Color color) { m_Paint.tint = color; }
 
     Rect LocalBounds() const override;
-    void Draw(DrawList& list, const Affine& world) override { Draw(list, world, m_Paint); }
+    void Draw(DrawList& list, const Affine& world) override { Draw(list, world, GetPaint()); }
     void Draw(DrawList& list, const Affine& transform, const Paint& paint);
     void OnEnable() override;
     void OnDisable() override;
@@ -92,10 +93,6 @@ public:
     // Of all tracks together; zero freezes the rig.
     float m_TimeScale = 1;
     Clock m_Clock = Clock::Game;
-    // False when something else draws it, as the UI does. Set before it is switched on.
-    bool m_ShowsInWorld = true;
-    // Tint, flash, grey.
-    Paint m_Paint;
 
     // As the entry's own callbacks, for whatever plays, and raised after those.
     Event<const TrackEntry&> m_OnStart, m_OnComplete, m_OnEnd;
@@ -108,6 +105,7 @@ private:
     const RigAnimation* Require(std::string_view name) const;
     const RigPose& Pose();
 
+    Stage m_Stage = Stage::World;
     const RigData* m_Data = nullptr;
     bool m_PoseStale = true;
     int m_ClockSlot = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-// For the .cpp files of this folder only: Box2D stays out of every other header.
+// Never include this from a header: Box2D stays inside the files that use it.
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>

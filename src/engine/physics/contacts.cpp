@@ -1,5 +1,7 @@
 #include "engine/physics/contacts.h"
 
+#include <span>
+
 #include "engine/core/guard.h"
 
 namespace {
@@ -73,16 +75,24 @@ void Contacts::CollectSolids() {
 void Contacts::Deliver() {
     CollectSolids();
     std::ranges::sort(m_Due, {}, [](const Report& due) { return std::tuple(due.change, due.key, due.solid); });
-    for (const Report& report : m_Due) Deliver(report);
+    while (m_Delivered < m_Due.size()) Deliver(m_Due[m_Delivered++]);
     m_Due.clear();
+    m_Delivered = 0;
 }
 
 void Contacts::EndAllOf(const Collider& collider) {
     std::vector<Report> ending;
+    const auto involves = [&](const Report& pair) { return pair.first == &collider || pair.second == &collider; };
+    // It may be a contact hook that destroys it, with more reports still to go.
+    for (Report& due : std::span(m_Due).subspan(m_Delivered)) {
+        if (!involves(due)) continue;
+        if (due.change == Change::Enter) m_Unannounced.push_back(due.key);
+        if (due.change == Change::Exit) ending.push_back(due);
+        due = {};
+    }
     const auto takeOut = [&](const Report& pair) {
-        if (pair.first != &collider && pair.second != &collider) return false;
-        ending.push_back(pair);
-        return true;
+        if (involves(pair)) ending.push_back(pair);
+        return involves(pair);
     };
     std::erase_if(m_Touching, takeOut);
     std::erase_if(m_SolidNotes, takeOut);

@@ -40,6 +40,7 @@ private:
     std::vector<Report> m_TouchedBefore;
     std::vector<Report> m_SolidNotes;
     std::vector<Report> m_Due;
+    size_t m_Delivered = 0;
     // Pairs that ended before their enter could be delivered, and so get no exit either.
     std::vector<uint64_t> m_Unannounced;
 };

@@ -93,11 +93,11 @@ std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerM
 }
 
 Vec2 DrawnPosition(const Node& node) {
-    Vec2 position = node.Position();
     for (const Node* above = &node; above; above = above->Parent()) {
-        if (const Ref<Body> body = above->Get<Body>()) position += body->DrawOffset();
+        const Ref<Body> body = above->Get<Body>();
+        if (body && body->LastTravel() != Vec2{0, 0}) return node.Position() + body->DrawOffset();
     }
-    return position;
+    return node.Position();
 }
 
 MatrixRegistrar::MatrixRegistrar(const LayerMatrix& matrix) {

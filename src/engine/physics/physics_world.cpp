@@ -3,6 +3,7 @@
 #include "engine/core/services.h"
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/physics.h"
+#include "engine/render/draw_offsets.h"
 #include "engine/scene/world.h"
 
 // Box2D's world, and our answers to its questions.
@@ -60,6 +61,11 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() : m_Matrix(Physics::Matrix()), m_Solver(std::make_unique<Solver>(*this)) {
     World::AddSystem(Phase::Physics, [this] { Step(); });
+    DrawOffsets::SetSource([this] {
+        for (const Body* body : m_Bodies) {
+            if (body->LastTravel() != Vec2{0, 0}) DrawOffsets::Add(body->GetNode(), body->DrawOffset());
+        }
+    });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -15,7 +15,6 @@ public:
 
     void Add(Body& body);
     void Remove(Body& body);
-    const std::vector<Body*>& Bodies() const { return m_Bodies; }
     ColliderIndex& Index() { return m_Index; }
     Contacts& GetContacts() { return m_Contacts; }
 

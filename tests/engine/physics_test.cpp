@@ -1,0 +1,304 @@
+#include "engine/physics/physics.h"
+
+#include "foundation/world/layers.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Listener : Component {
+    void OnTriggerEnter(Collider& other) override {
+        Note("enter", other);
+        if (m_OnEnter) m_OnEnter(other);
+    }
+    void OnTriggerStay(Collider&) override { ++m_Stays; }
+    void OnTriggerExit(Collider& other) override { Note("exit", other); }
+    void OnCollisionEnter(const Collision& collision) override {
+        Note("bump", collision.other);
+        m_Normal = collision.normal;
+    }
+    void OnCollisionStay(const Collision&) override { ++m_Stays; }
+    void OnCollisionExit(const Collision& collision) override { Note("part", collision.other); }
+
+    void Note(const std::string& what, Collider& other) { m_Heard.push_back(what + " " + other.GetNode().Name()); }
+    std::vector<std::string> Take() { return std::exchange(m_Heard, {}); }
+
+    std::vector<std::string> m_Heard;
+    Action<Collider&> m_OnEnter;
+    Vec2 m_Normal{0, 0};
+    int m_Stays = 0;
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) GetWorld().Tick(Time::FixedDelta());
+    }
+
+    static Node& At(std::string_view name, Vec2 position, int layer = Layers::Default) {
+        Node& node = Node::Create(name);
+        node.SetPosition(position);
+        node.SetLayer(layer);
+        return node;
+    }
+    static Collider& Ball(std::string_view name, Vec2 position, Collider::Kind kind, int layer = Layers::Default) {
+        return At(name, position, layer).Add<CircleCollider>(0.5f, kind);
+    }
+    // Its left face is at x = 2.
+    static Collider& Wall() { return At("Wall", {2.5f, 0}).Add<BoxCollider>(Vec2{1, 20}); }
+    static Body& Walker(std::string_view name, Vec2 position) {
+        return Ball(name, position, Collider::Solid).GetNode().Add<Body>();
+    }
+
+    static std::vector<std::string> Names(const Physics::Colliders& colliders) {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : colliders) names.push_back(collider->GetNode().Name());
+        return names;
+    }
+};
+
+TEST_F(PhysicsTest, ATriggerMeetsTriggersAndSolidsWhateverTheirBodies) {
+    const std::optional<BodyType> types[] = {std::nullopt, BodyType::Static, BodyType::Kinematic, BodyType::Dynamic};
+    for (int i = 0; i < 32; ++i) {
+        SCOPED_TRACE(i);
+        Node& zone = Ball("Zone", {0, 0}, Collider::Trigger).GetNode();
+        Node& thing = Ball("Thing", {5, 0}, i < 16 ? Collider::Trigger : Collider::Solid).GetNode();
+        if (types[i % 4]) zone.Add<Body>(*types[i % 4]);
+        if (types[i / 4 % 4]) thing.Add<Body>(*types[i / 4 % 4]);
+        Listener& zoneHears = zone.Add<Listener>();
+        Listener& thingHears = thing.Add<Listener>();
+        Step();
+        thing.SetPosition({0.9f, 0});
+        Step(3);
+        thing.SetPosition({1.1f, 0});
+        Step();
+        EXPECT_THAT(zoneHears.Take(), ElementsAre("enter Thing", "exit Thing"));
+        EXPECT_THAT(thingHears.Take(), ElementsAre("enter Zone", "exit Zone"));
+        EXPECT_EQ(zoneHears.m_Stays, 2);
+        zone.DestroyNow();
+        thing.DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, EveryWayOfLeavingGivesOneExit) {
+    const std::pair<const char*, void (*)(Collider&)> ways[] = {
+        {"disabled", [](Collider& c) { c.SetEnabled(false); }},
+        {"inactive", [](Collider& c) { c.SetActive(false); }},
+        {"destroyed", [](Collider& c) { c.GetNode().Destroy(); }},
+        {"unsimulated", [](Collider& c) { c.GetBody()->SetSimulated(false); }},
+        {"shrunk", [](Collider& c) { c.GetNode().SetLocalScale(0); }},
+        {"other layer", [](Collider& c) { c.GetNode().SetLayer(Layers::MapTile); }},
+    };
+    for (const Collider::Kind kind : {Collider::Trigger, Collider::Solid}) {
+        for (const auto& [name, leave] : ways) {
+            SCOPED_TRACE(name);
+            RestartWorld();
+            Listener& hero = Ball("Hero", {0, 0}, kind, Layers::Hero).GetNode().Add<Listener>();
+            Collider& orc = Ball("Orc", {0.9f, 0}, Collider::Solid, Layers::Enemy);
+            orc.GetNode().Add<Body>();
+            Step(2);
+            leave(orc);
+            Step(3);
+            EXPECT_THAT(hero.Take(), kind == Collider::Trigger ? ElementsAre("enter Orc", "exit Orc")
+                                                               : ElementsAre("bump Orc", "part Orc"));
+        }
+    }
+}
+
+TEST_F(PhysicsTest, OffAndOnWithinAFrameEntersEverythingAfresh) {
+    Collider& aura = Ball("Aura", {0, 0}, Collider::Trigger);
+    Listener& heard = aura.GetNode().Add<Listener>();
+    Ball("A", {0.5f, 0}, Collider::Solid);
+    Ball("B", {-0.5f, 0}, Collider::Trigger);
+    Step(2);
+    EXPECT_THAT(heard.Take(), ElementsAre("enter A", "enter B"));
+    aura.SetEnabled(false);
+    aura.SetEnabled(true);
+    Step(2);
+    EXPECT_THAT(heard.Take(), ElementsAre("exit A", "exit B", "enter A", "enter B"));
+}
+
+TEST_F(PhysicsTest, AShotSpentOnOneEnemyNeverReachesTheNext) {
+    for (const bool destroys : {false, true}) {
+        RestartWorld();
+        Listener& first = Ball("First", {0, 0.6f}, Collider::Solid).GetNode().Add<Listener>();
+        Listener& second = Ball("Second", {0, -0.6f}, Collider::Solid).GetNode().Add<Listener>();
+        Listener& shot = Ball("Shot", {0, 0}, Collider::Trigger).GetNode().Add<Listener>();
+        int hits = 0;
+        shot.m_OnEnter = [&](Collider&) {
+            ++hits;
+            destroys ? shot.GetNode().DestroyNow() : shot.SetActive(false);
+        };
+        Step(3);
+        EXPECT_EQ(hits, 1);
+        EXPECT_THAT(first.Take(), ElementsAre("enter Shot", "exit Shot"));
+        EXPECT_THAT(second.Take(), IsEmpty());
+    }
+}
+
+TEST_F(PhysicsTest, AChildColliderFollowsItsNodeAndReportsToItsBodyToo) {
+    Node& knight = Walker("Knight", {0, 0}).GetNode();
+    Listener& knightHears = knight.Add<Listener>();
+    Node& lance = knight.AddChild("Lance");
+    lance.Add<BoxCollider>(Vec2{2, 0.2f}, Collider::Trigger, Vec2{1, 0});
+    Listener& lanceHears = lance.Add<Listener>();
+    Ball("Left", {-2, 0}, Collider::Solid);
+    Ball("Above", {0, 4}, Collider::Solid);
+    Step();
+    EXPECT_THAT(lanceHears.Take(), IsEmpty());
+
+    knight.SetLocalScale({-1, 1});
+    Step();
+    lance.SetLocalRotation(90);
+    lance.SetLocalScale(2);
+    Step();
+    EXPECT_THAT(lanceHears.Take(), ElementsAre("enter Left", "exit Left", "enter Above"));
+    EXPECT_THAT(knightHears.Take(), ElementsAre("enter Left", "exit Left", "enter Above"));
+
+    lance.SetParent(nullptr);
+    Step();
+    EXPECT_THAT(lanceHears.Take(), ElementsAre("exit Above", "enter Knight"));
+}
+
+TEST_F(PhysicsTest, AWallStopsAWalkerAndOnlyRealChangesAreReported) {
+    Wall();
+    Body& body = Walker("Walker", {0, 0});
+    Listener& heard = body.GetNode().Add<Listener>();
+    for (int i = 0; i < 60; ++i) {
+        body.SetVelocity({4, 0});
+        // Each of these rebuilds Box2D's copy.
+        if (i == 40) body.SetConstraints(Constraints::None);
+        if (i == 45) body.GetNode().SetLocalScale(1.01f);
+        Step();
+    }
+    EXPECT_NEAR(body.Position().x, 1.5f, 0.03f);
+    EXPECT_THAT(heard.Take(), ElementsAre("bump Wall"));
+    EXPECT_EQ(heard.m_Normal, Vec2(-1, 0));
+    EXPECT_GT(heard.m_Stays, 30);
+
+    body.SetPosition({-3, 0});
+    Step(2);
+    EXPECT_THAT(heard.Take(), ElementsAre("part Wall"));
+}
+
+TEST_F(PhysicsTest, IgnoredPairsPassEvenIfSetWhileSwitchedOff) {
+    Collider& wall = Wall();
+    Body& body = Walker("Ghost", {0, 0});
+    Collider& collider = body.GetNode().Require<Collider>();
+    collider.SetEnabled(false);
+    collider.Ignore(wall);
+    collider.SetEnabled(true);
+    body.SetVelocity({5, 0});
+    Step(50);
+    EXPECT_NEAR(body.Position().x, 5, 0.01f);
+
+    wall.Ignore(collider, false);
+    body.SetVelocity({-5, 0});
+    Step(50);
+    EXPECT_NEAR(body.Position().x, 3.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, BodiesAnswerToForcesDragGravityAndBounce) {
+    const std::tuple<const char*, void (*)(Body&), Vec2> cases[] = {
+        {"impulse", [](Body& b) { b.AddImpulse({0, 6}); }, {0, 3}},
+        {"force for one step", [](Body& b) { b.AddForce({0, 100}); }, {0, 1}},
+        {"gravity", [](Body& b) { b.m_GravityScale = 0.5f; }, {0, -4.905f}},
+        {"drag", [](Body& b) { b.m_Drag = 1, b.SetVelocity({0, 1}); }, {0, 0.372f}},
+        {"bounce", [](Body& b) { b.GetNode().Require<Collider>().m_Bounce = 0.5f, b.SetVelocity({4, 0}); }, {-2, 0}},
+        {"kinematic",
+         [](Body& b) { b.SetType(BodyType::Kinematic), b.SetVelocity({4, 0}), b.AddForce({9, 9}); },
+         {4, 0}},
+        {"static", [](Body& b) { b.SetVelocity({4, 0}), b.SetType(BodyType::Static); }, {0, 0}},
+        {"frozen", [](Body& b) { b.SetConstraints(Constraints::FreezeAll), b.AddImpulse({4, 0}); }, {0, 0}},
+        {"not a number", [](Body& b) { b.SetVelocity({NAN, 0}); }, {0, 0}},
+    };
+    for (const auto& [name, act, velocity] : cases) {
+        RestartWorld();
+        Wall();
+        Body& body = Walker("Ball", {0, 0});
+        body.m_Mass = 2;
+        Step();
+        act(body);
+        Step(50);
+        EXPECT_LT(Distance(body.Velocity(), velocity), 0.01f) << name;
+    }
+
+    Body& wheel = Walker("Wheel", {-9, 0});
+    wheel.SetConstraints(Constraints::None);
+    wheel.m_AngularDrag = 0;
+    wheel.SetAngularVelocity(90);
+    Step(50);
+    EXPECT_NEAR(wheel.GetNode().Rotation(), 90, 0.01f);
+}
+
+TEST_F(PhysicsTest, AContinuousShotHitsWhatLiesBetweenTwoSteps) {
+    At("Fence", {2.4f, 0}).Add<BoxCollider>(Vec2{0.1f, 4});
+    for (const bool continuous : {false, true}) {
+        Node& shot = At("Shot", {0, 0});
+        shot.Add<CircleCollider>(0.1f, Collider::Trigger);
+        Body& body = shot.Add<Body>(BodyType::Kinematic);
+        body.m_Continuous = continuous;
+        body.SetVelocity({80, 0});
+        Listener& heard = shot.Add<Listener>();
+        Step(5);
+        EXPECT_EQ(heard.Take().size(), continuous ? 2u : 0u);
+    }
+}
+
+TEST_F(PhysicsTest, QueriesSeeThisFrameNearestFirst) {
+    Ball("Far", {4, 0}, Collider::Solid, Layers::Enemy);
+    Collider& moved = Ball("Moved", {50, 0}, Collider::Solid, Layers::Enemy);
+    Ball("Off", {1, 0}, Collider::Solid, Layers::Enemy).SetEnabled(false);
+    Collider& gem = Ball("Gem", {0, 0}, Collider::Trigger, Layers::ItemDrop);
+    Step();
+    moved.SetPosition({2, 0});
+    At("New", {0, 0.9f}, Layers::Enemy).Add<BoxCollider>(Vec2{1, 1}, Collider::Trigger);
+
+    EXPECT_THAT(Names(Physics::OverlapCircle({0, 0}, 3.6f, Layers::Enemy)), ElementsAre("New", "Moved", "Far"));
+    EXPECT_THAT(Names(Physics::OverlapCircle({0, 0}, 3.6f, Layers::Enemy, 2)), ElementsAre("New", "Moved"));
+    EXPECT_THAT(Names(Physics::OverlapBox({1, 2}, {4, 0.1f}, 45, Layers::Enemy)), ElementsAre("New"));
+    EXPECT_THAT(Names(Physics::Overlap(gem, {Layers::Enemy, Layers::ItemDrop})), ElementsAre("New"));
+
+    const RayHit hit = Physics::Raycast({0, 0}, {3, 0}, Physics::kEndless, Layers::Enemy);
+    EXPECT_EQ(hit.collider, &moved);
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 1.4f, Layers::Enemy));
+    EXPECT_EQ(Physics::Raycast({0, 0}, {1, 0}).collider, &gem);
+    EXPECT_NEAR(Physics::Raycast({0, 5}, {0, -1}, 9, Layers::Enemy).point.y, 1.4f, 1e-4f);
+    EXPECT_EQ(Physics::RaycastAll({0, 0}, {1, 0}, 9, Layers::Enemy).size(), 2u);
+}
+
+TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyAndJumpsWhenMovedByHand) {
+    Body& body = Walker("Runner", {0, 0});
+    body.SetVelocity({6, 0});
+    RunFrames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = Physics::DrawnPosition(body.GetNode()).x;
+        RunFrames();
+        EXPECT_NEAR(Physics::DrawnPosition(body.GetNode()).x - before, 6 * kFrame, 1e-3f);
+    }
+    body.SetPosition({-20, 0});
+    EXPECT_EQ(Physics::DrawnPosition(body.GetNode()), Vec2(-20, 0));
+}
+
+TEST_F(PhysicsTest, ACrowdMakesRoomAndDoesSoTheSameEveryTime) {
+    const auto run = [&] {
+        RestartWorld();
+        std::vector<Ref<Body>> crowd;
+        for (int i = 1; i <= 30; ++i) crowd.emplace_back(Walker("Orc", FromAngle(i * 137.5f) * (i * 0.02f)));
+        Step(100);
+        std::vector<Vec2> places;
+        for (const Ref<Body>& body : crowd) places.push_back(body->Position());
+        return places;
+    };
+    const std::vector<Vec2> places = run();
+    for (size_t a = 0; a < places.size(); ++a) {
+        for (size_t b = 0; b < a; ++b) EXPECT_GT(Distance(places[a], places[b]), 0.9f);
+    }
+    EXPECT_EQ(run(), places);
+}
+
+}  // namespace
