@@ -1,0 +1,67 @@
+#include "engine/render/text.h"
+
+#include "support/engine_test.h"
+
+namespace {
+
+using TextTest = EngineTest;
+
+// The letters as they were set, with a bar between lines.
+std::string Lines(const TextLayout& layout) {
+    std::string text;
+    float y = layout.Glyphs().front().position.y;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (glyph.advance == 0) continue;
+        if (std::exchange(y, glyph.position.y) != glyph.position.y) text += '|';
+        text += glyph.code < 128 ? static_cast<char>(glyph.code) : '?';
+    }
+    return text;
+}
+
+TEST_F(TextTest, WrapsAtSpacesAndCutsOnlyWordsThatAreTooLong) {
+    const TextStyle style{.wrap = true};
+    const Vec2 box{MeasureText("ooo ooo", style).x, 0};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ooo ooo", "ooo ooo"},           {"ooo ooo   oo", "ooo ooo|oo"}, {"o\noo ooo oo", "o|oo ooo|oo"},
+        {"o oooooooo o", "o|oooooo|oo o"}, {"ooo ooo  ", "ooo ooo"},       {"\xc3\xa9 \xff\xc3", "? ??"}};
+    TextLayout layout;
+    for (const auto& [text, lines] : cases) {
+        layout.Set(text, style, box);
+        EXPECT_EQ(Lines(layout), lines);
+        EXPECT_TRUE(layout.Fits()) << text;
+    }
+    layout.Set("oo", style, {1, 0});
+    EXPECT_EQ(Lines(layout), "o|o");
+}
+
+TEST_F(TextTest, ShrinksNoMoreThanItMustAndBeforeCuttingAWord) {
+    const TextStyle style{.size = 40, .wrap = true, .minSize = 10};
+    const float width = MeasureText("Thunderstorm", style).x;
+    TextLayout layout;
+    layout.Set("Thunderstorm", style, {width / 2, 500});
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_NEAR(layout.FontSize(), 20, 0.5f);
+
+    layout.Set("Thunderstorm", style, {width, 500});
+    EXPECT_EQ(layout.FontSize(), 40);
+    layout.Set("Thunderstorm", style, {width, 5});
+    EXPECT_EQ(layout.FontSize(), 10);
+    EXPECT_FALSE(layout.Fits());
+}
+
+TEST_F(TextTest, ColourTagsNestAndWhatIsNoTagStays) {
+    const char* text = "<color=#ff0000>a<COLOR=\"#00ff0080\">b</color>c</color></color><b>d</b><3>";
+    TextLayout layout;
+    layout.Set(text, {});
+    EXPECT_EQ(Lines(layout), "abcd<3>");
+    EXPECT_EQ(PlainText(text), "abcd<3>");
+    EXPECT_EQ(layout.Glyphs()[0].color, Color::Hex(0xff0000));
+    EXPECT_EQ(layout.Glyphs()[1].color, Color::Hex(0x00ff00, 128 / 255.0f));
+    EXPECT_EQ(layout.Glyphs()[2].color, Color::Hex(0xff0000));
+    EXPECT_EQ(layout.Glyphs()[3].color, std::nullopt);
+
+    layout.Set("<b>", {.richText = false});
+    EXPECT_EQ(Lines(layout), "<b>");
+}
+
+}  // namespace

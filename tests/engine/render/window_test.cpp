@@ -1,0 +1,65 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "support/engine_test.h"
+
+namespace {
+
+// Sets or clears a variable of the environment for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_Name(name) {
+        if (const char* before = getenv(name)) m_Before = before;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(m_Before ? m_Before->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) { value ? setenv(m_Name, value, 1) : unsetenv(m_Name); }
+
+    const char* m_Name;
+    std::optional<std::string> m_Before;
+};
+
+using WindowTest = EngineTest;
+
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+TEST_F(WindowTest, NoDisplayIsFatal) {
+    const ScopedVariable cleared[] = {
+        {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "none"}, {"SDL_VIDEODRIVER", nullptr}, {"XDG_RUNTIME_DIR", "/none"}};
+    EXPECT_THAT([] { Window::Open(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("no display")));
+}
+
+TEST_F(WindowTest, FollowsItsSizeAndFeedsTheGameWhatThePlayerDoes) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
+    Window& window = Window::Open();
+    EXPECT_NEAR(Screen::Size().x / Screen::Size().y, 640.0f / 1136, 0.01f);
+    window.Present();
+
+    // Too wide for the game, which gets the middle 300 pixels.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 400);
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 360, .y = 100}});
+    Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_D}}});
+    EXPECT_FALSE(window.PumpEvents().quit);
+    RunFrames();
+    EXPECT_EQ(Screen::Size(), Vec2(300, 400));
+    EXPECT_TRUE(Input::PointerPressed());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 300));
+    EXPECT_EQ(Input::MoveKeys(), Vec2(1, 0));
+
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    Push({.type = SDL_QUIT});
+    const Window::Events events = window.PumpEvents();
+    RunFrames();
+    EXPECT_TRUE(events.quit);
+    EXPECT_TRUE(events.inBackground);
+    EXPECT_EQ(Input::MoveKeys(), Vec2(0, 0));
+}
+
+}  // namespace
