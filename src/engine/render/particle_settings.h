@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/random.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/sprite.h"
 #include "engine/time/time.h"
 
@@ -81,8 +81,8 @@ struct ParticleSettings {
     float fadeIn = 0;
     float fadeOut = 0.5f;
 
-    // A mask of layers. A particle dies on the first collider of those that it touches, and both nodes hear of it
+    // A particle dies on the first collider of these layers that it touches, and both nodes hear of it
     // through OnParticleCollision. Such particles belong to the rules, and draw from their random stream.
-    uint32_t collidesWith = 0;
+    LayerMask collidesWith;
     float collisionRadius = 0.1f;
 };

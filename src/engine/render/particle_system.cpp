@@ -105,7 +105,7 @@ void ParticleSystem::LateUpdate() {
     if (seconds <= 0) return;
     m_Now += seconds;
     if (m_Playing) EmitOver(seconds);
-    if (m_Settings.collidesWith) Collide(seconds);
+    if (Collides()) Collide(seconds);
     std::erase_if(m_Broods,
                   [&](const Brood& brood) { return brood.count == 0 || m_Now >= brood.birth + brood.longestLife; });
 }
@@ -143,7 +143,7 @@ void ParticleSystem::Bear(int count, float secondsAgo, float shareOfFrame) {
     if (m_LastPosition && m_Playing) emitter.origin = Lerp(*m_LastPosition, emitter.origin, shareOfFrame);
 
     // Colliding particles die one by one, so each is a brood of its own.
-    const bool collides = m_Settings.collidesWith != 0;
+    const bool collides = Collides();
     RandomStream& random = collides ? Random::Rules() : Random::Cosmetic();
     for (int born = 0; born < count && m_Broods.size() < kMostBroods; born += m_Broods.back().count) {
         m_Broods.push_back(

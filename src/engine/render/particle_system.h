@@ -63,6 +63,7 @@ private:
     void Start();
     void EmitOver(float seconds);
     void Bear(int count, float secondsAgo, float shareOfFrame = 1);
+    bool Collides() const { return m_Settings.collidesWith != LayerMask{}; }
     void Collide(float seconds);
 
     ParticleSettings m_Settings;

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "support/engine_test.h"
 
@@ -45,6 +46,39 @@ TEST_F(ParticleTest, LivesUntilItsLastLayerHasFadedOnItsOwnClock) {
     EXPECT_FALSE(smoke.IsAlive());
     effect.SetActive(true);
     EXPECT_TRUE(smoke.IsEmitting());
+}
+
+struct HitLog : Component {
+    void OnParticleCollision(Node& other) override {
+        names.push_back(other.Name());
+        if (onHit) onHit();
+    }
+
+    std::vector<std::string> names;
+    std::function<void()> onHit;
+};
+
+TEST_F(ParticleTest, CollidingParticlesHitOnceWithNothingDrawnEvenInALongFrame) {
+    const auto target = [](const char* name, float y, int layer) -> HitLog& {
+        Node& node = Node::Create(name);
+        node.SetPosition({0, y});
+        node.SetLayer(layer);
+        node.Add<CircleCollider>(0.3f, Collider::Trigger);
+        return node.Add<HitLog>();
+    };
+    target("Other layer", -2, 1);
+    const HitLog& hero = target("Hero", -4, 2);
+    target("Sheltered", -6, 2);
+    auto& rain = Effect({.burst = 3, .lifetime = 1, .speed = 10, .direction = -90, .spread = 0, .collidesWith = 2});
+    auto& damager = rain.GetNode().Add<HitLog>();
+    for (int frame = 0; frame < 4; ++frame) GetWorld().Tick(0.3f);
+    EXPECT_THAT(damager.names, testing::ElementsAre("Hero", "Hero", "Hero"));
+    EXPECT_THAT(hero.names, testing::ElementsAre("Effect", "Effect", "Effect"));
+
+    damager.onHit = [&] { rain.SetActive(false); };
+    rain.Restart();
+    RunSeconds(1);
+    EXPECT_EQ(damager.names.size(), 4u);
 }
 
 }  // namespace
