@@ -28,6 +28,8 @@ public:
     // Builds a copy, then runs its creation and enable hooks. Called from another builder with a parent in the object
     // being built, the copy's hooks wait for that object.
     Node& Instantiate(const Placement& placement = {}) const;
+    // Runs the builder alone, for another builder that adds to what this one makes.
+    void BuildOn(Node& root) const { m_Build(root); }
     // A copy that is in no scene and whose hooks never run, for reading the values that the builder sets.
     Node& Prototype() const;
 

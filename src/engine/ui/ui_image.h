@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_element.h"
+
+// A picture in a rectangle. One that declares a border is drawn as a nine-slice; with no picture nothing is drawn.
+class UiImage final : public UiGraphic {
+public:
+    // Where a partly filled image starts from. The radial ones start at the top.
+    enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+
+    Sprite GetSprite() const { return m_Sprite; }
+    void SetSprite(Sprite sprite);
+    // Sizes the rectangle to the picture.
+    void SetNativeSize();
+    void SetKeepsAspect(bool keeps);
+    // Covers the rectangle in its own proportions, losing what sticks out: a backdrop.
+    void SetCrops(bool crops) { m_Crops = crops; }
+    // Canvas units to an art pixel of a nine-slice's border. Borders also shrink evenly to fit a small rectangle.
+    void SetBorderScale(float scale) { m_BorderScale = scale; }
+
+    float FillAmount() const { return m_FillAmount; }
+    // Held to 0..1; NaN, from an empty total, counts as 0.
+    void SetFillAmount(float amount) { m_FillAmount = amount > 0 ? Clamp01(amount) : 0; }
+    void SetFill(Fill fill) { m_Fill = fill; }
+
+    bool IsGrey() const { return m_Grey; }
+    void SetGrey(bool grey) { m_Grey = grey; }
+    void SetAdditive(bool additive) { m_Additive = additive; }
+
+    float MeasureWidth() override;
+    float MeasureHeight(float width) override;
+    void Draw(DrawList& list, const Rect& area, const UiDrawState& state) override;
+
+private:
+    bool IsSliced() const { return m_Sprite.Border() != SpriteBorder{}; }
+    Rect FilledPart() const;
+
+    Sprite m_Sprite;
+    Fill m_Fill = Fill::FromLeft;
+    float m_FillAmount = 1;
+    float m_BorderScale = 1;
+    bool m_KeepsAspect = false;
+    bool m_Crops = false;
+    bool m_Grey = false;
+    bool m_Additive = false;
+};

@@ -1,0 +1,59 @@
+#include "foundation/kit/containers.h"
+#include "foundation/kit/controls.h"
+#include "foundation/kit/displays.h"
+#include "foundation/kit/surface.h"
+
+namespace kit {
+namespace {
+
+// The content sits on the face, above the lip.
+constexpr float kLip = 9;
+
+}  // namespace
+
+View ButtonOf(std::string_view name, Tone tone, const Views& content) {
+    return Plate(name, ButtonSprite(tone), {18, 6, 18, 6 + kLip}).With<UiButton>().MinSize(220, 84).Add(content);
+}
+
+View Button(std::string_view name, std::string_view text, Tone tone) {
+    return Button(name, tone, Text(text).FontSize(font::kControl));
+}
+
+View Button(std::string_view name, Tone tone) {
+    return Button(name, "", tone);
+}
+
+View SmallButton(std::string_view name, std::string_view text, Tone tone) {
+    return Button(name, text, tone).FontSize(24).MinSize(136, 64);
+}
+
+View IconButton(std::string_view name, std::string_view icon, Tone tone) {
+    const View picture = Image(icon).Named("Icon").FillWidth().FillHeight();
+    return Button(name, tone, picture).Padding({13, 9, 13, 8 + kLip}).Size(68).PictureIn("Icon");
+}
+
+View PictureButton(std::string_view name, std::string_view icon, std::string_view caption, float size) {
+    const View label = Text(caption).FontSize(20).Outlined().MaxWidth(size + 32).Hidden(caption.empty());
+    return Column({.gap = -8}, Icon(icon, size), label).Named(name).MinSize(64, 64).With<UiButton>().PictureIn("Icon");
+}
+
+View CloseButton(std::string_view name) {
+    return IconButton(name, icons::kClose, Tone::Danger).Size(64).Over(Anchor::TopRight, {-20, -14});
+}
+
+View Tab(std::string_view name, std::string_view text, bool selected) {
+    return Plate(name, {}, {14, 0, 14, kLip})
+        .With<UiButton>()
+        .Height(68)
+        .MinSize(120, 0)
+        .Grow()
+        .Add(View("Off").Background(ButtonSprite(Tone::Dark)).Cover().Hidden(selected),
+             View("On").Background(ButtonSprite(Tone::Reward)).Cover().Hidden(!selected), Text(text));
+}
+
+void ShowTabSelected(Node& tab, bool selected) {
+    tab.FindChild("On")->SetActive(selected);
+    tab.FindChild("Off")->SetActive(!selected);
+}
+
+}  // namespace kit
