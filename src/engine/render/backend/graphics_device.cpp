@@ -1,6 +1,8 @@
 #include "engine/render/backend/graphics_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/log.h"
 #include "engine/render/backend/atlas.h"
@@ -36,6 +38,17 @@ SDL_Window* OpenWindow(GraphicsDevice::Mode mode, const char* title) {
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) SDL_SetWindowMinimumSize(window, Screen::kDesignWidth / 4, Screen::kDesignHeight / 4);
     return window;
+}
+
+// The graphics driver holds memory in its globals to the end. Once it is unloaded, a leak checker takes that for lost.
+[[maybe_unused]] void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto note = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
@@ -78,7 +91,11 @@ GraphicsDevice::GraphicsDevice(Mode mode, const char* title)
     m_List = std::make_unique<DrawList>(*m_Renderer, *m_Atlas);
 }
 
-GraphicsDevice::~GraphicsDevice() = default;
+GraphicsDevice::~GraphicsDevice() {
+#if __has_feature(address_sanitizer)
+    KeepLibrariesLoaded();
+#endif
+}
 
 Vec2 GraphicsDevice::WindowSize() const {
     int width = 1, height = 1;
