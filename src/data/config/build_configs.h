@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/shared.h"
+#include "engine/reflect/fields.h"
+
+// What whoever builds the app got from the outside services, read from assets/BuildConfig/BuildConfigs.json. Whatever
+// that leaves out is empty.
+struct BuildConfigs {
+    // None when the file is missing.
+    static Shared<BuildConfigs> NullableInstance();
+
+    // Ad units.
+    std::string MaxInterAndroid;
+    std::string MaxRewardAndroid;
+    std::string MaxBannerAndroid;
+    std::string MaxInterAndroid_LowDevice;
+    std::string MaxRewardAndroid_LowDevice;
+    std::string MaxBannerAndroid_LowDevice;
+    std::string MaxInterIOS;
+    std::string MaxRewardIOS;
+    std::string MaxBannerIOS;
+
+    // The pre-bidding partner.
+    std::string AmazonAppIdAndroid;
+    std::string AmazonInterSlotIDAndroid;
+    std::string AmazonRewardSlotIDAndroid;
+    std::string AmazonAppIdIOS;
+    std::string AmazonInterSlotIDIOS;
+    std::string AmazonRewardSlotIDIOS;
+
+    std::string SecondAdNetworkKeyAndroid;
+    std::string SecondAdNetworkKeyIOS;
+
+    // Push notifications.
+    std::string OneSignalKey;
+
+    // Attribution: the app's token, its secret of five numbers, and the tokens of its events.
+    std::string AdjustKey;
+    std::vector<int> AdjustSecrets;
+    std::string AdjustIAPToken;
+    std::string AdjustIAPValidatedToken;
+    std::string AdjustDeeplinkToken;
+    std::string AdjustDeeplinkSeasonEventToken;
+
+    // Used when the remote configuration has no links.
+    std::string URL_DISCORD;
+    std::string URL_FANPAGE;
+
+    GV_FIELDS(MaxInterAndroid, MaxRewardAndroid, MaxBannerAndroid, MaxInterAndroid_LowDevice,
+              MaxRewardAndroid_LowDevice, MaxBannerAndroid_LowDevice, MaxInterIOS, MaxRewardIOS, MaxBannerIOS,
+              AmazonAppIdAndroid, AmazonInterSlotIDAndroid, AmazonRewardSlotIDAndroid, AmazonAppIdIOS,
+              AmazonInterSlotIDIOS, AmazonRewardSlotIDIOS, SecondAdNetworkKeyAndroid, SecondAdNetworkKeyIOS,
+              OneSignalKey, AdjustKey, AdjustSecrets, AdjustIAPToken, AdjustIAPValidatedToken, AdjustDeeplinkToken,
+              AdjustDeeplinkSeasonEventToken, URL_DISCORD, URL_FANPAGE);
+};

@@ -1,0 +1,184 @@
+#include <csignal>
+#include <random>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/save/user_properties.h"
+#include "data/store/db_service.h"
+#include "data/store/sql_connection.h"
+#include "platform/files.h"
+#include "support/data_test.h"
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+// While this lives the system refuses to write past `bytes` in any file, as a full disk would.
+class NoSpace {
+public:
+    explicit NoSpace(rlim_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Before);
+        const rlimit limit{bytes, m_Before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~NoSpace() {
+        setrlimit(RLIMIT_FSIZE, &m_Before);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    sighandler_t m_Handler;
+    rlimit m_Before{};
+};
+
+// While this lives the folder cannot be written. Permissions do not bind root, so root becomes somebody else.
+class ReadOnly {
+public:
+    explicit ReadOnly(fs::path folder) : m_Folder(std::move(folder)) {
+        for (const fs::path& file : fs::directory_iterator(m_Folder)) fs::permissions(file, fs::perms(0444));
+        fs::permissions(m_Folder, fs::perms(0555));
+        if (getuid() == 0) EXPECT_EQ(seteuid(65534), 0);
+    }
+    ~ReadOnly() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        fs::permissions(m_Folder, fs::perms(0700));
+        for (const fs::path& file : fs::directory_iterator(m_Folder)) fs::permissions(file, fs::perms(0600));
+    }
+
+private:
+    fs::path m_Folder;
+};
+
+class DiskTrouble : public DataTest {
+protected:
+    DiskTrouble() {
+        CreatePlayer()->gold = 777;
+        DBHelper::PersitGameData();
+        Restart();
+    }
+
+    std::string Bytes() { return Files::Read(DatabasePath()).value(); }
+    fs::path Aside() { return DatabasePath().string() + ".damaged"; }
+
+    // Each frame earns a coin, notes it in the progress record too, and saves. Never returns.
+    [[noreturn]] void PlayUntilKilled(std::atomic<int64_t>& earned) {
+        RestartWorld();
+        ProvideServices();
+        for (const Shared<DBGameData> save = DBHelper::GetGameData();; earned = save->gold) {
+            DBHelper::SetUserProperty("gold", std::to_string(++save->gold));
+            RunFrames();
+        }
+    }
+};
+
+TEST_F(DiskTrouble, AKillAtAnyMomentLeavesAWholeRecentSave) {
+    DBHelper::SetUserProperty("ballast", std::string(40'000, 'x'));  // So that a save spans many pages.
+    DBHelper::SetUserProperty("gold", "777");
+    DBHelper::PersitGameData();
+
+    void* page = mmap(nullptr, 64, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& earned = *new (page) std::atomic<int64_t>();
+    std::mt19937 moments(1);
+    for (int round = 0; round < 50; ++round) {
+        EndWorld();
+        earned = 0;
+        const pid_t child = fork();
+        if (child == 0) PlayUntilKilled(earned);
+        while (earned == 0) ASSERT_EQ(usleep(200) + waitpid(child, nullptr, WNOHANG), 0);
+        usleep(moments() % 20'000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        RestartWorld();
+        ProvideServices();
+        ASSERT_EQ(Sql("pragma integrity_check"), "ok");
+        const Shared<DBGameData> save = DBHelper::GetGameData();
+        ASSERT_TRUE(save);
+        EXPECT_EQ(DBHelper::GetUserProperty("gold"), std::to_string(save->gold));
+        EXPECT_LE(earned - save->gold, 60) << "frames lost";
+    }
+    EXPECT_GT(DBHelper::GetGameData()->gold, 777);
+    munmap(page, 64);
+}
+
+TEST_F(DiskTrouble, AReadOnlyFolderStopsTheStart) {
+    const std::string before = Bytes();
+    {
+        const ReadOnly readOnly(Folder());
+        EXPECT_THAT(DBService::getInstance,
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr(DatabasePath()), HasSubstr("read-only"))));
+    }
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(DiskTrouble, AFullDiskKeepsTheLastSaveAndTheNextOneCatchesUp) {
+    DBHelper::GetGameData()->gold = 888;
+    {
+        const NoSpace full(0);
+        DBHelper::PersitGameData();
+    }
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("Cannot save DBGameData: disk I/O error")));
+
+    Sql("pragma max_page_count = 1");
+    DBHelper::SetUserProperty("ballast", std::string(100'000, 'x'));
+    DBHelper::PersitGameData();
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("Cannot save DBGameData: database or disk is full")));
+    EXPECT_EQ(Sql("select gold from DBGameData"), "777");
+
+    Sql("pragma max_page_count = 100000");
+    SaveAndRestart();
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 888);
+}
+
+TEST_F(DiskTrouble, AFirstCopyThatIsCutShortIsTriedAgain) {
+    fs::create_directory(Folder() / "package");
+    fs::rename(DatabasePath(), Folder() / "package" / DBService::DB_FILE_NAME);
+    Services::Get<ShippedDatabase>().folder = Folder() / "package";
+    {
+        const NoSpace full(10'000);
+        EXPECT_THAT(DBService::getInstance, ThrowsMessage<FatalError>(HasSubstr("Cannot open the database")));
+    }
+    EXPECT_FALSE(fs::exists(DatabasePath()));
+    DBService::getInstance().Init();
+    EXPECT_EQ(Sql("select gold from DBGameData"), "777");
+}
+
+TEST_F(DiskTrouble, ATruncatedFileIsSetAside) {
+    const std::string whole = Bytes();
+    for (const size_t size : {size_t{50}, size_t{4096}, whole.size() / 2, whole.size() - 4096, whole.size() - 100}) {
+        SCOPED_TRACE(size);
+        Restart();
+        fs::remove(Aside());
+        Files::WriteAtomically(DatabasePath(), whole.substr(0, size));
+        EXPECT_FALSE(DBHelper::GetGameData());
+        EXPECT_TRUE(Files::Read(Aside()) == whole.substr(0, size));
+    }
+    EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("The database is damaged"), HasSubstr(Aside()))));
+}
+
+TEST_F(DiskTrouble, ADamagedSaveIsCopiedBeforeANewPlayerReplacesIt) {
+    Sql("update DBGameData set db_data = substr(db_data, 1, 40)");
+    EXPECT_FALSE(DBHelper::GetGameData());
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("Cannot read DBGameData: a row is damaged in column db_data")));
+    {
+        const NoSpace full(0);
+        EXPECT_THROW(DBHelper::ClearAllPlayerData(), DatabaseError);
+    }
+    DBHelper::ClearAllPlayerData();
+    EXPECT_EQ(CreatePlayer()->gold, 500);
+    EXPECT_EQ(SqlConnection(Aside()).Run("select gold, length(db_data) from DBGameData").at(0), (SqlRow{777, 40}));
+
+    // An ordinary sign-out copies nothing.
+    fs::remove(Aside());
+    DBHelper::ClearAllPlayerData();
+    EXPECT_FALSE(fs::exists(Aside()));
+}
+
+}  // namespace
