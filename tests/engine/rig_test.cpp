@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_canvas.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -70,6 +71,13 @@ protected:
 
     std::vector<std::string> m_Heard;
 };
+
+// As 0xRRGGBB.
+int MiddleOfScreen() {
+    const Bitmap screen = CaptureScreen();
+    const Pixel pixel = screen.At(screen.width / 2, screen.height / 2);
+    return pixel.r << 16 | pixel.g << 8 | pixel.b;
+}
 
 MATCHER_P2(IsNear, x, y, "") {
     *result_listener << "at " << arg.x << ", " << arg.y;
@@ -248,23 +256,29 @@ TEST_F(RigTest, SkinsKeysAndAttachmentsChooseThePicture) {
     Camera& camera = Node::Create("Camera").Add<Camera>();
     camera.SetPosition({0, 0.8f});
     camera.SetBackground(Color::Black());
-    const auto chest = [] {
-        const Bitmap screen = CaptureScreen();
-        const Pixel pixel = screen.At(screen.width / 2, screen.height / 2);
-        return pixel.r << 16 | pixel.g << 8 | pixel.b;
-    };
     Rig& rig = Doll();
-    EXPECT_EQ(chest(), 0xff0000);
+    EXPECT_EQ(MiddleOfScreen(), 0xff0000);
     rig.Set(0, "blush");
     rig.Advance(0.5f);
-    EXPECT_EQ(chest(), 0x0000ff);
+    EXPECT_EQ(MiddleOfScreen(), 0x0000ff);
     rig.Advance(0.3f);
-    EXPECT_EQ(chest(), 0x000000);
+    EXPECT_EQ(MiddleOfScreen(), 0x000000);
     rig.ClearTracks();
     rig.SetSkin("blue");
-    EXPECT_EQ(chest(), 0x0000ff);
+    EXPECT_EQ(MiddleOfScreen(), 0x0000ff);
     rig.SetAttachment("arm", Sprite::White());
-    EXPECT_EQ(chest(), 0xffffff);
+    EXPECT_EQ(MiddleOfScreen(), 0xffffff);
+}
+
+TEST_F(RigTest, ARigBelowACanvasIsDrawnInItsUnits) {
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<UiCanvas>();
+    Node& figure = Doll().GetNode();
+    figure.SetParent(&canvas);
+    figure.SetLocalScale(200);
+    figure.SetLocalPosition({0, -160});
+    RunFrames();
+    EXPECT_EQ(MiddleOfScreen(), 0xff0000);
 }
 
 TEST_F(RigTest, AFrameAnimatorFlipsPicturesAndFiresTheEndOnce) {

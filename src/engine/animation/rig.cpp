@@ -49,12 +49,12 @@ void Rig::SetData(const RigData* data) {
 }
 
 void Rig::OnEnable() {
-    if (m_Stage == Stage::World) Renderer::OnEnable();
+    Renderer::OnEnable();
     Services::Get<RigClock>().Add(*this);
 }
 
 void Rig::OnDisable() {
-    if (m_Stage == Stage::World) Renderer::OnDisable();
+    Renderer::OnDisable();
     Services::Get<RigClock>().Remove(*this);
     // Its next life must not start by fading out of how this one ended.
     m_Tracks.SkipFades();
@@ -155,8 +155,8 @@ Rect Rig::LocalBounds() const {
     return Rect::Around({0, 0}, m_Data->reach.Size() * Vec2{std::abs(m_Scale.x), std::abs(m_Scale.y)});
 }
 
-void Rig::Draw(DrawList& list, const Affine& transform, const Paint& paint) {
-    if (m_Data) Pose().Draw(list, transform, m_Skin, paint);
+void Rig::Draw(DrawList& list, const Affine& world) {
+    if (m_Data) Pose().Draw(list, world, m_Skin, GetPaint());
 }
 
 Bone::Bone(Rig& rig, int index) : m_Rig(rig), m_Index(index) {}

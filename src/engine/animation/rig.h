@@ -33,11 +33,7 @@ private:
 // in the frame's animation phase, never from inside Set or Clear, and may change anything.
 class Rig : public PaintedRenderer {
 public:
-    // On a screen it is drawn by a UiRig, and plays in real time.
-    enum class Stage { World, Screen };
-
-    explicit Rig(Stage stage = Stage::World)
-        : m_Clock(stage == Stage::World ? Clock::Game : Clock::Real), m_Stage(stage) {}
+    Rig() = default;
     // `animation`, if given, starts looping on track 0.
     explicit Rig(std::string_view path, std::string_view animation = "");
 
@@ -85,13 +81,13 @@ public:
     void SetScale(Vec2 scale);
 
     Rect LocalBounds() const override;
-    void Draw(DrawList& list, const Affine& world) override { Draw(list, world, GetPaint()); }
-    void Draw(DrawList& list, const Affine& transform, const Paint& paint);
+    void Draw(DrawList& list, const Affine& world) override;
     void OnEnable() override;
     void OnDisable() override;
 
     // Of all tracks together; zero freezes the rig.
     float m_TimeScale = 1;
+    // Real, for a rig on a screen that must keep moving in a pause.
     Clock m_Clock = Clock::Game;
 
     // As the entry's own callbacks, for whatever plays, and raised after those.
@@ -105,7 +101,6 @@ private:
     const RigAnimation* Require(std::string_view name) const;
     const RigPose& Pose();
 
-    Stage m_Stage = Stage::World;
     const RigData* m_Data = nullptr;
     bool m_PoseStale = true;
     int m_ClockSlot = 0;
