@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/shared.h"
 #include "engine/reflect/fields.h"
 #include "engine/time/date_time.h"
 
 struct DBUserProperty;
+struct ItemRewardData;
 
 struct DBStamina {
     static constexpr int kCounted = 1;
@@ -54,5 +56,7 @@ struct DBGameData {
 
     // Repairs what no rule can work with. Afterwards `data` and `stamina` are present.
     void Normalize();
+    // What the inventory popup lists.
+    std::vector<ItemRewardData> GetListInventoryItems() const;
     std::string getId() const { return playerUid; }
 };

@@ -1,0 +1,20 @@
+#include "shop/offers/limited_offer_utils.h"
+
+#include "data/offers/offer_state.h"
+#include "data/save/progress.h"
+
+// TODO(shop): test triggers and conditions, and list the offers that they bring up.
+namespace LimitedOfferUtils {
+
+void RecordTrigger(DBGameData& gameData, TriggerType triggerType, int triggerValue, bool forceSave) {
+    RecordTrigger(gameData, EnumName(triggerType), std::to_string(triggerValue), forceSave);
+}
+
+void RecordTrigger(DBGameData& gameData, const std::string& triggerName, const std::string& triggerValue,
+                   bool forceSave) {
+    if (!gameData.data || !gameData.data->limited_offer_data) return;
+    gameData.data->limited_offer_data->trigger_limited_offer[triggerName] = triggerValue;
+    if (forceSave) DBHelper::SaveProgress();
+}
+
+}  // namespace LimitedOfferUtils
