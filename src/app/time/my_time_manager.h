@@ -6,4 +6,6 @@
 class MyTimeManager {
 public:
     static DateTime Now();
+    // Seconds since the app was opened, to two decimals.
+    static double GetTimeFromOpenGame();
 };
