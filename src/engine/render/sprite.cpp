@@ -146,7 +146,16 @@ Sprite Sprite::Find(std::string_view path) {
 
 Sprite Sprite::FromImage(std::string_view name, std::string_view bytes) {
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-    return bitmap ? Services::Get<PictureLibrary>().SetImage(name, std::move(*bitmap)) : Sprite();
+    return bitmap ? FromBitmap(name, std::move(*bitmap), Sprite()) : Sprite();
+}
+
+Sprite Sprite::FromBitmap(std::string_view name, Bitmap bitmap, Sprite like) {
+    const Sprite sprite = Services::Get<PictureLibrary>().SetImage(name, std::move(bitmap));
+    if (like) {
+        sprite.m_Picture->border = like.Border();
+        sprite.m_Picture->pixelsPerUnit = like.PixelsPerUnit();
+    }
+    return sprite;
 }
 
 Sprite Sprite::FromSvg(std::string_view name, std::string_view svg) {

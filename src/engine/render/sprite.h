@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 
+struct Bitmap;
 struct Picture;
 
 // The edges of a nine-slice picture that keep their size, in art pixels.
@@ -34,6 +35,8 @@ public:
     static Sprite Find(std::string_view path);
     // From the bytes of a PNG or JPEG file; empty when they are neither. The same name again replaces the pixels.
     static Sprite FromImage(std::string_view name, std::string_view bytes);
+    // With the border and the pixels to a unit of `like`, if there is one.
+    static Sprite FromBitmap(std::string_view name, Bitmap bitmap, Sprite like);
     // From the text of an SVG file.
     static Sprite FromSvg(std::string_view name, std::string_view svg);
     // A white square, one world unit wide.

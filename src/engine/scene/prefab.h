@@ -27,6 +27,12 @@ public:
         return found;
     }
 
+    // The same template, or none when its root has no U.
+    template <class U>
+    Prefab<U> As() const {
+        return m_Source && m_Source->Prototype().template Get<U>() ? Prefab<U>(m_Source) : Prefab<U>();
+    }
+
     explicit operator bool() const { return m_Source != nullptr; }
     bool operator==(const Prefab&) const = default;
     const Template* Source() const { return m_Source; }

@@ -1,6 +1,8 @@
 #include "foundation/loaders/audio.h"
 
-Shared<AudioClip> GameUtils::LoadAudio(std::string_view /*fileName*/, std::string_view path) {
-    // TODO(app): ask the audio bundle first.
-    return AudioClip::Find(path);
+#include "app/bundles/asset_bundle_manager.h"
+
+Shared<AudioClip> GameUtils::LoadAudio(std::string_view fileName, std::string_view path) {
+    const Shared<AudioClip> downloaded = AssetBundleManager::getInstance().LoadAudioAsset(fileName);
+    return downloaded ? downloaded : AudioClip::Find(path);
 }

@@ -1,0 +1,80 @@
+#include "app/bundles/asset_bundle_manager.h"
+
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/config/config_values.h"
+#include "engine/assets/package.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/constants.h"
+#include "foundation/util/simple_log.h"
+
+namespace {
+
+constexpr const char* kTemplate = "Prefabs/Manager/AssetBundleManager";
+// The host has no folder for desktops; they take the one that every other platform takes.
+constexpr const char* kPlatformFolder = "Android";
+
+// TODO(app): the download panel, and BASE_URL from the settings.
+GV_TEMPLATE(kTemplate, +[](AssetBundleManager&) {});
+
+}  // namespace
+
+AssetBundleManager& AssetBundleManager::getInstance() {
+    const Ref<AssetBundleManager> instance = InstanceOf<AssetBundleManager>();
+    return instance ? *instance : Prefab<AssetBundleManager>::Load(kTemplate).Instantiate();
+}
+
+bool AssetBundleManager::CheckNeedDownloadAssets() {
+    return Constants::Get().USE_ASSET_BUNDLE && !Constants::Get().TEST_ASSETBUNDLE_LOCAL;
+}
+
+bool AssetBundleManager::CheckCanUpdateByAssetBundle() const {
+    return !Constants::Get().USE_ASSET_BUNDLE && m_CanUpdateByAssetBundle;
+}
+
+std::string AssetBundleManager::GetAssetBundleURL(std::string_view name, std::string_view group, int version) const {
+    return fmt::format("{0}/v_{1}/v_{1}_{2}/{3}/{4}{5}{6}", BASE_URL, Constants::CONFIG_VERSION, version,
+                       kPlatformFolder, group, group.empty() ? "" : "/", HttpClient::Escape(name));
+}
+
+std::string AssetBundleManager::GetResAssetBundlePath(std::string_view path, std::string_view extension) {
+    const std::string full = fmt::format("Assets/ResAssetBundle/{}{}", path, extension);
+    SimpleLog::Log("ResAssetBundle: " + full);
+    return full;
+}
+
+void AssetBundleManager::InitListAssets(bool additional) {
+    IS_FORCE_UPDATE = DBHelper::GetConfigInt("force_update_bundle") > 0;
+    m_ListABDownload.clear();
+    if (!additional) {
+        m_ListAB.clear();
+        for (const char* name : {ASSET_DEPENDENCE, ASSET_LEVELDESIGN, ASSET_ENEMY, ASSET_WEAPON, ASSET_UI, ASSET_IMAGES,
+                                 ASSET_AUDIO, ASSET_SCENE, ASSET_HERO_SHARE}) {
+            Enqueue(name, "");
+        }
+        for (const auto& hero : DBHelper::GetAllPlayersHeroModels())
+            Enqueue(GetBundleNameHero(hero->m_NameCode), "hero");
+    }
+    m_HasCache = std::ranges::all_of(m_ListABDownload, [](const auto& model) { return model->IsCached(); });
+}
+
+void AssetBundleManager::Enqueue(const std::string& name, const std::string& group) {
+    const int version = DBHelper::GetConfigInt(name + "_version", 1);
+    m_ListAB[name] = ShareCopy(AssetBundleModel{name, group, GetAssetBundleURL(name, group, version), version});
+    m_ListABDownload.push_back(m_ListAB[name]);
+}
+
+void AssetBundleManager::ShowUIDownload() {
+    CancelInvoke("HideUIDownload");
+    if (m_Panel) m_Panel->SetActive(SHOW_UI_DOWNLOAD);
+}
+
+void AssetBundleManager::HideUIDownload() {
+    if (m_Panel) m_Panel->SetActive(false);
+}
+
+void AssetBundleManager::ShowProgress(float progress, const std::string& text) {
+    if (m_ImgFill) m_ImgFill->SetFillAmount(progress);
+    if (m_LbPercent) m_LbPercent->SetText(text);
+}

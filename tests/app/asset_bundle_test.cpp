@@ -1,0 +1,102 @@
+#include <zip.h>
+
+#include "app/bundles/asset_bundle_manager.h"
+#include "engine/assets/package.h"
+#include "engine/render/bitmap.h"
+#include "foundation/constants.h"
+#include "foundation/loaders/images.h"
+#include "foundation/loaders/templates.h"
+#include "platform/files.h"
+#include "support/data_test.h"
+#include "support/file_host.h"
+
+namespace {
+
+using testing::Each;
+using testing::StartsWith;
+
+class AssetBundleTest : public DataTest {
+protected:
+    AssetBundleTest() {
+        CreatePlayer();
+        for (const char* name : {"dependence", "leveldesign", "enemy", "weapon", "audio", "scene", "hero_share"}) {
+            Publish(name, 1, {{"levels/" + std::string(name) + ".txt", name}});
+        }
+        Publish("ui", 1, {{"templates.json", R"({"Speaker": "Prefabs/SoundObject"})"}});
+        Publish("images", 1, {{"Star_Active.png", Bitmap(7, 7).EncodePng()}, {"broken.svg", "<svg"}});
+    }
+
+    void Publish(const std::string& name, int version, const std::map<std::string, std::string>& files) {
+        const std::filesystem::path path = Folder() / "bundle.zip";
+        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [file, bytes] : files) {
+            zip_file_add(zip, file.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+        }
+        zip_close(zip);
+        m_Host.Put(PathOf(name, version), *Files::Read(path));
+    }
+
+    static std::string PathOf(const std::string& name, int version) {
+        return fmt::format("/assets/v_32/v_32_{}/Android/{}", version, name);
+    }
+
+    // The whole flow, as the asset check drives it.
+    std::string Download() {
+        AssetBundleManager& bundles = AssetBundleManager::getInstance();
+        std::string outcome;
+        bundles.BASE_URL = m_Host.Url("/assets");
+        bundles.m_OnPrepareSuccess = [&] { bundles.StartDownloadAssets(0); };
+        bundles.m_OnPrepareFail = [&](const auto&) { outcome += "unprepared"; };
+        bundles.m_OnDownloadFail = [&](const auto& why) { outcome += why && why->timedOut ? "stalled" : "failed"; };
+        bundles.m_OnDownloadComplete = [&] { outcome += "complete"; };
+        bundles.DownloadCommonAssets();
+        EXPECT_TRUE(RunUntil([&] { return !outcome.empty(); }, 1e5));
+        RunSeconds(1);
+        return outcome;
+    }
+
+    FileHost m_Host;
+};
+
+TEST_F(AssetBundleTest, DownloadedAssetsWinAndAreCachedForTheNextStart) {
+    ASSERT_EQ(Download(), "complete");
+    EXPECT_GT(AssetBundleManager::getInstance().m_TotalDownloadBytes, 0);
+    EXPECT_EQ(GameUtils::LoadStar(true).Size(), Vec2(7, 7));
+    EXPECT_EQ(Package::Find("levels/enemy.txt"), "enemy");
+    EXPECT_FALSE(GameUtils::LoadPrefabUI("Speaker", "nowhere"));
+    Constants::Get().USE_ASSET_BUNDLE = true;
+    EXPECT_TRUE(GameUtils::LoadPrefabUI("Speaker", "nowhere"));
+    EXPECT_FALSE(GameUtils::LoadImage("broken", "nowhere"));
+
+    SaveAndRestart();
+    m_Host.TakeRequests();
+    ASSERT_EQ(Download(), "complete");
+    EXPECT_EQ(AssetBundleManager::getInstance().m_TotalDownloadBytes, 0);
+    EXPECT_THAT(m_Host.TakeRequests(), Each(StartsWith("HEAD")));
+}
+
+TEST_F(AssetBundleTest, ABrokenUpdateFallsBackOnTheLastVersionUnlessItIsForced) {
+    ASSERT_EQ(Download(), "complete");
+    SetConfig("images_version", "2");
+    EXPECT_EQ(Download(), "unprepared");
+
+    m_Host.Put(PathOf("images", 2), "no zip file");
+    EXPECT_EQ(Download(), "complete");
+    EXPECT_EQ(GameUtils::LoadStar(true).Size(), Vec2(7, 7));
+
+    SetConfig("force_update_bundle", "1");
+    EXPECT_EQ(Download(), "failed");
+}
+
+TEST_F(AssetBundleTest, NeitherASilentHostNorAnEmptySetHangsTheCheck) {
+    bool prepared = false;
+    AssetBundleManager::getInstance().m_OnPrepareSuccess = [&] { prepared = true; };
+    AssetBundleManager::getInstance().DownloadAdditionalAssets();
+    EXPECT_TRUE(prepared);
+
+    Services::Get<HttpClient>().SetMode(HttpClient::Mode::Live);
+    m_Host.Hang(PathOf("dependence", 1));
+    EXPECT_EQ(Download(), "stalled");
+}
+
+}  // namespace

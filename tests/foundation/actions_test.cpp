@@ -1,0 +1,66 @@
+#include "foundation/actions/actions.h"
+
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+class ActionsTest : public EngineTest {
+protected:
+    ActionsTest() { m_Actor.setAwake(true); }
+
+    auto NoteTime() {
+        return [this] { m_Times.push_back(m_Actor.localTime); };
+    }
+    static auto About(float seconds) { return FloatNear(seconds, 0.08f); }
+
+    Actions::Node& m_Actor = Node::Create("Actor").Add<Actions::Node>();
+    std::vector<float> m_Times;
+};
+
+TEST_F(ActionsTest, AnOffsetBringsTheFirstFiringForwardAndTheBoundEndsThem) {
+    m_Actor.schedule(Actions::callFunc(NoteTime(), 2, 3, 2));
+    m_Actor.schedule(Actions::repeatUntil(NoteTime(), 0, [] { return true; }));
+    RunSeconds(9);
+    EXPECT_THAT(m_Times, ElementsAre(About(0), About(2), About(4)));
+}
+
+TEST_F(ActionsTest, ARepeatedSequenceKeepsItsStagger) {
+    using namespace Actions;
+    m_Actor.schedule(repeatForever({spawn({delay(0.5f), delay(1)}), callFunc(NoteTime(), 0), delay(2)}));
+    m_Actor.schedule(executeOn(callFunc(NoteTime(), 0), [&] { return m_Actor.localTime > 2; }));
+    RunSeconds(8);
+    EXPECT_THAT(m_Times, ElementsAre(About(1), About(2), About(4), About(7)));
+}
+
+TEST_F(ActionsTest, EveryMoveCoversItsDistanceWithItsOwnProfile) {
+    const struct {
+        Actions::ActionEvent move;
+        float atHalfTime, atEnd;
+    } cases[] = {
+        {Actions::moveBy({4, 0}, 2, true), 2, 4}, {Actions::tweenBy({4, 0}, 2), 2, 4},
+        {Actions::tweenTo({4, 0}, 2), 2, 4},      {Actions::dashBy({4, 0}, 2), 1, 4},
+        {Actions::slideTo({4, 0}, 2), 3, 4},      {Actions::shake({4, 0}, 2, 0, false), 4, 0},
+    };
+    for (const auto& test : cases) {
+        m_Actor.SetPosition({0, 0});
+        m_Actor.schedule(test.move);
+        RunSeconds(1);
+        EXPECT_NEAR(m_Actor.Position().x, test.atHalfTime, 0.1) << &test - cases;
+        RunSeconds(2);
+        EXPECT_NEAR(m_Actor.Position().x, test.atEnd, 0.1) << &test - cases;
+    }
+}
+
+TEST_F(ActionsTest, TurnsWrapAndScalesLandExactly) {
+    m_Actor.angle = 170;
+    m_Actor.schedule(Actions::rotateBy(20, 1));
+    m_Actor.schedule(Actions::scaleTo({3, 3}, 1));
+    RunSeconds(2);
+    EXPECT_EQ(m_Actor.GetNode().LocalRotation(), -170);
+    EXPECT_EQ(m_Actor.GetNode().LocalScale(), Vec2(3, 3));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A real web server on loopback that serves whatever files a test gives it, and 404 for the rest.
+class FileHost {
+public:
+    FileHost();
+    ~FileHost();
+
+    std::string Url(const std::string& path = "") const;
+    void Put(const std::string& path, std::string bytes);
+    // A GET of this path gets no answer for as long as the host lives.
+    void Hang(const std::string& path);
+    // As "GET /path", oldest first, since the last call.
+    std::vector<std::string> TakeRequests();
+
+private:
+    struct Server;
+    std::unique_ptr<Server> m_Server;
+};

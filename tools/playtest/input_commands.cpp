@@ -1,0 +1,74 @@
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspect.h"
+#include "playtest/command.h"
+#include "playtest/sight.h"
+
+namespace {
+
+// A control that is sliding in gets this long to arrive, as it would from a player.
+constexpr double kSettleSeconds = 1;
+
+void Tap(Stage& stage, Arguments& arguments) {
+    if (arguments.NextIsNumber()) return stage.Tap(arguments.Point());
+
+    const std::string name = arguments.Word();
+    std::optional<Vec2> point;
+    const auto standsStill = [&] {
+        const std::optional<Vec2> before = std::exchange(point, FindTapPoint(name));
+        return before && point && Distance(*before, *point) < 1;
+    };
+    stage.RunUntil(standsStill, kSettleSeconds);
+    if (!point) Fail("{} is {}", name, IsPresent(name) ? "covered, disabled or off screen" : "not there");
+    stage.Tap(*point);
+}
+
+void Drag(Stage& stage, Arguments& arguments) {
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    stage.Drag(from, to, arguments.Number());
+}
+
+void PressKey(Stage& stage, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::optional<Key> key = ParseKey(name);
+    if (!key) Fail("there is no key \"{}\"", name);
+    Input::FeedKey(*key, true);
+    stage.RunSeconds(arguments.NumberOr(Stage::kFrame));
+    Input::FeedKey(*key, false);
+    stage.RunFrames();
+}
+
+void Type(Stage& stage, Arguments& arguments) {
+    Input::FeedText(arguments.Rest());
+    stage.RunFrames();
+}
+
+Vec2 AnyPointIn(const Rect& area, RandomStream& dice) {
+    const float x = dice.Range(area.min.x, area.max.x);
+    return {x, dice.Range(area.min.y, area.max.y)};
+}
+
+// Mostly on controls, since that is where the game can go wrong.
+void Monkey(Stage& stage, Arguments& arguments) {
+    RandomStream& dice = stage.Dice();
+    for (int left = RoundToInt(arguments.Number()); left > 0; --left) {
+        std::vector<Ui::VisibleItem> controls = Ui::ListVisible();
+        std::erase_if(controls, [](const Ui::VisibleItem& item) { return !item.tappable; });
+        const float roll = dice.Value();
+        if (roll < 0.7f && !controls.empty()) {
+            stage.Tap(AnyPointIn(controls[dice.Range(0, static_cast<int>(controls.size()))].rect, dice));
+        } else if (const Vec2 point = AnyPointIn(Screen::Bounds(), dice); roll < 0.85f) {
+            stage.Tap(point);
+        } else {
+            stage.Drag(point, AnyPointIn(Screen::Bounds(), dice), 0.3);
+        }
+        stage.RunFrames(dice.Range(0, 30));
+    }
+}
+
+const CommandRegistrar kCommands[] = {
+    {"tap", Tap}, {"drag", Drag}, {"key", PressKey}, {"type", Type}, {"monkey", Monkey},
+};
+
+}  // namespace

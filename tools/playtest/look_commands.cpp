@@ -1,0 +1,50 @@
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "engine/ui/inspect.h"
+#include "playtest/command.h"
+#include "playtest/sight.h"
+
+namespace {
+
+void Expect(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (!IsPresent(name)) Fail("{} is not there", name);
+    if (arguments.AtEnd()) return;
+
+    const std::string wanted = arguments.Rest();
+    std::string found;
+    for (const Ref<Node>& node : Ui::FindActive(name)) {
+        found = Ui::TextOf(*node);
+        if (found.find(wanted) != found.npos) return;
+    }
+    Fail("{} reads \"{}\"", name, found);
+}
+
+void ExpectNo(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (IsPresent(name)) Fail("{} is there", name);
+}
+
+void Tree(Stage&, Arguments&) {
+    for (const Ui::VisibleItem& item : Ui::ListVisible()) {
+        const bool isControl = item.kind == Ui::VisibleItem::Kind::Control;
+        fmt::print("{} {} at {:.0f} {:.0f} \"{}\"{}{}\n", isControl ? "control" : "text   ", item.name,
+                   item.rect.Center().x, Screen::Size().y - item.rect.Center().y, item.text,
+                   isControl && !item.tappable ? " (blocked)" : "", item.overflows ? " (overflows)" : "");
+    }
+}
+
+void Screenshot(Stage&, Arguments& arguments) {
+    const std::filesystem::path file = arguments.Word();
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!CaptureScreen().SavePng(file)) Fail("cannot write {}", file.string());
+}
+
+const CommandRegistrar kCommands[] = {
+    {"expect", Expect},
+    {"expect-no", ExpectNo},
+    {"tree", Tree},
+    {"screenshot", Screenshot},
+};
+
+}  // namespace

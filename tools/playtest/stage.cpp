@@ -1,0 +1,93 @@
+#include "playtest/stage.h"
+
+#include "engine/async/worker.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "platform/data_folder.h"
+#include "platform/http_client.h"
+
+Stage::Stage(StageOptions options) : m_Options(std::move(options)), m_Dice(m_Options.seed) {
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) m_Errors.emplace_back(line);
+        fmt::print(stderr, "{}\n", line);
+    });
+    Open(DateTime(2025, 3, 12, 10, 0, 0));
+}
+
+Stage::~Stage() {
+    m_World.reset();
+    Log::SetSink({});
+}
+
+void Stage::Open(DateTime now) {
+    m_World.emplace();
+    m_Clock = &Services::Provide<WallClock>(std::make_unique<ManualClock>(now));
+    Services::Provide<DataFolder>(std::make_unique<DataFolder>(m_Options.dataDir));
+    Services::Get<HttpClient>().SetMode(m_Options.offline ? HttpClient::Mode::Offline : HttpClient::Mode::Lockstep);
+    Workers::SetLockstep(true);
+    Screen::SetSize(m_Options.width, m_Options.height);
+    // A second launch must not roll the first one's dice again.
+    Random::Seed(m_Options.seed + (uint64_t{1} << 32) * m_Launches++);
+    LaunchGame({.offline = m_Options.offline});
+}
+
+void Stage::Close() {
+    m_World->SetPaused(true);
+    m_World->NotifyQuit();
+    m_World.reset();
+    ThrowLoggedError();
+}
+
+void Stage::Restart() {
+    const DateTime now = WallClock::UtcNow();
+    Close();
+    Open(now);
+    RunFrames();
+}
+
+void Stage::ThrowLoggedError() {
+    if (!m_Errors.empty()) throw std::runtime_error("the game logged an error: " + m_Errors.front());
+}
+
+void Stage::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_World->Tick(kFrame);
+        ThrowLoggedError();
+    }
+}
+
+void Stage::RunSeconds(double seconds) {
+    RunFrames(RoundToInt(seconds / kFrame));
+}
+
+bool Stage::RunUntil(const std::function<bool()>& condition, double limit) {
+    for (int frames = RoundToInt(limit / kFrame); !condition(); --frames) {
+        if (frames <= 0) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+void Stage::Tap(Vec2 point) {
+    Input::FeedPointerDown(point);
+    RunFrames();
+    Input::FeedPointerUp(point);
+    RunFrames();
+}
+
+void Stage::Drag(Vec2 from, Vec2 to, double seconds) {
+    Input::FeedPointerDown(from);
+    RunFrames();
+    const int frames = std::max(RoundToInt(seconds / kFrame), 1);
+    for (int i = 1; i <= frames; ++i) {
+        Input::FeedPointerMove(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        RunFrames();
+    }
+    Input::FeedPointerUp(to);
+    RunFrames();
+}
+
+void Stage::MoveClock(TimeSpan span) {
+    m_Clock->Advance(span);
+}

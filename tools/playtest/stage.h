@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/launch/launch.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "engine/time/wall_clock.h"
+
+struct StageOptions {
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;
+    bool offline = false;
+    int width = 640;
+    int height = 1136;
+};
+
+// The real game without a display: fixed frames, a clock that follows them, and nothing drawn unless asked for.
+// Whatever moves time on throws when the game has logged an error.
+class Stage {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    explicit Stage(StageOptions options);
+    ~Stage();
+
+    // Closes the game as a player would and opens it again on the same data folder.
+    void Restart();
+    void Close();
+
+    void RunFrames(int frames = 1);
+    void RunSeconds(double seconds);
+    // False when the condition is still unmet after `limit` seconds.
+    bool RunUntil(const std::function<bool()>& condition, double limit);
+
+    // Points are screen pixels from the bottom left corner.
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, double seconds);
+
+    void MoveClock(TimeSpan span);
+    void SetPaused(bool paused) { m_World->SetPaused(paused); }
+    // The script's own dice, which leave the game's alone.
+    RandomStream& Dice() { return m_Dice; }
+    void ThrowLoggedError();
+
+private:
+    void Open(DateTime now);
+
+    StageOptions m_Options;
+    RandomStream m_Dice;
+    int m_Launches = 0;
+    std::vector<std::string> m_Errors;
+    ManualClock* m_Clock = nullptr;
+    std::optional<World> m_World;
+};
