@@ -1,0 +1,72 @@
+#include "engine/render/screen.h"
+#include "engine/ui/ui_canvas.h"
+#include "foundation/events/ingame_notification_center.h"
+#include "foundation/util/geometry.h"
+#include "foundation/util/rect_utils.h"
+#include "foundation/util/scene_utils.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using SceneHelpers = EngineTest;
+
+TEST_F(SceneHelpers, FacingAndTiles) {
+    EXPECT_NEAR(MyUtils::LookToTarget2D(Vec2{0, 1}, 0.5f), 45, 1e-3);
+    EXPECT_NEAR(MyUtils::LookToTarget2D(Vec2{1, 0}, Vec2{0, -1}), 90, 1e-3);
+    EXPECT_EQ(MyUtils::LookToTarget2D(Vec2{0, 0}, Vec2{0, 0}), 0);
+
+    // Half of the way from 170 to -170 degrees, by the short way round.
+    RunFrames();
+    EXPECT_NEAR(MyUtils::LookToTarget2D(FromAngle(-170), 0.5f / kFrame * kRadToDeg, 170), 180, 1e-2);
+    EXPECT_EQ(GameUtils::PosToTile({2.5f, -3.7f}, 1), Vec2(3, -4));
+}
+
+TEST_F(SceneHelpers, EmptyingAListKeepsItsHiddenTemplate) {
+    Node& list = Node::Create("List");
+    list.AddChild("Template").SetActive(false);
+    list.AddChild("Row").AddChild("Icon");
+    MyUtils::RemoveAllChildrenObject(list);
+    RunFrames();
+    ASSERT_EQ(list.ChildCount(), 1);
+    EXPECT_EQ(list.Child(0).Name(), "Template");
+}
+
+TEST_F(SceneHelpers, AMaskFitsItsTargetOnACanvasOfAnotherScale) {
+    Screen::SetSize(1280, 2272);
+    Node& home = Node::Create("Home");
+    home.Add<UiCanvas>();
+    UiRect& button = UiRect::Of(home.AddChild("Button"));
+    button.SetPivot({0, 1});
+    button.SetSize({100, 40});
+    button.SetAnchoredPosition({-320, 568});
+    button.GetNode().SetLocalScale(1.5f);
+
+    Node& tutorial = Node::Create("Tutorial");
+    tutorial.Add<UiCanvas>().SetDesignSize({1280, 2272});
+    UiRect& mask = UiRect::Of(tutorial.AddChild("Mask"));
+    mask.Stretch();
+    MyUtils::FitTo(mask, button);
+
+    const Rect area = MyUtils::RectTransformToScreenSpace(mask);
+    EXPECT_LT(Length(area.min), 0.01f);
+    EXPECT_LT(Distance(area.max, {300, 120}), 0.01f);
+}
+
+TEST_F(SceneHelpers, TheRunsHubCallsObserversInOrderUntilTheyLeave) {
+    IngameNotificationCenter& hub = IngameNotificationCenter::DefaultCenter();
+    Node& first = Node::Create("First");
+    Node& second = Node::Create("Second");
+    std::string heard;
+    hub.AddObserver("Hit", first, [&](const MessageData&) {
+        heard += "1";
+        hub.RemoveObserver("Hit", first);
+    });
+    hub.AddObserver("Hit", second, [&](const MessageData&) { heard += "2"; });
+    hub.PostNotification("Hit");
+    hub.PostNotification("Hit");
+    second.DestroyNow();
+    hub.PostNotification("Hit");
+    EXPECT_EQ(heard, "122");
+}
+
+}  // namespace
