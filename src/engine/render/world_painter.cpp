@@ -84,7 +84,7 @@ void WorldPainter::Collect(const Rect& view) {
     m_Items.clear();
     for (Renderer* renderer : m_Renderers) {
         const Affine world = ShownTransform(renderer->GetNode());
-        if (!renderer->WorldBounds(world).Overlaps(view)) continue;
+        if (!renderer->WorldBounds(world).Overlaps(view) || IsClaimed(renderer->GetNode())) continue;
 
         const int order = renderer->GetSortingOrder();
         Item item{order, world.origin.y, renderer->InstanceId(), order, renderer->InstanceId(), renderer, world};
@@ -115,6 +115,13 @@ const SortingGroup* WorldPainter::GroupOf(const Node& node) const {
         if (const SortingGroup* const* group = Lookup(m_GroupsByNode, at)) outermost = *group;
     }
     return outermost;
+}
+
+bool WorldPainter::IsClaimed(const Node& node) const {
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (m_Claimed.contains(above)) return true;
+    }
+    return false;
 }
 
 void DrawOffsets::SetSource(std::function<void()> source) {

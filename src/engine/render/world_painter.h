@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     void Remove(Renderer& renderer);
     void Add(SortingGroup& group);
     void Remove(SortingGroup& group);
+    // The renderers below a claimed node are left to whoever claimed it: a canvas.
+    void Claim(const Node& node) { m_Claimed.insert(&node); }
+    void Unclaim(const Node& node) { m_Claimed.erase(&node); }
 
     void SetOffsetSource(std::function<void()> source) { m_OffsetSource = std::move(source); }
     void AddOffset(const Node& node, Vec2 offset) { m_Offsets.emplace_back(&node, offset); }
@@ -48,9 +52,11 @@ private:
     void Collect(const Rect& view);
     Affine ShownTransform(const Node& node) const;
     const SortingGroup* GroupOf(const Node& node) const;
+    bool IsClaimed(const Node& node) const;
 
     std::vector<Renderer*> m_Renderers;
     std::vector<SortingGroup*> m_Groups;
+    std::unordered_set<const Node*> m_Claimed;
     std::function<void()> m_OffsetSource;
     ByNode<Vec2> m_Offsets;
     ByNode<const SortingGroup*> m_GroupsByNode;

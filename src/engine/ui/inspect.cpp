@@ -1,11 +1,10 @@
 #include "engine/ui/inspect.h"
 
-#include <glm/common.hpp>
 #include <ranges>
 
+#include "engine/render/rect_math.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_pointer_router.h"
-#include "engine/ui/ui_space.h"
 #include "engine/ui/ui_tree.h"
 
 namespace Ui {
@@ -14,8 +13,7 @@ namespace {
 using Entries = std::vector<UiTree::Entry>;
 
 std::optional<Rect> VisiblePart(const UiTree::Entry& entry) {
-    const Rect box = BoxAround(entry.area, entry.toScreen);
-    const Rect part{glm::max(box.min, entry.clip.min), glm::min(box.max, entry.clip.max)};
+    const Rect part = Intersection(TransformedBounds(entry.area, entry.toScreen), entry.clip);
     return part.Size().x >= 1 && part.Size().y >= 1 ? std::optional(part) : std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_canvas.h"
 
+#include "engine/core/services.h"
 #include "engine/render/screen.h"
+#include "engine/render/world_painter.h"
 #include "engine/ui/ui_system.h"
 
 UiCanvas* UiCanvas::Of(const Node& node) {
@@ -47,11 +49,13 @@ Affine UiCanvas::ToScreen() const {
 
 void UiCanvas::OnEnable() {
     UiSystem::Get().Add(*this);
+    Services::Get<WorldPainter>().Claim(GetNode());
     GetRect().MarkDirty();
 }
 
 void UiCanvas::OnDisable() {
     UiSystem::Get().Remove(*this);
+    Services::Get<WorldPainter>().Unclaim(GetNode());
 }
 
 void UiSafeArea::Apply() {

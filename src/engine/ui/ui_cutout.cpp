@@ -1,6 +1,7 @@
 #include "engine/ui/ui_cutout.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/rect_math.h"
 #include "engine/ui/ui_space.h"
 
 namespace {
@@ -29,7 +30,7 @@ void UiCutout::SetTarget(Ref<Node> target, float margin) {
 
 std::optional<Rect> UiCutout::Hole() const {
     if (!m_Target) return std::nullopt;
-    const Rect hole = Ui::BoxAround(Ui::ScreenRect(*m_Target), Ui::ToScreen(GetNode()).Inverse());
+    const Rect hole = TransformedBounds(Ui::ScreenRect(*m_Target), Ui::ToScreen(GetNode()).Inverse());
     return Rect{hole.min - m_Margin, hole.max + m_Margin};
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_list.h"
 
-#include "engine/ui/ui_space.h"
+#include "engine/render/rect_math.h"
 
 UiScroll& UiList::Scroll() const {
     return GetNode().Require<UiScroll>();
@@ -49,7 +49,7 @@ void UiList::ShowVisibleItems() {
     if (!m_Make) return;
     UiRect& content = Scroll().Content();
     const Rect whole = content.LocalRect();
-    const Rect view = Ui::BoxAround(GetRect().LocalRect(), content.GetNode().LocalTransform().Inverse());
+    const Rect view = TransformedBounds(GetRect().LocalRect(), content.GetNode().LocalTransform().Inverse());
     const float start = (Axis() == 0 ? view.min.x - whole.min.x : whole.max.y - view.max.y) - m_Shape.padding;
     const int first = std::max(0, FloorToInt(start / Pitch())) * m_Shape.lanes;
     const int end = std::min(m_Count, CeilToInt((start + view.Size()[Axis()]) / Pitch()) * m_Shape.lanes);

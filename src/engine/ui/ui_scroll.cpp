@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/render/rect_math.h"
 #include "engine/ui/ui_space.h"
 
 namespace {
@@ -28,7 +29,7 @@ void UiScroll::SetContent(UiRect& content, Direction direction) {
 Rect UiScroll::Range() {
     const Rect view = GetRect().LocalRect();
     const Vec2 position = m_Content->AnchoredPosition();
-    Rect content = Ui::BoxAround(m_Content->LocalRect(), m_Content->GetNode().LocalTransform());
+    Rect content = TransformedBounds(m_Content->LocalRect(), m_Content->GetNode().LocalTransform());
     // Content smaller than the view rests where its pivot puts it.
     const Vec2 missing = glm::max(view.Size() - content.Size(), 0.0f);
     content.min -= missing * m_Content->Pivot();

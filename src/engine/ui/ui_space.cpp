@@ -1,7 +1,6 @@
 #include "engine/ui/ui_space.h"
 
-#include <glm/common.hpp>
-
+#include "engine/render/rect_math.h"
 #include "engine/ui/ui_canvas.h"
 
 namespace Ui {
@@ -22,7 +21,7 @@ Affine ToScreen(Node& node) {
 
 Rect ScreenRect(Node& node) {
     UiRect* rect = node.FindComponent<UiRect>();
-    return BoxAround(rect ? rect->LocalRect() : Rect{}, ToScreen(node));
+    return TransformedBounds(rect ? rect->LocalRect() : Rect{}, ToScreen(node));
 }
 
 Vec2 ScreenToLocal(Node& node, Vec2 point) {
@@ -31,12 +30,6 @@ Vec2 ScreenToLocal(Node& node, Vec2 point) {
 
 Vec2 ScreenToPosition(Node& node, Vec2 point) {
     return CanvasToScreen(node).Inverse().Point(point);
-}
-
-Rect BoxAround(const Rect& area, const Affine& transform) {
-    const Vec2 size = area.Size();
-    return Rect::Around(transform.Point(area.Center()),
-                        glm::abs(transform.x * size.x) + glm::abs(transform.y * size.y));
 }
 
 }  // namespace Ui

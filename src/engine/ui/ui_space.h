@@ -16,7 +16,4 @@ Vec2 ScreenToLocal(Node& node, Vec2 point);
 // The position that puts `node`, or any node of its canvas, on a screen point.
 Vec2 ScreenToPosition(Node& node, Vec2 point);
 
-// The upright box around `area` after `transform`.
-Rect BoxAround(const Rect& area, const Affine& transform);
-
 }  // namespace Ui

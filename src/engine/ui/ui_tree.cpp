@@ -1,9 +1,9 @@
 #include "engine/ui/ui_tree.h"
 
-#include <glm/common.hpp>
 #include <ranges>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/rect_math.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_group.h"
@@ -46,10 +46,8 @@ void Collect(Entry entry, std::vector<Entry>& entries) {
     if (UiRect* rect = node.FindComponent<UiRect>()) {
         entry.area = rect->LocalRect();
         entries.push_back(entry);
-        if (FindEnabled<UiMask>(node)) {
-            const Rect mask = Ui::BoxAround(entry.area, entry.toScreen);
-            entry.clip = {glm::max(entry.clip.min, mask.min), glm::min(entry.clip.max, mask.max)};
-        }
+        if (FindEnabled<UiMask>(node))
+            entry.clip = Intersection(entry.clip, TransformedBounds(entry.area, entry.toScreen));
     }
     for (Node* child : node.Children()) {
         if (!IsDrawnWithParent(*child)) continue;

@@ -1,6 +1,18 @@
 #include "engine/ui/ui_world_canvas.h"
 
+#include "engine/core/services.h"
+#include "engine/render/world_painter.h"
 #include "engine/ui/ui_tree.h"
+
+void UiWorldCanvas::OnEnable() {
+    Renderer::OnEnable();
+    Services::Get<WorldPainter>().Claim(GetNode());
+}
+
+void UiWorldCanvas::OnDisable() {
+    Renderer::OnDisable();
+    Services::Get<WorldPainter>().Unclaim(GetNode());
+}
 
 Rect UiWorldCanvas::LocalBounds() const {
     // Badges and captions hang over the edge, so cull generously.

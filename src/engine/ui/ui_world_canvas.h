@@ -8,4 +8,7 @@ class UiWorldCanvas final : public Renderer {
 public:
     Rect LocalBounds() const override;
     void Draw(DrawList& list, const Affine& world) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -1,0 +1,53 @@
+#include "foundation/kit/kit.h"
+
+#include "engine/ui/ui_cutout.h"
+#include "support/ui_test.h"
+
+using namespace kit;
+
+namespace {
+
+using KitTest = UiTest;
+
+struct Cell : Component {
+    Ref<UiImage> m_Fill, m_Track;
+    Ref<UiLabel> m_Label;
+
+    void OnCreate() override { m_Label->SetText("ready"); }
+};
+
+View DescribeCell(Cell& cell) {
+    return Bar().Into(cell.m_Fill).IntoBackground(cell.m_Track).Into(cell.m_Label);
+}
+
+TEST_F(KitTest, FieldsAreBoundBeforeAnyHookRuns) {
+    Templates::Register("Cells/Cell", [](Node& root) { DescribeCell(root.Add<Cell>()).ApplyTo(root); });
+    std::vector<Ref<Cell>> cells;
+    Page(Node::Create("Page"), Times(2, Make<Cell>(DescribeCell).Into(cells)),
+         Instance("Cells/Cell").Into(cells).Hidden());
+
+    ASSERT_EQ(cells.size(), 3u);
+    for (const Ref<Cell>& cell : cells) {
+        EXPECT_EQ(cell->m_Fill->GetNode().Name(), "Fill");
+        EXPECT_EQ(&cell->m_Track->GetNode(), &cell->GetNode());
+    }
+    EXPECT_EQ(TextOf("Page"), "ready ready");
+}
+
+TEST_F(KitTest, BindingWhatIsNotThereNamesTheNode) {
+    Ref<UiSlider> slider;
+    EXPECT_THAT([&] { Button("BtnPlay").Into(slider).Build(Node::Create("Page")); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Page/BtnPlay")));
+}
+
+TEST_F(KitTest, ASpotlightLetsTapsThroughItsHoleOnly) {
+    Node& root = Node::Create("Page");
+    Page(root, Button("Lit"), Button("Dark"), View().Cover().With<UiCutout>([&](UiCutout& cutout) {
+        cutout.SetBlocksPointer(true);
+        cutout.SetTarget(root.FindDescendant("Lit"));
+    }));
+    EXPECT_TRUE(Ui::TapPoint(Shown("Lit")));
+    EXPECT_FALSE(Ui::TapPoint(Shown("Dark")));
+}
+
+}  // namespace
