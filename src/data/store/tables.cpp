@@ -77,6 +77,10 @@ AnyRow AnyTable::FindItem(const Table& table, std::string_view itemId) {
     return LoadedCacheOf(table).GetItem(itemId);
 }
 
+void AnyTable::Reload(const Table& table) {
+    TryLoad(table);
+}
+
 void AnyTable::AddNewItems(const Table& table, const AnyRows& items) {
     LoadedCacheOf(table).AddItems(items);
     DBService::getInstance().Upsert(table, items);

@@ -16,6 +16,8 @@ namespace AnyTable {
 AnyRows GetList(const Table& table);
 AnyRow GetItemById(const Table& table, std::string_view itemId);
 AnyRow FindItem(const Table& table, std::string_view itemId);
+// Reads the file again, over the cached rows of the same keys.
+void Reload(const Table& table);
 void AddNewItems(const Table& table, const AnyRows& items);
 Task<> AddNewItemsAsync(const Table& table, const AnyRows& items);
 void ReplaceItems(const Table& table, const AnyRows& items);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <list>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -40,4 +41,12 @@ typename Map::mapped_type GetOrDefault(const Map& map, const Key& key, typename 
 template <class List>
 std::vector<typename List::value_type> TakeLast(const List& list, int count) {
     return {std::prev(list.end(), std::clamp<std::ptrdiff_t>(count, 0, std::ssize(list))), list.end()};
+}
+
+// In place of std::stable_sort, whose buffer our standard library deprecates and our compiler then reports.
+template <class T, class Before>
+void StableSort(std::vector<T>& items, Before before) {
+    std::list<T> sorted(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    sorted.sort(before);
+    std::ranges::move(sorted, items.begin());
 }

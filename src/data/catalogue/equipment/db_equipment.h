@@ -5,6 +5,7 @@
 #include "engine/core/shared.h"
 
 struct DBData;
+struct EquipmentModel;
 
 // One piece of equipment in the catalogue.
 struct DBEquipment {
@@ -21,4 +22,6 @@ struct DBEquipment {
     GV_FIELDS(id, version, name_code, special, type, main_stat, perks, ColumnName(stat_values, "db_stats"), data);
 
     std::string getId() const { return name_code; }
+    // This piece as an item that has no owner, rarity or level yet.
+    Shared<EquipmentModel> MakeModel(bool withPerks = true) const;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/core/shared.h"
 #include "engine/reflect/fields.h"
 
 // A hero that the player owns.
@@ -19,6 +21,8 @@ struct DBPlayerHero {
     GV_FIELDS(uid, level, evolve, current_skin, playerUid, hero_name_code, busy_status, power);
 
     std::string getId() const { return uid; }
+    // The store calls this, so that the cached hero models follow their rows.
+    static void OnWritten(const std::vector<Shared<DBPlayerHero>>& rows, bool replacedAll);
 
     void Normalize() {
         level = std::max(level, 1);

@@ -111,6 +111,8 @@ struct HeroPerkEffects {
     int m_Stat_Brick_Count = 0;
     float m_Stat_MassiveRock_Size = 0;
     float m_Stat_MassiveRock_Bleed = 0;
+
+    bool operator==(const HeroPerkEffects&) const = default;
 };
 
 // What talents and level and evolve bonuses add to. Computing a hero's stats starts these afresh too.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/shared.h"
+
+struct DBTreasure;
+struct OfferData;
+struct PerkModel;
+
+// The prize of a hidden treasure: exactly one of the two.
+struct TreasureResult {
+    Shared<OfferData> offer;
+    Shared<PerkModel> perk;
+};
+
+namespace TreasureUtils {
+
+Shared<TreasureResult> OpenTreasure(const DBTreasure& treasure, int worldId);
+
+}  // namespace TreasureUtils
