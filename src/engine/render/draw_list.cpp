@@ -51,6 +51,7 @@ void DrawList::Begin(Vec2 screenSize) {
     m_Atlas.BeginFrame(m_DrawCalls);
     m_ScreenSize = screenSize;
     m_View = {};
+    m_Tint = {};
     m_Clips.assign(1, {{0, 0}, screenSize});
     m_Vertices.clear();
     m_Indices.clear();
@@ -150,7 +151,7 @@ void DrawList::Mesh(Sprite sprite, std::span<const MeshVertex> vertices, std::sp
             const Vec2 uv{Clamp(vertex.uv.x, entry.area.min.x, entry.area.max.x),
                           Clamp(vertex.uv.y, entry.area.min.y, entry.area.max.y)};
             m_Vertices.push_back(
-                {{point.x, m_ScreenSize.y - point.y}, Pack(vertex.color * color, paint.additive), entry.UvAt(uv)});
+                {{point.x, m_ScreenSize.y - point.y}, Pack(vertex.color * color * m_Tint, paint.additive), entry.UvAt(uv)});
         }
         for (const int index : indices) m_Indices.push_back(first + index);
     });
@@ -172,7 +173,7 @@ void DrawList::Text(const TextLayout& text, const Rect& box, const Affine& trans
             const AtlasEntry& entry = m_Atlas.GetGlyph(glyph.code, pixelSize, outline);
             const Vec2 pen = origin + glyph.position;
             const Rect area{pen + entry.area.min * size, pen + entry.area.max * size};
-            AddQuad(entry, area, entry.area, toScreen, Pack(colorOf(glyph) * tint));
+            AddQuad(entry, area, entry.area, toScreen, Pack(colorOf(glyph) * tint * m_Tint));
         }
     };
     // Every outline first, or each would bite into the letter before it. They fade faster than the letters, since
@@ -187,7 +188,7 @@ void DrawList::Text(const TextLayout& text, const Rect& box, const Affine& trans
 void DrawList::AddPainted(Sprite sprite, float resolution, const Rect& area, const Rect& uv, const Affine& toScreen,
                           const Paint& paint) {
     ForEachCoat(m_Atlas, sprite, resolution, paint, [&](const AtlasEntry& entry, Color color) {
-        AddQuad(entry, area, uv, toScreen, Pack(color, paint.additive));
+        AddQuad(entry, area, uv, toScreen, Pack(color * m_Tint, paint.additive));
     });
 }
 

@@ -41,6 +41,9 @@ public:
     const Affine& View() const { return m_View; }
     void SetView(const Affine& view) { m_View = view; }
 
+    // Multiplies the colour of everything drawn from now on: how a fading panel takes the figures on it along.
+    void SetTint(Color tint) { m_Tint = tint; }
+
     // Draws only inside `area`, taken as an upright box on screen, and inside every clip before it.
     void PushClip(const Rect& area, const Affine& transform = {});
     void PopClip();
@@ -86,6 +89,7 @@ private:
     SDL_Renderer& m_Device;
     Atlas& m_Atlas;
     Affine m_View;
+    Color m_Tint;
     Vec2 m_ScreenSize{0, 0};
     std::vector<Rect> m_Clips;
     std::vector<Vertex> m_Vertices;

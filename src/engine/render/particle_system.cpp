@@ -66,11 +66,6 @@ int ParticleSystem::ParticleCount() const {
     return count;
 }
 
-void ParticleSystem::HideFromWorld() {
-    m_InWorld = false;
-    Renderer::OnDisable();
-}
-
 void ParticleSystem::OnCreate() {
     const float life = m_Settings.lifetime.Largest();
     const int rounds = m_Settings.loop ? 1 + CeilToInt(life / std::max(m_Settings.duration, kShortestRound)) : 2;
@@ -79,7 +74,7 @@ void ParticleSystem::OnCreate() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (m_InWorld) Renderer::OnEnable();
+    Renderer::OnEnable();
     m_EverEnabled = true;
     if (!std::exchange(m_StoppedAtBirth, false) && m_Settings.playOnEnable) Start();
 }
@@ -168,16 +163,12 @@ Rect ParticleSystem::WorldBounds(const Affine& world) const {
 }
 
 void ParticleSystem::Draw(DrawList& list, const Affine& world) {
-    DrawPainted(list, world, GetPaint());
-}
-
-void ParticleSystem::DrawPainted(DrawList& list, const Affine& world, Paint paint) const {
     if (m_Broods.empty()) return;
     const Sprite sprite = m_Settings.sprite ? m_Settings.sprite : Services::Get<DefaultParticleSprite>().sprite;
     const Rect bounds = sprite.Bounds();
     const Rect unitWide{bounds.min / bounds.Size().x, bounds.max / bounds.Size().x};
     const Affine space = m_Settings.local ? world : Affine{};
-    const Color tint = paint.tint;
+    Paint paint = GetPaint();
     paint.additive |= m_Settings.additive;
 
     for (const Brood& brood : m_Broods) {
@@ -187,7 +178,7 @@ void ParticleSystem::DrawPainted(DrawList& list, const Affine& world, Paint pain
             const Particle particle(m_Settings, random);
             const float progress = particle.Progress(age, brood.longestLife);
             if (!(progress < 1)) continue;
-            paint.tint = tint * particle.ColorAt(progress);
+            paint.tint = GetColor() * particle.ColorAt(progress);
             list.Quad(sprite, unitWide, space * particle.TransformAt(age, progress, brood.emitter), paint);
         }
     }

@@ -35,9 +35,6 @@ public:
     static void SetMaxStep(float seconds);
     static float MaxStep();
 
-    // For a system that a canvas draws in place of the world.
-    void HideFromWorld();
-
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;
@@ -45,8 +42,6 @@ public:
     Rect LocalBounds() const override;
     Rect WorldBounds(const Affine& world) const override;
     void Draw(DrawList& list, const Affine& world) override;
-    // As Draw, under another paint.
-    void DrawPainted(DrawList& list, const Affine& world, Paint paint) const;
 
 private:
     // Particles born together; all that there is to know of them follows from the seed.
@@ -77,5 +72,4 @@ private:
     bool m_EmissionEnabled = true;
     bool m_EverEnabled = false;
     bool m_StoppedAtBirth = false;
-    bool m_InWorld = true;
 };

@@ -58,6 +58,17 @@ void Collect(Entry entry, std::vector<Entry>& entries) {
     }
 }
 
+// Trails and particles remember places in the scene, so it is the view that changes and not the node's transform.
+void DrawOnCanvas(DrawList& list, Renderer& renderer, const UiDrawState& state) {
+    const Affine view = list.View();
+    const Affine& world = renderer.GetNode().WorldTransform();
+    list.SetView(view * state.transform * world.Inverse());
+    list.SetTint(state.tint);
+    renderer.Draw(list, world);
+    list.SetTint({});
+    list.SetView(view);
+}
+
 }  // namespace
 
 std::vector<Entry> Flatten() {
@@ -97,7 +108,7 @@ void Draw(DrawList& list, Node& node, UiDrawState state) {
         ForEachEnabled<UiElement>(node, [&](UiElement& element) { element.Draw(list, area, state); });
     }
     ForEachEnabled<Renderer>(node, [&](Renderer& renderer) {
-        if (!dynamic_cast<UiWorldCanvas*>(&renderer)) renderer.Draw(list, state.transform);
+        if (!dynamic_cast<UiWorldCanvas*>(&renderer)) DrawOnCanvas(list, renderer, state);
     });
 
     const bool masks = rect && FindEnabled<UiMask>(node);

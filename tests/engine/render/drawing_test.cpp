@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_group.h"
 #include "support/engine_test.h"
 #include "support/screenshot.h"
 
@@ -198,6 +200,19 @@ TEST_F(DrawingTest, LinesTrailsAndParticlesShowWhereTheyBelong) {
     Draw();
     EXPECT_THAT(At({13, 0}), Is(kGround));
     EXPECT_THAT(At({1, 0}), Is(kGround));
+}
+
+TEST_F(DrawingTest, ParticlesOnACanvasMoveAndFadeWithItAndStayOffTheMap) {
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<UiCanvas>().SetDesignSize({400, 400});
+    canvas.Add<UiGroup>().SetAlpha(0.5f);
+    canvas.AddChild("Sparks", {20, 0})
+        .Add<ParticleSystem>(
+            ParticleSettings{.sprite = Sprite::White(), .burst = 1, .size = 36, .color = Color::Hex(kRed)});
+    RunFrames(2);
+    Draw();
+    EXPECT_THAT(m_Picture.At(110, 100), Is(0x802000));
+    EXPECT_THAT(m_Picture.At(190, 100), Is(kGround));
 }
 
 }  // namespace
