@@ -1,6 +1,9 @@
 #include "foundation/kit/kit.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/window.h"
 #include "engine/ui/ui_cutout.h"
+#include "engine/ui/ui_world_canvas.h"
 #include "support/ui_test.h"
 
 using namespace kit;
@@ -48,6 +51,24 @@ TEST_F(KitTest, ASpotlightLetsTapsThroughItsHoleOnly) {
     }));
     EXPECT_TRUE(Ui::TapPoint(Shown("Lit")));
     EXPECT_FALSE(Ui::TapPoint(Shown("Dark")));
+}
+
+TEST_F(KitTest, SpritesAreDrawnOnceInTheirCanvasAndViewsOnTheMap) {
+    const auto redSquare = [](Node& showcase) {
+        SpriteRenderer& square = showcase.Child(0).AddChild("Square").Add<SpriteRenderer>();
+        square.SetSprite(Sprite::White());
+        square.SetColor({1, 0, 0});
+    };
+    // The square is 40 units wide on the canvas; drawn on the map as well, it would cover everything.
+    Hud(Node::Create("Hud"), Showcase({40, 40}, 40).Do(redSquare).Over(Anchor::Center, {0, 20}));
+    Tinted({}, {0, 0, 1}).Size(200).Scale(0.01f).With<UiWorldCanvas>().ApplyTo(Node::Create("Sign"));
+    RunFrames();
+
+    const Bitmap shot = CaptureScreen();
+    const auto rightOfMiddle = [&](int x) { return shot.pixels.at(568 * shot.width + 320 + x); };
+    EXPECT_EQ(rightOfMiddle(10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(rightOfMiddle(40), (Pixel{0, 0, 255, 255}));
+    EXPECT_NE(rightOfMiddle(300), (Pixel{255, 0, 0, 255}));
 }
 
 }  // namespace

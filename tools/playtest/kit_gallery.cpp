@@ -47,7 +47,7 @@ void BuildGallery(Node& root) {
                 PictureButton("BtnGift", icons::kGift, "Gifts", 64).Add(Badge("12"))),
             Row({.gap = 8}, SmallButton("BtnInfo", "Details", Tone::Info), SmallButton("BtnQuit", "Quit", Tone::Danger),
                 SmallButton("BtnFuse", "Fuse", Tone::Magic), SmallButton("BtnLater", "Later", Tone::Neutral)),
-            Row(Shape(shapes::kRing, palette::kGold).Size(56).Filled(0.7f, UiImage::Fill::Clockwise),
+            Row(Tinted(shapes::kRing, palette::kGold).Size(56).Filled(0.7f, UiImage::Fill::Clockwise),
                 Paragraph(
                     "Raises attack by <color=#5cf08a>+20%</color> and burns foes for <color=\"orange\">3 s</color>, "
                     "however long this line grows.")
@@ -86,7 +86,7 @@ View Perk(std::string_view name, Tone tone, std::string_view icon, std::string_v
 
 void BuildOffer(Node& root) {
     Node& ground = root.AddChild("Ground");
-    Hud(ground, Shape({}, Color::Hex(0x6fa25d)).Cover(), Joystick("Joystick", UiJoystick::Kind::Floating),
+    Hud(ground, Tinted({}, Color::Hex(0x6fa25d)).Cover(), Joystick("Joystick", UiJoystick::Kind::Floating),
         IconButton("BtnPause", icons::kPause).At(Anchor::TopLeft, {14, -16}),
         Title("03:42").FontSize(46).At(Anchor::Top, {0, -24}),
         Counter(icons::kGold, "1,240").At(Anchor::TopRight, {-16, -20}),

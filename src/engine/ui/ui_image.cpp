@@ -38,8 +38,7 @@ float BorderScaleWithin(const SpriteBorder& border, Vec2 size, float wanted) {
 
 void UiImage::SetSprite(Sprite sprite) {
     if (std::exchange(m_Sprite, sprite) == sprite) return;
-    UiRect& rect = GetRect();
-    if (rect.FitsContent(0) || rect.FitsContent(1)) rect.MarkDirty();
+    GetRect().MarkContentDirty();
 }
 
 void UiImage::SetNativeSize() {

@@ -68,9 +68,12 @@ void UiJoystick::OnPointerMove(const UiPointer& pointer) {
 
 void UiJoystick::OnPointerUp(const UiPointer& pointer) {
     if (m_Pointer != pointer.id) return;
-    // Listeners aim by the direction that the stick was let go in.
-    m_OnRelease();
+    // Listeners aim by the direction that the stick was let go in, so it is centred only afterwards.
+    const Vec2 direction = m_Direction;
     LetGo();
+    m_Direction = direction;
+    m_OnRelease();
+    Reset();
 }
 
 void UiJoystick::Update() {

@@ -34,8 +34,7 @@ void UiLabel::SetAlign(TextAlign align) {
 
 void UiLabel::Invalidate() {
     m_LinesBox = m_NaturalSize = m_WrappedSize = std::nullopt;
-    UiRect& rect = GetRect();
-    if (rect.FitsContent(0) || rect.FitsContent(1)) rect.MarkDirty();
+    GetRect().MarkContentDirty();
 }
 
 const TextLayout& UiLabel::Lines() {

@@ -123,6 +123,11 @@ void UiRect::MarkDirty() {
     if (!std::exchange(m_Dirty, true)) UiSystem::Get().m_Dirty.emplace_back(this);
 }
 
+void UiRect::MarkContentDirty() {
+    const bool measuredByParent = !m_IgnoresLayout && (Stretches(0) || Stretches(1));
+    if (m_Fits[0] || m_Fits[1] || measuredByParent) MarkDirty();
+}
+
 void UiRect::RebuildLayout() {
     UiSystem& system = UiSystem::Get();
     if (system.m_LayingOut) return;

@@ -57,6 +57,8 @@ public:
 
     // Its content, or its children, changed.
     void MarkDirty();
+    // The same, unless it has a size of its own that no text or picture can change.
+    void MarkContentDirty();
     // Lays out everything that changed, now.
     static void RebuildLayout();
 

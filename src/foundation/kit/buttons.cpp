@@ -7,7 +7,7 @@ namespace kit {
 namespace {
 
 // The content sits on the face, above the lip.
-constexpr float kLip = 9;
+constexpr float kLip = 6;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ View SmallButton(std::string_view name, std::string_view text, Tone tone) {
 
 View IconButton(std::string_view name, std::string_view icon, Tone tone) {
     const View picture = Image(icon).Named("Icon").FillWidth().FillHeight();
-    return Button(name, tone, picture).Padding({13, 9, 13, 8 + kLip}).Size(68).PictureIn("Icon");
+    return Button(name, tone, picture).Padding({12, 10, 12, 10 + kLip}).Size(68).PictureIn("Icon");
 }
 
 View PictureButton(std::string_view name, std::string_view icon, std::string_view caption, float size) {

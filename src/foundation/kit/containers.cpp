@@ -69,7 +69,7 @@ View OnGround(Ground ground, const Views& children) {
     };
     constexpr Look kLooks[] = {{"Panel", "kit/tile", {16, 14, 16, 20}},
                                {"Well", "kit/well", {12, 14, 12, 12}},
-                               {"Card", "kit/paper", {14, 16, 14, 22}}};
+                               {"Card", "kit/paper", {16, 18, 16, 22}}};
     const Look& look = kLooks[static_cast<int>(ground)];
     const View base = WithSurface(View(look.name), ground == Ground::Card).Background(look.picture);
     return WithLayout(base, Kind::Column, {.padding = look.padding}).Add(children).Do([](Node& node) {

@@ -52,11 +52,11 @@ View Paragraph(std::string_view text) {
 }
 
 View Ribbon(std::string_view text, Tone tone) {
-    return Plate("Ribbon", RibbonSprite(tone), {56, 2, 56, 20})
+    return Plate("Ribbon", RibbonSprite(tone), {56, 4, 56, 18})
         .Height(88)
         .MinSize(400, 0)
         .MaxWidth(600)
-        .Add(Title(text));
+        .Add(Title(text).FontSize(42));
 }
 
 View Icon(std::string_view path, float size) {
@@ -67,12 +67,12 @@ View Image(std::string_view path) {
     return View("Image").Background(path).With<UiImage>([](UiImage& image) { image.SetKeepsAspect(true); });
 }
 
-View Shape(std::string_view path, Color color) {
+View Tinted(std::string_view path, Color color) {
     return View("Shape").Background(path.empty() ? Sprite::White() : Sprite::Load(path), color);
 }
 
 View Rays(float size, Color color) {
-    return Shape(shapes::kRays, color).Named("Rays").Size(size).Over(Anchor::Center).Spin();
+    return Tinted(shapes::kRays, color).Named("Rays").Size(size).Over(Anchor::Center).Spin();
 }
 
 View Slot(Tone tone, std::string_view icon, std::string_view count) {
@@ -89,7 +89,7 @@ View Bar(Tone tone, float fill, std::string_view text) {
         .Background("kit/track")
         .Height(36)
         .MinSize(200, 0)
-        .Add(Shape("kit/fill", color).Named("Fill").Cover(4).Filled(fill), Text(text).FontSize(font::kSmall).Cover())
+        .Add(Tinted("kit/fill", color).Named("Fill").Cover(4).Filled(fill), Text(text).FontSize(font::kSmall).Cover())
         .PictureIn("Fill");
 }
 

@@ -20,7 +20,7 @@ View Icon(std::string_view path = {}, float size = 48);
 // In its own proportions, at its own size or inside the one that it is given.
 View Image(std::string_view path = {});
 // Stretched or nine-sliced to its size, in a colour; with no path a plain rectangle.
-View Shape(std::string_view path, Color color);
+View Tinted(std::string_view path, Color color);
 // Turning rays, to lie behind a prize.
 View Rays(float size, Color color = palette::kGold);
 

@@ -7,6 +7,7 @@
 
 #include "engine/ui/ui.h"
 #include "foundation/kit/theme.h"
+#include "foundation/text/language_category.h"
 
 namespace kit {
 
@@ -133,6 +134,8 @@ public:
     // White with an ink outline even on paper.
     [[nodiscard]] View Outlined() const;
     [[nodiscard]] View Wrapped() const;
+    // Follows the language; the text that the view was given stands in for a missing translation.
+    [[nodiscard]] View Localized(std::string_view term, LanguageCategory category, bool capitals = false) const;
 
     // ---- State and look
 

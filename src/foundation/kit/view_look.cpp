@@ -1,5 +1,6 @@
 #include "foundation/kit/motion.h"
 #include "foundation/kit/view.h"
+#include "foundation/text/localize_text.h"
 
 namespace kit {
 
@@ -49,6 +50,12 @@ View View::Outlined() const {
 
 View View::Wrapped() const {
     return Restyled([](TextStyle& style) { style.wrap = true; });
+}
+
+View View::Localized(std::string_view term, LanguageCategory category, bool capitals) const {
+    return Do([=, term = std::string(term)](Node& node) {
+        Find<UiLabel>(node, {})->GetNode().Add<LocalizeText>(term, category, capitals);
+    });
 }
 
 View View::Hidden(bool hidden) const {
