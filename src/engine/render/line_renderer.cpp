@@ -9,7 +9,7 @@ constexpr float kCracklesPerSecond = 20;
 constexpr float kZigLength = 2;
 constexpr int kMostZigs = 64;
 
-void AddZigzag(Ribbon& ribbon, Vec2 from, Vec2 to, float reach, RandomStream& random) {
+void AddZigzag(RibbonMesh& ribbon, Vec2 from, Vec2 to, float reach, RandomStream& random) {
     const int zigs = std::min(CeilToInt(Distance(from, to) / (reach * kZigLength)), kMostZigs);
     const Vec2 side = Perpendicular(Normalized(to - from)) * reach;
     for (int i = 1; i < zigs; ++i) {
@@ -35,7 +35,7 @@ Rect LineRenderer::WorldBounds(const Affine& world) const {
 void LineRenderer::Draw(DrawList& list, const Affine& world) {
     const Affine toWorld = m_Local ? world : Affine{};
     RandomStream random(static_cast<uint64_t>(InstanceId()) << 32 | FloorToInt(Time::Now() * kCracklesPerSecond));
-    Ribbon& ribbon = Ribbon::Begin();
+    RibbonMesh& ribbon = RibbonMesh::Begin();
     for (size_t i = 0; i < m_Points.size(); ++i) {
         const Vec2 point = toWorld.Point(m_Points[i]);
         if (i > 0 && m_Crackle > 0) AddZigzag(ribbon, toWorld.Point(m_Points[i - 1]), point, m_Crackle, random);

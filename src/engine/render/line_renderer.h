@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/painted_renderer.h"
-#include "engine/render/ribbon.h"
+#include "engine/render/ribbon_mesh.h"
 
 // A band through a list of points: a beam, a tracer, an aiming line or, crackling, a bolt of lightning. Its width is
 // in world units whatever the node's scale.

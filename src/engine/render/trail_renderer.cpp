@@ -43,7 +43,7 @@ Rect TrailRenderer::WorldBounds(const Affine& world) const {
 void TrailRenderer::Draw(DrawList& list, const Affine& world) {
     const double now = Time::Now(Clock::Game);
     size_t count = m_Marks.size();
-    Ribbon& ribbon = Ribbon::Begin();
+    RibbonMesh& ribbon = RibbonMesh::Begin();
     if (m_Emitting) {
         ribbon.Add(world.origin);
         // A body is shown up to a step behind where it is, so the newest marks may lie ahead of it.

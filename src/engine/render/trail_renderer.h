@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/painted_renderer.h"
-#include "engine/render/ribbon.h"
+#include "engine/render/ribbon_mesh.h"
 
 // A band along where its node has just been. Switching it off clears it, so a pooled shot starts without one.
 class TrailRenderer : public PaintedRenderer {

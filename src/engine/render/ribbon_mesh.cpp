@@ -1,4 +1,4 @@
-#include "engine/render/ribbon.h"
+#include "engine/render/ribbon_mesh.h"
 
 #include "engine/core/services.h"
 
@@ -10,17 +10,17 @@ constexpr float kLongestMitre = 1.5f;
 
 }  // namespace
 
-Ribbon& Ribbon::Begin() {
-    Ribbon& ribbon = Services::Get<Ribbon>();
+RibbonMesh& RibbonMesh::Begin() {
+    RibbonMesh& ribbon = Services::Get<RibbonMesh>();
     ribbon.m_Points.clear();
     return ribbon;
 }
 
-void Ribbon::Add(Vec2 point) {
+void RibbonMesh::Add(Vec2 point) {
     if (m_Points.empty() || Distance(point, m_Points.back()) > kSamePoint) m_Points.push_back(point);
 }
 
-void Ribbon::Draw(DrawList& list, const RibbonStyle& style, const Paint& paint) {
+void RibbonMesh::Draw(DrawList& list, const RibbonStyle& style, const Paint& paint) {
     if (m_Points.size() < 2) return;
     float length = 0;
     for (size_t i = 1; i < m_Points.size(); ++i) length += Distance(m_Points[i - 1], m_Points[i]);
@@ -43,7 +43,7 @@ void Ribbon::Draw(DrawList& list, const RibbonStyle& style, const Paint& paint) 
     list.Mesh(style.sprite ? style.sprite : m_PlainBand, m_Vertices, m_Indices, size, {}, paint);
 }
 
-Vec2 Ribbon::SideAt(size_t index) const {
+Vec2 RibbonMesh::SideAt(size_t index) const {
     const auto heading = [&](size_t to) { return Normalized(m_Points[to] - m_Points[to - 1]); };
     const Vec2 in = heading(std::max<size_t>(index, 1));
     const Vec2 out = heading(std::min(index + 1, m_Points.size() - 1));

@@ -14,10 +14,10 @@ struct RibbonStyle {
 };
 
 // Builds and draws a band along a path. One serves the whole app, so its memory is reused.
-class Ribbon {
+class RibbonMesh {
 public:
     // The app's ribbon, with no points yet.
-    static Ribbon& Begin();
+    static RibbonMesh& Begin();
 
     void Add(Vec2 point);
     // In the world.
