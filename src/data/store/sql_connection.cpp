@@ -30,6 +30,14 @@ SqlValue ColumnValue(sqlite3_stmt* statement, int index) {
     return text ? std::string(text, sqlite3_column_bytes(statement, index)) : std::string();
 }
 
+// SQLite reads the missing end of a page as zeros, which its own check may not notice. While there is a log, that
+// holds the whole of any page that was being written.
+bool EndsInsideAPage(const std::filesystem::path& path, int64_t pageSize) {
+    const std::filesystem::path log = path.string() + "-wal";
+    if (std::filesystem::exists(log) && std::filesystem::file_size(log) > 0) return false;
+    return std::filesystem::file_size(path) % pageSize != 0;
+}
+
 }  // namespace
 
 SqlConnection::SqlConnection(const std::filesystem::path& path) {
@@ -41,6 +49,8 @@ SqlConnection::SqlConnection(const std::filesystem::path& path) {
         sqlite3_db_config(m_Handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (Run("pragma quick_check(1)").at(0).at(0) != SqlValue("ok"))
             throw DamagedDatabase("the file fails its integrity check");
+        if (EndsInsideAPage(path, std::get<int64_t>(Run("pragma page_size").at(0).at(0))))
+            throw DamagedDatabase("the file is cut short");
         sqlite3_db_config(m_Handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     } catch (...) {
         Close();
