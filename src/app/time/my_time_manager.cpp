@@ -5,9 +5,9 @@
 #include "engine/time/time.h"
 #include "engine/time/wall_clock.h"
 
-DateTime MyTimeManager::Now() {
+MyTimeManager::Reading MyTimeManager::GetTimeNow() {
     // TODO(app): add the server's offset, and ask for it while it is unknown.
-    return WallClock::Now();
+    return {true, WallClock::Now()};
 }
 
 double MyTimeManager::GetTimeFromOpenGame() {

@@ -5,7 +5,13 @@
 // The game's clock: the device's local time, corrected by the server's once the two have been compared.
 class MyTimeManager {
 public:
-    static DateTime Now();
+    struct Reading {
+        bool synced;  // false while it is only the device's word
+        DateTime now;
+    };
+
+    static Reading GetTimeNow();
+    static DateTime Now() { return GetTimeNow().now; }
     // Seconds since the app was opened, to two decimals.
     static double GetTimeFromOpenGame();
 };

@@ -330,6 +330,7 @@ struct DBUserProperty {
     void ResetAdReward();
     void ResetBigAdReward();
     void ResetDailyChallenge();
+    void ResetDailyReward() { listRewardedDailyReward.clear(); }
     void ResetHireHero() { hire_hero_time = 0; }
     // Makes the player one who has never bought anything.
     void ResetPurchaseData();

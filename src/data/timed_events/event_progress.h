@@ -32,6 +32,7 @@ struct EventProgress {
     // Today's list for "easy" or "hard"; null for any other difficulty.
     std::vector<std::string>* ShownQuests(std::string_view difficulty);
 
+    int CountLoginDays() const;
     void ClaimCheckinDaily(int day);
     void ClaimCheckinSum(int day);
 

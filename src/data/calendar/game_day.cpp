@@ -1,0 +1,25 @@
+#include "data/calendar/game_day.h"
+
+#include "app/time/my_time_manager.h"
+#include "data/save/user_properties.h"
+
+namespace GameDay {
+
+DateTime Today() {
+    return MyTimeManager::Now().Date();
+}
+
+double SecondsLeft() {
+    const DateTime now = MyTimeManager::Now();
+    return (now.Date().AddDays(1) - now).TotalSeconds();
+}
+
+DateTime Stored(const std::string& key) {
+    return DateTime::TryParse(DBHelper::GetUserProperty(key)).value_or(Today().AddDays(-2));
+}
+
+void StoreToday(const std::string& key) {
+    DBHelper::SetUserProperty(key, Today().ToString("%m/%d/%Y %H:%M:%S"));
+}
+
+}  // namespace GameDay

@@ -1,0 +1,7 @@
+#include "data/mail/mail.h"
+
+#include "data/store/tables.h"
+
+Rows<DBMail> DBHelper::GetMail() {
+    return GetList<DBMail>();
+}

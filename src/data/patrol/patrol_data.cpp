@@ -1,0 +1,22 @@
+#include "data/patrol/patrol_data.h"
+
+#include "app/time/my_time_manager.h"
+#include "data/patrol/patrol.h"
+#include "engine/time/wall_clock.h"
+
+PatrolData::PatrolData() : last_receive(MyTimeManager::Now()), time_reset_quick_patrol(WallClock::Now()) {}
+
+void PatrolData::SetReceiveTime() {
+    SetReceiveTime(MyTimeManager::Now());
+}
+
+void PatrolData::ResetQuickPatrol() {
+    quick_patrol_time_left_stamina = DBHelper::GetMaxQuickPatrol(QuickPatrolType::Stamina);
+    quick_patrol_time_left_ad = DBHelper::GetMaxQuickPatrol(QuickPatrolType::Ad);
+    time_reset_quick_patrol = MyTimeManager::Now();
+}
+
+void PatrolData::ResetPatrol() {
+    SetReceiveTime();
+    ResetQuickPatrol();
+}

@@ -1,0 +1,93 @@
+#include "data/season_event/season_event.h"
+
+#include "app/time/my_time_manager.h"
+#include "data/calendar/game_day.h"
+#include "data/config/config_values.h"
+#include "data/save/season_progress.h"
+#include "data/store/rows_by_field.h"
+#include "events/season/season_event_utils.h"
+
+namespace DBHelper {
+
+Shared<SeasonEventConfigModel> GetSeasonEventInfo() {
+    const Rows<DBSeasonEventConfig> rows = GetList<DBSeasonEventConfig>();
+    if (rows.empty()) return nullptr;
+    Shared<SeasonEventConfigModel> model = GetSeasonEventInfo(*rows.front());
+    model->Normalize();
+    return model;
+}
+
+Shared<SeasonEventConfigModel> GetSeasonEventInfo(const DBSeasonEventConfig& row) {
+    return MakeShared<SeasonEventConfigModel>(row);
+}
+
+std::string GetRunningSeasonEventCode() {
+    const Shared<SeasonEventConfigModel> event = SeasonEventUtils::GetSeasonEventConfigModel();
+    return event ? event->_EventCode : std::string();
+}
+
+Shared<SeasonEventData> ResetSeasonEventData() {
+    return GetSeasonEventData(true);
+}
+
+Rows<DBSeasonEventItem> GetDBSeasonEventItem() {
+    return GetList<DBSeasonEventItem>();
+}
+
+Rows<DBSeasonEventItem> GetDBSeasonEventItem(std::string_view eventCode) {
+    return GetListBy(&DBSeasonEventItem::event_code, eventCode);
+}
+
+Rows<DBSeasonEventItem> GetDBSeasonEventItem(std::string_view eventCode, SeasonEventItemType type) {
+    const std::string category = EnumName(type);
+    return GetListWhere<DBSeasonEventItem>(
+        [&](const auto& row) { return row.event_code == eventCode && row.category == category; });
+}
+
+int GetCurrentSeasonEventDay() {
+    const Shared<SeasonEventConfigModel> event = GetSeasonEventInfo();
+    return event ? (MyTimeManager::Now() - event->_StartDate.Date()).Days() + 1 : 0;
+}
+
+bool CheckDailyLoginSeasonEvent() {
+    const int day = GetCurrentSeasonEventDay();
+    if (day == 0 || GetSeasonEventData()->last_day_login >= day) return false;
+    SeasonEventUtils::RecordLoginSeasonEvent(day);
+    return true;
+}
+
+int GetSeasonEventLoginDays() {
+    return GetSeasonEventData()->CountLoginDays();
+}
+
+double GetSeasonEventSpinTimeRemainInSeconds() {
+    return GameDay::SecondsLeft();
+}
+
+double GetSeasonEventTimeRemainInSeconds() {
+    const Shared<SeasonEventConfigModel> event = SeasonEventUtils::GetSeasonEventConfigModel();
+    return event ? (event->_EndDate - MyTimeManager::Now()).TotalSeconds() : 0;
+}
+
+bool HasSeasonEventSpinToken() {
+    const Shared<SeasonEventData> progress = GetSeasonEventData();
+    return progress->season_event_token >= 1 && progress->today_spin < GetConfigInt("se_max_daily_spin", 100);
+}
+
+Rows<DBSeasonEventReward> GetListSeasonEventRewards(int type) {
+    return GetListBy(&DBSeasonEventReward::type, type);
+}
+
+Rows<DBSeasonSpinPrice> GetListSpinPrice() {
+    return GetList<DBSeasonSpinPrice>();
+}
+
+Rows<DBSeasonSpinItem> GetListSpinItem() {
+    return GetList<DBSeasonSpinItem>();
+}
+
+Rows<DBSeasonSpinItem> GetListSpinItem(int level) {
+    return GetListWhere<DBSeasonSpinItem>([&](const auto& row) { return row.data && row.data->level == level; });
+}
+
+}  // namespace DBHelper

@@ -1,0 +1,92 @@
+#include "progression/patrol/patrol_utils.h"
+
+#include "data/config/config_values.h"
+#include "data/patrol/patrol.h"
+#include "data/save/user_data.h"
+#include "engine/core/math.h"
+#include "foundation/text/formulas.h"
+#include "foundation/util/string_utils.h"
+#include "home/features/game_features_utils.h"
+
+namespace PatrolUtils {
+namespace {
+
+constexpr int kDefaultLevels = 24;
+
+// The numbers of a configured text such as "1|2|3", or else `standard` of each level.
+std::vector<int> LevelList(std::string_view key, int (*standard)(int level)) {
+    std::vector<int> values;
+    if (const auto [isConfigured, text] = DBHelper::GetGameConfigString(key); isConfigured) {
+        for (const std::string& piece : StringUtils::Split(text, '|'))
+            values.push_back(StringUtils::TryParseInt(piece).value_or(0));
+    } else {
+        for (int level = 1; level <= kDefaultLevels; ++level) values.push_back(standard(level));
+    }
+    return values;
+}
+
+// Levels beyond a list pay what its last entry does.
+int At(const std::vector<int>& values, size_t index) {
+    return values.at(std::min(index, values.size() - 1));
+}
+
+}  // namespace
+
+bool IsUnlockPatrol() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Patrol)) return false;
+    if (UserData::GetDataInt("patrol_unlock") == 0) {
+        DBHelper::GetPatrolData()->ResetPatrol();
+        UserData::SetDataInt("patrol_unlock", 1);
+    }
+    return true;
+}
+
+void CheckPatrol() {
+    if (DBHelper::IsNewPatrolDay()) DBHelper::ResetQuickPatrol();
+}
+
+PatrolConfig GetPatrolConfig() {
+    using MyUtils::ParseConfigFunc;
+    const Formula goldOf = ParseConfigFunc("fn_patrol_gold", "gold + (gold*(world-1)*0.1)", {"gold", "world"});
+    const Formula expOf = ParseConfigFunc("fn_patrol_exp", "exp + (exp*(world-1)*0.1)", {"exp", "world"});
+    const Formula materialOf = ParseConfigFunc("fn_patrol_material", "material", {"material", "world"});
+    const Formula heroMaterialOf = ParseConfigFunc("fn_patrol_hero_material", "hero_material", {"hero_material"});
+    const std::vector<int> gold = GetListPatrolGold();
+    const std::vector<int> exp = GetListPatrolExp();
+    const std::vector<int> material = GetListPatrolMaterial();
+    const std::vector<int> equipment = GetListPatrolEquipment();
+    const std::vector<int> heroMaterial = GetListPatrolHeroMaterial();
+    const int world = UserData::GetBestWorld();
+
+    PatrolConfig config{DBHelper::GetQuickPatrolLevel(), DBHelper::GetMaxPatrolLevel(), {}};
+    for (int i = 0; i < config.max_patrol_level; ++i) {
+        config.list_config.push_back({.patrol_gold = TruncateToInt(goldOf(At(gold, i), world)),
+                                      .patrol_exp = TruncateToInt(expOf(At(exp, i), world)),
+                                      .patrol_material = TruncateToInt(materialOf(At(material, i), world)),
+                                      .patrol_equipment = At(equipment, i),
+                                      .patrol_hero_material = TruncateToInt(heroMaterialOf(At(heroMaterial, i)))});
+    }
+    return config;
+}
+
+std::vector<int> GetListPatrolGold() {
+    return LevelList("patrol_base_gold", [](int level) { return 3000 * level; });
+}
+
+std::vector<int> GetListPatrolExp() {
+    return LevelList("patrol_base_exp", [](int level) { return 1200 * level; });
+}
+
+std::vector<int> GetListPatrolMaterial() {
+    return LevelList("patrol_base_material", [](int level) { return level; });
+}
+
+std::vector<int> GetListPatrolHeroMaterial() {
+    return LevelList("patrol_base_hero_material", [](int level) { return level; });
+}
+
+std::vector<int> GetListPatrolEquipment() {
+    return LevelList("patrol_base_equipment", [](int level) { return level >= 16 && level % 4 == 0 ? 1 : 0; });
+}
+
+}  // namespace PatrolUtils
