@@ -40,6 +40,10 @@ SqlValue ToColumn(const Type& type, const void* value) {
     return held ? ToColumn(type.element(), held) : SqlValue();
 }
 
+bool IsEmpty(const Type& type, std::string_view columnText) {
+    return type.IsNested() ? columnText == "[]" || columnText == "{}" : columnText.empty();
+}
+
 Json ZeroOf(const Type& type) {
     if (type.kind == Kind::Date) return DateTime().ToString();
     return type.kind == Kind::Text || type.kind == Kind::Nullable ? Json() : Json(0);
@@ -91,7 +95,10 @@ std::string_view RowCodec::DeclaredType(const Type& type) {
 SqlRow RowCodec::Encode(const Table& table, const void* record) {
     SqlRow values;
     for (const Field& field : table.type->fields()) {
-        if (field.options.inTable) values.push_back(ToColumn(*field.type, field.In(record)));
+        if (!field.options.inTable) continue;
+        SqlValue& value = values.emplace_back(ToColumn(*field.type, field.In(record)));
+        const auto* text = std::get_if<std::string>(&value);
+        if (field.options.nullIfEmpty && text && IsEmpty(*field.type, *text)) value = SqlValue();
     }
     return values;
 }
