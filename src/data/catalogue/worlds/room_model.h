@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/loot/gacha_rate.h"
 #include "data/enums/defense_formation_type.h"
 #include "data/enums/map_part_type.h"
 #include "data/enums/time_mode.h"
+#include "data/enums/trap_type.h"
 #include "engine/core/shared.h"
 
+class Json;
 struct EnemyZoneModel;
 
 // The level record of a mission: its world, map and length, how boxes and traps appear, and its rounds of enemies.
 // Distances are in map tiles.
-// TODO(modes): m_TrapConfig, ParseData and ConvertToJSON.
 struct RoomModel {
     int m_WorldID = 0;
     MapPartType m_MapType = MapPartType::None;
@@ -31,6 +33,7 @@ struct RoomModel {
     float m_TrapSpawnInterval = 20;
     float m_TrapSpawnDistanceMinScale = 0;
     float m_TrapSpawnDistanceMaxScale = 2;
+    std::vector<GachaRate<TrapType>> m_TrapConfig;
     std::vector<Shared<EnemyZoneModel>> m_ListZoneData;  // one for each round
 
     void Normalize() {
@@ -44,4 +47,9 @@ struct RoomModel {
     }
 
     std::string GetMissionLogId() const { return std::to_string(m_WorldID); }
+
+    // The main data are the world, the map and the length.
+    Json ConvertToJSON(bool justMainData) const;
+    // False, with a warning, for a text that cannot be read; the fields before the fault are then already changed.
+    bool ParseData(std::string_view data);
 };
