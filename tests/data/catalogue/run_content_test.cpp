@@ -1,9 +1,14 @@
+#include <fstream>
+
 #include "catalogue_fixture.h"
 #include "data/catalogue/enemies/enemies.h"
+#include "data/catalogue/packaged_models.h"
 #include "data/catalogue/perks/perks.h"
 #include "data/catalogue/worlds/rooms.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/save/user_properties.h"
+#include "engine/assets/package.h"
+#include "foundation/constants.h"
 
 namespace {
 
@@ -31,6 +36,18 @@ TEST_F(RunContentTest, EnemyRowsBecomeModelsAndLasersSurviveARestart) {
     EXPECT_FALSE(troll->m_Gun);
     EXPECT_EQ(troll->m_AOEOnDeath.m_EffectTime, 0);
     EXPECT_FALSE(DBHelper::GetZombieModelByNameCode("ACT1_ORC2"));
+}
+
+TEST_F(RunContentTest, ThePackageStandsInForAMissingGunOnlyUnderTheTestSwitch) {
+    std::filesystem::create_directories(Folder() / "package/Config/EnemyWeapons");
+    std::ofstream(Folder() / "package/Config/EnemyWeapons/Sling.json") << R"({"bullet_speed": 3})";
+    Package::MountFolder(Folder() / "package");
+    EXPECT_FALSE(GameUtils::LoadEnemyGunModel("Sling"));
+
+    Constants::Get().TEST_LOCAL_DATA = true;
+    EXPECT_EQ(GameUtils::LoadEnemyGunModel("Sling")->m_BulletSpeed, 3);
+    AddRows<DBEnemyWeapon>(R"({"name_code": "Sling", "bullet_speed": 5})");
+    EXPECT_EQ(GameUtils::LoadEnemyGunModel("Sling")->m_BulletSpeed, 5);
 }
 
 // Saves and level files hold these numbers, and most follow from their place in a list.

@@ -62,9 +62,12 @@ Shared<ZombieModel> GetZombieModelFromDBEnemy(const Shared<DBEnemy>& enemy) {
 }
 
 Shared<EnemyGunModel> GetEnemyGunModelByNameCode(std::string_view nameCode) {
-    const auto row = nameCode.empty() ? nullptr : GetDBEnemyWeaponByNameCode(nameCode);
+    return nameCode.empty() ? nullptr : GetEnemyGunModelFromDB(GetDBEnemyWeaponByNameCode(nameCode));
+}
+
+Shared<EnemyGunModel> GetEnemyGunModelFromDB(const Shared<DBEnemyWeapon>& row) {
     if (!row) return nullptr;
-    SimpleLog::Log("Enemy Weapon", nameCode, row->id);
+    SimpleLog::Log("Enemy Weapon", row->name_code, row->id);
 
     EnemyGunModel gun;
     gun.m_NameCode = row->name_code;

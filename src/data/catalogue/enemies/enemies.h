@@ -16,5 +16,6 @@ EnemySkins GetEnemySkinList(std::string_view nameCode);
 Shared<ZombieModel> GetZombieModelByNameCode(std::string_view nameCode);
 Shared<ZombieModel> GetZombieModelFromDBEnemy(const Shared<DBEnemy>& enemy);
 Shared<EnemyGunModel> GetEnemyGunModelByNameCode(std::string_view nameCode);
+Shared<EnemyGunModel> GetEnemyGunModelFromDB(const Shared<DBEnemyWeapon>& row);
 
 }  // namespace DBHelper

@@ -5,6 +5,7 @@
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/packaged_models.h"
 #include "data/catalogue/weapons/weapons.h"
 #include "data/offers/offer_trial.h"
 

@@ -74,16 +74,3 @@ std::vector<Shared<WeaponModel>> GetListUniqueWeapons() {
 }
 
 }  // namespace DBHelper
-
-Shared<WeaponModel> GameUtils::LoadDefaultWeapon() {
-    const std::string nameCode = EnumName(WeaponType::Crossbow);
-    auto weapon = DBHelper::GetWeaponConfigByNameCode(nameCode);
-    if (!weapon) {
-        // A hero must hold something even before the catalogue has come down.
-        weapon = MakeShared<WeaponModel>();
-        weapon->m_Name = weapon->m_NameCode = nameCode;
-    }
-    weapon->m_Dmg = 0;
-    weapon->m_IsDefault = true;
-    return weapon;
-}

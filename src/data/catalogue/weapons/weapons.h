@@ -23,10 +23,3 @@ std::vector<Shared<WeaponModel>> GetListWeapons();
 std::vector<Shared<WeaponModel>> GetListUniqueWeapons();
 
 }  // namespace DBHelper
-
-namespace GameUtils {
-
-// What a hero holds while the weapon slot is empty: a crossbow that adds no attack.
-Shared<WeaponModel> LoadDefaultWeapon();
-
-}  // namespace GameUtils
