@@ -3,14 +3,38 @@
 #include <exception>
 #include <string_view>
 
-#include "foundation/events/event_params.h"
+#include "analytics/log/log_params.h"
+#include "engine/core/shared.h"
 
-// The game's analytics: named events, and properties of the player.
+struct DBGameData;
+struct DBPlayer;
+
+// The game's analytics: named events, and properties of the player. Until the service is available everything is
+// dropped, and after that whatever is not on the configured lists. Nothing here blocks or fails. The recurring reports
+// have operations of their own in log/.
 namespace TKGameLog {
 
-void LogEvent(std::string_view eventName, const EventParams& parameters = {});
+// For start-up, once the service has answered. `lastEventCount` names make up the "last_event" property.
+void SetAvailable(bool available, int lastEventCount = 5);
+bool IsAvailable();
+
+void BaseLog(std::string_view eventName, const LogParams& parameters, bool sendToAdjust);
+// The same, without counting towards the conversion milestones.
+void BaseLog2(std::string_view eventName, const LogParams& parameters, bool sendToAdjust);
+void LogEvent(std::string_view eventName, const LogParams& parameters = {});
+// Straight to the analytics service and nowhere else.
+void FirebaseLogEvent(std::string_view eventName, const LogParams& parameters = {});
+void LogScreen(std::string_view screen, std::string_view fromScreen);
+void LogFacebook(std::string_view eventName, const LogParams& parameters);
+
 void SetFirebaseUserProperty(std::string_view key, std::string_view value);
+// All the standing properties, and the user's id. None stands for the current account or save.
+void SetFirebaseUserProperty(Shared<DBPlayer> player, Shared<DBGameData> gameData);
+void SetFirebaseUserProperty_UserSegment(const DBGameData& gameData);
+EventParams GetUserData(const Shared<DBPlayer>& player, const Shared<DBGameData>& gameData);
+
 // Deliberately reported nowhere.
 inline void LogException(const std::exception&) {}
+inline void LogTime(std::string_view /*eventName*/, float /*time*/) {}
 
 }  // namespace TKGameLog

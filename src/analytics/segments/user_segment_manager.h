@@ -7,4 +7,5 @@ class UserSegmentManager {
 public:
     // TODO(analytics): work the segment out, store it and report it.
     static MyUserSegment CheckMyUserSegment() { return MyUserSegment::Ad_NonValue; }
+    static MyUserSegment GetUserSegment(const struct DBGameData&) { return MyUserSegment::Ad_NonValue; }
 };

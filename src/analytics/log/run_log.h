@@ -1,0 +1,33 @@
+#pragma once
+
+#include "analytics/tk_game_log.h"
+
+class EnemyRoundController;
+class HeroController;
+struct MerchantData;
+struct RoomModel;
+
+// Reports on a run. Most carry its snapshot: the world, an event's difficulty, and the perks held.
+namespace TKGameLog {
+
+LogParams GetMissionData(const RoomModel& room);
+// The tracking ids of the run's perks, sorted.
+std::vector<std::string> GetListPerksId();
+void SetPropertyLastPerks();
+
+void LogRunStart(int worldId);
+void LogRunComplete(const RoomModel& room, bool win);
+void LogRunQuit(const RoomModel& room);
+void LogChangeBestRoom(int world, int time, std::string_view bestRoom);
+
+void LogRoomStart(const RoomModel& room, const HeroController& hero);
+void LogRoomClear(const RoomModel& room, const HeroController& hero, float time);
+void LogRoomEnd(const RoomModel& room, const HeroController& hero, float time);
+void LogHeroDie(const RoomModel& room, const HeroController& hero);
+void SetZoneStatus(const EnemyRoundController& zone, bool finished);
+
+void LogShowTreasure(const RoomModel& room);
+void LogSpinTreasure(const RoomModel& room);
+void LogMerchantBuy(const MerchantData& goods);
+
+}  // namespace TKGameLog

@@ -1,0 +1,8 @@
+#include "platform/app_store.h"
+
+#include "engine/core/random.h"
+
+PurchaseItemData AppStore::Purchase(const std::string& productId, double priceUsd) {
+    const std::string transaction = fmt::format("local-{:016x}", Random::Cosmetic().Next());
+    return {productId, "receipt of " + transaction, priceUsd, "USD", transaction, true};
+}
