@@ -21,7 +21,7 @@ struct Switches {
     bool TEST_LOCAL_DATA = false;  // A perk, enemy or enemy weapon that the database lacks comes from the package.
     bool USE_ASSET_BUNDLE = false;
     bool TEST_ASSETBUNDLE_LOCAL = false;  // Bundles are used but not downloaded.
-    bool REPORT_PURCHASE_ATTRIBUTION = true;
+    bool ENABLE_ADJUST = true;
 };
 
 inline Switches& Get() {

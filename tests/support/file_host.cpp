@@ -19,7 +19,7 @@ struct FileHost::Server {
 FileHost::FileHost() : m_Server(std::make_unique<Server>()) {
     Server& server = *m_Server;
     server.http.set_keep_alive_max_count(1);
-    server.http.Get(".*", [&server, closed = server.closing.get_future().share()](const auto& request, auto& response) {
+    const auto answer = [&server, closed = server.closing.get_future().share()](const auto& request, auto& response) {
         std::unique_lock lock(server.mutex);
         server.requests.push_back(request.method + " " + request.path);
         if (request.method == "GET" && server.hanging.contains(request.path)) {
@@ -30,7 +30,9 @@ FileHost::FileHost() : m_Server(std::make_unique<Server>()) {
         } else {
             response.status = 404;
         }
-    });
+    };
+    server.http.Get(".*", answer);
+    server.http.Post(".*", httplib::Server::Handler(answer));
     server.port = server.http.bind_to_any_port("127.0.0.1");
     server.thread = std::thread([&server] { server.http.listen_after_bind(); });
     while (!server.http.is_running()) std::this_thread::yield();

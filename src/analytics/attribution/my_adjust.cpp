@@ -13,12 +13,14 @@
 namespace MyAdjust {
 namespace {
 
-AttributionService& Service() { return Services::Get<AttributionService>(); }
+AttributionService& Service() {
+    return Services::Get<AttributionService>();
+}
 
 void Track(std::string_view eventName, const LogParams& parameters, AttributionService::Report report = {}) {
     report.name = eventName;
     report.token = TKGameLogCode::GetAdjustToken(eventName);
-    if (report.token.empty() || !Constants::Get().REPORT_PURCHASE_ATTRIBUTION || GameUtils::IsTester()) return;
+    if (report.token.empty() || !Constants::Get().ENABLE_ADJUST || GameUtils::IsTester()) return;
     SimpleLog::Log("Attribution event", eventName);
     for (const auto& [name, value] : parameters.Entries()) report.parameters.Set(name, value.Text());
     Service().TrackEvent(report);
@@ -35,11 +37,14 @@ void StartAdjust() {
     Service().Start(std::move(settings));
 }
 
-void LogEvent(std::string_view eventName, const LogParams& parameters) { Track(eventName, parameters); }
+void LogEvent(std::string_view eventName, const LogParams& parameters) {
+    Track(eventName, parameters);
+}
 
 void LogPurchaseEvent(std::string_view eventName, const LogParams& parameters, const PurchaseItemData& purchase) {
     if (purchase.iap_id.empty()) return Track(eventName, parameters);
-    Track(eventName, parameters, {.revenue = purchase.price, .currency = purchase.isoCode, .transactionId = purchase.transactionId});
+    Track(eventName, parameters,
+          {.revenue = purchase.price, .currency = purchase.isoCode, .transactionId = purchase.transactionId});
 }
 
 void LogStorePurchase(const PurchaseItemData& purchase) {
@@ -49,15 +54,21 @@ void LogStorePurchase(const PurchaseItemData& purchase) {
 
 void LogAdRevenue(double revenue, std::string_view currency, std::string_view network, std::string_view adUnit,
                   std::string_view placement) {
-    Service().TrackAdRevenue(Json::Object({{"source", "applovin_max_sdk"}, {"revenue", revenue}, {"currency", currency},
-                                           {"network", network}, {"unit", adUnit}, {"placement", placement}}));
+    Service().TrackAdRevenue(Json::Object({{"source", "applovin_max_sdk"},
+                                           {"revenue", revenue},
+                                           {"currency", currency},
+                                           {"network", network},
+                                           {"unit", adUnit},
+                                           {"placement", placement}}));
 }
 
 void AttributionChangedCallback(const std::optional<Attribution>& attribution) {
     SimpleLog::Log("The attribution changed");
     if (!attribution) return;
-    const LogParams campaign = {{"medium", attribution->trackerName}, {"source", attribution->network},
-                                {"campaign", attribution->campaign}, {"group_id", attribution->adgroup},
+    const LogParams campaign = {{"medium", attribution->trackerName},
+                                {"source", attribution->network},
+                                {"campaign", attribution->campaign},
+                                {"group_id", attribution->adgroup},
                                 {"creative_name", attribution->creative}};
     TKGameLog::LogEvent("campaign_details", campaign);
     TKGameLog::LogEvent("app_open", campaign);

@@ -20,7 +20,9 @@ namespace {
 using namespace UserProperty;
 using Progress = DBUserProperty;
 
-Progress* ProgressOf(Save gameData) { return gameData ? gameData->data.Get() : nullptr; }
+Progress* ProgressOf(Save gameData) {
+    return gameData ? gameData->data.Get() : nullptr;
+}
 
 template <class T>
 void Report(std::string_view property, const T& value) {
@@ -43,14 +45,30 @@ void CountEarly(const Progress& progress, T& days1To3, T& days4To7, T amount) {
 
 }  // namespace
 
-void TrackSession(Save gameData) { Count(gameData, &Progress::session_count, SESSION_COUNT); }
-void TrackGameOver(Save gameData) { Count(gameData, &Progress::game_over_count, GAME_OVER_COUNT); }
-void TrackWinCount(Save gameData) { Count(gameData, &Progress::win_count, GAME_WIN_COUNT); }
-void TrackItemCollected(Save gameData, int count) { Count(gameData, &Progress::item_collected, ITEM_COLLECTED, count); }
-void TrackCurrentResume(Save gameData, int count) { Set(gameData, &Progress::current_resume, CURRENT_RESUME, count); }
-void TrackCoreLevel(Save gameData, int level) { Set(gameData, &Progress::current_run_core_level, CURRENT_RUN_CORE_LEVEL, level); }
-void TrackRevive(Save gameData, int count) { Set(gameData, &Progress::current_run_revived, CURRENT_RUN_REVIVED, count); }
-void ClearCurrentMission() { Report(CURRENT_RUN_CORE_LEVEL, -1); }
+void TrackSession(Save gameData) {
+    Count(gameData, &Progress::session_count, SESSION_COUNT);
+}
+void TrackGameOver(Save gameData) {
+    Count(gameData, &Progress::game_over_count, GAME_OVER_COUNT);
+}
+void TrackWinCount(Save gameData) {
+    Count(gameData, &Progress::win_count, GAME_WIN_COUNT);
+}
+void TrackItemCollected(Save gameData, int count) {
+    Count(gameData, &Progress::item_collected, ITEM_COLLECTED, count);
+}
+void TrackCurrentResume(Save gameData, int count) {
+    Set(gameData, &Progress::current_resume, CURRENT_RESUME, count);
+}
+void TrackCoreLevel(Save gameData, int level) {
+    Set(gameData, &Progress::current_run_core_level, CURRENT_RUN_CORE_LEVEL, level);
+}
+void TrackRevive(Save gameData, int count) {
+    Set(gameData, &Progress::current_run_revived, CURRENT_RUN_REVIVED, count);
+}
+void ClearCurrentMission() {
+    Report(CURRENT_RUN_CORE_LEVEL, -1);
+}
 
 void TrackingRunTime(Save gameData, float time) {
     if (gameData) Report(CURRENT_RUN_TIME, time);
@@ -59,7 +77,8 @@ void TrackingRunTime(Save gameData, float time) {
 void TrackGameplayCount(Save gameData) {
     const Progress* progress = ProgressOf(gameData);
     if (!progress) return;
-    const int plays = progress->play_story_mode_count + progress->play_gold_rush_mode_count + progress->play_challenge_mode_count;
+    const int plays =
+        progress->play_story_mode_count + progress->play_gold_rush_mode_count + progress->play_challenge_mode_count;
     Report(GAME_PLAY_COUNT, fmt::format("{} | {} | {}", plays, progress->win_count, progress->game_over_count));
 }
 
@@ -71,7 +90,7 @@ void TrackWorldStart(Save gameData, int world) {
 
     std::string counts;
     for (const Shared<DBWorldConfig>& story : DBHelper::GetListWorldStorys()) {
-        const auto entry = starts.find(std::to_string(story->worldId));
+        const auto entry = starts.find(std::to_string(story->index));
         counts += fmt::format("{}{}", counts.empty() ? "" : ",", entry == starts.end() ? 0 : entry->second);
     }
     Report(WORLD_START, counts);
@@ -87,7 +106,8 @@ void TrackRewardAds(std::string_view location) {
     Progress* progress = ProgressOf(gameData);
     if (!progress) return;
     ++progress->ad_watched;
-    LimitedOfferUtils::RecordTrigger(*gameData, LimitedOfferUtils::TriggerType::AdsWatch, ++progress->ad_watched_for_show_remove_ad);
+    LimitedOfferUtils::RecordTrigger(*gameData, LimitedOfferUtils::TriggerType::AdsWatch,
+                                     ++progress->ad_watched_for_show_remove_ad);
     CountEarly(*progress, progress->count_ad_video_D3, progress->count_ad_video_D7, 1);
     DBHelper::SaveGameData(gameData);
     SimpleLog::Log(fmt::format("Count ad watched: {} - From: {}", progress->ad_watched, location));
@@ -108,7 +128,8 @@ void TrackInterAds(std::string_view location) {
     Report(INTER_WATCHED, progress->inter_watched);
 }
 
-void TrackPurchase(Save gameData, int count, std::string_view location, const PurchaseItemData& purchase, float priceUsd) {
+void TrackPurchase(Save gameData, int count, std::string_view location, const PurchaseItemData& purchase,
+                   float priceUsd) {
     Progress* progress = ProgressOf(gameData);
     if (!progress) return;
     progress->purchase_count += count;
@@ -121,7 +142,9 @@ void TrackPurchase(Save gameData, int count, std::string_view location, const Pu
 
     if (GameUtils::IsTester() || !purchase.validPurchase) return;
     if (progress->purchase_count == 1) {
-        TKGameLog::LogEvent(TKGameLogCode::first_iap, {{"iap", purchase.iap_id}, {"location", location}, {"priceUsd", priceUsd},
+        TKGameLog::LogEvent(TKGameLogCode::first_iap, {{"iap", purchase.iap_id},
+                                                       {"location", location},
+                                                       {"priceUsd", priceUsd},
                                                        {"price", fmt::format("{}", purchase.price)}});
     }
     Report(PURCHASE_COUNT, progress->purchase_count);

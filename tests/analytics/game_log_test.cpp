@@ -1,0 +1,143 @@
+#include "analytics/acquisition/quillon_game_ua.h"
+#include "analytics/attribution/my_adjust.h"
+#include "analytics/game_log_listeners.h"
+#include "analytics/log/shop_log.h"
+#include "analytics/tracking/game_time.h"
+#include "analytics/tracking/game_tracking.h"
+#include "data/config/build_configs.h"
+#include "data/config/game_config_manager.h"
+#include "data/save/db_game_data.h"
+#include "data/save/db_user_property.h"
+#include "foundation/constants.h"
+#include "platform/analytics_service.h"
+#include "platform/app_store.h"
+#include "platform/attribution_service.h"
+#include "platform/preferences.h"
+#include "support/data_test.h"
+#include "support/file_host.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class GameLogTest : public DataTest {
+protected:
+    GameLogTest() {
+        GameConfigManager::getInstance().ENABLE_EVENTS = {"run_start", "revive_gem_x2", "revive_gem_x4", "first_iap",
+                                                          "app_open"};
+        TKGameLog::SetAvailable(true, 3);
+    }
+
+    static std::vector<std::string> Sent() { return Services::Get<AnalyticsService>().m_File.ReadLines(); }
+
+    static AttributionService& StartAttribution() {
+        BuildConfigs& configs = *BuildConfigs::NullableInstance();
+        configs.AdjustSecrets = {1, 2, 3, 4, 5};
+        configs.AdjustIAPToken = configs.AdjustIAPValidatedToken = "secret-token";
+        MyAdjust::StartAdjust();
+        return Services::Get<AttributionService>();
+    }
+
+    Shared<DBGameData> m_Save = CreatePlayer();
+    DBUserProperty& m_Progress = *m_Save->data;
+};
+
+TEST_F(GameLogTest, OnlyListedEventsAndPropertiesLeaveAndOnlyOnceTheServiceIsUp) {
+    TKGameLog::SetAvailable(false);
+    TKGameLog::LogEvent("run_start");
+    TKGameLog::SetAvailable(true);
+    TKGameLog::LogEvent("room_clear");
+    TKGameLog::LogEvent("run_start", {{"world", 3}, {"ratio", 1.5f}, {"won", true}});
+    TKGameLog::SetFirebaseUserProperty("exp", "9");
+    TKGameLog::SetFirebaseUserProperty("gold", "7");
+    EXPECT_THAT(Sent(), ElementsAre(R"({"event":"run_start","parameters":{"world":3,"ratio":1.5,"won":"True"}})",
+                                    R"({"property":"gold","value":"7"})"));
+}
+
+TEST_F(GameLogTest, TheLastEventTextHoldsTheNewestNamesThatFit) {
+    std::string last;
+    Services::Get<GameLogListeners>().onUserProperty = [&](std::string_view, std::string_view value) { last = value; };
+    for (const char* name : {"old", "a", "bb", "asset_change", "ccc"}) TKGameLog::LogEvent(name);
+    EXPECT_EQ(last, "a|bb|ccc");
+    TKGameLog::LogEvent(std::string(35, 'x'));
+    EXPECT_EQ(last, "");
+}
+
+TEST_F(GameLogTest, RepeatedPaymentsReachTheirMilestonesOnce) {
+    for (int time = 1; time <= 6; ++time) TKGameLog::LogEvent("revive_gem", {{"time", time}});
+    EXPECT_THAT(Sent(), ElementsAre(HasSubstr(R"(_x2","parameters":{"time":2})"), HasSubstr("revive_gem_x4")));
+}
+
+TEST_F(GameLogTest, AdsAndPurchasesCountTowardsTheirPartOfTheFirstWeek) {
+    const PurchaseItemData purchase = AppStore::Purchase("pack", 9.99);
+    for (const int day : {3, 4, 7, 8}) {
+        m_Progress.login_day_count = day;
+        m_Progress.count_win_after_purchase_10_usd = 5;
+        GameTracking::TrackRewardAds("test");
+        GameTracking::TrackPurchase(m_Save, 1, "shop", purchase, day == 8 ? 10 : 9.99f);
+        EXPECT_EQ(m_Progress.count_win_after_purchase_10_usd, day == 8 ? 0 : 5);
+    }
+    EXPECT_EQ(std::tie(m_Progress.ad_watched, m_Progress.count_ad_video_D3, m_Progress.count_ad_video_D7),
+              std::tuple(4, 1, 2));
+    EXPECT_EQ(std::tie(m_Progress.purchase_count, m_Progress.count_iap_D3, m_Progress.count_iap_D7),
+              std::tuple(4, 1, 2));
+    EXPECT_THAT(Sent(), Contains(HasSubstr("first_iap")).Times(1));
+}
+
+TEST_F(GameLogTest, AttributionHearsOfPurchasesButNotOfATestersAndNeverLogsAToken) {
+    AttributionService& service = StartAttribution();
+    Constants::Get().SHOW_LOG = true;
+    MyAdjust::LogStorePurchase(AppStore::Purchase("pack", 2));
+    TKGameLog::LogEvent("room_start");
+    Constants::Get().TEST_MODE = true;
+    MyAdjust::LogStorePurchase(AppStore::Purchase("pack", 2));
+    EXPECT_THAT(service.m_File.ReadLines(), ElementsAre(HasSubstr("iap_validate"), HasSubstr(R"("revenue":2)")));
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("secret-token"))));
+}
+
+TEST_F(GameLogTest, AnAttributionFromAnotherThreadIsLoggedInTheNextFrame) {
+    AttributionService& service = StartAttribution();
+    std::thread([&] { service.Announce(Attribution{.network = "Organic"}); }).join();
+    EXPECT_THAT(Sent(), IsEmpty());
+    RunFrames();
+    EXPECT_THAT(Sent(), ElementsAre(HasSubstr(R"("source":"Organic")")));
+}
+
+TEST_F(GameLogTest, APurchaseIsSentToAcquisitionUntilTheServerAcceptsIt) {
+    FileHost host;
+    QuillonGameUA& kit = QuillonGameUA::getInstance();
+    kit.ua_host = host.Url();
+    const PurchaseItemData purchase = AppStore::Purchase("pack", 2);
+    TKGameLog::LogPurchaseEvent("test", purchase);
+    EXPECT_THAT(host.TakeRequests(), IsEmpty()) << "the kit is off";
+
+    kit.ENABLE_QUILLON_UA = true;
+    kit.InitSDK("game", "token");
+    TKGameLog::LogPurchaseEvent("test", purchase);
+    RunSeconds(11);
+    host.Put("/iap", R"({"status": 1})");
+    RunSeconds(30);
+    EXPECT_THAT(host.TakeRequests(), ElementsAre("POST /iap", "POST /iap", "POST /iap"));
+    EXPECT_FALSE(Services::Get<Preferences>().HasKey(purchase.transactionId));
+}
+
+TEST_F(GameLogTest, TheAccountsAgeCountsWholeFramesTowardsZero) {
+    m_Progress.init_time = WallClock::UtcNow() - TimeSpan::FromMinutes(200);
+    EXPECT_EQ(GameTime::GetTimeFrameNowString(60), "game_time_3");
+    EXPECT_EQ(GameTime::GetTimeFrameNowMin(0), 12000);
+    GetClock().Advance(TimeSpan::FromMinutes(-290));
+    EXPECT_EQ(GameTime::GetTimeFrameNowMin(60), -1);
+}
+
+TEST_F(GameLogTest, ALineFileStaysWithinItsLimit) {
+    LineFile file(Folder() / "lines", 100);
+    for (int i = 0; i < 1000; ++i) file.Append(std::to_string(i));
+    EXPECT_EQ(file.ReadLines().back(), "999");
+    EXPECT_LE(file_size(Folder() / "lines") + file_size(Folder() / "lines.old"), 200u);
+}
+
+}  // namespace
