@@ -23,13 +23,17 @@ struct State {
     std::deque<std::string> lastEvents;  // Newest first.
 };
 
-State& GetState() { return Services::Get<State>(); }
+State& GetState() {
+    return Services::Get<State>();
+}
 
 void NoteLastEvent(std::string_view eventName) {
     using namespace TKGameLogCode;
     State& state = GetState();
-    if (eventName != log_time && eventName != show_ad_network && eventName != asset_change) state.lastEvents.emplace_front(eventName);
-    while (!state.lastEvents.empty() && std::ssize(state.lastEvents) > state.MAX_LAST_EVENT) state.lastEvents.pop_back();
+    if (eventName != log_time && eventName != show_ad_network && eventName != asset_change)
+        state.lastEvents.emplace_front(eventName);
+    while (!state.lastEvents.empty() && std::ssize(state.lastEvents) > state.MAX_LAST_EVENT)
+        state.lastEvents.pop_back();
 
     std::string text;
     for (const std::string& name : state.lastEvents) {
@@ -41,13 +45,15 @@ void NoteLastEvent(std::string_view eventName) {
 
 Json ToJson(const LogParams& parameters) {
     Json json = Json::Object();
-    for (const auto& [name, value] : parameters.Entries()) std::visit([&](const auto& held) { json.Set(name, held); }, value.value);
+    for (const auto& [name, value] : parameters.Entries())
+        std::visit([&](const auto& held) { json.Set(name, held); }, value.value);
     return json;
 }
 
 void Send(std::string_view eventName, const LogParams& parameters) {
     const std::vector<std::string>& enabled = GameConfigManager::getInstance().ENABLE_EVENTS;
-    if (std::ranges::count(enabled, eventName) > 0) Services::Get<AnalyticsService>().LogEvent(eventName, ToJson(parameters));
+    if (std::ranges::count(enabled, eventName) > 0)
+        Services::Get<AnalyticsService>().LogEvent(eventName, ToJson(parameters));
 }
 
 void TellListener(std::string_view eventName, const LogParams& parameters) {
@@ -61,7 +67,9 @@ void SetAvailable(bool available, int lastEventCount) {
     GetState().MAX_LAST_EVENT = lastEventCount;
 }
 
-bool IsAvailable() { return GetState().available; }
+bool IsAvailable() {
+    return GetState().available;
+}
 
 void BaseLog(std::string_view eventName, const LogParams& parameters, bool sendToAdjust) {
     BaseLog2(eventName, parameters, sendToAdjust);
@@ -76,7 +84,9 @@ void BaseLog2(std::string_view eventName, const LogParams& parameters, bool send
     if (sendToAdjust) MyAdjust::LogEvent(eventName, parameters);
 }
 
-void LogEvent(std::string_view eventName, const LogParams& parameters) { BaseLog(eventName, parameters, true); }
+void LogEvent(std::string_view eventName, const LogParams& parameters) {
+    BaseLog(eventName, parameters, true);
+}
 
 void FirebaseLogEvent(std::string_view eventName, const LogParams& parameters) {
     TellListener(eventName, parameters);

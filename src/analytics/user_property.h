@@ -58,6 +58,29 @@ inline constexpr char PREDICTION_TYPE[] = "prediction_type";
 inline constexpr char LAST_PERKS[] = "last_perks";
 
 // The only ones that leave the device.
-inline constexpr std::string_view ENABLE_PROPERTIES[] = {CONFIG_SET_NAME, VERSION_CODE, USERNAME, PLAYER_ID, LEVEL, BEST_WORLD_TIME, GOLD, GOLD_SPENT, RUBY, RUBY_SPENT, USER_SEGMENT, LOGIN_DAY_COUNT, TALENT_UPGRADED, PURCHASE_COUNT, PURCHASE_SUM, AD_WATCHED, SESSION_COUNT, GAME_PLAY_COUNT, PREDICTION_TYPE, LAST_CHAPTER_RUN, BEST_CHAPTER_PVE, BEST_CHAPTER_CHALLENGE, STAMINA, INTER_WATCHED};
+inline constexpr std::string_view ENABLE_PROPERTIES[] = {CONFIG_SET_NAME,
+                                                         VERSION_CODE,
+                                                         USERNAME,
+                                                         PLAYER_ID,
+                                                         LEVEL,
+                                                         BEST_WORLD_TIME,
+                                                         GOLD,
+                                                         GOLD_SPENT,
+                                                         RUBY,
+                                                         RUBY_SPENT,
+                                                         USER_SEGMENT,
+                                                         LOGIN_DAY_COUNT,
+                                                         TALENT_UPGRADED,
+                                                         PURCHASE_COUNT,
+                                                         PURCHASE_SUM,
+                                                         AD_WATCHED,
+                                                         SESSION_COUNT,
+                                                         GAME_PLAY_COUNT,
+                                                         PREDICTION_TYPE,
+                                                         LAST_CHAPTER_RUN,
+                                                         BEST_CHAPTER_PVE,
+                                                         BEST_CHAPTER_CHALLENGE,
+                                                         STAMINA,
+                                                         INTER_WATCHED};
 
 }  // namespace UserProperty

@@ -13,4 +13,6 @@ void AnalyticsService::SetUserProperty(std::string_view key, std::string_view va
     m_File.Append(Json::Object({{"property", key}, {"value", value}}).Dump());
 }
 
-void AnalyticsService::SetUserId(std::string_view id) { m_File.Append(Json::Object({{"user", id}}).Dump()); }
+void AnalyticsService::SetUserId(std::string_view id) {
+    m_File.Append(Json::Object({{"user", id}}).Dump());
+}

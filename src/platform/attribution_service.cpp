@@ -9,12 +9,15 @@ AttributionService::AttributionService() : m_File(Services::Get<DataFolder>().Re
     World::AddSystem(Phase::Begin, [this] { DeliverAnnouncements(); });
 }
 
-void AttributionService::Start(Settings settings) { m_Settings = std::move(settings); }
+void AttributionService::Start(Settings settings) {
+    m_Settings = std::move(settings);
+}
 
 void AttributionService::TrackEvent(const Report& report) {
     if (!m_Settings) return;
     Json line = Json::Object({{"event", report.name}, {"parameters", report.parameters}});
-    if (report.revenue) line.Set("revenue", *report.revenue).Set("currency", report.currency).Set("transaction", report.transactionId);
+    if (report.revenue)
+        line.Set("revenue", *report.revenue).Set("currency", report.currency).Set("transaction", report.transactionId);
     m_File.Append(line.Dump());
 }
 

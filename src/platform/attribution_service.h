@@ -9,7 +9,8 @@
 
 // Which campaign brought the player.
 struct Attribution {
-    std::string adid, network, adgroup, campaign, creative, clickLabel, trackerName, trackerToken, costType, costCurrency;
+    std::string adid, network, adgroup, campaign, creative, clickLabel, trackerName, trackerToken, costType,
+        costCurrency;
     std::optional<double> costAmount;
 };
 
@@ -39,7 +40,8 @@ public:
     void TrackAdRevenue(const Json& record);
     // Answers on the main thread.
     void GetAdvertisingId(const Action<const std::string&>& answer) const;
-    // What the service does when it learns the attribution. Safe from any thread: the game hears of it in its next frame.
+    // What the service does when it learns the attribution. Safe from any thread: the game hears of it in its next
+    // frame.
     void Announce(std::optional<Attribution> attribution);
 
     LineFile m_File;

@@ -17,7 +17,8 @@ constexpr size_t kMaxBodyBytes = 512 << 20;
 std::string UrlPart(const std::string& address, CURLUPart part) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
     char* text = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) || curl_url_get(url.get(), part, &text, 0)) return {};
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) || curl_url_get(url.get(), part, &text, 0))
+        return {};
     const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
     return text;
 }

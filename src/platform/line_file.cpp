@@ -48,7 +48,8 @@ void LineFile::Write(const std::vector<std::string>& lines) const {
     for (const std::string& line : lines) {
         std::error_code missing;
         const uintmax_t size = std::filesystem::file_size(m_Path, missing);
-        if (!missing && size + line.size() >= m_LimitBytes) std::filesystem::rename(m_Path, m_Path.string() + ".old", missing);
+        if (!missing && size + line.size() >= m_LimitBytes)
+            std::filesystem::rename(m_Path, m_Path.string() + ".old", missing);
         std::ofstream(m_Path, std::ios::app) << line << '\n';
     }
 }

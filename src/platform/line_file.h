@@ -8,7 +8,8 @@
 #include <vector>
 
 // A file that lines are appended to, in order, by a thread of its own. When it outgrows its limit it becomes
-// "<name>.old", in place of the one before, so it never takes more than twice that. Lines that cannot be written are lost.
+// "<name>.old", in place of the one before, so it never takes more than twice that. Lines that cannot be written are
+// lost.
 class LineFile {
 public:
     explicit LineFile(std::filesystem::path path, size_t limitBytes = 1 << 20);

@@ -41,8 +41,8 @@ TEST_F(PackageTest, IgnoresCaseAndPrefersTheLatestSource) {
 TEST_F(PackageTest, NoNameLeadsOutOfItsSource) {
     Write("secret.txt", "secret");
     Write("first/art/Dot.svg", R"(<svg width="4" height="4"/>)");
-    for (const std::string name : {"../secret.txt", "art/../../secret.txt", (m_Folder / "secret.txt").c_str()}) {
-        EXPECT_FALSE(Package::Find(name)) << name;
+    for (const std::filesystem::path& path : {{"../secret.txt"}, {"art/../../secret.txt"}, m_Folder / "secret.txt"}) {
+        EXPECT_FALSE(Package::Find(path.string())) << path;
     }
     EXPECT_THAT(Package::List(".."), testing::IsEmpty());
     EXPECT_TRUE(Sprite::Find("dot"));

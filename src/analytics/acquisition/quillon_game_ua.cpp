@@ -29,18 +29,31 @@ void QuillonGameUA::CheckReSendMissingRequest() const {
 }
 
 void QuillonGameUA::RecordUA(const Attribution& from) {
-    const Json raw = Json::Object({{"adid", from.adid}, {"network", from.network}, {"adgroup", from.adgroup},
-                                   {"campaign", from.campaign}, {"creative", from.creative}, {"clickLabel", from.clickLabel},
-                                   {"trackerName", from.trackerName}, {"trackerToken", from.trackerToken}, {"costType", from.costType},
+    const Json raw = Json::Object({{"adid", from.adid},
+                                   {"network", from.network},
+                                   {"adgroup", from.adgroup},
+                                   {"campaign", from.campaign},
+                                   {"creative", from.creative},
+                                   {"clickLabel", from.clickLabel},
+                                   {"trackerName", from.trackerName},
+                                   {"trackerToken", from.trackerToken},
+                                   {"costType", from.costType},
                                    {"costAmount", from.costAmount ? fmt::format("{}", *from.costAmount) : ""},
                                    {"costCurrency", from.costCurrency}});
-    Record({.network = from.network, .campaign = from.campaign, .adgroup = from.adgroup, .creative = from.creative,
-            .source = "Adjust", .rawData = raw.Dump()});
+    Record({.network = from.network,
+            .campaign = from.campaign,
+            .adgroup = from.adgroup,
+            .creative = from.creative,
+            .source = "Adjust",
+            .rawData = raw.Dump()});
 }
 
 void QuillonGameUA::RecordUA(const Json& from) {
-    Record({.network = from["network_id"].AsString("Kochava"), .campaign = from["campaign_id"].AsString(),
-            .creative = from["creative_id"].AsString(), .source = "Kochava", .rawData = from.Dump()});
+    Record({.network = from["network_id"].AsString("Kochava"),
+            .campaign = from["campaign_id"].AsString(),
+            .creative = from["creative_id"].AsString(),
+            .source = "Kochava",
+            .rawData = from.Dump()});
 }
 
 void QuillonGameUA::Record(UAGameUser user) {
@@ -70,7 +83,8 @@ void QuillonGameUA::WithAdvertisingId(const Action<const std::string&>& use) con
 void QuillonGameUA::SendPurchase(const PurchaseItemData& purchase) const {
     if (!ENABLE_QUILLON_UA) return;
     const auto send = [purchase](const std::string& id) {
-        UANetwork::SendPurchase({id, purchase.iap_id, purchase.receipt, purchase.price, purchase.isoCode, purchase.transactionId});
+        UANetwork::SendPurchase(
+            {id, purchase.iap_id, purchase.receipt, purchase.price, purchase.isoCode, purchase.transactionId});
     };
     Constants::Get().TEST_MODE ? send("test") : WithAdvertisingId(send);
 }

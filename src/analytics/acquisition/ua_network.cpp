@@ -15,13 +15,15 @@ enum class LogType { Install, IAP };
 
 constexpr const char* kUnsentPurchases = "iap_data_need_send";
 
-Preferences& Prefs() { return Services::Get<Preferences>(); }
+Preferences& Prefs() {
+    return Services::Get<Preferences>();
+}
 
 // `url` is without the query, which holds the access token.
 bool ParseServerCallback(const std::string& url, const std::string& sent, const HttpResponse& response) {
     if (!response.IsSuccess()) {
-        SimpleLog::LogWarning(fmt::format("UATool_API: Network error - URL: {} DataSend: {} ErrorCode:{} ErrorMsg: {}", url, sent,
-                                          response.status, response.error));
+        SimpleLog::LogWarning(fmt::format("UATool_API: Network error - URL: {} DataSend: {} ErrorCode:{} ErrorMsg: {}",
+                                          url, sent, response.status, response.error));
         return false;
     }
     SimpleLog::Log("UASDK Purchase: " + response.body);
@@ -31,7 +33,8 @@ bool ParseServerCallback(const std::string& url, const std::string& sent, const 
         SimpleLog::LogWarning(fmt::format("UATool_API: Server error - URL: {} - error_code: {} - Msg: {}", url,
                                           answer["error_code"].AsString(), answer["msg"].AsString()));
     } catch (const JsonError& error) {
-        SimpleLog::LogWarning(fmt::format("UATool_API: Data exception - URL: {} - Data: {} - Exception: {}", url, response.body, error.what()));
+        SimpleLog::LogWarning(fmt::format("UATool_API: Data exception - URL: {} - Data: {} - Exception: {}", url,
+                                          response.body, error.what()));
     }
     return false;
 }
@@ -39,15 +42,17 @@ bool ParseServerCallback(const std::string& url, const std::string& sent, const 
 void Post(LogType type, const std::string& body, Action<bool, const std::string&> done) {
     const QuillonGameUA& kit = QuillonGameUA::getInstance();
     const std::string url = kit.ua_host + (type == LogType::Install ? "/user-acquisition" : "/iap");
-    const std::string query = fmt::format("?game_id={}&token={}&app_version={}", HttpClient::Escape(kit.ua_game_id),
-                                          HttpClient::Escape(kit.ua_token), HttpClient::Escape(Services::Get<Device>().m_AppVersion));
+    const std::string query =
+        fmt::format("?game_id={}&token={}&app_version={}", HttpClient::Escape(kit.ua_game_id),
+                    HttpClient::Escape(kit.ua_token), HttpClient::Escape(Services::Get<Device>().m_AppVersion));
     Services::Get<HttpClient>().Send(
         {.method = "POST", .url = url + query, .headers = {{"Content-Type", "application/json"}}, .body = body},
         [=](const HttpResponse& response) { done(ParseServerCallback(url, body, response), response.body); });
 }
 
 std::vector<std::string> UnsentIds() {
-    return TryFromJson<std::vector<std::string>>(Prefs().GetString(kUnsentPurchases, "[]")).value_or(std::vector<std::string>());
+    return TryFromJson<std::vector<std::string>>(Prefs().GetString(kUnsentPurchases, "[]"))
+        .value_or(std::vector<std::string>());
 }
 
 void Cache(const UAPurchaseData& purchase) {
@@ -100,13 +105,16 @@ void CheckReSendPurchase() {
 }
 
 void TestSend() {
-    const UAGameUser sample{.gameId = "test", .userId = "test", .network = "Organic", .platform = "android", .source = "Adjust"};
+    const UAGameUser sample{
+        .gameId = "test", .userId = "test", .network = "Organic", .platform = "android", .source = "Adjust"};
     Post(LogType::Install, ToJson(sample), [](bool accepted, const std::string& answer) {
         if (!accepted) return SimpleLog::Log("Test send failed");
         if (Json::Parse(answer)["success"].AsInt() == 1) SimpleLog::Log("Test send ok");
     });
 }
 
-void TestSendIAP() { SendPurchase({.transactionId = fmt::format("{:016x}", Random::Cosmetic().Next())}); }
+void TestSendIAP() {
+    SendPurchase({.transactionId = fmt::format("{:016x}", Random::Cosmetic().Next())});
+}
 
 }  // namespace UANetwork

@@ -16,24 +16,48 @@ using namespace TKGameLogCode;
 
 namespace {
 
-LogParams Describe(const DBSkin& skin) { return {{"name_code", skin.name_code}, {"item_code", skin.item_code}, {"skin_name", skin.skin_name}}; }
+LogParams Describe(const DBSkin& skin) {
+    return {{"name_code", skin.name_code}, {"item_code", skin.item_code}, {"skin_name", skin.skin_name}};
+}
 
 }  // namespace
 
-void LogLevelUpHero(const HeroModel& hero, int gold, int material) { LogEvent(level_up_hero, {{"hero_namecode", hero.m_NameCode}, {"hero_level", hero.m_Level}, {"gold", gold}, {"hero_material", material}}); }
+void LogLevelUpHero(const HeroModel& hero, int gold, int material) {
+    LogEvent(level_up_hero, {{"hero_namecode", hero.m_NameCode},
+                             {"hero_level", hero.m_Level},
+                             {"gold", gold},
+                             {"hero_material", material}});
+}
 
-void LogEvolveHero(const HeroModel& hero, int shards) { LogEvent(evolve_hero, {{"hero_namecode", hero.m_NameCode}, {"hero_evolve", hero.m_Evolve}, {"hero_shard", shards}}); }
+void LogEvolveHero(const HeroModel& hero, int shards) {
+    LogEvent(evolve_hero, {{"hero_namecode", hero.m_NameCode}, {"hero_evolve", hero.m_Evolve}, {"hero_shard", shards}});
+}
 
-void LogUnlockhero(const HeroModel& hero) { LogEvent(unlock_hero, {{"hero_namecode", hero.m_NameCode}}); }
+void LogUnlockhero(const HeroModel& hero) {
+    LogEvent(unlock_hero, {{"hero_namecode", hero.m_NameCode}});
+}
 
-void LogAutoEquip(const HeroModel& hero) { LogEvent(auto_equip, {{"hero_namecode", hero.m_NameCode}}); }
+void LogAutoEquip(const HeroModel& hero) {
+    LogEvent(auto_equip, {{"hero_namecode", hero.m_NameCode}});
+}
 
-void LogBuySkin(const DBSkin& skin) { LogEvent(buy_skin, Describe(skin).Add("price", DBHelper::GetSkinPrice(skin.rarity))); }
+void LogBuySkin(const DBSkin& skin) {
+    LogEvent(buy_skin, Describe(skin).Add("price", DBHelper::GetSkinPrice(skin.rarity)));
+}
 
-void LogChooseSkin(const DBSkin& skin) { LogEvent(choose_skin, Describe(skin)); }
+void LogChooseSkin(const DBSkin& skin) {
+    LogEvent(choose_skin, Describe(skin));
+}
 
-void LogUnlockSkin(const DBGameData& gameData) { LogEvent(unlock_skin, {{"time_elapse", (WallClock::UtcNow() - gameData.data->init_time).TotalMinutes()}, {"level", gameData.level}, {"best_world", DBHelper::GetUserProperty("best_world")}, {"best_world_room", DBHelper::GetUserProperty("best_world_time")}}); }
+void LogUnlockSkin(const DBGameData& gameData) {
+    LogEvent(unlock_skin, {{"time_elapse", (WallClock::UtcNow() - gameData.data->init_time).TotalMinutes()},
+                           {"level", gameData.level},
+                           {"best_world", DBHelper::GetUserProperty("best_world")},
+                           {"best_world_room", DBHelper::GetUserProperty("best_world_time")}});
+}
 
-void LogPlaySkin(std::string_view heroSkin, std::string_view weaponSkin, const RoomModel& room) { LogEvent(choose_skin, {{"hero_skin", heroSkin}, {"weapon_skin", weaponSkin}, {"world", room.m_WorldID}}); }
+void LogPlaySkin(std::string_view heroSkin, std::string_view weaponSkin, const RoomModel& room) {
+    LogEvent(choose_skin, {{"hero_skin", heroSkin}, {"weapon_skin", weaponSkin}, {"world", room.m_WorldID}});
+}
 
 }  // namespace TKGameLog

@@ -2,7 +2,6 @@
 
 #include "analytics/tk_game_log.h"
 
-
 // Reports on the home scene, the terms and the session.
 namespace TKGameLog {
 

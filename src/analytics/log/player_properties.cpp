@@ -48,7 +48,8 @@ void SetFirebaseUserProperty(Shared<DBPlayer> player, Shared<DBGameData> gameDat
 
 void SetFirebaseUserProperty_UserSegment(const DBGameData& gameData) {
     if (!IsAvailable()) return;
-    SetFirebaseUserProperty(USER_SEGMENT, GameUtils::IsTester() ? "Tester" : EnumName(UserSegmentManager::GetUserSegment(gameData)));
+    SetFirebaseUserProperty(USER_SEGMENT,
+                            GameUtils::IsTester() ? "Tester" : EnumName(UserSegmentManager::GetUserSegment(gameData)));
 }
 
 EventParams GetUserData(const Shared<DBPlayer>& player, const Shared<DBGameData>& gameData) {
@@ -62,7 +63,9 @@ EventParams GetUserData(const Shared<DBPlayer>& player, const Shared<DBGameData>
 
     data.Add({{EXP, gameData->exp}, {GOLD, gameData->gold}, {RUBY, gameData->ruby}, {LEVEL, gameData->level}});
     if (const Shared<DBUserProperty>& progress = gameData->data) {
-        data.Add({{AD_WATCHED, progress->ad_watched}, {RUBY_SPENT, progress->ruby_spent}, {GOLD_SPENT, progress->gold_spent},
+        data.Add({{AD_WATCHED, progress->ad_watched},
+                  {RUBY_SPENT, progress->ruby_spent},
+                  {GOLD_SPENT, progress->gold_spent},
                   {LOGIN_DAY_COUNT, progress->login_day_count}});
     }
     return data.AsText();

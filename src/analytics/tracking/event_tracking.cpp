@@ -19,14 +19,24 @@ void SendAssetChange(Save gameData, std::string_view assetType, std::string_view
     Send(gameData, TKGameLogCode::asset_change, data);
 }
 
-LogParams Values(int change, int after, int before) { return {{"value_change", change}, {"value_after", after}, {"value_before", before}}; }
+LogParams Values(int change, int after, int before) {
+    return {{"value_change", change}, {"value_after", after}, {"value_before", before}};
+}
 
 }  // namespace
 
-void TrackStartWorld(Save gameData, const EventParams& data) { Send(gameData, UserProperty::GAME_PLAY_PVE, data); }
-void TrackWinWorld(Save gameData, const EventParams& data) { Send(gameData, UserProperty::GAME_WIN_PVE, data); }
-void TrackLoseWorld(Save gameData, const EventParams& data) { Send(gameData, UserProperty::GAME_LOSE_PVE, data); }
-void TrackMatchEnd(Save gameData, const EventParams& data) { Send(gameData, UserProperty::MATCH_END, data); }
+void TrackStartWorld(Save gameData, const EventParams& data) {
+    Send(gameData, UserProperty::GAME_PLAY_PVE, data);
+}
+void TrackWinWorld(Save gameData, const EventParams& data) {
+    Send(gameData, UserProperty::GAME_WIN_PVE, data);
+}
+void TrackLoseWorld(Save gameData, const EventParams& data) {
+    Send(gameData, UserProperty::GAME_LOSE_PVE, data);
+}
+void TrackMatchEnd(Save gameData, const EventParams& data) {
+    Send(gameData, UserProperty::MATCH_END, data);
+}
 
 void TrackMatchStart(Save gameData, const EventParams& data) {
     if (gameData) TKGameLog::FirebaseLogEvent(UserProperty::MATCH_START, data);
@@ -40,8 +50,8 @@ void TrackAssetIncrease(Save gameData, std::string_view assetType, TrackingLocat
     TrackAssetIncrease(gameData, assetType, EnumName(location), std::move(data));
 }
 
-void TrackAssetIncrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after, int before,
-                        EventParams data) {
+void TrackAssetIncrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after,
+                        int before, EventParams data) {
     SendAssetChange(gameData, assetType, location, TYPE_INCREASE, std::move(data), Values(change, after, before));
 }
 
@@ -49,8 +59,8 @@ void TrackAssetDecrease(Save gameData, std::string_view assetType, std::string_v
     SendAssetChange(gameData, assetType, location, TYPE_DECREASE, std::move(data));
 }
 
-void TrackAssetDecrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after, int before,
-                        EventParams data) {
+void TrackAssetDecrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after,
+                        int before, EventParams data) {
     SendAssetChange(gameData, assetType, location, TYPE_DECREASE, std::move(data), Values(change, after, before));
 }
 

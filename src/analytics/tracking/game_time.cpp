@@ -14,7 +14,9 @@ struct Launch {
     DateTime time = WallClock::UtcNow();
 };
 
-TimeSpan Age() { return WallClock::UtcNow() - GetInitTime(); }
+TimeSpan Age() {
+    return WallClock::UtcNow() - GetInitTime();
+}
 
 int64_t WholeFrames(double frames) {
     SimpleLog::Log("game time", Age().TotalSeconds(), frames);
@@ -23,16 +25,25 @@ int64_t WholeFrames(double frames) {
 
 }  // namespace
 
-DateTime& start_game_time() { return Services::Get<Launch>().time; }
-
-DateTime GetInitTime() { return DBHelper::GetGameData()->data->init_time; }
-
-int64_t GetTimeFrameNowMin(int minutes) { return WholeFrames(minutes < 1 ? Age().TotalSeconds() : Age().TotalMinutes() / minutes); }
-
-int64_t GetTimeFrameNowSec(int seconds) {
-    return WholeFrames(seconds < 1 ? Age().TotalSeconds() : static_cast<float>(Age().TotalSeconds()) / static_cast<float>(seconds));
+DateTime& start_game_time() {
+    return Services::Get<Launch>().time;
 }
 
-std::string GetTimeFrameNowString(int minutes) { return fmt::format("game_time_{}", GetTimeFrameNowMin(minutes)); }
+DateTime GetInitTime() {
+    return DBHelper::GetGameData()->data->init_time;
+}
+
+int64_t GetTimeFrameNowMin(int minutes) {
+    return WholeFrames(minutes < 1 ? Age().TotalSeconds() : Age().TotalMinutes() / minutes);
+}
+
+int64_t GetTimeFrameNowSec(int seconds) {
+    return WholeFrames(seconds < 1 ? Age().TotalSeconds()
+                                   : static_cast<float>(Age().TotalSeconds()) / static_cast<float>(seconds));
+}
+
+std::string GetTimeFrameNowString(int minutes) {
+    return fmt::format("game_time_{}", GetTimeFrameNowMin(minutes));
+}
 
 }  // namespace GameTime

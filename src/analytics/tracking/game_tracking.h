@@ -22,7 +22,8 @@ void TrackGameOver(Save gameData);
 void TrackWinCount(Save gameData);
 void TrackGameplayCount(Save gameData);
 void TrackItemCollected(Save gameData, int count);
-void TrackPurchase(Save gameData, int count, std::string_view location, const PurchaseItemData& purchase, float priceUsd);
+void TrackPurchase(Save gameData, int count, std::string_view location, const PurchaseItemData& purchase,
+                   float priceUsd);
 // These two save.
 void TrackRewardAds(std::string_view location);
 void TrackInterAds(std::string_view location);
@@ -46,10 +47,10 @@ inline constexpr char TYPE_DECREASE[] = "decrease";
 
 void TrackAssetIncrease(Save gameData, std::string_view assetType, std::string_view location, EventParams data);
 void TrackAssetIncrease(Save gameData, std::string_view assetType, TrackingLocation location, EventParams data);
-void TrackAssetIncrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after, int before,
-                        EventParams data);
+void TrackAssetIncrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after,
+                        int before, EventParams data);
 void TrackAssetDecrease(Save gameData, std::string_view assetType, std::string_view location, EventParams data);
-void TrackAssetDecrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after, int before,
-                        EventParams data);
+void TrackAssetDecrease(Save gameData, std::string_view assetType, std::string_view location, int change, int after,
+                        int before, EventParams data);
 
 }  // namespace GameTracking

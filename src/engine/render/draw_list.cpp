@@ -150,8 +150,9 @@ void DrawList::Mesh(Sprite sprite, std::span<const MeshVertex> vertices, std::sp
             const Vec2 point = toScreen.Point(vertex.position);
             const Vec2 uv{Clamp(vertex.uv.x, entry.area.min.x, entry.area.max.x),
                           Clamp(vertex.uv.y, entry.area.min.y, entry.area.max.y)};
-            m_Vertices.push_back(
-                {{point.x, m_ScreenSize.y - point.y}, Pack(vertex.color * color * m_Tint, paint.additive), entry.UvAt(uv)});
+            m_Vertices.push_back({{point.x, m_ScreenSize.y - point.y},
+                                  Pack(vertex.color * color * m_Tint, paint.additive),
+                                  entry.UvAt(uv)});
         }
         for (const int index : indices) m_Indices.push_back(first + index);
     });

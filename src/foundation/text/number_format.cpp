@@ -47,7 +47,8 @@ std::string FormatNumberToTime(float seconds) {
 }
 
 std::string FormatEnemiesNumber(int count) {
-    return "Enemies: " + GetNumberOptimized(std::min(count, kMostEnemiesShown)) + (count >= kMostEnemiesShown ? "+" : "");
+    return "Enemies: " + GetNumberOptimized(std::min(count, kMostEnemiesShown)) +
+           (count >= kMostEnemiesShown ? "+" : "");
 }
 
 std::string FormatFPSNumber(int current, int target) {

@@ -110,7 +110,8 @@ std::string FormatTexts(std::string_view pattern, const std::vector<std::string>
     std::string result;
     while (!pattern.empty()) {
         const size_t close = pattern.front() == '{' ? pattern.find('}') : std::string_view::npos;
-        const auto index = close == std::string_view::npos ? std::nullopt : ParseWhole<size_t>(pattern.substr(1, close - 1));
+        const auto index =
+            close == std::string_view::npos ? std::nullopt : ParseWhole<size_t>(pattern.substr(1, close - 1));
         if (index && *index < values.size()) {
             result += values[*index];
             pattern.remove_prefix(close + 1);

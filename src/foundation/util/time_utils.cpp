@@ -89,7 +89,9 @@ int ParseTime(std::string_view timeString) {
 TimeFrame GetTimeFrame(int hourInterval, DateTime time) {
     const DateTime dayStart = time.Date();
     const DateTime dayEnd = dayStart.AddDays(1).AddSeconds(-1);
-    const auto key = [&](int index) { return fmt::format("{}_{}_{}_{}", time.Year(), time.Month(), time.Day(), index); };
+    const auto key = [&](int index) {
+        return fmt::format("{}_{}_{}_{}", time.Year(), time.Month(), time.Day(), index);
+    };
 
     for (int index = 0; index < WholeIntervals(24, hourInterval); ++index) {
         const DateTime start = dayStart.AddHours(index * hourInterval);

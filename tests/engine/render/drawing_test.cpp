@@ -140,7 +140,8 @@ TEST_F(DrawingTest, EdgesStaySharpWithoutFringesOrSeams) {
     const std::span<const Pixel> middleRow(&m_Picture.At(0, 100), 200);
     EXPECT_LE(std::ranges::count_if(middleRow, [](Pixel p) { return p.r > 8 && p.r < 247; }), 4);
 
-    const Sprite tile = Sprite::FromSvg("Tile", R"(<svg width="77" height="51"><path d="M0 0h77v51H0z" fill="red"/></svg>)");
+    const Sprite tile =
+        Sprite::FromSvg("Tile", R"(<svg width="77" height="51"><path d="M0 0h77v51H0z" fill="red"/></svg>)");
     NodeAt({0.37f, 0.11f}).Add<SpriteRenderer>(tile, 1).SetTiled({5000, 5000});
     Draw();
     EXPECT_THAT(m_Picture.pixels, testing::Each(Is(kRed)));

@@ -24,10 +24,10 @@ TEST_F(SpriteTest, ReadsItsMeasuresAndPartsFromTheDrawing) {
 }
 
 TEST_F(SpriteTest, AMalformedDrawingIsFatalAndNamed) {
-    for (const char* svg : {"", R"(<svg width="4" height="4"><g></svg>)", R"(<html width="4" height="4"/>)", "<svg/>",
-                            R"(<svg width="4" height="4" data-pivot="1"/>)",
-                            R"(<svg width="4" height="4" data-ppu="0"/>)",
-                            R"(<svg width="4" height="4"><g><text>A</text></g></svg>)"}) {
+    for (const char* svg :
+         {"", R"(<svg width="4" height="4"><g></svg>)", R"(<html width="4" height="4"/>)", "<svg/>",
+          R"(<svg width="4" height="4" data-pivot="1"/>)", R"(<svg width="4" height="4" data-ppu="0"/>)",
+          R"(<svg width="4" height="4"><g><text>A</text></g></svg>)"}) {
         EXPECT_THAT([&] { Sprite::FromSvg("Broken", svg); },
                     testing::ThrowsMessage<FatalError>(testing::HasSubstr("Broken")))
             << svg;
@@ -47,7 +47,8 @@ TEST_F(SpriteTest, EveryShippedDrawingLoadsAndShowsSomething) {
     const std::vector<std::string> files = Package::List("art", ".svg");
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
-        const Sprite sprite = Sprite::Load(std::filesystem::path(file).lexically_relative("art").replace_extension().native());
+        const Sprite sprite =
+            Sprite::Load(std::filesystem::path(file).lexically_relative("art").replace_extension().native());
         ASSERT_TRUE(sprite) << file;
         const auto shows = [](Sprite piece) {
             const Picture& picture = *piece.GetPicture();

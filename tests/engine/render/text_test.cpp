@@ -22,8 +22,9 @@ TEST_F(TextTest, WrapsAtSpacesAndCutsOnlyWordsThatAreTooLong) {
     const TextStyle style{.wrap = true};
     const Vec2 box{MeasureText("ooo ooo", style).x, 0};
     const std::pair<const char*, const char*> cases[] = {
-        {"ooo ooo", "ooo ooo"},           {"ooo ooo   oo", "ooo ooo|oo"}, {"o\noo ooo oo", "o|oo ooo|oo"},
-        {"o oooooooo o", "o|oooooo|oo o"}, {"ooo ooo  ", "ooo ooo"},       {"\xc3\xa9 \xff\xc3", "? ??"}};
+        {"ooo ooo", "ooo ooo"},          {"ooo ooo   oo", "ooo ooo|oo"},
+        {"o\noo ooo oo", "o|oo ooo|oo"}, {"o oooooooo o", "o|oooooo|oo o"},
+        {"ooo ooo  ", "ooo ooo"},        {"\xc3\xa9 \xff\xc3", "? ??"}};
     TextLayout layout;
     for (const auto& [text, lines] : cases) {
         layout.Set(text, style, box);
