@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
@@ -56,6 +57,13 @@ TEST_F(PackageTest, OnlyLoadingAMissingAssetIsAnError) {
     EXPECT_FALSE(Package::Load("loud.txt"));
     EXPECT_FALSE(Sprite::Load("Fx/Dot#loud"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("loud.txt"), HasSubstr("Fx/Dot#loud")));
+}
+
+TEST_F(PackageTest, AMalformedSoundIsFatalAndNamed) {
+    Write("first/sounds/Ui/Broken.wav", "RIFF....WAVEfmt ");
+    EXPECT_THAT([] { AudioClip::Find("Ui/Broken"); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("sounds/Ui/Broken.wav")));
+    EXPECT_FALSE(AudioClip::Find("Ui/Missing"));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ Shared<AudioClip> FindResource(const std::string& resource) {
     if (!isNew) return entry->second;
     if (const auto bytes = Package::Find(resource)) {
         entry->second = AudioClip::Decode(std::filesystem::path(resource).stem().string(), *bytes);
-        if (!entry->second) Log::Error("\"{}\" is no mono 16-bit WAV file", resource);
+        // A broken file that the game ships is a broken build: nothing should play on without it.
+        if (!entry->second)
+            throw FatalError(fmt::format("Malformed sound {}: it is no mono 16-bit WAV file", resource));
     }
     return entry->second;
 }

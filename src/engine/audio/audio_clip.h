@@ -16,7 +16,7 @@ struct AudioClip {
 
     float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(sampleRate); }
 
-    // None when there is no such clip.
+    // None when there is no such clip. A malformed one is a FatalError.
     static Shared<AudioClip> Find(std::string_view path);
     static std::vector<Shared<AudioClip>> FindAll(std::string_view folder);
     // None when the bytes are no mono 16-bit WAV file.

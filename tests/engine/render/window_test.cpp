@@ -31,9 +31,13 @@ void Push(SDL_Event event) {
 }
 
 TEST_F(WindowTest, NoDisplayIsFatal) {
-    const ScopedVariable cleared[] = {
-        {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "none"}, {"SDL_VIDEODRIVER", nullptr}, {"XDG_RUNTIME_DIR", "/none"}};
-    EXPECT_THAT([] { Window::Open(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("no display")));
+    const ScopedVariable cleared[] = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "none"}, {"XDG_RUNTIME_DIR", "/none"}};
+    // An empty choice of driver is no choice, as SDL reads it.
+    for (const char* driver : {static_cast<const char*>(nullptr), ""}) {
+        const ScopedVariable chosen("SDL_VIDEODRIVER", driver);
+        EXPECT_THAT([] { Window::Open(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("no display")))
+            << (driver ? "empty" : "unset");
+    }
 }
 
 TEST_F(WindowTest, FollowsItsSizeAndFeedsTheGameWhatThePlayerDoes) {

@@ -23,7 +23,8 @@ constexpr Color kBarColor = Color::Hex(0x140d1b);
 // With no display, SDL quietly falls back on a driver that shows nothing.
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(chosen && *chosen);
 }
 
 SDL_Window* OpenWindow(GraphicsDevice::Mode mode, const char* title) {
