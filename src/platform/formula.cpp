@@ -33,5 +33,9 @@ double Formula::Evaluate(std::span<const double> values) const {
                                        m_Compiled->values.size(), values.size()));
     }
     std::ranges::copy(values, m_Compiled->values.begin());
-    return m_Compiled->parser.Eval();
+    try {
+        return m_Compiled->parser.Eval();
+    } catch (const mu::ParserError& error) {
+        throw FormulaError(fmt::format("the formula \"{}\" fails: {}", m_Compiled->parser.GetExpr(), error.GetMsg()));
+    }
 }

@@ -14,6 +14,10 @@ struct Curve {
     const char* defaultText;
 };
 
+std::vector<std::string> VariablesOf(const Curve& curve) {
+    return {curve.variables.begin(), std::ranges::find(curve.variables, nullptr)};
+}
+
 constexpr Curve kItemStat{
     "calc_stats_func", {"base_stat", "level", "evolve"}, "base_stat*1.07^(level-1)*(1+(evolve-1)*0.09)"};
 constexpr Curve kAccountExp{"player_level_up_func", {"player_level"}, "500+(player_level-1)*10"};
@@ -45,15 +49,17 @@ Formula& SlotOf(const Curve& curve) {
     return Services::Get<CompiledCurves>().slots[&curve];
 }
 
-void Compile(const Curve& curve) {
-    const std::string text = DBHelper::GetConfigString(curve.key, curve.defaultText);
-    SimpleLog::Log(fmt::format("Func: {} - {}", curve.key, text));
-    SlotOf(curve) = Formula(text, {curve.variables.begin(), std::ranges::find(curve.variables, nullptr)});
+std::string TextOf(const Curve& curve) {
+    return DBHelper::GetConfigString(curve.key, curve.defaultText);
 }
 
+// Curves of one variable go through the form of ParseFunc that logs its text.
 const Formula& Compiled(const Curve& curve) {
-    const Formula& slot = SlotOf(curve);
-    if (!slot) Compile(curve);
+    Formula& slot = SlotOf(curve);
+    if (slot) return slot;
+    const std::vector<std::string> variables = VariablesOf(curve);
+    slot = variables.size() == 1 ? MyUtils::ParseFunc(TextOf(curve), curve.variables[0])
+                                 : MyUtils::ParseFunc(TextOf(curve), variables);
     return slot;
 }
 
@@ -75,24 +81,51 @@ Formula ParseFunc(const std::string& func, const std::vector<std::string>& varia
     return Formula(func, variables);
 }
 
-Formula ParseConfigFunc(const std::string& configName, const std::string& defaultValue,
+Formula ParseConfigFunc(const std::string& config_name, const std::string& defaultValue,
                         const std::vector<std::string>& variables) {
-    return Formula(DBHelper::GetConfigString(configName, defaultValue), variables);
+    return Formula(DBHelper::GetConfigString(config_name, defaultValue), variables);
 }
 
 void LoadFunc() {
-    Compile(kAccountExp);
-    Compile(kItemStat);
+    const std::string accountExp = TextOf(kAccountExp);
+    SimpleLog::Log("Func: player_level_up_func - " + accountExp);
+    SlotOf(kAccountExp) = Formula(accountExp, VariablesOf(kAccountExp));
+    const std::string itemStat = TextOf(kItemStat);
+    SimpleLog::Log("Func: calc_stats_func -  " + itemStat);
+    SlotOf(kItemStat) = Formula(itemStat, VariablesOf(kItemStat));
 }
 
-const Formula& GetStatsFunc() {
-    if (!SlotOf(kItemStat)) LoadFunc();
+Formula& fnCalcStats() {
     return SlotOf(kItemStat);
 }
 
-const Formula& fnExpRequire() {
-    return Compiled(kAccountExp);
+const Formula& GetStatsFunc() {
+    if (!fnCalcStats()) LoadFunc();
+    return fnCalcStats();
 }
+
+// clang-format off
+const Formula& fnExpRequire() { return Compiled(kAccountExp); }
+const Formula& fnCalcStatWorld() { return Compiled(kStatByWorld); }
+const Formula& fnCalcStat15() { return Compiled(kStat15); }
+const Formula& fnCalcStat9() { return Compiled(kStat9); }
+const Formula& fnCalcStat8() { return Compiled(kStat8); }
+const Formula& fnCalcStat6() { return Compiled(kStat6); }
+const Formula& fnCalcStat3() { return Compiled(kStat3); }
+const Formula& fnCalcSpeed15() { return Compiled(kSpeed15); }
+const Formula& fnCalcSpeed9() { return Compiled(kSpeed9); }
+const Formula& fnCalcSpeed8() { return Compiled(kSpeed8); }
+const Formula& fnCalcSpeed6() { return Compiled(kSpeed6); }
+const Formula& fnCalcSpeed3() { return Compiled(kSpeed3); }
+const Formula& fnCalcStatBossRaid() { return Compiled(kBossRaid); }
+const Formula& fnCalcStatEndlessRound() { return Compiled(kEndlessRound); }
+const Formula& fnCalcStatEndlessTime() { return Compiled(kEndlessTime); }
+const Formula& fnCalcSpeedEndless() { return Compiled(kEndlessSpeed); }
+const Formula& fnCalcEnemyChallenge() { return Compiled(kChallenge); }
+const Formula& fnCalcRewardNoClear() { return Compiled(kNoClearReward); }
+const Formula& fnCalcBaseEXPLvUp() { return Compiled(kBaseNextExp); }
+const Formula& fnCalcNextLevelAfter2() { return Compiled(kNextExp); }
+// clang-format on
 
 }  // namespace MyUtils
 

@@ -12,15 +12,38 @@ namespace MyUtils {
 Formula ParseFunc(const std::string& func, const char* variable);
 Formula ParseFunc(const std::string& func, const std::vector<std::string>& variables);
 // Compiles anew at every call: keep the result if you need it in a loop.
-Formula ParseConfigFunc(const std::string& configName, const std::string& defaultValue,
+Formula ParseConfigFunc(const std::string& config_name, const std::string& defaultValue,
                         const std::vector<std::string>& variables);
 
-// Compiles the two formulas below afresh, after the configuration table has been brought up to date.
+// Compiles the account's experience curve and the item stat curve afresh, after the configuration table has been
+// brought up to date.
 void LoadFunc();
-// Over the base stat, the level and the evolution.
+// The item stat curve, over the base stat, the level and the evolution; empty until LoadFunc has compiled it.
+Formula& fnCalcStats();
+// fnCalcStats, compiled first if it is empty.
 const Formula& GetStatsFunc();
-// The experience needed to leave an account level: fnExpRequire()(level).
-const Formula& fnExpRequire();
+
+// Each curve, compiled at first use. GameUtils below says what they are for.
+const Formula& fnExpRequire();  // The experience needed to leave an account level: fnExpRequire()(level).
+const Formula& fnCalcStatWorld();
+const Formula& fnCalcStat15();
+const Formula& fnCalcStat9();
+const Formula& fnCalcStat8();
+const Formula& fnCalcStat6();
+const Formula& fnCalcStat3();
+const Formula& fnCalcSpeed15();
+const Formula& fnCalcSpeed9();
+const Formula& fnCalcSpeed8();
+const Formula& fnCalcSpeed6();
+const Formula& fnCalcSpeed3();
+const Formula& fnCalcStatBossRaid();
+const Formula& fnCalcStatEndlessRound();
+const Formula& fnCalcStatEndlessTime();
+const Formula& fnCalcSpeedEndless();
+const Formula& fnCalcEnemyChallenge();
+const Formula& fnCalcRewardNoClear();
+const Formula& fnCalcBaseEXPLvUp();
+const Formula& fnCalcNextLevelAfter2();
 
 }  // namespace MyUtils
 

@@ -1,65 +1,152 @@
 #include "foundation/text/number_format.h"
 
+#include <array>
+#include <cmath>
+#include <map>
+
 #include <fmt/core.h>
 
 #include "engine/core/math.h"
+#include "engine/core/services.h"
 #include "foundation/util/string_utils.h"
-#include "foundation/util/time_utils.h"
 
 namespace {
 
-// For a thousand, a million and so on, as far as a float goes.
-constexpr std::array kSuffixes = {"K", "M", "B", "T", "AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH"};
-
+constexpr int kCachedNumbers = 1000;
 constexpr int kMostEnemiesShown = 990;
+constexpr float kLongestTime = 3600;
+
+// What formatting keeps between calls, so that a text shown every frame costs one allocation: its result.
+struct NumberTexts {
+    std::array<std::string, kCachedNumbers> optimizedNumberToStringArray;
+    bool isInitialized = false;
+    // From a power of ten, a multiple of three, to its suffix; filled when the first number is shortened.
+    std::map<int, std::string_view> numExponentialTable;
+    std::string builder;
+};
+
+NumberTexts& Texts() {
+    return Services::Get<NumberTexts>();
+}
+
+void FillExponentialTable(std::map<int, std::string_view>& table) {
+    constexpr std::array kSuffixes = {"K",  "M",  "B",  "T",  "AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH",
+                                      "II", "JJ", "KK", "LL", "MM", "NN", "OO", "PP", "QQ", "RR", "SS", "TT"};
+    for (size_t i = 0; i < kSuffixes.size(); ++i) table.emplace(3 * static_cast<int>(i + 1), kSuffixes[i]);
+}
+
+// The cached text of a number from 0 to 999, else its own.
+void AppendNumber(std::string& builder, int number) {
+    if (number >= 0 && number < kCachedNumbers) {
+        builder += Texts().optimizedNumberToStringArray[number];
+    } else {
+        builder += std::to_string(number);
+    }
+}
+
+void AppendTwoDigits(std::string& builder, int number) {
+    if (number <= 9) builder += NumberHelper::zeroString;
+    AppendNumber(builder, number);
+}
+
+// A fresh builder for one call.
+std::string& Builder() {
+    NumberHelper::InitializeToString();
+    std::string& builder = Texts().builder;
+    builder.clear();
+    return builder;
+}
 
 struct Abbreviation {
-    float threshold;
-    float divisor;
+    double threshold;
+    double divisor;
     const char* suffix;
 };
-constexpr Abbreviation kAbbreviations[] = {{1e9f, 1e9f, "B"}, {1e6f, 1e6f, "M"}, {1e5f, 1e3f, "K"}};
+// By threshold. There is no "K" below a hundred thousand, so that a menu still shows 12345 in full.
+constexpr Abbreviation abbrevations[] = {{1e5, 1e3, "K"}, {1e6, 1e6, "M"}, {1e9, 1e9, "B"}};
 
 }  // namespace
 
 namespace NumberHelper {
 
+void InitializeToString() {
+    NumberTexts& texts = Texts();
+    if (texts.isInitialized) return;
+    for (int i = 0; i < kCachedNumbers; ++i) texts.optimizedNumberToStringArray[i] = std::to_string(i);
+    texts.isInitialized = true;
+}
+
 std::string GetNumberOptimized(int number) {
-    return number >= 0 && number <= 999 ? std::to_string(number) : "";
+    InitializeToString();
+    return number >= 0 && number < kCachedNumbers ? Texts().optimizedNumberToStringArray[number] : "";
 }
 
-std::string FormatNumber(float number, bool roundNumber) {
-    if (!std::isfinite(number)) return "";
-    const float size = std::abs(roundNumber ? std::nearbyint(number) : std::floor(number));
-    if (size < 1000) return GetNumberOptimized(TruncateToInt(size));
+std::string FormatNumber(float num, bool roundNumber) {
+    if (!std::isfinite(num)) return "";
+    std::string& builder = Builder();
+    // The default rounding mode takes halves to the even neighbour.
+    const float size = std::abs(roundNumber ? std::nearbyint(num) : std::floor(num));
+    const int exponent = size == 0 ? 0 : FloorToInt(std::log10(size));
+    if (exponent < 3) {
+        AppendNumber(builder, TruncateToInt(size));
+        return builder;
+    }
 
-    const auto unit = [](size_t step) { return static_cast<float>(std::pow(1000.0, step + 1)); };
-    size_t step = 0;
-    while (step + 1 < kSuffixes.size() && size >= unit(step + 1)) ++step;
-    const float scaled = size / unit(step);
-    const float whole = std::floor(scaled);
-    return fmt::format("{}{}.{:02} {}", number < 0 ? "-" : "", TruncateToInt(whole), FloorToInt((scaled - whole) * 100),
-                       kSuffixes[step]);
+    std::map<int, std::string_view>& suffixes = Texts().numExponentialTable;
+    if (suffixes.empty()) FillExponentialTable(suffixes);
+    const int step = exponent - exponent % 3;
+    const float scaled = size / std::pow(10.0f, static_cast<float>(step));
+    const int mantissa = FloorToInt(scaled);
+    const int decimals = FloorToInt((scaled - static_cast<float>(mantissa)) * 100);
+
+    if (num < 0) builder += dashString;
+    AppendNumber(builder, mantissa);
+    if (mantissa < 1000) {
+        builder += periodString;
+        AppendTwoDigits(builder, decimals);
+    }
+    builder += whiteSpaceString;
+    builder += suffixes[step];
+    return builder;
 }
 
-std::string FormatNumberToTime(float seconds) {
-    return MyUtils::ConvertSecondsToTime(std::min(seconds, 3600.0f));
+std::string FormatNumberToTime(float num) {
+    std::string& builder = Builder();
+    const float seconds = std::clamp(num, 0.0f, kLongestTime);
+    AppendTwoDigits(builder, FloorToInt(seconds / 60));
+    builder += twoDotsString;
+    AppendTwoDigits(builder, FloorToInt(std::fmod(seconds, 60.0f)));
+    return builder;
 }
 
-std::string FormatEnemiesNumber(int count) {
-    return "Enemies: " + GetNumberOptimized(std::min(count, kMostEnemiesShown)) +
-           (count >= kMostEnemiesShown ? "+" : "");
+std::string FormatEnemiesNumber(int num) {
+    std::string& builder = Builder();
+    builder += enemiesString;
+    builder += twoDotsString;
+    builder += whiteSpaceString;
+    if (num > kMostEnemiesShown - 1) {
+        AppendNumber(builder, kMostEnemiesShown);
+        builder += crossString;
+    } else if (num >= 0) {
+        AppendNumber(builder, num);
+    }
+    return builder;
 }
 
 std::string FormatFPSNumber(int current, int target) {
-    return GetNumberOptimized(current) + "/" + GetNumberOptimized(target);
+    std::string& builder = Builder();
+    builder += GetNumberOptimized(current);
+    builder += slashString;
+    builder += GetNumberOptimized(target);
+    return builder;
 }
 
 }  // namespace NumberHelper
 
 std::string AbbrevationUtils::AbbreviateNumber(double number) {
-    for (const auto& [threshold, divisor, suffix] : kAbbreviations) {
-        if (std::abs(number) >= threshold) return StringUtils::ToText(std::floor(number / divisor)) + suffix;
+    for (auto it = std::rbegin(abbrevations); it != std::rend(abbrevations); ++it) {
+        if (std::abs(number) >= it->threshold)
+            return StringUtils::ToText(std::floor(number / it->divisor)) + it->suffix;
     }
     return StringUtils::ToText(static_cast<float>(number));
 }

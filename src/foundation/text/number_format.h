@@ -1,10 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// Numbers that change every frame of a run. The results are short enough for a string to hold without allocating.
+// Numbers that change every frame of a run: each text is put together from cached digits and fixed pieces in one
+// reused builder, so that the returned string is all that a call allocates. Main thread only.
 namespace NumberHelper {
 
+inline constexpr std::string_view twoDotsString = ":";
+inline constexpr std::string_view periodString = ".";
+inline constexpr std::string_view whiteSpaceString = " ";
+inline constexpr std::string_view dashString = "-";
+inline constexpr std::string_view zeroString = "0";
+inline constexpr std::string_view slashString = "/";
+inline constexpr std::string_view crossString = "+";
+inline constexpr std::string_view enemiesString = "Enemies";
+
+// Builds the texts of 0 to 999, once.
+void InitializeToString();
 // Empty outside 0 to 999.
 std::string GetNumberOptimized(int number);
 // "987", "1.23 K", "2.50 M": the decimals are cut, and a number below 1,000 shows no sign.

@@ -27,10 +27,21 @@ TEST_F(Formulas, EveryCurveHasADefault) {
         {CalcSpeedByTime8(3, 2), 1.5f},       {CalcSpeedByTime6(3, 4), 4},      {CalcSpeedByTime3(3, 3), 6},
         {CalcStatEndlessRound(10, 2), 100},   {CalcStatEndlessTime(10, 3), 15}, {CalcSpeedEndless(10, 3), 12},
         {CalcStatBossRaid(10, 2, 1.5f), 150}, {CalcEnemyPowerChallenge(8), 10}, {GetInGameEXPToLevelUp(4), 13},
+        {CalcStat(100, 1, 1), 100},           {CalcStat(100, 2, 1), 107},       {CalcStatByTime15(10, 1), 0},
+        {CalcBaseNextLevelEXP(), 10},         {CalcNextLevelAfter2(1), 10},     {CalcPowerItem(100, 2, 2), 116.63f},
     };
     for (const auto& [actual, expected] : cases) EXPECT_FLOAT_EQ(actual, expected);
     EXPECT_EQ(CalcNoClearReward(5), 2);
     EXPECT_EQ(MyUtils::fnExpRequire()(3), 520);
+}
+
+TEST_F(Formulas, TheWorldCapOnlyBoundsTheStoryWorlds) {
+    SetConfig("max_world", "50");
+    EXPECT_EQ(GetMaxWorldAvail(), 40);
+    EXPECT_EQ(GetMaxChallengeAvail(), 150);
+    AddRows<DBWorldConfig>(R"({"index": 45, "data": {"enemy_scale": 3.5}})");
+    EXPECT_FLOAT_EQ(MyUtils::GetWorldScale(45), 3.5f);
+    EXPECT_FLOAT_EQ(MyUtils::GetWorldScale(60), 1);
 }
 
 TEST_F(Formulas, ARowIsReadOnceUnlessItWasBroken) {

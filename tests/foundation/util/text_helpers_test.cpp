@@ -13,13 +13,16 @@ TEST(NumberFormat, ShortensAndCutsNumbers) {
         {0, true, "0"},           {2.5f, true, "2"},          {3.5f, true, "4"},         {999.6f, false, "999"},
         {999.6f, true, "1.00 K"}, {-500, true, "500"},        {-1500, true, "-1.50 K"},  {1009, true, "1.00 K"},
         {12345, true, "12.34 K"}, {987654, true, "987.65 K"}, {1050000, true, "1.04 M"}, {2.5e15f, true, "2.50 AA"},
+        {-2.5f, true, "2"},       {1000, false, "1.00 K"},    {2.5e6f, false, "2.50 M"},
     };
     for (const auto& [number, round, expected] : cases) EXPECT_EQ(NumberHelper::FormatNumber(number, round), expected);
 
-    EXPECT_EQ(NumberHelper::FormatNumberToTime(599.9f), "09:59");
-    EXPECT_EQ(NumberHelper::FormatNumberToTime(5000), "60:00");
+    const std::pair<float, const char*> times[] = {{5, "00:05"}, {75, "01:15"}, {599.9f, "09:59"}, {5000, "60:00"}};
+    for (const auto& [seconds, expected] : times) EXPECT_EQ(NumberHelper::FormatNumberToTime(seconds), expected);
     EXPECT_EQ(NumberHelper::FormatEnemiesNumber(989), "Enemies: 989");
-    EXPECT_EQ(NumberHelper::FormatEnemiesNumber(1200), "Enemies: 990+");
+    EXPECT_EQ(NumberHelper::FormatEnemiesNumber(990), "Enemies: 990+");
+    EXPECT_EQ(NumberHelper::FormatFPSNumber(58, 60), "58/60");
+    EXPECT_EQ(NumberHelper::FormatFPSNumber(1000, 60), "/60");
 }
 
 TEST(NumberFormat, AbbreviatesAmountsFromAHundredThousand) {
