@@ -1,6 +1,8 @@
 #include "app/remote_config/my_firebase.h"
 
+#include "engine/core/services.h"
 #include "foundation/util/string_utils.h"
+#include "platform/translations.h"
 
 // TODO(app): read the fetched values and the registered defaults.
 
@@ -22,5 +24,9 @@ std::string MyFirebase::GetRemoteConfigStringvalue(std::string_view key, std::st
 }
 
 std::vector<std::string> MyFirebase::GetEnableLanguages() {
-    return StringUtils::Split(GetRemoteConfigStringvalue(LANGUAGE_ENABLE, "en"), ',');
+    // A language without texts of its own would show English under another name.
+    const std::vector<std::string> shipped = Services::Get<Translations>().Languages();
+    std::vector<std::string> enabled = StringUtils::Split(GetRemoteConfigStringvalue(LANGUAGE_ENABLE, "en,pt"), ',');
+    std::erase_if(enabled, [&shipped](const std::string& code) { return std::ranges::count(shipped, code) == 0; });
+    return enabled;
 }

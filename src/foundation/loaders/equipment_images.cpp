@@ -55,7 +55,7 @@ Sprite LoadWeaponSprite(const WeaponModel& weapon, bool requireDefault) {
         return best ? best : Sprite::Find(WeaponPath(name, false));
     };
     const Sprite inHand =
-        StringUtils::CompareStringAlphabet(weapon.m_NameCode, "Crossbow") ? find("CrossbowIg") : Sprite();
+        StringUtils::CompareStringAlphabet(weapon.m_NameCode, "Crossbow", true) ? find("CrossbowIg") : Sprite();
     return OrDefaultWeapon(inHand ? inHand : find(weapon.m_NameCode), WeaponPath(weapon.m_NameCode, grand),
                            requireDefault);
 }
@@ -118,6 +118,10 @@ Sprite LoadDefaultGearSprite(GearType type) {
     constexpr const char* kFolder = "Images/Gears/Default/";
     return Expected(BundledOrIn(kFolder, EnumName(type)),
                     fmt::format("Default Gear missing - {0} - Path: {1}{0}", type, kFolder));
+}
+
+Sprite LoadGearDemoImage(std::string_view /*nameCode*/) {
+    return {};
 }
 
 }  // namespace GameUtils

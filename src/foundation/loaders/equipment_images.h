@@ -42,5 +42,7 @@ Task<Sprite> LoadAlchemyStoneImageAsync(std::string_view nameCode, ItemRarity ra
 Sprite LoadGearSprite(const GearModel& gear);
 Sprite LoadGearSprite(HeroClass heroClass, std::string_view nameCode, GearType slot);
 Sprite LoadDefaultGearSprite(GearType type);
+// Gear has no demonstration pictures: always empty.
+Sprite LoadGearDemoImage(std::string_view nameCode);
 
 }  // namespace GameUtils

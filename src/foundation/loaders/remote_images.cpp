@@ -23,10 +23,27 @@ constexpr Shelf kOfferBackdrops{.folder = "Shop/Offer/ItemBG/",
                                 .fallback = "Images/Shop/Offer/ItemBG/chapter_banner_green"};
 constexpr Shelf kChallenges{"Challenge/", "Challenge2/"};
 
-void Load(Node& object, const Shelf& shelf, const std::string& name, Action<bool> callback = {}, Sprite fallback = {}) {
-    LoadImageOrUrl(object, name, fmt::format("Images/{}{}", shelf.folder, name),
-                   AssetHostUrl(fmt::format("/images/{}{}.png", shelf.hostFolder, name)),
-                   shelf.fallback ? Sprite::Find(shelf.fallback) : fallback, std::move(callback));
+// The fallback is only looked for when the app's own picture is missing, so that it is never reported missing
+// for a node that did not need it.
+void Show(Node& object, std::string_view imageName, std::string_view spriteLink, const std::string& url,
+          const std::function<Sprite()>& fallback, Action<bool> callback) {
+    const Sprite own = LoadImage(imageName, spriteLink);
+    const Ref<UiImage> image = object.Get<UiImage>();
+    if (image) {
+        const Sprite shown = own ? own : fallback();
+        if (shown) image->SetSprite(shown);
+    }
+    if (own) CallIfSet(callback, true);
+    if (const Ref<RemoteImage> remote = object.Get<RemoteImage>())
+        remote->LoadImageFromURL(url, 0, std::move(callback));
+}
+
+void Load(
+    Node& object, const Shelf& shelf, const std::string& name, Action<bool> callback = {},
+    const std::function<Sprite()>& fallback = [] { return Sprite(); }) {
+    Show(object, name, fmt::format("Images/{}{}", shelf.folder, name),
+         AssetHostUrl(fmt::format("/images/{}{}.png", shelf.hostFolder, name)),
+         shelf.fallback ? [path = shelf.fallback] { return Sprite::Find(path); } : fallback, std::move(callback));
 }
 
 std::string Or(const std::string& name, const char* fallback) {
@@ -37,12 +54,7 @@ std::string Or(const std::string& name, const char* fallback) {
 
 void LoadImageOrUrl(Node& object, std::string_view imageName, std::string_view spriteLink, const std::string& url,
                     Sprite defaultSprite, Action<bool> callback) {
-    const Sprite own = LoadImage(imageName, spriteLink);
-    const Ref<UiImage> image = object.Get<UiImage>();
-    if (image && (own || defaultSprite)) image->SetSprite(own ? own : defaultSprite);
-    if (own) CallIfSet(callback, true);
-    if (const Ref<RemoteImage> remote = object.Get<RemoteImage>())
-        remote->LoadImageFromURL(url, 0, std::move(callback));
+    Show(object, imageName, spriteLink, url, [defaultSprite] { return defaultSprite; }, std::move(callback));
 }
 
 void LoadShopItemBg(Node& object, const DBShopItem& item) {
@@ -83,7 +95,7 @@ void LoadGearImage(Node& object, const std::string& nameCode, GearType slot) {
     const auto hideSpinner = [spinner](bool success) {
         if (success && spinner) spinner->SetActive(false);
     };
-    Load(object, {"Gears/"}, nameCode, hideSpinner, LoadDefaultGearSprite(slot));
+    Load(object, {"Gears/"}, nameCode, hideSpinner, [slot] { return LoadDefaultGearSprite(slot); });
 }
 
 void LoadWeaponImage(Node& object, const std::string& nameCode) {

@@ -8,6 +8,7 @@
 #include "data/enums/boss_name_code.h"
 #include "data/enums/enemy_name_code.h"
 #include "data/enums/game_mode.h"
+#include "data/enums/hero_class.h"
 #include "engine/animation/rig.h"
 #include "engine/assets/package.h"
 #include "foundation/constants.h"
@@ -39,6 +40,14 @@ Prefab<> BundledMap(GameMode mode, int worldID, fmt::format_string<int&> path) {
     return Map(Bundles().LoadMap(mode, worldID), "LevelDesign/Level/" + fmt::format(path, worldID));
 }
 
+std::string HeroPath(const HeroModel& hero) {
+    return fmt::format("Prefabs/Gameplay/Characters/Heroes/{0}/{0}", hero.m_NameCode);
+}
+
+Task<Prefab<>> FindLater(std::string path) {
+    co_return Prefab<>::Find(path);
+}
+
 std::string EventFolder(std::string_view eventName, PlayType playType) {
     return fmt::format("LevelDesign/Level/Event/EventSpin/{}{}/", eventName,
                        playType == PlayType::Defense ? "_Defense" : "");
@@ -65,17 +74,27 @@ Prefab<> LoadCharacterTutorial(std::string_view name) {
 }
 
 Prefab<> LoadPrefabHero(const HeroModel& hero) {
-    const std::string path = fmt::format("Prefabs/Gameplay/Characters/Heroes/{0}/{0}", hero.m_NameCode);
+    const std::string path = HeroPath(hero);
     const Prefab<> prefab = Prefab<>::Find(path);
     if (!prefab) SimpleLog::Log(fmt::format("Hero no skin prefab - {} - Path: {}", hero.m_NameCode, path));
+    // TODO(run): clear HeroController::IS_SKIN_PREFAB for a template found, once the hero's controller exists.
     return prefab;
 }
 
-Prefab<> LoadHeroPose(std::string_view nameCode) {
+Prefab<> LoadPrefabHero(const HeroModel& hero, std::string_view /*skinNameCode*/, bool /*isOwner*/) {
+    return LoadPrefabHero(hero);
+}
+
+Task<Prefab<>> LoadPrefabHeroAsync(const HeroModel& hero, std::string /*skinNameCode*/, bool /*isOwner*/) {
+    return FindLater(HeroPath(hero));
+}
+
+Prefab<> LoadHeroPose(HeroClass heroClass, std::string_view nameCode) {
     const std::string path = fmt::format("Prefabs/GamePlay/Characters/Heroes/{0}/Anim{0}", nameCode);
     const Prefab<> pose = Or(Bundles().LoadHeroAsset(nameCode, fmt::format("Anim{}", nameCode)), path);
-    SimpleLog::LogWarning(
-        fmt::format("Assetbundle: Hero pose - {} - {} - Path: {}", nameCode, pose ? "SUCCESS" : "FAIL", path));
+    // Written whatever the switches say: a missing pose is how a broken bundle shows itself.
+    Log::Warning("Assetbundle: Hero pose - {} - {} - {} - Path: {}", heroClass, nameCode, pose ? "SUCCESS" : "FAIL",
+                 path);
     return pose;
 }
 

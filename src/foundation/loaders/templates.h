@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/async/task.h"
 #include "engine/scene/prefab.h"
 
 struct EnemyGunModel;
 struct HeroModel;
+enum class HeroClass;
 enum class BossNameCode;
 enum class EnemyNameCode;
 enum class PlayType;
@@ -24,8 +26,11 @@ inline Prefab<> LoadPrefabPerkImage() {
     return Prefab<>::Find("Prefabs/UI/Perk/PerkImage");
 }
 
+// Every skin of a hero shares its template; the skin is dressed on the copy.
 Prefab<> LoadPrefabHero(const HeroModel& hero);
-Prefab<> LoadHeroPose(std::string_view nameCode);
+Prefab<> LoadPrefabHero(const HeroModel& hero, std::string_view skinNameCode, bool isOwner);
+Task<Prefab<>> LoadPrefabHeroAsync(const HeroModel& hero, std::string skinNameCode, bool isOwner);
+Prefab<> LoadHeroPose(HeroClass heroClass, std::string_view nameCode);
 
 // The hero's figure for the UI, and the rig skin that a copy of it is to wear (empty for its own).
 struct HeroAvatar {

@@ -14,7 +14,10 @@ int Stored(const std::string& option, int fallback) {
 template <class Value>
 void Save(const std::string& option, Value& field, Value value) {
     field = value;
-    Services::Get<Preferences>().SetInt("setting_" + option, value);
+    Preferences& preferences = Services::Get<Preferences>();
+    preferences.SetInt("setting_" + option, value);
+    // An option is changed seldom, and the player expects it to hold even if the app is killed right after.
+    preferences.Flush();
 }
 
 }  // namespace

@@ -7,9 +7,12 @@ void LanguageUtils::CheckLanguage() {
     if (MyFirebase::GetRemoteConfigInt(MyFirebase::AUTO_CHECK_LANGUAGE, 0) < 1) return;
     if (!GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_LOCALIZE).empty()) return;
 
+    const std::vector<std::string> enabled = MyFirebase::GetEnableLanguages();
+    const auto isEnabled = [&enabled](std::string_view code) { return std::ranges::count(enabled, code) > 0; };
     const std::string code = MyUtils::GetLanguageCode();
-    const bool isOptional = code == "ru" || code == "fr" || code == "cn";
-    if (code == "vn" || (isOptional && std::ranges::count(MyFirebase::GetEnableLanguages(), code) > 0)) {
+    if (code == "vn" || (code == "vi" && isEnabled("vn"))) {
+        GamePlayerPrefs::SaveLocalize("vn");
+    } else if ((code == "ru" || code == "fr" || code == "cn") && isEnabled(code)) {
         GamePlayerPrefs::SaveLocalize(code);
     }
 }

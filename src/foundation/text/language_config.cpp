@@ -4,22 +4,25 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "foundation/util/platform_utils.h"
+#include "foundation/util/simple_log.h"
 
 LanguageConfig& LanguageConfig::getInstance() {
     return Services::Get<LanguageConfig>();
 }
 
 void LanguageConfig::LoadLanguage() {
-    const std::optional<std::string> text = Package::Find("Data/gorvask_language.json");
-    if (!text) Log::Error("File not found: gorvask_language");
-    m_Language = Json::Parse(text.value_or("{}"));
+    try {
+        const std::optional<std::string> text = Package::Find("Data/gorvask_language.json");
+        if (!text) throw JsonError("the resource is missing");
+        jLanguage = Json::Parse(*text);
+    } catch (const JsonError& error) {
+        SimpleLog::Log(error);
+        Log::Error("File not found: gorvask_language");
+        jLanguage = Json::Parse("{}");
+    }
 }
 
 std::string LanguageConfig::FindTextByLanguage(std::string_view key) {
-    try {
-        if (m_Language.IsNull()) LoadLanguage();
-    } catch (const JsonError& error) {
-        Log::Error("gorvask_language is malformed: {}", error.what());
-    }
-    return m_Language[key][MyUtils::GetLanguageCode()].AsString();
+    if (jLanguage.IsNull()) LoadLanguage();
+    return jLanguage[key][MyUtils::GetLanguageCode()].AsString();
 }

@@ -15,6 +15,6 @@ public:
     // Empty for a missing key or language.
     std::string FindTextByLanguage(std::string_view key);
 
-private:
-    Json m_Language;
+    // Null until loaded.
+    Json jLanguage;
 };

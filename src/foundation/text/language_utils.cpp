@@ -7,7 +7,8 @@ namespace LanguageUtils {
 
 std::string GetLocalizeString(std::string_view nameCode, std::string_view defaultValue, std::string_view category) {
     const Translations& translations = Services::Get<Translations>();
-    std::string_view text = translations.Find(fmt::format("{}/{}", category, nameCode));
+    std::string_view text =
+        category.empty() ? translations.Find(nameCode) : translations.Find(fmt::format("{}/{}", category, nameCode));
     if (text.empty()) text = translations.Find(nameCode);
     // The marker is what a spreadsheet leaves in a cell that it failed to translate.
     return std::string(text.empty() || text == "#ERROR!" ? defaultValue : text);

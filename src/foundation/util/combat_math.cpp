@@ -2,6 +2,7 @@
 
 #include "data/catalogue/weapons/weapon_model.h"
 #include "data/enums/damage_type.h"
+#include "data/enums/gun_type.h"
 #include "engine/core/random.h"
 
 namespace GameUtils {
@@ -29,9 +30,10 @@ float CalcEnemyDetectRange(float weaponRange, float) {
 }
 
 DamType GetDamType(const WeaponModel& weapon) {
-    if (weapon.m_NameCode == "Laser") return DamType::Laser;
-    if (weapon.m_NameCode == "Electric") return DamType::Electric;
-    return weapon.m_NameCode == "Fire" ? DamType::Burn : DamType::Bullet;
+    const auto is = [&weapon](GunType gun) { return weapon.m_NameCode == EnumName(gun); };
+    if (is(GunType::Laser)) return DamType::Laser;
+    if (is(GunType::Electric)) return DamType::Electric;
+    return is(GunType::Fire) ? DamType::Burn : DamType::Bullet;
 }
 
 }  // namespace GameUtils

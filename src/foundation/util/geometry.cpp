@@ -32,8 +32,8 @@ float LookToTarget2D(Vec2 dirV, Vec2 dirS, Vec2 targetPosition, Vec2 selfPositio
 
 }  // namespace MyUtils
 
-Vec2 GameUtils::PosToTile(Vec2 position, float tileSize) {
+Vec2 GameUtils::PosToTile(Vec2 position, float expandDistance) {
     // Adding zero turns a negative zero into a plain one.
-    const auto tile = [tileSize](float x) { return x == 0 ? 0 : std::round(x / tileSize) + 0.0f; };
+    const auto tile = [expandDistance](float x) { return x == 0 ? 0 : std::round(x / expandDistance) + 0.0f; };
     return {tile(position.x), tile(position.y)};
 }

@@ -29,6 +29,6 @@ inline Vec2 Bezier(float t, Vec2 p1, Vec2 p2, Vec2 p3) {
 namespace GameUtils {
 
 // The index of the nearest tile; halves go away from the origin.
-Vec2 PosToTile(Vec2 position, float tileSize);
+Vec2 PosToTile(Vec2 position, float expandDistance);
 
 }  // namespace GameUtils

@@ -1,3 +1,4 @@
+#include "app/remote_config/my_firebase.h"
 #include "engine/assets/package.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
@@ -33,11 +34,18 @@ TEST_F(Localisation, FallsBackFromCategoryToBareTermToEnglishToTheDefault) {
     EXPECT_EQ(GetLocalizeShort("t_ok", LanguageCategory::Shop), "OK");
     EXPECT_EQ(GetLocalizeShort("t_sell", LanguageCategory::Hero), "t_sell");
     EXPECT_EQ(LanguageUtils::GetLocalizeString("t_broken", "Default", LanguageCategory::Shop), "Default");
+    EXPECT_EQ(GetLocalizeShort("t_buy", ""), "Get") << "no category is the bare term";
 
     EXPECT_FALSE(Services::Get<Translations>().SetLanguage("../en"));
     ASSERT_TRUE(Services::Get<Translations>().SetLanguage("xx"));
     EXPECT_EQ(GetLocalizeShort("t_buy", LanguageCategory::Shop), "Comprar");
     EXPECT_EQ(GetLocalizeShort("t_sell", LanguageCategory::Shop), "Sell");
+}
+
+TEST_F(Localisation, OnlyLanguagesWithTextsAreOffered) {
+    EXPECT_THAT(MyFirebase::GetEnableLanguages(), testing::ElementsAre("en"));
+    Ship({{"text/pt/Shop.json", R"({"t_buy": "Comprar"})"}});
+    EXPECT_THAT(MyFirebase::GetEnableLanguages(), testing::ElementsAre("en", "pt"));
 }
 
 TEST_F(Localisation, AMalformedTableIsNamed) {

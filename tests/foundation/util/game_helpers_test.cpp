@@ -8,6 +8,7 @@
 #include "foundation/util/materials.h"
 #include "foundation/util/simple_log.h"
 #include "platform/device.h"
+#include "platform/preferences.h"
 #include "support/data_test.h"
 
 namespace {
@@ -71,6 +72,21 @@ TEST_F(GameHelpers, ALowBatteryOnlySetsTheFrameRateUntilThePlayerChooses) {
     const GameSetting& settings = GameSetting::getInstance();
     EXPECT_EQ(settings.FPS_MODE, 1);
     EXPECT_TRUE(settings.SHAKE_CAM && settings.SOUND && !settings.MUSIC);
+}
+
+TEST_F(GameHelpers, StoredOptionsAreOnAboveZero) {
+    Preferences& preferences = Services::Get<Preferences>();
+    preferences.SetInt("setting_SOUND", -1);
+    preferences.SetInt("setting_VIBRATION", 2);
+    preferences.SetInt("setting_SHOW_TEXT_DAM", 0);
+    preferences.SetInt("setting_JOYSTICK_TYPE", 5);
+    GameSetting& settings = GameSetting::getInstance();
+    settings.LoadSetting();
+    EXPECT_FALSE(settings.SOUND);
+    EXPECT_TRUE(settings.VIBRATION);
+    EXPECT_FALSE(settings.SHOW_TEXT_DAM);
+    EXPECT_EQ(settings.JOYSTICK_TYPE, 5);
+    EXPECT_TRUE(settings.ANIM_UI && !settings.CONFIRM_PURCHASE) << "unstored options keep their defaults";
 }
 
 TEST_F(GameHelpers, TheDebugLogNeedsBothSwitches) {
