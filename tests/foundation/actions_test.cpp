@@ -63,4 +63,49 @@ TEST_F(ActionsTest, TurnsWrapAndScalesLandExactly) {
     EXPECT_EQ(m_Actor.GetNode().LocalScale(), Vec2(3, 3));
 }
 
+TEST_F(ActionsTest, ASequenceRunsInItsOrderAndItsStopHolds) {
+    using namespace Actions;
+    std::string calls;
+    const auto note = [&](const char* name) { return [&calls, name] { calls += name; }; };
+    const ActionEvent run = sequence(
+        {delay(1), callFunc(note("a"), 0), moveBy({3, 0}, 1, false), callFunc(note("b"), 0), delay(1), stop()});
+    m_Actor.schedule(sequence({run, callFunc(note("c"), 0)}));
+
+    RunSeconds(1.5f);
+    EXPECT_EQ(calls, "a");
+    RunSeconds(1);
+    EXPECT_EQ(calls, "ab");
+    RunSeconds(1);
+    EXPECT_EQ(calls, "abc");
+    EXPECT_NEAR(m_Actor.Position().x, 6, 0.1);
+    RunSeconds(1);
+    EXPECT_NEAR(m_Actor.Position().x, 6, 0.1) << "stopped";
+}
+
+TEST_F(ActionsTest, ARepetitionKeepsItsPaceRoundAfterRound) {
+    using namespace Actions;
+    std::vector<float> last, nested;
+    m_Actor.schedule(repeatForever({delay(1), callFunc([&] { last.push_back(m_Actor.localTime); }, 0)}));
+    m_Actor.schedule(repeatForever({spawn({callFunc([&] { nested.push_back(m_Actor.localTime); }, 0.5f)}), delay(1)}));
+    RunSeconds(4.2f);
+    EXPECT_THAT(last, ElementsAre(About(1), About(2), About(3), About(4)));
+    EXPECT_THAT(nested, ElementsAre(About(0.5f), About(2), About(3.5f)));
+}
+
+TEST_F(ActionsTest, TheNodeFacesThePlayerAndKeepsItsVelocityWhenAccelerationEnds) {
+    const std::pair<Vec2, float> cases[] = {{{0, 5}, 90}, {{0, -5}, -90}, {{5, 0}, 0}, {{-5, 0}, 180}, {{3, 3}, 45}};
+    for (const auto& [player, degrees] : cases) {
+        Actions::Node::playerPos() = player;
+        EXPECT_NEAR(m_Actor.getPlayerDirection(), degrees, 1e-3) << player.x << "," << player.y;
+    }
+
+    m_Actor.setVelocity(Vec2{2, 0});
+    m_Actor.setAcceleration(Vec2{1, 1});
+    m_Actor.setAcceleration(0, 0, 0);
+    EXPECT_EQ(m_Actor.acceleration, Vec2(0, 0));
+    RunSeconds(1);
+    EXPECT_NEAR(m_Actor.Position().x, 2, 0.05);
+    EXPECT_EQ(m_Actor.velocity, Vec2(2, 0));
+}
+
 }  // namespace

@@ -10,10 +10,15 @@ ActionEvent Until(ActionEvent event, Exit exit) {
     return event;
 }
 
-// Fires on the first step, and takes up `period` in a sequence.
+// Fires on the first step, and takes up `period` in a sequence. Every firing schedules fresh copies of the events'
+// timing, so that a group fired again (by a repetition, or by an enclosing group fired again) starts as it first did.
+// Sharing the records would let the entries of a round that have just fired, which the node drops only at its next
+// check, count twice in the next round.
 ActionEvent ScheduleAll(Events events, float period) {
     const auto scheduleAll = [events = std::move(events)](Node& node) {
-        for (const ActionEvent& event : events) node.schedule(event);
+        for (const ActionEvent& event : events) {
+            node.schedule({MakeShared<Condition>(*event.condition), event.callback});
+        }
     };
     return callFunc(scheduleAll, period, 1, period);
 }
@@ -104,16 +109,9 @@ ActionEvent spawn(Events events) {
 }
 
 ActionEvent repeatForever(Events events) {
-    const ActionEvent round = sequence(events);
-    events.push_back(round);
-    std::vector<Condition> fresh;
-    for (const ActionEvent& event : events) fresh.push_back(*event.condition);
-
-    const auto again = [=](Node& node) {
-        for (size_t i = 0; i < events.size(); ++i) events[i].condition->reset(fresh[i]);
-        node.schedule(round);
-    };
-    return repeatForever(again, round.condition->period, round.condition->period);
+    const ActionEvent round = sequence(std::move(events));
+    const float period = round.condition->period;
+    return repeatForever(round.callback, period, period);
 }
 
 ActionEvent repeatForever(Action<> action, float delay, float offset) {

@@ -24,13 +24,20 @@ std::optional<Vec2> HeroPosition() {
 }  // namespace
 
 void Node::UpdateNodeTime() {
-    SharedStep& step = Services::Get<SharedStep>();
-    step.deltaTime = IsRunPaused() ? 0 : Time::Delta();
-    step.playerPos = HeroPosition().value_or(step.playerPos);
+    deltaTime() = IsRunPaused() ? 0 : Time::Delta();
+    playerPos() = HeroPosition().value_or(playerPos());
+}
+
+float& Node::deltaTime() {
+    return Services::Get<SharedStep>().deltaTime;
+}
+
+Vec2& Node::playerPos() {
+    return Services::Get<SharedStep>().playerPos;
 }
 
 float Node::stepTime() const {
-    return timeSlowSensitive ? Services::Get<SharedStep>().deltaTime : Time::FixedDelta();
+    return timeSlowSensitive ? deltaTime() : Time::FixedDelta();
 }
 
 void Node::Update() {
@@ -155,7 +162,7 @@ void Node::retainTick(float time, float delay) {
 }
 
 float Node::getPlayerDirection() const {
-    const Vec2 toPlayer = Services::Get<SharedStep>().playerPos - Position();
+    const Vec2 toPlayer = playerPos() - Position();
     return toPlayer == Vec2{0, 0} ? 90 : Repeat(AngleOf(toPlayer) + 90, 360) - 90;
 }
 

@@ -18,6 +18,9 @@ class Node : public Component {
 public:
     // Until something calls this each frame, every time-sensitive node steps by a sixtieth of a second.
     static void UpdateNodeTime();
+    // Shared by all nodes: the step of the time-sensitive ones, and where the hero is.
+    static float& deltaTime();
+    static Vec2& playerPos();
     static float FrameToTime(float frames) { return Time::Delta() * frames; }
 
     void OnCreate() override { angle = GetNode().LocalRotation(); }
