@@ -19,9 +19,9 @@ constexpr std::pair<std::string_view, std::string_view> kOwnCodes[] = {
     {"be", "by"}, {"he", "iw"}, {"hr", "sh"}, {"id", "in"}, {"nb", "no"}, {"nn", "no"}, {"sr", "sh"}, {"vi", "vn"}};
 
 std::string_view LanguageCodeOf(std::string_view locale) {
-    // With a country it is simplified or traditional Chinese, neither of which has a code.
-    if (locale == "zh") return "cn";
-    const std::string_view language = locale.substr(0, locale.find('_'));
+    const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
+    // With a country or a script it is simplified or traditional Chinese, neither of which has a code.
+    if (language == "zh") return locale.find_first_of("_-") == language.size() ? "en" : "cn";
     for (const auto& [iso, own] : kOwnCodes) {
         if (language == iso) return own;
     }

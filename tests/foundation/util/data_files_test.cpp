@@ -11,7 +11,10 @@ TEST_F(DataFiles, TextsComeBackAndStayInsideTheDataFolder) {
     EXPECT_TRUE(MyUtils::IsFileExist("login_data"));
     EXPECT_EQ(MyUtils::ReadStringFromFile("Data", "login_data"), "Zoë");
 
+    EXPECT_THAT(MyUtils::GetFilePath(), testing::EndsWith("/Data/"));
+
     EXPECT_FALSE(MyUtils::SaveStringToFile("x", "Data/login_data", "below_a_file"));
+    EXPECT_FALSE(MyUtils::SaveStringToFile("x", "..", "outside"));
     EXPECT_THROW(MyUtils::SaveStringToFile("x", "../../escape"), std::invalid_argument);
     EXPECT_THROW(MyUtils::ReadStringFromFile("/etc/passwd"), std::invalid_argument);
 }

@@ -21,6 +21,28 @@ TEST_F(SceneHelpers, FacingAndTiles) {
     EXPECT_EQ(GameUtils::PosToTile({2.5f, -3.7f}, 1), Vec2(3, -4));
 }
 
+TEST_F(SceneHelpers, TurnsCurvesAndRectangleEdges) {
+    EXPECT_NEAR(MyUtils::LookToTarget2D(Vec2{0, 1}), 90, 1e-3);
+    EXPECT_EQ(MyUtils::LookToTarget2D(Vec2{0, 0}), 0);
+    EXPECT_NEAR(MyUtils::LookToTarget2D(Vec2{1, 0}, Vec2{0, 1}, {0, 5}, {0, 0}, 30), -30, 1e-3);
+    EXPECT_NEAR(MyUtils::LookToTarget2D(Vec2{1, 0}, Vec2{0, 1}, {0, -5}, {0, 0}, 180), 90, 1e-3);
+    EXPECT_LT(Distance(MyUtils::RotateVector2({1, 0}, 90), {0, 1}), 1e-6f);
+
+    const Vec2 p1{0, 0}, p2{2, 4}, p3{4, 0};
+    const std::pair<float, Vec2> points[] = {{-1, p1}, {0, p1}, {0.5f, (p1 + 2.0f * p2 + p3) / 4.0f}, {1, p3}, {2, p3}};
+    for (const auto& [t, point] : points) EXPECT_EQ(MyUtils::Bezier(t, p1, p2, p3), point) << t;
+
+    UiRect& rect = UiRect::Of(Node::Create("Rect"));
+    rect.SetAnchoredPosition({10, 20});
+    rect.SetSize({100, 50});
+    for (const Vec2 inside : {Vec2{10, 20}, Vec2{110, 70}, Vec2{60, 45}}) {
+        EXPECT_TRUE(MyUtils::CheckPoinInsideRectTransform(inside, rect)) << inside.x << "," << inside.y;
+    }
+    for (const Vec2 outside : {Vec2{110.5f, 70}, Vec2{60, 19.5f}}) {
+        EXPECT_FALSE(MyUtils::CheckPoinInsideRectTransform(outside, rect)) << outside.x << "," << outside.y;
+    }
+}
+
 TEST_F(SceneHelpers, EmptyingAListKeepsItsHiddenTemplate) {
     Node& list = Node::Create("List");
     list.AddChild("Template").SetActive(false);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "data/enums/equipment_type.h"
+#include "data/enums/mission_difficulty.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/collections.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/encodings.h"
+#include "foundation/util/materials.h"
 #include "foundation/util/string_utils.h"
 
 using testing::ElementsAre;
@@ -56,6 +59,16 @@ TEST(Collections, MergeAndTakeLast) {
     EXPECT_EQ(stats, (std::map<std::string, int>{{"hp", 1}, {"atk", 4}}));
     EXPECT_THAT(TakeLast(std::vector{1, 2, 3}, 2), ElementsAre(2, 3));
     EXPECT_THAT(TakeLast(std::vector{1}, 5), ElementsAre(1));
+    EXPECT_THAT(TakeLast(std::vector{1, 2}, 0), testing::IsEmpty());
+    EXPECT_EQ(GetOrDefault(stats, "dodge", 7), 7);
+    EXPECT_EQ(GetOrDefault(stats, "atk", 7), 4);
+
+    std::vector<int> none, one{5}, many{1, 2, 3, 4, 5, 6};
+    MyUtils::MixRandom(none);
+    MyUtils::MixRandom(one);
+    MyUtils::MixRandom(many);
+    EXPECT_THAT(one, ElementsAre(5));
+    EXPECT_THAT(many, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST(Colors, ReadsEveryNotationAndFallsBackToWhite) {
@@ -65,6 +78,24 @@ TEST(Colors, ReadsEveryNotationAndFallsBackToWhite) {
     for (const char* code : {"", "12345", "GG0000"}) EXPECT_EQ(MyUtils::ParseColor(code), Color::White());
     EXPECT_EQ(GameUtils::GetHexColorQuality(12), "556a75");
     EXPECT_EQ(GameUtils::GetShortTextQuality(-1), "");
+}
+
+TEST(Labels, MaterialsDifficultiesAndPrices) {
+    EXPECT_EQ(MyUtils::GetMaterialString(OrderedMap<std::string, int>{{"gloves", 4}, {"weapon", 2}}),
+              "{Weapon: 2, Helmet: 0, Armor: 0, Belt: 0, Boots: 0, Gloves: 4}");
+    EXPECT_EQ(MyUtils::GetMaterialString(EquipmentType::gloves, 3), "{Gloves: 3}");
+    EXPECT_EQ(MyUtils::GetMaterialString(EquipmentType::atk_alchemy_stone, 3), "{: 3}");
+
+    const std::pair<MissionDifficulty, uint32_t> difficulties[] = {{MissionDifficulty::Hard, 0xD62E26},
+                                                                   {MissionDifficulty::Normal, 0xE9D038},
+                                                                   {MissionDifficulty::Easy, 0x50AE3E}};
+    for (const auto& [difficulty, rgb] : difficulties)
+        EXPECT_EQ(MyUtils::GetDifficultColor(difficulty), Color::Hex(rgb));
+
+    for (const bool isOk : {true, false}) {
+        EXPECT_EQ(MyUtils::FormatPriceColor(250, isOk), "<color='#FFFFFF'>250</color>");
+        EXPECT_EQ(MyUtils::GetPriceColor(isOk), Color::White());
+    }
 }
 
 TEST(Encodings, MatchThePublishedVectorsAndRejectMalformedText) {

@@ -1,6 +1,7 @@
 #include "foundation/util/time_utils.h"
 
-#include <gtest/gtest.h>
+#include "engine/time/wall_clock.h"
+#include "support/engine_test.h"
 
 TEST(TimeUtils, LabelsDurationsBySize) {
     const std::pair<int, const char*> cases[] = {
@@ -42,3 +43,21 @@ TEST(TimeUtils, CountsLongerFrames) {
     EXPECT_EQ(week.end, DateTime(2025, 1, 6));
     EXPECT_EQ(DateTimeUtils::StartOfWeek(DateTime(2024, 3, 10, 9, 0, 0)), DateTime(2024, 3, 4));
 }
+
+namespace {
+
+class TimeNow : public EngineTest {
+protected:
+    const DateTime m_Now = DateTime(2024, 3, 7, 23, 30, 0);
+    ManualClock& m_Clock = Services::Provide<WallClock>(std::make_unique<ManualClock>(m_Now));
+};
+
+TEST_F(TimeNow, FramesAndStampsReadTheDeviceClockInUtcAndShowLocalTime) {
+    m_Clock.SetZoneOffset(TimeSpan::FromHours(2));  // Locally it is already the 8th.
+    for (const int interval : {-1, 24}) EXPECT_EQ(MyUtils::GetTimeFrameNow(interval), "2024_3_7_0");
+    EXPECT_EQ(MyUtils::GetCurrentTimeInSeconds(), 1709854200.0);
+    EXPECT_EQ(MyUtils::GetCurrentTimeInMilliseconds(), 1709854200000.0);
+    EXPECT_EQ(MyUtils::UnixTimeStampToDateTime(1709854200000.0), DateTime(2024, 3, 8, 1, 30, 0));
+}
+
+}  // namespace
