@@ -1,0 +1,27 @@
+#include "foundation/popups/back_button.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/util/call_func_delay.h"
+#include "foundation/util/simple_log.h"
+
+namespace Utils {
+
+void BackButton::OnStart() {
+    SimpleLog::Log("BackPress: " + GetNode().Name());
+}
+
+void BackButton::Update() {
+    if (!Input::BackReleased() || !IsActive()) return;
+    const Ref<UiButton> button = GetNode().Get<UiButton>();
+    if (!button || !button->m_OnClick.HasListeners()) return;
+    const Ref<UiImage> image = GetNode().GetInChildren<UiImage>();
+    const UiCanvas* canvas = image ? UiCanvas::Of(image->GetNode()) : nullptr;
+    if (!canvas || canvas->SortingOrder() < PopupManager::getInstance().GetLastSortingOrder()) return;
+    CallFuncDelay::CallFunc(0.05f, true, Bind(&*button, &UiButton::Click));
+}
+
+}  // namespace Utils

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Utils {
+
+// On a popup's close button: the back key presses it, 0.05 s later, when its canvas lies at the top order of the
+// popup stack or above. Buttons of equal top order all click.
+class BackButton : public Component {
+public:
+    void OnStart() override;
+    void Update() override;
+};
+
+}  // namespace Utils
