@@ -145,24 +145,28 @@ void MyPopup::OnClickCenter() {
 namespace {
 
 void BuildMyPopup(MyPopup& popup) {
-    const View message =
-        DialogBox(Heading().Into(popup.m_LbTitle), Paragraph().Into(popup.m_LbMsg),
-                  Row(Button("BtnLeft", "Cancel", Tone::Neutral)
-                          .OnTap(popup, &MyPopup::OnClickLeft)
-                          .Into(popup.m_BtnLeft)
-                          .Into(popup.m_LbBtnLeft),
-                      Button("BtnRight", "OK").OnTap(popup, &MyPopup::OnClickRight).Into(popup.m_BtnRight).Into(popup.m_LbBtnRight),
-                      Button("BtnCenter", "OK").OnTap(popup, &MyPopup::OnClickCenter).Into(popup.m_BtnCenter).Into(popup.m_LbBtnCenter)))
-            .Named("PanelMessage")
-            .IntoBackground(popup.m_PopupMessage);
-    const View loading = DialogBox(Tinted(shapes::kRing, palette::kGold)
-                                       .Size(96)
-                                       .Filled(1, UiImage::Fill::Clockwise)
-                                       .Into(popup.m_ImgLoading),
-                                   Text().Into(popup.m_LbMsgLoading))
-                             .Width(360)
-                             .Named("PanelLoading")
-                             .IntoBackground(popup.m_PopupLoading);
+    const View message = DialogBox(Heading().Into(popup.m_LbTitle), Paragraph().Into(popup.m_LbMsg),
+                                   Row(Button("BtnLeft", "Cancel", Tone::Neutral)
+                                           .OnTap(popup, &MyPopup::OnClickLeft)
+                                           .Into(popup.m_BtnLeft)
+                                           .Into(popup.m_LbBtnLeft),
+                                       Button("BtnRight", "OK")
+                                           .OnTap(popup, &MyPopup::OnClickRight)
+                                           .Into(popup.m_BtnRight)
+                                           .Into(popup.m_LbBtnRight),
+                                       Button("BtnCenter", "OK")
+                                           .OnTap(popup, &MyPopup::OnClickCenter)
+                                           .Into(popup.m_BtnCenter)
+                                           .Into(popup.m_LbBtnCenter)))
+                             .Named("PanelMessage")
+                             .IntoBackground(popup.m_PopupMessage);
+    const View loading =
+        DialogBox(
+            Tinted(shapes::kRing, palette::kGold).Size(96).Filled(1, UiImage::Fill::Clockwise).Into(popup.m_ImgLoading),
+            Text().Into(popup.m_LbMsgLoading))
+            .Width(360)
+            .Named("PanelLoading")
+            .IntoBackground(popup.m_PopupLoading);
     kit::Popup(popup, {.order = static_cast<int>(PopupOrder::Loading)}, message, loading);
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Loading);
     popup.m_PopupBG = popup.GetNode().FindChild("Backdrop")->Get<UiImage>();

@@ -23,10 +23,7 @@ void Popup::Show() {
     SetActive(true);
     Node& box = popup->GetNode();
     box.SetLocalScale(0);
-    Tweens::Sequence(*this)
-        .Append(Tweens::Scale(box, 1.2f, 0.2f))
-        .Append(Tweens::Scale(box, 1, 0.1f))
-        .InRealTime();
+    Tweens::Sequence(*this).Append(Tweens::Scale(box, 1.2f, 0.2f)).Append(Tweens::Scale(box, 1, 0.1f)).InRealTime();
     // The template gives the backdrop's hue.
     if (!m_Dim) m_Dim = popupBG->GetColor().WithAlpha(kDimAlpha);
     popupBG->SetColor(m_Dim->WithAlpha(0));

@@ -27,6 +27,7 @@ int PopupManager::GetLastSortingOrder() {
 }
 
 int PopupManager::CountPopupFullShowing() const {
-    return static_cast<int>(std::ranges::count_if(std::array{m_PopupShop, m_PopupMail, m_PopupBattlePass, m_PopupSetting},
-                                                  [](const Ref<Node>& popup) { return popup && popup->IsActive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(std::array{m_PopupShop, m_PopupMail, m_PopupBattlePass, m_PopupSetting},
+                              [](const Ref<Node>& popup) { return popup && popup->IsActive(); }));
 }

@@ -47,8 +47,8 @@ TEST_F(MyPopupTest, FakeProgressRunsItsActionOnceWhateverTheFallbackHide) {
 TEST_F(MyPopupTest, OnlyTheCentreButtonCloses) {
     MyPopup& popup = MyPopup::getInstance();
     std::string pressed;
-    popup.ShowPopupMsg("Sure?", "Leave the battle?", "Stay", [&] { pressed += "stay "; }, "Leave",
-                       [&] { pressed += "leave "; });
+    popup.ShowPopupMsg(
+        "Sure?", "Leave the battle?", "Stay", [&] { pressed += "stay "; }, "Leave", [&] { pressed += "leave "; });
     RunSeconds(0.6f);
     EXPECT_FALSE(IsShown("MyPopup/BtnCenter"));
     Tap("MyPopup/BtnLeft");

@@ -185,8 +185,8 @@ TEST_F(PopupBase, TheBackKeyPressesOnlyCloseButtonsAtTheTop) {
         bool active;
         bool clicks;
     };
-    for (const Case& test : {Case{400, true, false}, Case{800, true, true}, Case{900, true, true},
-                             Case{900, false, false}}) {
+    for (const Case& test :
+         {Case{400, true, false}, Case{800, true, true}, Case{900, true, true}, Case{900, false, false}}) {
         PopupManager& stack = PopupManager::getInstance();
         Node& top = Node::Create("Top");
         top.Add<UiCanvas>().SetSortingOrder(800);
