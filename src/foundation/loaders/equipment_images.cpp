@@ -86,7 +86,9 @@ Task<Sprite> LoadEquipmentImageAsync(std::string_view nameCode, bool upperRarity
 }
 
 Sprite LoadDefaultEquipmentImage(EquipmentType type) {
-    return Sprite::Find(fmt::format("Images/Equipment/Icon/{}", type));
+    const std::string path = fmt::format("Images/Equipment/Icon/{}", type);
+    SimpleLog::Log("Equipment default", path);
+    return Sprite::Find(path);
 }
 
 Sprite LoadDefaultEquipmentSmallIcon(std::string_view type) {

@@ -146,7 +146,16 @@ Prefab<> LoadPrefabZombiePose(EnemyNameCode enemy, BossNameCode boss) {
 }
 
 Prefab<> LoadPrefabEnemyBullet(std::string_view nameCode) {
-    return Prefab<>::Find(fmt::format("Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_{}", nameCode));
+    const std::string path = fmt::format("Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_{}", nameCode);
+    SimpleLog::Log("Path: " + path);
+    return Prefab<>::Find(path);
+}
+
+Prefab<> LoadPortal() {
+    constexpr const char* kPath = "Prefabs/GamePlay/Effect/PortalGate/Portal";
+    const Prefab<> portal = Prefab<>::Find(kPath);
+    if (!portal) SimpleLog::Log("Portal not found:", kPath);
+    return portal;
 }
 
 Prefab<> LoadPrefabEnemyBullet(const EnemyGunModel& gun) {

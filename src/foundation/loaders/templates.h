@@ -54,9 +54,8 @@ inline Prefab<> LoadPrefabEnemyGroup() {
     return Prefab<>::Find("LevelDesign/EnemyGroup");
 }
 Prefab<> LoadDefenseTarget(std::string_view eventName);
-inline Prefab<> LoadPortal() {
-    return Prefab<>::Find("Prefabs/GamePlay/Effect/PortalGate/Portal");
-}
+// The caller takes its portal gate with As.
+Prefab<> LoadPortal();
 
 Prefab<> LoadMapStory(int worldID);
 Prefab<> LoadMapGoldRush(int worldID);

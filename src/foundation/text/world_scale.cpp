@@ -32,7 +32,9 @@ float EasedByLosses(float scale, int world) {
     const Json entry = Json::TryParse(config.CF_STUCK_CHAPTER).value_or(Json())[fmt::format("chap_{}", world)];
     if (entry.IsNull()) return scale;
     const float lowest = entry.AsFloat(scale);
-    const int losses = DBHelper::GetGameData()->data->GetLoseCountByChap(world);
+    // Before there is a player, nobody has lost anywhere.
+    const Shared<DBGameData> save = DBHelper::GetGameData();
+    const int losses = save && save->data ? save->data->GetLoseCountByChap(world) : 0;
     return std::max(scale - (scale - lowest) * config.CF_DECREASE_DIFFICULT_BY_LOSE * losses, lowest);
 }
 

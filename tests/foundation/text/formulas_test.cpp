@@ -40,7 +40,8 @@ TEST_F(Formulas, TheWorldCapOnlyBoundsTheStoryWorlds) {
     EXPECT_EQ(GetMaxWorldAvail(), 40);
     EXPECT_EQ(GetMaxChallengeAvail(), 150);
     AddRows<DBWorldConfig>(R"({"index": 45, "data": {"enemy_scale": 3.5}})");
-    EXPECT_FLOAT_EQ(MyUtils::GetWorldScale(45), 3.5f);
+    GameConfigManager::getInstance().CF_STUCK_CHAPTER = R"({"chap_45": 1})";
+    EXPECT_FLOAT_EQ(MyUtils::GetWorldScale(45), 3.5f) << "no player yet, so no losses";
     EXPECT_FLOAT_EQ(MyUtils::GetWorldScale(60), 1);
 }
 
