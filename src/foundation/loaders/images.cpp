@@ -20,27 +20,46 @@ Sprite ImageSources::Expected(Sprite sprite, std::string_view complaint) {
     return sprite;
 }
 
+Sprite ImageSources::Shelf::Load(std::string_view name) const {
+    switch (bundle) {
+        case Bundle::IfSwitchedOn:
+            return GameUtils::LoadImage(FileName(name), Path(name));
+        case Bundle::Always:
+            return BundledOrIn(folder, FileName(name));
+        case Bundle::Never:
+            break;
+    }
+    return Sprite::Find(Path(name));
+}
+
+Task<Sprite> ImageSources::Shelf::LoadAsync(std::string_view name) const {
+    return GameUtils::LoadImageAsync(FileName(name), Path(name));
+}
+
 namespace GameUtils {
 namespace {
 
 using namespace ImageSources;
 
-constexpr const char* kUi = "Images/UI/";
-constexpr const char* kElements = "Images/Morvane/Element/";
-constexpr const char* kMaterials = "Images/Equipment/Icon/";
-constexpr const char* kShards = "Images/Character/Heroes/Shards/";
-constexpr const char* kPerks = "Images/Perk/";
-
-Sprite In(const char* folder, const std::string& name) {
-    return LoadImage(name, folder + name);
-}
-
-Task<Sprite> LaterIn(const char* folder, const std::string& name) {
-    return LoadImageAsync(name, folder + name);
-}
+constexpr Shelf kButtons{"Images/UI/"};
+constexpr Shelf kStars{"Images/UI/", "star_", Bundle::Always};
+constexpr Shelf kMissionIcons{"Images/Missions/", "icon_mission_normal_"};
+constexpr Shelf kFrames{"Images/Frame/"};
+constexpr Shelf kElementIcons{"Images/Morvane/Element/", "ic_element_"};
+constexpr Shelf kElements{"Images/Morvane/Element/", "element_"};
+constexpr Shelf kMedals{"Images/Morvane/Element/"};
+constexpr Shelf kKeys{"Images/Morvane/Common/", "key_"};
+constexpr Shelf kMaterials{"Images/Equipment/Icon/", "ic_"};
+constexpr Shelf kSkins{"Images/Morvane/Skin/"};
+constexpr Shelf kClasses{"Images/IconClass/", "ic_class_"};
+constexpr Shelf kCrafts{"Images/Craft/"};
+constexpr Shelf kShards{"Images/Character/Heroes/Shards/", "shard_"};
+constexpr Shelf kPerks{"Images/Perk/", "", Bundle::Always};
+constexpr Shelf kWeaponPerks{"Images/Equipment/Weapon/", "", Bundle::Always};
+constexpr Shelf kPerkObjects{"Images/Perk/", "", Bundle::Never};
 
 Sprite Button(const char* name, bool isEnable) {
-    return In(kUi, isEnable ? name : "btn_gray");
+    return kButtons.Load(isEnable ? name : "btn_gray");
 }
 
 Sprite OfHero(std::string_view hero, std::string_view name, std::string_view path) {
@@ -48,8 +67,8 @@ Sprite OfHero(std::string_view hero, std::string_view name, std::string_view pat
     return downloaded ? downloaded : Sprite::Find(path);
 }
 
-Sprite ExpectedPerk(Sprite sprite, std::string_view folder, std::string_view nameCode) {
-    return Expected(sprite, fmt::format("Perk missing - {0} - Path: {1}{0}", nameCode, folder));
+Sprite ExpectedPerk(Sprite sprite, const Shelf& shelf, std::string_view nameCode) {
+    return Expected(sprite, fmt::format("Perk missing - {} - Path: {}", nameCode, shelf.Path(nameCode)));
 }
 
 }  // namespace
@@ -74,52 +93,36 @@ std::vector<Sprite> LoadAllImage(std::string_view path) {
     return sprites;
 }
 
-Sprite LoadButtonBlue(bool isEnable) {
-    return Button("btn_blue", isEnable);
-}
-Sprite LoadButtonRed(bool isEnable) {
-    return Button("btn_red", isEnable);
-}
-Sprite LoadButtonGreen(bool isEnable) {
-    return Button("btn_green", isEnable);
-}
-Sprite LoadButtonYellow(bool isEnable) {
-    return Button("btn_yellow", isEnable);
-}
-Sprite LoadStar(bool isActive) {
-    return BundledOrIn(kUi, isActive ? "star_active" : "star_inactive");
-}
+// clang-format off
+Sprite LoadButtonBlue(bool isEnable) { return Button("btn_blue", isEnable); }
+Sprite LoadButtonRed(bool isEnable) { return Button("btn_red", isEnable); }
+Sprite LoadButtonGreen(bool isEnable) { return Button("btn_green", isEnable); }
+Sprite LoadButtonYellow(bool isEnable) { return Button("btn_yellow", isEnable); }
+Sprite LoadStar(bool isActive) { return kStars.Load(isActive ? "active" : "inactive"); }
+Sprite LoadIconMission(bool isUnlock) { return kMissionIcons.Load(isUnlock ? "active" : "inactive"); }
 
-Sprite LoadIconMission(bool isUnlock) {
-    return In("Images/Missions/", isUnlock ? "icon_mission_normal_active" : "icon_mission_normal_inactive");
-}
+Sprite LoadElementIcon(int element) { return kElementIcons.Load(std::to_string(element)); }
+Sprite LoadElementImg(int element) { return kElements.Load(std::to_string(element)); }
+Sprite LoadMedalIcon() { return kMedals.Load("medal"); }
+Sprite LoadMedalBG() { return kMedals.Load("hero_medal_bg"); }
+Sprite LoadKeyIcon(std::string_view keyName) { return kKeys.Load(keyName); }
+Sprite LoadMaterialIcon(std::string_view nameCode) { return kMaterials.Load(nameCode); }
+Task<Sprite> LoadMaterialIconAsync(std::string_view nameCode) { return kMaterials.LoadAsync(nameCode); }
+Sprite LoadHeroSkinAva(std::string_view skinName) { return kSkins.Load(skinName); }
+Sprite LoadHeroSkinAva(const DBSkin& skin) { return LoadHeroSkinAva(skin.name_code); }
+Sprite LoadHeroClassIcon(HeroClass heroClass) { return kClasses.Load(Package::Key(EnumName(heroClass))); }
+Sprite LoadHeroShardIcon(std::string_view nameCode) { return kShards.Load(nameCode); }
+Task<Sprite> LoadHeroShardIconAsync(std::string_view nameCode) { return kShards.LoadAsync(nameCode); }
+// clang-format on
 
 Sprite LoadImageItemByRarity(int rarity) {
     constexpr int kFrameOfRarity[] = {0, 4, 3, 5, 5, 5, 6, 6, 6, 6, 7};
     const bool framed = rarity >= 1 && rarity < std::ssize(kFrameOfRarity);
-    return In("Images/Frame/", framed ? fmt::format("img_materialbox_bg_{}", kFrameOfRarity[rarity]) : "bg_slot_item");
+    return kFrames.Load(framed ? fmt::format("img_materialbox_bg_{}", kFrameOfRarity[rarity]) : "bg_slot_item");
 }
 
-Sprite LoadElementIcon(int element) {
-    return In(kElements, fmt::format("ic_element_{}", element));
-}
-Sprite LoadElementImg(int element) {
-    return In(kElements, fmt::format("element_{}", element));
-}
-Sprite LoadMedalIcon() {
-    return In(kElements, "medal");
-}
-Sprite LoadMedalBG() {
-    return In(kElements, "hero_medal_bg");
-}
-Sprite LoadKeyIcon(std::string_view keyName) {
-    return In("Images/Morvane/Common/", fmt::format("key_{}", keyName));
-}
-Sprite LoadMaterialIcon(std::string_view nameCode) {
-    return In(kMaterials, fmt::format("ic_{}", nameCode));
-}
-Task<Sprite> LoadMaterialIconAsync(std::string_view nameCode) {
-    return LaterIn(kMaterials, fmt::format("ic_{}", nameCode));
+Sprite LoadHeroBusyIcon(int busyStatus) {
+    return kCrafts.Load(busyStatus == 1 ? "icon_hero_craft" : busyStatus == 2 ? "icon_hero_assign" : "");
 }
 
 Sprite LoadHeroAva(std::string_view heroNameCode) {
@@ -129,26 +132,6 @@ Sprite LoadHeroAva(std::string_view heroNameCode) {
 
 Sprite LoadHeroAva(const HeroModel& hero) {
     return LoadHeroAva(hero.m_NameCode);
-}
-Sprite LoadHeroSkinAva(std::string_view skinName) {
-    return In("Images/Morvane/Skin/", std::string(skinName));
-}
-Sprite LoadHeroSkinAva(const DBSkin& skin) {
-    return LoadHeroSkinAva(skin.name_code);
-}
-Sprite LoadHeroClassIcon(HeroClass heroClass) {
-    return In("Images/IconClass/", "ic_class_" + Package::Key(EnumName(heroClass)));
-}
-
-Sprite LoadHeroBusyIcon(int busyStatus) {
-    return In("Images/Craft/", busyStatus == 1 ? "icon_hero_craft" : busyStatus == 2 ? "icon_hero_assign" : "");
-}
-
-Sprite LoadHeroShardIcon(std::string_view nameCode) {
-    return In(kShards, fmt::format("shard_{}", nameCode));
-}
-Task<Sprite> LoadHeroShardIconAsync(std::string_view nameCode) {
-    return LaterIn(kShards, fmt::format("shard_{}", nameCode));
 }
 
 Sprite LoadSkillSprite(const HeroSkill& skill) {
@@ -171,16 +154,16 @@ Sprite LoadPassiveSkillSprite(const HeroModel& hero) {
 }
 
 Sprite LoadImgPerk(std::string_view nameCode, bool isWeapon) {
-    const char* folder = isWeapon ? "Images/Equipment/Weapon/" : kPerks;
-    return ExpectedPerk(BundledOrIn(folder, nameCode), folder, nameCode);
+    const Shelf& shelf = isWeapon ? kWeaponPerks : kPerks;
+    return ExpectedPerk(shelf.Load(nameCode), shelf, nameCode);
 }
 
 Sprite LoadImgPerkObject(std::string_view nameCode) {
-    return ExpectedPerk(Sprite::Find(kPerks + std::string(nameCode)), kPerks, nameCode);
+    return ExpectedPerk(kPerkObjects.Load(nameCode), kPerkObjects, nameCode);
 }
 
 Task<Sprite> LoadImgPerkObjectAsync(std::string_view nameCode) {
-    return LaterIn(kPerks, std::string(nameCode));
+    return kPerkObjects.LoadAsync(nameCode);
 }
 
 }  // namespace GameUtils
