@@ -1,5 +1,6 @@
 #include "app/remote_config/my_firebase.h"
 #include "engine/assets/package.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
@@ -81,6 +82,10 @@ TEST_F(Localisation, LabelsFollowTheLanguageEvenIfHiddenWhenItChanged) {
     EXPECT_EQ(hidden.Text(), "BUY");
     hidden.SetActive(true);
     EXPECT_EQ(hidden.Text(), "AÇÃO");
+
+    TextRenderer& sign = Node::Create("Sign").Add<TextRenderer>();
+    sign.GetNode().Add<LocalizeTextMeshPro>("t_buy", LanguageCategory::Shop);
+    EXPECT_EQ(sign.GetText(), "ação");
 }
 
 TEST_F(Localisation, DeviceTextsGoByTheGamesOwnLanguageCodes) {
