@@ -6,8 +6,13 @@
 
 class Rig;
 
-// Removals take effect at the end of the frame. To find a descendant by name, see Node::FindDescendant.
+// Removals take effect at the end of the frame.
 namespace MyUtils {
+
+// The node itself when it has the name, else the first of that name below it, active or not, depth first.
+inline Ref<Node> FindWithName(Node& node, std::string_view withName) {
+    return node.Name() == withName ? Ref<Node>(node) : node.FindDescendant(withName);
+}
 
 // Destroys the children that are switched on, so a list keeps its hidden template row.
 void RemoveAllChildrenObject(Node& parent);

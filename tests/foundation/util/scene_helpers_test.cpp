@@ -51,6 +51,11 @@ TEST_F(SceneHelpers, EmptyingAListKeepsItsHiddenTemplate) {
     RunFrames();
     ASSERT_EQ(list.ChildCount(), 1);
     EXPECT_EQ(list.Child(0).Name(), "Template");
+
+    list.Child(0).AddChild("Icon");
+    EXPECT_EQ(MyUtils::FindWithName(list, "List"), &list);
+    EXPECT_EQ(MyUtils::FindWithName(list, "Icon")->Parent()->Name(), "Template");
+    EXPECT_FALSE(MyUtils::FindWithName(list, "Row"));
 }
 
 TEST_F(SceneHelpers, AMaskFitsItsTargetOnACanvasOfAnotherScale) {
