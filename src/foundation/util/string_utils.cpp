@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr bool ReadsAsDash(unsigned char c) {
-    return c <= ' ' || c == '"' || c == '\'' || c == '\\' || c == 127;
-}
-
 std::string Mapped(std::string_view text, char (*map)(char)) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), map);
@@ -32,16 +28,13 @@ std::optional<Number> ParseWhole(std::string_view text) {
 
 namespace StringUtils {
 
-char ToLowerFastAlphabet(char c) {
-    return ReadsAsDash(c) ? '-' : ToLowerFastIfAlphabet(c);
-}
-
-char ToUpperFastAlphabet(char c) {
-    return ReadsAsDash(c) ? '-' : ToUpperFastIfAlphabet(c);
-}
-
 bool CompareStringAlphabet(std::string_view a, std::string_view b, bool ignoreCase) {
-    return ignoreCase ? std::ranges::equal(a, b, {}, ToLowerFastAlphabet, ToLowerFastAlphabet) : a == b;
+    if (a.size() != b.size()) return false;
+    if (!ignoreCase) return a == b;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (ToLowerFastAlphabet(a[i]) != ToLowerFastAlphabet(b[i])) return false;
+    }
+    return true;
 }
 
 std::string ToLower(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -16,9 +17,27 @@ constexpr char ToLowerFastIfAlphabet(char c) {
 constexpr char ToUpperFastIfAlphabet(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
+
+namespace detail {
+// Blanks, control characters, quotes and the backslash read as '-'.
+template <char (*Letter)(char)>
+constexpr std::array<char, 128> kCaseTable = [] {
+    std::array<char, 128> table{};
+    for (int c = 0; c < 128; ++c) {
+        const bool dash = c <= ' ' || c == '"' || c == '\'' || c == '\\' || c == 127;
+        table[c] = dash ? '-' : Letter(static_cast<char>(c));
+    }
+    return table;
+}();
+}  // namespace detail
+
 // As above, but blanks, control characters, quotes and the backslash become '-'.
-char ToLowerFastAlphabet(char c);
-char ToUpperFastAlphabet(char c);
+constexpr char ToLowerFastAlphabet(char c) {
+    return static_cast<unsigned char>(c) < 128 ? detail::kCaseTable<ToLowerFastIfAlphabet>[c] : c;
+}
+constexpr char ToUpperFastAlphabet(char c) {
+    return static_cast<unsigned char>(c) < 128 ? detail::kCaseTable<ToUpperFastIfAlphabet>[c] : c;
+}
 
 // Ignoring case compares through ToLowerFastAlphabet, so "a b" then equals "A-B".
 bool CompareStringAlphabet(std::string_view a, std::string_view b, bool ignoreCase = false);

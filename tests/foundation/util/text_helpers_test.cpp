@@ -38,6 +38,16 @@ TEST(StringUtils, ComparesNameCodes) {
     EXPECT_FALSE(StringUtils::CompareStringAlphabet("Crossbow", "crossbow", false));
     EXPECT_TRUE(StringUtils::CompareStringAlphabet("Crossbow a", "crossbow-A", true));
     EXPECT_FALSE(StringUtils::CompareStringAlphabet("é", "è", true));
+    EXPECT_TRUE(StringUtils::CompareStringAlphabet("", "", true));
+    EXPECT_FALSE(StringUtils::CompareStringAlphabet("ab", "abc", true));
+
+    const std::tuple<char, char, char> mappings[] = {
+        {'Q', 'q', 'Q'},  {'q', 'q', 'Q'},    {' ', '-', '-'},  {'"', '-', '-'}, {'\'', '-', '-'},
+        {'\\', '-', '-'}, {'\x7f', '-', '-'}, {'\t', '-', '-'}, {'_', '_', '_'}, {'\xe9', '\xe9', '\xe9'}};
+    for (const auto& [c, lower, upper] : mappings) {
+        EXPECT_EQ(StringUtils::ToLowerFastAlphabet(c), lower) << int(c);
+        EXPECT_EQ(StringUtils::ToUpperFastAlphabet(c), upper) << int(c);
+    }
 }
 
 TEST(StringUtils, ReadsAndWritesNumbersAndPatterns) {
