@@ -91,7 +91,7 @@ TEST_F(SoundTest, AnIntroLeadsIntoItsClipAndAListPlaysInTurn) {
 TEST_F(SoundTest, TheMixerLimitsVoicesButKeepsRoomForMusic) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::unique_ptr<AudioDevice> device = AudioDevice::Open();
-    const Shared<AudioClip> longClip = m_Sounds.sfx_bgm_home.tracks.at(0);
+    const Shared<AudioClip> longClip = m_Sounds.sfx_bgm_home.at(0);
     int started = 0;
     for (int i = 0; i < 10; ++i) started += device->Play({longClip}) != AudioDevice::kNoVoice;
     EXPECT_EQ(started, 3);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The names under which screens and the economy tell each other of changes on the message bus.
-namespace GameEvent {
+// The names under which screens and the economy tell each other of changes on the message bus. A receiver's method
+// has the name's value, which is not always the constant's own name.
+namespace GameConstants::GameEvent {
 
 inline constexpr char EVENT_LOCALIZE_CHANGE[] = "OnLocalizeChange";
 inline constexpr char EVENT_UPDATE_OFFER[] = "OnOfferUpdate";
@@ -54,4 +55,6 @@ inline constexpr char EVENT_CLOSE_WEEKLY_GIFT[] = "OnCloseWeeklyGift";
 inline constexpr char UPDATE_GROWTH_FUND[] = "OnUpdateGrowthFund";
 inline constexpr char EVENT_UPDATE_MINI_EVENT[] = "OnUpdateMiniEvent";
 
-}  // namespace GameEvent
+}  // namespace GameConstants::GameEvent
+
+namespace GameEvent = GameConstants::GameEvent;

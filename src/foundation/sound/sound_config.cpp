@@ -23,11 +23,21 @@ constexpr Effect kEffects[] = {
 
 void BuildSoundConfig(SoundConfig& sounds) {
     for (const Effect& effect : kEffects) sounds.*effect.clip = AudioClip::Find(effect.path);
-    sounds.sfx_bgm_home.tracks = {AudioClip::Find("Audio/Music/Home")};
-    sounds.sfx_bgm_ingame.tracks = {AudioClip::Find("Audio/Music/Run")};
-    sounds.sfx_bgm_mid_boss.tracks = {AudioClip::Find("Audio/Music/MidBoss")};
-    sounds.sfx_bgm_boss.tracks = {AudioClip::Find("Audio/Music/Boss")};
-    sounds.sfx_bgm_event.tracks = {AudioClip::Find("Audio/Music/Event")};
+    const auto music = [](std::initializer_list<std::string_view> names) {
+        SoundConfig::Music tracks;
+        for (const std::string_view name : names)
+            tracks.push_back(AudioClip::Find(fmt::format("Audio/Music/{}", name)));
+        return tracks;
+    };
+    sounds.sfx_bgm_home = music({"Home"});
+    sounds.sfx_bgm_ingame = music({"Run"});
+    sounds.sfx_bgm_mid_boss = music({"MidBoss"});
+    sounds.sfx_bgm_boss = music({"Boss"});
+    sounds.sfx_bgm_event = music({"Event"});
+    // Only played as lists, one track after the other.
+    sounds.sfx_bgm_playlst_ingame = music({"Run", "Event"});
+    sounds.sfx_bgm_xmas = music({"Home", "Event"});
+    sounds.sfx_bgm_endlessxmas = music({"Event", "Run"});
 }
 GV_TEMPLATE(kTemplate, BuildSoundConfig);
 
@@ -41,16 +51,16 @@ void SoundConfig::PlayOnce(const Clip& clip) {
     SoundManager::getInstance().PlaySound(clip, false, 1);
 }
 
-void SoundConfig::PlayOneOf(Music& music, float volume) {
-    if (music.tracks.empty()) return;
-    const Clip track = music.tracks[Random::Cosmetic().Range(0, static_cast<int>(music.tracks.size()))];
+void SoundConfig::PlayOneOf(const Music& music, Clip& current, float volume) {
+    if (music.empty()) return;
+    const Clip track = music[Random::Cosmetic().Range(0, static_cast<int>(music.size()))];
     if (track == currentMusic) return;
     StopAllMusic();
-    currentMusic = music.current = track;
+    currentMusic = current = track;
     SoundManager::getInstance().PlaySound(track, true, volume);
 }
 
-void SoundConfig::PlayInTurn(const std::vector<Clip>& tracks, float volume) {
+void SoundConfig::PlayInTurn(const Music& tracks, float volume) {
     if (tracks.empty() || std::ranges::count(tracks, currentMusic) > 0) return;
     StopAllMusic();
     currentMusic = tracks.front();
@@ -66,8 +76,9 @@ void SoundConfig::StopAllMusic() {
     SoundManager& player = SoundManager::getInstance();
     player.MuteLoopSound();
     currentMusic = nullptr;
-    for (const Music* music : {&sfx_bgm_home, &sfx_bgm_ingame, &sfx_bgm_boss, &sfx_bgm_mid_boss, &sfx_bgm_event}) {
-        player.StopSoundLoop(music->current);
+    for (const Clip* track : {&current_sfx_bgm_home, &current_sfx_bgm_ingame, &current_sfx_bgm_boss,
+                              &current_sfx_mid_boss, &current_sfx_bgm_event}) {
+        player.StopSoundLoop(*track);
     }
 }
 

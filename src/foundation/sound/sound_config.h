@@ -10,10 +10,7 @@ class SoundConfig : public SingletonObject<SoundConfig> {
 public:
     using Clip = Shared<AudioClip>;
 
-    struct Music {
-        std::vector<Clip> tracks;
-        Clip current;  // The track last started from this list.
-    };
+    using Music = std::vector<Clip>;
 
     static SoundConfig& getInstance();
 
@@ -30,12 +27,12 @@ public:
     void PlaySoundWoodBreak() {}
 
     // Each loops a random track of its list, unless that very track is playing.
-    void PlayMusicHome() { PlayOneOf(sfx_bgm_home, 0.7f); }
+    void PlayMusicHome() { PlayOneOf(sfx_bgm_home, current_sfx_bgm_home, 0.7f); }
     void PlayMusicStoryIntro() { PlayMusicHome(); }
-    void PlayMusicInGame() { PlayOneOf(sfx_bgm_ingame, 0.5f); }
-    void PlayMusicMidBoss() { PlayOneOf(sfx_bgm_mid_boss, 0.7f); }
-    void PlayMusicBoss() { PlayOneOf(sfx_bgm_boss, 0.7f); }
-    void PlayMusicEvent() { PlayOneOf(sfx_bgm_event, 0.7f); }
+    void PlayMusicInGame() { PlayOneOf(sfx_bgm_ingame, current_sfx_bgm_ingame, 0.5f); }
+    void PlayMusicMidBoss() { PlayOneOf(sfx_bgm_mid_boss, current_sfx_mid_boss, 0.7f); }
+    void PlayMusicBoss() { PlayOneOf(sfx_bgm_boss, current_sfx_bgm_boss, 0.7f); }
+    void PlayMusicEvent() { PlayOneOf(sfx_bgm_event, current_sfx_bgm_event, 0.7f); }
     // These hand a whole list to the sound player, to be played in turn.
     void PlayMusicHomeXmas() { PlayInTurn(sfx_bgm_xmas, 0.6f); }
     void PlayMusicInGameList();
@@ -45,11 +42,15 @@ public:
     void CheckReloadSounds();
 
     Music sfx_bgm_ingame, sfx_bgm_home, sfx_bgm_mid_boss, sfx_bgm_boss, sfx_bgm_event;
-    std::vector<Clip> sfx_bgm_playlst_ingame, sfx_bgm_xmas, sfx_bgm_endlessxmas;
+    Music sfx_bgm_playlst_ingame, sfx_bgm_xmas, sfx_bgm_endlessxmas;
+    // The track last started from each list.
+    Clip current_sfx_bgm_ingame, current_sfx_bgm_home, current_sfx_mid_boss, current_sfx_bgm_boss,
+        current_sfx_bgm_event;
+    // None after StopAllMusic.
     Clip currentMusic;
 
 private:
     static void PlayOnce(const Clip& clip);
-    void PlayOneOf(Music& music, float volume);
-    void PlayInTurn(const std::vector<Clip>& tracks, float volume);
+    void PlayOneOf(const Music& music, Clip& current, float volume);
+    void PlayInTurn(const Music& tracks, float volume);
 };

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* kTemplate = "Prefabs/Manager/SoundManager";
-constexpr const char* kSourcePool = "SoundObject";
 
 GV_TEMPLATE(kTemplate, +[](SoundManager&) {});
 GV_TEMPLATE("Prefabs/SoundObject", +[](AudioSource&) {});
@@ -70,9 +69,18 @@ Ref<AudioSource> SoundManager::PlaySound(const Clip& sound, bool isLoop, float v
 Ref<AudioSource> SoundManager::PlaySound(const std::string& soundName, bool isLoop, float volume) {
     SimpleLog::Log("Play sound: " + soundName);
     if (!isSoundOn) return {};
-    Clip& clip = listSounds[soundName];
-    if (!clip) clip = AudioClip::Find(soundName);
-    return PlaySound(clip, isLoop, volume);
+    try {
+        auto known = listSounds.find(soundName);
+        if (known == listSounds.end()) {
+            const Clip clip = AudioClip::Find(soundName);
+            if (!clip) return {};
+            known = listSounds.emplace(soundName, clip).first;
+        }
+        return PlaySound(known->second, isLoop, volume);
+    } catch (const std::exception& error) {
+        SimpleLog::LogError(error);
+        return {};
+    }
 }
 
 Ref<AudioSource> SoundManager::PlaySoundWithIntro(const Clip& sound, const Clip& soundIntro, bool isLoop,
@@ -101,14 +109,14 @@ Ref<AudioSource> SoundManager::Start(const Playback& playback, const Clip& intro
         if (!isMusicOn) return source;
     } else {
         const float seconds = playback.clip->Length() + (intro ? intro->Length() : 0);
-        Pooling::Instance().ReturnObject(kSourcePool, source.GetNode(), seconds);
+        Pooling::Instance().ReturnObject(objectName, source.GetNode(), seconds);
     }
     intro ? source.PlayAfter(intro) : source.Play();
     return source;
 }
 
 AudioSource& SoundManager::TakeSource() {
-    return Pooling::Instance().SpawnObject(kSourcePool, true, Position()).Require<AudioSource>();
+    return Pooling::Instance().SpawnObject(objectName, true, Position()).Require<AudioSource>();
 }
 
 AudioSource& SoundManager::ListSource() {
@@ -157,8 +165,9 @@ void SoundManager::UnMuteLoopSound() {
 }
 
 void SoundManager::StopSoundLoop(const Clip& sound) {
+    if (!sound) return;
     const auto found = std::ranges::find_if(loopAudioSources, Holding(sound));
     if (found == loopAudioSources.end()) return;
-    Pooling::Instance().ReturnImmediately(kSourcePool, (*found)->GetNode());
+    Pooling::Instance().ReturnImmediately(objectName, (*found)->GetNode());
     loopAudioSources.erase(found);
 }

@@ -45,6 +45,8 @@ private:
     bool isMusicOn = true;
     std::map<std::string, Clip> listSounds;
     std::vector<Ref<AudioSource>> loopAudioSources;
+    // The pool of sources, and so the template "Prefabs/SoundObject".
+    std::string objectName = "SoundObject";
 
     std::vector<Clip> clips;
     Ref<AudioSource> audiosource;

@@ -1,0 +1,89 @@
+#include "foundation/scenes/scene_config.h"
+
+#include "backend/tasks/task_creator.h"
+#include "data/save/game_data.h"
+#include "engine/scene/scenes.h"
+#include "foundation/util/simple_log.h"
+
+namespace {
+
+// Before the real load the bar fills a little in steps, so that the screen never looks stuck at nothing.
+constexpr float kFakeSeconds = 0.1f;
+constexpr int kFakeStepsPerDuration = 5;
+constexpr float kFakeStepPercent = 10;
+// From here on the screen only waits for the scene to appear.
+constexpr float kReported = 0.9f;
+
+void Report(const SceneConfig::Progress& progressCallback, float progress) {
+    SimpleLog::Log(progress);
+    CallIfSet(progressCallback, progress);
+}
+
+}  // namespace
+
+const std::string& SceneConfig::GetCurScene() {
+    return Scenes::Current();
+}
+
+void SceneConfig::LoadScene(const std::string& sceneName, bool showLoading) {
+    Time::SetScale(1);
+    // TODO(app): with showLoading, PopupLoading::getInstance().ShowWithMsg("Loading"); and the finish step hides it
+    // with PopupLoading::HidePopup in either case.
+    (void)showLoading;
+    SceneConfig& scenes = getInstance();
+    scenes.StartRoutine(scenes.LoadPlain(sceneName, {}));
+    DBHelper::PersitGameData();
+}
+
+void SceneConfig::LoadSceneWithLoadingScreen(const std::string& sceneName, bool autoHideLoading, bool disableAds) {
+    // TODO(app): ScreenLoading::getInstance().LoadScene(sceneName, autoHideLoading, disableAds) shows the full loading
+    // screen and calls LoadSceneAsync 1.75 s later; until it exists the scene loads at once.
+    (void)autoHideLoading, (void)disableAds;
+    getInstance().LoadSceneAsync(sceneName, {}, {});
+    DBHelper::PersitGameData();
+    TaskCreator::AddTaskUpdateGameData();
+}
+
+void SceneConfig::LoadSceneAsync(const std::string& sceneName, Progress progressCallback, Finish finishCallback) {
+    StartRoutine(LoadWithProgress(sceneName, std::move(progressCallback), std::move(finishCallback)));
+    DBHelper::PersitGameData();
+}
+
+void SceneConfig::LoadSceneAsyncSimple(const std::string& sceneName, Finish finishCallback) {
+    StartRoutine(LoadPlain(sceneName, std::move(finishCallback)));
+}
+
+Routine SceneConfig::LoadPlain(std::string sceneName, Finish finishCallback) {
+    const Shared<SceneLoad> load = Scenes::LoadAsync(sceneName);
+    if (!Scenes::Exists(sceneName)) co_return;
+    while (!load->isDone) co_await NextFrame();
+    SimpleLog::Log("load done");
+    CallIfSet(finishCallback);
+}
+
+Routine SceneConfig::LoadWithProgress(std::string sceneName, Progress progressCallback, Finish finishCallback) {
+    SimpleLog::Log("Do Load Scene", sceneName);
+    float percent = 0;
+    const double fakeEnd = Time::Now(Clock::Game) + kFakeSeconds;
+    Report(progressCallback, 0);
+    while (!Time::HasReached(Clock::Game, fakeEnd)) {
+        percent += kFakeStepPercent;
+        Report(progressCallback, percent / 100);
+        co_await Seconds(kFakeSeconds / kFakeStepsPerDuration);
+    }
+
+    const float rest = 100 - percent;
+    const Shared<SceneLoad> load = Scenes::LoadAsync(sceneName);
+    if (!Scenes::Exists(sceneName)) co_return;
+    while (!load->isDone) {
+        co_await NextFrame();
+        const float progress = (100 - rest + load->progress * rest) / 100;
+        Report(progressCallback, progress >= kReported ? 1 : progress);
+    }
+
+    SimpleLog::Log("load done");
+    if (std::exchange(m_ContinueRequestExist, false)) {
+        // TODO(run): PopupSettingInGame::ShowSettings(true), which also pauses the run.
+    }
+    CallIfSet(finishCallback);
+}
