@@ -1,8 +1,12 @@
+#include "engine/animation/rig.h"
 #include "engine/audio/recipe.h"
 #include "engine/audio/synth.h"
+#include "foundation/kit/kit.h"
+#include "foundation/sound/handle_event_with_audio.h"
+#include "foundation/sound/sound_button.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/sound/sound_manager.h"
-#include "support/engine_test.h"
+#include "support/ui_test.h"
 
 namespace {
 
@@ -28,20 +32,60 @@ private:
     Voice m_LastVoice = kNoVoice;
 };
 
-class SoundTest : public EngineTest {
+class SoundTest : public UiTest {
 protected:
     Speakers& m_Speakers = Services::Provide<AudioDevice>(std::make_unique<Speakers>());
     SoundConfig& m_Sounds = SoundConfig::getInstance();
     SoundManager& m_Player = SoundManager::getInstance();
 };
 
-TEST_F(SoundTest, EveryEffectExistsAndEveryTrackLastsHalfAMinute) {
-#define GV_SOUND(Name, clip, bundleName, path) EXPECT_TRUE(m_Sounds.clip) << path;
+TEST_F(SoundTest, EveryEffectIsShortAndEveryListLoopsHalfAMinuteOfMusic) {
+#define GV_SOUND(Name, clip, bundleName, path) \
+    ASSERT_TRUE(m_Sounds.clip) << path;        \
+    EXPECT_LE(m_Sounds.clip->Length(), 2.5f) << path;
 #include "foundation/sound/sound_effects.def"
 #undef GV_SOUND
-    const auto tracks = AudioClip::FindAll("Audio/Music");
-    EXPECT_THAT(tracks, testing::Not(IsEmpty()));
-    for (const auto& track : tracks) EXPECT_GE(track->Length(), 30) << track->name;
+    for (const SoundConfig::Music* list :
+         {&m_Sounds.sfx_bgm_home, &m_Sounds.sfx_bgm_ingame, &m_Sounds.sfx_bgm_mid_boss, &m_Sounds.sfx_bgm_boss,
+          &m_Sounds.sfx_bgm_event, &m_Sounds.sfx_bgm_playlst_ingame, &m_Sounds.sfx_bgm_xmas,
+          &m_Sounds.sfx_bgm_endlessxmas}) {
+        ASSERT_THAT(*list, testing::Not(IsEmpty()));
+        for (const auto& track : *list) {
+            ASSERT_TRUE(track);
+            EXPECT_GE(track->Length(), 30) << track->name;
+        }
+    }
+}
+
+TEST_F(SoundTest, AButtonSoundsByItsKindAndARigEventByItsName) {
+    kit::Page(Node::Create("Screen"), kit::Button("BtnPlay", "Play"), kit::Tab("TabDaily", "Daily"),
+              kit::Button("BtnBack", "Back").With<SoundButton>([](SoundButton& button) {
+                  button.m_ButtonSoundType = ButtonSoundType::TabIngame;
+              }));
+    std::vector<std::string> heard;
+    for (const char* control : {"BtnPlay", "TabDaily", "BtnBack"}) {
+        Tap(control);
+        heard.push_back(m_Speakers.Heard().at(0));
+        RunSeconds(0.5f);
+    }
+    EXPECT_THAT(heard, ElementsAre("click", "popup", "tab_ingame"));
+    RunSeconds(1);
+
+    Node& orc = Node::Create("Orc");
+    HandleEventWithAudio& steps = orc.Add<HandleEventWithAudio>();
+    steps.skeletonAnimation = orc.Add<Rig>("Examples/Orc");
+    steps.audioSource = orc.Add<AudioSource>();
+    steps.audioClip = m_Sounds.sfx_old_sword;
+    steps.eventName = "attack";
+    steps.skeletonAnimation->Play("atk", true);
+    std::set<float> pitches;
+    for (int swing = 0; swing < 6; ++swing) {
+        RunSeconds(steps.skeletonAnimation->DurationOf("atk"));
+        EXPECT_THAT(m_Speakers.Heard(), ElementsAre("Old_Sword"));
+        pitches.insert(steps.audioSource->m_Playback.pitch);
+    }
+    EXPECT_GT(pitches.size(), 1u);
+    for (const float pitch : pitches) EXPECT_THAT(pitch, testing::AllOf(testing::Ge(0.9f), testing::Le(1.1f)));
 }
 
 TEST_F(SoundTest, AnEffectHandsItsSourceBackEvenInAPause) {
@@ -96,6 +140,20 @@ TEST_F(SoundTest, TheMixerLimitsVoicesButKeepsRoomForMusic) {
     for (int i = 0; i < 10; ++i) started += device->Play({longClip}) != AudioDevice::kNoVoice;
     EXPECT_EQ(started, 3);
     EXPECT_NE(device->Play({.clip = m_Sounds.sfx_click, .pitch = 1.5f, .loop = true}), AudioDevice::kNoVoice);
+}
+
+using SilentSoundTest = EngineTest;
+
+// No device is given.
+TEST_F(SilentSoundTest, WithoutADeviceSoundsStillTakeTheirTime) {
+    SoundConfig& sounds = SoundConfig::getInstance();
+    const Ref<AudioSource> coin = SoundManager::getInstance().PlaySound(sounds.sfx_coin_collect, false, 1);
+    ASSERT_TRUE(coin);
+    EXPECT_TRUE(coin->IsPlaying());
+    RunSeconds(sounds.sfx_coin_collect->Length() + 0.1f);
+    EXPECT_FALSE(coin->IsPlaying());
+    EXPECT_FALSE(coin->GetNode().IsActiveSelf()) << "back in its pool";
+    EXPECT_FALSE(SoundManager::getInstance().PlaySound(SoundConfig::Clip(), false, 1));
 }
 
 TEST(Synth, PlaysTheWrittenPitchAndRefusesABadNote) {

@@ -2,6 +2,7 @@
 #include "foundation/kit/controls.h"
 #include "foundation/kit/displays.h"
 #include "foundation/kit/surface.h"
+#include "foundation/sound/sound_button.h"
 
 namespace kit {
 namespace {
@@ -9,10 +10,16 @@ namespace {
 // The content sits on the face, above the lip.
 constexpr float kLip = 6;
 
+View Sounding(const View& view, ButtonSoundType type = ButtonSoundType::Click) {
+    return view.With<SoundButton>([type](SoundButton& sound) { sound.m_ButtonSoundType = type; });
+}
+
 }  // namespace
 
 View ButtonOf(std::string_view name, Tone tone, const Views& content) {
-    return Plate(name, ButtonSprite(tone), {18, 6, 18, 6 + kLip}).With<UiButton>().MinSize(220, 84).Add(content);
+    return Sounding(Plate(name, ButtonSprite(tone), {18, 6, 18, 6 + kLip}).With<UiButton>())
+        .MinSize(220, 84)
+        .Add(content);
 }
 
 View Button(std::string_view name, std::string_view text, Tone tone) {
@@ -34,7 +41,8 @@ View IconButton(std::string_view name, std::string_view icon, Tone tone) {
 
 View PictureButton(std::string_view name, std::string_view icon, std::string_view caption, float size) {
     const View label = Text(caption).FontSize(20).Outlined().MaxWidth(size + 32).Hidden(caption.empty());
-    return Column({.gap = -8}, Icon(icon, size), label).Named(name).MinSize(64, 64).With<UiButton>().PictureIn("Icon");
+    return Sounding(Column({.gap = -8}, Icon(icon, size), label).Named(name).MinSize(64, 64).With<UiButton>())
+        .PictureIn("Icon");
 }
 
 View CloseButton(std::string_view name) {
@@ -42,8 +50,7 @@ View CloseButton(std::string_view name) {
 }
 
 View Tab(std::string_view name, std::string_view text, bool selected) {
-    return Plate(name, {}, {14, 0, 14, kLip})
-        .With<UiButton>()
+    return Sounding(Plate(name, {}, {14, 0, 14, kLip}).With<UiButton>(), ButtonSoundType::Tab)
         .Height(68)
         .MinSize(120, 0)
         .Grow()
