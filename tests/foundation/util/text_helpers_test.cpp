@@ -8,6 +8,7 @@
 #include "foundation/util/encodings.h"
 #include "foundation/util/materials.h"
 #include "foundation/util/string_utils.h"
+#include "platform/crypto.h"
 
 using testing::ElementsAre;
 
@@ -119,6 +120,11 @@ TEST(Encodings, MatchThePublishedVectorsAndRejectMalformedText) {
     for (const char* text : {"Zg", "Z===", "Zg=v", "Zg==Zg==", "Zm9*", "Zm9v----"}) {
         EXPECT_THROW(MyUtils::Base64Decode(text), std::invalid_argument) << text;
     }
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    EXPECT_EQ(MyUtils::Base64Decode(MyUtils::Base64Encode(everyByte)), everyByte);
+    EXPECT_EQ(MyUtils::BytesFromHexString(StringUtils::ToUpper(Crypto::Hex(everyByte))), everyByte);
+    EXPECT_EQ(MyUtils::HexStringToBase64(Crypto::Hex(everyByte, ":")), MyUtils::Base64Encode(everyByte));
     EXPECT_EQ(MyUtils::HexStringToBase64("66:6F:6f:7"), "Zm9v");
     EXPECT_THROW(MyUtils::BytesFromHexString("6g"), std::invalid_argument);
 }

@@ -35,6 +35,11 @@ TEST(TimeUtils, CutsTheDayIntoFrames) {
 }
 
 TEST(TimeUtils, CountsLongerFrames) {
+    const std::pair<DateTime, const char*> rounds[] = {{DateTime(2000, 1, 1, 5, 59, 59), "h_0"},
+                                                       {DateTime(2000, 1, 1, 6, 0, 0), "h_1"},
+                                                       {DateTime(2000, 1, 1, 23, 59, 59), "h_3"}};
+    for (const auto& [time, key] : rounds) EXPECT_EQ(MyUtils::GetTimeFrameHoursSince2000(6, time).key, key);
+    EXPECT_EQ(MyUtils::GetTimeFrameHoursSince2000(0, DateTime(2024, 3, 7)).key, "h_0");
     const TimeFrame round = MyUtils::GetTimeFrameHoursSince2000(6, DateTime(2000, 1, 2, 6, 0, 0));
     EXPECT_EQ(round.key, "h_5");
     EXPECT_EQ(round.end, DateTime(2000, 1, 2, 12, 0, 0));
