@@ -6,7 +6,6 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/singletons/singleton_object.h"
-#include "foundation/sound/sound_config.h"
 
 using namespace kit;
 
@@ -127,17 +126,14 @@ void MyPopup::HidePopup() {
 }
 
 void MyPopup::OnClickLeft() {
-    SoundConfig::getInstance().PlaySoundClick();
     CallIfSet(m_OnClickBtnLeft);
 }
 
 void MyPopup::OnClickRight() {
-    SoundConfig::getInstance().PlaySoundClick();
     CallIfSet(m_OnClickBtnRight);
 }
 
 void MyPopup::OnClickCenter() {
-    SoundConfig::getInstance().PlaySoundClick();
     CallIfSet(m_OnClickBtnCenter);
     HidePopup();
 }

@@ -31,6 +31,7 @@ public:
     void ShowFakeProgress(std::string_view msg, float timeShow, bool autoHide, Action<> onEndProgress);
     void HidePopup();
 
+    // The buttons click by their own sound. These leave the box open.
     void OnClickLeft();
     void OnClickRight();
     // Closes the box after its action.

@@ -2,7 +2,9 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_button.h"
 #include "foundation/kit/motion.h"
+#include "foundation/sound/sound_button.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ void Popup::OnCreate() {
     if (popup) {
         if (const Ref<kit::Motion> motion = popup->GetNode().Get<kit::Motion>()) motion->RemoveFromNode();
     }
+}
+
+void Popup::OnStart() {
+    for (const Ref<UiButton>& button : GetNode().GetAllInChildren<UiButton>()) button->GetNode().GetOrAdd<SoundButton>();
 }
 
 void Popup::Show() {

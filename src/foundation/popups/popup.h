@@ -14,6 +14,8 @@ class UiImage;
 class Popup : public Component {
 public:
     void OnCreate() override;
+    // Every button of the box clicks.
+    void OnStart() override;
 
     virtual void Show();
     virtual void Hide();

@@ -1,0 +1,72 @@
+#include "foundation/popups/popup_tooltip.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "foundation/util/simple_log.h"
+
+void PopupTooltip::ShowInfo(std::string_view textInfo, Node& forObject) {
+    Show();
+    objectCenter->SetPosition(Ui::ScreenToPosition(*objectCenter, Ui::ScreenRect(forObject).Center()));
+    txtInfo->SetText(textInfo);
+    UiRect::RebuildLayout();
+}
+
+void PopupTooltip::ShowInfo(std::string_view textInfo, Vec2 pos) {
+    Show();
+    objectCenter->SetPosition(pos);
+    txtInfo->SetText(textInfo);
+    UiRect::RebuildLayout();
+}
+
+void PopupTooltip::Update() {
+    if (Input::PointerHeld()) RemovePopup();
+}
+
+void PopupTooltip::LateUpdate() {
+    if (m_AutoAdjustPos) AdjustPosition();
+}
+
+void PopupTooltip::AdjustPosition() {
+    // In the box's own units, as far as the screen's left edge.
+    constexpr float kMargin = 5;
+    const Rect onScreen = Ui::ScreenRect(*itemInfo);
+    const float width = UiRect::Of(*itemInfo).Width();
+    if (width <= 0) return;
+    const float pixelsPerUnit = onScreen.Size().x / width;
+    const float left = onScreen.min.x / pixelsPerUnit;
+    SimpleLog::Log("Rect width 2", left, itemInfo->Position().x);
+    if (left >= kMargin) return;
+    const Vec2 pivot = Ui::ToScreen(*itemInfo).Point({0, 0});
+    itemInfo->SetPosition(Ui::ScreenToPosition(*itemInfo, pivot + Vec2{(kMargin - left) * pixelsPerUnit, 0}));
+}
+
+namespace {
+
+using namespace kit;
+
+// The box hangs from the point: to its left, or above it.
+void BuildTooltip(PopupTooltip& tooltip, bool vertical) {
+    const View box = Card(Paragraph().FontSize(font::kSmall).MaxWidth(vertical ? 300 : 360).Into(tooltip.txtInfo))
+                         .FitWidth()
+                         .Named("Info")
+                         .Into(tooltip.itemInfo);
+    const View placed = vertical ? box.At(Anchor::Bottom, {0, 24}) : box.At(Anchor::Right, {-24, 0});
+    Hud(tooltip, {.order = static_cast<int>(PopupOrder::Noti) + 100},
+        View("Center").Size(0, 0).Over(Anchor::Center).Into(tooltip.objectCenter).Add(placed));
+    tooltip.GetNode().Add<PopupOrderController>(PopupOrder::Noti, 100);
+}
+
+void BuildPopupTooltip(PopupTooltip& tooltip) {
+    BuildTooltip(tooltip, false);
+}
+
+void BuildPopupTooltipVertical(PopupTooltipVertical& tooltip) {
+    BuildTooltip(tooltip, true);
+}
+
+}  // namespace
+
+GV_TEMPLATE("Prefabs/UI/Common/PopupTooltip", BuildPopupTooltip);
+GV_TEMPLATE("Prefabs/UI/Common/PopupTooltipVertical", BuildPopupTooltipVertical);

@@ -1,0 +1,92 @@
+#include "foundation/popups/popup_message.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_label.h"
+#include "support/ui_test.h"
+
+namespace {
+
+class PopupMessageTest : public UiTest {
+protected:
+    void Settle() { RunSeconds(0.6f); }
+    void Back() {
+        PressKey(Key::Escape);
+        RunSeconds(0.3f);
+    }
+};
+
+TEST_F(PopupMessageTest, OneButtonMessagesShowTheirTitleInCapitalsOnlyWhenGiven) {
+    PopupMessage::Show("The sky is falling.", "Notice", "OK");
+    Settle();
+    EXPECT_EQ(TextOf("PopupMessage/Title"), "NOTICE");
+    EXPECT_TRUE(IsShown("PopupMessage/BtnMiddle"));
+    EXPECT_FALSE(IsShown("PopupMessage/BtnLeft"));
+
+    PopupMessage::Show("Again.", "", "OK");
+    EXPECT_FALSE(IsShown("PopupMessage/Title"));
+    PopupMessage::Show2Btns("Two ways.", "Mixed Case", "No", {}, "Yes", {});
+    EXPECT_FALSE(IsShown("PopupMessage/Title")) << "the title's text changes, its visibility stays";
+    EXPECT_EQ(PopupMessage::getInstance().m_LbTitle->Text(), "Mixed Case");
+    EXPECT_FALSE(IsShown("PopupMessage/BtnMiddle"));
+}
+
+TEST_F(PopupMessageTest, TheBackKeyPressesTheChosenButton) {
+    std::string pressed;
+    PopupMessage::Show("Hold on.", "", "OK", [&] { pressed += "locked "; }, true);
+    Settle();
+    Back();
+    EXPECT_TRUE(IsShown("PopupMessage")) << "disableHide takes the back key away";
+    EXPECT_EQ(pressed, "");
+    Tap("PopupMessage/BtnMiddle");
+    EXPECT_EQ(pressed, "locked ");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsShown("PopupMessage")) << "and a press does not close it";
+    PopupMessage::HidePopup();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(IsShown("PopupMessage"));
+
+    PopupMessage::Show("Done.", "", "OK", [&] { pressed += "middle "; });
+    Settle();
+    Back();
+    EXPECT_EQ(pressed, "locked middle ");
+    EXPECT_FALSE(IsShown("PopupMessage"));
+
+    PopupMessage::ShowQuitGame();
+    Settle();
+    EXPECT_EQ(TextOf("PopupMessage/BtnRight"), "Exit Now");
+    Back();
+    EXPECT_FALSE(IsShown("PopupMessage")) << "the quit prompt's back key cancels";
+    EXPECT_FALSE(World::IsQuitRequested());
+}
+
+// A follow-up message asked for by a button's own action, or while the box shrinks, must reach the player.
+TEST_F(PopupMessageTest, AFollowUpMessageOutlivesTheBoxThatClosed) {
+    PopupMessage::Show("Saving failed.", "", "Retry", [] { PopupMessage::Show("Still failing.", "", "OK"); });
+    Settle();
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("PopupMessage"));
+    EXPECT_EQ(TextOf("PopupMessage/Paragraph"), "Still failing.");
+
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(0.1f);
+    PopupMessage::Show("One more thing.", "", "OK");
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("PopupMessage"));
+    EXPECT_EQ(TextOf("PopupMessage/Paragraph"), "One more thing.");
+
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(IsShown("PopupMessage"));
+    EXPECT_NE(&PopupMessage::getInstance().GetNode(), nullptr) << "built anew after it went";
+}
+
+TEST_F(PopupMessageTest, NoInternetHasItsShortTitle) {
+    PopupMessage::ShowNoInternet();
+    Settle();
+    EXPECT_EQ(TextOf("PopupMessage/Title"), "NO INTERNET CONNECTION!");
+    EXPECT_EQ(TextOf("PopupMessage/Paragraph"), "Please connect your device to internet and try again.");
+}
+
+}  // namespace

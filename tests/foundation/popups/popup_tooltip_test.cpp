@@ -1,0 +1,53 @@
+#include "foundation/popups/popup_tooltip.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+#include "foundation/kit/kit.h"
+#include "support/ui_test.h"
+
+namespace {
+
+using PopupTooltipTest = UiTest;
+
+TEST_F(PopupTooltipTest, AnyTouchTakesItAway) {
+    kit::Page(Node::Create("Page"), kit::Button("BtnItem", "Sword"));
+    RunFrames();
+    Ref<PopupTooltip> tooltip = PopupTooltip::getInstance();
+    tooltip->ShowInfo("A fine blade.", Shown("BtnItem"));
+    RunFrames();
+    EXPECT_EQ(TextOf("Info"), "A fine blade.");
+    Input::FeedPointerDown(Ui::ScreenRect(Shown("Info")).Center());
+    RunFrames();
+    EXPECT_FALSE(IsShown("Info")) << "in the frame the touch begins, on the note too";
+    Input::FeedPointerUp({0, 0});
+    RunFrames();
+    EXPECT_FALSE(tooltip);
+}
+
+TEST_F(PopupTooltipTest, TheBoxStaysInsideTheLeftEdge) {
+    PopupTooltip& tooltip = PopupTooltip::getInstance();
+    tooltip.m_AutoAdjustPos = false;
+    tooltip.ShowInfo("Near the edge", Vec2{0, 0});
+    RunFrames();
+    const Rect before = Ui::ScreenRect(*tooltip.itemInfo);
+    const float pixelsPerUnit = before.Size().x / UiRect::Of(*tooltip.itemInfo).Width();
+    tooltip.itemInfo->SetPosition(
+        Ui::ScreenToPosition(*tooltip.itemInfo, Ui::ToScreen(*tooltip.itemInfo).Point({0, 0}) -
+                                                    Vec2{before.min.x - 3 * pixelsPerUnit, 0}));
+    EXPECT_NEAR(Ui::ScreenRect(*tooltip.itemInfo).min.x / pixelsPerUnit, 3, 0.01f);
+    tooltip.AdjustPosition();
+    EXPECT_NEAR(Ui::ScreenRect(*tooltip.itemInfo).min.x / pixelsPerUnit, 5, 0.01f) << "moved right by 2 units";
+    tooltip.AdjustPosition();
+    EXPECT_NEAR(Ui::ScreenRect(*tooltip.itemInfo).min.x / pixelsPerUnit, 5, 0.01f);
+}
+
+TEST_F(PopupTooltipTest, EitherKindIsTheOneTooltip) {
+    PopupTooltip& horizontal = PopupTooltip::getInstance();
+    EXPECT_EQ(&PopupTooltipVertical::getInstance(), &horizontal);
+    horizontal.RemovePopup();
+    PopupTooltip& vertical = PopupTooltipVertical::getInstance();
+    EXPECT_NE(dynamic_cast<PopupTooltipVertical*>(&vertical), nullptr);
+    EXPECT_EQ(&PopupTooltip::getInstance(), &vertical);
+}
+
+}  // namespace
