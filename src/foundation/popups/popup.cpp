@@ -1,8 +1,8 @@
 #include "foundation/popups/popup.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "foundation/kit/motion.h"
 #include "foundation/sound/sound_button.h"
 
@@ -21,7 +21,8 @@ void Popup::OnCreate() {
 }
 
 void Popup::OnStart() {
-    for (const Ref<UiButton>& button : GetNode().GetAllInChildren<UiButton>()) button->GetNode().GetOrAdd<SoundButton>();
+    for (const Ref<UiButton>& button : GetNode().GetAllInChildren<UiButton>())
+        button->GetNode().GetOrAdd<SoundButton>();
 }
 
 void Popup::Show() {

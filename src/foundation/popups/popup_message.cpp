@@ -26,8 +26,8 @@ void PopupMessage::OnCreate() {
     OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, &PopupMessage::OnBackPress));
 }
 
-void PopupMessage::Show(std::string_view msg, std::string_view title, std::string_view lbMiddle,
-                        Action<> onClickMiddle, bool disableHide) {
+void PopupMessage::Show(std::string_view msg, std::string_view title, std::string_view lbMiddle, Action<> onClickMiddle,
+                        bool disableHide) {
     getInstance().ShowWithMsg(msg, title, lbMiddle, std::move(onClickMiddle), disableHide);
 }
 
@@ -98,10 +98,14 @@ void PopupMessage::Press(const Action<>& action) {
 
 void PopupMessage::OnBackPress() {
     switch (m_BackPressPosition) {
-        case ButtonPosition::Left: return OnClickLeft();
-        case ButtonPosition::Right: return OnClickRight();
-        case ButtonPosition::Middle: return OnClickMiddle();
-        case ButtonPosition::None: return;
+        case ButtonPosition::Left:
+            return OnClickLeft();
+        case ButtonPosition::Right:
+            return OnClickRight();
+        case ButtonPosition::Middle:
+            return OnClickMiddle();
+        case ButtonPosition::None:
+            return;
     }
 }
 
@@ -113,8 +117,9 @@ void PopupMessage::ShowQuitGame() {
     const auto text = [](std::string_view nameCode, std::string_view text) {
         return LanguageUtils::GetLocalizeString(nameCode, text, LanguageCategory::Common);
     };
-    Show2Btns(text("exit_game_msg", "Do you want to exit?"), text("exit_cancel", "Cancel"), {},
-              text("exit_now", "Exit Now"), [] { World::RequestQuit(); }, ButtonPosition::Left);
+    Show2Btns(
+        text("exit_game_msg", "Do you want to exit?"), text("exit_cancel", "Cancel"), {}, text("exit_now", "Exit Now"),
+        [] { World::RequestQuit(); }, ButtonPosition::Left);
 }
 
 namespace {
@@ -124,8 +129,7 @@ using namespace kit;
 void BuildPopupMessage(PopupMessage& popup) {
     Ref<Node> box;
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Noti), .content = &box},
-           Heading().Into(popup.m_LbTitle).Into(popup.m_Heading), Spacer(8), Paragraph().Into(popup.m_LbMsg),
-           Spacer(8),
+           Heading().Into(popup.m_LbTitle).Into(popup.m_Heading), Spacer(8), Paragraph().Into(popup.m_LbMsg), Spacer(8),
            Row({.gap = 16},
                Button("BtnLeft", "Cancel", Tone::Neutral)
                    .OnTap(popup, &PopupMessage::OnClickLeft)

@@ -24,12 +24,12 @@ public:
     // The title is shown in capitals, and only when there is one.
     void ShowWithMsg(std::string_view msg, std::string_view title, std::string_view lbMiddle, Action<> onClickMiddle,
                      bool disableHide = false);
-    static void Show2Btns(std::string_view msg, std::string_view lbLeft, Action<> onClickLeft,
-                          std::string_view lbRight, Action<> onClickRight,
-                          ButtonPosition backPressPosition = ButtonPosition::None, bool disableHide = false);
+    static void Show2Btns(std::string_view msg, std::string_view lbLeft, Action<> onClickLeft, std::string_view lbRight,
+                          Action<> onClickRight, ButtonPosition backPressPosition = ButtonPosition::None,
+                          bool disableHide = false);
     // The same, then the title's text as given; whether it shows is left as it was.
-    static void Show2Btns(std::string_view msg, std::string_view title, std::string_view lbLeft,
-                          Action<> onClickLeft, std::string_view lbRight, Action<> onClickRight,
+    static void Show2Btns(std::string_view msg, std::string_view title, std::string_view lbLeft, Action<> onClickLeft,
+                          std::string_view lbRight, Action<> onClickRight,
                           ButtonPosition backPressPosition = ButtonPosition::None, bool disableHide = false);
     // Leaves the title alone.
     void ShowWith2Btns(std::string_view msg, std::string_view lbLeft, Action<> onClickLeft, std::string_view lbRight,

@@ -31,9 +31,8 @@ TEST_F(PopupTooltipTest, TheBoxStaysInsideTheLeftEdge) {
     RunFrames();
     const Rect before = Ui::ScreenRect(*tooltip.itemInfo);
     const float pixelsPerUnit = before.Size().x / UiRect::Of(*tooltip.itemInfo).Width();
-    tooltip.itemInfo->SetPosition(
-        Ui::ScreenToPosition(*tooltip.itemInfo, Ui::ToScreen(*tooltip.itemInfo).Point({0, 0}) -
-                                                    Vec2{before.min.x - 3 * pixelsPerUnit, 0}));
+    tooltip.itemInfo->SetPosition(Ui::ScreenToPosition(
+        *tooltip.itemInfo, Ui::ToScreen(*tooltip.itemInfo).Point({0, 0}) - Vec2{before.min.x - 3 * pixelsPerUnit, 0}));
     EXPECT_NEAR(Ui::ScreenRect(*tooltip.itemInfo).min.x / pixelsPerUnit, 3, 0.01f);
     tooltip.AdjustPosition();
     EXPECT_NEAR(Ui::ScreenRect(*tooltip.itemInfo).min.x / pixelsPerUnit, 5, 0.01f) << "moved right by 2 units";
