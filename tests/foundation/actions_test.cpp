@@ -92,6 +92,22 @@ TEST_F(ActionsTest, ARepetitionKeepsItsPaceRoundAfterRound) {
     EXPECT_THAT(nested, ElementsAre(About(0.5f), About(2), About(3.5f)));
 }
 
+TEST_F(ActionsTest, ABriefTickStopsTheClockAndSetsItBack) {
+    m_Actor.setAwake(false);
+    m_Actor.tempTick(1, false);
+    RunSeconds(0.5f);
+    EXPECT_THAT(m_Actor.localTime, About(0.5f));
+    RunSeconds(1);
+    EXPECT_EQ(m_Actor.localTime, 0);
+    EXPECT_FALSE(m_Actor.tick);
+    EXPECT_FALSE(m_Actor.operating);
+
+    m_Actor.tempTick(1, true);
+    RunSeconds(1.5f);
+    EXPECT_EQ(m_Actor.localTime, 0);
+    EXPECT_TRUE(m_Actor.operating) << "kept operating";
+}
+
 TEST_F(ActionsTest, TheNodeFacesThePlayerAndKeepsItsVelocityWhenAccelerationEnds) {
     const std::pair<Vec2, float> cases[] = {{{0, 5}, 90}, {{0, -5}, -90}, {{5, 0}, 0}, {{-5, 0}, 180}, {{3, 3}, 45}};
     for (const auto& [player, degrees] : cases) {
