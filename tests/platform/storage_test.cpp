@@ -4,6 +4,7 @@
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "support/engine_test.h"
+#include "support/scoped_variable.h"
 
 #include <thread>
 
@@ -35,6 +36,24 @@ TEST_F(Storage, TheDataFolderRefusesASecondCopyAnUnwritablePlaceAndWaysOut) {
                 testing::ThrowsMessage<FatalError>(HasSubstr("Cannot write")));
     EXPECT_THROW(m_Scratch.Resolve("Data/../../x"), std::invalid_argument);
     EXPECT_THROW(m_Scratch.Resolve("/etc/passwd"), std::invalid_argument);
+}
+
+TEST(DataFolder, LiesInTheXdgDataFolderOrBelowHome) {
+    const ScopedVariable home("HOME", "/home/ada");
+    const struct {
+        const char* xdg;
+        fs::path expected;
+    } cases[] = {{"/data", "/data/gorvask"},
+                 {nullptr, "/home/ada/.local/share/gorvask"},
+                 {"", "/home/ada/.local/share/gorvask"},
+                 {"relative/data", "/home/ada/.local/share/gorvask"}};
+    for (const auto& [xdg, expected] : cases) {
+        const ScopedVariable data("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(DataFolder::DefaultPath(), expected) << (xdg ? xdg : "unset");
+    }
+    const ScopedVariable noData("XDG_DATA_HOME", nullptr);
+    const ScopedVariable noHome("HOME", nullptr);
+    EXPECT_THAT([] { DataFolder::DefaultPath(); }, testing::ThrowsMessage<FatalError>(HasSubstr("--data-dir")));
 }
 
 TEST_F(Storage, PreferencesKeepTheirValuesAndKindsOverARestart) {
