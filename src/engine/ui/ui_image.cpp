@@ -87,6 +87,8 @@ void UiImage::Draw(DrawList& list, const Rect& area, const UiDrawState& state) {
     if (m_FillAmount < 1 && (m_Fill == Fill::Clockwise || m_Fill == Fill::CounterClockwise)) {
         DrawSector(list, m_Sprite, whole, m_FillAmount * (m_Fill == Fill::Clockwise ? -360 : 360), state.transform,
                    paint);
+    } else if (m_TileSize) {
+        list.Tiled(m_Sprite, area, *m_TileSize, state.transform, paint, m_TileOffset);
     } else if (IsSliced()) {
         // A bar keeps both its rounded ends however short it is.
         const float scale = BorderScaleWithin(m_Sprite.Border(), whole.Size(), m_BorderScale);

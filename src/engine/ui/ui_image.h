@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_element.h"
 
@@ -24,6 +26,11 @@ public:
     void SetFillAmount(float amount) { m_FillAmount = amount > 0 ? Clamp01(amount) : 0; }
     void SetFill(Fill fill) { m_Fill = fill; }
 
+    // Repeats the picture at that size from the bottom left corner, shifted by `offset` tiles; none stretches it.
+    void SetTiled(std::optional<Vec2> tileSize) { m_TileSize = tileSize; }
+    void SetTileOffset(Vec2 offset) { m_TileOffset = offset; }
+    Vec2 TileOffset() const { return m_TileOffset; }
+
     bool IsGrey() const { return m_Grey; }
     void SetGrey(bool grey) { m_Grey = grey; }
     void SetAdditive(bool additive) { m_Additive = additive; }
@@ -38,6 +45,8 @@ private:
 
     Sprite m_Sprite;
     Fill m_Fill = Fill::FromLeft;
+    std::optional<Vec2> m_TileSize;
+    Vec2 m_TileOffset{0, 0};
     float m_FillAmount = 1;
     float m_BorderScale = 1;
     bool m_KeepsAspect = false;
