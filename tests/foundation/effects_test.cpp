@@ -71,8 +71,7 @@ TEST_F(EffectsTest, ACartridgeFliesUpAndAwayFromWhereTheGunFires) {
         int side;
     } cases[] = {{MoveDirect::Left, 1}, {MoveDirect::Right, -1}, {MoveDirect::None, 0}};
     for (const auto& c : cases) {
-        const Ref<CartoucheController> thrown =
-            CartoucheController::SpawnCartouche(cartouche, {0, 0}, c.fire);
+        const Ref<CartoucheController> thrown = CartoucheController::SpawnCartouche(cartouche, {0, 0}, c.fire);
         ASSERT_TRUE(thrown);
         const Vec2 velocity = thrown->m_RigidBody->Velocity();
         EXPECT_EQ(velocity.x > 0 ? 1 : velocity.x < 0 ? -1 : 0, c.side);

@@ -14,7 +14,7 @@ constexpr float kFadeSeconds = 3;
 }  // namespace
 
 Ref<CartoucheController> CartoucheController::SpawnCartouche(const Prefab<CartoucheController>& prefab, Vec2 pos,
-                                                              MoveDirect fireDirect) {
+                                                             MoveDirect fireDirect) {
     const Ref<CartoucheController> cartouche = prefab.Spawn(pos, 0);
     if (!cartouche) return {};
     cartouche->m_FireDirect = fireDirect;

@@ -16,7 +16,7 @@ public:
 
     // A copy from the template's pool at `pos`, already thrown; none when the pool is full.
     static Ref<CartoucheController> SpawnCartouche(const Prefab<CartoucheController>& prefab, Vec2 pos,
-                                                  MoveDirect fireDirect);
+                                                   MoveDirect fireDirect);
 
     void OnCreate() override;
 

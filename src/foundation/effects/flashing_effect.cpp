@@ -11,10 +11,10 @@ void FlashingEffect::OnCreate() {
 void FlashingEffect::Flash() {
     if (Time::Now() < nextTimeFlash) return;
     m_Sequence.Complete();
-    m_Sequence = Tweens::Sequence(*this)
-                     .AppendCallback([this] { SetBlink(1); })
-                     .AppendInterval(duration)
-                     .AppendCallback([this] { SetBlink(0); });
+    m_Sequence =
+        Tweens::Sequence(*this).AppendCallback([this] { SetBlink(1); }).AppendInterval(duration).AppendCallback([this] {
+            SetBlink(0);
+        });
     nextTimeFlash = Time::Now() + duration;
 }
 

@@ -28,11 +28,20 @@ void AnimShowUI::Prepare() {
     m_DeltaMove = {0, 0};
     const Vec2 size = UiRect::Of(node).Size();
     switch (m_AnimType) {
-        case AnimType::MoveLeft: m_DeltaMove = {-kTravel * size.x, 0}; break;
-        case AnimType::MoveRight: m_DeltaMove = {kTravel * size.x, 0}; break;
-        case AnimType::MoveUp: m_DeltaMove = {0, kTravel * size.y}; break;
-        case AnimType::MoveDown: m_DeltaMove = {0, -kTravel * size.y}; break;
-        default: break;
+        case AnimType::MoveLeft:
+            m_DeltaMove = {-kTravel * size.x, 0};
+            break;
+        case AnimType::MoveRight:
+            m_DeltaMove = {kTravel * size.x, 0};
+            break;
+        case AnimType::MoveUp:
+            m_DeltaMove = {0, kTravel * size.y};
+            break;
+        case AnimType::MoveDown:
+            m_DeltaMove = {0, -kTravel * size.y};
+            break;
+        default:
+            break;
     }
     if (m_AnimType == AnimType::Scale) {
         node.SetLocalScale(0);

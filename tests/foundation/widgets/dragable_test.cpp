@@ -29,10 +29,10 @@ TEST_F(DragableTest, LetGoItGlidesToTheNearestEdgeAndTopOrBottomWinATie) {
     const struct {
         Vec2 drop, rest;
     } cases[] = {
-        {{-250, 100}, {-270, 100}},   // the left edge is nearest
-        {{200, -530}, {200, -518}},   // the bottom
-        {{250, 498}, {250, 518}},     // as near to the right as to the top: the top
-        {{300, 900}, {270, 518}},     // dragged past a corner: held inside
+        {{-250, 100}, {-270, 100}},  // the left edge is nearest
+        {{200, -530}, {200, -518}},  // the bottom
+        {{250, 498}, {250, 518}},    // as near to the right as to the top: the top
+        {{300, 900}, {270, 518}},    // dragged past a corner: held inside
     };
     for (const auto& c : cases) {
         const Vec2 screenMiddle = Ui::ScreenRect(m_Panel->GetNode().Parent()->Require<UiRect>().GetNode()).Center();

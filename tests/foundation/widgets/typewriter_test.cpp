@@ -39,8 +39,8 @@ TEST_F(TypewriterTest, LingersAfterCommasAndPeriods) {
     UITextTypeWriter& writer = Make();
     writer.ChangeText("Hi. Yo");
     // Written at 0, 0.125, 0.25, 0.875, 1.375 and 1.5 s, and finished at 1.625 s.
-    EXPECT_THAT(Pauses(writer, 2.5f), testing::Pointwise(testing::FloatNear(kFrame), {0.125f, 0.125f, 0.625f, 0.5f,
-                                                                                      0.125f, 0.125f}));
+    EXPECT_THAT(Pauses(writer, 2.5f),
+                testing::Pointwise(testing::FloatNear(kFrame), {0.125f, 0.125f, 0.625f, 0.5f, 0.125f, 0.125f}));
     EXPECT_EQ(writer.text->Text(), "Hi. Yo");
 }
 
