@@ -28,6 +28,8 @@ protected:
     void Update() override { CallIfSet(m_EachFrame); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
 
 private:
     static void Note(std::string line) { Services::Get<Journal>().lines.push_back(std::move(line)); }
@@ -57,6 +59,19 @@ TEST_F(SceneTest, HooksRunInOrderAndHandlesDieWithTheFrame) {
 
     m_Prefab.Instantiate();  // Takes the dead one's slot.
     EXPECT_THROW(witness->m_Value = 1, std::logic_error);
+}
+
+TEST_F(SceneTest, TheAppPausesResumesAndQuitsOnceEachForWhatIsSwitchedOn) {
+    m_Prefab.Instantiate();
+    m_Prefab.Instantiate().GetNode().SetActive(false);
+    TakeJournal();
+
+    GetWorld().SetPaused(true);
+    GetWorld().SetPaused(true);
+    GetWorld().SetPaused(false);
+    GetWorld().NotifyQuit();
+    GetWorld().NotifyQuit();
+    EXPECT_THAT(TakeJournal(), ElementsAre("pause", "resume", "quit"));
 }
 
 TEST_F(SceneTest, AFailingHookIsLoggedOnceAndSparesTheOthers) {
