@@ -47,7 +47,7 @@ View LockableTab(std::string_view name, std::string_view text, bool active) {
 
 View LockCover(bool shown, std::string_view caption) {
     // Dim enough to read as shut, light enough that the text beneath still says what it is.
-    const View label = Caption(caption).FontSize(font::kSmall).Outlined().At(Anchor::Bottom, {0, -12});
+    const View label = Tag(caption, Tone::Dark).Over(Anchor::Bottom, {0, 2});
     return View("Lock")
         .Background(shapes::kRounded, palette::kDim.WithAlpha(0.55f))
         .Cover()
