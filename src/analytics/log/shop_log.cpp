@@ -6,6 +6,7 @@
 #include "foundation/util/game_utils.h"
 #include "foundation/util/simple_log.h"
 #include "platform/app_store.h"
+#include "rules/setup/purchase_reward_utils.h"
 
 namespace TKGameLog {
 
@@ -55,7 +56,7 @@ void BuyStamina(std::string_view paymentType, const PurchaseItemData& purchase) 
 }
 
 void LogPurchaseEvent(std::string_view eventName, const PurchaseItemData& purchase) {
-    // TODO(rules): first of all, PurchaseRewardUtils::UpdatePurchase(purchase.iap_id).
+    PurchaseRewardUtils::UpdatePurchase(purchase.iap_id);
     SimpleLog::Log("IAP: log purchase", eventName, purchase.validPurchase, purchase.iap_id, purchase.price,
                    purchase.isoCode);
     if (!GameUtils::IsTester()) QuillonGameUA::getInstance().SendPurchase(purchase);

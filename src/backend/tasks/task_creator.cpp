@@ -5,6 +5,12 @@ namespace TaskCreator {
 
 void AddTaskUpdateGameData() {}
 void AddTaskUpdateHeroId(const std::string&) {}
+void AddTaskCreatePlayer() {}
+void AddTaskUpdatePlayerData(const EventParams&) {}
+void AddTaskCreateEndlessMatch(int, float) {}
+void AddTaskAddShopItem(const DBPlayerShopItem&) {}
+void AddUpdatePlayerGiftCode(const DBPlayerGiftCode&) {}
+void AddTaskUpdatePurchaseReward(const PurchaseRewardData&) {}
 void UpdateReward(const Shared<BaseRewardData>&) {}
 
 }  // namespace TaskCreator

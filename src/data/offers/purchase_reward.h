@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/rewards/offer_data.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/fields.h"
 
@@ -18,6 +19,14 @@ struct DbPurchaseReward {
     GV_FIELDS(id, version, iap_id, type, delay, reward_list);
 
     std::string getId() const { return iap_id; }
+};
+
+// A follow-up reward of a purchase, as the backend is asked to deliver it `delay` seconds later.
+struct PurchaseRewardData {
+    Shared<OfferData> rewards;
+    int delay = 0;
+
+    GV_FIELDS(rewards, delay);
 };
 
 namespace DBHelper {

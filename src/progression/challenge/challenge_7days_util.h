@@ -7,5 +7,7 @@ namespace Challenge7DaysUtil {
 
 // TODO(progression): add the points, save, and log the score.
 inline void RecordAddChallengeQuest(ChallengeQuestType /*type*/, int /*amount*/) {}
+// TODO(progression): set the quest's points to the value, log the difference, and save.
+inline void RecordChallengeQuest(ChallengeQuestType /*type*/, int /*value*/) {}
 
 }  // namespace Challenge7DaysUtil

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "data/rewards/base_response.h"
+#include "engine/core/shared.h"
+#include "foundation/events/event_params.h"
+
+struct DBGameData;
+
+// The one way the rules take a price: check it against the balance first, answer the refusal with what is missing,
+// and only then spend. A balance equal to the price is enough.
+namespace OfflineLogic {
+
+enum class PayUnit { None, Gold, Ruby, Stamina };
+
+struct Price {
+    PayUnit unit = PayUnit::None;
+    int amount = 0;
+    int error_code = ErrorCode::NONE;  // the refusal's code when the balance is short
+};
+
+inline Price RubyPrice(int amount, int errorCode = ErrorCode::RUBY_NOT_ENOUGH) {
+    return {PayUnit::Ruby, amount, errorCode};
+}
+inline Price GoldPrice(int amount, int errorCode) {
+    return {PayUnit::Gold, amount, errorCode};
+}
+inline Price StaminaPrice(int amount, int errorCode) {
+    return {PayUnit::Stamina, amount, errorCode};
+}
+
+// The refusal, with the shortfall in `ruby_need` or `gold_need`; none when the player can pay. Stamina is only
+// counted while it is gained by time: unlimited stamina always pays.
+std::optional<BaseResponse> CheckPrice(const DBGameData& gameData, const Price& price);
+// Takes a price that CheckPrice allowed. Gold and rubies report their own change; stamina reports one at `location`
+// unless that is empty.
+void Pay(const Shared<DBGameData>& gameData, const Price& price, std::string_view location,
+         EventParams customData = {});
+
+// Whether the stamina record counts down.
+bool IsStaminaCounted(const DBGameData& gameData);
+
+}  // namespace OfflineLogic

@@ -1,0 +1,18 @@
+#include "run/modes/daily_modes/daily_event_utils.h"
+
+#include "analytics/tk_game_log.h"
+#include "data/enums/game_mode.h"
+
+namespace DailyEventUtils {
+
+void LogTrackEndDailyEvent(GameMode mode, std::string_view startBy, int startCount, int maxCount, int totalStartCount,
+                           std::string_view completeType) {
+    TKGameLog::LogEvent("daily_event_end", {{"event_type", EnumName(mode)},
+                                            {"start_by", startBy},
+                                            {"start_count", startCount},
+                                            {"max_count", maxCount},
+                                            {"total_start_count", totalStartCount},
+                                            {"complete_type", completeType}});
+}
+
+}  // namespace DailyEventUtils
