@@ -4,8 +4,10 @@
 #include "data/config/config_values.h"
 #include "data/quests/achievements.h"
 #include "data/save/progress.h"
+#include "data/save/user_data.h"
 #include "engine/core/random.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/util/string_utils.h"
 #include "progression/achievements/achievement_utils.h"
 
 namespace BattlePassUtils {
@@ -79,6 +81,57 @@ int GetCurrentBPLevel() {
     const DBUserProperty& progress = DBHelper::Progress();
     const auto level = GetCurrentReward(progress.bp_token, progress.bp_season);
     return level ? level->rewardId : 1;
+}
+
+}  // namespace BattlePassUtils
+
+namespace BattlePassUtils {
+
+namespace {
+
+std::string MarkKey(std::string_view prefix, const DBBattlePassReward& reward, BPRewardType type) {
+    return fmt::format("{}{}_{}", prefix, reward.rewardId, static_cast<int>(type));
+}
+
+void SetMark(const std::string& key, int value) {
+    if (value == 0) {
+        UserData::ClearKey(key);
+    } else {
+        UserData::SetDataInt(key, value);
+    }
+}
+
+}  // namespace
+
+bool IsClaim(const DBBattlePassReward& reward, BPRewardType type) {
+    return UserData::GetDataInt(MarkKey("bpr_", reward, type)) > 0;
+}
+
+void SetClaim(const DBBattlePassReward& reward, BPRewardType type, int value) {
+    SetMark(MarkKey("bpr_", reward, type), value);
+}
+
+bool IsReClaim(const DBBattlePassReward& reward, BPRewardType type) {
+    return UserData::GetDataInt(MarkKey("bpra_", reward, type)) > 0;
+}
+
+void SetReClaim(const DBBattlePassReward& reward, BPRewardType type, int value) {
+    SetMark(MarkKey("bpra_", reward, type), value);
+}
+
+int GetTokenCount(const DBBattlePassTask& task) {
+    const auto achievement = DBHelper::GetAchievement(task.action);
+    if (!achievement) return 0;
+    const std::vector<std::string> fields = StringUtils::Split(achievement->gachabox, ':');
+    return fields.size() < 2 ? 0 : StringUtils::TryParseInt(fields[1]).value_or(0);
+}
+
+std::string GetCurrentBPTaskFrame(std::string_view type) {
+    if (type == "daily") return DBHelper::Progress().bp_daily_frame;
+    const auto season = DBHelper::GetBPSeason(GetRunningSeason().season);
+    if (!season) return "bp_";
+    const DateTime start = season->start_date;
+    return fmt::format("bp_{}_{}_{}", start.Year(), start.Month(), start.Day());
 }
 
 }  // namespace BattlePassUtils

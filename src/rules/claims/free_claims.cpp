@@ -1,0 +1,114 @@
+#include "rules/claims/free_claims.h"
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
+#include "backend/tasks/task_creator.h"
+#include "data/ad_rewards/data_ad_rewards.h"
+#include "data/ad_rewards/db_ad_rewards.h"
+#include "data/catalogue/loot/loot_tables.h"
+#include "data/mail/db_mail.h"
+#include "data/rewards/item_reward_data_config.h"
+#include "data/save/currency.h"
+#include "data/save/db_user_property.h"
+#include "data/save/save_reward.h"
+#include "rewards/loot/gacha_manager.h"
+#include "rewards/loot/reward_words.h"
+#include "rules/claims/claim.h"
+#include "rules/frame/payment.h"
+
+namespace OfflineLogic {
+
+namespace {
+
+// A claim that always grants and stores what it creates.
+BaseRewardResponse GrantAndStore(const std::string& location, const Shared<OfferData>& bundle, EventParams data = {}) {
+    return RunClaim({.location = location, .customData = std::move(data), .bundle = [&] { return bundle; }});
+}
+
+Shared<OfferData> RollBox(const std::string& boxId) {
+    return GachaManager::OpenGachaBox(boxId, 1, 0, nullptr, 1);
+}
+
+void GrantAdReward(Shared<DBAdRewards> row) {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData) return;
+    const auto reward = GetReward(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards), gameData,
+                                  "claim_ad_reward",
+                                  {{"reward_id", std::to_string(row->reward_id)},
+                                   {"reward_goal", std::to_string(row->goal)}});
+    ++gameData->data->GetAdRewards()->current_level;
+    SaveGranted(gameData, reward);
+    TaskCreator::AddTaskUpdateGameData();
+    // TODO(home): UIHeader::UpdateUI, so that the header shows the new balances.
+}
+
+}  // namespace
+
+BaseRewardResponse ClaimAdRewards(const DBAdRewards& row) {
+    TKAdUtils::ShowRewardedVideo("claim_ad_reward", [row = ShareCopy(row)](bool watched) {
+        if (watched) GrantAdReward(row);
+    });
+    BaseRewardResponse answer = RefusedAs<BaseRewardResponse>(Refused());
+    answer.data = MakeShared<BaseRewardData>();
+    return answer;
+}
+
+WatchAdRewardResponse WatchAdReward(const std::string& location, const Shared<OfferData>& bundle) {
+    const auto answer = GrantAndStore("watch_ad_reward", bundle, {{"location", location}});
+    return DoneWith<WatchAdRewardResponse>(CopyReceipt<WatchAdRewardData>(answer.data));
+}
+
+WatchAdsRubyResponse WatchAdsRuby(int ruby) {
+    const auto gameData = DBHelper::GetGameData();
+    if (ruby > 0) DBHelper::IncreaseRuby(*gameData, ruby, "home_ad_ruby");
+    SaveChanged(gameData);
+    auto data = MakeShared<BaseRewardData>();
+    data->ruby = ruby;
+    return DoneWith<WatchAdsRubyResponse>(data);
+}
+
+BuyGoldPopupResponse BuyGoldRubyPopup(int rubyPrice, int gold) {
+    const auto gameData = DBHelper::GetGameData();
+    if (const auto refusal = CheckPrice(*gameData, RubyPrice(rubyPrice)))
+        return RefusedAs<BuyGoldPopupResponse>(*refusal);
+    if (rubyPrice > 0) Pay(gameData, RubyPrice(rubyPrice), "popup_buy_gold");
+    if (gold > 0) DBHelper::IncreaseGold(*gameData, gold, "popup_buy_gold");
+    SaveChanged(gameData);
+    auto data = MakeShared<BaseRewardData>();
+    data->gold = gold;
+    return DoneWith<BuyGoldPopupResponse>(data);
+}
+
+BuyGoldPopupResponse BuyGoldAdPopup(int gold) {
+    return BuyGoldRubyPopup(0, gold);
+}
+
+BaseRewardResponse ReceiveInterReward(const Shared<OfferData>& bundle, const std::string& location) {
+    const auto answer = GrantAndStore("inter_reward", bundle);
+    TaskCreator::AddTaskUpdateGameData();
+    TKGameLog::LogEvent(TKGameLogCode::receive_inter_reward, {{"location", location}});
+    return answer;
+}
+
+BaseRewardResponse GetRewardGacha(const std::string& boxId, const std::string& location) {
+    const auto answer = GrantAndStore(location, RollBox(boxId));
+    TaskCreator::AddTaskUpdateGameData();
+    TKGameLog::LogEvent(TKGameLogCode::receive_start_chest);
+    return answer;
+}
+
+BaseRewardResponse GetEndlessRewardString(const std::string& reward, const std::string& location) {
+    const bool isBox = !DBHelper::GetListGachaBox(reward).empty();
+    const auto answer = GrantAndStore(location, isBox ? RollBox(reward) : GachaManager::GetBPOffer(reward));
+    TaskCreator::AddTaskUpdateGameData();
+    TKGameLog::LogEvent(TKGameLogCode::receive_endess_reward);
+    return answer;
+}
+
+V2_MailReceiveRewardResponse ReceiveMailReward(const DBMail& mail) {
+    const auto answer = GrantAndStore("mail", mail.gift, {{"mail_id", std::to_string(mail.id)}});
+    return DoneWith<V2_MailReceiveRewardResponse>(CopyReceipt<MailRewardData>(answer.data));
+}
+
+}  // namespace OfflineLogic
