@@ -45,32 +45,33 @@ BaseRewardResponse GetEventAchievement(const std::vector<Shared<DBAchievement>>&
                      .bundle =
                          [&] {
                              auto bundle = MakeShared<OfferData>();
-                             for (const auto& row : achievements) bundle->AddOffer(GachaManager::GetBPOffer(row->gachabox));
+                             for (const auto& row : achievements)
+                                 bundle->AddOffer(GachaManager::GetBPOffer(row->gachabox));
                              return bundle;
                          },
                      .markBefore =
                          [&] {
-                             for (const auto& row : achievements) AchievementUtils::SetAchievementComplete(row->achieveId);
+                             for (const auto& row : achievements)
+                                 AchievementUtils::SetAchievementComplete(row->achieveId);
                          }});
 }
 
 ClaimDailyGiftResponse ClaimDailyGift(const DBDailyGift& day, bool doubled) {
-    return RunClaim<ClaimDailyGiftResponse>(
-        {.location = "weekly_gift",
-         .customData = {{"day", std::to_string(day.day)}},
-         .bundle =
-             [&] {
-                 auto bundle = ListBundle(day.rewards);
-                 if (doubled) bundle->AddOffer(bundle->Clone());
-                 return bundle;
-             },
-         .markBefore =
-             [&] {
-                 const auto gift = DBHelper::GetPlayerDailyGift();
-                 gift->check[day.day] = 1;
-                 gift->last_day = GameDay::Today();
-                 DBHelper::Progress().daily_gift = gift;
-             }});
+    return RunClaim<ClaimDailyGiftResponse>({.location = "weekly_gift",
+                                             .customData = {{"day", std::to_string(day.day)}},
+                                             .bundle =
+                                                 [&] {
+                                                     auto bundle = ListBundle(day.rewards);
+                                                     if (doubled) bundle->AddOffer(bundle->Clone());
+                                                     return bundle;
+                                                 },
+                                             .markBefore =
+                                                 [&] {
+                                                     const auto gift = DBHelper::GetPlayerDailyGift();
+                                                     gift->check[day.day] = 1;
+                                                     gift->last_day = GameDay::Today();
+                                                     DBHelper::Progress().daily_gift = gift;
+                                                 }});
 }
 
 ClaimDailyRewardResponse ClaimDailyReward(int day) {

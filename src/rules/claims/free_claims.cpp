@@ -33,10 +33,9 @@ Shared<OfferData> RollBox(const std::string& boxId) {
 void GrantAdReward(Shared<DBAdRewards> row) {
     const auto gameData = DBHelper::GetGameData();
     if (!gameData) return;
-    const auto reward = GetReward(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards), gameData,
-                                  "claim_ad_reward",
-                                  {{"reward_id", std::to_string(row->reward_id)},
-                                   {"reward_goal", std::to_string(row->goal)}});
+    const auto reward =
+        GetReward(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards), gameData, "claim_ad_reward",
+                  {{"reward_id", std::to_string(row->reward_id)}, {"reward_goal", std::to_string(row->goal)}});
     ++gameData->data->GetAdRewards()->current_level;
     SaveGranted(gameData, reward);
     TaskCreator::AddTaskUpdateGameData();

@@ -22,8 +22,8 @@ void Answer(const Action<bool, int, RedeemGiftCodeResponse>& callback, bool succ
     CallIfSet(callback, success, errorCode, std::move(response));
 }
 
-void OnGiftCodeAnswer(const std::string& code, const Action<bool, int, RedeemGiftCodeResponse>& callback,
-                      bool success, int errorCode, const Shared<GiftCodeData>& answer) {
+void OnGiftCodeAnswer(const std::string& code, const Action<bool, int, RedeemGiftCodeResponse>& callback, bool success,
+                      int errorCode, const Shared<GiftCodeData>& answer) {
     if (!success) return Answer(callback, false, errorCode, RefusedAs<RedeemGiftCodeResponse>(Refused(errorCode)));
     const auto record = DBHelper::GetPlayerGiftCode(code);
     if (record->is_receive) {

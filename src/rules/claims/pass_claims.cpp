@@ -125,8 +125,8 @@ BaseResponse PurchaseBPPremium(const PurchaseItemData& purchase, BPRewardType ty
     (second ? gameData->data->bp_purchase2 : gameData->data->bp_purchase) =
         BattlePassUtils::GetCurrentBPTaskFrame("season");
     SaveChanged(gameData);
-    const float price = second ? DBHelper::GetConfigFloat("bp2_usd_price", 19.99f)
-                               : DBHelper::GetConfigFloat("bp_usd_price", 4.99f);
+    const float price =
+        second ? DBHelper::GetConfigFloat("bp2_usd_price", 19.99f) : DBHelper::GetConfigFloat("bp_usd_price", 4.99f);
     RecordPurchase(gameData, purchase, "battle_pass", price, TKGameLogCode::battle_pass_purchase);
     return Done();
 }
