@@ -51,6 +51,9 @@ TEST_F(RoutineTest, RunsAtOnceAndWaitsOnTheRightClock) {
     Time::SetScale(0);
     m_Actor.StartRoutine(m_Actor.Mark('0', Seconds(0)));
     m_Actor.StartRoutine(m_Actor.Mark('r', RealSeconds(0.5f)));
+    EXPECT_EQ(m_Actor.m_Trace, "(") << "a wait of 0 still waits for the next frame";
+    RunFrames();
+    EXPECT_EQ(m_Actor.m_Trace, "(0");
     RunSeconds(1);
     EXPECT_EQ(m_Actor.m_Trace, "(0r");
 
