@@ -1,4 +1,5 @@
-// The scenes that SceneConfig names, each an empty page until its feature builds it.
+// The scenes that SceneConfig names, each an empty page until its feature builds it. A feature's own scene takes the
+// name whichever registers first.
 
 #include "engine/scene/scenes.h"
 #include "foundation/kit/screens.h"
@@ -12,28 +13,38 @@ void BuildEmptyScene(Node& root) {
     root.Add<MyCanvasScaler>();
 }
 
-}  // namespace
+constexpr const char* kScenes[] = {
+    // TODO(app): the splash and the check for asset bundles.
+    SceneConfig::SCENE_SPLASH,
+    SceneConfig::SCENE_CHECK_ASSETS,
+    // TODO(backend): signing in.
+    SceneConfig::SCENE_LOGIN,
+    // TODO(home): the home hub and the world map.
+    SceneConfig::SCENE_HOME,
+    SceneConfig::SCENE_WORLD,
+    // TODO(loadout): heroes, their gear and the bag.
+    SceneConfig::SCENE_EQUIPMENT,
+    SceneConfig::SCENE_UPGRADE,
+    SceneConfig::SCENE_INVENTORY,
+    // TODO(shop): the shop and its chests.
+    SceneConfig::SCENE_SHOP,
+    SceneConfig::SCENE_CHEST,
+    // TODO(run): the modes that are played as runs.
+    SceneConfig::SCENE_STORY_MODE,
+    SceneConfig::SCENE_BOSS_RAID_MODE,
+    SceneConfig::SCENE_ENDLESS,
+    // TODO(events): the season and mini events.
+    SceneConfig::SCENE_EVENT,
+    // TODO(progression): the rankings.
+    SceneConfig::SCENE_LEADER_BOARD,
+};
 
-// TODO(app): the splash and the check for asset bundles.
-GV_SCENE(SceneConfig::SCENE_SPLASH, BuildEmptyScene);
-GV_SCENE(SceneConfig::SCENE_CHECK_ASSETS, BuildEmptyScene);
-// TODO(backend): signing in.
-GV_SCENE(SceneConfig::SCENE_LOGIN, BuildEmptyScene);
-// TODO(home): the home hub and the world map.
-GV_SCENE(SceneConfig::SCENE_HOME, BuildEmptyScene);
-GV_SCENE(SceneConfig::SCENE_WORLD, BuildEmptyScene);
-// TODO(loadout): heroes, their gear and the bag.
-GV_SCENE(SceneConfig::SCENE_EQUIPMENT, BuildEmptyScene);
-GV_SCENE(SceneConfig::SCENE_UPGRADE, BuildEmptyScene);
-GV_SCENE(SceneConfig::SCENE_INVENTORY, BuildEmptyScene);
-// TODO(shop): the shop and its chests.
-GV_SCENE(SceneConfig::SCENE_SHOP, BuildEmptyScene);
-GV_SCENE(SceneConfig::SCENE_CHEST, BuildEmptyScene);
-// TODO(run): the modes that are played as runs.
-GV_SCENE(SceneConfig::SCENE_STORY_MODE, BuildEmptyScene);
-GV_SCENE(SceneConfig::SCENE_BOSS_RAID_MODE, BuildEmptyScene);
-GV_SCENE(SceneConfig::SCENE_ENDLESS, BuildEmptyScene);
-// TODO(events): the season and mini events.
-GV_SCENE(SceneConfig::SCENE_EVENT, BuildEmptyScene);
-// TODO(progression): the rankings.
-GV_SCENE(SceneConfig::SCENE_LEADER_BOARD, BuildEmptyScene);
+void RegisterEmptyScenes() {
+    for (const char* scene : kScenes) {
+        if (!Scenes::Exists(scene))
+            Templates::Register(fmt::format("Scenes/{}", scene), Templates::Typed(BuildEmptyScene));
+    }
+}
+GV_TEMPLATES(RegisterEmptyScenes);
+
+}  // namespace
