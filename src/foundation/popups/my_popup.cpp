@@ -156,13 +156,17 @@ void BuildMyPopup(MyPopup& popup) {
                                            .Into(popup.m_LbBtnCenter)))
                              .Named("PanelMessage")
                              .IntoBackground(popup.m_PopupMessage);
-    const View loading =
-        DialogBox(
-            Tinted(shapes::kRing, palette::kGold).Size(96).Filled(1, UiImage::Fill::Clockwise).Into(popup.m_ImgLoading),
-            Text().Into(popup.m_LbMsgLoading))
-            .Width(360)
-            .Named("PanelLoading")
-            .IntoBackground(popup.m_PopupLoading);
+    // The bead on the ring shows it turning, or where a progress has got to.
+    const View spinner = Stack(Tinted(shapes::kRing, palette::kInk.WithAlpha(0.5f)).Size(96),
+                               Tinted(shapes::kRing, palette::kGold)
+                                   .Size(96)
+                                   .Filled(1, UiImage::Fill::Clockwise)
+                                   .Into(popup.m_ImgLoading)
+                                   .Add(Tinted(shapes::kCircle, palette::kPaper).Size(22).Over(Anchor::Top, {0, -6})));
+    const View loading = DialogBox(spinner, Text().Into(popup.m_LbMsgLoading))
+                             .Width(360)
+                             .Named("PanelLoading")
+                             .IntoBackground(popup.m_PopupLoading);
     kit::Popup(popup, {.order = static_cast<int>(PopupOrder::Loading)}, message, loading);
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Loading);
     popup.m_PopupBG = popup.GetNode().FindChild("Backdrop")->Get<UiImage>();

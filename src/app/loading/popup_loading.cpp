@@ -1,0 +1,74 @@
+#include "app/loading/popup_loading.h"
+
+#include "engine/scene/prefab.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "foundation/singletons/singleton_object.h"
+
+PopupLoading& PopupLoading::getInstance() {
+    Ref<PopupLoading>& instance = InstanceOf<PopupLoading>();
+    if (!instance)
+        Prefab<PopupLoading>::Load("Prefabs/UI/Common/PopupLoading").Instantiate().GetNode().SetName("PopupLoading");
+    return *instance;
+}
+
+void PopupLoading::OnCreate() {
+    if (ClaimInstance(*this)) GetNode().KeepAcrossScenes();
+}
+
+void PopupLoading::ShowWithMsg(std::string_view msg) {
+    StopRoutine(hideTask);
+    m_LbMsg->SetText(msg);
+    SetActive(true);
+    bgTransparent->SetActive(true);
+    m_Root->SetActive(false);
+    RestartRoutine(showLoadingFXTask, ShowLoadingFX());
+}
+
+void PopupLoading::HidePopup() {
+    RestartRoutine(hideTask, HideLater(0.2f));
+}
+
+void PopupLoading::ShowWithDelay(std::string_view msg, float hideDelay) {
+    ShowWithMsg(msg);
+    RestartRoutine(hideTask, HideLater(hideDelay));
+}
+
+bool PopupLoading::IsBlocking() const {
+    return bgTransparent->IsActive();
+}
+
+Routine PopupLoading::ShowLoadingFX() {
+    co_await RealSeconds(0.5f);
+    m_Root->SetActive(true);
+}
+
+Routine PopupLoading::HideLater(float delay) {
+    co_await RealSeconds(delay);
+    StopRoutine(showLoadingFXTask);
+    bgTransparent->SetActive(false);
+}
+
+namespace {
+
+using namespace kit;
+
+void BuildPopupLoading(PopupLoading& popup) {
+    Hud(popup, {.order = static_cast<int>(PopupOrder::Loading)},
+        View("Blocker")
+            .Cover()
+            .Blocking()
+            .Into(popup.bgTransparent)
+            .Add(Panel(Tinted(shapes::kRing, palette::kGold).Size(72).Filled(0.7f, UiImage::Fill::Clockwise).Spin(-240),
+                       Text().Into(popup.m_LbMsg))
+                     .FitWidth()
+                     .Named("Spinner")
+                     .Into(popup.m_Root)
+                     .At(Anchor::Center)));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::Loading);
+}
+
+}  // namespace
+
+GV_TEMPLATE("Prefabs/UI/Common/PopupLoading", BuildPopupLoading);

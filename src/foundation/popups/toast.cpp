@@ -1,0 +1,98 @@
+#include "foundation/popups/toast.h"
+
+#include "engine/scene/prefab.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "foundation/singletons/singleton_object.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/util/simple_log.h"
+#include "foundation/util/string_utils.h"
+
+namespace {
+
+constexpr char kTemplate[] = "Prefabs/Utils/Toast";
+
+Toast& Make() {
+    Toast& toast = Prefab<Toast>::Load(kTemplate).Instantiate();
+    toast.GetNode().SetName("Toast");
+    return toast;
+}
+
+}  // namespace
+
+Toast& Toast::getInstance() {
+    Ref<Toast>& instance = InstanceOf<Toast>();
+    if (!instance) instance = Make();
+    return *instance;
+}
+
+Toast& Toast::newInstance() {
+    return Make();
+}
+
+void Toast::OnCreate() {
+    if (!ClaimInstance(*this)) return;
+    GetNode().KeepAcrossScenes();
+    currentColor = txt->GetColor();
+}
+
+void Toast::showToast(std::string_view text, float duration) {
+    SimpleLog::Log("Show toast", duration);
+    SetActive(true);
+    const Vec2 scale = mainTextHolder->LocalScale();
+    mainTextHolder->SetLocalScale(2.5f);
+    Tweens::Scale(*mainTextHolder, scale, 0.2f).InRealTime();
+    txt->SetText(text);
+    // The whole panel fades with its text.
+    UiGroup& group = mainTextHolder->GetOrAdd<UiGroup>();
+    Tweens::Sequence(*this)
+        .Append(Tweens::Fade(group, 1, 0.1f))
+        .AppendInterval(duration)
+        .Append(Tweens::Fade(group, 0, 0.1f))
+        .AppendCallback([this] { GetNode().Destroy(); })
+        .InRealTime();
+}
+
+void Toast::ShowComingSoon() {
+    getInstance().showToast(
+        StringUtils::ToUpper(LanguageUtils::GetLocalizeString("coming_soon", "Coming soon!", LanguageCategory::Common)),
+        1);
+}
+
+void Toast::ShowNoInternet(std::string_view name_code) {
+    getInstance().showToast(
+        LanguageUtils::GetLocalizeString(name_code, "Please turn on your internet connection and try again!",
+                                         LanguageCategory::ErrorCode),
+        2.5f);
+}
+
+void Toast::ShowNoAdAvailable(std::string_view name_code) {
+    getInstance().showToast(
+        LanguageUtils::GetLocalizeString(name_code, "Ad is not ready!", LanguageCategory::ErrorCode), 2.5f);
+}
+
+void Toast::forceHideToast() {
+    StopAllRoutines();
+    SetActive(false);
+}
+
+namespace {
+
+using namespace kit;
+
+void BuildToast(Toast& toast) {
+    Hud(toast, {.order = static_cast<int>(PopupOrder::Loading) + 100},
+        Panel(Text().FontSize(font::kBody).Wrapped().MaxWidth(520).Into(toast.txt))
+            .FitWidth()
+            .Named("Holder")
+            .Alpha(0)
+            .Into(toast.mainTextHolder)
+            .At(Anchor::Bottom, {0, 260}));
+}
+
+}  // namespace
+
+GV_TEMPLATE(kTemplate, BuildToast);
