@@ -19,6 +19,7 @@ public:
         m_Playing[++m_LastVoice] = playback.clip->name;
         return m_LastVoice;
     }
+    int Played() const { return m_LastVoice; }
     void Stop(Voice voice) override { m_Playing.erase(voice); }
 
     std::vector<std::string> Heard() const {
@@ -86,6 +87,11 @@ TEST_F(SoundTest, AButtonSoundsByItsKindAndARigEventByItsName) {
     }
     EXPECT_GT(pitches.size(), 1u);
     for (const float pitch : pitches) EXPECT_THAT(pitch, testing::AllOf(testing::Ge(0.9f), testing::Le(1.1f)));
+
+    SoundManager::SetSoundOn(false);
+    const int played = m_Speakers.Played();
+    RunSeconds(2 * steps.skeletonAnimation->DurationOf("atk"));
+    EXPECT_EQ(m_Speakers.Played(), played) << "the switch silences rigs too";
 }
 
 TEST_F(SoundTest, AnEffectHandsItsSourceBackEvenInAPause) {

@@ -3,6 +3,7 @@
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/util/simple_log.h"
 
 void HandleEventWithAudio::OnStart() {
@@ -17,7 +18,7 @@ void HandleEventWithAudio::OnStart() {
 
 void HandleEventWithAudio::OnEvent(const TrackEntry&, std::string_view name) {
     if (logDebugMessage) SimpleLog::Log("Event fired! " + std::string(name));
-    if (eventData.empty() || name != eventData) return;
+    if (eventData.empty() || name != eventData || !SoundManager::getInstance().IsSoundOn()) return;
     audioSource->m_Playback.pitch = basePitch + Random::Cosmetic().Range(-randomPitchOffset, randomPitchOffset);
     audioSource->m_Playback.clip = audioClip;
     audioSource->Play();

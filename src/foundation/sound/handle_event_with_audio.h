@@ -8,7 +8,7 @@ class Rig;
 class TrackEntry;
 
 // Plays a clip on its own source whenever the rig beside it reaches an event of one name, a little higher or lower
-// each time so that a repeated step or swing does not drone. It does not ask the player's sound switch.
+// each time so that a repeated step or swing does not drone. Like every effect, it is silent while sound is off.
 class HandleEventWithAudio : public Component {
 public:
     Ref<Rig> skeletonAnimation;

@@ -18,6 +18,8 @@ public:
     static void SetSoundOn(bool isOn);
     static void SetMusicOn(bool isOn);
     static void UpdateSoundMusicSetup();
+    // Whether effects may be heard now.
+    bool IsSoundOn() const { return isSoundOn; }
 
     // These give the source, or none when nothing was started.
     Ref<AudioSource> PlaySound(const Clip& sound, bool isLoop, float volume);
