@@ -1,5 +1,6 @@
 #include "foundation/scenes/scene_config.h"
 
+#include "app/loading/popup_loading.h"
 #include "backend/tasks/task_creator.h"
 #include "data/save/game_data.h"
 #include "engine/scene/scenes.h"
@@ -27,11 +28,10 @@ const std::string& SceneConfig::GetCurScene() {
 
 void SceneConfig::LoadScene(const std::string& sceneName, bool showLoading) {
     Time::SetScale(1);
-    // TODO(app): with showLoading, PopupLoading::getInstance().ShowWithMsg("Loading"); and the finish step hides it
-    // with PopupLoading::HidePopup in either case.
-    (void)showLoading;
+    if (showLoading) PopupLoading::getInstance().ShowWithMsg("Loading");
     SceneConfig& scenes = getInstance();
-    scenes.StartRoutine(scenes.LoadPlain(sceneName, {}));
+    // Whoever showed the overlay, it goes once the scene is there.
+    scenes.StartRoutine(scenes.LoadPlain(sceneName, [] { PopupLoading::getInstance().HidePopup(); }));
     DBHelper::PersitGameData();
 }
 

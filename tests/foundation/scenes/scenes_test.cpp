@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "app/loading/popup_loading.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -88,7 +89,7 @@ TEST_F(ScenesTest, TheLoadingScreenHearsStepsOfATenthAndThenOne) {
     for (auto step = heard.begin(); step != fake; ++step) EXPECT_NEAR(*step * 10, std::round(*step * 10), 1e-4);
 }
 
-TEST_F(ScenesTest, ChangingSceneWritesTheSaveFirstAndOnlyThePlainWayRestoresTheClock) {
+TEST_F(ScenesTest, ChangingSceneWritesTheSaveFirstAndThePlainWayRestoresTheClockBehindTheOverlay) {
     const Shared<DBGameData> save = CreatePlayer();
     save->level = 7;
     DBHelper::SaveGameData(save);
@@ -101,10 +102,19 @@ TEST_F(ScenesTest, ChangingSceneWritesTheSaveFirstAndOnlyThePlainWayRestoresTheC
 
     save->level = 8;
     DBHelper::SaveGameData(save);
-    SceneConfig::LoadScene(SceneConfig::SCENE_WORLD, false);
+    SceneConfig::LoadScene(SceneConfig::SCENE_WORLD, true);
+    EXPECT_TRUE(PopupLoading::getInstance().IsBlocking());
     EXPECT_EQ(Sql("select level from DBGameData"), "8");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(IsOpen(SceneConfig::SCENE_WORLD));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(PopupLoading::getInstance().IsBlocking());
+
+    PopupLoading::Show();
+    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, false);
+    EXPECT_TRUE(IsOpen(SceneConfig::SCENE_HOME));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(PopupLoading::getInstance().IsBlocking()) << "the overlay goes whoever showed it";
 }
 
 }  // namespace
