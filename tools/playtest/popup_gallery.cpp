@@ -8,6 +8,7 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_small_info.h"
 #include "foundation/popups/popup_tooltip.h"
+#include "foundation/popups/popup_transition.h"
 #include "foundation/popups/popup_update.h"
 #include "foundation/popups/toast.h"
 
@@ -56,6 +57,11 @@ const std::vector<Opener>& Openers() {
          [](Node&) { MyPopup::getInstance().ShowPopupMsg("Daily gift", "Come back tomorrow for more.", {}); }},
         {"OpenLoading", "Loading", [](Node&) { MyPopup::getInstance().ShowPopupLoading("Connecting...", true, 2); }},
         {"OpenToast", "Toast", [](Node&) { Toast::getInstance().showToast("Not enough gold!", 2); }},
+        {"OpenTransition", "Curtain",
+         [](Node&) {
+             PopupTransition::getInstance().LoadScene("PopupGallery", true,
+                                                      [] { Toast::getInstance().showToast("Welcome back!", 1.5f); });
+         }},
     };
     return openers;
 }

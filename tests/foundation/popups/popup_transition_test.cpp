@@ -1,0 +1,30 @@
+#include "foundation/popups/popup_transition.h"
+
+#include "engine/scene/scenes.h"
+#include "support/ui_test.h"
+
+namespace {
+
+using PopupTransitionTest = UiTest;
+
+TEST_F(PopupTransitionTest, TheCurtainStaysClosedUntilAskedToOpen) {
+    Templates::Register("Scenes/Tests/Arena", [](Node& root) { root.AddChild("ArenaFloor"); });
+    PopupTransition& curtain = PopupTransition::getInstance();
+    int opened = 0;
+    curtain.LoadScene("Tests/Arena", false, [&] { ++opened; });
+    EXPECT_FALSE(PopupTransition::IS_FADING);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Tests/Arena"; }, 5));
+    EXPECT_TRUE(PopupTransition::IS_FADING);
+    RunSeconds(2);
+    EXPECT_TRUE(curtain.IsShowing()) << "still closed over the loaded scene";
+    EXPECT_TRUE(curtain.m_BlackPanel->IsActive());
+
+    curtain.FadeOut([&] { ++opened; });
+    EXPECT_FALSE(curtain.m_BlackPanel->IsActive());
+    RunSeconds(1);
+    EXPECT_FALSE(PopupTransition::IS_FADING);
+    EXPECT_FALSE(curtain.IsShowing());
+    EXPECT_EQ(opened, 1) << "the load's own callback waits for an automatic fade";
+}
+
+}  // namespace
