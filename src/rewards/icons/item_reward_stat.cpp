@@ -1,0 +1,15 @@
+#include "rewards/icons/item_reward_stat.h"
+
+#include "data/enums/item_stat_type.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/loaders/images.h"
+#include "foundation/util/string_utils.h"
+
+void ItemRewardStat::SetStat(std::string_view boostName, float value) {
+    if (imgStat) {
+        imgStat->SetSprite(GameUtils::LoadImage(boostName, fmt::format("Images/Morvane/Boost/{}", boostName)));
+    }
+    const bool points = ParseEnum<ItemStatType>(boostName, true) == ItemStatType::energy_add;
+    if (txtValue) txtValue->SetText("+" + (points ? StringUtils::ToText(value) : StringUtils::ToText(value * 100) + "%"));
+}

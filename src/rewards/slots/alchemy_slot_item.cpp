@@ -1,0 +1,200 @@
+#include "rewards/slots/alchemy_slot_item.h"
+
+#include "data/catalogue/alchemy/alchemy_stones.h"
+#include "data/catalogue/alchemy/db_alchemy_stone.h"
+#include "data/enums/item_rarity.h"
+#include "engine/assets/package.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
+#include "foundation/loaders/equipment_images.h"
+#include "foundation/loaders/images.h"
+#include "foundation/util/colors.h"
+#include "rewards/slots/rank_mark.h"
+
+namespace {
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetShown(const Ref<UiImage>& image, bool shown) {
+    if (image) image->GetNode().SetActive(shown);
+}
+
+}  // namespace
+
+void AlchemySlotItem::SetAlchemyStoneModel(const Shared<AlchemyStoneModel>& stone, bool loadAsync,
+                                           EquipmentType defaultType) {
+    if (stone) {
+        if (itemButton) itemButton->GetNode().SetName("Item" + stone->m_NameCode);
+        alchemyModel = stone->Clone();
+        equipmentType = alchemyModel->m_EquipType;
+        e_name_code = alchemyModel->m_NameCode;
+    } else {
+        alchemyModel = nullptr;
+        equipmentType = defaultType;
+        e_name_code.clear();
+    }
+    if (!alchemyModel) return ResetEmptyItem(equipmentType);
+    ++m_Generation;
+    SetShown(imgIconType, true);
+    SetShown(bgIconType, true);
+    SetShown(bgPerk, true);
+    SetEquipmentSmallIcon(EnumName(alchemyModel->m_EquipType));
+    if (SetConfigAlchemyStone(alchemyModel->m_NameCode, alchemyModel->m_Rarity, loadAsync)) {
+        SetIconRank(alchemyModel->m_Rarity);
+        CheckShowEquipmentNotiStatus();
+    }
+}
+
+bool AlchemySlotItem::SetConfigAlchemyStone(std::string_view nameCode, int rarity, bool loadAsync) {
+    const Shared<DBAlchemyStone> row = DBHelper::GetAlchemyStoneByNameCode(nameCode);
+    e_name_code = nameCode;
+    if (!row) {
+        ResetEmptyItem(equipmentType);
+        return false;
+    }
+    return SetConfigAlchemyStone(row, rarity, loadAsync);
+}
+
+bool AlchemySlotItem::SetConfigAlchemyStone(const Shared<DBAlchemyStone>& row, int rarity, bool loadAsync) {
+    if (!row) {
+        ResetEmptyItem(equipmentType);
+        return false;
+    }
+    e_name_code = row->name_code;
+    if (!alchemyModel) alchemyModel = MakeShared<AlchemyStoneModel>();
+    alchemyModel->m_Rarity = rarity;
+    SetShown(imgStone, true);
+    if (loadAsync) {
+        LoadStoneImage(row->name_code, rarity, ++m_Generation);
+    } else if (imgStone) {
+        imgStone->SetSprite(GameUtils::LoadAlchemyStoneImage(row->name_code, static_cast<ItemRarity>(rarity)));
+    }
+    SetPerkIcon(alchemyModel->m_PerkName);
+    SetColorQuality();
+    SetShown(imgIconType, true);
+    if (iconPowerUp) iconPowerUp->SetColor(Color::Hex(0x5cf08a));
+    SetShown(iconPowerUp, false);
+    SetShown(iconEquip, false);
+    SetShown(iconNewLb, false);
+    if (imgRarity) imgRarity->SetColor(Color::White());
+    return true;
+}
+
+void AlchemySlotItem::ResetEmptyItem(EquipmentType type) {
+    equipmentType = type;
+    ++m_Generation;
+    if (imgStone) {
+        imgStone->SetSprite(GameUtils::LoadDefaultEquipmentImage(type));
+        SetShown(imgStone, true);
+    }
+    SetShown(imgIconType, false);
+    if (imgRarity) imgRarity->SetColor(Color::Clear());
+    if (bgIconType) bgIconType->SetColor(Color::White());
+    SetShown(imgOutline, false);
+    SetShown(iconPowerUp, false);
+    SetShown(iconEquip, false);
+    SetShown(iconNewLb, false);
+    if (m_PerkContainer) m_PerkContainer->DestroyChildren();
+    SetIconRank(-1);
+}
+
+Sprite& AlchemySlotItem::FrameFor(int rarity) {
+    struct Frame {
+        Sprite AlchemySlotItem::* field;
+        const char* file;
+    };
+    static constexpr Frame kCommon{&AlchemySlotItem::_CommonBG, "alchemy_common"};
+    static constexpr Frame kEpic{&AlchemySlotItem::_EpicBG, "alchemy_epic"};
+    static constexpr Frame kLegendary{&AlchemySlotItem::_LegendaryBG, "alchemy_legendary"};
+    static constexpr Frame kByRarity[] = {kCommon,
+                                          {&AlchemySlotItem::_UnCommonBG, "alchemy_uncommon"},
+                                          {&AlchemySlotItem::_RareBG, "alchemy_rare"},
+                                          kEpic,
+                                          kEpic,
+                                          kEpic,
+                                          kLegendary,
+                                          kLegendary,
+                                          kLegendary,
+                                          kLegendary,
+                                          {&AlchemySlotItem::_MythicalBG, "alchemy_mythical"}};
+    const Frame& frame = rarity >= 0 && rarity < std::ssize(kByRarity) ? kByRarity[rarity] : kCommon;
+    Sprite& sprite = this->*frame.field;
+    if (!sprite) sprite = GameUtils::LoadImage(frame.file, std::string("Images/Frame/") + frame.file);
+    return sprite;
+}
+
+void AlchemySlotItem::SetColorQuality(bool /*loadAsync*/) {
+    const int rarity = alchemyModel ? alchemyModel->m_Rarity : 0;
+    if (imgRarity) imgRarity->SetSprite(FrameFor(rarity));
+    const Color color = GameUtils::GetColorOfQuality(rarity);
+    if (bgIconType) bgIconType->SetColor(color);
+    if (bgPerk) bgPerk->SetColor(color);
+}
+
+void AlchemySlotItem::SetIconRank(int rarity) {
+    RankMark::Show(rarity, eliteBorder, iconRank, rankLevel, _EpicBorder, _RankEpic, _LegendaryBorder, _RankLegendary);
+}
+
+void AlchemySlotItem::SetPerkIcon(PerkType perk) {
+    if (!m_PerkContainer) return;
+    m_PerkContainer->DestroyChildren();
+    const Sprite icon = GameUtils::LoadImgPerkObject(EnumName(perk));
+    if (!icon) return;
+    Node& copy = m_PerkContainer->AddChild(EnumName(perk));
+    UiImage& image = copy.Add<UiImage>();
+    image.SetSprite(icon);
+    image.SetKeepsAspect(true);
+    UiRect::Of(copy).SetAnchors({0, 0}, {1, 1});
+    UiRect::Of(copy).SetSize({0, 0});
+    // A perk of a lesser stone is only hinted at.
+    image.SetGrey(alchemyModel && alchemyModel->m_Rarity <= static_cast<int>(ItemRarity::Rare));
+}
+
+void AlchemySlotItem::SetEquipmentSmallIcon(std::string_view kind) {
+    if (imgIconType) imgIconType->SetSprite(GameUtils::LoadDefaultEquipmentSmallIcon(Package::Key(kind)));
+}
+
+void AlchemySlotItem::ShowRarity(int /*rarity*/) {
+    SetColorQuality();
+}
+
+void AlchemySlotItem::ShowPowerUp(bool show, bool enoughGold, bool /*isMaxLevel*/) {
+    if (!iconPowerUp) return;
+    SetShown(iconPowerUp, show);
+    iconPowerUp->SetColor(enoughGold ? Color::Hex(0x5cf08a) : Color::Hex(0xff6b7a));
+}
+
+void AlchemySlotItem::ShowCanEquip(bool show) {
+    SetShown(iconEquip, show);
+}
+
+void AlchemySlotItem::ShowNewNotice(bool /*show*/) {
+    SetShown(iconNewLb, false);
+}
+
+void AlchemySlotItem::CheckShowEquipmentNotiStatus() {
+    if (alchemyModel && alchemyModel->m_OnNew) ShowNewNotice(false);
+}
+
+void AlchemySlotItem::ClickSlot() {
+    SetShown(iconNewLb, false);
+    if (ActionClickAlchemyStone) ActionClickAlchemyStone(alchemyModel);
+}
+
+void AlchemySlotItem::HideSubStat() {
+    SetShown(bgIconType, false);
+    SetShown(bgPerk, false);
+}
+
+void AlchemySlotItem::HideLoading() {
+    if (const Ref<Node> loading = GetNode().FindDescendant("icon_loading")) loading->SetActive(false);
+}
+
+Task<> AlchemySlotItem::LoadStoneImage(std::string nameCode, int rarity, int generation) {
+    const Sprite art = co_await GameUtils::LoadAlchemyStoneImageAsync(nameCode, static_cast<ItemRarity>(rarity));
+    if (imgStone && generation == m_Generation) imgStone->SetSprite(art);
+}

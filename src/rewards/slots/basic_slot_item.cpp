@@ -1,0 +1,256 @@
+#include "rewards/slots/basic_slot_item.h"
+
+#include "data/catalogue/equipment/db_equipment.h"
+#include "data/catalogue/equipment/equipment.h"
+#include "data/catalogue/equipment/merge_material.h"
+#include "data/enums/item_rarity.h"
+#include "engine/assets/package.h"
+#include "engine/core/color.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/loaders/equipment_images.h"
+#include "foundation/loaders/images.h"
+#include "foundation/util/colors.h"
+#include "foundation/util/string_utils.h"
+#include "rewards/slots/rank_mark.h"
+
+namespace {
+
+constexpr Color kGreen = Color::Hex(0x5cf08a), kRed = Color::Hex(0xff6b7a);
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetShown(const Ref<UiImage>& image, bool shown) {
+    if (image) image->GetNode().SetActive(shown);
+}
+
+// An ordinary piece above Rare has a grander picture; a special one has only its own.
+bool UsesUpperArt(int rarity, int special) {
+    return rarity > static_cast<int>(ItemRarity::Rare) && special == 0;
+}
+
+}  // namespace
+
+void BasicSlotItem::SetEquipmentModel(const Shared<EquipmentModel>& model, bool loadAsync) {
+    if (!model) return ResetEmptyItem(equipmentType);
+    if (itemButton) itemButton->GetNode().SetName("Item" + model->m_NameCode);
+    equipmentModel = model->Clone();
+    equipmentType = equipmentModel->m_Type;
+    e_name_code = equipmentModel->m_NameCode;
+    UpdateUI(true, loadAsync);
+}
+
+void BasicSlotItem::UpdateUI(bool loadSmallIcon, bool loadAsync) {
+    if (!equipmentModel) return ResetEmptyItem(equipmentType);
+    equipmentModel->Normalize();
+    ++m_Generation;
+    SetShown(imgIconType, true);
+    const std::string type = Package::Key(EnumName(equipmentModel->m_Type));
+    if (loadSmallIcon) {
+        if (loadAsync) {
+            LoadDefaultEquipmentSmallIcon(type, m_Generation);
+        } else {
+            SetEquipmentSmallIcon(type);
+        }
+    }
+    if (!SetConfigEquipment(equipmentModel->m_NameCode, type, equipmentModel->m_Rarity, loadAsync)) return;
+    ShowLevel(equipmentModel->m_Level);
+    SetColorQuality();
+    ShowSTier(equipmentModel->special > 0);
+    CheckShowEquipmentNotiStatus();
+}
+
+bool BasicSlotItem::SetConfigEquipment(std::string_view nameCode, std::string_view slotType, int rarity,
+                                       bool loadAsync) {
+    const Shared<DBEquipment> row = DBHelper::GetEquipmentByNameCode(nameCode);
+    e_name_code = nameCode;
+    slot_type = slotType;
+    is_merge_material = EquipmentUtils::IsMergeMaterial(nameCode);
+    if (!row && !is_merge_material) {
+        ResetEmptyItem(equipmentType);
+        return false;
+    }
+    SetShown(imgMergeMaterial, false);
+    SetShown(imgMergeMaterialBG, false);
+    const std::string name(nameCode);
+    if (is_merge_material) {
+        SetShown(imgWeapon, false);
+        SetShown(imgGear, false);
+        SetShown(imgMergeMaterial, true);
+        SetShown(imgMergeMaterialBG, true);
+        if (imgMergeMaterial) imgMergeMaterial->SetSprite(GameUtils::LoadDefaultEquipmentSmallIcon(Package::Key(slotType)));
+    } else {
+        const bool upper = UsesUpperArt(rarity, row->special);
+        const bool special = row->special != 0;
+        if (row->type == "weapon") {
+            if (loadAsync) {
+                SetShown(imgGear, false);
+                LoadWeaponImage(name, upper, special, m_Generation);
+            } else {
+                Sprite art = GameUtils::LoadWeaponSprite(name, false, upper, special);
+                if (!art) art = GameUtils::LoadWeaponSprite(name, true, false, special);
+                ShowArt(imgWeapon, imgGear, art);
+            }
+        } else if (loadAsync) {
+            SetShown(imgWeapon, false);
+            LoadEquipmentImage(name, upper, special, m_Generation);
+        } else {
+            Sprite art = GameUtils::LoadEquipmentImage(name, upper, special);
+            if (!art) art = GameUtils::LoadEquipmentImage(name, false, special);
+            ShowArt(imgGear, imgWeapon, art);
+        }
+    }
+    equipmentModel->m_Rarity = rarity;
+    SetColorQuality();
+    SetShown(imgIconType, true);
+    SetShown(imgOutline, true);
+    if (txtLevel) txtLevel->SetText("");
+    if (iconPowerUp) {
+        iconPowerUp->SetColor(kGreen);
+        SetShown(iconPowerUp, false);
+    }
+    SetShown(iconEquip, false);
+    SetShown(iconNewLb, false);
+    if (bgIconType) bgIconType->SetColor(Color::White());
+    if (imgRarity) imgRarity->SetColor(Color::White());
+    return true;
+}
+
+void BasicSlotItem::ResetEmptyItem(EquipmentType type) {
+    equipmentType = type;
+    ++m_Generation;
+    if (imgGear) {
+        imgGear->SetSprite(GameUtils::LoadDefaultEquipmentImage(type));
+        SetShown(imgGear, true);
+    }
+    SetShown(imgWeapon, false);
+    SetShown(imgIconType, false);
+    SetShown(imgMergeMaterial, false);
+    SetShown(imgMergeMaterialBG, false);
+    if (txtLevel) txtLevel->SetText("");
+    if (imgRarity) imgRarity->SetColor(Color::Clear());
+    if (bgIconType) bgIconType->SetColor(Color::White());
+    SetShown(imgOutline, false);
+    SetShown(iconPowerUp, false);
+    SetShown(iconEquip, false);
+    SetShown(iconNewLb, false);
+    SetShown(iconS, false);
+    SetIconRank(-1);
+}
+
+void BasicSlotItem::ShowRarity(int rarity) {
+    equipmentModel->m_Rarity = rarity;
+    SetColorQuality();
+}
+
+Sprite& BasicSlotItem::FrameFor(int rarity) {
+    struct Frame {
+        Sprite BasicSlotItem::* field;
+        const char* file;
+    };
+    static constexpr Frame kCommon{&BasicSlotItem::_CommonBG, "bg_slot_item"};
+    static constexpr Frame kByRarity[] = {kCommon,
+                                          {&BasicSlotItem::_UnCommonBG, "img_materialbox_bg_4"},
+                                          {&BasicSlotItem::_RareBG, "img_materialbox_bg_3"},
+                                          {&BasicSlotItem::_EpicBG, "img_materialbox_bg_5"},
+                                          {&BasicSlotItem::_EpicBG, "img_materialbox_bg_5"},
+                                          {&BasicSlotItem::_EpicBG, "img_materialbox_bg_5"},
+                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
+                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
+                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
+                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
+                                          {&BasicSlotItem::_MythicalBG, "img_materialbox_bg_7"}};
+    const Frame& frame = rarity >= 0 && rarity < std::ssize(kByRarity) ? kByRarity[rarity] : kCommon;
+    Sprite& sprite = this->*frame.field;
+    if (!sprite) sprite = GameUtils::LoadImage(frame.file, std::string("Images/Morvane/Common/") + frame.file);
+    return sprite;
+}
+
+void BasicSlotItem::SetColorQuality() {
+    const int rarity = equipmentModel->m_Rarity;
+    if (imgRarity) imgRarity->SetSprite(FrameFor(rarity));
+    SetIconRank(rarity);
+    if (bgIconType) bgIconType->SetColor(GameUtils::GetColorOfQuality(rarity));
+}
+
+void BasicSlotItem::SetIconRank(int rarity) {
+    RankMark::Show(rarity, eliteBorder, iconRank, rankLevel, _EpicBorder, _RankEpic, _LegendaryBorder, _RankLegendary);
+}
+
+void BasicSlotItem::ShowLevel(int level) {
+    if (txtLevel) txtLevel->SetText(level < 1 ? "" : fmt::format("Lv {}", level));
+}
+
+void BasicSlotItem::ShowSTier(bool show) {
+    SetShown(iconS, show);
+}
+
+void BasicSlotItem::ShowPowerUp(bool show, bool enoughGold, bool /*isMaxLevel*/) {
+    if (!iconPowerUp) return;
+    SetShown(iconPowerUp, show);
+    iconPowerUp->SetColor(enoughGold ? kGreen : kRed);
+}
+
+void BasicSlotItem::ShowCanEquip(bool show) {
+    SetShown(iconEquip, show && !is_merge_material);
+}
+
+void BasicSlotItem::ShowNewNotice(bool /*show*/) {
+    SetShown(iconNewLb, false);
+}
+
+void BasicSlotItem::CheckShowEquipmentNotiStatus() {
+    if (only_for_show) {
+        ShowCanEquip(false);
+        ShowNewNotice(false);
+        SetShown(iconPowerUp, false);
+        return;
+    }
+    // TODO(loadout): the can-equip mark and the power-up arrow follow the upgrade requirement and the hero's loadout,
+    // which the equipment screens bring; until then a slot shows neither.
+    ShowCanEquip(false);
+    ShowNewNotice(false);
+    SetShown(iconPowerUp, false);
+}
+
+void BasicSlotItem::SetEquipmentSmallIcon(std::string_view slotType) {
+    if (imgIconType) imgIconType->SetSprite(GameUtils::LoadDefaultEquipmentSmallIcon(Package::Key(slotType)));
+}
+
+void BasicSlotItem::ClickSlot() {
+    SetShown(iconNewLb, false);
+    if (ActionClickEquipment) ActionClickEquipment(equipmentModel);
+}
+
+void BasicSlotItem::HideLoading() {
+    if (const Ref<Node> loading = GetNode().FindDescendant("icon_loading")) loading->SetActive(false);
+}
+
+void BasicSlotItem::ShowArt(const Ref<UiImage>& shown, const Ref<UiImage>& hidden, Sprite sprite) {
+    SetShown(hidden, false);
+    if (!shown) return;
+    shown->SetSprite(sprite);
+    SetShown(shown, true);
+}
+
+Task<> BasicSlotItem::LoadWeaponImage(std::string nameCode, bool upperRarity, bool special, int generation) {
+    SetShown(imgWeapon, false);
+    Sprite art = co_await GameUtils::LoadWeaponSpriteAsync(nameCode, upperRarity, special);
+    if (!art) art = co_await GameUtils::LoadWeaponSpriteAsync(nameCode, false, special);
+    if (generation == m_Generation) ShowArt(imgWeapon, imgGear, art);
+}
+
+Task<> BasicSlotItem::LoadEquipmentImage(std::string nameCode, bool upperRarity, bool special, int generation) {
+    SetShown(imgGear, false);
+    Sprite art = co_await GameUtils::LoadEquipmentImageAsync(nameCode, upperRarity, special);
+    if (!art) art = co_await GameUtils::LoadEquipmentImageAsync(nameCode, false, special);
+    if (generation == m_Generation) ShowArt(imgGear, imgWeapon, art);
+}
+
+Task<> BasicSlotItem::LoadDefaultEquipmentSmallIcon(std::string type, int generation) {
+    const Sprite icon = co_await GameUtils::LoadDefaultEquipmentSmallIconAsync(type);
+    if (icon && imgIconType && generation == m_Generation) imgIconType->SetSprite(icon);
+}
