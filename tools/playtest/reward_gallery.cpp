@@ -1,10 +1,13 @@
 // Reward icons of every kind, and the reward screens, as scenes to look at after a change to their art.
 
+#include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/enums/item_rarity.h"
+#include "data/rewards/base_reward_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
+#include "rewards/reveal/reward_shower.h"
 
 using namespace kit;
 
@@ -64,6 +67,32 @@ void BuildRewardIcons(Node& root) {
     for (const ItemRewardData& entry : EveryKind()) OfferMgr::CreateRewardItem(*grid).SetData(entry);
 }
 
+Shared<BaseRewardData> ChestLoot() {
+    auto reward = MakeShared<BaseRewardData>();
+    const auto piece = [](std::string_view name, int rarity) {
+        auto item = MakeShared<DBPlayerEquipmentItem>();
+        item->e_name_code = name;
+        item->rarity = rarity;
+        item->level = 1;
+        return item;
+    };
+    reward->equipments = {piece("SwordOfLight", 3), piece("StormGrips", 2), piece("TravelBoots", 1)};
+    reward->gold = 2500;
+    reward->ruby = 60;
+    reward->shards["Knight"] = 8;
+    reward->keys["silver"] = 1;
+    return reward;
+}
+
+// A shop chest as the player opens it: over the home screen's colours, one item at a time.
+void BuildRewardReveal(Node& root) {
+    Page(root, Title("Shop"));
+    RewardShower shower(ChestLoot());
+    shower.animChest = "ChestGold";
+    shower.ShowReward(false);
+}
+
 }  // namespace
 
 GV_SCENE("RewardIcons", BuildRewardIcons);
+GV_SCENE("RewardReveal", BuildRewardReveal);
