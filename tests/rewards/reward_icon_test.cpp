@@ -3,11 +3,11 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/kit/kit.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rewards/slots/basic_slot_item.h"
-#include "foundation/kit/kit.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -61,12 +61,28 @@ TEST_F(RewardIconTest, ARedrawHidesEveryVisualOfThePreviousReward) {
     chest.chestType = "ChestGold";
     ItemRewardData boost = Entry(bp_boost, 0, "gold");
     boost.value = 0.5f;
-    const std::vector<ItemRewardData> previous = {
-        Entry(event_item, 3), Entry(spin, 2), Entry(event_pieces, 4), randomSkin, Entry(skin, 1, "no_such_skin"),
-        Entry(ruby, 5), Entry(stamina, 1), Entry(remove_ads), Entry(equipment, 1, "Crossbow", 2), pick,
-        Entry(alchemy_stone, 1, "OrbStone", 5), Entry(alchemy_stone, 1, "", 3), Entry(shard, 3, "Knight"),
-        Entry(hero, 1, "Knight"), Entry(material, 2, "boots"), Entry(element, 5), Entry(medal, 2), boost, chest,
-        Entry(season_event_token, 4), Entry(season_event_coin, 4), Entry(key, 1)};
+    const std::vector<ItemRewardData> previous = {Entry(event_item, 3),
+                                                  Entry(spin, 2),
+                                                  Entry(event_pieces, 4),
+                                                  randomSkin,
+                                                  Entry(skin, 1, "no_such_skin"),
+                                                  Entry(ruby, 5),
+                                                  Entry(stamina, 1),
+                                                  Entry(remove_ads),
+                                                  Entry(equipment, 1, "Crossbow", 2),
+                                                  pick,
+                                                  Entry(alchemy_stone, 1, "OrbStone", 5),
+                                                  Entry(alchemy_stone, 1, "", 3),
+                                                  Entry(shard, 3, "Knight"),
+                                                  Entry(hero, 1, "Knight"),
+                                                  Entry(material, 2, "boots"),
+                                                  Entry(element, 5),
+                                                  Entry(medal, 2),
+                                                  boost,
+                                                  chest,
+                                                  Entry(season_event_token, 4),
+                                                  Entry(season_event_coin, 4),
+                                                  Entry(key, 1)};
     for (const ItemRewardData& entry : previous) {
         Draw(entry);
         Draw(Entry(gold, 100));

@@ -23,20 +23,52 @@ ItemRewardData Entry(RewardType type, int count, std::string_view name = {}, int
 }
 
 std::vector<ItemRewardData> EveryKind() {
-    std::vector<ItemRewardData> entries = {
-        Entry(gold, 150'000), Entry(ruby, 380), Entry(RewardType::exp, 1200), Entry(stamina, 1), Entry(stamina, 30),
-        Entry(shard, 12, "Knight"), Entry(shard, 5), Entry(hero, 1, "Knight"), Entry(hero_material, 40),
-        Entry(hero_upgrade, 2), Entry(material, 6, "weapon"), Entry(material, 4, "boots"), Entry(material, 3),
-        Entry(revive, 1), Entry(health_kit, 2), Entry(trophy, 20), Entry(arena_token, 5), Entry(arena_ticket, 1),
-        Entry(shop_token, 50), Entry(bp_token, 100), Entry(skin_button, 3), Entry(event_item, 8), Entry(spin, 2),
-        Entry(event_pieces, 4), Entry(challenge_token, 10), Entry(rune, 3), Entry(daily_quest_token, 20),
-        Entry(weekly_quest_token, 40), Entry(season_event_token, 15), Entry(season_event_coin, 250),
-        Entry(remove_ads, 1), Entry(mini_event_monopoly_token, 5), Entry(mini_event_monopoly_elective_dice, 1),
-        Entry(mini_event_whackamole_token, 6), Entry(medal, 3), Entry(equipment, 1, "Crossbow", 2),
-        Entry(equipment, 1, "DragonCrown", 3), Entry(equipment, 1, "PhoenixPlate", 8), Entry(equipment, 1, "", 1),
-        Entry(equipment, 1, "", 5), Entry(equipment, 1, "", 8), Entry(equipment, 1, "", 10),
-        Entry(alchemy_stone, 1, "ThunderStone", 4), Entry(alchemy_stone, 1, "OrbStone", 10), Entry(alchemy_stone, 1),
-        Entry(alchemy_stone, 1, "", 6)};
+    std::vector<ItemRewardData> entries = {Entry(gold, 150'000),
+                                           Entry(ruby, 380),
+                                           Entry(RewardType::exp, 1200),
+                                           Entry(stamina, 1),
+                                           Entry(stamina, 30),
+                                           Entry(shard, 12, "Knight"),
+                                           Entry(shard, 5),
+                                           Entry(hero, 1, "Knight"),
+                                           Entry(hero_material, 40),
+                                           Entry(hero_upgrade, 2),
+                                           Entry(material, 6, "weapon"),
+                                           Entry(material, 4, "boots"),
+                                           Entry(material, 3),
+                                           Entry(revive, 1),
+                                           Entry(health_kit, 2),
+                                           Entry(trophy, 20),
+                                           Entry(arena_token, 5),
+                                           Entry(arena_ticket, 1),
+                                           Entry(shop_token, 50),
+                                           Entry(bp_token, 100),
+                                           Entry(skin_button, 3),
+                                           Entry(event_item, 8),
+                                           Entry(spin, 2),
+                                           Entry(event_pieces, 4),
+                                           Entry(challenge_token, 10),
+                                           Entry(rune, 3),
+                                           Entry(daily_quest_token, 20),
+                                           Entry(weekly_quest_token, 40),
+                                           Entry(season_event_token, 15),
+                                           Entry(season_event_coin, 250),
+                                           Entry(remove_ads, 1),
+                                           Entry(mini_event_monopoly_token, 5),
+                                           Entry(mini_event_monopoly_elective_dice, 1),
+                                           Entry(mini_event_whackamole_token, 6),
+                                           Entry(medal, 3),
+                                           Entry(equipment, 1, "Crossbow", 2),
+                                           Entry(equipment, 1, "DragonCrown", 3),
+                                           Entry(equipment, 1, "PhoenixPlate", 8),
+                                           Entry(equipment, 1, "", 1),
+                                           Entry(equipment, 1, "", 5),
+                                           Entry(equipment, 1, "", 8),
+                                           Entry(equipment, 1, "", 10),
+                                           Entry(alchemy_stone, 1, "ThunderStone", 4),
+                                           Entry(alchemy_stone, 1, "OrbStone", 10),
+                                           Entry(alchemy_stone, 1),
+                                           Entry(alchemy_stone, 1, "", 6)};
     for (const std::string_view kind : {"gold", "silver", "wood", "ekey2"}) {
         entries.push_back(Entry(key, 1));
         entries.back().tokenName = kind;
@@ -62,8 +94,7 @@ std::vector<ItemRewardData> EveryKind() {
 
 void BuildRewardIcons(Node& root) {
     Ref<Node> grid;
-    Page(root, {.gap = 12}, Title("Rewards"),
-         Scroll(Grid({.gap = 8, .columns = 5, .cell = {104, 104}}).Into(grid)));
+    Page(root, {.gap = 12}, Title("Rewards"), Scroll(Grid({.gap = 8, .columns = 5, .cell = {104, 104}}).Into(grid)));
     for (const ItemRewardData& entry : EveryKind()) OfferMgr::CreateRewardItem(*grid).SetData(entry);
 }
 

@@ -16,8 +16,8 @@
 #include "foundation/util/colors.h"
 #include "home/features/game_features_utils.h"
 #include "rewards/chests/chest_animation.h"
-#include "run/hud/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
+#include "run/hud/count_fx_manager.h"
 
 namespace {
 
@@ -50,14 +50,15 @@ Task<OpenNextAction> PopupChestOpen2::ShowAnimRevealAsync(std::string title, Sha
                                                           bool showAllItem, int sortOrder, std::string animChest,
                                                           bool forceCheckFeatures) {
     const Completion<OpenNextAction> done;
-    getInstance().ShowAnimReveal(title, data, showAllItem, [done](OpenNextAction action) { done.Complete(action); },
-                                 sortOrder, animChest, forceCheckFeatures);
+    getInstance().ShowAnimReveal(
+        title, data, showAllItem, [done](OpenNextAction action) { done.Complete(action); }, sortOrder, animChest,
+        forceCheckFeatures);
     co_return co_await done.GetTask();
 }
 
-void PopupChestOpen2::ShowAnimReveal(std::string_view /*title*/, const Shared<ChestResultData>& data,
-                                     bool showAllItem, Action<OpenNextAction> next, int sortOrder,
-                                     std::string_view animChest, bool forceCheck) {
+void PopupChestOpen2::ShowAnimReveal(std::string_view /*title*/, const Shared<ChestResultData>& data, bool showAllItem,
+                                     Action<OpenNextAction> next, int sortOrder, std::string_view animChest,
+                                     bool forceCheck) {
     okClicked = false;
     m_CountsInHome = true;
     Show();

@@ -14,20 +14,22 @@ namespace {
 
 void BuildPopupChestOpen2(PopupChestOpen2& popup) {
     Popup(popup, {.order = static_cast<int>(PopupOrder::FullScreen), .gap = 16},
-          Stack(Rays(560, Color::Hex(0xffc83d, 0.35f)),
-                Make<ChestAnimation>([&popup](ChestAnimation& chest) {
+          Stack(Rays(560, Color::Hex(0xffc83d, 0.35f)), Make<ChestAnimation>([&popup](ChestAnimation& chest) {
                     popup.chestAnimation = chest;
                     return ChestViews::Chest(chest, 300).At(Anchor::Bottom, {0, 10});
                 }),
                 ChestViews::Burst(popup.animChestOpenEffect, 320).Over(Anchor::Center, {0, 60}),
-                Grid({.gap = 12, .columns = 5, .cell = {104, 104}}).Named("Rewards").Over(Anchor::Center, {0, 60}).Into(popup.listItems))
+                Grid({.gap = 12, .columns = 5, .cell = {104, 104}})
+                    .Named("Rewards")
+                    .Over(Anchor::Center, {0, 60})
+                    .Into(popup.listItems))
               .Size(600, 520),
-          Column({.gap = 4},
-                 Title().Named("ItemName").Into(popup.txtInfo),
+          Column({.gap = 4}, Title().Named("ItemName").Into(popup.txtInfo),
                  Text().Named("ItemRarity").FontSize(font::kControl).Into(popup.txtRarity))
               .Height(100),
           Row({.gap = 16},
-              Button("BtnSkipAll", "Skip all", Tone::Neutral).Localized("skip_all", LanguageCategory::Common)
+              Button("BtnSkipAll", "Skip all", Tone::Neutral)
+                  .Localized("skip_all", LanguageCategory::Common)
                   .OnTap(popup, &PopupChestOpen2::ClickSkipAll)
                   .Into(popup.btnSkipAll),
               Button("BtnNext", Tone::Confirm, Text("Next").Localized("next", LanguageCategory::Common),

@@ -317,7 +317,8 @@ void ItemReward::DrawNamedStone() {
     const Shared<DBAlchemyStone> stone = DBHelper::GetAlchemyStoneByNameCode(data.e_name_code);
     alchemySlotItem->SetEquipmentSmallIcon(stone && stone->type != 0 ? "hp_alchemy_stone" : "atk_alchemy_stone");
     if (!alchemySlotItem->alchemyModel) alchemySlotItem->alchemyModel = MakeShared<AlchemyStoneModel>();
-    if (stone) alchemySlotItem->alchemyModel->m_PerkName = ParseEnum<PerkType>(stone->perk_support).value_or(PerkType::None);
+    if (stone)
+        alchemySlotItem->alchemyModel->m_PerkName = ParseEnum<PerkType>(stone->perk_support).value_or(PerkType::None);
     if (alchemySlotItem->SetConfigAlchemyStone(stone, data.rarity)) alchemySlotItem->ShowRarity(data.rarity);
 }
 

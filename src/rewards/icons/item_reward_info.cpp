@@ -14,10 +14,9 @@ using enum RewardType;
 using LanguageUtils::GetLocalizeShort;
 
 // Kinds whose icon says enough by itself.
-constexpr RewardType kWordless[] = {arena_token, arena_ticket,  shop_token,  attack_boost,    hp_boost,
-                                    defense_boost, skin_button, magnet,      bomb,            perk_chest,
-                                    gold_chest,  gacha_box,     gold_magnet, remove_ads,      equipment_special,
-                                    merge_material};
+constexpr RewardType kWordless[] = {
+    arena_token, arena_ticket, shop_token, attack_boost, hp_boost,    defense_boost, skin_button,       magnet,
+    bomb,        perk_chest,   gold_chest, gacha_box,    gold_magnet, remove_ads,    equipment_special, merge_material};
 
 std::string Info(std::string_view key) {
     return GetLocalizeShort(key, LanguageCategory::Info_Item);
@@ -36,8 +35,10 @@ std::string ItemReward::GetInfo() const {
     if (std::ranges::count(kWordless, data.type) > 0) return {};
     switch (data.type) {
         case shard: {
-            std::string text = LanguageUtils::GetLocalizeString("info_hero_shard", "Hero shard", LanguageCategory::Info_Item);
-            if (const Shared<HeroModel> hero = DBHelper::GetHeroByNameCode(data.e_name_code)) text += " " + hero->GetName();
+            std::string text =
+                LanguageUtils::GetLocalizeString("info_hero_shard", "Hero shard", LanguageCategory::Info_Item);
+            if (const Shared<HeroModel> hero = DBHelper::GetHeroByNameCode(data.e_name_code))
+                text += " " + hero->GetName();
             return text;
         }
         case hero: {

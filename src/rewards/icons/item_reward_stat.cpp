@@ -11,5 +11,6 @@ void ItemRewardStat::SetStat(std::string_view boostName, float value) {
         imgStat->SetSprite(GameUtils::LoadImage(boostName, fmt::format("Images/Morvane/Boost/{}", boostName)));
     }
     const bool points = ParseEnum<ItemStatType>(boostName, true) == ItemStatType::energy_add;
-    if (txtValue) txtValue->SetText("+" + (points ? StringUtils::ToText(value) : StringUtils::ToText(value * 100) + "%"));
+    if (txtValue)
+        txtValue->SetText("+" + (points ? StringUtils::ToText(value) : StringUtils::ToText(value * 100) + "%"));
 }

@@ -38,7 +38,8 @@ View Figure(std::string_view name, std::string_view rig, std::string_view animat
 View Element(HeroElement& element) {
     return View("HeroElement")
         .Cover()
-        .Add(Art("Element").Into(element.imgElement), Inset(Image().Named("Border"), 0.1f, 0.9f).Hidden().Into(element.bgBorder),
+        .Add(Art("Element").Into(element.imgElement),
+             Inset(Image().Named("Border"), 0.1f, 0.9f).Hidden().Into(element.bgBorder),
              Tinted(shapes::kPill, Color::Hex(0x23182e, 0.75f))
                  .Named("CountGround")
                  .Size(64, 28)
@@ -58,7 +59,11 @@ View SkinReward(ItemHeroSkin& skin, std::string_view name) {
     return View(name).Cover().Add(
         Inset(Tinted(shapes::kCircle, Color::White()), 0.12f, 0.88f).Named("Quality").Into(skin.imgQuality),
         Art("Hero").Into(skin.imgHero), Art("Weapon").Hidden().Into(skin.imgWeapon),
-        Image("Images/UI/Marks/mark_shard").Named("ShardMark").Size(34).Over(Anchor::TopRight, {-12, -12}).Into(skin.shardMark),
+        Image("Images/UI/Marks/mark_shard")
+            .Named("ShardMark")
+            .Size(34)
+            .Over(Anchor::TopRight, {-12, -12})
+            .Into(skin.shardMark),
         Text().Hidden().Into(skin.txtCount));
 }
 
@@ -69,63 +74,83 @@ void BuildItemReward(ItemReward& icon) {
     icon.bg_epic = Frame("img_materialbox_bg_5");
     icon.bg_legendary = Frame("img_materialbox_bg_6");
     icon.bg_mythical = Frame("img_materialbox_bg_7");
-    Compose(icon,
-            View("ItemReward")
-                .Size(kSize)
-                .OnTap(icon, &ItemReward::ClickItem)
-                .Add(Image("Images/UI/Frame/bg_battle_pass").Named("BattlePassFrame").Cover().Hidden().Into(icon.battlePassBG),
-                     Image().Named("Frame").Cover().Into(icon.normalBg),
-                     Image().Named("ItemGround").Cover().Hidden().Into(icon.itemBg),
-                     Figure("RarityGlow", "rewards/item_glow", "item_blue").Hidden().Into(icon.skelGraphic),
-                     Inset(Tinted(shapes::kCircle, Color::Hex(0x23182e, 0.35f)), 0.12f, 0.88f)
-                         .Named("MaterialGround")
-                         .Hidden()
-                         .Into(icon.bgMaterial),
-                     Art("Material").Hidden().Into(icon.iconMaterial),
-                     Inset(Image("Images/UI/Frame/bg_hero"), 0.08f, 0.92f).Named("HeroGround").Hidden().Into(icon.bgHero),
-                     Art("Hero", 0.1f).Hidden().Into(icon.iconHero), Art("Reward").Hidden().Into(icon.imageReward),
-                     Fixed("Gold", icons::kGold).Into(icon.icon_gold), Fixed("Ruby", icons::kRuby).Into(icon.icon_ruby),
-                     Fixed("Stamina", icons::kStamina).Into(icon.icon_stamina),
-                     Fixed("EventItem", "Images/UI/Reward/event_item").Into(icon.icon_EventItem),
-                     Fixed("Spin", "Images/UI/Reward/spin").Into(icon.icon_Spin),
-                     Fixed("Pieces", "Images/UI/Reward/pieces").Into(icon.icon_Pieces),
-                     Fixed("GoldenChest", "Images/UI/Reward/golden_chest").Into(icon.icon_GoldenChest),
-                     Fixed("RemoveAds", "Images/UI/Reward/remove_ads").Into(icon.icon_RemoveAds),
-                     Fixed("SeasonToken", "Images/Event/season_event_token").Into(icon.m_SeasonEventToken),
-                     Fixed("SeasonCoin", "Images/Event/season_event_coin").Into(icon.m_SeasonEventCoin),
-                     Figure("Chest", "rewards/chest", "idle_chest_1")
-                         .With<ChestAnimation>([](ChestAnimation& chest) {
-                             chest.skelGraphic = chest.GetNode().GetInChildren<Rig>(Inactive::Include);
-                         })
-                         .Hidden()
-                         .Into(icon.chestAnim),
-                     Art("Shard").Hidden().Into(icon.icon_shard), View("HeroShard").Cover().Hidden().Into(icon.heroShard),
-                     Instance("Prefabs/UI/Items/BasicSlotItem").Cover().Hidden().Into(icon.slotItem),
-                     Instance("Prefabs/UI/Items/AlchemySlotItem").Cover().Hidden().Into(icon.alchemySlotItem),
-                     Make<HeroElement>(Element).Hidden().Into(icon.heroElement),
-                     Make<ItemRewardStat>(BoostStat).Hidden().Into(icon.itemRewardStat),
-                     Make<ItemHeroSkin>([](ItemHeroSkin& skin) { return SkinReward(skin, "HeroSkin"); })
-                         .Hidden()
-                         .Into(icon.itemHeroSkin),
-                     Make<ItemHeroSkin>([](ItemHeroSkin& skin) { return SkinReward(skin, "WeaponSkin"); })
-                         .Hidden()
-                         .Into(icon.itemWeaponSkin),
-                     Image("Images/UI/Rank/border_epic").Named("BorderEpic").Cover().Hidden().Into(icon.imgBorderEpic),
-                     Image("Images/UI/Rank/border_legendary")
-                         .Named("BorderLegendary")
-                         .Cover()
-                         .Hidden()
-                         .Into(icon.imgBorderLegendary),
-                     Text().Named("RarityRank").FontSize(font::kBody).At(Anchor::BottomLeft, {10, 4}).Hidden().Into(icon.lbRarityRank),
-                     Image("Images/UI/Marks/mark_s").Named("MarkS").Size(36).Over(Anchor::TopRight, {-10, -10}).Hidden().Into(icon.typeS),
-                     Image("Images/UI/Marks/mark_pick").Named("MarkPick").Size(36).Over(Anchor::TopLeft, {10, -10}).Hidden().Into(icon.icCanSelectItem),
-                     View("CountGround")
-                         .FillWidth()
-                         .Height(30)
-                         .At(Anchor::Bottom, {0, 4})
-                         .Add(Text().Named("Count").FontSize(font::kSmall).AlignRight().Cover(8).Into(icon.txtCount))
-                         .Into(icon.bgTextCount),
-                     Image(icons::kCheck).Named("Check").Size(56).Over(Anchor::Center).Hidden().Into(icon.checkIcon)));
+    Compose(
+        icon,
+        View("ItemReward")
+            .Size(kSize)
+            .OnTap(icon, &ItemReward::ClickItem)
+            .Add(Image("Images/UI/Frame/bg_battle_pass")
+                     .Named("BattlePassFrame")
+                     .Cover()
+                     .Hidden()
+                     .Into(icon.battlePassBG),
+                 Image().Named("Frame").Cover().Into(icon.normalBg),
+                 Image().Named("ItemGround").Cover().Hidden().Into(icon.itemBg),
+                 Figure("RarityGlow", "rewards/item_glow", "item_blue").Hidden().Into(icon.skelGraphic),
+                 Inset(Tinted(shapes::kCircle, Color::Hex(0x23182e, 0.35f)), 0.12f, 0.88f)
+                     .Named("MaterialGround")
+                     .Hidden()
+                     .Into(icon.bgMaterial),
+                 Art("Material").Hidden().Into(icon.iconMaterial),
+                 Inset(Image("Images/UI/Frame/bg_hero"), 0.08f, 0.92f).Named("HeroGround").Hidden().Into(icon.bgHero),
+                 Art("Hero", 0.1f).Hidden().Into(icon.iconHero), Art("Reward").Hidden().Into(icon.imageReward),
+                 Fixed("Gold", icons::kGold).Into(icon.icon_gold), Fixed("Ruby", icons::kRuby).Into(icon.icon_ruby),
+                 Fixed("Stamina", icons::kStamina).Into(icon.icon_stamina),
+                 Fixed("EventItem", "Images/UI/Reward/event_item").Into(icon.icon_EventItem),
+                 Fixed("Spin", "Images/UI/Reward/spin").Into(icon.icon_Spin),
+                 Fixed("Pieces", "Images/UI/Reward/pieces").Into(icon.icon_Pieces),
+                 Fixed("GoldenChest", "Images/UI/Reward/golden_chest").Into(icon.icon_GoldenChest),
+                 Fixed("RemoveAds", "Images/UI/Reward/remove_ads").Into(icon.icon_RemoveAds),
+                 Fixed("SeasonToken", "Images/Event/season_event_token").Into(icon.m_SeasonEventToken),
+                 Fixed("SeasonCoin", "Images/Event/season_event_coin").Into(icon.m_SeasonEventCoin),
+                 Figure("Chest", "rewards/chest", "idle_chest_1")
+                     .With<ChestAnimation>([](ChestAnimation& chest) {
+                         chest.skelGraphic = chest.GetNode().GetInChildren<Rig>(Inactive::Include);
+                     })
+                     .Hidden()
+                     .Into(icon.chestAnim),
+                 Art("Shard").Hidden().Into(icon.icon_shard), View("HeroShard").Cover().Hidden().Into(icon.heroShard),
+                 Instance("Prefabs/UI/Items/BasicSlotItem").Cover().Hidden().Into(icon.slotItem),
+                 Instance("Prefabs/UI/Items/AlchemySlotItem").Cover().Hidden().Into(icon.alchemySlotItem),
+                 Make<HeroElement>(Element).Hidden().Into(icon.heroElement),
+                 Make<ItemRewardStat>(BoostStat).Hidden().Into(icon.itemRewardStat),
+                 Make<ItemHeroSkin>([](ItemHeroSkin& skin) { return SkinReward(skin, "HeroSkin"); })
+                     .Hidden()
+                     .Into(icon.itemHeroSkin),
+                 Make<ItemHeroSkin>([](ItemHeroSkin& skin) { return SkinReward(skin, "WeaponSkin"); })
+                     .Hidden()
+                     .Into(icon.itemWeaponSkin),
+                 Image("Images/UI/Rank/border_epic").Named("BorderEpic").Cover().Hidden().Into(icon.imgBorderEpic),
+                 Image("Images/UI/Rank/border_legendary")
+                     .Named("BorderLegendary")
+                     .Cover()
+                     .Hidden()
+                     .Into(icon.imgBorderLegendary),
+                 Text()
+                     .Named("RarityRank")
+                     .FontSize(font::kBody)
+                     .At(Anchor::BottomLeft, {10, 4})
+                     .Hidden()
+                     .Into(icon.lbRarityRank),
+                 Image("Images/UI/Marks/mark_s")
+                     .Named("MarkS")
+                     .Size(36)
+                     .Over(Anchor::TopRight, {-10, -10})
+                     .Hidden()
+                     .Into(icon.typeS),
+                 Image("Images/UI/Marks/mark_pick")
+                     .Named("MarkPick")
+                     .Size(36)
+                     .Over(Anchor::TopLeft, {10, -10})
+                     .Hidden()
+                     .Into(icon.icCanSelectItem),
+                 View("CountGround")
+                     .FillWidth()
+                     .Height(30)
+                     .At(Anchor::Bottom, {0, 4})
+                     .Add(Text().Named("Count").FontSize(font::kSmall).AlignRight().Cover(8).Into(icon.txtCount))
+                     .Into(icon.bgTextCount),
+                 Image(icons::kCheck).Named("Check").Size(56).Over(Anchor::Center).Hidden().Into(icon.checkIcon)));
     // The icon's own tap wins over the slot's.
     icon.slotItem->itemButton->SetEnabled(false);
     icon.alchemySlotItem->itemButton->SetEnabled(false);

@@ -17,9 +17,9 @@ struct Counter {
     RewardType type;
 };
 constexpr Counter kBeforeHeroes[] = {
-    {&RewardAmounts::gold, gold},       {&RewardAmounts::ruby, ruby},
+    {&RewardAmounts::gold, gold},           {&RewardAmounts::ruby, ruby},
     {&RewardAmounts::exp, RewardType::exp}, {&RewardAmounts::revive, revive},
-    {&RewardAmounts::stamina, stamina}, {&RewardAmounts::hero_material, hero_material}};
+    {&RewardAmounts::stamina, stamina},     {&RewardAmounts::hero_material, hero_material}};
 
 void Add(std::vector<ItemRewardData>& entries, RewardType type, int count) {
     if (count > 0) entries.emplace_back(type, count);

@@ -81,7 +81,8 @@ bool BasicSlotItem::SetConfigEquipment(std::string_view nameCode, std::string_vi
         SetShown(imgGear, false);
         SetShown(imgMergeMaterial, true);
         SetShown(imgMergeMaterialBG, true);
-        if (imgMergeMaterial) imgMergeMaterial->SetSprite(GameUtils::LoadDefaultEquipmentSmallIcon(Package::Key(slotType)));
+        if (imgMergeMaterial)
+            imgMergeMaterial->SetSprite(GameUtils::LoadDefaultEquipmentSmallIcon(Package::Key(slotType)));
     } else {
         const bool upper = UsesUpperArt(rarity, row->special);
         const bool special = row->special != 0;

@@ -24,8 +24,11 @@ View CornerBadge(std::string_view name, Anchor corner, std::string_view icon, fl
 }
 
 View RankBadge() {
-    return Image().Named("RankBadge").Size(34).Add(Text().Named("Digit").FontSize(20).Cover()).Over(Anchor::BottomLeft,
-                                                                                                     {12, 12});
+    return Image()
+        .Named("RankBadge")
+        .Size(34)
+        .Add(Text().Named("Digit").FontSize(20).Cover())
+        .Over(Anchor::BottomLeft, {12, 12});
 }
 
 }  // namespace SlotViews
