@@ -1,11 +1,13 @@
 // A scene whose buttons open each of the common popups, to look at them and to press them in play scripts.
 
+#include "data/rewards/offer_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/my_popup.h"
 #include "foundation/popups/popup_error.h"
 #include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/popups/popup_player_level_up.h"
 #include "foundation/popups/popup_small_info.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/popups/popup_transition.h"
@@ -57,6 +59,14 @@ const std::vector<Opener>& Openers() {
          [](Node&) { MyPopup::getInstance().ShowPopupMsg("Daily gift", "Come back tomorrow for more.", {}); }},
         {"OpenLoading", "Loading", [](Node&) { MyPopup::getInstance().ShowPopupLoading("Connecting...", true, 2); }},
         {"OpenToast", "Toast", [](Node&) { Toast::getInstance().showToast("Not enough gold!", 2); }},
+        {"OpenLevelUp", "Level up",
+         [](Node&) {
+             auto rewards = MakeShared<OfferData>();
+             rewards->gold = 2000;
+             rewards->ruby = 50;
+             rewards->stamina = 10;
+             PopupPlayerLevelUp::OpenAsync(12, rewards);
+         }},
         {"OpenTransition", "Curtain",
          [](Node&) {
              PopupTransition::getInstance().LoadScene("PopupGallery", true,
