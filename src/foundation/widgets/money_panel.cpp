@@ -1,0 +1,140 @@
+#include "foundation/widgets/money_panel.h"
+
+#include "data/catalogue/skins/skins.h"
+#include "data/save/game_data.h"
+#include "data/save/season_progress.h"
+#include "data/season_event/season_event_data.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
+#include "foundation/kit/kit.h"
+#include "foundation/text/number_format.h"
+#include "foundation/util/simple_log.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr std::string_view kShopTokenIcon = "Images/Shop/shop_token";
+constexpr std::string_view kSkinButtonIcon = "Images/Currency/skin_button";
+constexpr std::string_view kEventTokenIcon = "Images/Currency/season_event_token";
+
+std::string Whole(int64_t amount) {
+    return fmt::format("{}", amount);
+}
+
+void Show(const Ref<Node>& group, bool shown) {
+    if (group) group->SetActive(shown);
+}
+
+void Write(const Ref<UiLabel>& label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+
+int EventTokens() {
+    return DBHelper::GetSeasonEventData()->season_event_token;
+}
+
+View Amount(std::string_view icon) {
+    return Counter(icon, "0").MinSize(118, 0);
+}
+
+View AddButton(std::string_view name) {
+    return IconButton(name, icons::kPlus, Tone::Confirm).Size(44).Over(Anchor::Right, {-4, 0});
+}
+
+}  // namespace
+
+View MoneyPanel::Describe(MoneyPanel& panel) {
+    return Row({.gap = 10},
+               Stack(Amount(icons::kStamina).Into(panel.iconStamina),
+                     AddButton("BtnAddStamina").OnTap(panel, &MoneyPanel::goToAddStamina).Into(panel.btnAddStamina))
+                   .Named("Stamina")
+                   .Into(panel.staminaItem),
+               Amount(kShopTokenIcon).Named("ShopToken").OnTap(panel, &MoneyPanel::ClickShopToken)
+                   .Into(panel.txtShopToken).Into(panel.shopTokenItem).Hidden(),
+               Amount(kSkinButtonIcon).Named("SkinButton").Into(panel.txtSkinButton).Into(panel.skinButton).Hidden(),
+               Amount(kEventTokenIcon).Named("EventItem").Into(panel._TxtEventItem).Into(panel._GroupEvenItem)
+                   .Hidden(),
+               Stack(Amount(icons::kGold).Into(panel.m_LbGold),
+                     AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShop)),
+               Stack(Amount(icons::kRuby).Into(panel.m_LbDiamond),
+                     AddButton("BtnAddRuby").OnTap(panel, &MoneyPanel::goToShop)))
+        .Named("MoneyPanel");
+}
+
+void MoneyPanel::OnEnable() {
+    MessageBus::AddReceiver(this, GameEvent::UPDATE_MONEY, &MoneyPanel::OnUpdateMoney);
+    Show(_GroupEvenItem, _ShowEventItem);
+    if (_ShowEventItem) Write(_TxtEventItem, Whole(EventTokens()));
+}
+
+void MoneyPanel::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameEvent::UPDATE_MONEY);
+}
+
+void MoneyPanel::UpdateUI() {
+    try {
+        const Shared<DBGameData> gameData = DBHelper::GetGameData();
+        ShowGoldAndRuby(*gameData);
+        Write(txtShopToken, Whole(gameData->shop_token));
+        Write(txtSkinButton, Whole(DBHelper::GetSkinButton()));
+        SetStamina(*gameData);
+    } catch (const std::exception& error) {
+        SimpleLog::Log(std::string("Update money panel Error: ") + error.what());
+    }
+}
+
+void MoneyPanel::ShowGoldAndRuby(const DBGameData& gameData) {
+    Write(m_LbGold, AbbrevationUtils::AbbreviateNumber(static_cast<double>(gameData.gold)));
+    Write(m_LbDiamond, AbbrevationUtils::AbbreviateNumber(static_cast<double>(gameData.ruby)));
+}
+
+void MoneyPanel::UpdateUIEventItem() {
+    try {
+        ShowGoldAndRuby(*DBHelper::GetGameData());
+        Show(_GroupEvenItem, _ShowEventItem);
+        if (_ShowEventItem) Write(_TxtEventItem, Whole(EventTokens()));
+    } catch (const std::exception& error) {
+        SimpleLog::Log(std::string("Update money panel Error: ") + error.what());
+    }
+}
+
+void MoneyPanel::UpdateEventItemCount() {
+    Show(_GroupEvenItem, true);
+    Write(_TxtEventItem, Whole(EventTokens()));
+}
+
+void MoneyPanel::SetStamina(const DBGameData& gameData) {
+    // TODO(home): IconStamina::SetValueWithMax(gameData.stamina) draws the counter against the stamina cap.
+    const bool unlimited = gameData.stamina && gameData.stamina->type == DBStamina::kUnlimited;
+    Write(iconStamina, unlimited || !gameData.stamina ? "∞" : Whole(gameData.stamina->value));
+    if (btnAddStamina) btnAddStamina->SetInteractable(!unlimited);
+}
+
+void MoneyPanel::ShowShopToken(bool isShow) {
+    Show(shopTokenItem, isShow);
+    Show(staminaItem, !isShow);
+}
+
+void MoneyPanel::ShowSkinButton(bool isShow) {
+    Show(skinButton, isShow);
+    Show(staminaItem, !isShow);
+}
+
+void MoneyPanel::ShowStamina(bool isShow) {
+    Show(staminaItem, isShow);
+}
+
+void MoneyPanel::ClickShopToken() {
+    // TODO(shop): PopupShopToken::getInstance().Show(kShopTokenIcon, "shop_token").
+}
+
+void MoneyPanel::goToShop() {
+    // TODO(home): SceneHome::getInstance().OnClickShop().
+}
+
+void MoneyPanel::goToAddStamina() {
+    // TODO(home): PopupStamina::Show, as the header's top-up button does.
+}
