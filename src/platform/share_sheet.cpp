@@ -1,0 +1,16 @@
+#include "platform/share_sheet.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+bool ShareSheet::ShareFile(const std::string& path, const std::string& text) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Log::Warning("Not sharing \"{}\": there is no such file", path);
+        return false;
+    }
+    if (!Open(path, text)) return false;
+    m_Shared.push_back(path);
+    return true;
+}
