@@ -37,30 +37,43 @@ int EventTokens() {
 }
 
 View Amount(std::string_view icon) {
-    return Counter(icon, "0").MinSize(118, 0);
+    return Counter(icon, "0").MinSize(120, 0);
 }
 
+// Inside the end of its counter's pill.
 View AddButton(std::string_view name) {
-    return IconButton(name, icons::kPlus, Tone::Confirm).Size(44).Over(Anchor::Right, {-4, 0});
+    return IconButton(name, icons::kPlus, Tone::Confirm).Size(40);
 }
 
 }  // namespace
 
 View MoneyPanel::Describe(MoneyPanel& panel) {
-    return Row({.gap = 10},
-               Stack(Amount(icons::kStamina).Into(panel.iconStamina),
-                     AddButton("BtnAddStamina").OnTap(panel, &MoneyPanel::goToAddStamina).Into(panel.btnAddStamina))
+    return Row({.gap = 8},
+               Amount(icons::kStamina)
+                   .Add(AddButton("BtnAddStamina").OnTap(panel, &MoneyPanel::goToAddStamina).Into(panel.btnAddStamina))
                    .Named("Stamina")
+                   .Into(panel.iconStamina)
                    .Into(panel.staminaItem),
-               Amount(kShopTokenIcon).Named("ShopToken").OnTap(panel, &MoneyPanel::ClickShopToken)
-                   .Into(panel.txtShopToken).Into(panel.shopTokenItem).Hidden(),
-               Amount(kSkinButtonIcon).Named("SkinButton").Into(panel.txtSkinButton).Into(panel.skinButton).Hidden(),
-               Amount(kEventTokenIcon).Named("EventItem").Into(panel._TxtEventItem).Into(panel._GroupEvenItem)
+               Amount(kShopTokenIcon)
+                   .Named("ShopToken")
+                   .OnTap(panel, &MoneyPanel::ClickShopToken)
+                   .Into(panel.txtShopToken)
+                   .Into(panel.shopTokenItem)
                    .Hidden(),
-               Stack(Amount(icons::kGold).Into(panel.m_LbGold),
-                     AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShop)),
-               Stack(Amount(icons::kRuby).Into(panel.m_LbDiamond),
-                     AddButton("BtnAddRuby").OnTap(panel, &MoneyPanel::goToShop)))
+               Amount(kSkinButtonIcon).Named("SkinButton").Into(panel.txtSkinButton).Into(panel.skinButton).Hidden(),
+               Amount(kEventTokenIcon)
+                   .Named("EventItem")
+                   .Into(panel._TxtEventItem)
+                   .Into(panel._GroupEvenItem)
+                   .Hidden(),
+               Amount(icons::kGold)
+                   .Add(AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShop))
+                   .Named("Gold")
+                   .Into(panel.m_LbGold),
+               Amount(icons::kRuby)
+                   .Add(AddButton("BtnAddRuby").OnTap(panel, &MoneyPanel::goToShop))
+                   .Named("Ruby")
+                   .Into(panel.m_LbDiamond))
         .Named("MoneyPanel");
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/widgets/reward_list.h"
 
 #include "data/rewards/item_reward_data.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_list.h"
 #include "foundation/kit/kit.h"
@@ -17,6 +18,16 @@ constexpr float kCellSize = 104;
 View RewardCell() {
     return View("Cell").Add(View("Views").Cover().Add(Slot(Tone::Reward).Named("ItemReward").Cover()),
                             Socket().Named("Empty").Cover().Hidden());
+}
+
+// The kit's picture of a currency, and a gift for any other reward.
+Sprite StandInIcon(RewardType type) {
+    switch (type) {
+        case RewardType::gold: return Sprite::Load(icons::kGold);
+        case RewardType::ruby: return Sprite::Load(icons::kRuby);
+        case RewardType::stamina: return Sprite::Load(icons::kStamina);
+        default: return Sprite::Load(icons::kGift);
+    }
 }
 
 }  // namespace
@@ -48,6 +59,9 @@ void ItemRewardHorizontalListAdapter::Fill(Node& cell, int index) {
     if (!reward) return;
     // TODO(rewards): ItemReward::data = reward and ItemReward::UpdateUI(false) draw the whole cell.
     reward->Normalize();
+    if (const Ref<Node> icon = holder->itemReward->FindDescendant("Icon")) {
+        icon->Require<UiImage>().SetSprite(StandInIcon(reward->type));
+    }
     if (const Ref<UiLabel> count = holder->itemReward->GetInChildren<UiLabel>(Inactive::Include)) {
         count->SetText(reward->hide_count ? "" : AbbrevationUtils::AbbreviateNumber(reward->count));
     }
