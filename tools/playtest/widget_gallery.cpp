@@ -129,30 +129,30 @@ void BuildWidgets(Node& root) {
     Views worlds;
     for (const World& world : kWorlds) worlds.push_back(WorldCard(world));
 
-    Page(root, {.gap = 12},
-         Image(icons::kStar).Cover().With<LoopIconBG>([](LoopIconBG& loop) { loop.m_MainColor = {1, 1, 1, 0.08f}; }),
-         Make<MoneyPanel>(&MoneyPanel::Describe).Into(gallery.m_Money),
-         Panel(Row(Icon(icons::kGold, 64),
-                   Column({.gap = 0, .align = UiAlign::Start}, Caption("Piggy bank"),
-                          Title("0").FontSize(font::kHuge).Named("Points").With<CountingLabel>().Into(gallery.m_Points)),
-                   Spacer(),
-                   Squeezed(SmallButton("BtnCount", "+250", Tone::Reward).OnTap(gallery, &WidgetGallery::AddPoints)))),
-         Panel(Row(Column({.gap = 4, .align = UiAlign::Start}, Text("Defeat 10 orcs"),
-                          Bar(Tone::Confirm, 0).Named("QuestBar").With<FillBar>().Into(gallery.m_Quest)),
-                   Squeezed(SmallButton("BtnHit", "Hit", Tone::Danger).OnTap(gallery, &WidgetGallery::HitOrc)))),
-         Card(Paragraph().Height(96).AlignLeft().Named("Story").With<UITextTypeWriter>().Into(gallery.m_Story))
-             .With<AnimShowUI>([](AnimShowUI& anim) { anim.m_AnimType = AnimShowUI::AnimType::MoveLeft; })
-             .Into(gallery.m_StoryCard),
-         ScrollRow(worlds).Height(210).Named("Worlds").With<DynamicScrollView>().Into(gallery.m_Worlds),
-         Caption().Named("WorldName").Into(gallery.m_WorldName),
-         Well(Make<ItemRewardHorizontalListAdapter>(&ItemRewardHorizontalListAdapter::Describe)
-                  .Into(gallery.m_Rewards)),
-         Row({.gap = 10},
-             Squeezed(SmallButton("BtnStory", "Retell", Tone::Info).OnTap(gallery, &WidgetGallery::TellAgain)),
-             Squeezed(SmallButton("BtnSlide", "Slide", Tone::Neutral).OnTap(gallery, &WidgetGallery::ToggleStory)),
-             Squeezed(SmallButton("BtnMore", "More", Tone::Confirm).OnTap(gallery, &WidgetGallery::MoreRewards)),
-             Squeezed(SmallButton("BtnShare", "Share", Tone::Magic).OnTap(gallery, [] { ShareTheScreen(); }))),
-         Knob(Bind(&gallery, &WidgetGallery::ToggleTokens)).Into(gallery.m_Knob));
+    Page(
+        root, {.gap = 12},
+        Image(icons::kStar).Cover().With<LoopIconBG>([](LoopIconBG& loop) { loop.m_MainColor = {1, 1, 1, 0.08f}; }),
+        Make<MoneyPanel>(&MoneyPanel::Describe).Into(gallery.m_Money),
+        Panel(Row(Icon(icons::kGold, 64),
+                  Column({.gap = 0, .align = UiAlign::Start}, Caption("Piggy bank"),
+                         Title("0").FontSize(font::kHuge).Named("Points").With<CountingLabel>().Into(gallery.m_Points)),
+                  Spacer(),
+                  Squeezed(SmallButton("BtnCount", "+250", Tone::Reward).OnTap(gallery, &WidgetGallery::AddPoints)))),
+        Panel(Row(Column({.gap = 4, .align = UiAlign::Start}, Text("Defeat 10 orcs"),
+                         Bar(Tone::Confirm, 0).Named("QuestBar").With<FillBar>().Into(gallery.m_Quest)),
+                  Squeezed(SmallButton("BtnHit", "Hit", Tone::Danger).OnTap(gallery, &WidgetGallery::HitOrc)))),
+        Card(Paragraph().Height(96).AlignLeft().Named("Story").With<UITextTypeWriter>().Into(gallery.m_Story))
+            .With<AnimShowUI>([](AnimShowUI& anim) { anim.m_AnimType = AnimShowUI::AnimType::MoveLeft; })
+            .Into(gallery.m_StoryCard),
+        ScrollRow(worlds).Height(210).Named("Worlds").With<DynamicScrollView>().Into(gallery.m_Worlds),
+        Caption().Named("WorldName").Into(gallery.m_WorldName),
+        Well(Make<ItemRewardHorizontalListAdapter>(&ItemRewardHorizontalListAdapter::Describe).Into(gallery.m_Rewards)),
+        Row({.gap = 10},
+            Squeezed(SmallButton("BtnStory", "Retell", Tone::Info).OnTap(gallery, &WidgetGallery::TellAgain)),
+            Squeezed(SmallButton("BtnSlide", "Slide", Tone::Neutral).OnTap(gallery, &WidgetGallery::ToggleStory)),
+            Squeezed(SmallButton("BtnMore", "More", Tone::Confirm).OnTap(gallery, &WidgetGallery::MoreRewards)),
+            Squeezed(SmallButton("BtnShare", "Share", Tone::Magic).OnTap(gallery, [] { ShareTheScreen(); }))),
+        Knob(Bind(&gallery, &WidgetGallery::ToggleTokens)).Into(gallery.m_Knob));
 }
 
 // ---- On the map

@@ -21,7 +21,7 @@ constexpr float kDestroyDelay = 3;
 }  // namespace
 
 LayoutShareImage& LayoutShareImage::showLayoutShare(std::optional<Bitmap> texture, Action<> onShare,
-                                                     Action<> onCancel) {
+                                                    Action<> onCancel) {
     const Prefab<LayoutShareImage> prefab = Prefab<LayoutShareImage>::Find(kTemplate);
     LayoutShareImage& layout = prefab ? prefab.Instantiate() : Node::Create("LayoutShareImage").Add<LayoutShareImage>();
     layout.mTex = std::move(texture);

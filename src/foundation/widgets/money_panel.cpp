@@ -61,11 +61,7 @@ View MoneyPanel::Describe(MoneyPanel& panel) {
                    .Into(panel.shopTokenItem)
                    .Hidden(),
                Amount(kSkinButtonIcon).Named("SkinButton").Into(panel.txtSkinButton).Into(panel.skinButton).Hidden(),
-               Amount(kEventTokenIcon)
-                   .Named("EventItem")
-                   .Into(panel._TxtEventItem)
-                   .Into(panel._GroupEvenItem)
-                   .Hidden(),
+               Amount(kEventTokenIcon).Named("EventItem").Into(panel._TxtEventItem).Into(panel._GroupEvenItem).Hidden(),
                Amount(icons::kGold)
                    .Add(AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShop))
                    .Named("Gold")

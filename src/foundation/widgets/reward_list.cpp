@@ -23,10 +23,14 @@ View RewardCell() {
 // The kit's picture of a currency, and a gift for any other reward.
 Sprite StandInIcon(RewardType type) {
     switch (type) {
-        case RewardType::gold: return Sprite::Load(icons::kGold);
-        case RewardType::ruby: return Sprite::Load(icons::kRuby);
-        case RewardType::stamina: return Sprite::Load(icons::kStamina);
-        default: return Sprite::Load(icons::kGift);
+        case RewardType::gold:
+            return Sprite::Load(icons::kGold);
+        case RewardType::ruby:
+            return Sprite::Load(icons::kRuby);
+        case RewardType::stamina:
+            return Sprite::Load(icons::kStamina);
+        default:
+            return Sprite::Load(icons::kGift);
     }
 }
 

@@ -22,9 +22,7 @@ protected:
         RunFrames();
     }
 
-    static ItemRewardItemModel Reward(RewardType type, int count) {
-        return {MakeShared<ItemRewardData>(type, count)};
-    }
+    static ItemRewardItemModel Reward(RewardType type, int count) { return {MakeShared<ItemRewardData>(type, count)}; }
 
     // What the cell of an entry shows: its count, or "-" while its reward is on its way.
     std::string Shown(int index) {
