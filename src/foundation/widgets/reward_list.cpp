@@ -1,11 +1,9 @@
 #include "foundation/widgets/reward_list.h"
 
 #include "data/rewards/item_reward_data.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_label.h"
 #include "engine/ui/ui_list.h"
 #include "foundation/kit/kit.h"
-#include "foundation/text/number_format.h"
+#include "rewards/icons/item_reward.h"
 
 using namespace kit;
 
@@ -14,30 +12,16 @@ namespace {
 constexpr float kRetrieveDelay = 0.5f;
 constexpr float kCellSize = 104;
 
-// The reward cell. TODO(rewards): a copy of the ItemReward template, which draws the reward's icon, frame and count.
+// An entry whose reward is still on its way shows an empty place.
 View RewardCell() {
-    return View("Cell").Add(View("Views").Cover().Add(Slot(Tone::Reward).Named("ItemReward").Cover()),
+    return View("Cell").Add(View("Views").Cover().Add(Instance(ItemReward::kTemplate).Named("ItemReward")),
                             Socket().Named("Empty").Cover().Hidden());
-}
-
-// The kit's picture of a currency, and a gift for any other reward.
-Sprite StandInIcon(RewardType type) {
-    switch (type) {
-        case RewardType::gold:
-            return Sprite::Load(icons::kGold);
-        case RewardType::ruby:
-            return Sprite::Load(icons::kRuby);
-        case RewardType::stamina:
-            return Sprite::Load(icons::kStamina);
-        default:
-            return Sprite::Load(icons::kGift);
-    }
 }
 
 }  // namespace
 
 void ItemRewardItemViewsHolder::CollectViews() {
-    itemReward = GetNode().FindChild("Views/ItemReward");
+    if (const Ref<Node> found = GetNode().FindChild("Views/ItemReward")) itemReward = found->Get<ItemReward>();
 }
 
 View ItemRewardHorizontalListAdapter::Describe(ItemRewardHorizontalListAdapter& adapter) {
@@ -57,18 +41,11 @@ void ItemRewardHorizontalListAdapter::Fill(Node& cell, int index) {
     const Ref<ItemRewardItemViewsHolder> holder = cell.Get<ItemRewardItemViewsHolder>();
     if (!holder || !holder->itemReward || index < 0 || index >= static_cast<int>(Data.size())) return;
     const Shared<ItemRewardData>& reward = Data[index].rewardData;
-    // An entry whose reward is still on its way shows an empty place.
     holder->itemReward->SetActive(static_cast<bool>(reward));
     if (const Ref<Node> empty = cell.FindChild("Empty")) empty->SetActive(!reward);
     if (!reward) return;
-    // TODO(rewards): ItemReward::data = reward and ItemReward::UpdateUI(false) draw the whole cell.
-    reward->Normalize();
-    if (const Ref<Node> icon = holder->itemReward->FindDescendant("Icon")) {
-        icon->Require<UiImage>().SetSprite(StandInIcon(reward->type));
-    }
-    if (const Ref<UiLabel> count = holder->itemReward->GetInChildren<UiLabel>(Inactive::Include)) {
-        count->SetText(reward->hide_count ? "" : AbbrevationUtils::AbbreviateNumber(reward->count));
-    }
+    holder->itemReward->data = *reward;
+    holder->itemReward->UpdateUI(false);
 }
 
 void ItemRewardHorizontalListAdapter::SetItems(std::vector<ItemRewardItemModel> items) {

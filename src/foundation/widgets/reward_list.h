@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 struct ItemRewardData;
+class ItemReward;
 class UiList;
 
 namespace kit {
@@ -20,7 +21,7 @@ struct ItemRewardItemModel {
 // The cell of a reward list, which finds its reward at "Views/ItemReward".
 class ItemRewardItemViewsHolder : public Component {
 public:
-    Ref<Node> itemReward;
+    Ref<ItemReward> itemReward;
 
     void OnCreate() override { CollectViews(); }
     void CollectViews();
@@ -33,7 +34,7 @@ public:
     std::vector<ItemRewardItemModel> Data;
     Action<> onInitComplete;
 
-    // A list of cells made of `cell`, which has the part "Views/ItemReward".
+    // A row of reward icons.
     static kit::View Describe(ItemRewardHorizontalListAdapter& adapter);
 
     void OnStart() override;

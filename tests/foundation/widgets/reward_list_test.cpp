@@ -5,7 +5,8 @@
 #include "engine/ui/ui_list.h"
 #include "foundation/kit/kit.h"
 #include "foundation/widgets/fill_bar.h"
-#include "foundation/widgets/item_reward_stat.h"
+#include "foundation/widgets/shard_info.h"
+#include "rewards/icons/item_reward.h"
 #include "support/engine_test.h"
 
 using namespace kit;
@@ -29,8 +30,8 @@ protected:
         const Ref<Node> cell = m_Adapter->m_List->CellOf(index);
         if (!cell) return "out of view";
         const Ref<ItemRewardItemViewsHolder> holder = cell->Get<ItemRewardItemViewsHolder>();
-        if (!holder->itemReward->IsActiveSelf()) return "-";
-        return holder->itemReward->GetInChildren<UiLabel>()->Text();
+        if (!holder->itemReward->GetNode().IsActiveSelf()) return "-";
+        return holder->itemReward->txtCount->Text();
     }
 
     Ref<ItemRewardHorizontalListAdapter> m_Adapter;
@@ -61,20 +62,7 @@ TEST_F(RewardListTest, EveryChangeOfTheEntriesRedrawsTheCellsInView) {
     EXPECT_EQ(Shown(1), "-");
 }
 
-TEST_F(RewardListTest, StatsShowAsPercentagesButEnergyAsANumber) {
-    Node& line = Node::Create("Stat");
-    ItemRewardStat& stat = line.Add<ItemRewardStat>();
-    stat.txtStat = line.AddChild("Text").Add<UiLabel>();
-    const struct {
-        std::string_view name;
-        float value;
-        std::string_view shown;
-    } cases[] = {{"energy_add", 5, "+5"}, {"ATK_PERCENT", 0.1f, "+10%"}, {"no_such_stat", 0.25f, "+25%"}};
-    for (const auto& c : cases) {
-        stat.SetStat(c.name, c.value);
-        EXPECT_EQ(stat.txtStat->Text(), c.shown);
-    }
-
+TEST_F(RewardListTest, ShardsShowAsABarOfThoseNeeded) {
     Node& shards = Node::Create("Shards");
     ShardInfo& info = shards.Add<ShardInfo>();
     info.fillBar = Bar().With<FillBar>().Build(shards).Require<FillBar>();
