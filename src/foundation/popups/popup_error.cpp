@@ -1,6 +1,7 @@
 #include "foundation/popups/popup_error.h"
 
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
@@ -31,6 +32,7 @@ void PopupError::Fill(std::string_view msg, std::string_view title, std::string_
 void PopupError::ShowWithMsg(std::string_view msg, std::string_view title, std::string_view lbMiddle,
                              Action<> onClickMiddle, bool disableXClose) {
     m_BtnRight->SetActive(false);
+    m_LeftFace->SetSprite(kit::ButtonSprite(kit::Tone::Confirm));
     Fill(msg, title, lbMiddle, std::move(onClickMiddle), disableXClose);
 }
 
@@ -38,6 +40,7 @@ void PopupError::ShowWith2Btns(std::string_view msg, std::string_view title, std
                                Action<> onClickLeft, std::string_view lbRight, Action<> onClickRight,
                                bool disableXClose) {
     m_BtnRight->SetActive(true);
+    m_LeftFace->SetSprite(kit::ButtonSprite(kit::Tone::Neutral));
     m_LbRight->SetText(lbRight);
     m_OnClickRight = std::move(onClickRight);
     Fill(msg, title, lbLeft, std::move(onClickLeft), disableXClose);
@@ -66,7 +69,11 @@ void BuildPopupError(PopupError& popup) {
            CloseButton().OnTap(popup, &PopupError::ClosePopup).With<Utils::BackButton>().Into(popup.btnX),
            Icon(icons::kAlert, 72), Paragraph().Into(popup.m_LbMsg),
            Row({.gap = 16},
-               Button("BtnLeft", "OK").OnTap(popup, &PopupError::ClickLeft).Into(popup.m_BtnLeft).Into(popup.m_LbLeft),
+               Button("BtnLeft", "OK")
+                   .OnTap(popup, &PopupError::ClickLeft)
+                   .Into(popup.m_BtnLeft)
+                   .Into(popup.m_LbLeft)
+                   .IntoBackground(popup.m_LeftFace),
                Button("BtnRight", "Retry", Tone::Info)
                    .OnTap(popup, &PopupError::ClickRight)
                    .Into(popup.m_BtnRight)

@@ -4,6 +4,7 @@
 #include "foundation/singletons/singleton_popup.h"
 
 class UiButton;
+class UiImage;
 class UiLabel;
 
 // An error with one or two buttons and, unless the caller forbids it, a close cross. Any of them removes it.
@@ -36,6 +37,8 @@ public:
     Ref<UiLabel> m_LbLeft, m_LbRight;
     Ref<Node> btnX;
     bool disableCloseX = false;
+    // The left button's face: the main one alone, the way back beside a second.
+    Ref<UiImage> m_LeftFace;
 
 private:
     void Fill(std::string_view msg, std::string_view title, std::string_view lbLeft, Action<> onClickLeft,

@@ -91,6 +91,8 @@ void PopupMessage::HidePopup() {
 }
 
 void PopupMessage::Press(const Action<>& action) {
+    // A second press on a shrinking box would run its action twice.
+    if (IsClosing()) return;
     const int shown = m_Shown;
     CallIfSet(action);
     if (!disableHide && m_Shown == shown) HidePopup();

@@ -48,8 +48,9 @@ TEST_F(PopupMessageTest, TheBackKeyPressesTheChosenButton) {
 
     PopupMessage::Show("Done.", "", "OK", [&] { pressed += "middle "; });
     Settle();
+    PressKey(Key::Escape);
     Back();
-    EXPECT_EQ(pressed, "locked middle ");
+    EXPECT_EQ(pressed, "locked middle ") << "once, though pressed again while it shrank";
     EXPECT_FALSE(IsShown("PopupMessage"));
 
     PopupMessage::ShowQuitGame();
