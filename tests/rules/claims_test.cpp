@@ -11,11 +11,13 @@
 #include "data/quests/achievements.h"
 #include "data/save/user_properties.h"
 #include "engine/reflect/json.h"
+#include "platform/app_store.h"
 #include "progression/achievements/achievement_utils.h"
 #include "rules/claims/calendar_claims.h"
 #include "rules/claims/free_claims.h"
 #include "rules/claims/gift_code.h"
 #include "rules/claims/pass_claims.h"
+#include "rules/frame/offline_logic.h"
 #include "support/rules_test.h"
 
 namespace {
@@ -95,6 +97,21 @@ TEST_F(ClaimsTest, SkippingThePassNeedsARunningSeasonAndTheRubies) {
     Game()->ruby = 10;
     EXPECT_EQ(ByPassBP(3, 500, 10).data->bp_token, 0);
     EXPECT_EQ(ByPassBP(4, 800, 11).ruby_need, 11);
+}
+
+TEST_F(ClaimsTest, ABoughtPassBelongsToTheRunningSeason) {
+    GetClock().Set(DateTime(2025, 3, 2));
+    AddRows<DBBattlePassSeason>(
+        R"({"season": 3, "show": 1, "name_code": "thaw", "start_date": "2025-03-01", "end_date": "2025-04-01"})");
+    const PurchaseItemData purchase = AppStore::Purchase("bp_premium", 4.99);
+    EXPECT_EQ(PurchaseBPPremium(purchase, BPRewardType::Premium).success, 1);
+    EXPECT_EQ(PurchaseBPPremium(purchase, BPRewardType::Premium2).success, 1);
+    EXPECT_EQ(std::tuple(Progress().bp_purchase, Progress().bp_purchase2), std::tuple("bp_2025_3_1", "bp_2025_3_1"));
+    EXPECT_EQ(PurchaseGFFund(AppStore::Purchase(GF_IAP_2, 19.99)).success, 1);
+    EXPECT_EQ(Progress().purchase_count, 3);
+    EXPECT_FLOAT_EQ(Progress().usd_spent, 4.99f + 19.99f + 19.99f);
+    SaveAndRestart();
+    EXPECT_EQ(Progress().purchase_count, 3);
 }
 
 TEST_F(ClaimsTest, GoldForRubiesRefusesAShortBalance) {

@@ -124,10 +124,10 @@ BaseResponse PurchaseBPPremium(const PurchaseItemData& purchase, BPRewardType ty
     const bool second = type == BPRewardType::Premium2;
     (second ? gameData->data->bp_purchase2 : gameData->data->bp_purchase) =
         BattlePassUtils::GetCurrentBPTaskFrame("season");
-    SaveChanged(gameData);
     const float price =
         second ? DBHelper::GetConfigFloat("bp2_usd_price", 19.99f) : DBHelper::GetConfigFloat("bp_usd_price", 4.99f);
     RecordPurchase(gameData, purchase, "battle_pass", price, TKGameLogCode::battle_pass_purchase);
+    SaveChanged(gameData);
     return Done();
 }
 
@@ -147,9 +147,9 @@ BaseRewardResponse ReClaimGFReward(const DBGrowthFund& fund, GrowthFundType type
 
 BaseResponse PurchaseGFFund(const PurchaseItemData& purchase) {
     const auto gameData = DBHelper::GetGameData();
-    SaveChanged(gameData);
     RecordPurchase(gameData, purchase, "growth_fund", FundPriceUsd(purchase.iap_id),
                    TKGameLogCode::growth_fund_purchase_success);
+    SaveChanged(gameData);
     return Done();
 }
 
