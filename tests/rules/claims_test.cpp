@@ -114,6 +114,18 @@ TEST_F(ClaimsTest, ABoughtPassBelongsToTheRunningSeason) {
     EXPECT_EQ(Progress().purchase_count, 3);
 }
 
+TEST_F(ClaimsTest, APassTaskPaysTheTokensOfItsAchievement) {
+    GetClock().Set(DateTime(2025, 3, 2));
+    AddRows<DBBattlePassSeason>(
+        R"({"season": 3, "show": 1, "name_code": "thaw", "start_date": "2025-03-01", "end_date": "2025-04-01"})");
+    Progress().SetUnlockedFeature(GameFeature::BattlePass);
+    AddRows<DBAchievement>(R"({"achieveId": "kill_50", "gachabox": "BPToken:15:x"})");
+    const auto answer = ClaimBPTask({.season = 3, .action = "kill_50"});
+    EXPECT_EQ(std::tuple(answer.success, answer.data->bp_token, Progress().bp_token), std::tuple(1, 15, 15));
+    EXPECT_TRUE(AchievementUtils::GetAchievementComplete("kill_50"));
+    EXPECT_EQ(ClaimBPTask({.action = "unknown"}).data->bp_token, 0);
+}
+
 TEST_F(ClaimsTest, GoldForRubiesRefusesAShortBalance) {
     Game()->ruby = 20;
     auto answer = BuyGoldRubyPopup(25, 1000);
