@@ -8,6 +8,22 @@
 #include "foundation/util/simple_log.h"
 #include "platform/device.h"
 
+namespace {
+
+struct Curtain {
+    bool fading = false;
+};
+
+void SetFading(bool fading) {
+    Services::Get<Curtain>().fading = fading;
+}
+
+}  // namespace
+
+bool PopupTransition::IS_FADING() {
+    return Services::Get<Curtain>().fading;
+}
+
 void PopupTransition::LoadScene(std::string_view sceneName, bool autoFadeOutWhenDone, Action<> fadeOutCallback,
                                 bool /*disableAds*/) {
     SimpleLog::Log("Loading Scene:", sceneName);
@@ -25,7 +41,7 @@ void PopupTransition::FadeIn(Action<> callback) {
     Show();
     animTransition->SetToSetupPose();
     Play("in", [this, callback] {
-        IS_FADING = true;
+        SetFading(true);
         m_BlackPanel->SetActive(true);
         CallIfSet(callback);
     });
@@ -43,7 +59,7 @@ void PopupTransition::StartLoad() {
 void PopupTransition::FadeOut(Action<> callback) {
     m_BlackPanel->SetActive(false);
     Play("out", [this, callback] {
-        IS_FADING = false;
+        SetFading(false);
         Hide();
         CallIfSet(callback);
     });

@@ -24,7 +24,7 @@ public:
     void ShowP(bool isIn, Action<> callback);
 
     // From the moment the curtain has closed until it has opened again.
-    static inline bool IS_FADING = false;
+    static bool IS_FADING();
 
     std::string m_SceneName;
     Ref<Node> m_BlackPanel;

@@ -12,9 +12,9 @@ TEST_F(PopupTransitionTest, TheCurtainStaysClosedUntilAskedToOpen) {
     PopupTransition& curtain = PopupTransition::getInstance();
     int opened = 0;
     curtain.LoadScene("Tests/Arena", false, [&] { ++opened; });
-    EXPECT_FALSE(PopupTransition::IS_FADING);
+    EXPECT_FALSE(PopupTransition::IS_FADING());
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Tests/Arena"; }, 5));
-    EXPECT_TRUE(PopupTransition::IS_FADING);
+    EXPECT_TRUE(PopupTransition::IS_FADING());
     RunSeconds(2);
     EXPECT_TRUE(curtain.IsShowing()) << "still closed over the loaded scene";
     EXPECT_TRUE(curtain.m_BlackPanel->IsActive());
@@ -22,7 +22,7 @@ TEST_F(PopupTransitionTest, TheCurtainStaysClosedUntilAskedToOpen) {
     curtain.FadeOut([&] { ++opened; });
     EXPECT_FALSE(curtain.m_BlackPanel->IsActive());
     RunSeconds(1);
-    EXPECT_FALSE(PopupTransition::IS_FADING);
+    EXPECT_FALSE(PopupTransition::IS_FADING());
     EXPECT_FALSE(curtain.IsShowing());
     EXPECT_EQ(opened, 1) << "the load's own callback waits for an automatic fade";
 }
