@@ -50,7 +50,10 @@ View AddButton(std::string_view name) {
 View MoneyPanel::Describe(MoneyPanel& panel) {
     return Row({.gap = 8},
                Amount(icons::kStamina)
-                   .Add(AddButton("BtnAddStamina").OnTap(panel, &MoneyPanel::goToAddStamina).Into(panel.btnAddStamina))
+                   .Add(AddButton("BtnAddStamina")
+                            .OnTap(panel, &MoneyPanel::goToAddStamina)
+                            .Into(panel.btnAddStamina)
+                            .Into(panel.listBtnAdds))
                    .Named("Stamina")
                    .Into(panel.iconStamina)
                    .Into(panel.staminaItem),
@@ -63,13 +66,15 @@ View MoneyPanel::Describe(MoneyPanel& panel) {
                Amount(kSkinButtonIcon).Named("SkinButton").Into(panel.txtSkinButton).Into(panel.skinButton).Hidden(),
                Amount(kEventTokenIcon).Named("EventItem").Into(panel._TxtEventItem).Into(panel._GroupEvenItem).Hidden(),
                Amount(icons::kGold)
-                   .Add(AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShop))
+                   .Add(AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShop).Into(panel.listBtnAdds))
                    .Named("Gold")
-                   .Into(panel.m_LbGold),
+                   .Into(panel.m_LbGold)
+                   .Into(panel.iconGold),
                Amount(icons::kRuby)
-                   .Add(AddButton("BtnAddRuby").OnTap(panel, &MoneyPanel::goToShop))
+                   .Add(AddButton("BtnAddRuby").OnTap(panel, &MoneyPanel::goToShop).Into(panel.listBtnAdds))
                    .Named("Ruby")
-                   .Into(panel.m_LbDiamond))
+                   .Into(panel.m_LbDiamond)
+                   .Into(panel.iconRuby))
         .Named("MoneyPanel");
 }
 

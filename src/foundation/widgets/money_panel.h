@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 struct DBGameData;
 class UiButton;
+class UiImage;
 class UiLabel;
 
 namespace kit {
@@ -27,6 +30,9 @@ public:
     bool _ShowEventItem = false;
     Ref<Node> _GroupEvenItem;
     Ref<UiLabel> _TxtEventItem;
+    // Where rewards that fly to the panel land.
+    Ref<UiImage> iconGold, iconRuby;
+    std::vector<Ref<UiButton>> listBtnAdds;
 
     // The counters, bound to `panel`; for Make<MoneyPanel>.
     static kit::View Describe(MoneyPanel& panel);

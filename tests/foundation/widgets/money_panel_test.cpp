@@ -2,6 +2,7 @@
 
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
@@ -68,6 +69,8 @@ TEST_F(MoneyPanelTest, EachCounterTakesTheStaminasPlaceOnItsOwn) {
     EXPECT_TRUE(m_Panel->shopTokenItem->IsActiveSelf());
     EXPECT_TRUE(m_Panel->staminaItem->IsActiveSelf());
     EXPECT_FALSE(m_Panel->skinButton->IsActiveSelf());
+    EXPECT_EQ(m_Panel->iconRuby->GetSprite(), Sprite::Load(icons::kRuby));
+    EXPECT_EQ(m_Panel->listBtnAdds.size(), 3u);
 }
 
 }  // namespace
