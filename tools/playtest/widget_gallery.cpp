@@ -141,9 +141,14 @@ void BuildWidgets(Node& root) {
         Panel(Row(Column({.gap = 4, .align = UiAlign::Start}, Text("Defeat 10 orcs"),
                          Bar(Tone::Confirm, 0).Named("QuestBar").With<FillBar>().Into(gallery.m_Quest)),
                   Squeezed(SmallButton("BtnHit", "Hit", Tone::Danger).OnTap(gallery, &WidgetGallery::HitOrc)))),
-        Card(Paragraph().Height(96).AlignLeft().Named("Story").With<UITextTypeWriter>().Into(gallery.m_Story))
-            .With<AnimShowUI>([](AnimShowUI& anim) { anim.m_AnimType = AnimShowUI::AnimType::MoveLeft; })
-            .Into(gallery.m_StoryCard),
+        // Pinned in a place of its own, so that it can slide out and back while the layout goes on around it.
+        View("StoryPlace")
+            .FillWidth()
+            .Height(130)
+            .Add(Card(Paragraph().AlignLeft().Named("Story").With<UITextTypeWriter>().Into(gallery.m_Story))
+                     .Cover()
+                     .With<AnimShowUI>([](AnimShowUI& anim) { anim.m_AnimType = AnimShowUI::AnimType::MoveLeft; })
+                     .Into(gallery.m_StoryCard)),
         ScrollRow(worlds).Height(210).Named("Worlds").With<DynamicScrollView>().Into(gallery.m_Worlds),
         Caption().Named("WorldName").Into(gallery.m_WorldName),
         Well(Make<ItemRewardHorizontalListAdapter>(&ItemRewardHorizontalListAdapter::Describe).Into(gallery.m_Rewards)),

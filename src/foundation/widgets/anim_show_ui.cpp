@@ -23,8 +23,10 @@ void AnimShowUI::StartAnim(bool ignoreTimeScale) {
 
 void AnimShowUI::Prepare() {
     Node& node = GetNode();
-    m_FirstScale = node.LocalScale();
-    m_FirstPos = node.LocalPosition();
+    if (!std::exchange(m_Hidden, false)) {
+        m_FirstScale = node.LocalScale();
+        m_FirstPos = node.LocalPosition();
+    }
     m_DeltaMove = {0, 0};
     const Vec2 size = UiRect::Of(node).Size();
     switch (m_AnimType) {
@@ -52,6 +54,7 @@ void AnimShowUI::Prepare() {
 
 void AnimShowUI::ShowStep() {
     Node& node = GetNode();
+    Tweens::Kill(node);
     if (m_AnimType == AnimType::Scale) {
         Tweens::Scale(node, m_FirstScale, m_TimeAnim).SetEase(Ease::OutBack).InRealTime();
         return;
@@ -64,6 +67,8 @@ void AnimShowUI::ShowStep() {
 
 void AnimShowUI::AnimHide() {
     Node& node = GetNode();
+    Tweens::Kill(node);
+    m_Hidden = m_AnimType != AnimType::None;
     if (m_AnimType == AnimType::Scale) {
         Tweens::Scale(node, 0.0f, m_TimeAnim).SetEase(Ease::OutBack).InRealTime();
     } else if (m_AnimType != AnimType::None) {

@@ -20,7 +20,8 @@ public:
     // With `ignoreTimeScale` it also plays in a pause. A show that starts while one runs keeps the resting place that
     // the first took; a popped-in panel keeps its resting scale for good.
     void StartAnim(bool ignoreTimeScale);
-    // Back to scale 0 or off to the side; the node stays switched on.
+    // Back to scale 0 or off to the side; the node stays switched on, and the next show brings it back to where it
+    // rested before.
     void AnimHide();
     bool IsAnimRunning() const { return IS_ANIM_RUNNING; }
 
@@ -32,4 +33,6 @@ private:
     Vec2 m_FirstPos{0, 0};
     Vec2 m_DeltaMove{0, 0};
     bool IS_ANIM_RUNNING = false;
+    // Sent away by AnimHide: where it stands now is no resting place.
+    bool m_Hidden = false;
 };

@@ -41,6 +41,13 @@ TEST_F(ShowAnimTest, APanelSlidesInFromBesideItsRestingPlaceAndKeepsItOverAResta
     RunSeconds(0.5f);
     EXPECT_NEAR(node.LocalPosition().y, 140, 1e-3f);
     EXPECT_TRUE(node.IsActive());
+
+    // Shown again, even before it is quite gone, it comes back to where it rested, not to where it was sent.
+    anim.AnimHide();
+    RunSeconds(0.1f);
+    anim.StartAnim(true);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(node.LocalPosition().y, 20, 1e-3f);
 }
 
 TEST_F(ShowAnimTest, APopPlaysInAPauseAndHidingLeavesItShrunkButOn) {
