@@ -43,7 +43,10 @@ void Popup::Hide() {
     m_Closing = Tweens::Sequence(*this)
                     .Append(Tweens::Scale(box, 1.2f, 0.1f))
                     .Append(Tweens::Scale(box, 0, 0.1f))
-                    .AppendCallback([this] { GetNode().Destroy(); })
+                    .AppendCallback([this] {
+                        m_Gone = true;
+                        GetNode().Destroy();
+                    })
                     .InRealTime();
     m_Undimming = Tweens::Fade(*popupBG, 0, 0.5f).InRealTime();
 }

@@ -21,6 +21,8 @@ public:
     virtual void Hide();
     // Between a Hide and the end of the node.
     bool IsClosing() const { return static_cast<bool>(m_Closing); }
+    // Shrunk away: the node goes at the end of the frame, and nothing should be shown on it.
+    bool IsGone() const { return m_Gone; }
 
     // The box, which the animations scale.
     Ref<UiImage> popup;
@@ -33,4 +35,5 @@ private:
     std::optional<Color> m_Dim;
     Tween m_Closing;
     Tween m_Undimming;
+    bool m_Gone = false;
 };

@@ -13,8 +13,11 @@
 
 PopupMessage& PopupMessage::getInstance() {
     Ref<PopupMessage>& instance = InstanceOf<PopupMessage>();
-    if (instance) return *instance;
-    if (const Ref<PopupMessage> left = FindFirstOfType<PopupMessage>(Inactive::Include)) return *(instance = left);
+    if (instance && !instance->IsGone()) return *instance;
+    instance = {};
+    for (const Ref<PopupMessage>& left : FindAllOfType<PopupMessage>(Inactive::Include)) {
+        if (!left->IsGone()) return *(instance = left);
+    }
     return Prefab<PopupMessage>::Load("Prefabs/UI/Common/PopupMessage").Instantiate();
 }
 
@@ -87,7 +90,7 @@ void PopupMessage::Show() {
 }
 
 void PopupMessage::HidePopup() {
-    if (const Ref<PopupMessage> box = InstanceOf<PopupMessage>()) box->Hide();
+    if (const Ref<PopupMessage> box = InstanceOf<PopupMessage>(); box && !box->IsGone()) box->Hide();
 }
 
 void PopupMessage::Press(const Action<>& action) {

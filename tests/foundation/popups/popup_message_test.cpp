@@ -7,6 +7,18 @@
 
 namespace {
 
+// Asks for a message late in the very frame in which the box shrank away.
+struct LateAsker : Component {
+    void LateUpdate() override {
+        if (box && box->IsGone() && !asked) {
+            asked = true;
+            PopupMessage::Show("Asked late.", "", "OK");
+        }
+    }
+    Ref<PopupMessage> box;
+    bool asked = false;
+};
+
 class PopupMessageTest : public UiTest {
 protected:
     void Settle() { RunSeconds(0.6f); }
@@ -77,10 +89,13 @@ TEST_F(PopupMessageTest, AFollowUpMessageOutlivesTheBoxThatClosed) {
     ASSERT_TRUE(IsShown("PopupMessage"));
     EXPECT_EQ(TextOf("PopupMessage/Paragraph"), "One more thing.");
 
+    LateAsker& asker = Node::Create("Asker").Add<LateAsker>();
+    asker.box = PopupMessage::getInstance();
     Tap("PopupMessage/BtnMiddle");
-    RunSeconds(0.3f);
-    EXPECT_FALSE(IsShown("PopupMessage"));
-    EXPECT_NE(&PopupMessage::getInstance().GetNode(), nullptr) << "built anew after it went";
+    RunSeconds(1);
+    ASSERT_TRUE(asker.asked);
+    EXPECT_FALSE(asker.box) << "the old box went";
+    EXPECT_EQ(TextOf("PopupMessage/Paragraph"), "Asked late.") << "on a new one";
 }
 
 TEST_F(PopupMessageTest, NoInternetHasItsShortTitle) {
