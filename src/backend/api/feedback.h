@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/api/session.h"
+#include "backend/api/player_token.h"
 #include "data/rewards/base_response.h"
 #include "engine/core/callback.h"
 #include "engine/reflect/fields.h"
@@ -23,7 +23,7 @@ namespace APIHelper {
 
 using FeedbackAnswer = Action<bool, int, Shared<BaseResponse>>;
 
-// Posts the player's text to the backend and answers with (success, error code, record). Without a session token it
+// Posts the player's text to the backend and answers with (success, error code, record). Without a player token it
 // sends nothing and never answers.
 // TODO(backend): post it to the feedback endpoint; until then every request fails as one that got no answer.
 inline void SendFeedback(std::string /*content*/, FeedbackData /*data*/, FeedbackAnswer callback) {

@@ -43,7 +43,7 @@ void PopupFeedback::OnClickSend() {
     const std::string content = txtContent->Text();
     if (content.empty()) return;
     PopupLoading::Show("Saving...");
-    // The backend answers nobody who has no session, so the form settles that itself.
+    // The backend answers nobody who has no token, so the form settles that itself.
     if (APIHelper::GetPlayerToken().empty()) return OnSent(false, ErrorCode::TOKEN_INVALID);
     APIHelper::SendFeedback(content, DescribePlayer(),
                             Bind(this, [this](bool success, int errorCode, auto&&) { OnSent(success, errorCode); }));

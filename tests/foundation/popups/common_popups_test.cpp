@@ -17,7 +17,7 @@ TEST_F(CommonPopups, FeedbackThatFailsKeepsTheFormAndItsText) {
         std::string token;
         std::string_view reason;
     };
-    for (const Case& test : {Case{"", "session has ended"}, Case{"player|secret", "server did not answer"}}) {
+    for (const Case& test : {Case{"", "signed out"}, Case{"player|secret", "server did not answer"}}) {
         GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, test.token);
         int closed = 0;
         PopupFeedback::getInstance().Show([&] { ++closed; });
