@@ -1,9 +1,7 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
-#include "data/rewards/reward_type.h"
 #include "engine/core/shared.h"
 #include "foundation/events/event_params.h"
 #include "rules/grant/level_up.h"
@@ -29,15 +27,7 @@ struct Grant {
     void Report(std::string_view asset, int64_t change, int64_t after, int64_t before, EventParams data = {}) const;
 };
 
-// The grant of each reward kind, in the order in which they are applied; that order fixes the order of the reports
-// and which experience the level-up sees. A kind that the table lacks gives nothing.
-struct GrantStep {
-    RewardType kind;
-    void (*apply)(Grant&);
-};
-std::span<const GrantStep> GrantSteps();
-
-// The steps, by topic.
+// The grant of each reward kind. reward_grant.cpp lists them in the order in which they are applied.
 void GrantEquipment(Grant& grant);
 void GrantAlchemyStones(Grant& grant);
 void GrantGold(Grant& grant);

@@ -2,6 +2,7 @@
 
 #include "analytics/tracking/game_tracking.h"
 #include "data/rewards/base_reward_data.h"
+#include "data/rewards/reward_type.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "foundation/util/simple_log.h"
@@ -14,6 +15,13 @@ namespace {
 
 using Kind = RewardType;
 
+struct GrantStep {
+    RewardType kind;
+    void (*apply)(Grant&);
+};
+
+// Each reward kind that gives something, in the order in which they are applied: that order fixes the order of the
+// reports and which experience the level-up sees. The other kinds give nothing.
 constexpr GrantStep kSteps[] = {
     {Kind::equipment, GrantEquipment},
     {Kind::alchemy_stone, GrantAlchemyStones},
@@ -56,10 +64,6 @@ void FillReceipt(const OfferData& offer, BaseRewardData& result) {
 }
 
 }  // namespace
-
-std::span<const GrantStep> GrantSteps() {
-    return kSteps;
-}
 
 void Grant::Report(std::string_view asset, int64_t change, int64_t after, int64_t before, EventParams data) const {
     data["change_value"] = std::to_string(change);
