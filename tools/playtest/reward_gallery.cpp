@@ -3,9 +3,13 @@
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/enums/item_rarity.h"
 #include "data/rewards/base_reward_data.h"
+#include "data/rewards/offer_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
+#include "rewards/chests/popup_chest_open.h"
+#include "rewards/chests/popup_chest_select_item.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/icons/popup_tooltip_item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rewards/reveal/reward_shower.h"
 
@@ -123,7 +127,43 @@ void BuildRewardReveal(Node& root) {
     shower.ShowReward(false);
 }
 
+// An epic select chest, two of them held, over the inventory.
+void BuildChestSelect(Node& root) {
+    Page(root, Title("Inventory"));
+    ItemRewardData chest(equipment, 2);
+    chest.rarity = static_cast<int>(ItemRarity::Epic);
+    chest.random_item = chest.select_item = true;
+    PopupChestSelectItem::getInstance().Show(ChestSelectItemType::Equipment, chest, true);
+}
+
+// The simple reveal of a claimed reward, with its ways on.
+void BuildChestOpen(Node& root) {
+    Page(root, Title("Quests"));
+    auto reward = MakeShared<ChestResultData>();
+    *static_cast<BaseRewardData*>(&*reward) = *ChestLoot();
+    reward->showBtnChange = true;
+    PopupChestOpen::ShowAnimRevealAsync("OPEN", reward, 1200);
+}
+
+// What a chest on a quest track holds, shown beside it.
+void BuildRewardTooltip(Node& root) {
+    Ref<Node> chest;
+    Page(root, {.gap = 40}, Title("Daily quests"), Spacer(300),
+         Row(Instance(ItemReward::kTemplate).Into(chest), Spacer(280)));
+    ItemRewardData entry(RewardType::chest, 1);
+    entry.chestType = "ChestGold";
+    chest->Require<ItemReward>().SetData(entry);
+    auto bundle = MakeShared<OfferData>();
+    bundle->gold = 5000;
+    bundle->ruby = 50;
+    bundle->keys["gold"] = 1;
+    PopupTooltipItemReward::getInstance().ShowInfo(bundle, *chest);
+}
+
 }  // namespace
 
 GV_SCENE("RewardIcons", BuildRewardIcons);
+GV_SCENE("ChestSelect", BuildChestSelect);
+GV_SCENE("ChestOpen", BuildChestOpen);
+GV_SCENE("RewardTooltip", BuildRewardTooltip);
 GV_SCENE("RewardReveal", BuildRewardReveal);

@@ -27,12 +27,15 @@ View Fixed(std::string_view name, std::string_view picture) {
     return Art(name).Background(picture).Hidden();
 }
 
-// A rig that fills the icon. Its drawing is 128 units across.
-View Figure(std::string_view name, std::string_view rig, std::string_view animation) {
-    return Showcase({kSize, kSize}, kSize / 1.28f, kSize / 2).Named(name).Over(Anchor::Center).Do([=](Node& showcase) {
-        Rig& figure = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, animation);
-        figure.m_Clock = Clock::Real;
-    });
+// A rig over the icon, whose drawing is 128 units across; `floor` is where its origin lies above the bottom edge.
+View Figure(std::string_view name, std::string_view rig, std::string_view animation, float fill, float floor) {
+    return Showcase({kSize, kSize}, fill * kSize / 1.28f, floor)
+        .Named(name)
+        .Over(Anchor::Center)
+        .Do([=](Node& showcase) {
+            Rig& figure = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, animation);
+            figure.m_Clock = Clock::Real;
+        });
 }
 
 View Element(HeroElement& element) {
@@ -86,7 +89,7 @@ void BuildItemReward(ItemReward& icon) {
                      .Into(icon.battlePassBG),
                  Image().Named("Frame").Cover().Into(icon.normalBg),
                  Image().Named("ItemGround").Cover().Hidden().Into(icon.itemBg),
-                 Figure("RarityGlow", "rewards/item_glow", "item_blue").Hidden().Into(icon.skelGraphic),
+                 Figure("RarityGlow", "rewards/item_glow", "item_blue", 1, kSize / 2).Hidden().Into(icon.skelGraphic),
                  Inset(Tinted(shapes::kCircle, Color::Hex(0x23182e, 0.35f)), 0.12f, 0.88f)
                      .Named("MaterialGround")
                      .Hidden()
@@ -103,7 +106,7 @@ void BuildItemReward(ItemReward& icon) {
                  Fixed("RemoveAds", "Images/UI/Reward/remove_ads").Into(icon.icon_RemoveAds),
                  Fixed("SeasonToken", "Images/Event/season_event_token").Into(icon.m_SeasonEventToken),
                  Fixed("SeasonCoin", "Images/Event/season_event_coin").Into(icon.m_SeasonEventCoin),
-                 Figure("Chest", "rewards/chest", "idle_chest_1")
+                 Figure("Chest", "rewards/chest", "idle_chest_1", 0.8f, 16)
                      .With<ChestAnimation>([](ChestAnimation& chest) {
                          chest.skelGraphic = chest.GetNode().GetInChildren<Rig>(Inactive::Include);
                      })

@@ -18,6 +18,7 @@ void PopupTooltipItemReward::ShowInfo(const Shared<OfferData>& bundle, Node& tar
     ShowReturnList(bundle, false, {});
     objectCenter->SetPosition(Ui::ScreenToPosition(*objectCenter, Ui::ScreenRect(target).Center()));
     UiRect::RebuildLayout();
+    AdjustPosition();
 }
 
 void PopupTooltipItemReward::ShowInfo(const Shared<OfferData>& bundle, Vec2 position) {
@@ -25,6 +26,7 @@ void PopupTooltipItemReward::ShowInfo(const Shared<OfferData>& bundle, Vec2 posi
     ShowReturnList(bundle, false, {});
     objectCenter->SetPosition(position);
     UiRect::RebuildLayout();
+    AdjustPosition();
 }
 
 void PopupTooltipItemReward::ShowReturnList(const Shared<OfferData>& bundle, bool hideCount,
@@ -43,7 +45,6 @@ void PopupTooltipItemReward::ShowReturnList(const Shared<OfferData>& bundle, boo
         icon.OnClickAction = click;
         icon.SetData(entry);
     }
-    AdjustPosition();
 }
 
 void PopupTooltipItemReward::AdjustPosition() {

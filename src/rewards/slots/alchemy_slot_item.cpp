@@ -198,3 +198,25 @@ Task<> AlchemySlotItem::LoadStoneImage(std::string nameCode, int rarity, int gen
     const Sprite art = co_await GameUtils::LoadAlchemyStoneImageAsync(nameCode, static_cast<ItemRarity>(rarity));
     if (imgStone && generation == m_Generation) imgStone->SetSprite(art);
 }
+
+Task<> AlchemySlotItem::LoadCircleIconAsync(int rarity) {
+    if (RankMark::IsEpicRank(rarity)) rarity = static_cast<int>(ItemRarity::Epic);
+    if (RankMark::IsLegendaryRank(rarity)) rarity = static_cast<int>(ItemRarity::Legendary);
+    const std::string name = "circle_" + Package::Key(EnumName(static_cast<ItemRarity>(rarity)));
+    const Sprite circle = co_await GameUtils::LoadImageAsync(name, "Images/Frame/" + name);
+    if (bgIconType) bgIconType->SetSprite(circle);
+    if (bgPerk) bgPerk->SetSprite(circle);
+}
+
+void AlchemySlotItem::OnLoadEquipmentImage(Sprite sprite) {
+    if (imgStone) imgStone->SetSprite(sprite);
+    if (!sprite) LoadWeaponIcon(e_name_code);
+}
+
+void AlchemySlotItem::OnLoadDefaultEquipmentImage(Sprite sprite) {
+    if (imgStone) imgStone->SetSprite(sprite);
+}
+
+Task<> AlchemySlotItem::LoadWeaponIcon(std::string nameCode) {
+    OnLoadDefaultEquipmentImage(co_await GameUtils::LoadWeaponSpriteAsync(nameCode, false, false));
+}

@@ -56,10 +56,16 @@ public:
     void ClickSlot();
     void HideSubStat();
     void HideLoading();
+    // Puts the round badge of the rarity on both badges, once loaded.
+    Task<> LoadCircleIconAsync(int rarity);
+    // The ends of picture loads: a stone without a picture of its own shows its weapon's.
+    void OnLoadEquipmentImage(Sprite sprite);
+    void OnLoadDefaultEquipmentImage(Sprite sprite);
 
 private:
     Sprite& FrameFor(int rarity);
     Task<> LoadStoneImage(std::string nameCode, int rarity, int generation);
+    Task<> LoadWeaponIcon(std::string nameCode);
 
     int m_Generation = 0;
 };
