@@ -11,6 +11,12 @@ void AddTaskCreateEndlessMatch(int, float) {}
 void AddTaskAddShopItem(const DBPlayerShopItem&) {}
 void AddUpdatePlayerGiftCode(const DBPlayerGiftCode&) {}
 void AddTaskUpdatePurchaseReward(const PurchaseRewardData&) {}
+void AddTaskUpdatePlayerEquipment() {}
+void AddTaskUpdatePlayerEquipmentItem(const DBPlayerEquipmentItem&) {}
+void AddTaskUpdatePlayerAlchemyStoneItem(const DBPlayerAlchemyStoneItem&) {}
+void AddDeleteEquipmentItems(const std::vector<std::string>&) {}
+void AddDeleteAlchemyItems(const std::vector<std::string>&) {}
+void AddTaskPlayerUpgrade(const DBPlayerUpgrade&) {}
 void UpdateReward(const Shared<BaseRewardData>&) {}
 
 }  // namespace TaskCreator

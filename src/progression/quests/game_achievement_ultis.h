@@ -7,5 +7,7 @@ namespace GameAchievementUltis {
 
 // TODO(progression): add the points, save, and tell the home screen.
 inline void RecordAddGameAchievement(GameAchievementVariable /*variable*/, int /*addPoint*/) {}
+// TODO(progression): raise the highest equipment level reached, save, and tell the home screen.
+inline void RecordLevelEquipment(int /*level*/) {}
 
 }  // namespace GameAchievementUltis

@@ -22,6 +22,7 @@ struct HeroLevelUpStatus {
     bool can_free_ad_upgrade = false;
 };
 
+// Whether a hero can reach the next evolve stage now.
 struct HeroEvolveStatus {
     bool isLock = false;
     bool can_evolve = false;
@@ -31,9 +32,12 @@ struct HeroEvolveStatus {
     int current_shard = 0;
 };
 
+// Asking may put the free ad level-up on offer, which the next save stores.
 namespace OfflineLogic {
 
 HeroLevelUpStatus CheckLevelUpStatus(const HeroModel& hero);
 HeroEvolveStatus CheckEvolveStatus(const HeroModel& hero);
+// Whether some owned hero can evolve now.
+bool HasHeroEvolve();
 
 }  // namespace OfflineLogic

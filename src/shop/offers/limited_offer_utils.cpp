@@ -17,4 +17,10 @@ void RecordTrigger(DBGameData& gameData, const std::string& triggerName, const s
     if (forceSave) DBHelper::SaveProgress();
 }
 
+std::optional<std::string> GetTriggerValue(const DBGameData& gameData, TriggerType triggerType) {
+    if (!gameData.data || !gameData.data->limited_offer_data) return std::nullopt;
+    const std::string* value = gameData.data->limited_offer_data->trigger_limited_offer.Find(EnumName(triggerType));
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 }  // namespace LimitedOfferUtils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/reflect/enum.h"
@@ -18,5 +19,7 @@ GV_ENUM(TriggerType, LevelUpAccount, Lose, Win, OpenChestS, AdsWatch, Fuse, Fuse
 void RecordTrigger(DBGameData& gameData, TriggerType triggerType, int triggerValue, bool forceSave = false);
 void RecordTrigger(DBGameData& gameData, const std::string& triggerName, const std::string& triggerValue,
                    bool forceSave = false);
+// The trigger's last value, or none when it has never fired.
+std::optional<std::string> GetTriggerValue(const DBGameData& gameData, TriggerType triggerType);
 
 }  // namespace LimitedOfferUtils

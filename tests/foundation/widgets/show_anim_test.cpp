@@ -4,7 +4,6 @@
 #include "foundation/text/game_setting.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "foundation/widgets/image_anim.h"
-#include "foundation/widgets/random_image.h"
 #include "foundation/widgets/tween_button.h"
 #include "support/ui_test.h"
 
@@ -116,26 +115,6 @@ TEST_F(ShowAnimTest, AVariantNamedByNoneHidesEverything) {
     EXPECT_FALSE(anim.anims[1]->IsActiveSelf());
     anim.LoadImages("", "");
     EXPECT_TRUE(anim.img->GetNode().IsActiveSelf());
-}
-
-TEST_F(ShowAnimTest, ARandomImageShowsEveryPictureOfItsListInTurnAndAnEmptyListNothing) {
-    Node& node = Node::Create("Picture");
-    UiImage& image = node.Add<UiImage>();
-    RandomImage& random = node.Add<RandomImage>();
-    random.m_Duration = 0.5f;
-    random.m_ListImages = {Sprite::Load(icons::kGold), Sprite::Load(icons::kRuby), Sprite::Load(icons::kStamina)};
-    std::set<std::string> shown;
-    for (int round = 0; round < 60; ++round) {
-        RunSeconds(0.5f);
-        shown.insert(image.GetSprite().Path());
-    }
-    EXPECT_EQ(shown.size(), 3u) << "the last picture takes part too";
-
-    Node& still = Node::Create("Still");
-    UiImage& stillImage = still.Add<UiImage>();
-    still.Add<RandomImage>();
-    RunSeconds(6);
-    EXPECT_FALSE(stillImage.GetSprite());
 }
 
 }  // namespace

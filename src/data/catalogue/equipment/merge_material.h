@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "data/enums/equipment_type.h"
@@ -8,6 +9,7 @@
 namespace EquipmentUtils {
 
 bool IsMergeMaterial(std::string_view nameCode);
+std::string CreateMergeMaterialNameCode(EquipmentType type);
 // 0 when the name code names no slot.
 EquipmentType GetMergeMaterialSlotType(std::string_view nameCode);
 
