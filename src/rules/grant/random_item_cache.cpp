@@ -20,7 +20,7 @@
 namespace {
 
 std::filesystem::path CacheFile() {
-    return Services::Get<DataFolder>().Resolve("random_cache.json");
+    return Services::Get<DataFolder>().Resolve(RandomItemCache::_jsonFileName);
 }
 
 std::string LevelKey(const EquipmentItem& item) {

@@ -12,6 +12,7 @@
 class RandomItemCache {
 public:
     enum class CacheStatus { NotHas, Cached, NotCached };
+    static constexpr char _jsonFileName[] = "random_cache.json";  // in the data folder
 
     static RandomItemCache& getInstance();
     RandomItemCache() { LoadJson(); }
