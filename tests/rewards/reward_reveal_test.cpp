@@ -2,8 +2,10 @@
 #include "data/rewards/offer_data.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "rewards/chests/popup_chest_open.h"
 #include "rewards/chests/popup_chest_open2.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/icons/popup_tooltip_item_reward.h"
 #include "rewards/reveal/chest_result_data.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "rewards/reveal/offer_mgr.h"
@@ -97,6 +99,42 @@ TEST_F(RewardRevealTest, ASingleItemShowsOkAtOnceAndWithoutAChestComesOutAfterAF
     EXPECT_FALSE(IsShown("BtnSkipAll"));
     EXPECT_FALSE(popup.txtNext->GetNode().IsActiveSelf());
     EXPECT_EQ(ShownIcons(), 1);
+}
+
+TEST_F(RewardRevealTest, TheSimpleRevealShowsEverythingAfterTheChestAndAnswersHowThePlayerLeft) {
+    const Shared<ChestResultData> reward = Reward(100, 5);
+    reward->showBtnChange = true;
+    const Task<OpenNextAction> answer = PopupChestOpen::ShowAnimRevealAsync("OPEN", reward, 1200);
+    EXPECT_FALSE(IsShown("PopupChestOpen/BtnClose"));
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("PopupChestOpen/Rewards"), "100 5");
+    EXPECT_FALSE(IsShown("BtnGotoChest"));
+    Tap("BtnChange");
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_EQ(answer.Result(), OpenNextAction::ChangeItem);
+    RunFrames();
+    EXPECT_FALSE(IsShown("PopupChestOpen"));
+}
+
+TEST_F(RewardRevealTest, ARewardTooltipKeepsItsIconsForTheNextReward) {
+    PopupTooltipItemReward& tooltip = PopupTooltipItemReward::getInstance();
+    auto five = MakeShared<OfferData>();
+    five->gold = 1;
+    five->ruby = 2;
+    five->stamina = 3;
+    five->revive = 4;
+    five->rune = 5;
+    tooltip.ShowInfo(five, Vec2{0, 0});
+    auto two = MakeShared<OfferData>();
+    two->gold = 10;
+    two->ruby = 20;
+    tooltip.ShowInfo(two, Vec2{0, 0});
+    ASSERT_EQ(tooltip.m_ListItemReward.size(), 5u);
+    EXPECT_EQ(
+        std::ranges::count_if(tooltip.m_ListItemReward, [](const Ref<ItemReward>& icon) { return icon->IsActive(); }),
+        2);
+    RunFrames();
+    EXPECT_EQ(TextOf("PopupTooltipItemReward/Rewards"), "10 20");
 }
 
 TEST_F(RewardRevealTest, ARevealWithNothingToShowAnswersNone) {
