@@ -4,6 +4,7 @@
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/merge_material.h"
 #include "data/enums/item_rarity.h"
+#include "data/rewards/error_code.h"
 #include "engine/assets/package.h"
 #include "engine/core/color.h"
 #include "engine/ui/ui_button.h"
@@ -14,6 +15,7 @@
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
 #include "rewards/slots/rank_mark.h"
+#include "rules/equipment/upgrade_requirement.h"
 
 namespace {
 
@@ -210,11 +212,19 @@ void BasicSlotItem::CheckShowEquipmentNotiStatus() {
         SetShown(iconPowerUp, false);
         return;
     }
-    // TODO(loadout): the can-equip mark and the power-up arrow follow the upgrade requirement and the hero's loadout,
-    // which the equipment screens bring; until then a slot shows neither.
+    const std::optional<UpgradeEquipmentRequire> require = EquipmentUtils::GetUpgradeValue(*equipmentModel);
+    // TODO(loadout): the can-equip mark follows the hero's loadout, which the equipment screens bring.
     ShowCanEquip(false);
-    ShowNewNotice(false);
+    if (equipmentModel->m_OnNew) {
+        ShowNewNotice(false);
+        return;
+    }
     SetShown(iconPowerUp, false);
+    if (!require || !showLevelUp || require->error_code == ErrorCode::EQUIPMENT_LEVEL_LIMIT) return;
+    if (require->can_free_ad_upgrade) return ShowPowerUp(true, true, false);
+    const bool shortOfMoney = require->error_code == ErrorCode::RUBY_NOT_ENOUGH ||
+                              require->error_code == ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD;
+    ShowPowerUp(require->enough_material, !shortOfMoney, false);
 }
 
 void BasicSlotItem::SetEquipmentSmallIcon(std::string_view slotType) {
