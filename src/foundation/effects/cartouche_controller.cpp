@@ -49,6 +49,8 @@ void CartoucheController::ResetData() {
 }
 
 void CartoucheController::Dissappear() {
+    // A fade left running would send back the next use of this copy.
+    if (m_Sprite) Tweens::Kill(*m_Sprite);
     Pool::Despawn(GetNode());
 }
 
