@@ -15,15 +15,8 @@
 #include "rewards/reveal/offer_mgr.h"
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rewards/slots/shown.h"
 #include "run/hud/count_fx_manager.h"
-
-namespace {
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 PopupChestOpen& PopupChestOpen::Create() {
     if (const Ref<PopupChestOpen>& other = InstanceOf<PopupChestOpen>()) other->GetNode().DestroyNow();

@@ -17,18 +17,10 @@
 #include "home/features/game_features_utils.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/slots/shown.h"
 #include "run/hud/count_fx_manager.h"
 
 namespace {
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-    if (part) part->GetNode().SetActive(shown);
-}
 
 // The burst behind a revealed item, by rarity; none for the others.
 const char* BurstOf(int rarity, bool special) {

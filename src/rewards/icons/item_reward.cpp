@@ -21,6 +21,7 @@
 #include "rewards/slots/hero_element.h"
 #include "rewards/slots/item_hero_skin.h"
 #include "rewards/slots/rank_mark.h"
+#include "rewards/slots/shown.h"
 
 namespace {
 
@@ -74,22 +75,12 @@ constexpr FixedIcon kFixedIcons[] = {
 
 template <class T>
 void Hide(const Ref<T>& part) {
-    if (!part) return;
-    if constexpr (std::is_same_v<T, Node>) {
-        part->SetActive(false);
-    } else {
-        part->GetNode().SetActive(false);
-    }
+    SetShown(part, false);
 }
 
 template <class T>
 void Show(const Ref<T>& part) {
-    if (!part) return;
-    if constexpr (std::is_same_v<T, Node>) {
-        part->SetActive(true);
-    } else {
-        part->GetNode().SetActive(true);
-    }
+    SetShown(part, true);
 }
 
 std::string LowerRarityName(int rarity) {

@@ -12,18 +12,7 @@
 #include "foundation/loaders/images.h"
 #include "foundation/util/colors.h"
 #include "rewards/slots/rank_mark.h"
-
-namespace {
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-void SetShown(const Ref<UiImage>& image, bool shown) {
-    if (image) image->GetNode().SetActive(shown);
-}
-
-}  // namespace
+#include "rewards/slots/shown.h"
 
 void AlchemySlotItem::SetAlchemyStoneModel(const Shared<AlchemyStoneModel>& stone, bool loadAsync,
                                            EquipmentType defaultType) {

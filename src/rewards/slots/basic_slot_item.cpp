@@ -15,19 +15,12 @@
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
 #include "rewards/slots/rank_mark.h"
+#include "rewards/slots/shown.h"
 #include "rules/equipment/upgrade_requirement.h"
 
 namespace {
 
 constexpr Color kGreen = Color::Hex(0x5cf08a), kRed = Color::Hex(0xff6b7a);
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-void SetShown(const Ref<UiImage>& image, bool shown) {
-    if (image) image->GetNode().SetActive(shown);
-}
 
 // An ordinary piece above Rare has a grander picture; a special one has only its own.
 bool UsesUpperArt(int rarity, int special) {
