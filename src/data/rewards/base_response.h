@@ -24,6 +24,14 @@ struct BaseResponse {
     GV_FIELDS(success, error_code, requestPath, requestTime, gold_need, ruby_need, resourceType, resourceNeed);
 };
 
+// An answer with a payload. An answer without "data" leaves it absent.
+template <class Data>
+struct DataResponse : BaseResponse {
+    Shared<Data> data;
+
+    GV_FIELDS_AFTER(BaseResponse, data);
+};
+
 // The answer to a claim. A refusal has no data.
 struct BaseRewardResponse : BaseResponse {
     Shared<BaseRewardData> data;

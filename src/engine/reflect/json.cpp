@@ -110,12 +110,12 @@ int ReadInt(const JsonNode& node) {
 
 int ReadEnum(const EnumInfo& info, const JsonNode& node, JsonRules rules) {
     if (!node.is_string()) return ReadInt(node);
-    return Expect(info.Parse(node.get_ref<const std::string&>(), rules == JsonRules::Lenient),
+    return Expect(info.Parse(node.get_ref<const std::string&>(), rules != JsonRules::Strict),
                   fmt::format("a member of {}", info.Name()), node);
 }
 
 void ReadScalar(const Type& type, void* value, const JsonNode& node, JsonRules rules) {
-    const bool lenient = rules == JsonRules::Lenient;
+    const bool lenient = rules != JsonRules::Strict;
     switch (type.kind) {
         case Kind::Bool:
             Require(lenient || node.is_boolean(), "true or false", node);
@@ -164,6 +164,7 @@ void ReadList(const Type& type, void* list, const JsonNode& node, JsonRules rule
             EntryFiller filler(type, nullptr, node[i], rules);
             type.add(list, filler);
         } catch (Misfit& misfit) {
+            if (rules == JsonRules::Forgiving) continue;
             misfit.path.insert(0, fmt::format("[{}]", i));
             throw;
         }
@@ -199,6 +200,7 @@ void ReadMembers(const Type& type, void* value, const JsonNode& node, JsonRules 
                 ReadField(type, value, key, member, rules);
             }
         } catch (Misfit& misfit) {
+            if (rules == JsonRules::Forgiving) continue;
             misfit.path.insert(0, "." + key);
             throw;
         }
@@ -209,11 +211,18 @@ void Read(const Type& type, void* value, const JsonNode& node, JsonRules rules) 
     if (type.kind == Kind::FreeJson) {
         As<Json>(value) = Json::Adopt(JsonNode(node));
     } else if (node.is_null()) {
+        if (rules == JsonRules::Forgiving) return;
         // Null empties what can be empty, and leaves the rest at its default.
         if (type.clear) type.clear(value);
         if (type.kind == Kind::Text) As<std::string>(value).clear();
     } else if (type.kind == Kind::Nullable) {
-        Read(type.element(), type.renew(value), node, rules);
+        // Checked before the holder is filled, so that a misfit leaves an absent value absent.
+        const Type& held = type.element();
+        if (held.kind == Kind::List) Require(node.is_array(), "a list", node);
+        if (held.IsNested() && held.kind != Kind::List && held.kind != Kind::FreeJson) {
+            Require(node.is_object(), "an object", node);
+        }
+        Read(held, type.renew(value), node, rules);
     } else if (type.kind == Kind::List) {
         ReadList(type, value, node, rules);
     } else if (type.IsNested()) {

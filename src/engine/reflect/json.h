@@ -9,6 +9,8 @@
 enum class JsonRules {
     Lenient,  // for saves and peers: unknown keys are skipped, key case is ignored, "12" is a number
     Strict,   // for our own content: an unknown key or a value of another kind is an error
+    // For answers of a server: as Lenient, and a value that does not fit, or null, leaves its field as it was.
+    Forgiving,
 };
 
 namespace Reflection {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "backend/records/account_answers.h"
 #include "data/rewards/base_response.h"
 #include "data/rewards/base_reward_data.h"
 
 struct DBGameData;
-struct DBPlayer;
 
 // The answers of the rules engine that carry more than a bare result. Those whose data is a plain receipt are
 // receipts under another name, so that each claim answers with its own kind.
@@ -20,11 +20,6 @@ struct MailRewardData : BaseRewardData {};
 struct WatchAdRewardData : BaseRewardData {};
 struct RedeemGiftCodeData : BaseRewardData {};
 
-template <class Data>
-struct DataResponse : BaseResponse {
-    Shared<Data> data;
-};
-
 using V2_MailReceiveRewardResponse = DataResponse<MailRewardData>;
 using WatchAdRewardResponse = DataResponse<WatchAdRewardData>;
 using RedeemGiftCodeResponse = DataResponse<RedeemGiftCodeData>;
@@ -33,12 +28,6 @@ struct UsingReviveData {
     Shared<DBGameData> game_data;
 };
 using UsingReviveResponse = DataResponse<UsingReviveData>;
-
-struct ChangeNameData {
-    Shared<DBPlayer> player;
-    Shared<DBGameData> game_data;
-};
-using ChangeNameResponse = DataResponse<ChangeNameData>;
 
 // Copies a receipt into one of the answers' own receipts.
 template <class Data>
