@@ -99,7 +99,12 @@ std::vector<ItemRewardData> EveryKind() {
 void BuildRewardIcons(Node& root) {
     Ref<Node> grid;
     Page(root, {.gap = 12}, Title("Rewards"), Scroll(Grid({.gap = 8, .columns = 5, .cell = {104, 104}}).Into(grid)));
-    for (const ItemRewardData& entry : EveryKind()) OfferMgr::CreateRewardItem(*grid).SetData(entry);
+    for (const ItemRewardData& entry : EveryKind()) {
+        ItemReward& icon = OfferMgr::CreateRewardItem(*grid);
+        icon.SetData(entry);
+        // Prizes of rank glow.
+        if (entry.rarity >= static_cast<int>(ItemRarity::Epic)) icon.ShowAnim(ItemReward::GetAnim(entry.rarity));
+    }
 }
 
 Shared<BaseRewardData> ChestLoot() {

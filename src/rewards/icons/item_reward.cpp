@@ -163,8 +163,7 @@ void ItemReward::DrawKind() {
         case shard:
             return DrawShard();
         case hero:
-            DrawHero();
-            return;
+            return DrawHero();
         case equipment:
             return data.e_name_code.empty() ? DrawRandomEquipment() : DrawNamedEquipment();
         case alchemy_stone:
@@ -239,17 +238,13 @@ void ItemReward::DrawShard() {
     ShowFrame(hero ? hero->rarity : kCommon);
 }
 
-bool ItemReward::DrawHero() {
+void ItemReward::DrawHero() {
     const Shared<DBHeroConfig> hero = DBHelper::GetHeroConfigByNameCode(data.e_name_code);
-    if (!hero) {
-        GetNode().SetActive(false);
-        return false;
-    }
+    if (!hero) return GetNode().SetActive(false);
     Show(bgHero);
     Show(iconHero);
     if (iconHero) iconHero->SetSprite(GameUtils::LoadHeroAva(data.e_name_code));
     ShowFrame(hero->rarity);
-    return true;
 }
 
 void ItemReward::DrawRandomEquipment() {

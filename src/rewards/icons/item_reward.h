@@ -81,7 +81,8 @@ private:
     void DrawNamedEquipment();
     void DrawNamedStone();
     void DrawShard();
-    bool DrawHero();
+    // A hero that the catalogue lacks hides the whole icon.
+    void DrawHero();
     void DrawSkin();
     void ShowMarks();
     // The frame shown, in the sprite of that rarity.

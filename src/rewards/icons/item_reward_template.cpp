@@ -89,7 +89,7 @@ void BuildItemReward(ItemReward& icon) {
                      .Into(icon.battlePassBG),
                  Image().Named("Frame").Cover().Into(icon.normalBg),
                  Image().Named("ItemGround").Cover().Hidden().Into(icon.itemBg),
-                 Figure("RarityGlow", "rewards/item_glow", "item_blue", 1, kSize / 2).Hidden().Into(icon.skelGraphic),
+                 Figure("RarityGlow", "rewards/item_glow", "item_blue", 1, kSize / 2).Into(icon.skelGraphic),
                  Inset(Tinted(shapes::kCircle, Color::Hex(0x23182e, 0.35f)), 0.12f, 0.88f)
                      .Named("MaterialGround")
                      .Hidden()
@@ -154,6 +154,7 @@ void BuildItemReward(ItemReward& icon) {
                      .Add(Text().Named("Count").FontSize(font::kSmall).AlignRight().Cover(8).Into(icon.txtCount))
                      .Into(icon.bgTextCount),
                  Image(icons::kCheck).Named("Check").Size(56).Over(Anchor::Center).Hidden().Into(icon.checkIcon)));
+    icon.skelGraphic->GetNode().SetActive(false);
     // The icon's own tap wins over the slot's.
     icon.slotItem->itemButton->SetEnabled(false);
     icon.alchemySlotItem->itemButton->SetEnabled(false);
