@@ -9,6 +9,7 @@ void AddTaskCreatePlayer() {}
 void AddTaskUpdatePlayerData(const EventParams&) {}
 void AddTaskCreateEndlessMatch(int, float) {}
 void AddTaskAddShopItem(const DBPlayerShopItem&) {}
+void AddTaskUpdateStamina(const DBPlayerStamina&) {}
 void AddUpdatePlayerGiftCode(const DBPlayerGiftCode&) {}
 void AddTaskUpdatePurchaseReward(const PurchaseRewardData&) {}
 void AddTaskUpdatePlayerEquipment() {}

@@ -13,6 +13,7 @@ struct DBPlayerShopItem;
 struct DBPlayerAlchemyStoneItem;
 struct DBPlayerEquipmentItem;
 struct DBPlayerUpgrade;
+struct DBPlayerStamina;
 
 // Queues the uploads that tell the backend what changed on the device.
 namespace TaskCreator {
@@ -23,6 +24,7 @@ void AddTaskCreatePlayer();
 void AddTaskUpdatePlayerData(const EventParams& playerData);
 void AddTaskCreateEndlessMatch(int floor, float timePlay);
 void AddTaskAddShopItem(const DBPlayerShopItem& purchase);
+void AddTaskUpdateStamina(const DBPlayerStamina& packCount);
 void AddUpdatePlayerGiftCode(const DBPlayerGiftCode& giftCode);
 void AddTaskUpdatePurchaseReward(const PurchaseRewardData& reward);
 void AddTaskUpdatePlayerEquipment();

@@ -5,6 +5,7 @@
 #include "data/config/config_values.h"
 #include "data/save/season_progress.h"
 #include "data/store/rows_by_field.h"
+#include "engine/core/random.h"
 #include "events/season/season_event_utils.h"
 
 namespace DBHelper {
@@ -42,6 +43,15 @@ Rows<DBSeasonEventItem> GetDBSeasonEventItem(std::string_view eventCode, SeasonE
     const std::string category = EnumName(type);
     return GetListWhere<DBSeasonEventItem>(
         [&](const auto& row) { return row.event_code == eventCode && row.category == category; });
+}
+
+Shared<DBSeasonEventItem> DrawSeasonEventItem(const Rows<DBSeasonEventItem>& items) {
+    float total = 0;
+    for (const auto& item : items) total += item->SpinRate();
+    const float roll = Random::Range(0.0f, total);
+    float sum = 0;
+    const auto drawn = std::ranges::find_if(items, [&](const auto& item) { return (sum += item->SpinRate()) > roll; });
+    return drawn == items.end() ? nullptr : *drawn;
 }
 
 int GetCurrentSeasonEventDay() {

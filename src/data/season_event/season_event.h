@@ -22,6 +22,9 @@ Shared<SeasonEventData> ResetSeasonEventData();
 std::vector<Shared<DBSeasonEventItem>> GetDBSeasonEventItem();
 std::vector<Shared<DBSeasonEventItem>> GetDBSeasonEventItem(std::string_view eventCode);
 std::vector<Shared<DBSeasonEventItem>> GetDBSeasonEventItem(std::string_view eventCode, SeasonEventItemType type);
+// One of the items by weight: the first whose running sum of weights is above a number drawn from 0 to the total, both
+// ends included. None when no sum is above it, so an item of weight 0 is never drawn.
+Shared<DBSeasonEventItem> DrawSeasonEventItem(const std::vector<Shared<DBSeasonEventItem>>& items);
 
 // 1 on the day it starts; 0 without an event.
 int GetCurrentSeasonEventDay();

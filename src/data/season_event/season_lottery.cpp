@@ -47,16 +47,10 @@ Shared<DBSeasonEventItem> WithId(const Items& items, std::string_view itemId) {
 }
 
 int TakeLine(Items& items, const OrderedMap<int, std::string>& dealt) {
-    float total = 0;
-    for (const auto& item : items) total += item->SpinRate();
-    const float roll = Random::Range(0.0f, total);
-
-    float sum = 0;
-    const auto picked = std::ranges::find_if(items, [&](const auto& item) { return (sum += item->SpinRate()) > roll; });
-    if (picked == items.end()) return 0;
-    const auto line =
-        std::ranges::find_if(dealt, [&](const auto& entry) { return entry.second == (*picked)->item_id; });
-    items.erase(picked);
+    const Shared<DBSeasonEventItem> picked = DrawSeasonEventItem(items);
+    if (!picked) return 0;
+    const auto line = std::ranges::find_if(dealt, [&](const auto& entry) { return entry.second == picked->item_id; });
+    std::erase(items, picked);
     return line == dealt.end() ? 0 : line->first;
 }
 

@@ -9,4 +9,6 @@ public:
     // ComingSoon until the clock has been checked against the server's.
     static SeasonEventStats CheckSeasonEvent();
     static bool CheckSeasonEventAvailable() { return CheckSeasonEvent() == SeasonEventStats::Available; }
+    // The event battles that a day brings.
+    static int GetMaxDailyBattleChance();
 };

@@ -28,6 +28,14 @@ int GetDailySeasonEventSpinAdCount() {
     return DBHelper::GetConfigInt("season_event_spin_ad_count", 3);
 }
 
+int GetSeasonEventLotteryTicketPrice() {
+    return DBHelper::GetConfigInt("season_event_lottery_ticket_price", 1000);
+}
+
+int GetSeasonEventBattleTicketPrice() {
+    return DBHelper::GetConfigInt("season_event_battle_price", 0);
+}
+
 void RecordLoginSeasonEvent(int day) {
     if (!SeasonEventManager::CheckSeasonEventAvailable()) return;
     const Shared<DBGameData> gameData = DBHelper::GetGameData();

@@ -11,6 +11,10 @@ namespace SeasonEventUtils {
 // The running event, kept between calls. None when there is none.
 Shared<SeasonEventConfigModel> GetSeasonEventConfigModel();
 int GetDailySeasonEventSpinAdCount();
+// In rubies.
+int GetSeasonEventLotteryTicketPrice();
+// In rubies; 0 sells no tickets.
+int GetSeasonEventBattleTicketPrice();
 // While the event runs: records the day's login, draws its quests and saves.
 void RecordLoginSeasonEvent(int day);
 

@@ -24,11 +24,13 @@ int Held(const DBGameData& gameData, const Price& price) {
         case PayUnit::Stamina:
             return gameData.stamina ? gameData.stamina->value : 0;
         case PayUnit::Material:
-            return MyUtils::GetMaterial(gameData, price.material);
+            return MyUtils::GetMaterial(gameData, price.stock);
         case PayUnit::HeroMaterial:
             return gameData.data->hero_material;
         case PayUnit::Rune:
             return gameData.data->rune;
+        case PayUnit::Key:
+            return gameData.data->keys.GetOr(price.stock);
         default:
             return 0;
     }
@@ -39,9 +41,11 @@ std::string AssetName(const Price& price) {
         case PayUnit::Stamina:
             return "stamina";
         case PayUnit::Material:
-            return "materials_" + price.material;
+            return "materials_" + price.stock;
         case PayUnit::HeroMaterial:
             return "hero_material";
+        case PayUnit::Key:
+            return "key_" + price.stock;
         default:
             return "rune";
     }
@@ -53,10 +57,13 @@ void Take(DBGameData& gameData, const Price& price) {
             gameData.stamina->value -= price.amount;
             return;
         case PayUnit::Material:
-            MyUtils::AddMaterial(gameData, price.material, -price.amount);
+            MyUtils::AddMaterial(gameData, price.stock, -price.amount);
             return;
         case PayUnit::HeroMaterial:
             gameData.data->hero_material = std::max(0, gameData.data->hero_material - price.amount);
+            return;
+        case PayUnit::Key:
+            gameData.data->keys[price.stock] = std::max(0, gameData.data->keys.GetOr(price.stock) - price.amount);
             return;
         default:
             gameData.data->rune = std::max(0, gameData.data->rune - price.amount);
@@ -91,6 +98,7 @@ std::optional<BaseResponse> CheckPrice(const DBGameData& gameData, const Price& 
             return refusal;
         case PayUnit::Material:
         case PayUnit::HeroMaterial:
+        case PayUnit::Key:
             if (Held(gameData, price) >= price.amount) return std::nullopt;
             return refusal;
         case PayUnit::None:

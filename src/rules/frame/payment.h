@@ -15,14 +15,15 @@ struct DBGameData;
 // and only then spend. A balance equal to the price is enough.
 namespace OfflineLogic {
 
-// Material is a gear slot's, named by `material`; hero material is the one stock that all heroes share.
-enum class PayUnit { None, Gold, Ruby, Stamina, Material, HeroMaterial, Rune };
+// Material is a gear slot's and a key a chest key's, each named by `stock`; hero material is the one stock that all
+// heroes share.
+enum class PayUnit { None, Gold, Ruby, Stamina, Material, HeroMaterial, Rune, Key };
 
 struct Price {
     PayUnit unit = PayUnit::None;
     int amount = 0;
     int error_code = ErrorCode::NONE;  // the refusal's code when the balance is short
-    std::string material;              // "weapon", "helmet", ...
+    std::string stock;                 // the slot, "weapon", "helmet", ..., or the key, "gold", "silver", ...
 };
 
 inline Price RubyPrice(int amount, int errorCode = ErrorCode::RUBY_NOT_ENOUGH) {
@@ -42,6 +43,9 @@ inline Price HeroMaterialPrice(int amount, int errorCode = ErrorCode::HERO_LEVEL
 }
 inline Price RunePrice(int amount, int errorCode = ErrorCode::UPGRADE_NOT_ENOUGH_RUNE) {
     return {PayUnit::Rune, amount, errorCode};
+}
+inline Price KeyPrice(std::string kind, int amount, int errorCode = ErrorCode::SHOP_NOT_ENOUGH_KEY) {
+    return {PayUnit::Key, amount, errorCode, std::move(kind)};
 }
 
 // The refusal, with the shortfall in `ruby_need` or `gold_need`, or for runes in `resourceNeed`; none when the player

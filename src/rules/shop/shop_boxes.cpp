@@ -1,0 +1,74 @@
+#include "rules/shop/shop_boxes.h"
+
+#include <cmath>
+
+#include "data/shop/shop.h"
+#include "rewards/loot/gacha_manager.h"
+#include "shop/offers/offer_fuse.h"
+
+namespace OfflineLogic::ShopBoxes {
+namespace {
+
+// The silver chest's first ten-pull opens a table of its own.
+constexpr char kSilverChest[] = "Chest1";
+constexpr char kSilverChestFirstTen[] = "FirstSilverChestAlt";
+
+const ShopItemData& Terms(const DBShopItem& shopItem) {
+    static const ShopItemData none;
+    return shopItem.data ? *shopItem.data : none;
+}
+
+// Counts towards the second pity box, and gives it when it is due.
+bool AltPityDue(const DBShopItem& shopItem) {
+    const ShopItemData& terms = Terms(shopItem);
+    if (terms.alt_pity_count <= 0) return false;
+    const std::string counter = "alt_" + shopItem.name_code;
+    int count = DBHelper::GetShopBuy(counter) + 1;
+    const bool due = count > 0 && count >= terms.alt_pity_count && !terms.alt_pity_box.empty();
+    if (due) count = 0;
+    DBHelper::SetShopBuy(counter, count);
+    return due;
+}
+
+// Counts the purchase, and gives the pity box when it is due.
+bool PityDue(const DBShopItem& shopItem, int count, int threshold) {
+    ++count;
+    const bool due = count >= threshold && count > 0 && threshold > 0 && !Terms(shopItem).pity_box.empty();
+    DBHelper::SetShopBuy(shopItem.name_code, due ? 0 : count);
+    return due;
+}
+
+}  // namespace
+
+int PityThreshold(const DBShopItem& shopItem, float bonusSChance) {
+    const double threshold = Terms(shopItem).pity_count / static_cast<double>(bonusSChance);
+    return std::isfinite(threshold) ? static_cast<int>(threshold) : 0;
+}
+
+std::string ChooseForOne(const DBShopItem& shopItem, float bonusSChance) {
+    const ShopItemData& terms = Terms(shopItem);
+    const int count = DBHelper::GetShopBuy(shopItem.name_code);
+    std::string box = count == 0 && !terms.first_box.empty() ? terms.first_box : shopItem.box;
+    if (PityDue(shopItem, count, PityThreshold(shopItem, bonusSChance))) box = terms.pity_box;
+    if (AltPityDue(shopItem)) box = terms.alt_pity_box;
+    return box;
+}
+
+std::string ChooseForTen(const DBShopItem& shopItem, int pityThreshold) {
+    const ShopItemData& terms = Terms(shopItem);
+    const int count = DBHelper::GetShopBuy(shopItem.name_code);
+    std::string box = shopItem.box;
+    if (count == 0 && !terms.first_box.empty())
+        box = shopItem.name_code == kSilverChest ? kSilverChestFirstTen : terms.first_box;
+    if (AltPityDue(shopItem)) box = terms.alt_pity_box;
+    if (PityDue(shopItem, count, pityThreshold)) box = terms.pity_box;
+    return box;
+}
+
+Shared<OfferData> Roll(const DBShopItem& shopItem, const std::string& box, float bonusSChance) {
+    if (shopItem.cond_type == "Fuse")
+        return OfferFuseMgr::offer_fuse ? OfferFuseMgr::offer_fuse->GetOfferData() : nullptr;
+    return GachaManager::OpenGachaBox(box, 1, 0, nullptr, bonusSChance);
+}
+
+}  // namespace OfflineLogic::ShopBoxes

@@ -1,0 +1,7 @@
+#include "shop/offers/offer_fuse.h"
+
+Shared<OfferData> OfferFuseData::GetOfferData() const {
+    auto offer = MakeShared<OfferData>();
+    offer->equipments.push_back({.e_name_code = itemNameCode, .level = 1, .rarity = rarity});
+    return offer;
+}
