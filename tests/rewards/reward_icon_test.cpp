@@ -36,6 +36,8 @@ protected:
         for (Node* child : icon.GetNode().Children()) {
             if (child->IsActiveSelf()) shown.insert(child->Name());
         }
+        // The glow's stage stays; its rig comes and goes.
+        if (!icon.skelGraphic->GetNode().IsActiveSelf()) shown.erase("RarityGlow");
         return shown;
     }
 
