@@ -1,8 +1,10 @@
 #include "support/ledger_walk.h"
 
 #include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
+#include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/heroes/db_player_hero.h"
+#include "data/catalogue/talents/db_player_upgrade.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "engine/reflect/json.h"
@@ -15,13 +17,22 @@ constexpr int kStepsBetweenRestarts = 500;
 
 class LedgerWalkTest : public RulesTest {
 protected:
+    // A table's rows by key: a row that is replaced keeps its place in memory but not in the file.
+    template <class Row>
+    static std::string Rows() {
+        std::vector<std::string> rows;
+        for (const auto& row : DBHelper::GetList<Row>()) rows.push_back(ToJson(row));
+        std::ranges::sort(rows);
+        std::string text;
+        for (const std::string& row : rows) text += row;
+        return text;
+    }
+
     // Everything that the rules keep, as text.
     static std::string State() {
-        std::string state = ToJson(*Game()) + ToJson(DBHelper::GetPlayer());
-        for (const auto& row : DBHelper::GetList<DBPlayerEquipmentItem>()) state += ToJson(row);
-        for (const auto& row : DBHelper::GetList<DBPlayerAlchemyStoneItem>()) state += ToJson(row);
-        for (const auto& row : DBHelper::GetList<DBPlayerHero>()) state += ToJson(row);
-        return state;
+        return ToJson(*Game()) + ToJson(DBHelper::GetPlayer()) + Rows<DBPlayerEquipmentItem>() +
+               Rows<DBPlayerAlchemyStoneItem>() + Rows<DBPlayerHero>() + Rows<DBPlayerEquipment>() +
+               Rows<DBPlayerUpgrade>();
     }
 
     static void CheckBalances(const std::string& step) {

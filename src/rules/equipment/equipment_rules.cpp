@@ -1,5 +1,7 @@
 #include "rules/equipment/equipment_rules.h"
 
+#include <algorithm>
+
 #include "analytics/tracking/game_tracking.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/alchemy/alchemy_stone_model.h"
@@ -85,7 +87,10 @@ bool ClearEquipment(DBPlayerEquipment& loadout, const std::string& uid) {
 
 BaseResponse DoEquip(const EquipmentModel& item) {
     const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
-    loadout->SetItem(static_cast<EquipmentSlot>(item.m_Type), item.m_Uid);
+    // Gear types and gear slots share their numbers; a stone's type names no gear slot.
+    if (std::ranges::find(kGearSlots, static_cast<EquipmentSlot>(item.m_Type)) != std::end(kGearSlots)) {
+        loadout->SetItem(static_cast<EquipmentSlot>(item.m_Type), item.m_Uid);
+    }
     StoreLoadout(loadout);
     return Done();
 }
