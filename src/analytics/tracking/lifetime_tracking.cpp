@@ -1,3 +1,4 @@
+#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
@@ -112,7 +113,7 @@ void TrackRewardAds(std::string_view location) {
     DBHelper::SaveGameData(gameData);
     SimpleLog::Log(fmt::format("Count ad watched: {} - From: {}", progress->ad_watched, location));
     Report(AD_WATCHED, progress->ad_watched);
-    // TODO(analytics): TKAdUtils::LogWatchRewardTime.
+    TKAdUtils::LogWatchRewardTime();
     UserSegmentManager::CheckMyUserSegment();
 }
 
@@ -124,7 +125,7 @@ void TrackInterAds(std::string_view location) {
     CountEarly(*progress, progress->count_ad_inter_D3, progress->count_ad_inter_D7, 1);
     DBHelper::SaveGameData(gameData);
     SimpleLog::Log(fmt::format("Count inter watched: {} - From: {}", progress->inter_watched, location));
-    // TODO(analytics): TKAdUtils::LogWatchRewardTime.
+    TKAdUtils::LogWatchRewardTime();
     Report(INTER_WATCHED, progress->inter_watched);
 }
 

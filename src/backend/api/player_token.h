@@ -10,6 +10,10 @@ namespace APIHelper {
 inline std::string GetPlayerToken() {
     return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN);
 }
+// The player has signed in: a token is stored.
+inline bool IsLoggedIn() {
+    return !GetPlayerToken().empty();
+}
 inline void ClearPlayerToken() {
     GamePlayerPrefs::DeleteKey(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN);
 }

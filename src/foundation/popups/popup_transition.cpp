@@ -1,5 +1,6 @@
 #include "foundation/popups/popup_transition.h"
 
+#include "analytics/ads/ad_mediation_mgr.h"
 #include "engine/animation/rig.h"
 #include "engine/core/services.h"
 #include "foundation/kit/kit.h"
@@ -32,7 +33,8 @@ void PopupTransition::LoadScene(std::string_view sceneName, bool autoFadeOutWhen
     m_FadeOutCallback = std::move(fadeOutCallback);
     FadeIn(Bind(this, &PopupTransition::StartLoad));
     if (Services::Get<Device>().IsOnline()) {
-        // TODO(analytics): AdMediationMgr::CheckReloadInterstitial(false) and CheckReloadRewardVideo(false).
+        AdMediationMgr::CheckReloadInterstitial(false);
+        AdMediationMgr::CheckReloadRewardVideo(false);
     }
 }
 

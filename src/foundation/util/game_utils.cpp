@@ -1,5 +1,6 @@
 #include "foundation/util/game_utils.h"
 
+#include "app/remote_config/my_firebase.h"
 #include "app/time/my_time_manager.h"
 #include "data/challenge/daily_challenge_data.h"
 #include "data/config/config_values.h"
@@ -74,10 +75,12 @@ bool IsTester() {
     if (Constants::Get().CHEAT_MODE || Constants::Get().TEST_MODE) return true;
     if (const Shared<DBGameData> gameData = DBHelper::GetGameData(); gameData && gameData->data->is_tester >= 1)
         return true;
-    // An empty list of testers splits into one empty name, which must not match a player who has none yet.
+    // The list is the remote comma list, read once. An empty one splits into one empty entry, and a new account has
+    // no name yet: neither may make a tester.
+    std::vector<std::string>& testers = GameConfigManager::getInstance().listTester;
+    if (testers.empty()) testers = StringUtils::Split(MyFirebase::GetRemoteConfigString("list_tester", ""), ',');
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
-    return player && !player->username.empty() &&
-           std::ranges::count(GameConfigManager::getInstance().listTester, player->username) > 0;
+    return player && !player->username.empty() && std::ranges::count(testers, player->username) > 0;
 }
 
 }  // namespace GameUtils

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/core/callback.h"
+
+// What the interstitial flow asks of the shop and the rewards: the one-time remove-ads offer in front of the first
+// interstitial, and the reward popup that may follow one.
+namespace RemoveAdsOffer {
+
+// True when the player bought remove-ads in the offer.
+Task<bool> ShowBeforeInterstitial();
+bool CanShowInterRewards();
+// Calls `onFinish` with true once the player closes the popup.
+void ShowInterRewards(const std::string& place, Action<bool> onFinish);
+
+}  // namespace RemoveAdsOffer
