@@ -34,6 +34,17 @@ std::string Unprotect(const std::string& stored) {
     return Services::Get<SecretStore>().Unprotect(stored).value_or("");
 }
 
+AnyRows Decode(const Table& table, std::vector<SqlRow> encoded) {
+    ChangeSecrets(table, encoded, Unprotect);
+    AnyRows rows;
+    for (const SqlRow& values : encoded) rows.push_back(RowCodec::Decode(table, values));
+    return rows;
+}
+
+DatabaseError ReadFailure(const Table& table, const DatabaseError& error) {
+    return DatabaseError(fmt::format("Cannot read {}: {}", table.name, error.what()));
+}
+
 std::vector<SqlRow> Encode(const Table& table, const AnyRows& rows) {
     std::vector<SqlRow> encoded;
     for (const AnyRow& row : rows) encoded.push_back(RowCodec::Encode(table, row.get()));
@@ -46,6 +57,34 @@ SharedConnection::Step UpsertStep(const Table& table, const AnyRows& rows) {
     return [&table, encoded = Encode(table, rows)](SqlConnection& connection) {
         TableSql::Insert(connection, table, encoded, OnConflict::Replace);
     };
+}
+
+// The flag says whether the row went in.
+bool InsertUnlessStep(SqlConnection& connection, const Table& table, const std::vector<SqlRow>& encoded,
+                      const Conditions& unless) {
+    if (!TableSql::Select(connection, table, unless, 1).empty()) return false;
+    TableSql::Insert(connection, table, encoded, OnConflict::Fail);
+    return true;
+}
+
+void AssignKey(const Table& table, const AnyRow& row, int64_t id) {
+    for (const Reflection::Field* column : RowCodec::Columns(table)) {
+        if (RowCodec::IsAssignedKey(table, *column)) RowCodec::DecodeField(*column, row.get(), id);
+    }
+}
+
+// A free function, so that nothing of the store is touched once the worker is done: the store may be gone by then.
+Task<AnyRows> SelectOnWorker(std::shared_ptr<SharedConnection> connection, const Table& table, Conditions conditions) {
+    if (!connection) throw DatabaseError("the database is not open");
+    const auto encoded = std::make_shared<std::vector<SqlRow>>();
+    try {
+        co_await Workers::Run([connection, &table, conditions = std::move(conditions), encoded] {
+            connection->Use([&](SqlConnection& sql) { *encoded = TableSql::Select(sql, table, conditions, -1); });
+        });
+    } catch (const DatabaseError& error) {
+        throw ReadFailure(table, error);
+    }
+    co_return Decode(table, std::move(*encoded));
 }
 
 SharedConnection::Step DeleteStep(const Table& table, const std::vector<std::string>& keys) {
@@ -78,13 +117,14 @@ AnyRows RowStore::Select(const Table& table, const Conditions& conditions, int l
     try {
         std::vector<SqlRow> encoded;
         Use([&](SqlConnection& connection) { encoded = TableSql::Select(connection, table, conditions, limit); });
-        ChangeSecrets(table, encoded, Unprotect);
-        AnyRows rows;
-        for (const SqlRow& values : encoded) rows.push_back(RowCodec::Decode(table, values));
-        return rows;
+        return Decode(table, std::move(encoded));
     } catch (const DatabaseError& error) {
-        throw DatabaseError(fmt::format("Cannot read {}: {}", table.name, error.what()));
+        throw ReadFailure(table, error);
     }
+}
+
+Task<AnyRows> RowStore::SelectAsync(const Table& table, Conditions conditions) {
+    return SelectOnWorker(m_Connection, table, std::move(conditions));
 }
 
 AnyRow RowStore::SelectFirst(const Table& table, const Conditions& conditions) {
@@ -114,9 +154,26 @@ void RowStore::Insert(const Table& table, const AnyRow& row, OnError onError) {
         TableSql::Insert(connection, table, encoded, OnConflict::Fail);
         id = connection.LastInsertedId();
     });
-    for (const Reflection::Field* column : RowCodec::Columns(table)) {
-        if (written && RowCodec::IsAssignedKey(table, *column)) RowCodec::DecodeField(*column, row.get(), id);
-    }
+    if (written) AssignKey(table, row, id);
+}
+
+bool RowStore::InsertUnless(const Table& table, const AnyRow& row, const Conditions& unless) {
+    if (!row) return false;
+    const std::vector<SqlRow> encoded = Encode(table, {row});
+    bool inserted = false;
+    int64_t id = 0;
+    const bool written = Write(table, OnError::Warn, [&](SqlConnection& connection) {
+        inserted = InsertUnlessStep(connection, table, encoded, unless);
+        if (inserted) id = connection.LastInsertedId();
+    });
+    if (written && inserted) AssignKey(table, row, id);
+    return written && inserted;
+}
+
+Task<> RowStore::InsertUnlessAsync(const Table& table, const AnyRow& row, Conditions unless) {
+    if (!row) return WriteAsync(table, [](SqlConnection&) {});
+    return WriteAsync(table, [&table, encoded = Encode(table, {row}), unless = std::move(unless)](
+                                 SqlConnection& connection) { InsertUnlessStep(connection, table, encoded, unless); });
 }
 
 void RowStore::ReplaceAll(const Table& table, const AnyRows& rows, OnError onError) {

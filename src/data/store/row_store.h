@@ -27,6 +27,8 @@ public:
 
     AnyRows Select(const Table& table, const Conditions& conditions = {}, int limit = -1);
     AnyRow SelectFirst(const Table& table, const Conditions& conditions);
+    // Reads on a worker, taking its turn on the connection; the rows are made on the main thread.
+    Task<AnyRows> SelectAsync(const Table& table, Conditions conditions);
 
     // Each row replaces the one with its primary key, if any. These warn.
     void Upsert(const Table& table, const AnyRows& rows);
@@ -35,6 +37,10 @@ public:
 
     // A key that the database assigns is written back into the row.
     void Insert(const Table& table, const AnyRow& row, OnError onError);
+    // Inserts the row unless one matches `unless`, in one turn on the connection, so that no other thread can insert
+    // its equal in between. These warn; the flag says whether it was inserted.
+    bool InsertUnless(const Table& table, const AnyRow& row, const Conditions& unless);
+    Task<> InsertUnlessAsync(const Table& table, const AnyRow& row, Conditions unless);
     void ReplaceAll(const Table& table, const AnyRows& rows, OnError onError);
 
     // Keys that no row has are skipped. The asynchronous form warns.

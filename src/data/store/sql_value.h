@@ -12,7 +12,7 @@ using SqlRow = std::vector<SqlValue>;
 
 // One condition on a column. The column's name always comes from our own code, and the value is always bound.
 struct Where {
-    enum Test { Equals, EqualsAnyCase, AtMost };
+    enum Test { Equals, EqualsAnyCase, AtMost, Differs };  // Differs also matches NULL
 
     Where(const char* column, int64_t value, Test test = Equals) : column(column), value(value), test(test) {}
     // A NULL column reads as empty text, and so matches it exactly.

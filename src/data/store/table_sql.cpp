@@ -34,6 +34,8 @@ std::string WhereClause(const Conditions& conditions, SqlRow& values) {
         clause += clause.empty() ? " where " : " and ";
         if (where.test == Where::AtMost) {
             clause += fmt::format("[{}] <= ?", where.column);
+        } else if (where.test == Where::Differs) {
+            clause += fmt::format("[{}] is not ?", where.column);
         } else if (where.test == Where::EqualsAnyCase) {
             clause += fmt::format("lower([{}]) = lower(?)", where.column);
         } else if (where.value == SqlValue("")) {

@@ -33,6 +33,7 @@ inline constexpr char TASK_UPDATE_STAMINA[] = "task_update_stamina";
 inline constexpr char TASK_UPDATE_ENDLESS_SCORE[] = "task_update_endless_score";
 inline constexpr char TASK_UPDATE_DAILY_GIFT[] = "task_update_daily_gift";
 inline constexpr char TASK_CREATE_ENDLESS_MATCH[] = "task_create_endless_match";
+inline constexpr char TASK_UPDATE_PURCHASE_REWARD[] = "task_update_purchase_reward";
 
 }  // namespace TaskConstant
 

@@ -1,0 +1,90 @@
+#include "backend/tasks/update_task_mgr.h"
+
+#include <algorithm>
+
+#include "app/remote_config/my_firebase.h"
+#include "backend/tasks/task_runner.h"
+#include "engine/core/log.h"
+#include "foundation/util/platform_utils.h"
+#include "foundation/util/simple_log.h"
+
+UpdateTaskMgr::UpdateTaskMgr() = default;
+UpdateTaskMgr::~UpdateTaskMgr() = default;
+
+void UpdateTaskMgr::OnStart() {
+    if (!IsInstance()) return;
+    // Read once: a changed interval takes effect at the next start. Less than a second apart would only load the
+    // backend.
+    const int interval = MyFirebase::GetRemoteConfigInt("sync_data_interval", 2);
+    StartRoutine(Repeat(static_cast<float>(std::max(1, interval))));
+}
+
+Routine UpdateTaskMgr::Repeat(float interval) {
+    co_await RealSeconds(kFirstCheckDelay);
+    while (true) {
+        CheckTask();
+        co_await RealSeconds(interval);
+    }
+}
+
+void UpdateTaskMgr::CheckTask() {
+    if (hasTaskRunning || pauseTask) {
+        SimpleLog::Log("Check task has task running");
+        return;
+    }
+    if (waitCount >= 1) {
+        --waitCount;
+        return;
+    }
+    if (!MyUtils::CheckInternet()) {
+        CallIfSet(taskResultCallback, false);
+        return;
+    }
+    StartRoutine(RunOldest());
+}
+
+void UpdateTaskMgr::ImmediatelyRunTask(Action<bool> callback) {
+    taskResultCallback = std::move(callback);
+    CheckTask();
+}
+
+Routine UpdateTaskMgr::RunOldest() {
+    hasTaskRunning = true;
+    Rows<DBUpdateTask> pending;
+    try {
+        pending = co_await GetPendingTaskAsync(kMaxRetry);
+    } catch (const DatabaseError& error) {
+        Log::Warning("The uploads wait: {}", error.what());
+        hasTaskRunning = false;
+        co_return;
+    }
+    if (pending.empty()) {
+        hasTaskRunning = false;
+        co_return;
+    }
+    const Shared<DBUpdateTask> task = pending.front();
+    SimpleLog::Log("Check task: ", task->name_code, task->type);
+    m_Runner = getTaskRunner(task->name_code);
+    if (!m_Runner) {
+        // Written by another build, perhaps. Counted as a failure, it is given up in time instead of holding back
+        // every younger row for good.
+        SimpleLog::Log("No task runner", task->name_code, task->data);
+        OnTaskComplete(false, ErrorCode::NO_ANSWER, task);
+        co_return;
+    }
+    m_InFlight = task->id;
+    m_Runner->Init(task, Bind(this, &UpdateTaskMgr::OnTaskComplete));
+    m_Runner->Run();
+}
+
+void UpdateTaskMgr::OnTaskComplete(bool success, int /*errorCode*/, Shared<DBUpdateTask> task) {
+    SimpleLog::Log("task complete", task->name_code, success);
+    if (success) {
+        SetTaskComplete(task);
+    } else {
+        IncreaseRetry(task);
+    }
+    m_InFlight.reset();
+    hasTaskRunning = false;
+    CallIfSet(taskResultCallback, success);
+}

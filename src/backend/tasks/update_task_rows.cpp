@@ -1,0 +1,93 @@
+// The queue's rows in the database.
+
+#include <algorithm>
+
+#include "backend/tasks/update_task_mgr.h"
+#include "data/store/db_service.h"
+#include "foundation/util/simple_log.h"
+
+namespace {
+
+Conditions Pending(int limit, Conditions conditions = {}) {
+    conditions.emplace_back("status", TaskConstant::TASK_STATUS_PENDING);
+    conditions.emplace_back("retry_count", limit, Where::AtMost);
+    return conditions;
+}
+
+Shared<DBUpdateTask> NewTask(const std::string& name, const std::string& type, const std::string& data) {
+    return ShareCopy(DBUpdateTask{.name_code = name, .type = type, .data = data});
+}
+
+const Table& Queue() {
+    return TableOf<DBUpdateTask>();
+}
+
+}  // namespace
+
+Conditions UpdateTaskMgr::WaitingEqual(const DBUpdateTask& task) {
+    Conditions equal = Pending(kMaxRetry, {{"name_code", task.name_code}, {"type", task.type}, {"data", task.data}});
+    const Ref<UpdateTaskMgr>& queue = InstanceOf<UpdateTaskMgr>();
+    if (queue && queue->m_InFlight) equal.emplace_back("id", *queue->m_InFlight, Where::Differs);
+    return equal;
+}
+
+void UpdateTaskMgr::CreateTask(const std::string& name, const std::string& type, const std::string& data) {
+    SimpleLog::Log("Create task", name, type);
+    const Shared<DBUpdateTask> task = NewTask(name, type, data);
+    if (type == TaskConstant::TYPE_OVERRIDE) {
+        DBService::getInstance().InsertUnless(Queue(), task.Pointer(), WaitingEqual(*task));
+    } else {
+        DBService::getInstance().InsertNew(task);
+    }
+}
+
+Task<> UpdateTaskMgr::CreateTaskAsync(std::string name, std::string type, std::string data) {
+    SimpleLog::Log("Create task", name, type);
+    const Shared<DBUpdateTask> task = NewTask(name, type, data);
+    // Nothing can match a condition on a column that is always set, so an increment task always goes in.
+    Conditions unless = type == TaskConstant::TYPE_OVERRIDE ? WaitingEqual(*task) : Conditions{{"name_code", ""}};
+    return DBService::getInstance().InsertUnlessAsync(Queue(), task.Pointer(), std::move(unless));
+}
+
+bool UpdateTaskMgr::IsTaskExist(std::string_view name, std::string_view type) {
+    return !DBService::getInstance().GetPendingTaskByNameCode(name, type, kMaxRetry).empty();
+}
+
+bool UpdateTaskMgr::IsTaskExist(std::string_view name, std::string_view type, std::string_view data) {
+    return !DBService::getInstance().GetPendingTaskByNameCode(name, type, data, kMaxRetry).empty();
+}
+
+Rows<DBUpdateTask> UpdateTaskMgr::GetPendingTask(int limit) {
+    Rows<DBUpdateTask> rows = DBService::getInstance().GetList<DBUpdateTask>(Pending(limit));
+    SortOldestFirst(rows);
+    return rows;
+}
+
+Task<Rows<DBUpdateTask>> UpdateTaskMgr::GetPendingTaskAsync(int limit) {
+    Rows<DBUpdateTask> rows =
+        TypedRows<DBUpdateTask>(co_await DBService::getInstance().SelectAsync(Queue(), Pending(limit)));
+    SortOldestFirst(rows);
+    co_return rows;
+}
+
+void UpdateTaskMgr::SortOldestFirst(Rows<DBUpdateTask>& rows) {
+    std::ranges::sort(rows, {}, [](const Shared<DBUpdateTask>& task) { return task->id.value_or(0); });
+}
+
+void UpdateTaskMgr::SetTaskComplete(const Shared<DBUpdateTask>& task) {
+    task->status = TaskConstant::TASK_STATUS_COMPLETE;
+    DBService::getInstance().UpdateItem(task);
+}
+
+void UpdateTaskMgr::IncreaseRetry(const Shared<DBUpdateTask>& task) {
+    if (task->name_code != TaskConstant::TASK_CREATE_PLAYER) ++task->retry_count;
+    DBService::getInstance().UpdateItem(task);
+}
+
+void UpdateTaskMgr::SetCreatePlayerFalse() {
+    for (const Shared<DBUpdateTask>& task : DBService::getInstance().GetList<DBUpdateTask>()) {
+        if (task->name_code != TaskConstant::TASK_CREATE_PLAYER) continue;
+        SetTaskComplete(task);
+        return;
+    }
+}
