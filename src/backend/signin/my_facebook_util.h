@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "backend/signin/identity_results.h"
+#include "engine/async/task.h"
+#include "engine/core/callback.h"
+#include "foundation/singletons/singleton_object.h"
+
+// The game's side of the social network's sign-in: turns its callbacks into a task with a plain result, and keeps
+// the user's id and name in the preferences.
+class MyFacebookUtil : public SingletonObject<MyFacebookUtil> {
+public:
+    static MyFacebookUtil& getInstance() { return SingletonObject::getInstance("MyFacebookUtil"); }
+
+    void InitFacebook();
+    Task<LoginFBResult> DoLoginFB();
+    // Replaces both callbacks, whoever set them.
+    void DoLoginFB(Action<FBUserInfo> onSuccess, Action<std::string> onFail);
+    // Asks the network for the user's name and picture; logs in first when needed.
+    void DoGetUserInfo();
+    // Of the last login; never logged.
+    const std::string& AccessToken() const { return m_AccessToken; }
+
+    static FBUserInfo GetFBUserInfo();
+    static void SaveFBUserInfo(const FBUserInfo& info);
+    static bool IsLoginFB() { return !GetFBUserInfo().m_FBID.empty(); }
+
+    void Update() override;
+
+    Action<FBUserInfo> OnLoginSuccess;
+    Action<std::string> OnLoginFail;
+
+private:
+    void OnUserInfo(const std::string& error, const std::string& name);
+    void OnAvatar(const std::string& bytes);
+
+    bool m_Initialized = false;
+    std::string m_AccessToken;
+};
