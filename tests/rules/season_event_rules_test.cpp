@@ -1,6 +1,8 @@
 #include "rules/season_event/season_event_rules.h"
 
 #include "data/season_event/db_season_event_quest.h"
+#include "rewards/chests/popup_chest_open2.h"
+#include "rewards/icons/item_reward.h"
 #include "rules/season_fixture.h"
 
 namespace {
@@ -121,6 +123,10 @@ TEST_F(SeasonEventRulesTest, AnExchangeSpendsTheCoinsDownToNothing) {
     EXPECT_EQ(ExchangeSeasonEventItem(item).success, 1);
     EXPECT_EQ(Season().season_event_coin, 0);
     EXPECT_EQ(Game()->ruby, ruby + 3);
+    // The exchange shows what it gave.
+    const auto& icons = PopupChestOpen2::getInstance().m_ListItemReward;
+    EXPECT_TRUE(
+        RunUntil([&] { return std::ranges::any_of(icons, [](const auto& icon) { return icon->IsActive(); }); }));
     const EventParams& first = analytics.Events("asset_change").at(0);
     EXPECT_EQ(first.GetOr("asset_type"), "season_event_coin");
     EXPECT_EQ(first.GetOr("value_before"), "12");

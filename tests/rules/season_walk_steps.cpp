@@ -122,7 +122,7 @@ const bool kAdded = AddWalkSteps({
      [](RandomStream& random) {
          DBSeasonEventShopItem item{.event_code = "walk", .item_id = "walk", .price = random.Range(0, 40)};
          item.item_data.resize(1);
-         item.item_data[0].item_type = random.Range(0, 2) == 0 ? "gold" : "alchemy_stone";
+         item.item_data[0].item_type = random.Range(0, 2) == 0 ? "gold" : "equipment";
          item.item_data[0].amount = random.Range(1, 50);
          return WalkOutcome::Of(ExchangeSeasonEventItem(item));
      }},

@@ -11,6 +11,7 @@
 #include "data/timed_events/event_currency.h"
 #include "events/season/season_event_manager.h"
 #include "rewards/loot/gacha_manager.h"
+#include "rewards/reveal/reward_shower.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/grant/reward_grant.h"
@@ -146,7 +147,8 @@ BaseRewardResponse ExchangeSeasonEventItem(const DBSeasonEventShopItem& item) {
     DBHelper::DecreaseSeasonEventCoin(*season->gameData, item.price, kLocation, customData);
     season->progress->season_event_coin = std::max(0, season->progress->season_event_coin);
     SaveGranted(season->gameData, reward);
-    // TODO(rewards): reveal the reward with RewardShower(reward, true).ShowReward(true).
+    // The exchange shows what it gave by itself; the reveal goes on after the answer.
+    RewardShower(reward, true).ShowReward(true);
 
     LogParams log{{"event_code", season->eventCode}, {"current_day", season->day}, {"item_code", item.item_id}};
     if (!item.item_data.empty()) {
