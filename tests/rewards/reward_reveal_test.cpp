@@ -137,6 +137,22 @@ TEST_F(RewardRevealTest, ARewardTooltipKeepsItsIconsForTheNextReward) {
     EXPECT_EQ(TextOf("PopupTooltipItemReward/Rewards"), "10 20");
 }
 
+TEST_F(RewardRevealTest, AnAccountLevelUpFollowsTheChestAndTheAnswerWaitsForIt) {
+    const Shared<ChestResultData> reward = Reward(100);
+    reward->is_next_level = true;
+    const Task<OpenNextAction> answer = RewardShower(reward).ShowReward(true);
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("PopupPlayerLevelUp"));
+    Tap("PopupChestOpen2/BtnOk");
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("PopupPlayerLevelUp"));
+    EXPECT_FALSE(answer.IsDone());
+    Tap("PopupPlayerLevelUp/BtnOk");
+    RunSeconds(1);
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_EQ(answer.Result(), OpenNextAction::None);
+}
+
 TEST_F(RewardRevealTest, ARevealWithNothingToShowAnswersNone) {
     RewardShower shower(Reward(100));
     shower.disableChest = true;
