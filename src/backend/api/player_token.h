@@ -2,20 +2,16 @@
 
 #include <string>
 
-#include "data/config/game_player_prefs.h"
-
+// The session token that the backend issued to this player: opaque text whose first "|"-separated piece is the
+// player's id. It is kept in memory once read, and protected at rest in the preferences.
 namespace APIHelper {
 
-// The backend's token for this player; empty until the player has been created there.
-inline std::string GetPlayerToken() {
-    return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN);
-}
-// The player has signed in: a token is stored.
-inline bool IsLoggedIn() {
-    return !GetPlayerToken().empty();
-}
-inline void ClearPlayerToken() {
-    GamePlayerPrefs::DeleteKey(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN);
-}
+// Empty when the player has not signed in.
+std::string GetPlayerToken();
+// Also keeps the player's id.
+void SetPlayerToken(const std::string& token);
+void ClearPlayerToken();
+// Whether a token is in memory: false at start until something has read or set it.
+bool IsLoggedIn();
 
 }  // namespace APIHelper

@@ -49,10 +49,20 @@ struct BuildConfigs {
     std::string URL_DISCORD;
     std::string URL_FANPAGE;
 
+    // The game server and the asset host for each server mode, and the service that tells the country of an address.
+    std::string SERVER_DEV;
+    std::string SERVER_STAGING;
+    std::string SERVER_LIVE;
+    std::string ASSETS_ENDPOINT_DEV;
+    std::string ASSETS_ENDPOINT_STAGING;
+    std::string ASSETS_ENDPOINT_LIVE;
+    std::string API_GET_COUNTRY;
+
     GV_FIELDS(MaxInterAndroid, MaxRewardAndroid, MaxBannerAndroid, MaxInterAndroid_LowDevice,
               MaxRewardAndroid_LowDevice, MaxBannerAndroid_LowDevice, MaxInterIOS, MaxRewardIOS, MaxBannerIOS,
               AmazonAppIdAndroid, AmazonInterSlotIDAndroid, AmazonRewardSlotIDAndroid, AmazonAppIdIOS,
               AmazonInterSlotIDIOS, AmazonRewardSlotIDIOS, SecondAdNetworkKeyAndroid, SecondAdNetworkKeyIOS,
               OneSignalKey, AdjustKey, AdjustSecrets, AdjustIAPToken, AdjustIAPValidatedToken, AdjustDeeplinkToken,
-              AdjustDeeplinkSeasonEventToken, URL_DISCORD, URL_FANPAGE);
+              AdjustDeeplinkSeasonEventToken, URL_DISCORD, URL_FANPAGE, SERVER_DEV, SERVER_STAGING, SERVER_LIVE,
+              ASSETS_ENDPOINT_DEV, ASSETS_ENDPOINT_STAGING, ASSETS_ENDPOINT_LIVE, API_GET_COUNTRY);
 };

@@ -1,6 +1,6 @@
 #include "rules/claims/gift_code.h"
 
-#include "backend/api/api_service.h"
+#include "backend/api/endpoints/community.h"
 #include "backend/api/player_token.h"
 #include "backend/tasks/task_creator.h"
 #include "data/account/account_claims.h"
@@ -23,7 +23,7 @@ void Answer(const Action<bool, int, RedeemGiftCodeResponse>& callback, bool succ
 }
 
 void OnGiftCodeAnswer(const std::string& code, const Action<bool, int, RedeemGiftCodeResponse>& callback, bool success,
-                      int errorCode, const Shared<GiftCodeData>& answer) {
+                      int errorCode, const Shared<V2_GetGiftCodeResponse>& answer) {
     if (!success) return Answer(callback, false, errorCode, RefusedAs<RedeemGiftCodeResponse>(Refused(errorCode)));
     const auto record = DBHelper::GetPlayerGiftCode(code);
     if (record->is_receive) {
@@ -31,7 +31,8 @@ void OnGiftCodeAnswer(const std::string& code, const Action<bool, int, RedeemGif
                       RefusedAs<RedeemGiftCodeResponse>(Refused(ErrorCode::GIFT_CODE_ALREADY_RECEIVE)));
     }
     const auto gameData = DBHelper::GetGameData();
-    const auto reward = GetReward(answer ? answer->reward : nullptr, gameData, "gift_code", {{"gift_code", code}});
+    const auto reward = GetReward(answer && answer->data ? answer->data->reward : nullptr, gameData, "gift_code",
+                                  {{"gift_code", code}});
     SaveGranted(gameData, reward);
     DBHelper::PersitGameData();
     record->is_receive = true;
@@ -44,7 +45,7 @@ void OnGiftCodeAnswer(const std::string& code, const Action<bool, int, RedeemGif
 
 void RedeemGiftCode(const std::string& code, Action<bool, int, RedeemGiftCodeResponse> callback) {
     APIService::V2_GetGiftCode(APIHelper::GetPlayerToken(), code,
-                               [code, callback](bool success, int errorCode, Shared<GiftCodeData> answer) {
+                               [code, callback](bool success, int errorCode, Shared<V2_GetGiftCodeResponse> answer) {
                                    OnGiftCodeAnswer(code, callback, success, errorCode, answer);
                                });
 }

@@ -1,6 +1,6 @@
 #include "rules/run_flow/change_name.h"
 
-#include "backend/api/api_service.h"
+#include "backend/api/endpoints/account.h"
 #include "backend/tasks/task_creator.h"
 #include "data/config/config_values.h"
 #include "data/save/account.h"
@@ -57,9 +57,10 @@ void OnNameChecked(const std::string& name, const Callback& callback, bool accep
 
 void CheckName(const std::string& token, const std::string& name, Callback callback) {
     if (const auto refusal = CheckNamePrice()) return Refuse(callback, *refusal);
-    APIService::V2_CheckName(token, name, [name, callback](bool accepted, int errorCode) {
-        OnNameChecked(name, callback, accepted, errorCode);
-    });
+    APIService::V2_CheckName(token, name,
+                             [name, callback](bool accepted, int errorCode, const Shared<V2_CheckNameResponse>&) {
+                                 OnNameChecked(name, callback, accepted, errorCode);
+                             });
 }
 
 }  // namespace OfflineLogic

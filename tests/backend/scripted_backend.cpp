@@ -1,0 +1,76 @@
+#include "backend/scripted_backend.h"
+
+#include <future>
+
+#include <httplib.h>
+
+struct ScriptedBackend::Server {
+    httplib::Server http;
+    int port = 0;
+    std::thread thread;
+    std::promise<void> closing;
+
+    std::mutex mutex;
+    int status = 200;
+    std::string body = R"({"success": 1})";
+    Fault fault = Fault::None;
+    std::vector<Seen> requests;
+};
+
+ScriptedBackend::ScriptedBackend() : m_Server(std::make_unique<Server>()) {
+    Server& server = *m_Server;
+    const auto answer = [&server, closed = server.closing.get_future().share()](const httplib::Request& request,
+                                                                                httplib::Response& response) {
+        std::unique_lock lock(server.mutex);
+        Seen seen{.method = request.method, .target = request.target, .body = request.body};
+        for (const auto& [name, value] : request.headers) {
+            seen.headers[name] = value;
+            if (name == "token") ++seen.tokenHeaders;
+        }
+        server.requests.push_back(std::move(seen));
+        if (server.fault == Fault::Hang) {
+            lock.unlock();
+            closed.wait();
+        } else if (server.fault == Fault::Drop) {
+            response.set_content_provider(1000, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+                sink.write(R"({"success": 1, )", 15);
+                return false;
+            });
+        } else {
+            response.status = server.status;
+            response.set_content(server.body, "application/json");
+        }
+    };
+    server.http.Get(".*", answer);
+    server.http.Post(".*", httplib::Server::Handler(answer));
+    server.port = server.http.bind_to_any_port("127.0.0.1");
+    server.thread = std::thread([&server] { server.http.listen_after_bind(); });
+    while (!server.http.is_running()) std::this_thread::yield();
+}
+
+ScriptedBackend::~ScriptedBackend() {
+    m_Server->closing.set_value();
+    m_Server->http.stop();
+    m_Server->thread.join();
+}
+
+std::string ScriptedBackend::Url() const {
+    return fmt::format("http://127.0.0.1:{}", m_Server->port);
+}
+
+void ScriptedBackend::Answer(int status, std::string body) {
+    const std::scoped_lock lock(m_Server->mutex);
+    m_Server->status = status;
+    m_Server->body = std::move(body);
+    m_Server->fault = Fault::None;
+}
+
+void ScriptedBackend::Fail(Fault fault) {
+    const std::scoped_lock lock(m_Server->mutex);
+    m_Server->fault = fault;
+}
+
+std::vector<ScriptedBackend::Seen> ScriptedBackend::TakeRequests() {
+    const std::scoped_lock lock(m_Server->mutex);
+    return std::exchange(m_Server->requests, {});
+}

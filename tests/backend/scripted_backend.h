@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A real web server on loopback that answers every request as the test says: with a status and a body, never, or by
+// dropping the connection halfway through the answer.
+class ScriptedBackend {
+public:
+    enum class Fault { None, Hang, Drop };
+    struct Seen {
+        std::string method;
+        std::string target;                          // path and query, as sent
+        std::map<std::string, std::string> headers;  // the last value of each name
+        int tokenHeaders = 0;
+        std::string body;
+    };
+
+    ScriptedBackend();
+    ~ScriptedBackend();
+
+    std::string Url() const;
+    void Answer(int status, std::string body);
+    void Fail(Fault fault);
+    std::vector<Seen> TakeRequests();
+
+private:
+    struct Server;
+    std::unique_ptr<Server> m_Server;
+};
