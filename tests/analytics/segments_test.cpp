@@ -29,7 +29,7 @@ public:
         };
     }
 
-    static void SignIn() { GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "player-1|token"); }
+    static void SignIn() { APIHelper::SetPlayerToken("player-1|token"); }
 
     Shared<DBGameData> m_Save = CreatePlayer();
     DBUserProperty& m_Progress = *m_Save->data;

@@ -207,6 +207,7 @@ TEST_F(ClaimsTest, AGiftCodeWithoutAnAnswerChangesNothing) {
     RedeemGiftCode("WELCOME", [&](bool success, int errorCode, const RedeemGiftCodeResponse& response) {
         called = std::tuple(success, errorCode, response.success);
     });
+    RunFrames();
     EXPECT_EQ(called, std::tuple(false, -1, 0));
     EXPECT_EQ(State(), before);
 }

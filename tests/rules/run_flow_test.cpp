@@ -116,6 +116,7 @@ TEST_F(RunFlowTest, APaidNameIsRefusedForAShortBalanceBeforeTheBackendIsAsked) {
     // With the rubies, the backend is asked; without its answer, nothing changes.
     Game()->ruby = 100;
     CheckName("token", "Hero", [&](bool, int, const ChangeNameResponse& response) { answer = response; });
+    RunFrames();
     EXPECT_EQ(std::tuple(answer->success, answer->error_code), std::tuple(0, -1));
     EXPECT_EQ(Game()->ruby, 100);
     EXPECT_EQ(DBHelper::GetPlayer()->username, "Guest");
