@@ -109,6 +109,15 @@ TEST_F(FusionTest, MergingEverythingCascadesBelowEpicInBothForms) {
     }
 }
 
+// Names that differ only in case share a count but are no group: the merge must end rather than look for ever.
+TEST_F(FusionTest, MergingEverythingEndsWhenCountedItemsFormNoGroup) {
+    AddRows<DBEquipment>(R"({"name_code": "bow", "type": "weapon"})");
+    OwnMany("Bow", 0, 2);
+    OwnMany("bow", 0, 1);
+    EXPECT_EQ(DoFuseAll().error_code, ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT);
+    EXPECT_EQ(CountItems(), 3u);
+}
+
 TEST_F(FusionTest, AStoneFuseFollowsTheBestStoneFusedSoFar) {
     for (const auto& [stored, rarity, recorded] :
          {std::tuple{"", 3, "3"}, std::tuple{"5", 4, "5"}, std::tuple{"5", 5, "5"}, std::tuple{"5", 6, "6"}}) {

@@ -2,6 +2,7 @@
 
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/db_hero_upgrade.h"
+#include "data/catalogue/heroes/hero_bonuses.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
@@ -140,6 +141,20 @@ TEST_F(HeroRulesTest, UnlockingTakesTheShardsOfTheRarityOrAnAd) {
     EXPECT_EQ(DBHelper::GetHeroShard("Rogue"), 3);
     EXPECT_FALSE(DBHelper::CanUnlockHeroByAd());
     EXPECT_TRUE(DBHelper::GetDBPlayerHeroByNameCode("Rogue"));
+}
+
+}  // namespace
+
+namespace {
+
+using ShippedHeroCostsTest = ShippedDataTest;
+
+// Without a row a hero stops levelling, so every level below the top account level needs one.
+TEST_F(ShippedHeroCostsTest, EveryHeroLevelBelowTheTopAccountLevelHasACost) {
+    int top = 0;
+    for (const auto& row : DBHelper::GetList<DBPlayerLevel>()) top = std::max(top, row->level);
+    ASSERT_GT(top, 1);
+    for (int level = 1; level < top; ++level) EXPECT_TRUE(DBHelper::GetHeroUpgradeAt(level)) << level;
 }
 
 }  // namespace
