@@ -1,5 +1,4 @@
-// The season event's wheel, lottery, quests, sales and exchange in the ledger walk. The steps play as the season
-// screens do: with a token while there is one, else by ad while ads are left, else they buy tokens.
+// The season event's wheel, lottery, quests, sales and exchange in the ledger walk.
 
 #include "app/time/my_time_manager.h"
 #include "data/catalogue/loot/db_gacha_box.h"
@@ -24,15 +23,13 @@ SeasonEventData& Season() {
     return *DBHelper::GetSeasonEventData();
 }
 
-// Whether the screen would play with a token, by ad, or send the player to buy tokens.
-enum class Play { Token, Ad, Buy };
-Play HowToPlay() {
-    if (Season().season_event_token > 0) return Play::Token;
-    return Season().season_event_spin_ad > 0 ? Play::Ad : Play::Buy;
-}
-
-BaseRewardResponse BuyTokens(RandomStream& random) {
-    return BuySeasonEventToken(random.Range(1, 4), random.Range(5, 40));
+// A play as the screen makes it: with a token while there is one, else by ad while ads are left, else it sends the
+// player to buy tokens.
+template <class ByToken, class ByAd>
+WalkOutcome PlayAsTheScreenDoes(RandomStream& random, ByToken byToken, ByAd byAd) {
+    if (Season().season_event_token > 0) return WalkOutcome::Of(byToken());
+    if (Season().season_event_spin_ad > 0) return WalkOutcome::Of(byAd());
+    return WalkOutcome::Of(BuySeasonEventToken(random.Range(1, 4), random.Range(5, 40)));
 }
 
 void Prepare() {
@@ -67,17 +64,7 @@ void Prepare() {
 
 const bool kAdded = AddWalkSteps({
     {"spin the season wheel",
-     [](RandomStream& random) {
-         switch (HowToPlay()) {
-             case Play::Token:
-                 return WalkOutcome::Of(SpinSeasonEvent());
-             case Play::Ad:
-                 return WalkOutcome::Of(SpinSeasonEventByAd());
-             default:
-                 return WalkOutcome::Of(BuyTokens(random));
-         }
-     },
-     Prepare},
+     [](RandomStream& random) { return PlayAsTheScreenDoes(random, SpinSeasonEvent, SpinSeasonEventByAd); }, Prepare},
     {"look at the lottery board",
      [](RandomStream&) {
          // The screen deals a new board when it finds none.
@@ -86,14 +73,7 @@ const bool kAdded = AddWalkSteps({
      }},
     {"play the season lottery",
      [](RandomStream& random) {
-         switch (HowToPlay()) {
-             case Play::Token:
-                 return WalkOutcome::Of(PlaySeasonEventLottery());
-             case Play::Ad:
-                 return WalkOutcome::Of(PlaySeasonEventLotteryByAd());
-             default:
-                 return WalkOutcome::Of(BuyTokens(random));
-         }
+         return PlayAsTheScreenDoes(random, PlaySeasonEventLottery, PlaySeasonEventLotteryByAd);
      }},
     {"buy a lottery ticket",
      [](RandomStream& random) { return WalkOutcome::Of(ClaimSeasonEventLotteryTicket(random.Range(0, 25))); }},

@@ -1,9 +1,13 @@
 #include "rules/shop/shop_purchase.h"
 
+#include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/shop/purchase_records.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
 #include "data/shop/shop_status.h"
+#include "engine/scene/message_bus.h"
+#include "engine/scene/node.h"
+#include "foundation/events/notification_key.h"
 #include "platform/app_store.h"
 #include "support/rules_test.h"
 
@@ -178,6 +182,21 @@ TEST_F(ShopPurchaseTest, AnItemSoldForMoneyIsGrantedAtOnceWithItsStoreRecord) {
     EXPECT_EQ(record->receipt, purchase.receipt);
     EXPECT_EQ(record->status, "complete");
     EXPECT_EQ(DBHelper::GetShopBuy("Pack9"), 1);
+}
+
+TEST_F(ShopPurchaseTest, PiecesBoughtDuringAMissionReachIt) {
+    AddRows<DBGachaBox>(R"({"boxId": "Gear", "item": "Bow", "rarity": 1, "min": 1, "max": 1})");
+    DBShopItem item = Item({}, "GearPack", "Offers");
+    item.box = "Gear";
+    Node& run = Node::Create("run");
+    std::vector<std::string> arrived;
+    MessageBus::AddReceiver(&run, NotificationKey::OnPurchaseEquipsIngame, [&](const Message& message) {
+        for (const auto& piece : message.Get<std::vector<Shared<DBPlayerEquipmentItem>>>("equipment"))
+            arrived.push_back(piece->e_name_code);
+    });
+    for (const bool ingame : {false, true}) PurchaseShopItem(AppStore::Purchase("gear", 0.99), item, ingame, 1);
+    EXPECT_EQ(arrived, std::vector<std::string>{"Bow"});
+    EXPECT_EQ(DBHelper::GetList<DBPlayerEquipmentItem>().size(), 2u);
 }
 
 }  // namespace
