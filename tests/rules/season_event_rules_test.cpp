@@ -137,16 +137,20 @@ TEST_F(SeasonEventRulesTest, AnExchangeSpendsTheCoinsDownToNothing) {
     EXPECT_EQ(logged.GetOr("amount"), "3");
 }
 
-TEST_F(SeasonEventRulesTest, WithoutARunningEventNothingIsSoldOrGiven) {
+TEST_F(SeasonEventRulesTest, WithoutARunningEventNothingIsSoldOrPlayed) {
     AddItem("Spin", "gold", 1, 40);
     DBHelper::ReplaceItems<DBSeasonEventConfig>({});
     const int64_t ruby = Game()->ruby;
     const int64_t gold = Game()->gold;
     EXPECT_EQ(BuySeasonEventToken(1, 10).success, 0);
     EXPECT_EQ(SpinSeasonEvent().success, 0);
-    EXPECT_EQ(OfflineLogic::ClaimSeasonEventGift(ShareCopy(OfferData{}), "mail").success, 0);
     EXPECT_EQ(Game()->ruby, ruby);
     EXPECT_EQ(Game()->gold, gold);
+    // A gift may have been paid for, and still comes.
+    EXPECT_EQ(
+        OfflineLogic::ClaimSeasonEventGift(ShareCopy(Offer([](OfferData& gift) { gift.gold = 9; })), "offer").success,
+        1);
+    EXPECT_EQ(Game()->gold, gold + 9);
 }
 
 TEST_F(SeasonEventRulesTest, AGiftIsGrantedAtItsOwnLocation) {

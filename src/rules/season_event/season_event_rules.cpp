@@ -53,10 +53,9 @@ void LogPurchase(const char* event, const RunningSeason& season, int buyCount, i
 }  // namespace
 
 ::ClaimSeasonEventGift ClaimSeasonEventGift(const Shared<OfferData>& bundle, const std::string& location) {
-    const auto season = GetRunningSeason();
-    if (!season) return RefusedAs<::ClaimSeasonEventGift>(Refused());
-    const auto reward = GetReward(bundle, season->gameData, "season_gift_" + location);
-    SaveGranted(season->gameData, reward);
+    const auto gameData = DBHelper::GetGameData();
+    const auto reward = GetReward(bundle, gameData, "season_gift_" + location);
+    SaveGranted(gameData, reward);
     TKGameLog::LogEvent("Recieve_event_gift", {{"location", location}});
     return DoneWith<::ClaimSeasonEventGift>(reward);
 }

@@ -18,10 +18,11 @@ struct ClaimSeasonEventGift : BaseRewardResponse {};
 
 // The season event's wheel, quests, spin chest, token and battle-ticket sales and coin exchange. The season screens
 // check the daily limits, the tokens and the coins first; these check only the price and what is already claimed.
-// Without a running event each is refused with code NONE and changes nothing.
+// Without a running event each but the gift is refused with code NONE and changes nothing.
 namespace OfflineLogic {
 
-// Grants the bundle at "season_gift_" + location. Checks nothing else.
+// Grants the bundle at "season_gift_" + location, whether or not the event still runs, since it may have been paid
+// for. Checks nothing.
 ::ClaimSeasonEventGift ClaimSeasonEventGift(const Shared<OfferData>& bundle, const std::string& location);
 
 // One turn of the wheel for a token, or for an ad that was watched to the end. A wheel without a prize to draw

@@ -22,7 +22,7 @@ struct RunningSeason {
     int day = 0;
 };
 
-// None while no event runs: then every season operation is refused before it changes anything, so that no ruby is
+// None while no event runs: then the season operations are refused before they change anything, so that no ruby is
 // spent on tokens that no record would keep.
 std::optional<RunningSeason> GetRunningSeason();
 
