@@ -37,14 +37,15 @@ void Toast::OnCreate() {
     if (!ClaimInstance(*this)) return;
     GetNode().KeepAcrossScenes();
     currentColor = txt->GetColor();
+    m_RestScale = mainTextHolder->LocalScale();
 }
 
 void Toast::showToast(std::string_view text, float duration) {
     SimpleLog::Log("Show toast", duration);
     SetActive(true);
-    const Vec2 scale = mainTextHolder->LocalScale();
+    // Back to the template's size: a request during the pop-in would otherwise keep the panel enlarged.
     mainTextHolder->SetLocalScale(2.5f);
-    Tweens::Scale(*mainTextHolder, scale, 0.2f).InRealTime();
+    Tweens::Scale(*mainTextHolder, m_RestScale, 0.2f).InRealTime();
     txt->SetText(text);
     // The whole panel fades with its text.
     UiGroup& group = mainTextHolder->GetOrAdd<UiGroup>();

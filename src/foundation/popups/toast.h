@@ -29,4 +29,7 @@ public:
     Ref<Node> mainTextHolder;
     Ref<UiLabel> txt;
     Color currentColor;
+
+private:
+    Vec2 m_RestScale{1, 1};
 };

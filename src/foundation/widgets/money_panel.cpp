@@ -3,7 +3,6 @@
 #include "data/catalogue/skins/skins.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
-#include "data/season_event/season_event_data.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
@@ -32,17 +31,15 @@ void Write(const Ref<UiLabel>& label, std::string_view text) {
     if (label) label->SetText(text);
 }
 
-int EventTokens() {
-    return DBHelper::GetSeasonEventData()->season_event_token;
-}
-
 View Amount(std::string_view icon) {
     return Counter(icon, "0").MinSize(120, 0);
 }
 
-// Inside the end of its counter's pill.
+// Inside the end of its counter's pill. It is smaller than a finger, so it answers a little beyond its face.
 View AddButton(std::string_view name) {
-    return IconButton(name, icons::kPlus, Tone::Confirm).Size(40);
+    return IconButton(name, icons::kPlus, Tone::Confirm)
+        .Size(40)
+        .Add(View("Reach").Size(64).Over(Anchor::Center).Blocking());
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ View MoneyPanel::Describe(MoneyPanel& panel) {
 void MoneyPanel::OnEnable() {
     MessageBus::AddReceiver(this, GameEvent::UPDATE_MONEY, &MoneyPanel::OnUpdateMoney);
     Show(_GroupEvenItem, _ShowEventItem);
-    if (_ShowEventItem) Write(_TxtEventItem, Whole(EventTokens()));
+    if (_ShowEventItem) Write(_TxtEventItem, Whole(DBHelper::GetUserEventToken()));
 }
 
 void MoneyPanel::OnDisable() {
@@ -109,7 +106,7 @@ void MoneyPanel::UpdateUIEventItem() {
     try {
         ShowGoldAndRuby(*DBHelper::GetGameData());
         Show(_GroupEvenItem, _ShowEventItem);
-        if (_ShowEventItem) Write(_TxtEventItem, Whole(EventTokens()));
+        if (_ShowEventItem) Write(_TxtEventItem, Whole(DBHelper::GetUserEventToken()));
     } catch (const std::exception& error) {
         SimpleLog::Log(std::string("Update money panel Error: ") + error.what());
     }
@@ -117,7 +114,7 @@ void MoneyPanel::UpdateUIEventItem() {
 
 void MoneyPanel::UpdateEventItemCount() {
     Show(_GroupEvenItem, true);
-    Write(_TxtEventItem, Whole(EventTokens()));
+    Write(_TxtEventItem, Whole(DBHelper::GetUserEventToken()));
 }
 
 void MoneyPanel::SetStamina(const DBGameData& gameData) {

@@ -108,6 +108,14 @@ TEST_F(CommonPopups, AToastRunsOnTheRealClockAndASecondEndsWithTheFirst) {
     RunSeconds(0.2f);
     EXPECT_FALSE(toast) << "gone 2.7 s after the first request";
 
+    toast = Toast::getInstance();
+    toast->showToast("Not enough gold!", 1);
+    RunSeconds(0.1f);
+    toast->showToast("Not enough gold!", 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(toast->mainTextHolder->LocalScale(), Vec2(1, 1)) << "a request during the pop-in still ends at rest";
+    RunSeconds(1);
+
     Toast::ShowComingSoon();
     RunFrames();
     EXPECT_EQ(TextOf("Toast"), "COMING SOON!");

@@ -7,12 +7,13 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "support/data_test.h"
+#include "support/ui_test.h"
 
 using namespace kit;
 
 namespace {
 
-class MoneyPanelTest : public DataTest {
+class MoneyPanelTest : public WithUi<DataTest> {
 protected:
     MoneyPanelTest() {
         Page(Node::Create("Page"), Make<MoneyPanel>(&MoneyPanel::Describe).Into(m_Panel));
@@ -71,6 +72,17 @@ TEST_F(MoneyPanelTest, EachCounterTakesTheStaminasPlaceOnItsOwn) {
     EXPECT_FALSE(m_Panel->skinButton->IsActiveSelf());
     EXPECT_EQ(m_Panel->iconRuby->GetSprite(), Sprite::Load(icons::kRuby));
     EXPECT_EQ(m_Panel->listBtnAdds.size(), 3u);
+}
+
+// The add buttons are drawn small inside their pills, yet a finger just beside one still presses it.
+TEST_F(MoneyPanelTest, AnAddButtonTakesAFingerBeyondItsFace) {
+    int presses = 0;
+    m_Panel->btnAddStamina->m_OnClick.Add(&*m_Panel, [&presses] { ++presses; });
+    const Rect face = Ui::ScreenRect(m_Panel->btnAddStamina->GetNode());
+    TapAt(face.Center() + Vec2{0, face.Size().y * 0.65f});
+    EXPECT_EQ(presses, 1);
+    TapAt(face.Center() + Vec2{0, face.Size().y * 1.2f});
+    EXPECT_EQ(presses, 1) << "but not a finger that is well away";
 }
 
 }  // namespace
