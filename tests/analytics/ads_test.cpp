@@ -264,6 +264,25 @@ INSTANTIATE_TEST_SUITE_P(Ads, InterstitialPace,
                                              "PaceOffKeepsTheRewardHold", {{"inter_pace", "0"}}, 5, -1, 10, false}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(AdsTest, ComingBackToTheAppAfterAWhileShowsAnInterstitial) {
+    ASSERT_TRUE(RunUntil([] { return Service().IsReady(AdFormat::Interstitial, Manager().adInterId); }));
+    GetWorld().SetPaused(true);
+    GetWorld().SetPaused(false);
+    EXPECT_FALSE(AdPlaceholderCard::getInstance().IsShowing()) << "no interstitial closed yet";
+    TKAdUtils::LogIntersCloseTime();
+    GetClock().Advance(TimeSpan::FromSeconds(40));
+    GetWorld().SetPaused(true);
+    GetClock().Advance(TimeSpan::FromSeconds(3));
+    GetWorld().SetPaused(false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(AdPlaceholderCard::getInstance().IsShowing()) << "away for too short a time";
+    GetWorld().SetPaused(true);
+    GetClock().Advance(TimeSpan::FromSeconds(6));
+    GetWorld().SetPaused(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(AdPlaceholderCard::getInstance().IsShowing());
+}
+
 TEST_F(AdsTest, TheBannerShowsOnlyWhenAllowed) {
     ASSERT_TRUE(RunUntil([] { return Manager().bannerLoaded; }));
     GameTime::start_game_time() = WallClock::UtcNow();

@@ -189,6 +189,23 @@ public:
     std::vector<std::string> m_Handed;
 };
 
+TEST(RunMissionData, SplitsTheTrackedPerksIntoThreeParameters) {
+    RunFacts run = StoryRun();
+    RoomModel room;
+    room.m_WorldID = 3;
+    EXPECT_EQ(TKGameLog::GetMissionData(room, run).AsText().size(), 1u) << "only the world";
+    run.mode = GameMode::Event;
+    run.eventDifficult = EventDifficult::Hard;
+    for (int i = 74; i >= 0; --i) run.perkTrackIds.push_back(fmt::format("p{:02}", i));
+    run.perkTrackIds.emplace_back("");
+    const EventParams data = TKGameLog::GetMissionData(room, run).AsText();
+    EXPECT_EQ(data.at("room_diff"), "2");
+    EXPECT_THAT(data.at("perk1"), testing::StartsWith("p00,p01,"));
+    EXPECT_EQ(std::ranges::count(data.at("perk2"), ','), 29);
+    EXPECT_THAT(data.at("perk3"), testing::EndsWith(",p74"));
+    EXPECT_EQ(std::ranges::count(data.at("perk3"), ','), 14);
+}
+
 TEST_F(RunLogTest, LowFrameRatesAreReportedOnlyWhileTesting) {
     struct Case {
         int low, warning;

@@ -1,5 +1,6 @@
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/ad_prefs.h"
+#include "analytics/ads/ad_utils_object.h"
 #include "analytics/ads/remove_ads_offer.h"
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/ad_log.h"
@@ -151,6 +152,15 @@ Task<bool> ShowInterstitialAsync(std::string place) {
     }
     co_return shown;
 }
+
+}  // namespace TKAdUtils
+
+void AdUtils::OnApplicationPause(bool paused) {
+    if (paused) return TKAdUtils::LogPauseTime();
+    TKAdUtils::CheckApplicationResume();
+}
+
+namespace TKAdUtils {
 
 void CheckApplicationResume() {
     const double paused = GamePlayerPrefs::GetDouble(GamePlayerPrefs::PREF_TIME_PAUSE_GAME, 0);

@@ -1,6 +1,7 @@
 #include "analytics/ads/ad_mediation_mgr.h"
 
 #include "analytics/ads/ad_placeholder_card.h"
+#include "analytics/ads/ad_utils_object.h"
 #include "analytics/ads/my_max_sdk_manager.h"
 #include "app/device/application_manager.h"
 #include "foundation/util/simple_log.h"
@@ -17,6 +18,7 @@ MyMaxSDKManager& Manager() {
 void InitAds() {
     SimpleLog::Log("Init ads");
     AdPlaceholderCard::PresentServiceAds();
+    AdUtils::getInstance();
     Manager().InitMaxSDK();
 }
 

@@ -12,4 +12,6 @@ public:
 
     // Asks again while no ad is ready, in real time; the loading popup stays up meanwhile.
     Routine RetryRewarded(Shared<RewardedRequest> request);
+    // Coming back to the app after a while may show an interstitial.
+    void OnApplicationPause(bool paused) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/run/run_facts.h"
 #include "analytics/tk_game_log.h"
 
 class EnemyRoundController;
@@ -10,9 +11,12 @@ struct RoomModel;
 // Reports on a run. Most carry its snapshot: the world, an event's difficulty, and the perks held.
 namespace TKGameLog {
 
+// The world, an event's difficulty, and the tracking ids of the perks in up to three parameters.
 LogParams GetMissionData(const RoomModel& room);
+LogParams GetMissionData(const RoomModel& room, const RunFacts& run);
 // The tracking ids of the run's perks, sorted.
 std::vector<std::string> GetListPerksId();
+std::vector<std::string> GetListPerksId(const RunFacts& run);
 void SetPropertyLastPerks();
 
 void LogRunStart(int worldId);

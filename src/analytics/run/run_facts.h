@@ -62,7 +62,8 @@ struct RunFacts {
     float liveMoveSpeed = 0;
     std::array<std::optional<Item>, 6> equipment;  // weapon, armor, helmet, gloves, belt, boots
     std::vector<Perk> activePerks, passivePerks;
-    std::vector<Hero> party;  // of an endless run, leader first
+    std::vector<std::string> perkTrackIds;  // of the owned perks that are tracked, in pick order
+    std::vector<Hero> party;                // of an endless run, leader first
 
     float dmgReceived = 0, dmgCaused = 0;
     int kills = 0;
