@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "backend/records/answer_codec.h"
+#include "data/save/db_player.h"
+#include "engine/time/date_time.h"
+
+class BackendStore;
+class ShippedTables;
+struct BackendContent;
+
+// One request as the local backend's routes see it, whatever carried it.
+struct BackendCall {
+    std::string path;
+    std::map<std::string, std::string, std::less<>> query;
+    std::string headerToken;
+    std::string hash;  // the "hash" header, for the uploads that carry one
+    std::string body;
+
+    std::string Query(std::string_view name) const;
+};
+
+// What the routes answer from.
+struct BackendContext {
+    BackendStore& store;
+    const ShippedTables& tables;
+    const BackendContent& content;
+    DateTime now;  // UTC
+};
+
+// The answer's JSON text. Every answer of the local backend is a record with success and error_code.
+using BackendAnswer = std::string;
+
+struct BackendRoute {
+    std::string_view method;
+    std::string_view path;
+    BackendAnswer (*answer)(BackendContext& context, const BackendCall& call);
+    // The path is followed by more, as in "/endless-mode/edit/12".
+    bool isPrefix = false;
+};
+
+// The routes of each topic.
+std::span<const BackendRoute> AccountRoutes();
+std::span<const BackendRoute> ConfigRoutes();
+std::span<const BackendRoute> MailRoutes();
+std::span<const BackendRoute> EndlessRoutes();
+std::span<const BackendRoute> UploadRoutes();
+
+// What the routes share.
+namespace BackendReply {
+
+template <class T>
+BackendAnswer Done(T answer) {
+    answer.success = 1;
+    answer.error_code = ErrorCode::NONE;
+    return WriteAnswer(answer);
+}
+BackendAnswer Done();
+BackendAnswer Refused(int errorCode);
+
+// The account whose token the call carries, in its "token" header or its query. A call whose two tokens differ, or
+// that carries none, has no account.
+std::optional<DBPlayer> Caller(BackendContext& context, const BackendCall& call);
+// The body's MD5 is the "hash" header.
+bool HashMatches(const BackendCall& call);
+
+}  // namespace BackendReply

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "backend/records/community_answers.h"
+#include "backend/records/endless_answers.h"
+#include "data/mail/db_mail.h"
+
+// When endless seasons begin and how long each lasts: season n begins (n - 1) lengths after the first.
+struct EndlessSeasonPlan {
+    DateTime first_start;  // UTC
+    int days = 14;
+
+    GV_FIELDS(first_start, days);
+
+    // The season under way at `now`, numbered from 1; before the first, the first.
+    EndlessSeasonInfoData SeasonAt(DateTime now) const;
+    EndlessSeasonInfoData Season(int number) const;
+};
+
+// What the local backend hands out that the game's tables do not hold: the mails that every player receives, the
+// gift codes that can be redeemed and the endless seasons. Read from "local_backend/content.json".
+struct BackendContent {
+    std::vector<DBMail> mails;
+    std::vector<GetGiftCodeData> gift_codes;
+    EndlessSeasonPlan endless_seasons;
+
+    GV_FIELDS(mails, gift_codes, endless_seasons);
+
+    // Throws JsonError, naming the field, for content that does not fit.
+    static BackendContent Parse(std::string_view json);
+};

@@ -1,0 +1,213 @@
+#include <algorithm>
+
+#include "backend/records/endless_answers.h"
+#include "data/league/db_league.h"
+#include "engine/reflect/json.h"
+#include "local_backend/backend_call.h"
+#include "local_backend/backend_content.h"
+#include "local_backend/backend_store.h"
+
+using namespace BackendReply;
+
+namespace {
+
+constexpr char kEntryKind[] = "endless_entry";  // one a season, under the season's number
+constexpr char kMatchKind[] = "endless_match";  // the best run of a season, under the season's number
+constexpr char kScoreKind[] = "endless_score";  // the best score of a time frame, under the time frame
+
+struct EndlessMatch {
+    int floor = 0;
+    float time_play = 0;
+
+    GV_FIELDS(floor, time_play);
+
+    // Higher, then sooner.
+    bool IsBetterThan(const EndlessMatch& other) const {
+        return floor != other.floor ? floor > other.floor : time_play < other.time_play;
+    }
+};
+
+int CurrentSeason(BackendContext& context) {
+    return context.content.endless_seasons.SeasonAt(context.now).season_number;
+}
+
+std::optional<EndlessUserInfoData> EntryOf(BackendContext& context, const std::string& uid, int season) {
+    const auto json = context.store.FindRecord(uid, kEntryKind, std::to_string(season));
+    if (!json) return std::nullopt;
+    return FromJson<EndlessUserInfoData>(*json);
+}
+
+BackendAnswer Detail(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    EndlessPlayerInfoResponse answer;
+    answer.data = MakeShared<EndlessUserInfo>();
+    if (const auto entry = EntryOf(context, player->uid, CurrentSeason(context)))
+        answer.data->data = MakeShared<EndlessUserInfoData>(*entry);
+    return Done(answer);
+}
+
+// Entering the season again keeps the entry's id.
+BackendAnswer Create(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
+    const std::optional<Json> body = Json::TryParse(call.body);
+    if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
+    const int season = CurrentSeason(context);
+    const std::optional<EndlessUserInfoData> earlier = EntryOf(context, player->uid, season);
+
+    auto entry = FromJsonValue<EndlessUserInfoData>(*body, JsonRules::Forgiving);
+    entry.id = earlier ? earlier->id : context.store.NextNumber(kEntryKind);
+    entry.playerUid = player->uid;
+    entry.season_id = season;
+    entry.createdAt = earlier ? earlier->createdAt : context.now;
+    entry.updatedAt = context.now;
+    context.store.PutRecord(player->uid, kEntryKind, std::to_string(season), ToJson(entry));
+    CreateEndlessPlayerResponse answer;
+    answer.data = MakeShared<EndlessUserInfoData>(entry);
+    return Done(answer);
+}
+
+// "/endless-mode/edit/<id>": only the caller's own entry of this season.
+BackendAnswer EditTeam(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
+    const int season = CurrentSeason(context);
+    std::optional<EndlessUserInfoData> entry = EntryOf(context, player->uid, season);
+    const std::string id = call.path.substr(call.path.rfind('/') + 1);
+    const std::optional<Json> body = Json::TryParse(call.body);
+    if (!entry || id != std::to_string(entry->id) || !body || !body->IsObject())
+        return Refused(ErrorCode::SERVER_ERROR);
+    const auto edit = FromJsonValue<EndlessUserInfoData>(*body, JsonRules::Forgiving);
+    if (body->Has("team_formation")) entry->team_formation = edit.team_formation;
+    if (body->Has("weapon")) entry->weapon = edit.weapon;
+    entry->updatedAt = context.now;
+    context.store.PutRecord(player->uid, kEntryKind, std::to_string(season), ToJson(*entry));
+    return Done();
+}
+
+// {"floor": round, "time_play": seconds}; the season keeps each player's best.
+BackendAnswer CreateMatch(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
+    const std::optional<Json> body = Json::TryParse(call.body);
+    if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
+    const auto match = FromJsonValue<EndlessMatch>(*body, JsonRules::Forgiving);
+    const std::string season = std::to_string(CurrentSeason(context));
+    context.store.InTransaction([&] {
+        const auto best = context.store.FindRecord(player->uid, kMatchKind, season);
+        if (!best || match.IsBetterThan(FromJson<EndlessMatch>(*best)))
+            context.store.PutRecord(player->uid, kMatchKind, season, ToJson(match));
+    });
+    return Done();
+}
+
+EndlessCurrentRankData Ranking(BackendContext& context, const std::string& caller, int season) {
+    EndlessCurrentRankData ranking;
+    ranking.season_number = season;
+    std::vector<std::pair<std::string, EndlessMatch>> bests;
+    for (const BackendStore::StoredRecord& best : context.store.AllRecords(kMatchKind)) {
+        if (best.key == std::to_string(season) && EntryOf(context, best.account, season))
+            bests.emplace_back(best.account, FromJson<EndlessMatch>(best.body));
+    }
+    std::ranges::sort(bests, [](const auto& a, const auto& b) {
+        if (a.second.IsBetterThan(b.second) || b.second.IsBetterThan(a.second)) return a.second.IsBetterThan(b.second);
+        return a.first < b.first;
+    });
+    for (size_t place = 0; place < bests.size(); ++place) {
+        const auto& [uid, match] = bests[place];
+        const EndlessUserInfoData entry = *EntryOf(context, uid, season);
+        const std::optional<DBPlayer> account = context.store.FindAccount(uid);
+        // Another player's e-mail address is theirs alone.
+        EndlessUserRanking row{.id = entry.id,
+                               .player_endless_mode_id = entry.id,
+                               .floor = match.floor,
+                               .time_play = match.time_play,
+                               .team_formation = entry.team_formation,
+                               .weapon = entry.weapon,
+                               .playerUid = uid,
+                               .username = account ? account->username : "",
+                               .avatar = account ? account->avatar : "",
+                               .season_id = season,
+                               .ranking = std::to_string(place + 1)};
+        if (uid == caller) ranking.user_ranking = MakeShared<EndlessUserRanking>(row);
+        if (place < 100) ranking.season_ranking.push_back(std::move(row));
+    }
+    return ranking;
+}
+
+template <int SeasonsBack>
+BackendAnswer SeasonRanking(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    const int season = CurrentSeason(context) - SeasonsBack;
+    GetEndlessCurrentRankData answer;
+    answer.data = MakeShared<EndlessCurrentRankData>(
+        season >= 1 ? Ranking(context, player->uid, season) : EndlessCurrentRankData());
+    return Done(answer);
+}
+
+BackendAnswer CurrentSeasonInfo(BackendContext& context, const BackendCall& call) {
+    if (!Caller(context, call)) return Refused(ErrorCode::TOKEN_INVALID);
+    EndlessSeasonInfoResponse answer;
+    answer.data = MakeShared<EndlessSeasonInfoData>(context.content.endless_seasons.SeasonAt(context.now));
+    return Done(answer);
+}
+
+// A leaderboard row of a time frame; the frame keeps each player's best score.
+BackendAnswer RecordScore(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
+    const std::optional<Json> body = Json::TryParse(call.body);
+    if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
+    auto score = FromJsonValue<DBLeaderBoardUser>(*body, JsonRules::Forgiving);
+    score.playerUid = player->uid;
+    context.store.InTransaction([&] {
+        const auto best = context.store.FindRecord(player->uid, kScoreKind, score.time_frame);
+        if (!best || score.score > FromJson<DBLeaderBoardUser>(*best).score)
+            context.store.PutRecord(player->uid, kScoreKind, score.time_frame, ToJson(score));
+    });
+    return Done();
+}
+
+// 0 for a player with no score in the time frame.
+BackendAnswer Rank(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    const std::string frame = call.Query("time_frame");
+    const auto own = context.store.FindRecord(player->uid, kScoreKind, frame);
+    GetRankEndlessResponse answer;
+    answer.data = MakeShared<EndlessRankData>();
+    if (own) {
+        const int score = FromJson<DBLeaderBoardUser>(*own).score;
+        answer.data->rank = 1;
+        for (const BackendStore::StoredRecord& other : context.store.AllRecords(kScoreKind)) {
+            if (other.account != player->uid && other.key == frame &&
+                FromJson<DBLeaderBoardUser>(other.body).score > score)
+                ++answer.data->rank;
+        }
+    }
+    return Done(answer);
+}
+
+constexpr BackendRoute kRoutes[] = {
+    {"GET", "/endless-mode/detail", Detail},
+    {"POST", "/endless-mode/create", Create},
+    {"POST", "/endless-mode/edit/", EditTeam, true},
+    {"POST", "/endless-mode/create-endless-mode-match", CreateMatch},
+    {"GET", "/endless-mode/current-ranking", SeasonRanking<0>},
+    {"GET", "/endless-mode/most-recent-ranking", SeasonRanking<1>},
+    {"GET", "/endless-mode/current-season", CurrentSeasonInfo},
+    {"POST", "/v2/endless/record_endless", RecordScore},
+    {"GET", "/v2/endless/get_rank", Rank},
+};
+
+}  // namespace
+
+std::span<const BackendRoute> EndlessRoutes() {
+    return kRoutes;
+}

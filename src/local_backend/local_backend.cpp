@@ -1,0 +1,171 @@
+#include "local_backend/local_backend.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/assets/package.h"
+#include "engine/core/log.h"
+#include "local_backend/backend_call.h"
+#include "local_backend/backend_content.h"
+#include "local_backend/backend_store.h"
+#include "local_backend/shipped_tables.h"
+
+namespace {
+
+constexpr char kJson[] = "application/json; charset=utf-8";
+constexpr char kContentName[] = "local_backend/content.json";
+
+const BackendRoute* FindRoute(std::string_view method, std::string_view path) {
+    for (const auto topic : {AccountRoutes(), ConfigRoutes(), MailRoutes(), EndlessRoutes(), UploadRoutes()}) {
+        for (const BackendRoute& route : topic) {
+            const bool matches = route.isPrefix ? path.starts_with(route.path) && path.size() > route.path.size()
+                                                : path == route.path;
+            if (matches && route.method == method) return &route;
+        }
+    }
+    return nullptr;
+}
+
+BackendCall CallOf(const httplib::Request& request) {
+    BackendCall call{.path = request.path,
+                     .headerToken = request.get_header_value("token"),
+                     .hash = request.get_header_value("hash"),
+                     .body = request.body};
+    for (const auto& [name, value] : request.params) call.query.emplace(name, value);
+    return call;
+}
+
+DateTime SystemUtcNow() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::FromUnixMilliseconds(
+        static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()));
+}
+
+}  // namespace
+
+struct LocalBackend::Server {
+    explicit Server(Settings given)
+        : settings(std::move(given)),
+          store(settings.dataFolder / kFileName),
+          tables(settings.shippedTables),
+          content(BackendContent::Parse(settings.content)) {}
+
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    // False when the server stopped first.
+    bool Wait(float seconds);
+    BackendFault FaultFor(const std::string& path);
+
+    Settings settings;
+    BackendStore store;
+    ShippedTables tables;
+    BackendContent content;
+
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+
+    std::mutex mutex;
+    std::condition_variable stopping;
+    bool isStopping = false;
+    BackendFault fault;
+};
+
+BackendFault LocalBackend::Server::FaultFor(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    return path.starts_with(fault.path) ? fault : BackendFault();
+}
+
+bool LocalBackend::Server::Wait(float seconds) {
+    std::unique_lock lock(mutex);
+    return !stopping.wait_for(lock, std::chrono::duration<float>(seconds), [this] { return isStopping; });
+}
+
+void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Response& response) {
+    const BackendFault fault = FaultFor(request.path);
+    if (fault.kind == BackendFault::Kind::Slow && !Wait(fault.seconds)) return;
+    if (fault.kind == BackendFault::Kind::ServerError) {
+        response.status = 500;
+        return;
+    }
+    if (fault.kind == BackendFault::Kind::WrongTypes) {
+        response.set_content(R"({"success":[1],"error_code":"none","data":"nothing","requestTime":{}})", kJson);
+        return;
+    }
+
+    const BackendRoute* route = FindRoute(request.method, request.path);
+    if (!route) {
+        response.status = 404;
+        return;
+    }
+    BackendContext context{store, tables, content, settings.utcNow()};
+    std::string answer;
+    try {
+        answer = route->answer(context, CallOf(request));
+    } catch (const std::exception& error) {
+        // The path alone: queries and bodies may hold tokens.
+        Log::Warning("The local backend failed to answer {}: {}", request.path, error.what());
+        response.status = 500;
+        return;
+    }
+
+    if (fault.kind == BackendFault::Kind::Truncated) answer.resize(answer.size() / 2);
+    if (fault.kind != BackendFault::Kind::Drop) {
+        response.set_content(answer, kJson);
+        return;
+    }
+    // The length is promised and half of it sent, so the client sees the connection break mid-answer.
+    response.set_content_provider(answer.size(), kJson,
+                                  [answer](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset > 0) return false;
+                                      sink.write(answer.data(), answer.size() / 2);
+                                      return true;
+                                  });
+}
+
+LocalBackend::Settings LocalBackend::GameSettings(const std::filesystem::path& dataFolder) {
+    return {.dataFolder = dataFolder,
+            .shippedTables = Package::Folder() / "vrk_database.db",
+            .content = Package::Load(kContentName).value_or("{}"),
+            .utcNow = SystemUtcNow};
+}
+
+LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server>(std::move(settings))) {
+    Server& server = *m_Server;
+    if (!server.settings.utcNow) server.settings.utcNow = SystemUtcNow;
+    const auto answer = [&server](const httplib::Request& request, httplib::Response& response) {
+        server.Answer(request, response);
+    };
+    server.http.Get(".*", answer);
+    server.http.Post(".*", answer);
+    server.port = server.http.bind_to_any_port("127.0.0.1");
+    if (server.port <= 0) throw std::runtime_error("the local backend found no free port on 127.0.0.1");
+    server.thread = std::thread([&server] { server.http.listen_after_bind(); });
+    while (!server.http.is_running()) std::this_thread::yield();
+}
+
+LocalBackend::~LocalBackend() {
+    {
+        const std::scoped_lock lock(m_Server->mutex);
+        m_Server->isStopping = true;
+    }
+    m_Server->stopping.notify_all();
+    m_Server->http.stop();
+    m_Server->thread.join();
+}
+
+std::string LocalBackend::Address() const {
+    return fmt::format("http://127.0.0.1:{}", m_Server->port);
+}
+
+std::string LocalBackend::CountryAddress() const {
+    return Address() + "/country";
+}
+
+void LocalBackend::SetFault(BackendFault fault) {
+    const std::scoped_lock lock(m_Server->mutex);
+    m_Server->fault = std::move(fault);
+}

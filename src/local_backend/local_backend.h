@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/time/date_time.h"
+
+// What a test can make the local backend do wrong, to every request or to those whose path starts with `path`.
+struct BackendFault {
+    enum class Kind {
+        None,
+        Slow,         // answers after `seconds`
+        Drop,         // closes the connection halfway through the answer
+        ServerError,  // answers HTTP 500
+        Truncated,    // sends the first half of the answer
+        WrongTypes,   // an answer whose members are all of the wrong kind
+    };
+    Kind kind = Kind::None;
+    float seconds = 0;
+    std::string path;
+};
+
+// The backend that the game talks to when no server is configured: a real HTTP server on 127.0.0.1, on a free port,
+// with a SQLite file of its own in the data folder. It keeps accounts and what they upload, serves the shipped
+// configuration tables, and hands out the mails, gift codes and endless seasons of its content file.
+class LocalBackend {
+public:
+    struct Settings {
+        std::filesystem::path dataFolder;
+        std::filesystem::path shippedTables;  // the packed database
+        std::string content;                  // the JSON text of the content file
+        std::function<DateTime()> utcNow;     // called from the server's threads
+    };
+
+    // From the package, with the machine's clock. Main thread.
+    static Settings GameSettings(const std::filesystem::path& dataFolder);
+
+    static constexpr char kFileName[] = "local_backend.db";
+
+    // Listening when it returns. Throws when the file, the tables or the content cannot be read, or no port is free.
+    explicit LocalBackend(Settings settings);
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+    // Waits for the requests under way.
+    ~LocalBackend();
+
+    // "http://127.0.0.1:<port>", the base of every path.
+    std::string Address() const;
+    // Where the country lookup is answered.
+    std::string CountryAddress() const;
+
+    void SetFault(BackendFault fault);
+
+private:
+    struct Server;
+    std::unique_ptr<Server> m_Server;
+};

@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "backend/records/community_answers.h"
+#include "engine/reflect/json.h"
+#include "foundation/util/string_utils.h"
+#include "local_backend/backend_call.h"
+#include "local_backend/backend_content.h"
+#include "local_backend/backend_store.h"
+
+using namespace BackendReply;
+
+namespace {
+
+constexpr char kMailKind[] = "mail";
+constexpr char kRedeemedKind[] = "redeemed_gift_code";
+
+// What one player has done with one mail.
+struct MailState {
+    int is_read = 0;
+    int is_claimed = 0;
+    bool deleted = false;
+
+    GV_FIELDS(is_read, is_claimed, deleted);
+};
+
+MailState StateOf(BackendStore& store, const std::string& uid, int mailId) {
+    const auto json = store.FindRecord(uid, kMailKind, std::to_string(mailId));
+    return json ? FromJson<MailState>(*json) : MailState();
+}
+
+void SaveState(BackendStore& store, const std::string& uid, int mailId, const MailState& state) {
+    store.PutRecord(uid, kMailKind, std::to_string(mailId), ToJson(state));
+}
+
+bool HasExpired(const DBMail& mail, DateTime now) {
+    return mail.expire_time != DateTime::MinValue() && mail.expire_time <= now;
+}
+
+const DBMail* FindMail(BackendContext& context, int mailId) {
+    const auto mail = std::ranges::find(context.content.mails, mailId, &DBMail::id);
+    return mail == context.content.mails.end() || HasExpired(*mail, context.now) ? nullptr : &*mail;
+}
+
+// Every player receives every mail of the content, until it expires or the player deletes it.
+BackendAnswer GetMail(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    V2_GetMailResponse answer;
+    for (const DBMail& mail : context.content.mails) {
+        const MailState state = StateOf(context.store, player->uid, mail.id);
+        if (state.deleted || HasExpired(mail, context.now)) continue;
+        auto sent = MakeShared<DBMail>(mail);
+        sent->receiver_id = player->uid;
+        sent->is_read = state.is_read;
+        sent->is_claimed = state.is_claimed;
+        answer.data.push_back(sent);
+    }
+    return Done(answer);
+}
+
+// Reading and deleting name their mails in a list; the whole list is refused when one is unknown.
+template <void (*Change)(MailState&)>
+BackendAnswer ChangeMails(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    const std::optional<Json> body = Json::TryParse(call.body);
+    if (!body || !(*body)["email_ids"].IsArray()) return Refused(ErrorCode::SERVER_ERROR);
+    std::vector<int> ids;
+    for (const Json& id : (*body)["email_ids"].Items()) {
+        if (!id.IsInteger() || !FindMail(context, id.AsInt())) return Refused(ErrorCode::SERVER_ERROR);
+        ids.push_back(id.AsInt());
+    }
+    context.store.InTransaction([&] {
+        for (const int id : ids) {
+            MailState state = StateOf(context.store, player->uid, id);
+            Change(state);
+            SaveState(context.store, player->uid, id, state);
+        }
+    });
+    return Done();
+}
+
+void MarkRead(MailState& state) {
+    state.is_read = 1;
+}
+void MarkDeleted(MailState& state) {
+    state.deleted = true;
+}
+
+// A mail's gift is claimed once.
+BackendAnswer ClaimMail(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    const std::optional<Json> body = Json::TryParse(call.body);
+    const DBMail* mail = body && (*body)["email_id"].IsInteger() ? FindMail(context, (*body)["email_id"].AsInt())
+                                                                  : nullptr;
+    if (!mail || !mail->gift) return Refused(ErrorCode::SERVER_ERROR);
+    MailState state = StateOf(context.store, player->uid, mail->id);
+    if (state.is_claimed || state.deleted) return Refused(ErrorCode::SERVER_ERROR);
+    state.is_read = 1;
+    state.is_claimed = 1;
+    SaveState(context.store, player->uid, mail->id, state);
+    return Done();
+}
+
+bool IsOpen(const GetGiftCodeData& code, DateTime now) {
+    return code.time_from <= now && (code.time_to == DateTime::MinValue() || now < code.time_to);
+}
+
+// Codes are matched with case ignored. Each player redeems a code once, and a code with a limit only that often.
+BackendAnswer ClaimGiftCode(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    const std::optional<Json> body = Json::TryParse(call.body);
+    const std::string entered = body ? StringUtils::ToUpper((*body)["giftcode"].AsString()) : "";
+    const auto code = std::ranges::find_if(context.content.gift_codes, [&](const GetGiftCodeData& each) {
+        return StringUtils::ToUpper(each.giftcode) == entered;
+    });
+    if (entered.empty() || code == context.content.gift_codes.end() || !IsOpen(*code, context.now))
+        return Refused(ErrorCode::GIFT_CODE_INVALID);
+
+    const std::string key = StringUtils::ToUpper(code->giftcode);
+    int refusal = ErrorCode::NONE;
+    context.store.InTransaction([&] {
+        if (context.store.FindRecord(player->uid, kRedeemedKind, key)) {
+            refusal = ErrorCode::GIFT_CODE_ALREADY_RECEIVE;
+        } else if (code->max_users > 0 && context.store.CountRecords(kRedeemedKind, key) >= code->max_users) {
+            refusal = ErrorCode::GIFT_CODE_INVALID;
+        } else {
+            context.store.PutRecord(player->uid, kRedeemedKind, key, "{}");
+        }
+    });
+    if (refusal != ErrorCode::NONE) return Refused(refusal);
+    V2_GetGiftCodeResponse answer;
+    answer.data = MakeShared<GetGiftCodeData>(*code);
+    return Done(answer);
+}
+
+constexpr BackendRoute kRoutes[] = {
+    {"POST", "/mail/get_mail", GetMail},
+    {"POST", "/mail/read", ChangeMails<MarkRead>},
+    {"POST", "/mail/claim_reward", ClaimMail},
+    {"POST", "/mail/delete", ChangeMails<MarkDeleted>},
+    {"POST", "/giftcode/claim", ClaimGiftCode},
+};
+
+}  // namespace
+
+std::span<const BackendRoute> MailRoutes() {
+    return kRoutes;
+}
