@@ -67,18 +67,17 @@ FBLoginResponse SignedIn(BackendContext& context, const DBPlayer& account) {
     return answer;
 }
 
-// The identity's token must be the one that it was first seen with: the identity service of this machine issues
-// one token an identity, so that is what proves it.
+// The identity service vouches for the identity's token, as it would for a backend anywhere.
 BackendAnswer SignIn(BackendContext& context, const BackendCall& call, bool isFirst) {
     const std::optional<Json> body = ParseObject(call.body);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
     const auto record = FromJsonValue<SignInRecord>(*body, JsonRules::Forgiving);
-    if (record.f_user_id.empty() || record.ftoken.empty()) return Refused(ErrorCode::FB_TOKEN_INVALID);
-    const BackendStore::Identity identity = context.store.MeetIdentity(record.f_user_id, record.ftoken);
-    if (!identity.tokenMatches) return Refused(ErrorCode::FB_TOKEN_INVALID);
+    if (record.f_user_id.empty() || record.ftoken.empty() || !context.verifyIdentity ||
+        !context.verifyIdentity(record.f_user_id, record.ftoken))
+        return Refused(ErrorCode::FB_TOKEN_INVALID);
 
-    const std::optional<DBPlayer> bound =
-        identity.account.empty() ? std::nullopt : context.store.FindAccount(identity.account);
+    const std::string account = context.store.MeetIdentity(record.f_user_id);
+    const std::optional<DBPlayer> bound = account.empty() ? std::nullopt : context.store.FindAccount(account);
     if (!bound) return Refused(isFirst ? ErrorCode::LOGIN_NOT_EXIST : ErrorCode::NO_PLAYER);
 
     const std::optional<DBPlayer> caller = Caller(context, call);

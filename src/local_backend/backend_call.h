@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -31,6 +32,8 @@ struct BackendContext {
     const ShippedTables& tables;
     const BackendContent& content;
     DateTime now;  // UTC
+    // Whether the identity service issued this token to this user.
+    const std::function<bool(const std::string& userId, const std::string& idToken)>& verifyIdentity;
 };
 
 // The answer's JSON text. Every answer of the local backend is a record with success and error_code.

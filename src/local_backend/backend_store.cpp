@@ -10,8 +10,7 @@ constexpr const char* kSchema[] = {
     "create table if not exists accounts (uid text primary key, token_digest text not null, username text not null,"
     " refer_code text not null, referral_by text not null, player text not null)",
     "create index if not exists accounts_by_token on accounts (token_digest)",
-    "create table if not exists identities (user_id text primary key, token_digest text not null,"
-    " account text not null)",
+    "create table if not exists identities (user_id text primary key, account text not null)",
     "create table if not exists records (account text not null, kind text not null, key text not null,"
     " body text not null, primary key (account, kind, key))",
     "create table if not exists retired_tokens (token_digest text primary key, account text not null)",
@@ -115,15 +114,10 @@ int BackendStore::CountReferredBy(const std::string& code) {
     return static_cast<int>(std::get<int64_t>(rows.at(0).at(0)));
 }
 
-BackendStore::Identity BackendStore::MeetIdentity(const std::string& userId, const std::string& identityToken) {
+std::string BackendStore::MeetIdentity(const std::string& userId) {
     const std::scoped_lock lock(m_Mutex);
-    const std::string digest = Digest(identityToken);
-    const auto rows = m_Connection->Run("select token_digest, account from identities where user_id = ?", {userId});
-    if (rows.empty()) {
-        m_Connection->Run("insert into identities values (?, ?, '')", {userId, digest});
-        return {.tokenMatches = true};
-    }
-    return {.tokenMatches = Text(rows[0][0]) == digest, .account = Text(rows[0][1])};
+    m_Connection->Run("insert or ignore into identities values (?, '')", {userId});
+    return Text(m_Connection->Run("select account from identities where user_id = ?", {userId}).at(0).at(0));
 }
 
 bool BackendStore::BindIdentity(const std::string& userId, const std::string& uid) {

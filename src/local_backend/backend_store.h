@@ -34,14 +34,9 @@ public:
     std::optional<DBPlayer> AccountOfReferCode(const std::string& code);
     int CountReferredBy(const std::string& code);
 
-    // A federated identity: whether it was seen, whether its token matches the one it was first seen with, and the
-    // account it is bound to.
-    struct Identity {
-        bool tokenMatches = false;
-        std::string account;
-    };
-    // Remembers an identity on first sight.
-    Identity MeetIdentity(const std::string& userId, const std::string& identityToken);
+    // The account that a federated identity is bound to, empty when none. The identity is remembered as one that has
+    // signed in here.
+    std::string MeetIdentity(const std::string& userId);
     // Binds an identity that has been seen and is free, and tells whether it is now this account's.
     bool BindIdentity(const std::string& userId, const std::string& uid);
 

@@ -9,10 +9,12 @@
 
 #include "engine/assets/package.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_content.h"
 #include "local_backend/backend_store.h"
 #include "local_backend/shipped_tables.h"
+#include "platform/identity_service.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Resp
         response.status = 404;
         return;
     }
-    BackendContext context{store, tables, content, settings.utcNow()};
+    BackendContext context{store, tables, content, settings.utcNow(), settings.verifyIdentity};
     std::string answer;
     try {
         answer = route->answer(context, CallOf(request));
@@ -130,7 +132,11 @@ LocalBackend::Settings LocalBackend::GameSettings(const std::filesystem::path& d
     return {.dataFolder = dataFolder,
             .shippedTables = Package::Folder() / "vrk_database.db",
             .content = Package::Load(kContentName).value_or("{}"),
-            .utcNow = SystemUtcNow};
+            .utcNow = SystemUtcNow,
+            .verifyIdentity = [&identity = Services::Get<IdentityService>()](const std::string& userId,
+                                                                             const std::string& idToken) {
+                return identity.IdToken({.id = userId}) == idToken;
+            }};
 }
 
 LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server>(std::move(settings))) {

@@ -32,9 +32,12 @@ public:
         std::filesystem::path shippedTables;  // the packed database
         std::string content;                  // the JSON text of the content file
         std::function<DateTime()> utcNow;     // called from the server's threads
+        // Whether the identity service issued this ID token to this user; without it no federated sign-in succeeds.
+        // Called from the server's threads.
+        std::function<bool(const std::string& userId, const std::string& idToken)> verifyIdentity;
     };
 
-    // From the package, with the machine's clock. Main thread.
+    // From the package, with the machine's clock and the app's identity service. Main thread.
     static Settings GameSettings(const std::filesystem::path& dataFolder);
 
     static constexpr char kFileName[] = "local_backend.db";
