@@ -38,13 +38,12 @@ std::string NewReferCode() {
 BackendAnswer LoginDevice(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) {
-        const std::string token = call.Query("token");
-        const bool moved = !token.empty() && context.store.IsRetiredToken(token);
+        const bool moved = !call.Token().empty() && context.store.IsRetiredToken(call.Token());
         return Refused(moved ? ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE : ErrorCode::TOKEN_INVALID);
     }
     LoginResponse answer;
     answer.data = MakeShared<LoginData>();
-    answer.data->token = call.Query("token");
+    answer.data->token = call.Token();
     answer.data->player = MakeShared<DBPlayer>(*player);
     return Done(answer);
 }
@@ -267,11 +266,10 @@ BackendAnswer AddFeedback(BackendContext& context, const BackendCall& call) {
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
     const std::optional<Json> body = ParseObject(call.body);
     if (!body || (*body)["content"].AsString().empty()) return Refused(ErrorCode::SERVER_ERROR);
-    const Json kept = Json::Object({{"content", (*body)["content"].AsString()},
-                                    {"data", ToJsonValue(FromJsonValue<FeedbackData>((*body)["data"],
-                                                                                     JsonRules::Forgiving))}});
-    context.store.PutRecord(player->uid, "feedback", std::to_string(context.store.NextNumber("feedback")),
-                            kept.Dump());
+    const Json kept =
+        Json::Object({{"content", (*body)["content"].AsString()},
+                      {"data", ToJsonValue(FromJsonValue<FeedbackData>((*body)["data"], JsonRules::Forgiving))}});
+    context.store.PutRecord(player->uid, "feedback", std::to_string(context.store.NextNumber("feedback")), kept.Dump());
     return Done();
 }
 

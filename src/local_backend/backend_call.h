@@ -24,6 +24,8 @@ struct BackendCall {
     std::string body;
 
     std::string Query(std::string_view name) const;
+    // The "token" header, or else the query's.
+    std::string Token() const { return headerToken.empty() ? Query("token") : headerToken; }
 };
 
 // What the routes answer from.

@@ -23,7 +23,7 @@ BackendAnswer Refused(int errorCode) {
 std::optional<DBPlayer> Caller(BackendContext& context, const BackendCall& call) {
     const std::string inQuery = call.Query("token");
     if (!call.headerToken.empty() && !inQuery.empty() && call.headerToken != inQuery) return std::nullopt;
-    return context.store.AccountOfToken(call.headerToken.empty() ? inQuery : call.headerToken);
+    return context.store.AccountOfToken(call.Token());
 }
 
 bool HashMatches(const BackendCall& call) {

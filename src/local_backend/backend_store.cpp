@@ -54,9 +54,9 @@ std::string BackendStore::CreateAccount(DBPlayer player) {
     const std::scoped_lock lock(m_Mutex);
     player.session_token.clear();
     const std::string token = NewToken(player.uid);
-    m_Connection->Run("insert into accounts values (?, ?, ?, ?, ?, ?)",
-                      {player.uid, Digest(token), player.username, player.refer_code, player.referral_by,
-                       ToJson(player)});
+    m_Connection->Run(
+        "insert into accounts values (?, ?, ?, ?, ?, ?)",
+        {player.uid, Digest(token), player.username, player.refer_code, player.referral_by, ToJson(player)});
     return token;
 }
 
@@ -144,8 +144,8 @@ void BackendStore::DeleteRecords(const std::string& uid, const std::string& kind
 std::vector<std::string> BackendStore::Records(const std::string& uid, const std::string& kind) {
     const std::scoped_lock lock(m_Mutex);
     std::vector<std::string> bodies;
-    for (const SqlRow& row : m_Connection->Run(
-             "select body from records where account = ? and kind = ? order by rowid", {uid, kind}))
+    for (const SqlRow& row :
+         m_Connection->Run("select body from records where account = ? and kind = ? order by rowid", {uid, kind}))
         bodies.push_back(Text(row[0]));
     return bodies;
 }
@@ -190,7 +190,6 @@ void BackendStore::ClearRecords(const std::string& uid, const std::vector<std::s
 int BackendStore::NextNumber(const std::string& name) {
     const std::scoped_lock lock(m_Mutex);
     m_Connection->Run("insert into numbers values (?, 1) on conflict (name) do update set last = last + 1", {name});
-    return static_cast<int>(std::get<int64_t>(m_Connection->Run("select last from numbers where name = ?", {name})
-                                                  .at(0)
-                                                  .at(0)));
+    return static_cast<int>(
+        std::get<int64_t>(m_Connection->Run("select last from numbers where name = ?", {name}).at(0).at(0)));
 }

@@ -145,8 +145,8 @@ BackendAnswer SeasonRanking(BackendContext& context, const BackendCall& call) {
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
     const int season = CurrentSeason(context) - SeasonsBack;
     GetEndlessCurrentRankData answer;
-    answer.data = MakeShared<EndlessCurrentRankData>(
-        season >= 1 ? Ranking(context, player->uid, season) : EndlessCurrentRankData());
+    answer.data = MakeShared<EndlessCurrentRankData>(season >= 1 ? Ranking(context, player->uid, season)
+                                                                 : EndlessCurrentRankData());
     return Done(answer);
 }
 

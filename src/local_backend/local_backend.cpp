@@ -24,8 +24,8 @@ constexpr char kContentName[] = "local_backend/content.json";
 const BackendRoute* FindRoute(std::string_view method, std::string_view path) {
     for (const auto topic : {AccountRoutes(), ConfigRoutes(), MailRoutes(), EndlessRoutes(), UploadRoutes()}) {
         for (const BackendRoute& route : topic) {
-            const bool matches = route.isPrefix ? path.starts_with(route.path) && path.size() > route.path.size()
-                                                : path == route.path;
+            const bool matches =
+                route.isPrefix ? path.starts_with(route.path) && path.size() > route.path.size() : path == route.path;
             if (matches && route.method == method) return &route;
         }
     }
@@ -120,12 +120,11 @@ void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Resp
         return;
     }
     // The length is promised and half of it sent, so the client sees the connection break mid-answer.
-    response.set_content_provider(answer.size(), kJson,
-                                  [answer](size_t offset, size_t, httplib::DataSink& sink) {
-                                      if (offset > 0) return false;
-                                      sink.write(answer.data(), answer.size() / 2);
-                                      return true;
-                                  });
+    response.set_content_provider(answer.size(), kJson, [answer](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) return false;
+        sink.write(answer.data(), answer.size() / 2);
+        return true;
+    });
 }
 
 LocalBackend::Settings LocalBackend::GameSettings(const std::filesystem::path& dataFolder) {
@@ -145,6 +144,7 @@ LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server
     const auto answer = [&server](const httplib::Request& request, httplib::Response& response) {
         server.Answer(request, response);
     };
+    server.http.set_payload_max_length(16 << 20);
     server.http.Get(".*", answer);
     server.http.Post(".*", answer);
     server.port = server.http.bind_to_any_port("127.0.0.1");

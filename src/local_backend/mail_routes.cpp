@@ -92,8 +92,8 @@ BackendAnswer ClaimMail(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
     const std::optional<Json> body = Json::TryParse(call.body);
-    const DBMail* mail = body && (*body)["email_id"].IsInteger() ? FindMail(context, (*body)["email_id"].AsInt())
-                                                                  : nullptr;
+    const DBMail* mail =
+        body && (*body)["email_id"].IsInteger() ? FindMail(context, (*body)["email_id"].AsInt()) : nullptr;
     if (!mail || !mail->gift) return Refused(ErrorCode::SERVER_ERROR);
     MailState state = StateOf(context.store, player->uid, mail->id);
     if (state.is_claimed || state.deleted) return Refused(ErrorCode::SERVER_ERROR);
@@ -137,10 +137,8 @@ BackendAnswer ClaimGiftCode(BackendContext& context, const BackendCall& call) {
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {"POST", "/mail/get_mail", GetMail},
-    {"POST", "/mail/read", ChangeMails<MarkRead>},
-    {"POST", "/mail/claim_reward", ClaimMail},
-    {"POST", "/mail/delete", ChangeMails<MarkDeleted>},
+    {"POST", "/mail/get_mail", GetMail},        {"POST", "/mail/read", ChangeMails<MarkRead>},
+    {"POST", "/mail/claim_reward", ClaimMail},  {"POST", "/mail/delete", ChangeMails<MarkDeleted>},
     {"POST", "/giftcode/claim", ClaimGiftCode},
 };
 

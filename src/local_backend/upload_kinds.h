@@ -23,9 +23,9 @@ inline constexpr UploadKind kGiftCodeKind{"gift_code", "DBPlayerGiftCode"};
 
 // What clearing an account's data removes. The gift codes that it redeemed, its mail and its endless entries stay,
 // so that nothing is claimed twice.
-inline constexpr UploadKind kClearedKinds[] = {kGameDataKind,     kEquippedKind, kHeroKind,      kEquipmentItemKind,
-                                               kAlchemyStoneKind, kUpgradeKind,  kStaminaKind,   kShopItemKind,
-                                               kOfferKind};
+inline constexpr UploadKind kClearedKinds[] = {kGameDataKind,      kEquippedKind,     kHeroKind,
+                                               kEquipmentItemKind, kAlchemyStoneKind, kUpgradeKind,
+                                               kStaminaKind,       kShopItemKind,     kOfferKind};
 
 // Fields of the account that the game sends as text, beside those of its row.
 inline constexpr std::string_view kPlayerFieldsKind = "player_fields";
