@@ -10,6 +10,7 @@
 #include "data/config/game_player_prefs.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
+#include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/util/time_utils.h"
@@ -42,6 +43,8 @@ public:
         EXPECT_TRUE(RunUntil([] { return Service().IsReady(AdFormat::Rewarded, Manager().adRewardId); }));
         m_Events.clear();
     }
+    // The game's listeners reach into this fixture.
+    ~AdsTest() override { EndWorld(); }
 
     static AdService& Service() { return Services::Get<AdService>(); }
     static MyMaxSDKManager& Manager() { return MyMaxSDKManager::getInstance(); }
@@ -294,6 +297,26 @@ TEST_F(AdsTest, TheBannerShowsOnlyWhenAllowed) {
     TKAdUtils::SetRemoveAds(1);
     EXPECT_FALSE(TKAdUtils::ShowBanner());
     EXPECT_FALSE(Service().IsBannerShown());
+}
+
+TEST_F(AdsTest, TheRemoveAdsPackGetsCheaperTheMoreOftenItWasOffered) {
+    AddRows<DBShopItem>(R"([{"name_code": "RemoveAds", "data": {}}, {"name_code": "RemoveAds_Reduce25", "data": {}},
+                            {"name_code": "RemoveAds_Reduce50", "data": {}}])");
+    struct Case {
+        std::string a, b;
+        int shown;
+        std::string pack;
+    };
+    for (const Case& c : {Case{"3", "6", 2, "RemoveAds"}, Case{"3", "6", 3, "RemoveAds_Reduce25"},
+                          Case{"3", "6", 6, "RemoveAds_Reduce50"}, Case{"6", "3", 4, "RemoveAds_Reduce25"},
+                          Case{"0", "0", 5, "RemoveAds_Reduce25"}}) {
+        SetConfig("remove_ads_reduce_25_times", c.a);
+        SetConfig("remove_ads_reduce_50_times", c.b);
+        m_Progress.total_remove_ads_show = c.shown;
+        EXPECT_EQ(TKAdUtils::GetRemoveAdShopItem()->name_code, c.pack) << c.a << ", " << c.b << " after " << c.shown;
+    }
+    SetConfig("remove_ads_reduce", "0");
+    EXPECT_EQ(TKAdUtils::GetRemoveAdShopItem()->name_code, "RemoveAds");
 }
 
 TEST_F(AdsTest, TheFirstLoadOfEachFormatGoesThroughThePartner) {

@@ -173,6 +173,8 @@ public:
             m_Handed.emplace_back(name);
         };
     }
+    // The game's listeners reach into this fixture.
+    ~RunLogTest() override { EndWorld(); }
 
     // The event names that reached the service, in order.
     static std::vector<std::string> Sent() {

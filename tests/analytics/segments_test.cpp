@@ -28,6 +28,8 @@ public:
             if (name == "segment_change") m_Changes.push_back(parameters);
         };
     }
+    // The game's listeners reach into this fixture.
+    ~SegmentsTest() override { EndWorld(); }
 
     static void SignIn() { APIHelper::SetPlayerToken("player-1|token"); }
 
