@@ -3,6 +3,7 @@
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "engine/animation/rig.h"
 #include "engine/core/services.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/scenes/scene_config.h"
@@ -41,6 +42,7 @@ void PopupTransition::LoadScene(std::string_view sceneName, bool autoFadeOutWhen
 void PopupTransition::FadeIn(Action<> callback) {
     m_BlackPanel->SetActive(false);
     Show();
+    CoverScreen();
     animTransition->SetToSetupPose();
     Play("in", [this, callback] {
         SetFading(true);
@@ -74,6 +76,12 @@ void PopupTransition::ShowP(bool isIn, Action<> callback) {
     });
 }
 
+void PopupTransition::CoverScreen() {
+    if (!m_Curtain) return;
+    const Vec2 screen = UiRect::Of(GetNode()).Size();
+    m_Curtain->SetLocalScale(std::max({1.0f, screen.x / kCurtainSize.x, screen.y / kCurtainSize.y}));
+}
+
 void PopupTransition::Play(std::string_view animation, Action<> onComplete) {
     animTransition->ClearTracks();
     animTransition->Set(0, animation).OnComplete(Bind(this, std::move(onComplete)));
@@ -84,14 +92,16 @@ namespace {
 using namespace kit;
 
 void BuildPopupTransition(PopupTransition& popup) {
-    // The drawing is bigger than any screen, so that the curtain covers tall phones and tablets alike.
     Hud(popup, {.order = static_cast<int>(PopupOrder::Loading) + 50}, View("Blocker").Cover().Blocking(),
         Tinted({}, palette::kInk).Cover(-40).Named("BlackPanel").Into(popup.m_BlackPanel).Hidden(),
-        Showcase({800, 1500}, 100, 750).Over(Anchor::Center).Do([&popup](Node& showcase) {
-            Rig& rig = showcase.FindDescendant("Stage")->AddChild("Curtain").Add<Rig>("ui/transition");
-            rig.m_Clock = Clock::Real;
-            popup.animTransition = rig;
-        }));
+        Showcase(PopupTransition::kCurtainSize, 100, PopupTransition::kCurtainSize.y / 2)
+            .Over(Anchor::Center)
+            .Do([&popup](Node& showcase) {
+                Rig& rig = showcase.FindDescendant("Stage")->AddChild("Curtain").Add<Rig>("ui/transition");
+                rig.m_Clock = Clock::Real;
+                popup.animTransition = rig;
+                popup.m_Curtain = showcase;
+            }));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Loading, 50);
     popup.GetNode().SetActive(false);
 }

@@ -33,7 +33,12 @@ public:
     // With the animations "in" and "out".
     Ref<Rig> animTransition;
 
+    // The drawing's place, of kCurtainSize canvas units; it is enlarged to cover screens that are wider or taller.
+    Ref<Node> m_Curtain;
+    static constexpr Vec2 kCurtainSize{800, 1500};
+
 private:
     void StartLoad();
+    void CoverScreen();
     void Play(std::string_view animation, Action<> onComplete);
 };
