@@ -9,6 +9,7 @@
 #include "data/season_event/season_event_data.h"
 #include "data/season_event/season_quests.h"
 #include "data/timed_events/event_currency.h"
+#include "engine/core/math.h"
 #include "events/season/season_event_manager.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rewards/reveal/reward_shower.h"
@@ -37,7 +38,7 @@ SeasonEventSpinResponse Spin(std::string_view location, PlayPaidWith paidWith) {
 
 // Rubies for `buyCount` of something at `price` each, or the refusal.
 std::optional<BaseResponse> PayRubies(const RunningSeason& season, int buyCount, int price, std::string_view location) {
-    const Price total = RubyPrice(buyCount * price, ErrorCode::EVENT_NOT_ENOUGH_RUBY);
+    const Price total = RubyPrice(TruncateToInt(double(buyCount) * price), ErrorCode::EVENT_NOT_ENOUGH_RUBY);
     if (auto refusal = CheckPrice(*season.gameData, total)) return refusal;
     Pay(season.gameData, total, location);
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/shop/shop.h"
+#include "engine/core/math.h"
 #include "rewards/loot/gacha_manager.h"
 #include "shop/offers/offer_fuse.h"
 
@@ -42,7 +43,7 @@ bool PityDue(const DBShopItem& shopItem, int count, int threshold) {
 
 int PityThreshold(const DBShopItem& shopItem, float bonusSChance) {
     const double threshold = Terms(shopItem).pity_count / static_cast<double>(bonusSChance);
-    return std::isfinite(threshold) ? static_cast<int>(threshold) : 0;
+    return std::isfinite(threshold) ? TruncateToInt(threshold) : 0;
 }
 
 std::string ChooseForOne(const DBShopItem& shopItem, float bonusSChance) {
