@@ -20,6 +20,9 @@ struct HeroLevelUpStatus {
     int error_code = 0;
     bool can_upgrade = false;
     bool can_free_ad_upgrade = false;
+
+    // Whether the hero's badge shows.
+    bool ShouldShowNoti() const { return can_upgrade; }
 };
 
 // Whether a hero can reach the next evolve stage now.
