@@ -133,8 +133,11 @@ using namespace kit;
 
 void BuildPopupMessage(PopupMessage& popup) {
     Ref<Node> box;
+    // What a fresh box's title says until a message gives one, as the two-button messages without a title do.
+    const std::string title = StringUtils::ToUpper(LanguageUtils::GetLocalizeString("notice", "Notice"));
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Noti), .content = &box},
-           Heading().Into(popup.m_LbTitle).Into(popup.m_Heading), Spacer(8), Paragraph().Into(popup.m_LbMsg), Spacer(8),
+           Heading(title).Into(popup.m_LbTitle).Into(popup.m_Heading), Spacer(8), Paragraph().Into(popup.m_LbMsg),
+           Spacer(8),
            Row({.gap = 16},
                Button("BtnLeft", "Cancel", Tone::Neutral)
                    .OnTap(popup, &PopupMessage::OnClickLeft)

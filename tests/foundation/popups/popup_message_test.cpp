@@ -68,6 +68,7 @@ TEST_F(PopupMessageTest, TheBackKeyPressesTheChosenButton) {
     PopupMessage::ShowQuitGame();
     Settle();
     EXPECT_EQ(TextOf("PopupMessage/BtnRight"), "Exit Now");
+    EXPECT_EQ(TextOf("PopupMessage/Title"), "NOTICE") << "a fresh box has a title of its own";
     Back();
     EXPECT_FALSE(IsShown("PopupMessage")) << "the quit prompt's back key cancels";
     EXPECT_FALSE(World::IsQuitRequested());
