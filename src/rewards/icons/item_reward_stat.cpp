@@ -5,12 +5,12 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
 #include "foundation/util/string_utils.h"
+#include "foundation/widgets/value_round.h"
 
 void ItemRewardStat::SetStat(std::string_view boostName, float value) {
-    if (imgStat) {
-        imgStat->SetSprite(GameUtils::LoadImage(boostName, fmt::format("Images/Morvane/Boost/{}", boostName)));
+    if (imgIcon) {
+        imgIcon->SetSprite(GameUtils::LoadImage(boostName, fmt::format("Images/Morvane/Boost/{}", boostName)));
     }
     const bool points = ParseEnum<ItemStatType>(boostName, true) == ItemStatType::energy_add;
-    if (txtValue)
-        txtValue->SetText("+" + (points ? StringUtils::ToText(value) : StringUtils::ToText(value * 100) + "%"));
+    if (txtStat) txtStat->SetText("+" + (points ? StringUtils::ToText(value) : FloatValueRound::percentValue(value)));
 }

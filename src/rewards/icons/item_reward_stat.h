@@ -8,8 +8,8 @@ class UiLabel;
 // The small boost row of a reward icon: the boost's picture and "+25%".
 class ItemRewardStat : public Component {
 public:
-    Ref<UiImage> imgStat;
-    Ref<UiLabel> txtValue;
+    Ref<UiImage> imgIcon;
+    Ref<UiLabel> txtStat;
 
     // Energy is counted in points; any other boost is a fraction, written as a percentage.
     void SetStat(std::string_view boostName, float value);

@@ -54,8 +54,8 @@ View Element(HeroElement& element) {
 View BoostStat(ItemRewardStat& stat) {
     return View("ItemRewardStat")
         .Cover()
-        .Add(Art("Boost", 0.18f).Into(stat.imgStat),
-             Text().FontSize(font::kBody).TextColor(palette::kGood).At(Anchor::Bottom, {0, 4}).Into(stat.txtValue));
+        .Add(Art("Boost", 0.18f).Into(stat.imgIcon),
+             Text().FontSize(font::kBody).TextColor(palette::kGood).At(Anchor::Bottom, {0, 4}).Into(stat.txtStat));
 }
 
 View SkinReward(ItemHeroSkin& skin, std::string_view name) {

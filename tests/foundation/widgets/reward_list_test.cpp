@@ -7,6 +7,7 @@
 #include "foundation/widgets/fill_bar.h"
 #include "foundation/widgets/shard_info.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/icons/item_reward_stat.h"
 #include "support/engine_test.h"
 
 using namespace kit;
@@ -69,6 +70,20 @@ TEST_F(RewardListTest, ShardsShowAsABarOfThoseNeeded) {
     info.SetShard("knight", 12, 30);
     EXPECT_EQ(info.fillBar->displayText->Text(), "12/30");
     EXPECT_FLOAT_EQ(info.fillBar->Fill(), 0.4f);
+}
+
+// Energy counts in points; every other boost, a name that is no stat too, is a share.
+TEST_F(RewardListTest, AStatLineWritesEnergyAsPointsAndTheRestAsShares) {
+    Node& row = Node::Create("Boost");
+    ItemRewardStat& stat = row.Add<ItemRewardStat>();
+    stat.txtStat = Text().Build(row).Require<UiLabel>();
+    for (const auto& [name, value, shown] : {std::tuple{"ENERGY_ADD", 5.0f, "+5"},
+                                             {"atk_percent", 0.1f, "+10%"},
+                                             {"atk_percent", 0.125f, "+12.5%"},
+                                             {"lucky", 0.5f, "+50%"}}) {
+        stat.SetStat(name, value);
+        EXPECT_EQ(stat.txtStat->Text(), shown) << name;
+    }
 }
 
 }  // namespace
