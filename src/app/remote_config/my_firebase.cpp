@@ -1,6 +1,10 @@
 #include "app/remote_config/my_firebase.h"
 
+#include "data/config/game_player_prefs.h"
+#include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "foundation/constants.h"
+#include "foundation/util/platform_utils.h"
 #include "foundation/util/string_utils.h"
 #include "platform/translations.h"
 
@@ -21,6 +25,17 @@ std::string MyFirebase::GetRemoteConfigString(std::string_view, std::string_view
 std::string MyFirebase::GetRemoteConfigStringvalue(std::string_view key, std::string_view defaultValue) {
     const std::string value = GetRemoteConfigString(key, defaultValue);
     return value.empty() ? std::string(defaultValue) : value;
+}
+
+std::string MyFirebase::GetConfigSetName() {
+    std::string name = GamePlayerPrefs::GetString("config_test");
+    if (name.empty()) {
+        const std::string fallback = fmt::format("update_{}", Constants::CONFIG_VERSION);
+        name = GetRemoteConfigStringvalue(
+            fmt::format("configset_{}_{}", MyUtils::GetCurrentRuntimePlatform(), Constants::CONFIG_VERSION), fallback);
+    }
+    Log::Info("ConfigSet: {}", name);
+    return name;
 }
 
 std::vector<std::string> MyFirebase::GetEnableLanguages() {

@@ -17,6 +17,9 @@ public:
     // Gives the default for an empty text too.
     static std::string GetRemoteConfigStringvalue(std::string_view key, std::string_view defaultValue);
 
+    // The configuration set that the backend serves this build: a tester's override, else the remote choice.
+    static std::string GetConfigSetName();
+
     // The codes of the languages that the player may choose: those configured that the game has texts for.
     static std::vector<std::string> GetEnableLanguages();
 };

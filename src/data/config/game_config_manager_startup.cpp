@@ -2,7 +2,7 @@
 #include "app/device/application_manager.h"
 #include "app/remote_config/my_firebase.h"
 #include "app/time/my_time_manager.h"
-#include "backend/api/config_sync.h"
+#include "backend/helper/config_sync.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/config/game_config_manager.h"
 #include "engine/scene/message_bus.h"

@@ -1,8 +1,8 @@
 #include "foundation/popups/popup_feedback.h"
 
 #include "app/loading/popup_loading.h"
-#include "backend/api/error_mgr.h"
-#include "backend/api/feedback.h"
+#include "backend/errors/error_mgr.h"
+#include "backend/helper/community.h"
 #include "data/save/progress.h"
 #include "engine/core/services.h"
 #include "engine/ui/ui_text_field.h"

@@ -1,0 +1,100 @@
+#include "backend/errors/error_mgr.h"
+#include "backend/errors/internet_helper.h"
+#include "platform/device.h"
+#include "support/data_test.h"
+#include "support/ui_test.h"
+
+namespace {
+
+class ErrorMgrTest : public WithUi<DataTest> {
+protected:
+    void Settle() { RunSeconds(0.6f); }
+    static BaseResponse Failed(int code, RewardType resourceType = RewardType::gold) {
+        return {.error_code = code, .gold_need = 40, .ruby_need = 5, .resourceType = resourceType};
+    }
+};
+
+TEST_F(ErrorMgrTest, EveryCodeHasWordsAndAnUnknownOneShowsItsNumber) {
+    EXPECT_EQ(ErrorMgr::getErrorCodeString(-1),
+              "The server did not answer. Please check your connection and try again.");
+    EXPECT_EQ(ErrorMgr::getErrorCodeString(1803), "Not enough stamina.");
+    EXPECT_EQ(ErrorMgr::getErrorCodeString(4242), "4242");
+}
+
+TEST_F(ErrorMgrTest, AShortBalanceOpensItsTopUpAndOtherCodesTheirMessage) {
+    struct Case {
+        int code;
+        RewardType resource;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{508, RewardType::gold, "Not enough gold."}, Case{509, RewardType::gold, "Not enough rubies."},
+          Case{3002, RewardType::rune, "Not enough runes."}, Case{3002, RewardType::gold, "Not enough runes."},
+          Case{27, RewardType::gold, "That name is taken. Please choose another."}}) {
+        const BaseResponse failed = Failed(c.code, c.resource);
+        int followed = 0;
+        ErrorMgr::ShowError(&failed, [&] { ++followed; });
+        Settle();
+        EXPECT_EQ(TextOf("PopupMessage/Paragraph"), c.shown) << c.code;
+        Tap("PopupMessage/BtnMiddle");
+        Settle();
+        // The gold top-up reports the choice instead, and the rune popup has no way on.
+        const bool opensOwnWay = c.code == 508 || c.resource == RewardType::rune;
+        EXPECT_EQ(followed, opensOwnWay ? 0 : 1) << c.code;
+    }
+}
+
+TEST_F(ErrorMgrTest, NoRecordShowsTheCodeOfNoAnswer) {
+    ErrorMgr::ShowError(nullptr);
+    Settle();
+    EXPECT_EQ(TextOf("PopupMessage/Title"), "NOTICE");
+    EXPECT_EQ(TextOf("PopupMessage/Paragraph"), ErrorMgr::getErrorCodeString(-1));
+}
+
+TEST_F(ErrorMgrTest, ASignedOutPlayerGetsNoRetryAndTheirOkRunsNothing) {
+    std::string pressed;
+    const BaseResponse signedOut = Failed(3);
+    ErrorMgr::ShowWithRetry(&signedOut, [&] { pressed += "retry "; }, [&] { pressed += "exit "; });
+    Settle();
+    EXPECT_TRUE(IsShown("PopupMessage/BtnMiddle"));
+    Tap("PopupMessage/BtnMiddle");
+    Settle();
+    EXPECT_EQ(pressed, "");
+
+    const BaseResponse serverError = Failed(2);
+    for (const BaseResponse* failure : {static_cast<const BaseResponse*>(nullptr), &serverError}) {
+        ErrorMgr::ShowWithRetry(failure, [&] { pressed += "retry "; }, [&] { pressed += "exit "; });
+        Settle();
+        EXPECT_EQ(TextOf("PopupMessage/BtnLeft"), "Exit");
+        EXPECT_EQ(TextOf("PopupMessage/BtnRight"), "Retry");
+        Tap("PopupMessage/BtnRight");
+        Settle();
+    }
+    EXPECT_EQ(pressed, "retry retry ");
+}
+
+TEST_F(ErrorMgrTest, AFeatureThatNeedsTheNetworkWaitsForItUnlessSwitchedOff) {
+    Device& device = Services::Get<Device>();
+    device.m_IsOnline = false;
+    EXPECT_FALSE(InternetHelper::CanPlayWithNoInternet("endless_require_internet"));
+
+    Node& screen = Node::Create("Screen");
+    InternetHelper& helper = screen.Add<InternetHelper>();
+    int continued = 0;
+    helper.Init(2, [&] { ++continued; });
+    helper.CheckInternet();
+    Settle();
+    EXPECT_TRUE(IsShown("PopupMessage/BtnMiddle"));
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(1.5f);
+    EXPECT_EQ(continued, 0);
+    EXPECT_TRUE(IsShown("PopupMessage"));
+
+    device.m_IsOnline = true;
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(1.5f);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(IsShown("PopupMessage"));
+}
+
+}  // namespace

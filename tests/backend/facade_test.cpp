@@ -1,0 +1,122 @@
+#include "backend/helper/account.h"
+#include "backend/helper/community.h"
+#include "backend/helper/runs.h"
+#include "backend/records/sign_in_record.h"
+#include "backend/scripted_backend.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/heroes/db_player_hero.h"
+#include "data/catalogue/talents/db_player_upgrade.h"
+#include "data/catalogue/worlds/db_world_config.h"
+#include "data/config/game_config_manager.h"
+#include "data/save/account.h"
+#include "data/save/db_user_property.h"
+#include "support/rules_test.h"
+
+namespace {
+
+class FacadeTest : public RulesTest {
+protected:
+    FacadeTest() {
+        APIService::getInstance().API_ENDPOINT = m_Backend.Url();
+        Game()->stamina->type = DBStamina::kCounted;
+        Game()->stamina->value = 50;
+    }
+    ~FacadeTest() override { EndWorld(); }
+
+    template <class T>
+    std::optional<std::tuple<bool, int>> Await(void (*call)(APIHelper::Callback<T>)) {
+        std::optional<std::tuple<bool, int>> answer;
+        call([&](bool success, int errorCode, auto) { answer = std::tuple(success, errorCode); });
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer;
+    }
+    int SpentBy(const std::function<void(Action<bool, int, BaseResponse>)>& start) {
+        const int before = Game()->stamina->value;
+        start([](bool success, int, const BaseResponse&) { EXPECT_TRUE(success); });
+        return before - Game()->stamina->value;
+    }
+
+    ScriptedBackend m_Backend;
+};
+
+TEST_F(FacadeTest, TheBackendsAccountReplacesTheDevicesTableByTable) {
+    const std::string uid = DBHelper::GetPlayer()->uid;
+    AddRows<DBPlayerHero>(R"([{"uid": "h1"}])");
+    const size_t heroes = DBHelper::GetList<DBPlayerHero>().size();
+    AddRows<DBPlayerEquipmentItem>(R"([{"uid": "e1"}, {"uid": "e2"}])");
+    AddRows<DBPlayerUpgrade>(R"([{"uid": "u1", "upgrade_name": "old"}])");
+    ExternalModules::LoginManager::m_LoginData = {.login_provider = 4};
+    m_Backend.Answer(200, fmt::format(R"({{"success": 1, "data": {{"player": {{"uid": "{}", "username": "Back"}},
+        "player_upgrades": [{{"uid": "u2", "upgrade_name": "new"}}]}}}})",
+                                      uid));
+
+    EXPECT_EQ(Await(&APIHelper::LoadPlayerData), std::tuple(true, 0));
+    EXPECT_EQ(DBHelper::GetPlayer()->username, "Back");
+    EXPECT_EQ(DBHelper::GetList<DBPlayerHero>().size(), heroes) << "an answer without heroes keeps the device's";
+    EXPECT_TRUE(DBHelper::GetList<DBPlayerEquipmentItem>().empty());
+    ASSERT_EQ(DBHelper::GetList<DBPlayerUpgrade>().size(), 1u);
+    EXPECT_EQ(DBHelper::GetList<DBPlayerUpgrade>()[0]->upgrade_name, "new");
+    EXPECT_EQ(Game()->playerUid, uid) << "a missing save is a new one";
+    EXPECT_EQ(Progress().login_provider, "Google");
+
+    // A refusal changes nothing.
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 4, "data": {"player": {"uid": "other"}}})");
+    EXPECT_EQ(Await(&APIHelper::LoadPlayerData), std::tuple(false, 4));
+    EXPECT_EQ(DBHelper::GetPlayer()->username, "Back");
+}
+
+TEST_F(FacadeTest, WithoutATokenTheFormsAreToldAtOnceAndNothingIsSent) {
+    APIHelper::ClearPlayerToken();
+    std::vector<std::tuple<bool, int>> answers;
+    APIHelper::ChangeName("Hero", [&](bool success, int errorCode, const ChangeNameResponse&) {
+        answers.emplace_back(success, errorCode);
+    });
+    APIHelper::SendFeedback("Nice", {}, [&](bool success, int errorCode, const Shared<BaseResponse>& record) {
+        answers.emplace_back(success, errorCode);
+        EXPECT_FALSE(record);
+    });
+    APIHelper::UpdatePlayerData({{"last_config", "32"}},
+                                [&](bool success, int errorCode, auto) { answers.emplace_back(success, errorCode); });
+    EXPECT_EQ(answers, (std::vector<std::tuple<bool, int>>{{false, -1}, {false, -1}}));
+    RunFrames(3);
+    EXPECT_EQ(answers.size(), 2u) << "the player-data update stays silent";
+    EXPECT_TRUE(m_Backend.TakeRequests().empty());
+}
+
+TEST_F(FacadeTest, EachStartSpendsItsOwnStamina) {
+    GameConfigManager& config = GameConfigManager::getInstance();
+    config.CF_STORY_EVENT_STAMINA = 7;
+    config.CF_EVENT_STAMINA_HARD = 15;
+    SetConfig("stamina_mission", "4");
+    const DBWorldConfig world;
+    EXPECT_EQ(SpentBy([&](auto done) { APIHelper::StartMission(world, done); }), 4);
+    EXPECT_EQ(SpentBy([&](auto done) { APIHelper::StartMission(world, "event_story_stamina", done); }), 7);
+    EXPECT_EQ(SpentBy([&](auto done) { APIHelper::StartMission(world, "other", done); }), 4);
+    EXPECT_EQ(SpentBy([](auto done) { APIHelper::StartEventMissionWithDifficulty(EventDifficult::Hard, done); }), 15);
+    EXPECT_EQ(
+        SpentBy([](auto done) { APIHelper::StartEventMissionWithDifficulty(static_cast<EventDifficult>(3), done); }),
+        10);
+    EXPECT_EQ(SpentBy([](auto done) { APIHelper::StartEventMissionFreeWithDifficulty(EventDifficult::Hard, done); }),
+              0);
+
+    Game()->stamina->value = 2;
+    std::optional<int> refused;
+    APIHelper::StartMission(world, [&](bool success, int errorCode, const BaseResponse&) {
+        EXPECT_FALSE(success);
+        refused = errorCode;
+    });
+    EXPECT_EQ(refused, ErrorCode::STAMINA_NOT_ENOUGH);
+}
+
+TEST_F(FacadeTest, ADeviceSignInKeepsTheAccountItBrings) {
+    APIHelper::SetPlayerToken("p9|t");
+    m_Backend.Answer(200,
+                     R"({"success": 1, "data": {"token": "ignored", "player": {"uid": "p9", "username": "Ann"}}})");
+    EXPECT_EQ(Await(&APIHelper::LoginDevice), std::tuple(true, 0));
+    EXPECT_EQ(DBHelper::GetPlayer()->username, "Ann");
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "p9|t");
+    EXPECT_EQ(m_Backend.TakeRequests().at(0).target,
+              "/auth/login_device?token=p9%7ct&config_set_name=main&client_version=32");
+}
+
+}  // namespace
