@@ -1,4 +1,4 @@
-#include "backend/api/feedback.h"
+#include "backend/api/endpoints/community.h"
 #include "backend/records/account_answers.h"
 #include "backend/records/community_answers.h"
 #include "backend/records/config_answers.h"
