@@ -3,16 +3,11 @@
 #include <cfenv>
 #include <cmath>
 
-#include <fmt/format.h>
+#include "foundation/util/string_utils.h"
 
 namespace {
 
 constexpr int kMostDecimals = 15;
-
-// The general format of invariant text: plain for ordinary magnitudes, with an exponent otherwise.
-std::string General(double value, int digits) {
-    return fmt::format("{:.{}g}", value, digits);
-}
 
 }  // namespace
 
@@ -30,7 +25,7 @@ double DoubleValueRound::roundValue(double f, int num) {
 }
 
 std::string DoubleValueRound::percentValue(double f) {
-    return General(f * 100, 15) + "%";
+    return StringUtils::ToText(f * 100) + "%";
 }
 
 double FloatValueRound::roundValue(float f, int num) {
@@ -38,6 +33,5 @@ double FloatValueRound::roundValue(float f, int num) {
 }
 
 std::string FloatValueRound::percentValue(float f) {
-    const float percent = f * 100.0f;
-    return General(percent, 7) + "%";
+    return StringUtils::ToText(f * 100.0f) + "%";
 }

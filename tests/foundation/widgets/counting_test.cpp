@@ -98,6 +98,9 @@ TEST(ValueRoundTest, PercentagesAreInvariantText) {
     EXPECT_EQ(FloatValueRound::percentValue(1 / 3.0f), "33.33334%");
     EXPECT_EQ(DoubleValueRound::percentValue(1 / 3.0), "33.3333333333333%");
     EXPECT_EQ(DoubleValueRound::percentValue(-0.5), "-50%");
+    // Beyond the digits shown, an exponent in capitals, as every other number of the game is written.
+    EXPECT_EQ(FloatValueRound::percentValue(1e6f), "1E+08%");
+    EXPECT_EQ(DoubleValueRound::percentValue(1e-8), "1E-06%");
 }
 
 }  // namespace
