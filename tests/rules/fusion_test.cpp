@@ -137,16 +137,27 @@ TEST_F(FusionTest, AStoneFuseFollowsTheBestStoneFusedSoFar) {
     EXPECT_EQ(DBHelper::GetListPlayerAlchemyItems().size(), 4u);
 }
 
-TEST_F(FusionTest, StonesMergeAllTheWayToRare) {
-    for (int i = 0; i < 9; ++i) OwnStone(fmt::format("e{}", i), "Ember", 0);
-    OwnStone("m", "Moss", 0);
-    const FuseAllResponse merged = DoFuseAllAlchemy();
-    ASSERT_EQ(merged.success, 1);
-    ASSERT_EQ(merged.data->alchemy_stones.size(), 1u);
-    EXPECT_EQ(merged.data->alchemy_stones[0]->rarity, 2);
-    SaveAndRestart();
-    EXPECT_EQ(DBHelper::GetListPlayerAlchemyItems().size(), 2u);
-    EXPECT_EQ(DoFuseAllAlchemy().error_code, ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT);
+TEST_F(FusionTest, StonesMergeAllTheWayToRareInBothForms) {
+    for (const bool async : {false, true}) {
+        for (const auto& stone : DBHelper::GetListPlayerAlchemyItems())
+            DBHelper::DeletePlayerAlchemyIds({stone->m_Uid});
+        for (int i = 0; i < 9; ++i) OwnStone(fmt::format("e{}", i), "Ember", 0);
+        OwnStone("m", "Moss", 0);
+        FuseAllResponse merged;
+        if (async) {
+            Task<FuseAllResponse> task = DoFuseAllAlchemyAsync();
+            ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }));
+            merged = task.Result();
+        } else {
+            merged = DoFuseAllAlchemy();
+        }
+        ASSERT_EQ(merged.success, 1) << async;
+        ASSERT_EQ(merged.data->alchemy_stones.size(), 1u);
+        EXPECT_EQ(merged.data->alchemy_stones[0]->rarity, 2);
+        SaveAndRestart();
+        EXPECT_EQ(DBHelper::GetListPlayerAlchemyItems().size(), 2u);
+        EXPECT_EQ(DoFuseAllAlchemy().error_code, ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT);
+    }
 }
 
 TEST_F(FusionTest, TheChecksSeeGroupsOfThree) {
