@@ -116,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {false},
                      {"Ad1", "ad_can_show", "Ad4"}},
         RewardedCase{"NoFillAfterTheRetries", NoFill, {}, {false}, {"Ad1", "Rd", "Rd", "Ad3"}},
+        RewardedCase{"ALoadErrorAfterTheRetries",
+                     [](AdsTest& t) {
+                         NoFill(t);
+                         t.Service().m_Script = {.loadError = true};
+                     },
+                     {},
+                     {false},
+                     {"Ad1", "Rd", "Rd", "Ad3"}},
         RewardedCase{
             "NoFillOffline", [](AdsTest& t) { NoFill(t), t.Phone().m_IsOnline = false; }, {}, {false}, {"Ad1"}},
         RewardedCase{"LowMemory", [](AdsTest& t) { t.Phone().m_FreeMemoryMb = 200; }, {}, {false}, {}},
