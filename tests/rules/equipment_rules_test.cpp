@@ -116,6 +116,12 @@ TEST_F(EquipmentRulesTest, ScrappingPaysTheRefundAndKeepsWhatTheTableRolls) {
     ASSERT_EQ(analytics.Events("asset_change").size(), 4u);
     EXPECT_EQ(analytics.Events("asset_change").back().GetOr("location"), "scrap_equipment");
 
+    const std::string stoneUid = scrapped.data->alchemy_stones.at(0)->uid;
+    for (const std::string& task :
+         {std::string("task_delete_player_equipment_item {\"item_list\":[\"mail\"]}"),
+          std::string("task_update_player_equipment "), "task_add_player_alchemy_stone_item " + stoneUid}) {
+        EXPECT_TRUE(Queued().contains(task)) << task;
+    }
     SaveAndRestart();
     EXPECT_EQ(CountItems(), 0u);
     const auto stones = DBHelper::GetListPlayerAlchemyItems();

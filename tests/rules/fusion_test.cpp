@@ -98,8 +98,10 @@ TEST_F(FusionTest, MergingEverythingCascadesBelowEpicInBothForms) {
                 EXPECT_EQ(merged.error_code, ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT);
             } else {
                 std::vector<std::string> made;
-                for (const auto& row : merged.data->equipments)
+                for (const auto& row : merged.data->equipments) {
                     made.push_back(fmt::format("{}/{}/{}", row->e_name_code, row->rarity, row->level));
+                    EXPECT_TRUE(Queued().contains("task_add_player_equipment_item " + row->uid));
+                }
                 EXPECT_EQ(made, c.made);
             }
             EXPECT_EQ(Progress().item_collected, collected + c.fused);

@@ -4,6 +4,7 @@
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/store/tables.h"
+#include "data/update_tasks/db_update_task.h"
 #include "support/rules_test.h"
 
 // The loot catalogue with upgrade costs that are easy to add up: level L costs 100 L gold and L of the slot's material.
@@ -29,6 +30,12 @@ protected:
         return DBHelper::GetDBPlayerEquipmentFromDB(uid);
     }
     static size_t CountItems() { return DBHelper::GetList<DBPlayerEquipmentItem>().size(); }
+    // The uploads waiting, as "name data" lines.
+    static std::set<std::string> Queued() {
+        std::set<std::string> tasks;
+        for (const auto& task : DBHelper::GetList<DBUpdateTask>()) tasks.insert(task->name_code + " " + task->data);
+        return tasks;
+    }
 
     static void Wear(EquipmentSlot slot, const std::string& uid) {
         const auto loadout = DBHelper::GetPlayerEquipment();

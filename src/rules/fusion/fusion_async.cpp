@@ -1,5 +1,5 @@
-// Merging everything, one stored result at a time: each fused item is written off the main thread before the next
-// fuse, so that a long merge never holds up a frame.
+// Merging everything, one stored result at a time: each fused item and its uploads are written off the main thread
+// before the next fuse, so that a long merge never holds up a frame.
 
 #include "rules/equipment/merge_requirement.h"
 #include "rules/fusion/fusion.h"
@@ -49,10 +49,10 @@ Task<FuseAllResponse> FuseEverythingAsync() {
             co_await Kind::DeleteAsync(uids);
             if (worn) {
                 co_await DBHelper::AddNewItemAsync(loadout);
-                TaskCreator::AddTaskUpdatePlayerEquipment();
+                co_await TaskCreator::AddTaskUpdatePlayerEquipmentAsync();
             }
-            Kind::QueueAdded(*row);
-            Kind::QueueDeleted(uids);
+            co_await Kind::QueueAddedAsync(*row);
+            co_await Kind::QueueDeletedAsync(uids);
         }
         candidates = Kind::Pool();
     }

@@ -68,6 +68,14 @@ void GearKind::QueueDeleted(const std::vector<std::string>& uids) {
     TaskCreator::AddDeleteEquipmentItems(uids);
 }
 
+Task<> GearKind::QueueAddedAsync(const DBPlayerEquipmentItem& row) {
+    return TaskCreator::AddTaskUpdatePlayerEquipmentItemAsync(row);
+}
+
+Task<> GearKind::QueueDeletedAsync(const std::vector<std::string>& uids) {
+    return TaskCreator::AddDeleteEquipmentItemsAsync(uids);
+}
+
 std::pair<bool, MergeCounts> GearKind::CanMergeAll(const std::vector<Shared<EquipmentModel>>& items) {
     return CanFuseListEquipment_ForMergeAll(items);
 }
@@ -115,6 +123,14 @@ void StoneKind::QueueAdded(const DBPlayerAlchemyStoneItem& row) {
 
 void StoneKind::QueueDeleted(const std::vector<std::string>& uids) {
     TaskCreator::AddDeleteAlchemyItems(uids);
+}
+
+Task<> StoneKind::QueueAddedAsync(const DBPlayerAlchemyStoneItem& row) {
+    return TaskCreator::AddTaskUpdatePlayerAlchemyStoneItemAsync(row);
+}
+
+Task<> StoneKind::QueueDeletedAsync(const std::vector<std::string>& uids) {
+    return TaskCreator::AddDeleteAlchemyItemsAsync(uids);
 }
 
 std::pair<bool, MergeCounts> StoneKind::CanMergeAll(const std::vector<Shared<AlchemyStoneModel>>& stones) {

@@ -31,6 +31,8 @@ struct GearKind {
     static Task<> DeleteAsync(std::vector<std::string> uids);
     static void QueueAdded(const Row& row);
     static void QueueDeleted(const std::vector<std::string>& uids);
+    static Task<> QueueAddedAsync(const Row& row);
+    static Task<> QueueDeletedAsync(const std::vector<std::string>& uids);
 
     static std::pair<bool, MergeCounts> CanMergeAll(const std::vector<Shared<Model>>& items);
     static bool CanMergeAllAsync(std::vector<Shared<Model>>& items);
@@ -55,6 +57,8 @@ struct StoneKind {
     static Task<> DeleteAsync(std::vector<std::string> uids);
     static void QueueAdded(const Row& row);
     static void QueueDeleted(const std::vector<std::string>& uids);
+    static Task<> QueueAddedAsync(const Row& row);
+    static Task<> QueueDeletedAsync(const std::vector<std::string>& uids);
 
     static std::pair<bool, MergeCounts> CanMergeAll(const std::vector<Shared<Model>>& stones);
     static bool CanMergeAllAsync(std::vector<Shared<Model>>& stones);
