@@ -1,3 +1,5 @@
+#include "backend/api/endpoint_table.h"
+#include "backend/api/endpoints/account.h"
 #include "backend/api/endpoints/community.h"
 #include "backend/records/account_answers.h"
 #include "backend/records/community_answers.h"
@@ -105,16 +107,16 @@ BackendAnswer LoginWithFirebaseFirst(BackendContext& context, const BackendCall&
 BackendAnswer CreatePlayer(BackendContext& context, const BackendCall& call) {
     const std::optional<Json> body = ParseObject(call.body);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
-    const Json& data = *body;
-    DBPlayer player{.uid = data["uid"].AsString(),
-                    .username = data["name"].AsString(),
-                    .email = data["email"].AsString(),
-                    .avatar = data["avatar"].AsString(),
-                    .config_set_name = data["config_set_name"].AsString(),
-                    .os_type = data["os_type"].AsString(),
-                    .country_code = data["country_code"].AsString(),
-                    .last_config = data["last_config"].AsInt(),
-                    .first_config = data["first_config"].AsInt()};
+    const auto data = FromJsonValue<CreatePlayerData>(*body, JsonRules::Forgiving);
+    DBPlayer player{.uid = data.uid,
+                    .username = data.name,
+                    .email = data.email.value_or(""),
+                    .avatar = data.avatar,
+                    .config_set_name = data.config_set_name,
+                    .os_type = data.os_type,
+                    .country_code = data.country_code,
+                    .last_config = data.last_config,
+                    .first_config = data.first_config};
     if (player.uid.empty()) player.uid = Crypto::NewGuid();
 
     V2_CreatePlayerResponse answer;
@@ -130,10 +132,10 @@ BackendAnswer CreatePlayer(BackendContext& context, const BackendCall& call) {
 
     player.game_id = std::to_string(100'000 + context.store.NextNumber("game_id"));
     player.refer_code = NewReferCode();
-    if (const auto referrer = context.store.AccountOfReferCode(data["ref_code"].AsString()))
+    if (const auto referrer = context.store.AccountOfReferCode(data.ref_code))
         player.referral_by = referrer->refer_code;
     answer.data->token = context.store.CreateAccount(player);
-    if (const std::string identity = data["auth_id"].AsString();
+    if (const std::string identity = data.auth_id.value_or("");
         !identity.empty() && context.store.BindIdentity(identity, player.uid)) {
         player.auth_id = identity;
         context.store.SaveAccount(player);
@@ -181,11 +183,11 @@ BackendAnswer ClearPlayerData(BackendContext& context, const BackendCall& call) 
     return Done(answer);
 }
 
-// The account's fields as text. Binding an identity needs one that has signed in here and is bound to no one else.
+// The account's fields as text, hashed when the update queue sends them and plain when the facade does. Binding an
+// identity needs one that has signed in here and is bound to no one else.
 BackendAnswer UpdatePlayerData(BackendContext& context, const BackendCall& call) {
     std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    if (!call.hash.empty() && !HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
     const std::optional<Json> body = ParseObject(call.body);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
 
@@ -265,27 +267,28 @@ BackendAnswer AddFeedback(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
     const std::optional<Json> body = ParseObject(call.body);
-    if (!body || (*body)["content"].AsString().empty()) return Refused(ErrorCode::SERVER_ERROR);
-    const Json kept =
-        Json::Object({{"content", (*body)["content"].AsString()},
-                      {"data", ToJsonValue(FromJsonValue<FeedbackData>((*body)["data"], JsonRules::Forgiving))}});
-    context.store.PutRecord(player->uid, "feedback", std::to_string(context.store.NextNumber("feedback")), kept.Dump());
+    if (!body) return Refused(ErrorCode::SERVER_ERROR);
+    const auto feedback = FromJsonValue<FeedbackBody>(*body, JsonRules::Forgiving);
+    if (feedback.content.empty()) return Refused(ErrorCode::SERVER_ERROR);
+    context.store.PutRecord(player->uid, "feedback", std::to_string(context.store.NextNumber("feedback")),
+                            ToJson(feedback));
     return Done();
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {"GET", "/auth/login_device", LoginDevice},
-    {"POST", "/auth/login_firebase", LoginWithFirebase},
-    {"POST", "/auth/login_firebase_first", LoginWithFirebaseFirst},
-    {"POST", "/v2/player/create_player", CreatePlayer},
-    {"GET", "/v2/player/load_player_data", LoadPlayerData},
-    {"POST", "/v2/player/clear_player_data", ClearPlayerData},
-    {"POST", "/v2/player/update_player_data", UpdatePlayerData},
-    {"GET", "/v2/player/check_name", CheckName},
-    {"GET", "/v2/info", ServerTime},
-    {"GET", "/v2/number-of-referred-success", ReferredCount},
-    {"POST", "/v2/enter-referral-code", EnterReferralCode},
-    {"POST", "/v2/feedback/add_feedback", AddFeedback},
+    {APIService::API_LOGIN, LoginDevice},
+    {APIService::API_LOGIN_WITH_FB, LoginWithFirebase},
+    {APIService::API_LOGIN_WITH_FB_FIRST, LoginWithFirebaseFirst},
+    {APIService::API_V2_CREATE_PLAYER, CreatePlayer},
+    {APIService::API_V2_LOAD_PLAYER_DATA, LoadPlayerData},
+    {APIService::API_V2_CLEAR_PLAYER_DATA, ClearPlayerData},
+    {APIService::API_UPDATE_PLAYER_DATA, UpdatePlayerData},
+    {APIService::API_V2_UPDATE_PLAYER_DATA, UpdatePlayerData},
+    {APIService::API_V2_CHECK_NAME, CheckName},
+    {APIService::SERVER_TIME, ServerTime},
+    {APIService::API_V2_GET_REF_LIST, ReferredCount},
+    {APIService::API_V2_ENTER_REFERRAL_CODE, EnterReferralCode},
+    {APIService::API_V2_SEND_FEEDBACK, AddFeedback},
 };
 
 }  // namespace

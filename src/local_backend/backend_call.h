@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/api/endpoint.h"
 #include "backend/records/answer_codec.h"
 #include "data/save/db_player.h"
 #include "engine/time/date_time.h"
@@ -41,13 +42,16 @@ struct BackendContext {
 // The answer's JSON text. Every answer of the local backend is a record with success and error_code.
 using BackendAnswer = std::string;
 
+// One endpoint of the client's table and how the local backend answers it. A hashed endpoint's body has been checked
+// against its MD5 before the answer is asked for. A path that ends in "/" is followed by more, as in
+// "/endless-mode/edit/12".
 struct BackendRoute {
-    std::string_view method;
-    std::string_view path;
+    const APIService::Endpoint& endpoint;
     BackendAnswer (*answer)(BackendContext& context, const BackendCall& call);
-    // The path is followed by more, as in "/endless-mode/edit/12".
-    bool isPrefix = false;
 };
+
+// Where the local backend answers the country lookup, which is no endpoint of the game server.
+inline constexpr APIService::Endpoint kCountryLookup{"/country"};
 
 // The routes of each topic.
 std::span<const BackendRoute> AccountRoutes();

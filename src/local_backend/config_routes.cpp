@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "backend/api/endpoint_table.h"
 #include "backend/records/config_answers.h"
 #include "data/store/synced_tables.h"
 #include "engine/reflect/json.h"
@@ -46,9 +47,9 @@ BackendAnswer RequestVersion(BackendContext& context, const BackendCall&) {
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {"GET", "/server-config/update_version", UpdateVersion},
-    {"GET", "/server-config/request_version", RequestVersion},
-    {"GET", "/country", Country},
+    {APIService::API_UPDATE_VERSION, UpdateVersion},
+    {APIService::API_REQUEST_VERSION, RequestVersion},
+    {kCountryLookup, Country},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "backend/api/endpoint_table.h"
 #include "backend/records/endless_answers.h"
 #include "data/league/db_league.h"
 #include "engine/reflect/json.h"
@@ -51,7 +52,6 @@ BackendAnswer Detail(BackendContext& context, const BackendCall& call) {
 BackendAnswer Create(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
     const std::optional<Json> body = Json::TryParse(call.body);
     if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
     const int season = CurrentSeason(context);
@@ -73,7 +73,6 @@ BackendAnswer Create(BackendContext& context, const BackendCall& call) {
 BackendAnswer EditTeam(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
     const int season = CurrentSeason(context);
     std::optional<EndlessUserInfoData> entry = EntryOf(context, player->uid, season);
     const std::string id = call.path.substr(call.path.rfind('/') + 1);
@@ -92,7 +91,6 @@ BackendAnswer EditTeam(BackendContext& context, const BackendCall& call) {
 BackendAnswer CreateMatch(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
     const std::optional<Json> body = Json::TryParse(call.body);
     if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
     const auto match = FromJsonValue<EndlessMatch>(*body, JsonRules::Forgiving);
@@ -161,7 +159,6 @@ BackendAnswer CurrentSeasonInfo(BackendContext& context, const BackendCall& call
 BackendAnswer RecordScore(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
     const std::optional<Json> body = Json::TryParse(call.body);
     if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
     auto score = FromJsonValue<DBLeaderBoardUser>(*body, JsonRules::Forgiving);
@@ -195,15 +192,15 @@ BackendAnswer Rank(BackendContext& context, const BackendCall& call) {
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {"GET", "/endless-mode/detail", Detail},
-    {"POST", "/endless-mode/create", Create},
-    {"POST", "/endless-mode/edit/", EditTeam, true},
-    {"POST", "/endless-mode/create-endless-mode-match", CreateMatch},
-    {"GET", "/endless-mode/current-ranking", SeasonRanking<0>},
-    {"GET", "/endless-mode/most-recent-ranking", SeasonRanking<1>},
-    {"GET", "/endless-mode/current-season", CurrentSeasonInfo},
-    {"POST", "/v2/endless/record_endless", RecordScore},
-    {"GET", "/v2/endless/get_rank", Rank},
+    {APIService::API_DETAIL_ENDLESS, Detail},
+    {APIService::API_CREATE_ENDLESS, Create},
+    {APIService::API_EDIT_TEAM_ENDLESS, EditTeam},
+    {APIService::API_CREATE_ENDLESS_MODE_MATCH, CreateMatch},
+    {APIService::API_GET_CURRENT_RANKING_ENDLESS, SeasonRanking<0>},
+    {APIService::API_GET_MOST_RECENT_RANKING_ENDLESS, SeasonRanking<1>},
+    {APIService::API_GET_CURRENT_SEASON_ENDLESS, CurrentSeasonInfo},
+    {APIService::API_V2_RECORD_ENDLESS, RecordScore},
+    {APIService::API_V2_GET_RANK_ENDLESS, Rank},
 };
 
 }  // namespace

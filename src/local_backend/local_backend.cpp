@@ -21,15 +21,26 @@ namespace {
 constexpr char kJson[] = "application/json; charset=utf-8";
 constexpr char kContentName[] = "local_backend/content.json";
 
-const BackendRoute* FindRoute(std::string_view method, std::string_view path) {
+std::string_view MethodOf(const APIService::Endpoint& endpoint) {
+    return endpoint.verb == APIService::Endpoint::Verb::Get ? "GET" : "POST";
+}
+
+bool Matches(const APIService::Endpoint& endpoint, std::string_view path) {
+    return endpoint.path.ends_with('/') ? path.starts_with(endpoint.path) && path.size() > endpoint.path.size()
+                                        : path == endpoint.path;
+}
+
+// One path may be both a plain and a hashed endpoint: a request that carries a hash is taken as the hashed one.
+const BackendRoute* FindRoute(std::string_view method, std::string_view path, bool isHashed) {
+    const BackendRoute* found = nullptr;
     for (const auto topic : {AccountRoutes(), ConfigRoutes(), MailRoutes(), EndlessRoutes(), UploadRoutes()}) {
         for (const BackendRoute& route : topic) {
-            const bool matches =
-                route.isPrefix ? path.starts_with(route.path) && path.size() > route.path.size() : path == route.path;
-            if (matches && route.method == method) return &route;
+            if (MethodOf(route.endpoint) != method || !Matches(route.endpoint, path)) continue;
+            if ((route.endpoint.verb == APIService::Endpoint::Verb::Hashed) == isHashed) return &route;
+            found = &route;
         }
     }
-    return nullptr;
+    return found;
 }
 
 BackendCall CallOf(const httplib::Request& request) {
@@ -98,7 +109,8 @@ void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Resp
         return;
     }
 
-    const BackendRoute* route = FindRoute(request.method, request.path);
+    const BackendCall call = CallOf(request);
+    const BackendRoute* route = FindRoute(request.method, request.path, !call.hash.empty());
     if (!route) {
         response.status = 404;
         return;
@@ -106,7 +118,9 @@ void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Resp
     BackendContext context{store, tables, content, settings.utcNow(), settings.verifyIdentity};
     std::string answer;
     try {
-        answer = route->answer(context, CallOf(request));
+        const bool isHashed = route->endpoint.verb == APIService::Endpoint::Verb::Hashed;
+        answer = isHashed && !BackendReply::HashMatches(call) ? BackendReply::Refused(ErrorCode::MD5_CHECK_FAILED)
+                                                              : route->answer(context, call);
     } catch (const std::exception& error) {
         // The path alone: queries and bodies may hold tokens.
         Log::Warning("The local backend failed to answer {}: {}", request.path, error.what());
@@ -168,7 +182,7 @@ std::string LocalBackend::Address() const {
 }
 
 std::string LocalBackend::CountryAddress() const {
-    return Address() + "/country";
+    return Address() + std::string(kCountryLookup.path);
 }
 
 void LocalBackend::SetFault(BackendFault fault) {

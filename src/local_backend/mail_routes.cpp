@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "backend/api/endpoint_table.h"
 #include "backend/records/community_answers.h"
 #include "engine/reflect/json.h"
 #include "foundation/util/string_utils.h"
@@ -137,9 +138,11 @@ BackendAnswer ClaimGiftCode(BackendContext& context, const BackendCall& call) {
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {"POST", "/mail/get_mail", GetMail},        {"POST", "/mail/read", ChangeMails<MarkRead>},
-    {"POST", "/mail/claim_reward", ClaimMail},  {"POST", "/mail/delete", ChangeMails<MarkDeleted>},
-    {"POST", "/giftcode/claim", ClaimGiftCode},
+    {APIService::API_V2_GET_MAIL, GetMail},
+    {APIService::API_V2_READ_MAIL, ChangeMails<MarkRead>},
+    {APIService::API_V2_CLAIM_MAIL_REWARD, ClaimMail},
+    {APIService::API_V2_DELETE_MAIL, ChangeMails<MarkDeleted>},
+    {APIService::API_V2_GET_GIFT_CODE, ClaimGiftCode},
 };
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "backend/api/endpoint_table.h"
+#include "backend/tasks/task_creator.h"
 #include "engine/reflect/json.h"
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_store.h"
@@ -7,12 +9,11 @@ using namespace BackendReply;
 
 namespace {
 
-// Every upload carries its token and the MD5 of its body, and is stored as the caller's whatever its row claims.
+// Stored as the caller's, whatever its row claims.
 template <const UploadKind& Kind>
 BackendAnswer PutRecord(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
     const AnyRow record = UploadRecords::Read(Kind, call.body);
     if (!record) return Refused(ErrorCode::SERVER_ERROR);
     UploadRecords::Put(context.store, player->uid, Kind, record);
@@ -24,28 +25,26 @@ template <const UploadKind& Kind>
 BackendAnswer DeleteRecords(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    if (!HashMatches(call)) return Refused(ErrorCode::MD5_CHECK_FAILED);
     const std::optional<Json> body = Json::TryParse(call.body);
     if (!body || !(*body)["item_list"].IsArray()) return Refused(ErrorCode::SERVER_ERROR);
-    std::vector<std::string> uids;
-    for (const Json& uid : (*body)["item_list"].Items()) uids.push_back(uid.AsString());
-    context.store.DeleteRecords(player->uid, std::string(Kind.kind), uids);
+    const auto deleted = FromJsonValue<DeleteEquipmentData>(*body, JsonRules::Forgiving);
+    context.store.DeleteRecords(player->uid, std::string(Kind.kind), deleted.item_list);
     return Done();
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {"POST", "/v2/game_data/update_game_data", PutRecord<kGameDataKind>},
-    {"POST", "/v2/hero/update_hero", PutRecord<kHeroKind>},
-    {"POST", "/v2/hero/update_player_equipment", PutRecord<kEquippedKind>},
-    {"POST", "/v2/equipment/add_equipment_item", PutRecord<kEquipmentItemKind>},
-    {"POST", "/v2/equipment/delete_item", DeleteRecords<kEquipmentItemKind>},
-    {"POST", "/v2/alchemy_stone/add_alchemy_stone_item", PutRecord<kAlchemyStoneKind>},
-    {"POST", "/v2/alchemy_stone/delete_alchemy_stone_item", DeleteRecords<kAlchemyStoneKind>},
-    {"POST", "/v2/shop/add_shop_item", PutRecord<kShopItemKind>},
-    {"POST", "/v2/offer/add_offer_item", PutRecord<kOfferKind>},
-    {"POST", "/v2/stamina/update_stamina", PutRecord<kStaminaKind>},
-    {"POST", "/v2/upgrade/add_player_upgrade", PutRecord<kUpgradeKind>},
-    {"POST", "/v2/giftcode/update_player_giftcode", PutRecord<kGiftCodeKind>},
+    {APIService::API_V2_UPDATE_GAME_DATA, PutRecord<kGameDataKind>},
+    {APIService::API_V2_UPDATE_HERO, PutRecord<kHeroKind>},
+    {APIService::API_V2_UPDATE_HERO_EQUIPMENT, PutRecord<kEquippedKind>},
+    {APIService::API_V2_ADD_EQUIPMENT_ITEM, PutRecord<kEquipmentItemKind>},
+    {APIService::API_V2_DELETE_EQUIPMENT_ITEM, DeleteRecords<kEquipmentItemKind>},
+    {APIService::API_V2_ADD_ALCHEMY_STONE_ITEM, PutRecord<kAlchemyStoneKind>},
+    {APIService::API_V2_DELETE_ALCHEMY_STONE_ITEM, DeleteRecords<kAlchemyStoneKind>},
+    {APIService::API_V2_ADD_SHOPITEM, PutRecord<kShopItemKind>},
+    {APIService::API_V2_ADD_OFFER_ITEM, PutRecord<kOfferKind>},
+    {APIService::API_V2_UPDATE_STAMINA, PutRecord<kStaminaKind>},
+    {APIService::API_V2_ADD_PLAYER_UPGRADE, PutRecord<kUpgradeKind>},
+    {APIService::API_V2_UPDATE_PLAYER_GIFT_CODE, PutRecord<kGiftCodeKind>},
 };
 
 }  // namespace

@@ -10,5 +10,5 @@ struct LaunchOptions {
 };
 
 // Starts the game in a new world whose platform services are in place: the window and scripted play both come in here.
-// With neither a server nor offline play, the local backend is started first, in the data folder.
+// Points the backend client at the server, or with none and not offline, at the local backend that it starts.
 void LaunchGame(const LaunchOptions& options);
