@@ -1,5 +1,6 @@
 #include "backend/helper/account.h"
 #include "backend/helper/community.h"
+#include "backend/helper/routines.h"
 #include "backend/helper/runs.h"
 #include "backend/records/sign_in_record.h"
 #include "backend/scripted_backend.h"
@@ -13,6 +14,11 @@
 #include "support/rules_test.h"
 
 namespace {
+
+Routine RaiseLater(bool* flag) {
+    co_await RealSeconds(0.1f);
+    *flag = true;
+}
 
 class FacadeTest : public RulesTest {
 protected:
@@ -117,6 +123,13 @@ TEST_F(FacadeTest, ADeviceSignInKeepsTheAccountItBrings) {
     EXPECT_EQ(APIHelper::GetPlayerToken(), "p9|t");
     EXPECT_EQ(m_Backend.TakeRequests().at(0).target,
               "/auth/login_device?token=p9%7ct&config_set_name=main&client_version=32");
+}
+
+TEST_F(FacadeTest, ARoutineOfTheClientRunsOnItsOwnObject) {
+    bool raised = false;
+    APIHelper::StartCoroutine(RaiseLater(&raised));
+    EXPECT_FALSE(raised);
+    EXPECT_TRUE(RunUntil([&] { return raised; }, 1));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct ScriptedBackend::Server {
 
 ScriptedBackend::ScriptedBackend() : m_Server(std::make_unique<Server>()) {
     Server& server = *m_Server;
+    server.http.set_tcp_nodelay(true);
     const auto answer = [&server, closed = server.closing.get_future().share()](const httplib::Request& request,
                                                                                 httplib::Response& response) {
         std::unique_lock lock(server.mutex);

@@ -1,5 +1,6 @@
 #include "app/images/image_cache_loader.h"
 
+#include "backend/api/api_service.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "foundation/util/image_cache.h"
@@ -62,6 +63,6 @@ void ImageCacheMgr::LoadCache() {
 }
 
 std::string AssetHostUrl(std::string_view path) {
-    const std::string host;  // TODO(backend): APIService's ASSETS_ENDPOINT.
+    const std::string& host = APIService::getInstance().ASSETS_ENDPOINT;
     return host.empty() ? "" : host + std::string(path);
 }
