@@ -8,6 +8,7 @@
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/talents/db_player_upgrade.h"
 #include "data/catalogue/worlds/db_world_config.h"
+#include "data/config/build_configs.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
@@ -51,7 +52,7 @@ TEST_F(FacadeTest, TheBackendsAccountReplacesTheDevicesTableByTable) {
     const size_t heroes = DBHelper::GetList<DBPlayerHero>().size();
     AddRows<DBPlayerEquipmentItem>(R"([{"uid": "e1"}, {"uid": "e2"}])");
     AddRows<DBPlayerUpgrade>(R"([{"uid": "u1", "upgrade_name": "old"}])");
-    ExternalModules::LoginManager::m_LoginData = {.login_provider = 4};
+    ExternalModules::LoginManager::m_LoginData() = ExternalModules::LoginManager::LoginData{.login_provider = 4};
     m_Backend.Answer(200, fmt::format(R"({{"success": 1, "data": {{"player": {{"uid": "{}", "username": "Back"}},
         "player_upgrades": [{{"uid": "u2", "upgrade_name": "new"}}]}}}})",
                                       uid));
@@ -123,6 +124,26 @@ TEST_F(FacadeTest, ADeviceSignInKeepsTheAccountItBrings) {
     EXPECT_EQ(APIHelper::GetPlayerToken(), "p9|t");
     EXPECT_EQ(m_Backend.TakeRequests().at(0).target,
               "/auth/login_device?token=p9%7ct&config_set_name=main&client_version=32");
+}
+
+TEST_F(FacadeTest, TheCountryComesFromTheLookupOrIsEmpty) {
+    const auto country = [&] {
+        std::optional<std::string> answer;
+        APIHelper::RequestCountry([&](const std::string& code) { answer = code; });
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or("never");
+    };
+    EXPECT_EQ(country(), "") << "no lookup is configured";
+    BuildConfigs::NullableInstance()->API_GET_COUNTRY = m_Backend.Url() + "/json";
+    m_Backend.Answer(200, R"({"status": "success", "countryCode": "VN"})");
+    EXPECT_EQ(country(), "VN");
+    m_Backend.Answer(200, R"({"countryCode": 12})");
+    EXPECT_EQ(country(), "12");
+    for (const auto& [status, body] :
+         std::vector<std::pair<int, std::string>>{{500, R"({"countryCode": "VN"})"}, {200, "not json"}, {200, "{}"}}) {
+        m_Backend.Answer(status, body);
+        EXPECT_EQ(country(), "") << body;
+    }
 }
 
 TEST_F(FacadeTest, ARoutineOfTheClientRunsOnItsOwnObject) {

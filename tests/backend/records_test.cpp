@@ -67,12 +67,12 @@ TEST_F(SignInRecordTest, TheKeptRecordReadsBackWithItsTokenProtected) {
     const std::string file = MyUtils::ReadStringFromFile("login_data").value();
     EXPECT_THAT(file, Not(HasSubstr("id-token-secret")));
 
-    m_LoginData.reset();
+    m_LoginData().reset();
     const auto read = GetLoginData();
     ASSERT_TRUE(read);
     EXPECT_EQ(ToJson(*read), ToJson(saved));
     EXPECT_EQ(read->GetLoginProvider(), LoginProvider::PlayGameService);
-    EXPECT_EQ(ToJson(m_LoginData.value()), ToJson(saved));
+    EXPECT_EQ(ToJson(m_LoginData().value()), ToJson(saved));
 }
 
 TEST_F(SignInRecordTest, AnEarlierPlainFileIsReadAndABadOneIsNot) {
@@ -80,10 +80,10 @@ TEST_F(SignInRecordTest, AnEarlierPlainFileIsReadAndABadOneIsNot) {
     EXPECT_EQ(GetLoginData().value().ftoken, "plain");
 
     for (const char* bad : {"not json", R"({"ftoken": "enc1:tampered", "ftoken_protected": true})"}) {
-        m_LoginData = LoginData{.username = "kept"};
+        m_LoginData() = LoginData{.username = "kept"};
         MyUtils::SaveStringToFile(bad, "login_data");
         EXPECT_FALSE(GetLoginData()) << bad;
-        EXPECT_EQ(m_LoginData.value().username, "kept");
+        EXPECT_EQ(m_LoginData().value().username, "kept");
     }
 }
 

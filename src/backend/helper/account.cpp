@@ -36,7 +36,7 @@ void ReplaceAccount(const GearsData& gears) {
         gameData = DBGameData::NewGameData();
         gameData->playerUid = gears.player->uid;
     }
-    if (const auto& signIn = ExternalModules::LoginManager::m_LoginData) {
+    if (const auto& signIn = ExternalModules::LoginManager::m_LoginData()) {
         if (!gameData->data) gameData->data = DBGameData::NewUserProperties();
         gameData->data->login_provider = signIn->GetLoginProviderName();
     }

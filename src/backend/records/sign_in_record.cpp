@@ -8,15 +8,21 @@
 
 namespace ExternalModules::LoginManager {
 
-std::optional<LoginData> m_LoginData;
-
 namespace {
+
+struct Remembered {
+    std::optional<LoginData> record;
+};
 
 constexpr char kFileName[] = "login_data";
 // Marks a file whose ftoken is protected. Files of earlier versions lack it and hold the token in the clear.
 constexpr char kProtectedKey[] = "ftoken_protected";
 
 }  // namespace
+
+std::optional<LoginData>& m_LoginData() {
+    return Services::Get<Remembered>().record;
+}
 
 void LoginData::Normalize() {
     if (!username.empty() || email.empty()) return;
@@ -28,7 +34,7 @@ std::string LoginData::GetLoginProviderName() const {
 }
 
 void SaveLoginData(const LoginData& data) {
-    m_LoginData = data;
+    m_LoginData() = data;
     try {
         Json file = ToJsonValue(data);
         file.Set("ftoken", Services::Get<SecretStore>().Protect(data.ftoken));
@@ -53,7 +59,7 @@ std::optional<LoginData> GetLoginData() {
             }
             data.ftoken = *ftoken;
         }
-        m_LoginData = data;
+        m_LoginData() = data;
         return data;
     } catch (const std::exception& error) {
         Log::Warning("The kept sign-in cannot be read: {}", error.what());

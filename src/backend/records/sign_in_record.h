@@ -38,8 +38,8 @@ struct LinkFBInfo {
     std::string url_avatar;
 };
 
-// The last record saved or read.
-extern std::optional<LoginData> m_LoginData;
+// The last record saved or read in this run of the app.
+std::optional<LoginData>& m_LoginData();
 
 // Remembers the record and writes the file; a failed write is only logged.
 void SaveLoginData(const LoginData& data);
