@@ -327,6 +327,20 @@ TEST_F(AdsTest, TheRemoveAdsPackGetsCheaperTheMoreOftenItWasOffered) {
     EXPECT_EQ(TKAdUtils::GetRemoveAdShopItem()->name_code, "RemoveAds");
 }
 
+class AdStartTest : public DataTest {};
+
+TEST_F(AdStartTest, APreloadBeforeStartUpWaitsForIt) {
+    AdMediationMgr::CheckReloadInterstitial(false);
+    AdMediationMgr::CheckReloadRewardVideo(true);
+    RunSeconds(1);
+    AdService& service = Services::Get<AdService>();
+    EXPECT_THAT(service.m_Loads, IsEmpty());
+    AdMediationMgr::InitAds();
+    RunSeconds(1);
+    EXPECT_NE(service.GetLocalExtra(MyMaxSDKManager::getInstance().adInterId, "amazon_ad_error"), "")
+        << "the first load still goes through the partner";
+}
+
 TEST_F(AdsTest, TheFirstLoadOfEachFormatGoesThroughThePartner) {
     EXPECT_NE(Service().GetLocalExtra(Manager().adInterId, "amazon_ad_error"), "") << "no slot is configured";
     EXPECT_EQ(Service().GetLocalExtra(Manager().adRewardId, "amazon_ad_response"), "");

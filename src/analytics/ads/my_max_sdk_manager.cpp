@@ -141,6 +141,8 @@ void MyMaxSDKManager::LoadRewardedAd(bool force) {
 }
 
 void MyMaxSDKManager::Load(AdFormat format, bool force) {
+    // Preloads asked for before start-up wait for it: the units are not picked yet.
+    if (!isInit) return;
     const bool inter = format == AdFormat::Interstitial;
     bool& loading = inter ? m_IsLoadingInterstitial : m_IsLoadingRewardedVideo;
     if (force) loading = false;
