@@ -44,6 +44,21 @@ TEST_F(ErrorMgrTest, AShortBalanceOpensItsTopUpAndOtherCodesTheirMessage) {
     }
 }
 
+TEST_F(ErrorMgrTest, AFollowUpRunsOnceEvenWhenAnotherMessageComesAfterIt) {
+    const BaseResponse failed = Failed(27);
+    int followed = 0;
+    ErrorMgr::ShowError(&failed, [&] { ++followed; });
+    Settle();
+    Tap("PopupMessage/BtnMiddle");
+    Settle();
+    ErrorMgr::ShowErrorCode(1803);
+    Settle();
+    EXPECT_EQ(TextOf("PopupMessage/Paragraph"), "Not enough stamina.");
+    Tap("PopupMessage/BtnMiddle");
+    Settle();
+    EXPECT_EQ(followed, 1);
+}
+
 TEST_F(ErrorMgrTest, NoRecordShowsTheCodeOfNoAnswer) {
     ErrorMgr::ShowError(nullptr);
     Settle();

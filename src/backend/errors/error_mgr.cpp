@@ -89,7 +89,8 @@ bool ShouldLogout(int error_code) {
 
 void ClickOk() {
     if (ShouldLogout(Last().saved_error_code)) return;
-    CallIfSet(Last().callbackAction);
+    // Once only: a later message's OK must not repeat a follow-up that has run.
+    CallIfSet(std::exchange(Last().callbackAction, {}));
 }
 
 }  // namespace ErrorMgr

@@ -21,7 +21,7 @@ inline void ShowError(const Shared<BaseResponse>& response, Action<> callback = 
                       Action<BuyGoldResult> buyGoldCallback = {}, bool isIngame = false) {
     ShowError(response.Get(), std::move(callback), std::move(buyGoldCallback), isIngame);
 }
-// The message alone, with an OK that runs the last ShowError's follow-up.
+// The message alone. Its OK is ClickOk, and the follow-up is left as the last ShowError set it.
 void ShowErrorCode(int error_code);
 // Exit and retry, except for a code that signs the player out, whose OK runs nothing.
 void ShowWithRetry(const BaseResponse* response, Action<> retryCallBack, Action<> okCallBack);
@@ -31,7 +31,7 @@ bool ShouldBuyRuby(int error_code);
 bool ErrorNotEnoughResource(RewardType resourceType, int error_code);
 bool ShouldLogout(int error_code);
 
-// What the OK of these messages does.
+// What the OK of these messages does: the last ShowError's follow-up, once, unless its code signs the player out.
 void ClickOk();
 
 }  // namespace ErrorMgr
