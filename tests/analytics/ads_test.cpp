@@ -149,6 +149,8 @@ TEST_F(AdsTest, AWatchedAdPaysAndCountsItsRevenueForItsDay) {
     Screenshot("ad_placeholder_card");
     EXPECT_TRUE(IsShown("BtnCloseAd"));
     EXPECT_THAT(*answers, IsEmpty()) << "not before the ad has run";
+    RunSeconds(1.5f);
+    Screenshot("ad_placeholder_card_running");
     Settle();
     EXPECT_THAT(*answers, ElementsAre(true));
     EXPECT_EQ(m_Progress.ad_watched, 1);
