@@ -1,5 +1,8 @@
 #include "local_backend/backend_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "data/store/sql_connection.h"
 #include "engine/reflect/json.h"
 #include "platform/crypto.h"
@@ -36,9 +39,17 @@ std::optional<DBPlayer> PlayerOf(const std::vector<SqlRow>& rows) {
     return FromJson<DBPlayer>(Text(rows[0][0]));
 }
 
+// It holds the accounts, so it is the owner's alone; SQLite gives its log the same rights.
+const std::filesystem::path& OwnerOnly(const std::filesystem::path& file) {
+    if (const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0)
+        close(descriptor);
+    return file;
+}
+
 }  // namespace
 
-BackendStore::BackendStore(const std::filesystem::path& file) : m_Connection(std::make_unique<SqlConnection>(file)) {
+BackendStore::BackendStore(const std::filesystem::path& file)
+    : m_Connection(std::make_unique<SqlConnection>(OwnerOnly(file))) {
     m_Connection->Run("pragma journal_mode = wal");
     for (const char* statement : kSchema) m_Connection->Run(statement);
 }

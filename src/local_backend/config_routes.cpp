@@ -40,15 +40,8 @@ BackendAnswer Country(BackendContext&, const BackendCall&) {
     return Json::Object({{"countryCode", MachineCountry()}}).Dump();
 }
 
-BackendAnswer RequestVersion(BackendContext& context, const BackendCall&) {
-    RequestVersionResponse answer;
-    answer.data = context.tables.Versions();
-    return Done(answer);
-}
-
 constexpr BackendRoute kRoutes[] = {
     {APIService::API_UPDATE_VERSION, UpdateVersion},
-    {APIService::API_REQUEST_VERSION, RequestVersion},
     {kCountryLookup, Country},
 };
 

@@ -16,7 +16,6 @@ public:
     // Every version, and the rows of each table whose version differs from the device's. A table that the device
     // did not name counts as one it lacks. An empty table is sent as an empty list, which empties the device's.
     Shared<UpdateData> ChangedSince(const std::map<std::string, int, std::less<>>& deviceVersions) const;
-    const std::vector<DBConfigVersion>& Versions() const { return m_Versions; }
 
 private:
     std::vector<DBConfigVersion> m_Versions;

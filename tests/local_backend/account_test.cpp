@@ -7,6 +7,7 @@
 #include "data/save/db_player.h"
 #include "local_backend/backend_fixture.h"
 #include "platform/crypto.h"
+#include "platform/data_folder.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -31,6 +32,10 @@ TEST_F(AccountTest, KeepsAnAccountAndItsUploadsAcrossARestart) {
     EXPECT_EQ(Upload("/v2/equipment/delete_item", R"({"item_list": ["sword", "unknown"]})", token).Success(), 1);
 
     Restart();
+    const auto rights =
+        std::filesystem::status(Services::Get<DataFolder>().Path() / LocalBackend::kFileName).permissions();
+    EXPECT_EQ(rights & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const Answer login = Get("/auth/login_device", token, {{"config_set_name", "main"}, {"client_version", "32"}});
     ASSERT_EQ(login.Success(), 1) << login.body;
     const auto signedIn = ReadAnswer<LoginResponse>(login.body);
@@ -148,6 +153,7 @@ TEST_F(AccountTest, TellsTheTime) {
     EXPECT_EQ(time->success, 1);
     EXPECT_EQ(time->data->timestamp,
               std::to_string(static_cast<int64_t>((m_Now - DateTime::UnixEpoch()).TotalMilliseconds())));
+    EXPECT_TRUE(Get("/country").json.Has("countryCode"));
     EXPECT_EQ(Get("/nowhere").status, 404);
 }
 
