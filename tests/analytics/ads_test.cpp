@@ -2,6 +2,7 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/ad_placeholder_card.h"
+#include "analytics/ads/ad_units.h"
 #include "analytics/ads/my_max_sdk_manager.h"
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/game_log_listeners.h"
@@ -159,6 +160,23 @@ TEST_F(AdsTest, AWatchedAdPaysAndCountsItsRevenueForItsDay) {
     EXPECT_EQ(m_Progress.rev_ad_video_D7, m_Progress.rev_ad_video_all);
     EXPECT_EQ(m_Progress.rev_ad_video_D3, 0);
     EXPECT_THAT(m_Events, Contains("ad_impression"));
+}
+
+TEST_F(AdsTest, RevenueCountsTowardsTheFirstThreeDaysTheFirstWeekAndTheWholeLife) {
+    struct Case {
+        int day;
+        float days1To3, days4To7;
+    };
+    for (const Case& c : {Case{3, 1, 0}, Case{4, 1, 1}, Case{8, 1, 1}}) {
+        m_Progress.login_day_count = c.day;
+        MyMaxSDKManager::OnAdRevenuePaidEvent(AdFormat::Interstitial, {.revenue = 1});
+        EXPECT_EQ(m_Progress.rev_ad_inter_D3, c.days1To3) << "day " << c.day;
+        EXPECT_EQ(m_Progress.rev_ad_inter_D7, c.days4To7) << "day " << c.day;
+    }
+    EXPECT_EQ(m_Progress.rev_ad_inter_all, 3);
+    MyMaxSDKManager::OnAdRevenuePaidEvent(AdFormat::Banner, {.revenue = 0.5});
+    EXPECT_EQ(m_Progress.rev_ad_banner_all, 0.5f);
+    EXPECT_EQ(Count("MAX_BannerAdRevenuePaid"), 1u);
 }
 
 TEST_F(AdsTest, AnOwnerOfRemoveAdsIsRewardedAtOnceWithoutAnAd) {
@@ -341,6 +359,20 @@ TEST_F(AdStartTest, APreloadBeforeStartUpWaitsForIt) {
     RunSeconds(1);
     EXPECT_NE(service.GetLocalExtra(MyMaxSDKManager::getInstance().adInterId, "amazon_ad_error"), "")
         << "the first load still goes through the partner";
+}
+
+TEST_F(AdStartTest, ASmallDeviceGetsItsOwnUnitsAndSwitchedOffInterstitialsNeverLoad) {
+    Services::Get<Device>().m_TotalMemoryMb = 2048;
+    SetConfig("enable_interstitial", "0");
+    AdMediationMgr::InitAds();
+    RunSeconds(1);
+    MyMaxSDKManager& manager = MyMaxSDKManager::getInstance();
+    EXPECT_EQ(manager.adRewardId, AdUnits::Pick(AdFormat::Rewarded, true));
+    EXPECT_NE(manager.adRewardId, AdUnits::Pick(AdFormat::Rewarded, false));
+    EXPECT_THAT(Services::Get<AdService>().m_Loads, Not(Contains(manager.adInterId)));
+    bool answered = false;
+    EXPECT_FALSE(AdMediationMgr::ShowInterstitial("game_win", [&](bool shown) { answered = !shown; }));
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(AdsTest, TheFirstLoadOfEachFormatGoesThroughThePartner) {
