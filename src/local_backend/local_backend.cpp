@@ -158,6 +158,8 @@ LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server
     const auto answer = [&server](const httplib::Request& request, httplib::Response& response) {
         server.Answer(request, response);
     };
+    // One game asks little at a time; a few threads leave room for an answer that a test holds back.
+    server.http.new_task_queue = [] { return new httplib::ThreadPool(4); };
     server.http.set_payload_max_length(16 << 20);
     server.http.Get(".*", answer);
     server.http.Post(".*", answer);
