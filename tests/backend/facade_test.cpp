@@ -126,6 +126,23 @@ TEST_F(FacadeTest, ADeviceSignInKeepsTheAccountItBrings) {
               "/auth/login_device?token=p9%7ct&config_set_name=main&client_version=32");
 }
 
+TEST_F(FacadeTest, AnAwaitedSignInGivesTheAnswerOrNone) {
+    const ExternalModules::LoginManager::LoginData signIn{.ftoken = "id", .login_provider = 4};
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 3, "data": {"slevel": 12}})");
+    Task<Shared<FBLoginResponse>> answer = APIHelper::LoginWithFirebaseAsync(signIn);
+    ASSERT_TRUE(RunUntil([&] { return answer.IsDone(); }));
+    ASSERT_TRUE(answer.Result());
+    EXPECT_EQ(answer.Result()->error_code, 3);
+    EXPECT_EQ(answer.Result()->data->slevel, 12);
+    EXPECT_EQ(m_Backend.TakeRequests().at(0).target.substr(0, 27), "/auth/login_firebase?token=");
+
+    m_Backend.Answer(502, "");
+    answer = APIHelper::LoginWithFirebaseFirstAsync(signIn);
+    ASSERT_TRUE(RunUntil([&] { return answer.IsDone(); }));
+    EXPECT_FALSE(answer.Result());
+    EXPECT_EQ(m_Backend.TakeRequests().at(0).target.substr(0, 33), "/auth/login_firebase_first?token=");
+}
+
 TEST_F(FacadeTest, TheCountryComesFromTheLookupOrIsEmpty) {
     const auto country = [&] {
         std::optional<std::string> answer;
