@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/records/sign_in_record.h"
+#include "engine/async/task.h"
+#include "engine/core/callback.h"
+#include "platform/identity_service.h"
+
+// Signing the player in: choose a provider, sign in with it and with the federated service behind it, then with the
+// backend, settling the conflict when the identity already has an account with progress of its own. The provider
+// steps give none when cancelled or failed, and say why in the debug log only; no token is ever logged.
+namespace ExternalModules::LoginManager {
+
+struct SdkLoginResult {
+    bool isCanceled = false;
+    bool isFaulted = false;
+    std::optional<IdentityService::User> firebaseUser;
+};
+
+// What the vendor hands over, read as text.
+struct VendorCredential {
+    std::string identityToken;
+    std::string authorizationCode;
+};
+
+// None when the choice was closed.
+Task<LoginProvider> ShowLoginSelect();
+Task<std::optional<LoginData>> DoLoginFacebook();
+Task<std::optional<LoginData>> DoLoginGoogle();
+Task<std::optional<LoginData>> DoLoginPlayServices();
+// The vendor's sign-in answers through the callback; the task gives the record of the last one that completed.
+Task<std::optional<LoginData>> DoLoginIOS(Action<std::optional<LoginData>> callback);
+Task<SdkLoginResult> DoLoginTask(IdentityService::Credential credential);
+// The second half of the vendor's sign-in. The result callback hears the record, or none when the federated sign-in
+// was cancelled or failed, so that a flow waiting on it always goes on.
+Task<std::optional<LoginData>> PerformFirebaseAuthentication(VendorCredential credential, std::string rawNonce,
+                                                             Action<LoginData> keepRecord,
+                                                             Action<std::optional<LoginData>> result);
+Task<std::optional<LoginData>> HandleSignInWithUser(SdkLoginResult signIn);
+
+}  // namespace ExternalModules::LoginManager

@@ -1,0 +1,53 @@
+#include "backend/signin/my_apple_util.h"
+
+#include "backend/signin/login_manager.h"
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "platform/identity_service.h"
+
+namespace {
+
+IdentityService& Identity() {
+    return Services::Get<IdentityService>();
+}
+
+}  // namespace
+
+void MyAppleUtil::InitApple() {
+    // The e-mail address and the full name are asked for at each sign-in.
+    m_HasManager = Identity().m_VendorSupported;
+}
+
+void MyAppleUtil::Update() {
+    if (!m_HasManager) return;
+    Identity().Deliver();
+    _OnRunning = true;
+}
+
+Task<std::optional<MyAppleUtil::LoginData>> MyAppleUtil::DoLogin(LoginCallback callback) {
+    co_await RealSeconds(0.5f);
+    if (!m_HasManager) {
+        CallIfSet(callback, std::nullopt);
+        co_return std::nullopt;
+    }
+    Identity().SignIn(IdentityService::Provider::Vendor, _Nonce,
+                      Bind(this, [this, callback](const IdentityService::ProviderAnswer& answer) {
+                          if (answer.outcome != SignInOutcome::Succeed) {
+                              Log::Warning("The vendor's sign-in did not complete: {}", answer.message);
+                              return CallIfSet(callback, std::nullopt);
+                          }
+                          ExternalModules::LoginManager::PerformFirebaseAuthentication(
+                              {.identityToken = answer.token, .authorizationCode = answer.authorizationCode}, _RawNonce,
+                              Bind(this, &MyAppleUtil::GetLoginData), callback);
+                      }));
+    co_return _LoginData;
+}
+
+void MyAppleUtil::GetLoginData(const LoginData& record) {
+    _LoginData = LoginData{.ftoken = record.ftoken,
+                           .username = record.username,
+                           .email = record.email,
+                           .f_user_id = record.f_user_id,
+                           .login_provider = static_cast<int>(ExternalModules::LoginManager::LoginProvider::IOS)};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/records/sign_in_record.h"
+#include "engine/async/task.h"
+#include "engine/core/callback.h"
+#include "foundation/singletons/singleton_object.h"
+
+// The game's side of the platform vendor's sign-in. The vendor answers through a manager that delivers once a frame;
+// its credential goes on to the federated sign-in, whose record reaches the caller through the result callback.
+class MyAppleUtil : public SingletonObject<MyAppleUtil> {
+public:
+    using LoginData = ExternalModules::LoginManager::LoginData;
+    using LoginCallback = Action<std::optional<LoginData>>;
+
+    static MyAppleUtil& getInstance() { return SingletonObject::getInstance("MyAppleUtil"); }
+
+    void OnStart() override { InitApple(); }
+    void Update() override;
+
+    // Starts the vendor's sign-in and gives, at once, the record of the last one that completed. The callback hears
+    // this sign-in's record, or none when it was cancelled or failed; on a platform without the vendor's sign-in it
+    // hears none at once.
+    Task<std::optional<LoginData>> DoLogin(LoginCallback callback);
+    // Keeps a finished sign-in's record.
+    void GetLoginData(const LoginData& record);
+
+    // The nonce of the sign-in under way: hashed for the vendor, raw for the federated credential. Never logged.
+    std::string _Nonce;
+    std::string _RawNonce;
+    bool _OnRunning = false;
+    std::optional<LoginData> _LoginData;
+
+private:
+    void InitApple();
+
+    bool m_HasManager = false;
+};

@@ -1,0 +1,140 @@
+#include "backend/signin/identity_results.h"
+#include "backend/signin/login_manager.h"
+#include "backend/signin/my_apple_util.h"
+#include "backend/signin/my_facebook_util.h"
+#include "backend/signin/play_game_services.h"
+#include "backend/signin/raw_nonce.h"
+#include "platform/device.h"
+#include "support/data_test.h"
+
+using namespace ExternalModules::LoginManager;
+using testing::Each;
+using testing::MatchesRegex;
+
+namespace {
+
+using Provider = IdentityService::Provider;
+using enum SignInOutcome;
+
+class SignInProviders : public DataTest {
+protected:
+    IdentityService& Identity() { return Services::Get<IdentityService>(); }
+
+    template <class T>
+    T Await(const Task<T>& task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+};
+
+TEST(RawNonceTest, DrawsFromItsAlphabetAndHashesToHex) {
+    for (int round = 0; round < 50; ++round) {
+        const std::string nonce = RawNonce::GenerateRandomString(32);
+        EXPECT_THAT(nonce, MatchesRegex("[0-9A-VX-Za-z._-]{32}"));
+    }
+    EXPECT_THROW(
+        {
+            try {
+                RawNonce::GenerateRandomString(0);
+            } catch (const std::invalid_argument& error) {
+                EXPECT_STREQ(error.what(), "Expected nonce to have positive length");
+                throw;
+            }
+        },
+        std::invalid_argument);
+    EXPECT_EQ(RawNonce::GenerateSHA256NonceFromRawNonce(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_THAT(RawNonce::GetRawNonce(8), MatchesRegex("[0-9a-f]{64}"));
+}
+
+TEST(FBUserInfoTest, NamesTheNamelessAndHasNoPictureWithoutAnId) {
+    EXPECT_EQ(FBUserInfo("42", "").m_FBName, "Unknow");
+    EXPECT_EQ(FBUserInfo("42", "Ann").Clone().m_FBName, "Ann");
+    EXPECT_EQ(FBUserInfo().getAvatarURL(128), "");
+    EXPECT_EQ(AppleUserInfo("7", "").m_AppleName, "Unknow");
+}
+
+// Each provider gives a record for the backend when it and the federated service succeed, and none when either is
+// cancelled or fails.
+TEST_F(SignInProviders, EachProviderGivesARecordOnlyWhenBothStepsSucceed) {
+    PlayGameServices::getInstance().InitPlayServices();
+    struct Case {
+        Provider provider;
+        LoginProvider expected;
+        std::function<Task<std::optional<LoginData>>()> signIn;
+    };
+    const std::vector<Case> cases = {
+        {Provider::Social, LoginProvider::Facebook, DoLoginFacebook},
+        {Provider::Account, LoginProvider::Google, DoLoginGoogle},
+        {Provider::GameService, LoginProvider::PlayGameService, DoLoginPlayServices},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(EnumName(test.expected));
+        Identity().SetUser(test.provider, {.id = "user-7", .displayName = "Ann", .email = "ann@example.org"});
+        const std::optional<LoginData> record = Await(test.signIn());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->GetLoginProvider(), test.expected);
+        EXPECT_EQ(record->f_user_id, "user-7");
+        EXPECT_EQ(record->username, "Ann");
+        EXPECT_EQ(record->ftoken, Identity().IdToken(*Identity().CurrentUser()));
+
+        Identity().Script(test.provider, {Cancel, Fail});
+        EXPECT_FALSE(Await(test.signIn()));
+        EXPECT_FALSE(Await(test.signIn()));
+        Identity().ScriptFederated({Cancel, Fail});
+        EXPECT_FALSE(Await(test.signIn()));
+        EXPECT_FALSE(Await(test.signIn()));
+    }
+    EXPECT_EQ(MyFacebookUtil::GetFBUserInfo().m_FBID, "user-7");
+}
+
+TEST_F(SignInProviders, TheGameServiceNeedsTheNetworkToBeSetUp) {
+    Services::Get<Device>().m_IsOnline = false;
+    PlayGameServices::getInstance().InitPlayServices();
+    EXPECT_FALSE(PlayGameServices::getInstance().IsConfigured());
+    EXPECT_FALSE(Await(DoLoginPlayServices()));
+}
+
+TEST_F(SignInProviders, ASecondSocialLoginTakesOverTheCallbacks) {
+    std::vector<std::string> heard;
+    MyFacebookUtil& social = MyFacebookUtil::getInstance();
+    social.DoLoginFB([&](const FBUserInfo&) { heard.push_back("first"); }, {});
+    social.DoLoginFB([&](const FBUserInfo&) { heard.push_back("second"); }, {});
+    RunFrames(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"second", "second"}));
+}
+
+TEST_F(SignInProviders, TheVendorAlwaysAnswersItsCallback) {
+    std::vector<std::optional<LoginData>> heard;
+    const auto listen = [&](std::optional<LoginData> record) { heard.push_back(std::move(record)); };
+
+    // A platform without the vendor's sign-in answers none at once.
+    EXPECT_FALSE(Await(DoLoginIOS(listen)));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(heard[0]);
+
+    MyAppleUtil::getInstance().RemoveFromNode();
+    Identity().m_VendorSupported = true;
+    Identity().SetUser(Provider::Vendor, {.id = "v-1", .displayName = "", .photoUrl = "http://127.0.0.1/p.png"});
+    heard.clear();
+    EXPECT_FALSE(Await(DoLoginIOS(listen)));  // no vendor sign-in has completed before
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    ASSERT_TRUE(heard[0]);
+    EXPECT_EQ(heard[0]->GetLoginProvider(), LoginProvider::IOS);
+    EXPECT_EQ(heard[0]->f_user_id, "v-1");
+    EXPECT_EQ(heard[0]->avatar_url, "");
+    EXPECT_EQ(Await(DoLoginIOS({}))->f_user_id, "v-1");
+
+    // The player cancels at the vendor; the federated step fails; the federated step is cancelled.
+    Identity().Script(Provider::Vendor, {Cancel});
+    Identity().ScriptFederated({Succeed, Fail, Cancel});
+    RunFrames(3);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        heard.clear();
+        Await(DoLoginIOS(listen));
+        ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+        EXPECT_FALSE(heard[0]) << attempt;
+    }
+}
+
+}  // namespace
