@@ -1,0 +1,48 @@
+#include "backend/tasks/task_create_player.h"
+
+#include "app/device/application_manager.h"
+#include "backend/api/endpoints/account.h"
+#include "backend/api/player_token.h"
+#include "data/config/config_values.h"
+#include "data/config/game_player_prefs.h"
+#include "data/save/account.h"
+#include "foundation/constants.h"
+#include "foundation/util/platform_utils.h"
+#include "foundation/util/simple_log.h"
+
+namespace {
+
+std::optional<std::string> UnlessEmpty(const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional(text);
+}
+
+}  // namespace
+
+void TaskCreatePlayer::Run() {
+    const Shared<DBPlayer> player = DBHelper::GetPlayer();
+    if (!player) return Report(false, ErrorCode::NO_ANSWER);
+    SimpleLog::Log("Create player", player->uid, player->username);
+    const CreatePlayerData data{.uid = player->uid,
+                                .name = player->username,
+                                .email = UnlessEmpty(player->email),
+                                .auth_id = UnlessEmpty(player->auth_id),
+                                .avatar = player->avatar,
+                                .country_code = ApplicationManager::GetCountryCode(),
+                                .config_set_name = DBHelper::GetConfigSetName(),
+                                .os_type = MyUtils::GetCurrentRuntimePlatform(),
+                                .last_config = player->last_config,
+                                .first_config = player->first_config,
+                                .client_version = Constants::CONFIG_VERSION,
+                                .ref_code = GamePlayerPrefs::GetString("ref_code")};
+    const UploadAnswer report = ReportAnswer();
+    APIService::V2_CreatePlayer(data,
+                                [report](bool success, int errorCode, const Shared<V2_CreatePlayerResponse>& answer) {
+                                    // The token and the server's account are in place before the queue hears of the
+                                    // success.
+                                    if (success && answer && answer->data) {
+                                        APIHelper::SetPlayerToken(answer->data->token);
+                                        if (answer->data->player) DBHelper::SavePlayer(answer->data->player);
+                                    }
+                                    report(success, errorCode, answer);
+                                });
+}

@@ -1,0 +1,221 @@
+#include "backend/tasks/update_task_mgr.h"
+
+#include "backend/api/api_service.h"
+#include "backend/api/player_token.h"
+#include "backend/scripted_backend.h"
+#include "backend/tasks/task_creator.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/heroes/db_player_hero.h"
+#include "data/offers/purchase_reward.h"
+#include "foundation/constants.h"
+#include "platform/device.h"
+#include "support/data_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using namespace TaskConstant;
+
+constexpr char kCreated[] =
+    R"({"success": 1, "data": {"token": "player-1|secret-session", "player": {"uid": "player-1"}}})";
+
+// The queue against a real server on loopback.
+class UpdateQueue : public DataTest {
+protected:
+    UpdateQueue() {
+        Connect();
+        CreatePlayer();
+    }
+
+    void Connect() { APIService::getInstance().API_ENDPOINT = m_Backend.Url(); }
+    UpdateTaskMgr& Queue() { return UpdateTaskMgr::getInstance(); }
+
+    // Checks until the queue has nothing left to send, and gives the paths sent.
+    std::vector<std::string> Drain() {
+        m_Drained.clear();
+        const auto take = [&] {
+            for (auto& seen : m_Backend.TakeRequests()) m_Drained.push_back(std::move(seen));
+        };
+        EXPECT_TRUE(RunUntil([&] {
+            take();
+            if (Queue().hasTaskRunning) return false;
+            if (UpdateTaskMgr::GetPendingTask(UpdateTaskMgr::kMaxRetry).empty()) return true;
+            Queue().CheckTask();
+            return false;
+        }));
+        take();
+        std::vector<std::string> paths;
+        for (const auto& seen : m_Drained) paths.push_back(seen.target.substr(0, seen.target.find('?')));
+        return paths;
+    }
+    std::string Rows() {
+        return Sql("select name_code || ' ' || status || ' ' || retry_count from DBUpdateTask order by id");
+    }
+    void AddHero(const std::string& uid, int level) {
+        DBHelper::AddNewItem(ShareCopy(DBPlayerHero{.uid = uid, .level = level, .playerUid = kPlayerId}));
+    }
+
+    ScriptedBackend m_Backend;
+    // What the last Drain saw.
+    std::vector<ScriptedBackend::Seen> m_Drained;
+};
+
+TEST_F(UpdateQueue, ChangesMadeOfflineReachTheBackendInOrderOnceItAnswers) {
+    Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
+    m_Backend.Answer(200, kCreated);
+    AddHero("h1", 3);
+    TaskCreator::AddTaskCreatePlayer();
+    TaskCreator::AddTaskUpdateGameData();
+    TaskCreator::AddTaskUpdateHeroId("h1");
+    TaskCreator::AddDeleteEquipmentItems({"a", "b"});
+
+    Services::Get<Device>().m_IsOnline = false;
+    std::vector<bool> heard;
+    Queue().ImmediatelyRunTask([&](bool success) { heard.push_back(success); });
+    Queue().CheckTask();
+    RunFrames(3);
+    EXPECT_EQ(heard, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(m_Backend.TakeRequests().empty());
+
+    Services::Get<Device>().m_IsOnline = true;
+    EXPECT_THAT(Drain(), ElementsAre("/v2/player/create_player", "/v2/game_data/update_game_data",
+                                     "/v2/hero/update_hero", "/v2/equipment/delete_item"));
+    EXPECT_EQ(heard, (std::vector<bool>{false, false, true, true, true, true}));
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "player-1|secret-session");
+    EXPECT_EQ(Rows(),
+              "task_create_player 1 0\ntask_update_game_data 1 0\ntask_update_hero_id 1 0\n"
+              "task_delete_player_equipment_item 1 0");
+    for (const std::string& line : LogLines()) EXPECT_THAT(line, Not(HasSubstr("secret-session")));
+}
+
+// Each upload reads its record as it is when it runs, and a row whose record is gone completes unsent.
+TEST_F(UpdateQueue, UploadsCarryTheRecordsLatestStateOrNothingWhenItIsGone) {
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    AddHero("kept", 1);
+    AddHero("gone", 1);
+    TaskCreator::AddTaskUpdateHeroId("kept");
+    TaskCreator::AddTaskUpdateHeroId("gone");
+    TaskCreator::AddDeleteEquipmentItems({"x"});
+    AddHero("kept", 9);
+    DBHelper::DeleteItems<DBPlayerHero>({"gone"});
+    DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{.uid = "x"}));
+
+    Drain();
+    const std::vector<ScriptedBackend::Seen> seen = m_Drained;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_THAT(seen[0].body, HasSubstr(R"("uid":"kept","level":9)"));
+    EXPECT_EQ(seen[1].body, R"({"item_list":["x"]})");
+    EXPECT_EQ(Rows(), "task_update_hero_id 1 0\ntask_update_hero_id 1 0\ntask_delete_player_equipment_item 1 0");
+}
+
+// A failing row is tried six times and then given up, so that younger rows go on; the creation of the player is
+// never given up, and holds every other row back until it goes through. Without a token nothing else is sent.
+TEST_F(UpdateQueue, AFailingRowIsGivenUpAfterSixTriesButTheCreationOfThePlayerNever) {
+    m_Backend.Answer(500, "{}");
+    TaskCreator::AddTaskCreatePlayer();
+    TaskCreator::AddTaskUpdateGameData();
+    for (int check = 0; check < 10; ++check) {
+        Queue().CheckTask();
+        ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    }
+    EXPECT_EQ(m_Backend.TakeRequests().size(), 10u);
+    EXPECT_EQ(Rows(), "task_create_player 0 0\ntask_update_game_data 0 0");
+
+    Sql("update DBUpdateTask set status = 1 where name_code = 'task_create_player'");
+    EXPECT_TRUE(Drain().empty());  // no token: each try fails at once, unsent
+    EXPECT_EQ(Rows(), "task_create_player 1 0\ntask_update_game_data 0 6");
+
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    TaskCreator::AddTaskUpdateGameData();
+    TaskCreator::AddTaskUpdateHeroId("h1");
+    AddHero("h1", 1);
+    EXPECT_EQ(Drain().size(), 12u);
+    EXPECT_EQ(Rows(),
+              "task_create_player 1 0\ntask_update_game_data 0 6\ntask_update_game_data 0 6\n"
+              "task_update_hero_id 0 6");
+}
+
+// A row that this build cannot send, perhaps left by another, is given up like a failing one rather than holding
+// back the whole queue; a queue that cannot be read leaves the checks free to try again.
+TEST_F(UpdateQueue, ARowWithoutARunnerOrAnUnreadableQueueNeverStopsTheUploads) {
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    TaskCreator::AddTaskUpdatePurchaseReward({});
+    Sql("insert into DBUpdateTask (name_code, type, data, status, retry_count) values "
+        "('task_update_daily_gift', 'override', '', 0, 0)");
+    TaskCreator::AddTaskUpdateGameData();
+    EXPECT_THAT(Drain(), ElementsAre("/v2/game_data/update_game_data"));
+    EXPECT_EQ(Rows(), "task_update_purchase_reward 0 6\ntask_update_daily_gift 0 6\ntask_update_game_data 1 0");
+
+    Sql("alter table DBUpdateTask rename to Elsewhere");
+    Queue().CheckTask();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    Sql("alter table Elsewhere rename to DBUpdateTask");
+    TaskCreator::AddTaskUpdateGameData();
+    EXPECT_THAT(Drain(), ElementsAre("/v2/game_data/update_game_data"));
+}
+
+// A change made while its record is on its way is queued again, since the upload under way carries the older state.
+TEST_F(UpdateQueue, AChangeWhileItsRecordIsBeingSentIsSentAgain) {
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    AddHero("h1", 1);
+    TaskCreator::AddTaskUpdateHeroId("h1");
+    Queue().CheckTask();
+    std::vector<ScriptedBackend::Seen> seen;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto& request : m_Backend.TakeRequests()) seen.push_back(std::move(request));
+        return !seen.empty();
+    }));
+    ASSERT_TRUE(Queue().hasTaskRunning);
+    AddHero("h1", 2);
+    TaskCreator::AddTaskUpdateHeroId("h1");
+    TaskCreator::AddTaskUpdateHeroId("h1");
+
+    Drain();
+    for (auto& request : m_Drained) seen.push_back(std::move(request));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_THAT(seen[0].body, HasSubstr(R"("level":1)"));
+    EXPECT_THAT(seen[1].body, HasSubstr(R"("level":2)"));
+    EXPECT_EQ(Rows(), "task_update_hero_id 1 0\ntask_update_hero_id 1 0");
+}
+
+// The queue lives in the database: a kill in the middle of the uploads, even in the middle of a check, loses no
+// change and sends none twice.
+TEST_F(UpdateQueue, ARestartInTheMiddleLosesNothing) {
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    AddHero("h1", 1);
+    TaskCreator::AddTaskUpdateGameData();
+    TaskCreator::AddTaskUpdateHeroId("h1");
+    TaskCreator::AddDeleteEquipmentItems({"a"});
+    Queue().CheckTask();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    EXPECT_EQ(m_Backend.TakeRequests().size(), 1u);
+    Queue().CheckTask();
+    EXPECT_TRUE(Queue().hasTaskRunning);
+
+    Restart();
+    Connect();
+    EXPECT_EQ(Rows(), "task_update_game_data 1 0\ntask_update_hero_id 0 0\ntask_delete_player_equipment_item 0 0");
+    EXPECT_THAT(Drain(), ElementsAre("/v2/hero/update_hero", "/v2/equipment/delete_item"));
+}
+
+// Left alone, the queue checks by itself: first after five seconds, then at the configured interval.
+TEST_F(UpdateQueue, TheQueueChecksByItselfAndAnEmptyQueueTellsNobody) {
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    int heard = 0;
+    Queue().ImmediatelyRunTask([&](bool) { ++heard; });
+    RunSeconds(1);
+    EXPECT_FALSE(Queue().hasTaskRunning);
+    EXPECT_EQ(heard, 0);
+
+    TaskCreator::AddTaskUpdateGameData();
+    RunSeconds(3);
+    EXPECT_TRUE(m_Backend.TakeRequests().empty());
+    RunSeconds(2);
+    EXPECT_EQ(m_Backend.TakeRequests().size(), 1u);
+    EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
