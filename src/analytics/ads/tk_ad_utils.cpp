@@ -5,7 +5,6 @@
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/ad_prefs.h"
 #include "analytics/segments/user_segment_manager.h"
-#include "analytics/tracking/game_time.h"
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
