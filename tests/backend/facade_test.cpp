@@ -106,6 +106,12 @@ TEST_F(FacadeTest, EachStartSpendsItsOwnStamina) {
     EXPECT_EQ(SpentBy([](auto done) { APIHelper::StartEventMissionFreeWithDifficulty(EventDifficult::Hard, done); }),
               0);
 
+    SetConfig("stamina_max", "30");
+    Game()->stamina->value = 30;
+    std::optional<bool> gained;
+    APIHelper::GainStamina(5, [&](bool success, int, const GainStaminaResponse&) { gained = success; });
+    EXPECT_EQ(gained, true) << "a full stamina still answers success";
+
     Game()->stamina->value = 2;
     std::optional<int> refused;
     APIHelper::StartMission(world, [&](bool success, int errorCode, const BaseResponse&) {

@@ -3,6 +3,7 @@
 #include "backend/helper/local.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
+#include "platform/app_store.h"
 #include "rules/run_flow/run_flow.h"
 
 namespace APIHelper {
@@ -24,6 +25,14 @@ void Spend(int stamina, const Action<bool, int, BaseResponse>& callback) {
 }
 
 }  // namespace
+
+void GainStamina(int amountGain, Action<bool, int, GainStaminaResponse> callback) {
+    CallIfSet(callback, true, ErrorCode::NONE, OfflineLogic::GainStamina(amountGain));
+}
+
+void BuyStamina(int staminaId, Action<bool, int, BuyStaminaResponse> callback) {
+    OfflineLogic::BuyStamina(staminaId, PurchaseItemData(), std::move(callback));
+}
 
 void UsingRevive(const std::string& location, Action<bool, int, UsingReviveResponse> callback) {
     Answer(callback, OfflineLogic::UsingRevive(location));

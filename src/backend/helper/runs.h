@@ -5,12 +5,17 @@
 #include "data/enums/game_mode.h"
 #include "engine/core/callback.h"
 #include "rules/frame/responses.h"
+#include "rules/shop/stamina.h"
 
 struct DBWorldConfig;
 
 // The stamina and revives of runs, answered as the backend would answer.
 namespace APIHelper {
 
+// Always answers success, also when the stamina was already full.
+void GainStamina(int amountGain, Action<bool, int, GainStaminaResponse> callback);
+// With rubies; the rules answer the callback themselves, and not at all while stamina is unlimited.
+void BuyStamina(int staminaId, Action<bool, int, BuyStaminaResponse> callback);
 void UsingRevive(const std::string& location, Action<bool, int, UsingReviveResponse> callback);
 void UsingReviveRuby(int ruby, int revive_count, Action<bool, int, UsingReviveResponse> callback);
 // Whether the stamina pays for a story mission ("stamina_mission"), without taking it.
