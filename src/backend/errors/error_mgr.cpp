@@ -7,6 +7,7 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
+#include "home/topup/top_up_popups.h"
 
 namespace ErrorMgr {
 

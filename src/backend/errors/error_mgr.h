@@ -4,7 +4,9 @@
 
 #include "data/rewards/base_response.h"
 #include "engine/core/callback.h"
-#include "home/topup/top_up_popups.h"
+
+// What the player chose in the gold top-up (home/topup/).
+enum class BuyGoldResult;
 
 // Tells the player why something failed: the code's message, or the top-up popup for missing gold, rubies or runes.
 // Only the last error shown keeps its follow-up.
