@@ -24,4 +24,7 @@ namespace OfferFuseMgr {
 // None until the fuse check has found a pair.
 inline Shared<OfferFuseData> offer_fuse;
 
+// Whether the shop may list this fuse row now.
+bool CanShowShopOffer(const DBShopItem& row);
+
 }  // namespace OfferFuseMgr

@@ -1,0 +1,102 @@
+#include <array>
+
+#include "app/time/my_time_manager.h"
+#include "data/catalogue/equipment/equipment.h"
+#include "data/save/progress.h"
+#include "data/save/user_data.h"
+#include "data/shop/shop.h"
+#include "data/shop/shop_daily_item.h"
+#include "engine/core/random.h"
+#include "rewards/loot/gacha_manager.h"
+#include "rewards/loot/item_builders.h"
+#include "shop/catalogue/shop_utils.h"
+
+namespace ShopUtils {
+
+namespace {
+
+// 0.2 is listed twice, so that it comes up twice as often.
+constexpr std::array kDailySales = {0.0f, 0.1f, 0.2f, 0.2f, 0.3f, 0.5f};
+
+DateTime StoredDay(const char* key) {
+    const auto day = DateTime::TryParse(UserData::GetDataString(key));
+    return day ? *day : MyTimeManager::Now().AddDays(-5);
+}
+
+void StoreToday(const char* key) {
+    UserData::SetDataString(key, MyTimeManager::Now().Date().ToString());
+}
+
+template <class Reset>
+bool CheckNewDay(const char* key, Reset reset) {
+    if (StoredDay(key).Date() == MyTimeManager::Now().Date()) return false;
+    StoreToday(key);
+    reset();
+    return true;
+}
+
+}  // namespace
+
+Shared<ShopDailyItem> GenNewShopDailyItem(const DBShopItem& shopItem) {
+    auto deal = ShareCopy(ShopDailyItem{.name_code = shopItem.name_code, .item_count = 1});
+    auto reward = GachaManager::OpenGachaBox(shopItem.box, 1, 0, nullptr, 1);
+    if (!reward) reward = MakeShared<OfferData>();
+    if (const int* random = reward->material.Find("random"))
+        reward->material = DBHelper::GetRandomMaterialEquipment(*random);
+    if (!reward->equipments.empty() && reward->equipments.front().e_name_code.empty()) {
+        const EquipmentItem& first = reward->equipments.front();
+        const int count = static_cast<int>(reward->equipments.size());
+        const auto drawn = GachaManager::RandomEquipmentType("equipment", count, first.rarity, false);
+        reward->equipments = drawn ? drawn->equipments : std::vector<EquipmentItem>{};
+    }
+    if (!reward->material.empty()) deal->item_count = reward->material.begin()->second;
+    if (reward->hero_material > 0) deal->item_count = reward->hero_material;
+    const std::string& unit = shopItem.data ? shopItem.data->price_unit : "";
+    if (unit != "free" && unit != "ad") deal->sale = Random::Pick(kDailySales);
+    deal->reward_data = reward;
+    const auto gameData = DBHelper::GetGameData();
+    gameData->data->SaveShopDailyItem(shopItem.name_code, deal);
+    DBHelper::SaveGameData(gameData);
+    return deal;
+}
+
+bool CheckShopDaily() {
+    return CheckNewDay(shop_daily_time, [] {
+        DBHelper::Progress().shop_daily_item = {};
+        DBHelper::SaveGameData(DBHelper::GetGameData());
+    });
+}
+
+bool CheckShopItemDailyWatch() {
+    return CheckNewDay(shop_item_watch_time, [] { DBHelper::ResetShopItemWatch(); });
+}
+
+bool CheckShopItemDailyFree() {
+    return CheckNewDay(shop_item_free_time, [] { DBHelper::ResetShopItemFree(); });
+}
+
+DateTime GetShopDailyTime() {
+    return StoredDay(shop_daily_time);
+}
+
+void SetShopDailyTime() {
+    StoreToday(shop_daily_time);
+}
+
+DateTime GetShopItemWatch() {
+    return StoredDay(shop_item_watch_time);
+}
+
+void SetShopItemWatch() {
+    StoreToday(shop_item_watch_time);
+}
+
+DateTime GetShopItemFree() {
+    return StoredDay(shop_item_free_time);
+}
+
+void SetShopItemFree() {
+    StoreToday(shop_item_free_time);
+}
+
+}  // namespace ShopUtils

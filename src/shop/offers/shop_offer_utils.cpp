@@ -1,0 +1,224 @@
+#include "shop/offers/shop_offer_utils.h"
+
+#include <cmath>
+
+#include "analytics/ads/monetization_manager.h"
+#include "data/catalogue/heroes/db_player_hero.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/catalogue/loot/db_gacha_box.h"
+#include "data/catalogue/loot/loot_tables.h"
+#include "data/endless/endless_data.h"
+#include "data/enums/game_mode.h"
+#include "data/offers/offer_timers.h"
+#include "data/save/game_play_count_model.h"
+#include "data/save/progress.h"
+#include "data/save/user_data.h"
+#include "data/shop/shop.h"
+#include "engine/time/wall_clock.h"
+#include "foundation/util/string_utils.h"
+#include "foundation/util/time_utils.h"
+#include "progression/achievements/achievement_utils.h"
+#include "shop/catalogue/shop_utils.h"
+
+namespace ShopOfferUtils {
+
+namespace {
+
+struct OperatorSplit {
+    std::string_view op;  // empty when the text holds none
+    std::string_view left, right;
+};
+
+OperatorSplit SplitAtOperator(std::string_view text) {
+    for (std::string_view op : compare_op) {
+        if (const size_t at = text.find(op); at != std::string_view::npos)
+            return {op, text.substr(0, at), text.substr(at + op.size())};
+    }
+    return {};
+}
+
+// The number left once the tag is taken out of the text; 0 when none is.
+int NumberAfter(std::string_view text, std::string_view tag) {
+    return StringUtils::TryParseInt(StringUtils::Replace(text, tag, "")).value_or(0);
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+int PlayerLevel() {
+    const auto gameData = DBHelper::GetGameData();
+    return gameData ? gameData->level : 0;
+}
+
+bool CheckRange(int value, std::string_view a_cond, std::string_view e_cond, std::string_view tag) {
+    if (a_cond.empty()) return true;
+    if (value < NumberAfter(a_cond, tag)) return false;
+    return e_cond.empty() || value <= NumberAfter(e_cond, tag);
+}
+
+// A stuck player is one who has lost the world often enough; the offer ends once past it.
+bool CheckLoseEnd(std::string_view e_cond, int level, int best) {
+    if (Contains(e_cond, "Lvl")) {
+        const int endLevel = NumberAfter(e_cond, "Lvl");
+        return !(level >= endLevel && endLevel > 0);
+    }
+    if (Contains(e_cond, "Chap")) {
+        const auto parts = StringUtils::Split(e_cond, ':');
+        if (parts.size() >= 2) {
+            const int world = NumberAfter(parts[0], "Chap");
+            if (best >= world && world > 0) return false;
+        }
+    }
+    return true;
+}
+
+struct Window {
+    std::optional<DateTime> start;
+    double elapsedMinutes = 0;
+    int duration = 0;  // minutes
+    int repeat = 0;
+    int64_t cycles = 0;  // whole repeats since the start
+};
+
+Window ReadWindow(const DBShopItem& row, const std::string& fuseItemKey, DateTime now) {
+    const bool isFuse = row.cond_type == "Fuse" && !fuseItemKey.empty();
+    Window window;
+    window.start = row.data && row.data->start_time
+                       ? row.data->start_time
+                       : DBHelper::GetOfferStartTime(isFuse, isFuse ? fuseItemKey : row.name_code);
+    if (!window.start || !row.data) return window;
+    window.elapsedMinutes = (now - *window.start).TotalMinutes();
+    window.duration = MyUtils::ParseTime(row.data->duration);
+    window.repeat = MyUtils::ParseTime(row.data->repeat);
+    if (window.repeat != 0) window.cycles = static_cast<int64_t>(std::trunc(window.elapsedMinutes)) / window.repeat;
+    return window;
+}
+
+bool IsOpen(const Window& window) {
+    return window.elapsedMinutes - static_cast<double>(window.repeat) * window.cycles < window.duration;
+}
+
+bool LootHasItem(const DBShopItem& row, std::string_view item) {
+    for (const auto& loot : DBHelper::GetListGachaBox(row.box)) {
+        if (loot->item == item) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Compare(float a, float b, std::string_view op) {
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == "=") return a == b;
+    return false;
+}
+
+bool CheckSpend(std::string_view condition) {
+    const OperatorSplit split = SplitAtOperator(condition);
+    if (split.op.empty()) return false;
+    const float number = StringUtils::TryParseFloat(split.right).value_or(0);
+    return Compare(DBHelper::Progress().usd_spent, number, split.op);
+}
+
+bool CheckSpend(std::string_view a_cond, std::string_view e_cond) {
+    return (a_cond.empty() || CheckSpend(a_cond)) && (e_cond.empty() || !CheckSpend(e_cond));
+}
+
+bool CheckAchievement(const std::string& a_cond, const std::string& e_cond) {
+    return AchievementUtils::CheckAchievementSuccess(a_cond) && !AchievementUtils::CheckAchievementSuccess(e_cond);
+}
+
+bool CheckLevelAccount(std::string_view a_cond, std::string_view e_cond) {
+    return CheckRange(PlayerLevel(), a_cond, e_cond, "Lvl");
+}
+
+bool CheckBestChapter(std::string_view a_cond, std::string_view e_cond) {
+    return CheckRange(UserData::GetBestWorld(), a_cond, e_cond, "Chap");
+}
+
+bool CheckLoseChapter(std::string_view a_cond, std::string_view e_cond) {
+    const int level = PlayerLevel();
+    const int best = UserData::GetBestWorld();
+    if (!CheckLoseEnd(e_cond, level, best)) return false;
+    if (a_cond.empty() || Contains(a_cond, "Lvl") || !Contains(a_cond, "Chap")) return true;
+    const auto parts = StringUtils::Split(a_cond, ':');
+    if (parts.size() < 2) return true;
+    const int world = NumberAfter(parts[0], "Chap");
+    const int losses = StringUtils::TryParseInt(parts[1]).value_or(0);
+    if (best > world) return true;
+    DBUserProperty& progress = DBHelper::Progress();
+    const int floor = progress.GetEndlessData()->local_high_score.floor;
+    if (MonetizationManager::getInstance().m_EnableOfferAfterEndless && floor > world) return true;
+    return progress.GetGamePlayCount(GameMode::StoryMode, world)->m_LoseCount >= losses;
+}
+
+LevelHeroCondition ParseLevelHero(std::string_view condition) {
+    const OperatorSplit split = SplitAtOperator(condition);
+    if (split.op.empty()) return {};
+    const auto parts = StringUtils::Split(split.left, '_');
+    if (parts.size() < 2) return {};
+    return {std::string(parts[0]), std::string(parts[1]), StringUtils::TryParseInt(split.right).value_or(0),
+            std::string(split.op)};
+}
+
+bool CheckLevelHero(std::string_view a_cond, std::string_view e_cond) {
+    const auto heroLevelHolds = [](const LevelHeroCondition& condition) {
+        const auto hero = DBHelper::GetDBPlayerHeroByNameCode(condition.hero_name_code);
+        return hero && Compare(static_cast<float>(hero->level), static_cast<float>(condition.level), condition.op);
+    };
+    const LevelHeroCondition start = ParseLevelHero(a_cond);
+    if (start.word.empty() || !DBHelper::GetDBPlayerHeroByNameCode(start.hero_name_code) || !heroLevelHolds(start))
+        return false;
+    const LevelHeroCondition end = ParseLevelHero(e_cond);
+    if (end.word.empty() || !DBHelper::GetDBPlayerHeroByNameCode(end.hero_name_code)) return false;
+    return !heroLevelHolds(end);
+}
+
+bool CheckTimeAvail(bool passCondition, const DBShopItem& row, const std::string& fuseItemKey) {
+    const DateTime now = WallClock::Now();
+    const Window window = ReadWindow(row, fuseItemKey, now);
+    if (!window.start) {
+        if (!passCondition) return false;
+        const bool isFuse = row.cond_type == "Fuse" && !fuseItemKey.empty();
+        DBHelper::SetOfferStartTime(isFuse ? fuseItemKey : row.name_code, isFuse, now);
+        return true;
+    }
+    if (!row.data || row.data->duration.empty()) return true;
+    return IsOpen(window);
+}
+
+TimeOffer GetTimeOffer(const DBShopItem& row, const std::string& fuseItemKey, DateTime now) {
+    const Window window = ReadWindow(row, fuseItemKey, now);
+    if (!window.start) return {false, false, now, now};
+    if (!row.data || row.data->duration.empty()) return {true, false, now, now};
+    const DateTime cycleStart = window.start->AddMinutes(static_cast<double>(window.repeat) * window.cycles);
+    const bool open = IsOpen(window);
+    return {open, open, cycleStart, cycleStart.AddMinutes(window.duration)};
+}
+
+double GetOfferTimeRemain(const DBShopItem& row, DateTime now) {
+    const TimeOffer window = ShopUtils::GetTimeOffer(row, now);
+    return window.open ? (window.end - now).TotalSeconds() : -1;
+}
+
+std::vector<Shared<DBShopItem>> GetHomeMenuOffer() {
+    std::vector<Shared<DBShopItem>> offers;
+    for (auto& row : DBHelper::GetListShopItemsByCategory(ShopCategory::HomeOffers)) {
+        if (ShopUtils::CanShowMenuOfferItem(*row)) offers.push_back(row);
+    }
+    return offers;
+}
+
+bool IsHeroOffer(const DBShopItem& row) {
+    return LootHasItem(row, "Shard");
+}
+
+bool IsSkinOffer(const DBShopItem& row) {
+    return LootHasItem(row, "Skin");
+}
+
+}  // namespace ShopOfferUtils
