@@ -5,10 +5,22 @@
 #include "data/offers/monthly_card.h"
 #include "data/save/progress.h"
 
-// TODO(shop): the status update, the daily claims and their badge.
 namespace MonthlyCardUtils {
 
 namespace {
+
+MonthlyCardModel* Card(MonthlyCardType cardType) {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data->monthly_card_data) return nullptr;
+    MonthlyCardUserData& cards = *gameData->data->monthly_card_data;
+    return cardType == MonthlyCardType::SuperMonthlyCard ? &cards.m_SuperMonthlyCard : &cards.m_MonthlyCard;
+}
+
+Shared<OfferData> Rubies(int ruby) {
+    auto offer = MakeShared<OfferData>();
+    offer->ruby = ruby;
+    return offer;
+}
 
 // Goes by the time left and not by the status, which only turns when the card's popup is opened.
 template <class Bonus>
@@ -24,6 +36,37 @@ Bonus SumOverRunningCards(Bonus MonthlyCardModelConfig::* bonus) {
 }
 
 }  // namespace
+
+void UpdateMonthlyCardStatus() {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data->monthly_card_data) return;
+    gameData->data->monthly_card_data->m_MonthlyCard.UpdateStatus();
+    gameData->data->monthly_card_data->m_SuperMonthlyCard.UpdateStatus();
+    DBHelper::SaveGameData(gameData);
+}
+
+bool CanClaimDailyReward(MonthlyCardType cardType) {
+    const MonthlyCardModel* card = Card(cardType);
+    if (!card || card->m_Status != MonthlyCardStatus::Purchased) return false;
+    const int day = card->GetCurrentDay();
+    return card->m_LastDayClaim < day && day < 31;
+}
+
+bool ShouldShowNoti() {
+    return CanClaimDailyReward(MonthlyCardType::MonthlyCard) || CanClaimDailyReward(MonthlyCardType::SuperMonthlyCard);
+}
+
+Shared<OfferData> GetDailyReward(MonthlyCardType cardType) {
+    return Rubies(GetMonthlyCardConfig(cardType).m_DailyRewardRuby);
+}
+
+Shared<OfferData> GetPurchasedReward(MonthlyCardType cardType) {
+    return Rubies(GetMonthlyCardConfig(cardType).m_PurchaseRewardRuby);
+}
+
+MonthlyCardModelConfig GetMonthlyCardConfig(MonthlyCardType cardType) {
+    return MonthlyCardModelConfig(cardType);
+}
 
 int GetBonusMaxStamina() {
     return SumOverRunningCards(&MonthlyCardModelConfig::m_Bonus_MaxStamina);

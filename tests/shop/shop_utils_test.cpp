@@ -1,0 +1,192 @@
+#include "shop/catalogue/shop_utils.h"
+
+#include "app/time/my_time_manager.h"
+#include "data/save/user_data.h"
+#include "data/shop/shop.h"
+#include "data/shop/shop_daily_item.h"
+#include "support/rules_test.h"
+
+namespace {
+
+using namespace ShopUtils;
+
+class ShopUtilsTest : public RulesTest {
+protected:
+    static DBShopItem Row(std::string name, std::string category, ShopItemData terms) {
+        return {.name_code = std::move(name), .category = std::move(category), .box = "Deal", .data = ShareCopy(terms)};
+    }
+};
+
+TEST_F(ShopUtilsTest, ADailyFreePackGivesOneFreeClaimThenTheAdClaimsThatAreLeft) {
+    const DBShopItem pack = Row("Gold1", "Gold", {.price_unit = "ruby", .price = 50, .alt_price_unit = "daily_free"});
+    const struct {
+        int free, ads;
+        const char* unit;
+        float price;
+        bool ad;
+    } cases[] = {
+        {0, 0, "free", 0, false},
+        {1, 0, "ruby", 50, true},
+        {1, 1, "ruby", 50, true},
+        {1, 2, "ruby", 50, false},
+    };
+    for (const auto& test : cases) {
+        DBHelper::SetShopItemFree("Gold1", test.free);
+        DBHelper::SetShopItemWatch("Gold1", test.ads);
+        const ShopSaleStatus status = GetChestStatus(pack);
+        EXPECT_EQ(status.price_unit, test.unit) << test.free << " free, " << test.ads << " ads";
+        EXPECT_EQ(status.price, test.price);
+        EXPECT_EQ(status.ads_available, test.ad);
+    }
+
+    // The other packs: one ad claim, or one free claim, a day.
+    const DBShopItem adPack = Row("Ruby1", "Ruby", {.price_unit = "usd", .price = 2, .alt_price_unit = "ad"});
+    EXPECT_TRUE(GetChestStatus(adPack).ads_available);
+    DBHelper::SetShopItemWatch("Ruby1", 1);
+    EXPECT_FALSE(GetChestStatus(adPack).ads_available);
+    const DBShopItem freePack =
+        Row("Gold2", "Gold", {.price_unit = "ruby", .price = 9, .alt_price_unit = "free", .alt_price = 0});
+    EXPECT_EQ(GetChestStatus(freePack).price_unit, "free");
+    DBHelper::SetShopItemFree("Gold2", 1);
+    EXPECT_EQ(GetChestStatus(freePack).price_unit, "ruby");
+}
+
+TEST_F(ShopUtilsTest, ATimedChestWaitsItsCooldownLessItsWorldsCut) {
+    SetConfig("chest_ads_cooldown", R"({"chap_1": 0.25, "max_cooldown": 0})");
+    UserData::SetBestWorld(3);
+    const DBShopItem chest =
+        Row("Chest1", "Chest",
+            {.alt_price_unit = "ruby", .alt_price = 90, .sale_time = 60, .key_type = "silver", .key_need = 1});
+    DBHelper::SetChestWorld("Chest1", 1);
+    DBHelper::SetChestTime("Chest1", MyTimeManager::Now().AddMinutes(-30));
+    ShopSaleStatus status = GetChestStatus(chest);
+    EXPECT_FALSE(status.ads_available);
+    EXPECT_EQ(status.sale_wait, 15);
+    EXPECT_EQ(status.price_unit, "ruby");
+    EXPECT_EQ(status.price, 90);
+
+    // Past its 45 minutes the chest takes the cut of the world before the best one, here none.
+    DBHelper::SetChestTime("Chest1", MyTimeManager::Now().AddMinutes(-46));
+    status = GetChestStatus(chest);
+    EXPECT_EQ(DBHelper::GetChestWorld("Chest1"), 2);
+    EXPECT_FALSE(status.ads_available);
+    EXPECT_EQ(status.sale_wait, 14);
+
+    // Keys in hand price it in keys, ready or not.
+    Progress().keys["silver"] = 1;
+    EXPECT_EQ(GetChestStatus(chest).price_unit, "key_silver");
+    DBHelper::SetChestTime("Chest1", MyTimeManager::Now().AddMinutes(-61));
+    status = GetChestStatus(chest);
+    EXPECT_TRUE(status.ads_available);
+    EXPECT_EQ(status.sale_wait, 0);
+    EXPECT_EQ(status.price_unit, "key_silver");
+    EXPECT_EQ(status.price, 1);
+}
+
+TEST_F(ShopUtilsTest, ADailyDealCostsItsCountLessItsSaleUpToItsLimit) {
+    const DBShopItem deal = Row("Daily1", "Daily", {.price_unit = "gold", .price = 100, .max_buy = 2});
+    Progress().SaveShopDailyItem("Daily1", ShareCopy(ShopDailyItem{.name_code = "Daily1",
+                                                                   .reward_data = MakeShared<OfferData>(),
+                                                                   .item_count = 5,
+                                                                   .buy_count = 1,
+                                                                   .sale = 0.2f}));
+    ShopDailyStatus status = GetShopDailyStatus(deal);
+    EXPECT_TRUE(status.can_buy);
+    EXPECT_FLOAT_EQ(status.price, 400);
+    EXPECT_EQ(status.price_unit, "gold");
+    Progress().shop_daily_item["Daily1"]->buy_count = 2;
+    EXPECT_FALSE(GetShopDailyStatus(deal).can_buy);
+
+    // A free deal gives its free claims, then its ad claims up to the limit; without a limit a paid deal never sells.
+    const DBShopItem free =
+        Row("Daily2", "Daily", {.price_unit = "free", .price = 1, .alt_price_unit = "ad", .max_buy = 3});
+    Progress().SaveShopDailyItem("Daily2", ShareCopy(ShopDailyItem{.name_code = "Daily2", .item_count = 1}));
+    EXPECT_EQ(GetShopDailyStatus(free).price_unit, "free");
+    Progress().shop_daily_item["Daily2"]->buy_count = 1;
+    status = GetShopDailyStatus(free);
+    EXPECT_TRUE(status.can_buy);
+    EXPECT_EQ(status.price_unit, "ad");
+    Progress().SaveShopDailyItem("Daily3", ShareCopy(ShopDailyItem{.name_code = "Daily3", .item_count = 1}));
+    EXPECT_FALSE(GetShopDailyStatus(Row("Daily3", "Daily", {.price_unit = "ruby", .price = 5})).can_buy);
+}
+
+TEST_F(ShopUtilsTest, ANewDealRollsItsContentCountAndSaleAndIsStored) {
+    AddRows<DBGachaBox>(R"([{"boxId": "Deal", "item": "Material", "tag": "random", "min": 4, "max": 4},
+        {"boxId": "Shards", "item": "HeroMaterial", "min": 30, "max": 30}])");
+    const auto deal = GenNewShopDailyItem(Row("Daily1", "Daily", {.price_unit = "gold", .price = 10}));
+    EXPECT_FALSE(deal->reward_data->material.Find("random"));
+    int pieces = 0;
+    for (const auto& [slot, count] : deal->reward_data->material) pieces += count;
+    EXPECT_EQ(pieces, 4);
+    EXPECT_EQ(deal->item_count, deal->reward_data->material.begin()->second);
+    EXPECT_TRUE(deal->sale == 0 || deal->sale == 0.1f || deal->sale == 0.2f || deal->sale == 0.3f ||
+                deal->sale == 0.5f);
+    EXPECT_EQ(Progress().shop_daily_item.GetOr("Daily1"), deal);
+
+    DBShopItem shards = Row("Daily2", "Daily", {.price_unit = "free", .price = 1});
+    shards.box = "Shards";
+    const auto free = GenNewShopDailyItem(shards);
+    EXPECT_EQ(free->item_count, 30);
+    EXPECT_EQ(free->sale, 0);
+}
+
+TEST_F(ShopUtilsTest, TheDailyResetsRunOncePerCalendarDay) {
+    Progress().SaveShopDailyItem("Daily1", ShareCopy(ShopDailyItem{.name_code = "Daily1"}));
+    EXPECT_TRUE(CheckShopDaily());
+    EXPECT_TRUE(Progress().shop_daily_item.empty());
+    Progress().SaveShopDailyItem("Daily1", ShareCopy(ShopDailyItem{.name_code = "Daily1"}));
+    EXPECT_FALSE(CheckShopDaily());
+    EXPECT_FALSE(Progress().shop_daily_item.empty());
+    EXPECT_EQ(GetShopDailyTime(), MyTimeManager::Now().Date());
+
+    AddRows<DBShopItem>(R"({"name_code": "Gold1", "category": "Gold",
+        "data": {"price_unit": "ruby", "alt_price_unit": "daily_free"}})");
+    EXPECT_TRUE(CheckShopItemDailyWatch());
+    EXPECT_TRUE(CheckShopItemDailyFree());
+    DBHelper::SetShopItemWatch("Gold1", 2);
+    DBHelper::SetShopItemFree("Gold1", 1);
+    GetClock().Set(WallClock::ToUtc(MyTimeManager::Now().Date().AddHours(23.9)));
+    EXPECT_FALSE(CheckShopItemDailyWatch());
+    EXPECT_EQ(DBHelper::GetShopItemWatch("Gold1"), 2);
+    GetClock().Advance(TimeSpan::FromHours(0.2));
+    EXPECT_TRUE(CheckShopItemDailyWatch());
+    EXPECT_TRUE(CheckShopItemDailyFree());
+    EXPECT_EQ(DBHelper::GetShopItemWatch("Gold1"), 0);
+    EXPECT_EQ(DBHelper::GetShopItemFree("Gold1"), 0);
+    EXPECT_TRUE(CheckShopDaily());
+}
+
+TEST_F(ShopUtilsTest, HomeOffersHideWhenSoldOutOrOutOfTheirConditions) {
+    DBShopItem offer = Row("Offer1", "HomeOffers", {.max_buy = 1});
+    EXPECT_TRUE(CanShowMenuOfferItem(offer));
+    DBHelper::SetShopBuy("Offer1", 1);
+    EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    offer.data->max_buy = 0;
+    EXPECT_TRUE(CanShowMenuOfferItem(offer));
+
+    offer.cond_type = "LevelAccount";
+    offer.a_cond = "Lvl5";
+    Game()->level = 4;
+    EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    Game()->level = 5;
+    EXPECT_TRUE(CanShowMenuOfferItem(offer));
+    offer.cond_type = "Unknown";
+    EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    offer.cond_type = "Suggest";
+    Game()->level = 3;
+    EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    Game()->level = 4;
+    EXPECT_TRUE(CanShowMenuOfferItem(offer));
+
+    Game()->level = 4;
+    EXPECT_FALSE(CanShowShopCategory(ShopCategory::HeroShard));
+    Game()->level = 5;
+    EXPECT_TRUE(CanShowShopCategory(ShopCategory::HeroShard));
+    Progress().play_story_mode_count = 2;
+    EXPECT_FALSE(CanShowShopCategory(ShopCategory::Daily));
+    Progress().play_story_mode_count = 3;
+    EXPECT_TRUE(CanShowShopCategory(ShopCategory::Daily));
+    EXPECT_TRUE(CanShowShopCategory(ShopCategory::Chest));
+}
+
+}  // namespace
