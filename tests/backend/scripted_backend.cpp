@@ -14,6 +14,7 @@ struct ScriptedBackend::Server {
     int status = 200;
     std::string body = R"({"success": 1})";
     Fault fault = Fault::None;
+    std::deque<std::string> inTurn;
     std::vector<Seen> requests;
 };
 
@@ -37,6 +38,9 @@ ScriptedBackend::ScriptedBackend() : m_Server(std::make_unique<Server>()) {
                 sink.write(R"({"success": 1, )", 15);
                 return false;
             });
+        } else if (!server.inTurn.empty()) {
+            response.set_content(server.inTurn.front(), "application/json");
+            server.inTurn.pop_front();
         } else {
             response.status = server.status;
             response.set_content(server.body, "application/json");
@@ -64,6 +68,11 @@ void ScriptedBackend::Answer(int status, std::string body) {
     m_Server->status = status;
     m_Server->body = std::move(body);
     m_Server->fault = Fault::None;
+}
+
+void ScriptedBackend::AnswerInTurn(std::vector<std::string> bodies) {
+    const std::scoped_lock lock(m_Server->mutex);
+    m_Server->inTurn.assign(bodies.begin(), bodies.end());
 }
 
 void ScriptedBackend::Fail(Fault fault) {

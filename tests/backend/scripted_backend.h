@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     std::string Url() const;
     void Answer(int status, std::string body);
+    // The next requests get these bodies with status 200, one each, before the standing answer.
+    void AnswerInTurn(std::vector<std::string> bodies);
     void Fail(Fault fault);
     std::vector<Seen> TakeRequests();
 

@@ -13,6 +13,14 @@
 // steps give none when cancelled or failed, and say why in the debug log only; no token is ever logged.
 namespace ExternalModules::LoginManager {
 
+// How a sign-in with the backend went. With need_reload the local data was dropped, and the game restarts at the
+// splash to load the account from the backend.
+struct LoginFirebaseResult {
+    bool success = false;
+    int error_code = 0;
+    bool need_reload = false;
+};
+
 struct SdkLoginResult {
     bool isCanceled = false;
     bool isFaulted = false;
@@ -39,5 +47,12 @@ Task<std::optional<LoginData>> PerformFirebaseAuthentication(VendorCredential cr
                                                              Action<LoginData> keepRecord,
                                                              Action<std::optional<LoginData>> result);
 Task<std::optional<LoginData>> HandleSignInWithUser(SdkLoginResult signIn);
+
+// The backend's sign-in from the account screens. When the identity already has an account with progress of its
+// own, a device at level 1 takes that account; another asks the player which progress to keep. Shows the loading
+// box and leaves it to the caller to hide.
+Task<LoginFirebaseResult> LoginToServer(LoginData record);
+// The first sign-in, from the login scene: it always takes the backend's account.
+Task<LoginFirebaseResult> LoginToServerFirst(LoginData record);
 
 }  // namespace ExternalModules::LoginManager

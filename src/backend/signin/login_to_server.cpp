@@ -1,0 +1,94 @@
+// The backend half of signing in, with the conflict between an account and this device's progress.
+
+#include "app/loading/popup_loading.h"
+#include "backend/api/player_token.h"
+#include "backend/helper/account.h"
+#include "backend/signin/login_manager.h"
+#include "backend/signin/popup_link_fb.h"
+#include "backend/tasks/update_task_mgr.h"
+#include "data/save/account.h"
+#include "data/save/db_game_data.h"
+#include "data/save/game_data.h"
+#include "data/store/tables.h"
+#include "foundation/util/simple_log.h"
+
+namespace ExternalModules::LoginManager {
+namespace {
+
+enum UpdateType { kSignIn = 0, kKeepDevice = 1, kTakeServer = 2 };
+
+LoginFirebaseResult Failed(const Shared<FBLoginResponse>& answer) {
+    return {.error_code = answer ? answer->error_code : ErrorCode::SERVER_ERROR};
+}
+
+bool Succeeded(const Shared<FBLoginResponse>& answer) {
+    return answer && answer->success == 1;
+}
+
+void KeepToken(const FBLoginResponse& answer) {
+    if (answer.data) APIHelper::SetPlayerToken(answer.data->token);
+}
+
+// The backend's account takes the place of this device's: the caller restarts to load it.
+LoginFirebaseResult TakeServerAccount(const FBLoginResponse& answer) {
+    KeepToken(answer);
+    DBHelper::ClearAllPlayerData();
+    return {.success = true, .need_reload = true};
+}
+
+Task<LoginFirebaseResult> SettleConflict(LoginData record, FBLoginData conflict) {
+    const LinkFBInfo info{
+        .slevel = conflict.slevel, .sexp = conflict.sexp, .sruby = conflict.sruby, .url_avatar = record.avatar_url};
+    const Shared<DBGameData> local = DBHelper::GetGameData();
+    LinkFBResult choice = LinkFBResult::SyncServer;
+    if (!local || local->level >= 2) {
+        PopupLoading::Hide();
+        choice = co_await PopupLinkFB::getInstance().ShowAsync(info);
+    }
+    if (choice == LinkFBResult::None) co_return LoginFirebaseResult{};
+
+    PopupLoading::Show("Loading");
+    record.update_type = choice == LinkFBResult::SyncServer ? kTakeServer : kKeepDevice;
+    const Shared<FBLoginResponse> answer = co_await APIHelper::LoginWithFirebaseAsync(record);
+    if (!Succeeded(answer)) co_return Failed(answer);
+    SimpleLog::Log("Sync Server Success");
+    if (choice == LinkFBResult::SyncServer) co_return TakeServerAccount(*answer);
+
+    // The device's progress stays and goes up under the new token; the account exists on the backend already.
+    KeepToken(*answer);
+    if (answer->data && answer->data->player) DBHelper::SavePlayer(answer->data->player);
+    UpdateTaskMgr::SetCreatePlayerFalse();
+    co_return LoginFirebaseResult{.success = true};
+}
+
+}  // namespace
+
+Task<LoginFirebaseResult> LoginToServer(LoginData record) {
+    PopupLoading::Show("Loading");
+    record.Normalize();
+    record.update_type = kSignIn;
+    SaveLoginData(record);
+    const Shared<FBLoginResponse> answer = co_await APIHelper::LoginWithFirebaseAsync(record);
+    if (Succeeded(answer)) {
+        SimpleLog::Log("Login FB Success");
+        DBHelper::ClearAllPlayerData();
+        KeepToken(*answer);
+        if (answer->data && answer->data->player) DBHelper::SavePlayer(answer->data->player);
+        co_return LoginFirebaseResult{.success = true, .need_reload = true};
+    }
+    if (answer && answer->error_code == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE) {
+        co_return co_await SettleConflict(record, answer->data ? *answer->data : FBLoginData{});
+    }
+    co_return Failed(answer);
+}
+
+Task<LoginFirebaseResult> LoginToServerFirst(LoginData record) {
+    PopupLoading::Show("Loading");
+    record.Normalize();
+    const Shared<FBLoginResponse> answer = co_await APIHelper::LoginWithFirebaseFirstAsync(record);
+    if (!Succeeded(answer)) co_return Failed(answer);
+    SimpleLog::Log("Sync Server Success");
+    co_return TakeServerAccount(*answer);
+}
+
+}  // namespace ExternalModules::LoginManager
