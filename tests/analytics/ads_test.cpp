@@ -217,9 +217,9 @@ TEST_F(AdsTest, TheServiceIsHeardOnTheMainThreadOnly) {
     Node& listener = Node::Create("listener");
     MessageBus::AddReceiver(listener, NotificationKey::OnRewardedVideoStateChange,
                             [&](const Message&) { heard.push_back(std::this_thread::get_id()); });
-    Manager().LoadRewardedAd(true);
-    RunSeconds(1);
-    ASSERT_THAT(heard, Not(IsEmpty()));
+    // The fixture's own load may already have been heard, so ask the service for another.
+    Service().Load(AdFormat::Rewarded, Manager().adRewardId);
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
     EXPECT_THAT(heard, testing::Each(main));
 }
 
