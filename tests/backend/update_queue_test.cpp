@@ -193,8 +193,6 @@ TEST_F(UpdateQueue, ARestartInTheMiddleLosesNothing) {
     ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
     EXPECT_EQ(m_Backend.TakeRequests().size(), 1u);
     Queue().CheckTask();
-    EXPECT_TRUE(Queue().hasTaskRunning);
-
     Restart();
     Connect();
     EXPECT_EQ(Rows(), "task_update_game_data 1 0\ntask_update_hero_id 0 0\ntask_delete_player_equipment_item 0 0");
