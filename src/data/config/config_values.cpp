@@ -1,5 +1,7 @@
 #include "data/config/config_values.h"
 
+#include <limits>
+
 #include "data/config/db_config_version.h"
 #include "data/config/db_game_config.h"
 #include "data/store/db_service.h"
@@ -10,9 +12,21 @@ namespace DBHelper {
 
 namespace {
 
+// "NaN", "Infinity" and "-Infinity", in any case.
+std::optional<float> ParseNonFinite(std::string_view value) {
+    std::string word = StringUtils::ToLower(StringUtils::Trim(value));
+    const bool negative = word.starts_with('-');
+    if (negative || word.starts_with('+')) word.erase(0, 1);
+    if (word == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (word == "infinity")
+        return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
 // Balance sheets also put a number's sign after it or brackets around it, and may carry a currency sign.
 std::optional<float> ParseSheetNumber(std::string_view value) {
     if (const std::optional<float> plain = StringUtils::TryParseFloat(value)) return plain;
+    if (const std::optional<float> word = ParseNonFinite(value)) return word;
     const std::string bare = StringUtils::Replace(value, "¤", "");
     const std::string text(StringUtils::Trim(bare));
     if (text.size() > 2 && text.starts_with('(') && text.ends_with(')'))

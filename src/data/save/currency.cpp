@@ -81,14 +81,16 @@ void Earn(const Currency& currency, DBGameData& gameData, int64_t amount, std::s
     LimitedOfferUtils::RecordTrigger(gameData, currency.earnTrigger, ToCounter(amount));
 }
 
+// The quests and achievements that count the spending hear of it before analytics does.
 void Spend(const Currency& currency, DBGameData& gameData, int64_t amount, std::string_view location,
-           EventParams customData) {
+           EventParams customData, void (*countSpending)(int) = nullptr) {
     int64_t& balance = gameData.*currency.balance;
     int& spent = (*gameData.data).*currency.spent;
     const Change change{"decrease", amount, balance, Sum(balance, -std::max(amount, -INT64_MAX))};
     balance = change.after;
     spent = ToCounter(Sum(spent, amount));
     TKGameLog::SetFirebaseUserProperty(currency.spentName, std::to_string(spent));
+    if (countSpending) countSpending(ToCounter(amount));
     Report(currency, change, location, std::move(customData));
     LimitedOfferUtils::RecordTrigger(gameData, currency.spendTrigger, ToCounter(amount));
 }
@@ -111,9 +113,10 @@ void DecreaseGold(DBGameData& gameData, int64_t valueChange, std::string_view lo
 }
 
 void DecreaseRuby(DBGameData& gameData, int valueChange, std::string_view location, EventParams customData) {
-    Spend(kRuby, gameData, valueChange, location, std::move(customData));
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::SpentRuby, valueChange);
-    ScoreEventQuests(SeasonEventDailyQuestType::SpendRuby, valueChange);
+    Spend(kRuby, gameData, valueChange, location, std::move(customData), [](int spent) {
+        GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::SpentRuby, spent);
+        ScoreEventQuests(SeasonEventDailyQuestType::SpendRuby, spent);
+    });
 }
 
 }  // namespace DBHelper

@@ -14,12 +14,20 @@ using Config = DataTest;
 TEST_F(Config, NumbersParseByFixedRules) {
     constexpr int kDefault = 99;
     const std::tuple<const char*, int, float> cases[] = {
-        {" 700 ", 700, 700},          {"+7", 7, 7},
-        {"700.0", kDefault, 700},     {"1,5", kDefault, 15},
-        {"2e3", kDefault, 2000},      {"(4)", kDefault, -4},
-        {"4-", kDefault, -4},         {"3000000000", kDefault, 3e9f},
-        {"1e60", kDefault, kDefault}, {"", kDefault, kDefault},
-        {"0x10", kDefault, kDefault}, {"many", kDefault, kDefault},
+        {" 700 ", 700, 700},
+        {"+7", 7, 7},
+        {"700.0", kDefault, 700},
+        {"1,5", kDefault, 15},
+        {"2e3", kDefault, 2000},
+        {"(4)", kDefault, -4},
+        {"4-", kDefault, -4},
+        {"3000000000", kDefault, 3e9f},
+        {"1e60", kDefault, kDefault},
+        {"", kDefault, kDefault},
+        {"0x10", kDefault, kDefault},
+        {"many", kDefault, kDefault},
+        {" -infinity", kDefault, -INFINITY},
+        {"inf", kDefault, kDefault},
     };
     for (const auto& [text, whole, number] : cases) {
         SetConfig("key", text);
@@ -27,6 +35,8 @@ TEST_F(Config, NumbersParseByFixedRules) {
         EXPECT_EQ(DBHelper::GetConfigFloat("key", kDefault), number) << text;
         EXPECT_EQ(DBHelper::GetConfigString("key", "default"), text);
     }
+    SetConfig("key", "NaN");
+    EXPECT_TRUE(std::isnan(DBHelper::GetConfigFloat("key", kDefault)));
     EXPECT_EQ(DBHelper::GetGameConfigString("KEY", "default"), std::pair(false, std::string("default")));
     EXPECT_EQ(DBHelper::GetConfigSetName(), "null");
 }
