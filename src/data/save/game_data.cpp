@@ -24,6 +24,17 @@ Shared<DBGameData>& CurrentRow() {
     return CachedState<CurrentSave>().row;
 }
 
+// A phone may end an app at any time once it is in the background, and quitting passes through here too, so the
+// pending second of changes is written before the game stops.
+class SaveOnPause : public SingletonObject<SaveOnPause> {
+public:
+    static SaveOnPause& getInstance() { return SingletonObject::getInstance("SaveOnPause"); }
+
+    void OnApplicationPause(bool paused) override {
+        if (paused) PersitGameData();
+    }
+};
+
 }  // namespace
 
 Shared<DBGameData> GetGameData() {
@@ -40,6 +51,7 @@ void SaveGameData(const Shared<DBGameData>& gameData, bool /*forceSaveDB*/) {
     const bool hasChangeAssets = !row || !gameData || row->gold != gameData->gold || row->ruby != gameData->ruby;
     row = gameData;
     if (std::exchange(Services::Get<SaveTimer>().running, true)) return;
+    SaveOnPause::getInstance();
     CallFuncDelay::CallFunc(kSaveDelay, true, [hasChangeAssets] { InvokeSaveGameData(hasChangeAssets); });
 }
 

@@ -28,6 +28,14 @@ TEST_F(GameData, ABurstOfChangesIsOneWriteASecondLaterEvenInAPause) {
     EXPECT_TRUE(DBService::getInstance().GetPendingUpdateTask(0).empty());
 }
 
+TEST_F(GameData, GoingToTheBackgroundWritesAPendingSave) {
+    const Shared<DBGameData> save = CreatePlayer();
+    save->gold = 4321;
+    DBHelper::SaveGameData(save);
+    GetWorld().SetPaused(true);
+    EXPECT_EQ(Sql("select gold from DBGameData"), "4321");
+}
+
 TEST_F(GameData, AStoredRowIsRepairedWhenRead) {
     CreatePlayer();
     Sql("update DBGameData set gold = -5, level = 0, db_stamina = null, db_data = null, createdAt = null");
