@@ -1,5 +1,7 @@
 #include "analytics/ads/remove_ads_offer.h"
 
+#include "rewards/free/popup_inter_rewards.h"
+
 namespace RemoveAdsOffer {
 
 Task<bool> ShowBeforeInterstitial() {
@@ -8,13 +10,11 @@ Task<bool> ShowBeforeInterstitial() {
 }
 
 bool CanShowInterRewards() {
-    // TODO(rewards): PopupInterRewards::CanShow, which offers rubies while "ruby_inter_reward" is above 0.
-    return false;
+    return PopupInterRewards::CanShow();
 }
 
-void ShowInterRewards(const std::string& /*place*/, Action<bool> onFinish) {
-    // TODO(rewards): PopupInterRewards::ShowReward(place, onFinish), which answers true when closed.
-    CallIfSet(onFinish, true);
+void ShowInterRewards(const std::string& place, Action<bool> onFinish) {
+    PopupInterRewards::getInstance().ShowReward(place, std::move(onFinish));
 }
 
 }  // namespace RemoveAdsOffer

@@ -18,6 +18,7 @@ void GachaBoxItem::ShowGachaBox(const std::string& boxId) {
     m_Rows = DBHelper::GetListGachaBox(boxId);
     const bool pictured = std::ranges::any_of(m_Rows, [](const Shared<DBGachaBox>& row) { return !row->icon.empty(); });
     if (pictured) {
+        m_Bundle = nullptr;
         layoutHolder->SetActive(false);
         return;
     }

@@ -25,6 +25,8 @@ public:
     // A table's name previews the table; anything else is read as a reward string.
     void ShowRewardString(const std::string& rewardText);
     void ClickItemAction(ItemReward& icon);
+    // What the last table shown rolled; none for a table shown by its pictures.
+    const Shared<OfferData>& Preview() const { return m_Bundle; }
 
 private:
     std::vector<Shared<DBGachaBox>> m_Rows;
