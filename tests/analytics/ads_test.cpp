@@ -241,6 +241,9 @@ TEST_F(AdsTest, AShownInterstitialAnswersTrueAndHoldsTheNextBack) {
     RunSeconds(1);
     EXPECT_TRUE(AdPlaceholderCard::getInstance().IsShowing());
     Settle();
+    // The rubies offered after an interstitial hold the answer back until they are taken or turned down.
+    EXPECT_THAT(*answers, IsEmpty());
+    Tap("PopupInterRewards/BtnClose");
     EXPECT_THAT(*answers, ElementsAre(true));
     EXPECT_EQ(m_Progress.inter_watched, 1);
     EXPECT_FALSE(TKAdUtils::CheckInterPace("game_win"));

@@ -16,8 +16,9 @@ protected:
     FreeRewardsTest() {
         GameTime::start_game_time() = WallClock::UtcNow() - TimeSpan::FromMinutes(10);
         AdMediationMgr::InitAds();
-        EXPECT_TRUE(this->RunUntil(
-            [] { return Services::Get<AdService>().IsReady(AdFormat::Rewarded, MyMaxSDKManager::getInstance().adRewardId); }));
+        EXPECT_TRUE(this->RunUntil([] {
+            return Services::Get<AdService>().IsReady(AdFormat::Rewarded, MyMaxSDKManager::getInstance().adRewardId);
+        }));
     }
 
     void WatchAd() {

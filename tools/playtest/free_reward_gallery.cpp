@@ -33,7 +33,8 @@ const std::vector<Opener>& Openers() {
         {"OpenInterReward", "After an ad", [] { PopupInterRewards::getInstance().ShowReward("game_win", {}); }},
         {"OpenWatchAdBonus", "Run bonus",
          [] {
-             if (const auto bonus = WatchAdRewardUtils::CheckReward(WatchAdRewardUtils::WATCH_AD_REWARD_CAMPAIGN, 1200, 0))
+             if (const auto bonus =
+                     WatchAdRewardUtils::CheckReward(WatchAdRewardUtils::WATCH_AD_REWARD_CAMPAIGN, 1200, 0))
                  WatchAdRewardUtils::AskWatchAdReward(WatchAdRewardUtils::WATCH_AD_REWARD_CAMPAIGN, bonus, {});
          }},
     };
@@ -48,7 +49,8 @@ void BuildFreeRewards(Node& root) {
     Views buttons;
     for (const Opener& opener : Openers())
         buttons.push_back(SmallButton(opener.name, opener.text, Tone::Info).Width(180).OnTap(root, opener.open));
-    Page(root, Make<MoneyPanel>(&MoneyPanel::Describe), Title("Free rewards"), Grid({.gap = 12, .columns = 3}, buttons));
+    Page(root, Make<MoneyPanel>(&MoneyPanel::Describe), Title("Free rewards"),
+         Grid({.gap = 12, .columns = 3}, buttons));
 }
 
 }  // namespace

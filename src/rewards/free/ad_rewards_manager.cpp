@@ -64,11 +64,12 @@ Shared<BaseRewardData> AdRewardsManager::ClaimLevel(const DBAdRewards& row, int 
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     // A bought rung is reported as an item, one watched for as a reward.
     const std::string id = std::to_string(row.reward_id), goal = std::to_string(row.goal);
-    const EventParams record = priceRuby > 0 ? EventParams{{"item_id", id}, {"item_level", goal},
-                                                           {"price_ruby", std::to_string(priceRuby)}}
-                                             : EventParams{{"reward_id", id}, {"reward_goal", goal}, {"price_ruby", "0"}};
+    const EventParams record =
+        priceRuby > 0 ? EventParams{{"item_id", id}, {"item_level", goal}, {"price_ruby", std::to_string(priceRuby)}}
+                      : EventParams{{"reward_id", id}, {"reward_goal", goal}, {"price_ruby", "0"}};
     if (priceRuby > 0) DBHelper::DecreaseRuby(*gameData, priceRuby, "claim_ad_reward", record);
-    const Shared<BaseRewardData> reward = OfflineLogic::GetReward(LevelBundle(row), gameData, "claim_ad_reward", record);
+    const Shared<BaseRewardData> reward =
+        OfflineLogic::GetReward(LevelBundle(row), gameData, "claim_ad_reward", record);
     ++Ladder(gameData).current_level;
     OfflineLogic::SaveGranted(gameData, reward);
     TaskCreator::AddTaskUpdateGameData();

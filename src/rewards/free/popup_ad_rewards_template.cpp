@@ -1,5 +1,5 @@
-// The ladder: a chest that the day's ads open at the top, then the rungs in a scrolling list, each a level, a reward and
-// the way to claim it.
+// The ladder: a chest that the day's ads open at the top, then the rungs in a scrolling list, each a level, a reward
+// and the way to claim it.
 
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
@@ -51,39 +51,42 @@ GV_TEMPLATE(AdRewardsItem::kTemplate, BuildAdRewardsItem);
 
 void BuildPopupAdRewards(PopupAdRewards& popup) {
     popup.adRewardItem_Pref = Prefab<AdRewardsItem>::Load(AdRewardsItem::kTemplate);
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 14},
-           Heading("Ad rewards").Localized("ad_rewards", LanguageCategory::AdRewards),
-           CloseButton().OnTap(popup, &PopupAdRewards::Hide),
-           Counter(icons::kClock).Named("Timer").Into(popup.txtTimer, "Label"),
-           Card(Row({.gap = 12},
-                    Make<ChestAnimation>([&popup](ChestAnimation& chest) {
-                        popup.m_ChestSpineAnim = chest;
-                        return ChestViews::Chest(chest, 150);
-                    })
-                        .Named("BtnBigReward")
-                        .OnTap(popup, &PopupAdRewards::ClaimBigAdRewards)
-                        .Add(Badge().Into(popup.m_ChestNoti))
-                        .Into(popup.m_ChestButton),
-                    Column({.gap = 8},
-                           Row({.gap = 8}, Text("Today's ads").Localized("ad_rewards_today", LanguageCategory::AdRewards),
-                               IconButton("BtnGuide", icons::kHelp, Tone::Info)
-                                   .Scale(0.7f)
-                                   .OnTap(popup, &PopupAdRewards::OnClickBigRewardGuide)),
-                           Bar(Tone::Reward, 0).Named("BigRewardBar").Into(popup.m_BigRewardProgress).Into(
-                               popup.m_BigRewardProgressText),
-                           RewardPreview(popup.m_GachaBoxItem),
-                           Text("All chests opened today!")
-                               .Localized("ad_rewards_full", LanguageCategory::AdRewards)
-                               .Hidden()
-                               .Into(popup.m_TextFullBigReward))
-                        .Grow())),
-           Bar(Tone::Confirm, 0).Named("LadderBar").Into(popup.progressFillbar),
-           Well(Scroll().Named("Rungs").Height(560).Into(popup.m_ScrollRect).Into(popup.rewardHolder, "Content")),
-           Button("BtnRefresh", "Climb again", Tone::Info)
-               .Localized("ad_rewards_refresh", LanguageCategory::AdRewards)
-               .OnTap(popup, &PopupAdRewards::OnClickRefreshIAP)
-               .Hidden()
-               .Into(popup.m_BtnRefreshByIAP));
+    Dialog(
+        popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 14},
+        Heading("Ad rewards").Localized("ad_rewards", LanguageCategory::AdRewards),
+        CloseButton().OnTap(popup, &PopupAdRewards::Hide),
+        Counter(icons::kClock).Named("Timer").Into(popup.txtTimer, "Label"),
+        Card(Row({.gap = 12},
+                 Make<ChestAnimation>([&popup](ChestAnimation& chest) {
+                     popup.m_ChestSpineAnim = chest;
+                     return ChestViews::Chest(chest, 150);
+                 })
+                     .Named("BtnBigReward")
+                     .OnTap(popup, &PopupAdRewards::ClaimBigAdRewards)
+                     .Add(Badge().Into(popup.m_ChestNoti))
+                     .Into(popup.m_ChestButton),
+                 Column({.gap = 8},
+                        Row({.gap = 8}, Text("Today's ads").Localized("ad_rewards_today", LanguageCategory::AdRewards),
+                            IconButton("BtnGuide", icons::kHelp, Tone::Info)
+                                .Scale(0.7f)
+                                .OnTap(popup, &PopupAdRewards::OnClickBigRewardGuide)),
+                        Bar(Tone::Reward, 0)
+                            .Named("BigRewardBar")
+                            .Into(popup.m_BigRewardProgress)
+                            .Into(popup.m_BigRewardProgressText),
+                        RewardPreview(popup.m_GachaBoxItem),
+                        Text("All chests opened today!")
+                            .Localized("ad_rewards_full", LanguageCategory::AdRewards)
+                            .Hidden()
+                            .Into(popup.m_TextFullBigReward))
+                     .Grow())),
+        Bar(Tone::Confirm, 0).Named("LadderBar").Into(popup.progressFillbar),
+        Well(Scroll().Named("Rungs").Height(560).Into(popup.m_ScrollRect).Into(popup.rewardHolder, "Content")),
+        Button("BtnRefresh", "Climb again", Tone::Info)
+            .Localized("ad_rewards_refresh", LanguageCategory::AdRewards)
+            .OnTap(popup, &PopupAdRewards::OnClickRefreshIAP)
+            .Hidden()
+            .Into(popup.m_BtnRefreshByIAP));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
 GV_TEMPLATE(PopupAdRewards::kTemplate, BuildPopupAdRewards);

@@ -14,8 +14,8 @@ void BigRewardGuideItem::SetData(const Shared<DBAdRewardsBig>& row) {
         m_GachaBoxItem->ShowGachaBox(row->box);
         const Shared<OfferData>& preview = m_GachaBoxItem->Preview();
         if (!preview || preview->CountItems() > 0) {
-            const std::string goal =
-                LanguageUtils::GetLocalizeString("ad_rewards_big_goal", "Watch {x} ads today", LanguageCategory::AdRewards);
+            const std::string goal = LanguageUtils::GetLocalizeString("ad_rewards_big_goal", "Watch {x} ads today",
+                                                                      LanguageCategory::AdRewards);
             m_ObjectiveText->SetText(StringUtils::Replace(goal, "{x}", std::to_string(row->goal)));
             return;
         }

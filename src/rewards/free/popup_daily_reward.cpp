@@ -46,8 +46,8 @@ void DailyRewardItem::SetDailyReward(int day) {
     }
     SetActive(true);
     GetNode().SetName(fmt::format("DailyRewardDay{}", dayInWeek));
-    txtDay->SetText(fmt::format("{} {}", LanguageUtils::GetLocalizeString("day", "Day", LanguageCategory::Common),
-                                dayInWeek));
+    txtDay->SetText(
+        fmt::format("{} {}", LanguageUtils::GetLocalizeString("day", "Day", LanguageCategory::Common), dayInWeek));
     // Drawing empties the grid first. An icon of an open day claims it too; otherwise it tells what it is.
     listItemReward =
         OfferMgr::ShowReturnList(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(dbDailyReward->rewards),
@@ -69,7 +69,8 @@ void DailyRewardItem::UpdateUI() {
 }
 
 bool DailyRewardItem::CanClaim() const {
-    return dbDailyReward && DBHelper::GetCurrentDailyRewardDay() >= totalDay && !DBHelper::IsDailyRewardClaimed(totalDay);
+    return dbDailyReward && DBHelper::GetCurrentDailyRewardDay() >= totalDay &&
+           !DBHelper::IsDailyRewardClaimed(totalDay);
 }
 
 void DailyRewardItem::OnClickClaim() {
@@ -153,9 +154,9 @@ Routine PopupDailyReward::CountDown() {
             if (!std::exchange(m_DayTurning, true)) StartRoutine(TurnDay());
             left = 0;
         }
-        txtTime->SetText(fmt::format("{}: {}",
-                                     LanguageUtils::GetLocalizeString("time_refresh", "Refresh in", LanguageCategory::Common),
-                                     MyUtils::FormatTimeSecondsSimple(static_cast<int>(left))));
+        txtTime->SetText(fmt::format(
+            "{}: {}", LanguageUtils::GetLocalizeString("time_refresh", "Refresh in", LanguageCategory::Common),
+            MyUtils::FormatTimeSecondsSimple(static_cast<int>(left))));
         co_await RealSeconds(1);
     }
 }

@@ -13,22 +13,21 @@ using namespace kit;
 namespace {
 
 void BuildDailyRewardItem(DailyRewardItem& item) {
-    Compose(item, Card(Text().FontSize(font::kSmall).Into(item.txtDay),
-                       Make<GachaBoxItem>([&item](GachaBoxItem& preview) {
-                           item.gachaBoxItem = preview;
-                           return Row({.gap = 4}).Named("Rewards").Scale(0.75f).Into(preview.layoutHolder);
-                       }))
-                      .Named("DailyRewardItem")
-                      .Size(120, 160)
-                      .OnTap(item, &DailyRewardItem::OnClickClaim)
-                      .Add(Tinted(shapes::kOutline, palette::kGold).Named("Highlight").Cover(-4).Into(item.highlight),
-                           Badge().Into(item.noti)));
+    Compose(item,
+            Card(Text().FontSize(font::kSmall).Into(item.txtDay), Make<GachaBoxItem>([&item](GachaBoxItem& preview) {
+                     item.gachaBoxItem = preview;
+                     return Row({.gap = 4}).Named("Rewards").Scale(0.75f).Into(preview.layoutHolder);
+                 }))
+                .Named("DailyRewardItem")
+                .Size(120, 160)
+                .OnTap(item, &DailyRewardItem::OnClickClaim)
+                .Add(Tinted(shapes::kOutline, palette::kGold).Named("Highlight").Cover(-4).Into(item.highlight),
+                     Badge().Into(item.noti)));
 }
 GV_TEMPLATE(DailyRewardItem::kTemplate, BuildDailyRewardItem);
 
 void BuildDailyRewardChest(DailyRewardChest& chest) {
-    Compose(chest, Column({.gap = 0},
-                          Make<ChestAnimation>([&chest](ChestAnimation& anim) {
+    Compose(chest, Column({.gap = 0}, Make<ChestAnimation>([&chest](ChestAnimation& anim) {
                               chest.m_AnimChest = anim;
                               return ChestViews::Chest(anim, 96);
                           }),

@@ -93,9 +93,8 @@ void BuildPopupStartChest(PopupStartChest& popup) {
            }),
            Button("BtnWatchAd", Tone::Reward, Icon(icons::kVideo, 40), Text("Open"))
                .Localized("open", LanguageCategory::Common)
-               .With<ButtonRewardedVideo>([](ButtonRewardedVideo& look) {
-                   look.m_SpriteBtnInActive = ButtonSprite(Tone::Neutral);
-               })
+               .With<ButtonRewardedVideo>(
+                   [](ButtonRewardedVideo& look) { look.m_SpriteBtnInActive = ButtonSprite(Tone::Neutral); })
                .OnTap(popup, &PopupStartChest::ClickWatchAd));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }

@@ -48,17 +48,18 @@ namespace {
 using namespace kit;
 
 void BuildPopupWatchAdReward(PopupWatchAdReward& popup) {
-    kit::Popup(popup,
-               {.order = static_cast<int>(PopupOrder::TransparentInfo),
-                .onTapOutside = Bind(&popup, [&popup] { popup.ClickOutside(); })},
-               DialogBox(Heading("Bonus").Localized("watch_ad_bonus", LanguageCategory::Common),
-                         CloseButton("BtnClose").OnTap(popup, &PopupWatchAdReward::ClickHide).Into(popup.buttonX),
-                         Paragraph("Watch an ad to get more!").Localized("watch_ad_bonus_desc", LanguageCategory::Common),
-                         Well(Row({.gap = 12}).Named("Rewards").Height(120).Into(popup.listRewardHolder)),
-                         Button("BtnWatchAd", Tone::Reward, Icon(icons::kVideo, 40), Text("Watch"))
-                             .Localized("watch", LanguageCategory::Common)
-                             .OnTap(popup, &PopupWatchAdReward::ClickAd))
-                   .Width(500));
+    kit::Popup(
+        popup,
+        {.order = static_cast<int>(PopupOrder::TransparentInfo),
+         .onTapOutside = Bind(&popup, [&popup] { popup.ClickOutside(); })},
+        DialogBox(Heading("Bonus").Localized("watch_ad_bonus", LanguageCategory::Common),
+                  CloseButton("BtnClose").OnTap(popup, &PopupWatchAdReward::ClickHide).Into(popup.buttonX),
+                  Paragraph("Watch an ad to get more!").Localized("watch_ad_bonus_desc", LanguageCategory::Common),
+                  Well(Row({.gap = 12}).Named("Rewards").Height(120).Into(popup.listRewardHolder)),
+                  Button("BtnWatchAd", Tone::Reward, Icon(icons::kVideo, 40), Text("Watch"))
+                      .Localized("watch", LanguageCategory::Common)
+                      .OnTap(popup, &PopupWatchAdReward::ClickAd))
+            .Width(500));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 

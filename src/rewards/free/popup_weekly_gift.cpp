@@ -21,8 +21,8 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "rewards/free/free_reward_reveal.h"
-#include "rules/grant/random_item_cache.h"
 #include "rules/claims/calendar_claims.h"
+#include "rules/grant/random_item_cache.h"
 
 namespace {
 
@@ -134,9 +134,9 @@ bool PopupWeeklyGift::LayOut(int today, DateTime nextDay) {
     for (int i = 0; i < kTiles && i < std::ssize(listGiftItems); ++i)
         listGiftItems[i]->SetUp(*rows[i], i, today, HasCheck(gift, i), nextDay);
     btnReceiveImage->SetSprite(kit::ButtonSprite(received ? kit::Tone::Neutral : kit::Tone::Reward));
-    receiveText->SetText(StringUtils::ToUpper(
-        received ? LanguageUtils::GetLocalizeString("ok", "OK", LanguageCategory::Default)
-                 : LanguageUtils::GetLocalizeString("claim", "Claim", LanguageCategory::Default)));
+    receiveText->SetText(
+        StringUtils::ToUpper(received ? LanguageUtils::GetLocalizeString("ok", "OK", LanguageCategory::Default)
+                                      : LanguageUtils::GetLocalizeString("claim", "Claim", LanguageCategory::Default)));
     btnWatchAd->GetNode().SetActive(!received && MyFirebase::GetRemoteConfigInt("daily_gift_x2", 0) > 0);
     return true;
 }
@@ -159,9 +159,11 @@ void PopupWeeklyGift::ClickWatchAdX2() {
     const auto rows = WeekRows();
     if (dayIndex < 0 || dayIndex >= std::ssize(rows)) return;
     const Shared<DBDailyGift> row = rows[dayIndex];
-    TKAdUtils::ShowRewardedVideo("daily_gift_x2", Bind(this, [this](bool watched) {
-                                     if (watched) ClickReceive(true);
-                                 }),
+    TKAdUtils::ShowRewardedVideo("daily_gift_x2",
+                                 Bind(this,
+                                      [this](bool watched) {
+                                          if (watched) ClickReceive(true);
+                                      }),
                                  {{"day", std::to_string(row->day)}, {"type", row->type}});
 }
 

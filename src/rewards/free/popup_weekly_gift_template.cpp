@@ -14,22 +14,21 @@ View Amount(std::string_view name, std::string_view icon, Ref<Node>& part, Ref<U
 }
 
 void BuildWeeklyGiftItem(WeeklyGiftItem& item) {
-    Compose(item,
-            View("WeeklyGiftItem")
-                .Size(120, 176)
-                .Add(Tinted(shapes::kRounded, Color::Hex(0x6d7a99, 0.6f)).Named("Missed").Cover().Into(item.bg_prev),
-                     Tinted(shapes::kRounded, palette::kPaper).Named("Today").Cover().Into(item.bg_current),
-                     Tinted(shapes::kRounded, Color::Hex(0x55467a)).Named("Coming").Cover().Into(item.bg_next),
-                     Tinted(shapes::kOutline, palette::kGold).Named("Highlight").Cover(-4).Into(item.hightlight_today),
-                     Column({.gap = 2},
-                            Text().FontSize(font::kSmall).Named("DayIndex").Into(item.txtDayIndex),
-                            Image().Named("Picture").Size(84).Into(item.icon),
-                            Amount("Gold", icons::kGold, item.itemGold, item.txtGold),
-                            Amount("Ruby", icons::kRuby, item.itemRuby, item.txtRuby),
-                            Text().Hidden().Into(item.txtExtra))
-                         .Cover(),
-                     Icon(icons::kCheck, 64).Named("Received").Over(Anchor::Center, {0, 6}).Into(item.check_received),
-                     Icon(icons::kLock, 36).Named("Lock").Over(Anchor::Center, {36, -8}).Into(item.icon_lock)));
+    Compose(
+        item,
+        View("WeeklyGiftItem")
+            .Size(120, 176)
+            .Add(Tinted(shapes::kRounded, Color::Hex(0x6d7a99, 0.6f)).Named("Missed").Cover().Into(item.bg_prev),
+                 Tinted(shapes::kRounded, palette::kPaper).Named("Today").Cover().Into(item.bg_current),
+                 Tinted(shapes::kRounded, Color::Hex(0x55467a)).Named("Coming").Cover().Into(item.bg_next),
+                 Tinted(shapes::kOutline, palette::kGold).Named("Highlight").Cover(-4).Into(item.hightlight_today),
+                 Column({.gap = 2}, Text().FontSize(font::kSmall).Named("DayIndex").Into(item.txtDayIndex),
+                        Image().Named("Picture").Size(84).Into(item.icon),
+                        Amount("Gold", icons::kGold, item.itemGold, item.txtGold),
+                        Amount("Ruby", icons::kRuby, item.itemRuby, item.txtRuby), Text().Hidden().Into(item.txtExtra))
+                     .Cover(),
+                 Icon(icons::kCheck, 64).Named("Received").Over(Anchor::Center, {0, 6}).Into(item.check_received),
+                 Icon(icons::kLock, 36).Named("Lock").Over(Anchor::Center, {36, -8}).Into(item.icon_lock)));
 }
 GV_TEMPLATE(WeeklyGiftItem::kTemplate, BuildWeeklyGiftItem);
 
