@@ -4,7 +4,7 @@
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "app/loading/popup_loading.h"
-#include "backend/api/error_mgr.h"
+#include "backend/errors/error_mgr.h"
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/ad_rewards/db_ad_rewards.h"
@@ -177,8 +177,10 @@ void PopupAdRewards::ClaimByRuby(const Shared<DBAdRewards>& row) {
     const int price = PriceRuby(*row);
     const int64_t ruby = DBHelper::GetGameData()->ruby;
     if (ruby < price) {
-        // TODO(backend): hand the missing rubies (price - ruby) to the error display, which offers a top-up.
-        ErrorMgr::ShowErrorCode(ErrorCode::RUBY_NOT_ENOUGH);
+        // The error display offers the missing rubies.
+        const BaseResponse shortfall{.error_code = ErrorCode::RUBY_NOT_ENOUGH,
+                                     .ruby_need = static_cast<int>(price - ruby)};
+        ErrorMgr::ShowError(&shortfall);
         return;
     }
     const Shared<BaseRewardData> reward = AdRewardsManager::getInstance().ClaimLevel(*row, price);

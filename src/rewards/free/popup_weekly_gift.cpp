@@ -4,7 +4,7 @@
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "app/remote_config/my_firebase.h"
-#include "backend/api/error_mgr.h"
+#include "backend/errors/error_mgr.h"
 #include "data/daily_gift/daily_gift_data.h"
 #include "data/daily_gift/daily_gifts.h"
 #include "data/rewards/item_reward_data_config.h"
@@ -148,7 +148,7 @@ void PopupWeeklyGift::ClickReceive(bool x2) {
     const Shared<DBDailyGift> row = rows[dayIndex];
     const auto answer = OfflineLogic::ClaimDailyGift(*row, x2);
     if (!answer.success) {
-        ErrorMgr::ShowErrorCode(answer.error_code);
+        ErrorMgr::ShowError(&answer);
         return ClickHidePopup();
     }
     FreeRewards::RefreshCurrencyHeader();

@@ -2,7 +2,7 @@
 
 #include "analytics/log/ad_log.h"
 #include "app/loading/popup_loading.h"
-#include "backend/api/error_mgr.h"
+#include "backend/errors/error_mgr.h"
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/config/game_player_prefs.h"
 #include "data/rewards/offer_data.h"
@@ -83,7 +83,7 @@ void CheckGetAdReward(const std::string& location, const Shared<OfferData>& rewa
     PopupLoading::Hide();
     if (!answer.success) {
         CallIfSet(FinishWatchReward(), false);
-        ErrorMgr::ShowErrorCode(answer.error_code);
+        ErrorMgr::ShowError(&answer);
         return;
     }
     TKGameLog::LogWatchAdReward(location, *reward);
