@@ -4,8 +4,11 @@
 #include "backend/signin/my_facebook_util.h"
 #include "backend/signin/play_game_services.h"
 #include "backend/signin/raw_nonce.h"
+#include "engine/render/bitmap.h"
+#include "foundation/util/image_cache.h"
 #include "platform/device.h"
 #include "support/data_test.h"
+#include "support/file_host.h"
 
 using namespace ExternalModules::LoginManager;
 using testing::Each;
@@ -135,6 +138,44 @@ TEST_F(SignInProviders, TheVendorAlwaysAnswersItsCallback) {
         ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
         EXPECT_FALSE(heard[0]) << attempt;
     }
+}
+
+// The vendor's older sign-in answers whatever happens, and keeps the user it signed in.
+TEST_F(SignInProviders, TheVendorsOlderSignInAlwaysCompletes) {
+    EXPECT_FALSE(Await(MyAppleUtil::getInstance().DoLoginFB()).success);
+
+    MyAppleUtil::getInstance().RemoveFromNode();
+    Identity().m_VendorSupported = true;
+    Identity().SetUser(Provider::Vendor, {.id = "v-2"});
+    MyAppleUtil::getInstance();
+    RunFrames(1);
+    Identity().Script(Provider::Vendor, {Cancel});
+    EXPECT_FALSE(Await(MyAppleUtil::getInstance().DoLoginFB()).success);
+    const LoginAppleResult result = Await(MyAppleUtil::getInstance().DoLoginFB());
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.userInfo.m_AppleName, "Unknow");
+    EXPECT_TRUE(MyAppleUtil::IsLoginApple());
+    EXPECT_EQ(MyAppleUtil::getInstance()._AppleAccountInfo._ID, "v-2");
+}
+
+// The user's name and picture come from the social network's graph once the player has logged in.
+TEST_F(SignInProviders, TheSocialNetworkGivesTheUsersNameAndPicture) {
+    FileHost graph;
+    graph.Put("/me", R"({"name": "Ann"})");
+    graph.Put("/me/picture", Bitmap(4, 4).EncodePng());
+    Identity().m_Settings.socialGraphHost = graph.Url();
+    MyFacebookUtil& social = MyFacebookUtil::getInstance();
+    std::vector<std::string> heard;
+    social.OnLoginSuccess = [&](const FBUserInfo& user) { heard.push_back(user.m_FBName); };
+    social.OnLoginFail = [&](const std::string& error) { heard.push_back("failed: " + error); };
+    social.DoGetUserInfo();  // not logged in yet, so it logs in
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 1; }));
+    social.DoGetUserInfo();
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard[1], "Ann");
+    EXPECT_EQ(MyFacebookUtil::GetFBUserInfo().m_FBName, "Ann");
+    ASSERT_TRUE(RunUntil([] { return MyUtils::GetTextureFromFile("Avatar").has_value(); }));
+    EXPECT_EQ(graph.TakeRequests(), (std::vector<std::string>{"GET /me", "GET /me/picture"}));
 }
 
 }  // namespace

@@ -29,6 +29,21 @@ struct AppleUserInfo {
     std::string getAvatarURL(int /*size*/) const { return {}; }
 };
 
+// What the vendor's older sign-in keeps of its user. The tokens are never logged.
+struct AppleAccountInfo {
+    std::string _ID;
+    std::string _Name;
+    std::string _Email;
+    std::string _IdentityToken;
+    std::string _AuthorizationCode;
+};
+
+struct LoginAppleResult {
+    bool success = false;
+    AppleUserInfo userInfo;
+    std::string error_msg;
+};
+
 struct LoginFBResult {
     bool success = false;
     std::optional<FBUserInfo> userInfo;

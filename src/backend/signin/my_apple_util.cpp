@@ -1,6 +1,7 @@
 #include "backend/signin/my_apple_util.h"
 
 #include "backend/signin/login_manager.h"
+#include "data/config/game_player_prefs.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
@@ -50,4 +51,38 @@ void MyAppleUtil::GetLoginData(const LoginData& record) {
                            .email = record.email,
                            .f_user_id = record.f_user_id,
                            .login_provider = static_cast<int>(ExternalModules::LoginManager::LoginProvider::IOS)};
+}
+
+Task<LoginAppleResult> MyAppleUtil::DoLoginFB() {
+    const Completion<LoginAppleResult> done;
+    DoLoginApple([done](const AppleUserInfo& user) { done.Complete({true, user, ""}); },
+                 [done](const std::string& error) { done.Complete({false, {}, error}); });
+    co_return co_await done.GetTask();
+}
+
+void MyAppleUtil::DoLoginApple(Action<AppleUserInfo> onSuccess, Action<std::string> onFail) {
+    OnLoginSuccess = std::move(onSuccess);
+    OnLoginFail = std::move(onFail);
+    if (!m_HasManager) return CallIfSet(OnLoginFail, std::string("The vendor's sign-in is not on this platform."));
+    Identity().SignIn(
+        IdentityService::Provider::Vendor, "", Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
+            if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
+            _AppleAccountInfo = {
+                ._ID = answer.userId, ._IdentityToken = answer.token, ._AuthorizationCode = answer.authorizationCode};
+            const AppleUserInfo user(answer.userId, "");
+            SaveAppleUserInfo(user);
+            CallIfSet(OnLoginSuccess, user);
+        }));
+}
+
+AppleUserInfo MyAppleUtil::GetAppleUserInfo() {
+    AppleUserInfo user;
+    user.m_AppleID = GamePlayerPrefs::GetString("apple_id");
+    user.m_AppleName = GamePlayerPrefs::GetString("apple_name");
+    return user;
+}
+
+void MyAppleUtil::SaveAppleUserInfo(const AppleUserInfo& info) {
+    GamePlayerPrefs::SetString("apple_id", info.m_AppleID);
+    GamePlayerPrefs::SetString("apple_name", info.m_AppleName);
 }

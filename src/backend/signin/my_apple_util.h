@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/records/sign_in_record.h"
+#include "backend/signin/identity_results.h"
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "foundation/singletons/singleton_object.h"
@@ -26,6 +27,18 @@ public:
     Task<std::optional<LoginData>> DoLogin(LoginCallback callback);
     // Keeps a finished sign-in's record.
     void GetLoginData(const LoginData& record);
+
+    // The older sign-in, without nonce or federated step: it keeps the vendor's account in _AppleAccountInfo and
+    // answers through the callbacks, or the task, whatever the outcome.
+    Task<LoginAppleResult> DoLoginFB();
+    void DoLoginApple(Action<AppleUserInfo> onSuccess, Action<std::string> onFail);
+    static AppleUserInfo GetAppleUserInfo();
+    static void SaveAppleUserInfo(const AppleUserInfo& info);
+    static bool IsLoginApple() { return !GetAppleUserInfo().m_AppleID.empty(); }
+
+    Action<AppleUserInfo> OnLoginSuccess;
+    Action<std::string> OnLoginFail;
+    AppleAccountInfo _AppleAccountInfo;
 
     // The nonce of the sign-in under way: hashed for the vendor, raw for the federated credential. Never logged.
     std::string _Nonce;
