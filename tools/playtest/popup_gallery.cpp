@@ -1,5 +1,6 @@
 // A scene whose buttons open each of the common popups, to look at them and to press them in play scripts.
 
+#include "analytics/ads/ad_placeholder_card.h"
 #include "data/rewards/offer_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
@@ -66,6 +67,12 @@ const std::vector<Opener>& Openers() {
              rewards->ruby = 50;
              rewards->stamina = 10;
              PopupPlayerLevelUp::OpenAsync(12, rewards);
+         }},
+        {"OpenAdCard", "Ad card",
+         [](Node&) {
+             AdPlaceholderCard::getInstance().Play(AdFormat::Rewarded, [](bool watched) {
+                 Toast::getInstance().showToast(watched ? "Reward earned" : "No reward", 1.5f);
+             });
          }},
         {"OpenTransition", "Curtain",
          [](Node&) {
