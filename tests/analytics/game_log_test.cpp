@@ -6,6 +6,7 @@
 #include "analytics/tracking/game_tracking.h"
 #include "data/config/build_configs.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/game_player_prefs.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "foundation/constants.h"
@@ -56,6 +57,20 @@ TEST_F(GameLogTest, OnlyListedEventsAndPropertiesLeaveAndOnlyOnceTheServiceIsUp)
     TKGameLog::SetFirebaseUserProperty("gold", "7");
     EXPECT_THAT(Sent(), ElementsAre(R"({"event":"run_start","parameters":{"world":3,"ratio":1.5,"won":"True"}})",
                                     R"({"property":"gold","value":"7"})"));
+}
+
+TEST_F(GameLogTest, TheStandingPropertiesOfASignedInPlayerLeaveButNotTheLocalOnes) {
+    GamePlayerPrefs::SetString("config_test", "set_b");
+    m_Save->gold = 7;
+    m_Progress.item_collected = 4;
+    TKGameLog::SetFirebaseUserProperty(Shared<DBPlayer>(), Shared<DBGameData>());
+    const std::vector<std::string> sent = Sent();
+    EXPECT_THAT(sent, Contains(R"({"property":"player_id","value":"player-1"})"));
+    EXPECT_THAT(sent, Contains(R"({"property":"config_set_name","value":"set_b"})"));
+    EXPECT_THAT(sent, Contains(R"({"property":"gold","value":"7"})"));
+    EXPECT_EQ(sent.back(), R"({"user":"player-1"})");
+    EXPECT_THAT(sent, Not(Contains(HasSubstr(R"("exp")"))));
+    EXPECT_THAT(sent, Not(Contains(HasSubstr("item_collected"))));
 }
 
 TEST_F(GameLogTest, TheLastEventTextHoldsTheNewestNamesThatFit) {

@@ -1,6 +1,7 @@
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/user_property.h"
+#include "app/remote_config/my_firebase.h"
 #include "data/config/config_values.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
@@ -25,8 +26,7 @@ void SetFirebaseUserProperty(Shared<DBPlayer> player, Shared<DBGameData> gameDat
     const LogParams properties = {
         {PLAYER_ID, player->uid},
         {USERNAME, player->username},
-        // TODO(app): MyFirebase::GetConfigSetName.
-        {CONFIG_SET_NAME, DBHelper::GetConfigSetName()},
+        {CONFIG_SET_NAME, MyFirebase::GetConfigSetName()},
         {EXP, gameData->exp},
         {GOLD, gameData->gold},
         {RUBY, gameData->ruby},
