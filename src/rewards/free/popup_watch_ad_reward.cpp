@@ -6,6 +6,7 @@
 #include "data/rewards/offer_data.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "rewards/free/button_rewarded_video.h"
 #include "rewards/reveal/offer_mgr.h"
 
 void PopupWatchAdReward::Show(const std::string& placement, const Shared<OfferData>& reward, Action<bool> next) {

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "rewards/free/button_rewarded_video.h"
 #include "rewards/free/popup_weekly_gift.h"
 
 using namespace kit;
@@ -42,6 +43,8 @@ void BuildPopupWeeklyGift(PopupWeeklyGift& popup) {
                 Times(7, Instance(WeeklyGiftItem::kTemplate).Into(popup.listGiftItems))),
            Row({.gap = 16},
                Button("BtnWatchAdX2", Tone::Info, Icon(icons::kVideo, 36), Text("x2"))
+                   .With<ButtonRewardedVideo>(
+                       [](ButtonRewardedVideo& look) { look.m_SpriteBtnInActive = ButtonSprite(Tone::Neutral); })
                    .OnTap(popup, &PopupWeeklyGift::ClickWatchAdX2)
                    .Into(popup.btnWatchAd),
                Button("BtnReceive", "Claim", Tone::Reward)
