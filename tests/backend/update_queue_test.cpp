@@ -181,8 +181,8 @@ TEST_F(UpdateQueue, AChangeWhileItsRecordIsBeingSentIsSentAgain) {
     EXPECT_EQ(Rows(), "task_update_hero_id 1 0\ntask_update_hero_id 1 0");
 }
 
-// The queue lives in the database: a kill in the middle of the uploads, even in the middle of a check, loses no
-// change and sends none twice.
+// The queue lives in the database: a kill in the middle of a check, or while an upload's answer is on its way, loses
+// no change. The upload whose answer was lost goes again, and nothing else twice.
 TEST_F(UpdateQueue, ARestartInTheMiddleLosesNothing) {
     APIHelper::SetPlayerToken("player-1|secret-session");
     AddHero("h1", 1);
@@ -193,6 +193,17 @@ TEST_F(UpdateQueue, ARestartInTheMiddleLosesNothing) {
     ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
     EXPECT_EQ(m_Backend.TakeRequests().size(), 1u);
     Queue().CheckTask();
+    Restart();
+    Connect();
+    EXPECT_EQ(Rows(), "task_update_game_data 1 0\ntask_update_hero_id 0 0\ntask_delete_player_equipment_item 0 0");
+
+    Queue().CheckTask();
+    std::vector<ScriptedBackend::Seen> sent;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto& seen : m_Backend.TakeRequests()) sent.push_back(std::move(seen));
+        return !sent.empty();
+    }));
+    ASSERT_TRUE(Queue().hasTaskRunning);
     Restart();
     Connect();
     EXPECT_EQ(Rows(), "task_update_game_data 1 0\ntask_update_hero_id 0 0\ntask_delete_player_equipment_item 0 0");
