@@ -1,6 +1,7 @@
 #include "shop/catalogue/shop_utils.h"
 
 #include "app/time/my_time_manager.h"
+#include "data/enums/game_feature.h"
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
@@ -187,6 +188,34 @@ TEST_F(ShopUtilsTest, HomeOffersHideWhenSoldOutOrOutOfTheirConditions) {
     Progress().play_story_mode_count = 3;
     EXPECT_TRUE(CanShowShopCategory(ShopCategory::Daily));
     EXPECT_TRUE(CanShowShopCategory(ShopCategory::Chest));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopUtilsTest, TheBadgeLightsForAReadyChestOnceTheShopIsOpen) {
+    AddRows<DBShopItem>(R"({"name_code": "Chest1", "category": "Chest",
+        "data": {"alt_price_unit": "ruby", "alt_price": 90, "sale_time": 60}})");
+    DBHelper::SetChestTime("Chest1", MyTimeManager::Now());
+    Progress().SetUnlockedFeature(GameFeature::Shop);
+    EXPECT_FALSE(HasFreeOrAdsItem());
+    DBHelper::SetChestTime("Chest1", MyTimeManager::Now().AddMinutes(-61));
+    EXPECT_TRUE(HasFreeOrAdsChest());
+    EXPECT_TRUE(HasFreeOrAdsItem());
+    Progress().list_features_unlock = {};
+    EXPECT_FALSE(HasFreeOrAdsItem());
+}
+
+TEST_F(ShopUtilsTest, AnOfferOfSeasonItemsWaitsForTheSeason) {
+    AddRows<DBGachaBox>(R"({"boxId": "Season", "item": "EventItem", "min": 5, "max": 5})");
+    DBShopItem offer = Row("Offer1", "HomeOffers", {});
+    offer.box = "Season";
+    EXPECT_TRUE(CheckHasEventToken(offer));
+    EXPECT_TRUE(CanShowMenuOfferItem(offer));
+    offer.cond_type = "Suggest";
+    Game()->level = 10;
+    EXPECT_FALSE(CanShowMenuOfferItem(offer));
 }
 
 }  // namespace

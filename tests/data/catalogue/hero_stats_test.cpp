@@ -4,6 +4,7 @@
 #include "data/catalogue/weapons/weapons.h"
 #include "data/enums/equipment_perk.h"
 #include "data/offers/offer_trial.h"
+#include "rules/heroes/hero_gear.h"
 
 namespace {
 
@@ -181,6 +182,24 @@ TEST_F(HeroStatsTest, TrialGearGoesOverThePlayersOwnAtTheirBestLevel) {
     EXPECT_EQ(hero->m_Dmg, 10 + 8 * 4);
     EXPECT_TRUE(hero->m_SwordWave);
     EXPECT_EQ(hero->m_Armor->m_Uid, "mail");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroStatsTest, TheStrongestHeroIsFoundAmongTheUnlockedOnes) {
+    EXPECT_FALSE(HeroUtils::FindCurrentBestHero().second);
+    EXPECT_TRUE(HeroUtils::GetUnlockedClass().empty());
+    OwnHero("Knight", 2);
+    WearMailAndSword();
+    // The witch hits harder, but nobody has hired her.
+    const auto [power, hero] = HeroUtils::FindCurrentBestHero();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->m_NameCode, "Knight");
+    EXPECT_EQ(power, Computed("Knight")->m_TotalPower);
+    EXPECT_EQ(HeroUtils::CalcCurrentPower(*DBHelper::GetHeroByNameCode("Witch")), 0);
+    EXPECT_EQ(HeroUtils::GetUnlockedClass().size(), 1u);
 }
 
 }  // namespace
