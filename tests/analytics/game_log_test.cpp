@@ -7,6 +7,7 @@
 #include "data/config/build_configs.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
+#include "data/offers/purchase_reward.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "foundation/constants.h"
@@ -138,6 +139,19 @@ TEST_F(GameLogTest, APurchaseIsSentToAcquisitionUntilTheServerAcceptsIt) {
     RunSeconds(30);
     EXPECT_THAT(host.TakeRequests(), ElementsAre("POST /iap", "POST /iap", "POST /iap"));
     EXPECT_FALSE(Services::Get<Preferences>().HasKey(purchase.transactionId));
+}
+
+TEST_F(GameLogTest, ATestersPurchaseStillQueuesItsExtraRewardsButReachesNoAcquisitionServer) {
+    FileHost host;
+    QuillonGameUA& kit = QuillonGameUA::getInstance();
+    kit.ua_host = host.Url();
+    kit.ENABLE_QUILLON_UA = true;
+    AddRows<DbPurchaseReward>(R"({"iap_id": "pack", "type": 0, "reward_list": "Gold:100"})");
+    m_Progress.is_tester = 1;
+    TKGameLog::LogPurchaseEvent("test", AppStore::Purchase("pack", 2));
+    EXPECT_THAT(Sql("select name_code from DBUpdateTask"), HasSubstr("task_update_purchase_reward"));
+    RunSeconds(1);
+    EXPECT_THAT(host.TakeRequests(), IsEmpty());
 }
 
 TEST_F(GameLogTest, TheAccountsAgeCountsWholeFramesTowardsZero) {
