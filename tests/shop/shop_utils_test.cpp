@@ -2,9 +2,11 @@
 
 #include "app/time/my_time_manager.h"
 #include "data/enums/game_feature.h"
+#include "data/offers/offer_timers.h"
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
+#include "shop/offers/offer_fuse.h"
 #include "support/rules_test.h"
 
 namespace {
@@ -216,6 +218,26 @@ TEST_F(ShopUtilsTest, AnOfferOfSeasonItemsWaitsForTheSeason) {
     offer.cond_type = "Suggest";
     Game()->level = 10;
     EXPECT_FALSE(CanShowMenuOfferItem(offer));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopUtilsTest, AFuseRowShowsWhileItIsOnOfferUnderItsPairsWindow) {
+    // The offer lives in memory only; no later test may find it.
+    const std::unique_ptr<void, void (*)(void*)> forget(&OfferFuseMgr::offer_fuse,
+                                                        [](void*) { OfferFuseMgr::offer_fuse = nullptr; });
+    DBShopItem fuse = Row("Fuse1", "HomeOffers", {.duration = "1h"});
+    fuse.cond_type = "Fuse";
+    EXPECT_FALSE(CanShowMenuOfferItem(fuse));
+    OfferFuseMgr::offer_fuse =
+        ShareCopy(OfferFuseData{.shopItem = ShareCopy(fuse), .itemNameCode = "Bow", .equipmentKey = "bow-1"});
+    EXPECT_TRUE(CanShowMenuOfferItem(fuse));
+    EXPECT_TRUE(DBHelper::GetOfferStartTime(true, "bow-1"));
+    EXPECT_TRUE(GetTimeOffer(fuse, WallClock::Now()).open);
+    GetClock().Advance(TimeSpan::FromHours(1));
+    EXPECT_FALSE(CanShowMenuOfferItem(fuse));
 }
 
 }  // namespace

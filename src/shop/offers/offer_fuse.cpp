@@ -8,8 +8,8 @@ Shared<OfferData> OfferFuseData::GetOfferData() const {
 
 namespace OfferFuseMgr {
 
-bool CanShowShopOffer(const DBShopItem& /*row*/) {
-    return false;  // TODO(shop): the row's pair is on offer and its window is open.
+bool CanShowShopOffer(const DBShopItem& row) {
+    return offer_fuse && offer_fuse->shopItem && offer_fuse->shopItem->name_code == row.name_code;
 }
 
 }  // namespace OfferFuseMgr

@@ -24,7 +24,7 @@ namespace OfferFuseMgr {
 // None until the fuse check has found a pair.
 inline Shared<OfferFuseData> offer_fuse;
 
-// Whether the shop may list this fuse row now.
+// Whether this fuse row is the one on offer.
 bool CanShowShopOffer(const DBShopItem& row);
 
 }  // namespace OfferFuseMgr
