@@ -61,6 +61,17 @@ void IdentityService::SignIn(Provider provider, std::string hashedNonce, Provide
     m_Due.push_back([done = std::move(done), answer] { done(answer); });
 }
 
+void IdentityService::ShareLink(std::string /*url*/, std::function<void(const ShareAnswer&)> done) {
+    const std::scoped_lock lock(m_Lock);
+    ShareAnswer answer{.outcome = Next(m_Scripts[static_cast<int>(Provider::Social)])};
+    if (answer.outcome == SignInOutcome::Succeed) {
+        answer.postId = RandomToken();
+    } else {
+        answer.message = answer.outcome == SignInOutcome::Cancel ? "The player closed the post." : "The post failed.";
+    }
+    m_Due.push_back([done = std::move(done), answer] { done(answer); });
+}
+
 void IdentityService::Deliver() {
     std::vector<std::function<void()>> due;
     {

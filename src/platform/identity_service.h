@@ -73,6 +73,13 @@ public:
     // The providers' sign-ins. The vendor's takes the SHA-256 form of the nonce that its credential must later carry
     // in raw form. The answer comes from a later Deliver, never from inside the call.
     virtual void SignIn(Provider provider, std::string hashedNonce, ProviderCallback done);
+    // Posts a link to the social network, which answers like a social sign-in: as scripted, on a later frame.
+    struct ShareAnswer {
+        SignInOutcome outcome = SignInOutcome::Fail;
+        std::string postId;
+        std::string message;
+    };
+    void ShareLink(std::string url, std::function<void(const ShareAnswer&)> done);
     // Runs the answers that are due. The wrappers call it every frame.
     void Deliver();
 

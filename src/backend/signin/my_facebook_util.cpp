@@ -84,6 +84,13 @@ void MyFacebookUtil::OnAvatar(const std::string& bytes) {
     if (const std::optional<Bitmap> picture = Bitmap::Decode(bytes)) MyUtils::SaveTextureToFile(*picture, "Avatar");
 }
 
+void MyFacebookUtil::DoShareFBLink(const std::string& url) {
+    Identity().ShareLink(url, [](const IdentityService::ShareAnswer& answer) {
+        if (answer.outcome != SignInOutcome::Succeed) return SimpleLog::Log("ShareLink Error: " + answer.message);
+        SimpleLog::Log(answer.postId.empty() ? "ShareLink success!" : answer.postId);
+    });
+}
+
 FBUserInfo MyFacebookUtil::GetFBUserInfo() {
     FBUserInfo user;
     user.m_FBID = GamePlayerPrefs::GetString(kIdKey);

@@ -19,6 +19,8 @@ public:
     void DoLoginFB(Action<FBUserInfo> onSuccess, Action<std::string> onFail);
     // Asks the network for the user's name and picture; logs in first when needed.
     void DoGetUserInfo();
+    // Posts the link, with no title or description; the outcome goes to the debug log.
+    void DoShareFBLink(const std::string& url);
     // Of the last login; never logged.
     const std::string& AccessToken() const { return m_AccessToken; }
 
