@@ -1,16 +1,105 @@
 #include "app/time/my_time_manager.h"
 
+#include <charconv>
 #include <cmath>
 
-#include "engine/time/time.h"
+#include "backend/helper/account.h"
+#include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/util/simple_log.h"
+#include "foundation/util/time_utils.h"
+
+namespace {
+
+// Lives with the app, so that the time can be read before any scene object exists.
+struct ServerClock {
+    DateTime m_ServerTime;
+    TimeSpan m_DeltaTime;
+    bool m_IsSyncTimeWithServer = false;
+    double m_TimeOpenGame = MyUtils::GetCurrentTimeInSeconds();
+    // The callers waiting for the request that is out, if one is.
+    std::vector<MyTimeManager::OnComplete> waiting;
+    bool requesting = false;
+};
+
+ServerClock& State() {
+    return Services::Get<ServerClock>();
+}
+
+std::optional<double> ParseMilliseconds(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+void Answer(bool ok, const Shared<RequestServerTimeResponse>& answer) {
+    ServerClock* const clock = Services::Find<ServerClock>();
+    if (!clock) return;
+    clock->requesting = false;
+    bool synced = false;
+    if (ok) {
+        if (const std::optional<double> milliseconds = ParseMilliseconds(answer->data->timestamp)) {
+            clock->m_ServerTime = WallClock::ToLocal(DateTime::FromUnixMilliseconds(*milliseconds));
+            clock->m_DeltaTime = clock->m_ServerTime - WallClock::Now();
+            synced = true;
+        } else {
+            SimpleLog::LogError("Server time: not a number of milliseconds:", answer->data->timestamp);
+        }
+    }
+    clock->m_IsSyncTimeWithServer = synced;
+    for (MyTimeManager::OnComplete& onComplete : std::exchange(clock->waiting, {}))
+        CallIfSet(onComplete, synced, clock->m_ServerTime);
+}
+
+}  // namespace
 
 MyTimeManager::Reading MyTimeManager::GetTimeNow() {
-    // TODO(app): add the server's offset, and ask for it while it is unknown.
-    return {true, WallClock::Now()};
+    const ServerClock& clock = State();
+    if (clock.m_IsSyncTimeWithServer) return {true, WallClock::Now() + clock.m_DeltaTime};
+    LoadServerTime();
+    return {false, WallClock::Now()};
+}
+
+bool MyTimeManager::IsSynced() {
+    return State().m_IsSyncTimeWithServer;
+}
+
+void MyTimeManager::LoadServerTime(OnComplete onComplete) {
+    ServerClock& clock = State();
+    if (clock.m_IsSyncTimeWithServer) return CallIfSet(onComplete, true, GetTimeNow().now);
+    if (onComplete) clock.waiting.push_back(std::move(onComplete));
+    if (clock.requesting) return;
+    clock.requesting = true;
+    APIHelper::RequestDate([](bool ok, int, Shared<RequestServerTimeResponse> answer) { Answer(ok, answer); });
+}
+
+void MyTimeManager::ReloadServerTime() {
+    State().m_IsSyncTimeWithServer = false;
+    LoadServerTime();
+}
+
+void MyTimeManager::SetToday() {
+    LoadServerTime([](bool ok, DateTime time) { State().m_ServerTime = ok ? time : WallClock::Now(); });
+}
+
+DateTime MyTimeManager::ServerTime() {
+    return State().m_ServerTime;
+}
+
+void MyTimeManager::LogTimeOpenGame() {
+    State().m_TimeOpenGame = MyUtils::GetCurrentTimeInSeconds();
 }
 
 double MyTimeManager::GetTimeFromOpenGame() {
-    // TODO(app): count on the wall clock from LogTimeOpenGame.
-    return std::trunc(Time::Now(Clock::Real) * 100) / 100;
+    const auto seconds = static_cast<float>(MyUtils::GetCurrentTimeInSeconds() - State().m_TimeOpenGame);
+    return static_cast<double>(std::trunc(seconds * 100) / 100);
+}
+
+void MyTimeManager::OnApplicationPause(bool paused) {
+    Log::Info("Out Of App");
+    State().m_IsSyncTimeWithServer = false;
+    if (!paused) LoadServerTime();
 }

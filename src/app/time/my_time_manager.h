@@ -1,17 +1,38 @@
 #pragma once
 
-#include "engine/time/date_time.h"
+#include <vector>
 
-// The game's clock: the device's local time, corrected by the server's once the two have been compared.
-class MyTimeManager {
+#include "engine/core/callback.h"
+#include "engine/time/date_time.h"
+#include "foundation/singletons/singleton_object.h"
+
+// The game's clock: the device's local time, corrected by the server's once the two have been compared. While they
+// have not been, every reading asks the server, though never more than one question is out at a time, so that the
+// hundred places that read the time each frame cost one request between them.
+class MyTimeManager : public SingletonObject<MyTimeManager> {
 public:
     struct Reading {
         bool synced;  // false while it is only the device's word
         DateTime now;
     };
+    using OnComplete = Action<bool, DateTime>;
+
+    // The object that hears the app leave and come back.
+    static MyTimeManager& getInstance() { return SingletonObject::getInstance("MyTimeManager"); }
 
     static Reading GetTimeNow();
     static DateTime Now() { return GetTimeNow().now; }
+    static bool IsSynced();
+    // Answers at once when synced; otherwise once the server has answered, with the server's time when it did.
+    static void LoadServerTime(OnComplete onComplete = {});
+    static void ReloadServerTime();
+    // Keeps the day's stamp: the server's time, or the device's when the server gives none.
+    static void SetToday();
+    static DateTime ServerTime();
+
+    static void LogTimeOpenGame();
     // Seconds since the app was opened, to two decimals.
     static double GetTimeFromOpenGame();
+
+    void OnApplicationPause(bool paused) override;
 };
