@@ -16,6 +16,7 @@ protected:
         APIService::getInstance().API_ENDPOINT = m_Backend.Url();
         GetClock().SetZoneOffset(TimeSpan::FromHours(2));
         m_Backend.Answer(200, R"({"success": 1, "data": {"timestamp": "1700000000000"}})");
+        MyTimeManager::ReloadServerTime();
     }
     ~MyTimeManagerTest() override { EndWorld(); }
 

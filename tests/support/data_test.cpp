@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/time/my_time_manager.h"
 #include "data/config/db_game_config.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
@@ -37,6 +38,7 @@ DataTest::~DataTest() {
 void DataTest::ProvideServices(const ManualClock& clock) {
     Services::Provide<DataFolder>(std::make_unique<DataFolder>(m_Folder));
     Services::Provide<WallClock>(std::make_unique<ManualClock>(clock));
+    MyTimeManager::TrustDeviceClock();
     if (m_Tables == Tables::Empty) Services::Get<ShippedDatabase>().folder = m_Folder / "no-package";
 }
 

@@ -89,6 +89,12 @@ DateTime MyTimeManager::ServerTime() {
     return State().m_ServerTime;
 }
 
+void MyTimeManager::TrustDeviceClock() {
+    ServerClock& clock = State();
+    clock.m_DeltaTime = {};
+    clock.m_IsSyncTimeWithServer = true;
+}
+
 void MyTimeManager::LogTimeOpenGame() {
     State().m_TimeOpenGame = MyUtils::GetCurrentTimeInSeconds();
 }

@@ -29,6 +29,9 @@ public:
     // Keeps the day's stamp: the server's time, or the device's when the server gives none.
     static void SetToday();
     static DateTime ServerTime();
+    // For tests and scripted play whose device clock stands for the server's: synced with no offset, until the app
+    // leaves or a reload asks the server.
+    static void TrustDeviceClock();
 
     static void LogTimeOpenGame();
     // Seconds since the app was opened, to two decimals.
