@@ -44,9 +44,8 @@ void UpdateTaskMgr::CreateTask(const std::string& name, const std::string& type,
 Task<> UpdateTaskMgr::CreateTaskAsync(std::string name, std::string type, std::string data) {
     SimpleLog::Log("Create task", name, type);
     const Shared<DBUpdateTask> task = NewTask(name, type, data);
-    // Nothing can match a condition on a column that is always set, so an increment task always goes in.
-    Conditions unless = type == TaskConstant::TYPE_OVERRIDE ? WaitingEqual(*task) : Conditions{{"name_code", ""}};
-    return DBService::getInstance().InsertUnlessAsync(Queue(), task.Pointer(), std::move(unless));
+    if (type != TaskConstant::TYPE_OVERRIDE) return DBService::getInstance().UpsertAsync(Queue(), {task.Pointer()});
+    return DBService::getInstance().InsertUnlessAsync(Queue(), task.Pointer(), WaitingEqual(*task));
 }
 
 bool UpdateTaskMgr::IsTaskExist(std::string_view name, std::string_view type) {
