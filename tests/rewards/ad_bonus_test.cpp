@@ -3,6 +3,10 @@
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/config/db_mediation.h"
 #include "data/rewards/offer_data.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/events/notification_key.h"
+#include "foundation/kit/theme.h"
 #include "rewards/free/popup_inter_rewards.h"
 #include "rewards/free/popup_start_chest.h"
 #include "rewards/free/popup_watch_ad_reward.h"
@@ -143,6 +147,21 @@ TEST_F(AdBonusTest, TheInterstitialRewardPaysOnceAndAlwaysLetsTheGameGoOn) {
     Tap("PopupInterRewards/BtnClose");
     EXPECT_EQ(*answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(m_Save->ruby, 5);
+}
+
+TEST_F(AdBonusTest, AnAdButtonLooksIdleWhileNoAdIsReady) {
+    PopupStartChest::getInstance().Show();
+    RunSeconds(0.3f);
+    const Ref<UiImage> face = Shown("BtnWatchAd").Get<UiImage>();
+    EXPECT_EQ(face->GetSprite(), kit::ButtonSprite(kit::Tone::Reward));
+
+    // Another screen spends the ad, and no other comes.
+    AdService& service = Services::Get<AdService>();
+    service.m_Script.fill = false;
+    service.m_Presenter = [](AdFormat, const std::string&, Action<bool> done) { done(true); };
+    service.Show(AdFormat::Rewarded, MyMaxSDKManager::getInstance().adRewardId, "elsewhere");
+    MessageBus::Post(NotificationKey::OnRewardedVideoStateChange);
+    EXPECT_EQ(face->GetSprite(), kit::ButtonSprite(kit::Tone::Neutral));
 }
 
 }  // namespace

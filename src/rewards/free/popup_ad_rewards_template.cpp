@@ -6,7 +6,6 @@
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
-#include "rewards/free/button_rewarded_video.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_big_ad_rewards_guide.h"
 #include "rewards/icons/item_reward.h"
@@ -33,9 +32,6 @@ void BuildAdRewardsItem(AdRewardsItem& item) {
                       Instance(ItemReward::kTemplate).Into(item.itemReward), Spacer().Grow(),
                       Stack(Button("BtnClaimAd", Tone::Reward, Icon(icons::kVideo, 36), Text("Claim"))
                                 .Localized("claim", LanguageCategory::Common)
-                                .With<ButtonRewardedVideo>([](ButtonRewardedVideo& look) {
-                                    look.m_SpriteBtnInActive = ButtonSprite(Tone::Neutral);
-                                })
                                 .OnTap(item, &AdRewardsItem::OnClickClaim)
                                 .Into(item.btnClaim),
                             Button("BtnClaimRuby", Tone::Reward, Price(icons::kRuby).Into(item.txtPrice, "Label"))

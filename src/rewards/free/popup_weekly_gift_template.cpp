@@ -18,13 +18,13 @@ void BuildWeeklyGiftItem(WeeklyGiftItem& item) {
     Compose(
         item,
         View("WeeklyGiftItem")
-            .Size(120, 176)
+            .Size(120, 188)
             .Add(Tinted(shapes::kRounded, Color::Hex(0x6d7a99, 0.6f)).Named("Missed").Cover().Into(item.bg_prev),
                  Tinted(shapes::kRounded, palette::kPaper).Named("Today").Cover().Into(item.bg_current),
                  Tinted(shapes::kRounded, Color::Hex(0x55467a)).Named("Coming").Cover().Into(item.bg_next),
                  Tinted(shapes::kOutline, palette::kGold).Named("Highlight").Cover(-4).Into(item.hightlight_today),
                  Column({.gap = 2}, Text().FontSize(font::kSmall).Named("DayIndex").Into(item.txtDayIndex),
-                        Image().Named("Picture").Size(84).Into(item.icon),
+                        Image().Named("Picture").Size(76).Into(item.icon),
                         Amount("Gold", icons::kGold, item.itemGold, item.txtGold),
                         Amount("Ruby", icons::kRuby, item.itemRuby, item.txtRuby), Text().Hidden().Into(item.txtExtra))
                      .Cover(),
@@ -39,7 +39,7 @@ void BuildPopupWeeklyGift(PopupWeeklyGift& popup) {
            CloseButton().OnTap(popup, &PopupWeeklyGift::ClickHidePopup),
            Paragraph("Come back every day: each day has its own gift.")
                .Localized("weekly_gift_desc", LanguageCategory::DailyReward),
-           Grid({.gap = 8, .columns = 4, .cell = {120, 176}},
+           Grid({.gap = 8, .columns = 4, .cell = {120, 188}},
                 Times(7, Instance(WeeklyGiftItem::kTemplate).Into(popup.listGiftItems))),
            Row({.gap = 16},
                Button("BtnWatchAdX2", Tone::Info, Icon(icons::kVideo, 36), Text("x2"))
