@@ -188,7 +188,7 @@ TEST_F(AdsTest, AnOwnerOfRemoveAdsIsRewardedAtOnceWithoutAnAd) {
     EXPECT_THAT(*answers, ElementsAre(true));
     EXPECT_EQ(m_Progress.ad_watched, 0) << "no ad counted";
     EXPECT_EQ(m_Save->data->GetAdRewards()->ad_watched_today, 1);
-    EXPECT_THAT(m_Events, IsEmpty());
+    EXPECT_THAT(m_Events, ElementsAre("challenge7_add_score")) << "the seven-day challenge still counts the ad";
 }
 
 TEST_F(AdsTest, ASecondRequestWhileAnAdIsOnScreenLeavesTheFirstItsReward) {

@@ -1,17 +1,21 @@
 #include "events/season/season_event_utils.h"
 
+#include "analytics/tk_game_log.h"
+#include "data/challenge/challenge_7days.h"
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
+#include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_data.h"
 #include "data/season_event/season_quests.h"
 #include "data/store/tables.h"
 #include "events/season/season_event_manager.h"
+#include "events/shown_quest_score.h"
 
 namespace SeasonEventUtils {
 namespace {
 
-// TODO(events): ReloadSeasonEventData, which drops this after a configuration sync.
 struct RunningEvent {
     Shared<SeasonEventConfigModel> model;
 };
@@ -22,6 +26,44 @@ Shared<SeasonEventConfigModel> GetSeasonEventConfigModel() {
     Shared<SeasonEventConfigModel>& model = DBHelper::CachedState<RunningEvent>().model;
     if (!model) model = DBHelper::GetSeasonEventInfo();
     return model;
+}
+
+Shared<SeasonEventData> GetSeasonEventUserData() {
+    return DBHelper::GetSeasonEventData();
+}
+
+void ReloadSeasonEventData() {
+    DBHelper::CachedState<RunningEvent>().model = DBHelper::GetSeasonEventInfo();
+}
+
+bool IsBoughtX2SeasonEventToken() {
+    return GetSeasonEventUserData()->buy_x2_token_battle > 0;
+}
+
+void RecordAddQuestScore(SeasonEventQuestType type, int amount) {
+    if (!SeasonEventManager::CheckSeasonEventAvailable()) return;
+    const Shared<SeasonEventData> progress = GetSeasonEventUserData();
+    const int point = progress->GetQuestPoint(type) + amount;
+    progress->UpdateQuestPoint(type, point);
+    DBHelper::SaveGameData(DBHelper::GetGameData());
+    TKGameLog::LogEvent("season_event_add_score", {{"season", GetSeasonEventConfigModel()->_EventName},
+                                                   {"quest_type", EnumName(type)},
+                                                   {"current_day", std::to_string(DBHelper::GetCurrentDayChallenge())},
+                                                   {"score", std::to_string(amount)},
+                                                   {"current_score", std::to_string(point)}});
+}
+
+void RecordAddDailyQuestScore(SeasonEventDailyQuestType type, int amount) {
+    if (!SeasonEventManager::CheckSeasonEventAvailable()) return;
+    const std::string season = GetSeasonEventConfigModel()->_EventName;
+    ScoreShownQuests(*GetSeasonEventUserData(), DBHelper::GetListDBSeasonEventDailyQuest(), EnumName(type), amount,
+                     [&](const DBSeasonEventDailyQuest& quest, int point) {
+                         TKGameLog::LogEvent("season_event_daily_add_score", {{"season", season},
+                                                                              {"quest_type", quest.variable},
+                                                                              {"score", std::to_string(amount)},
+                                                                              {"current_score", std::to_string(point)}});
+                     });
+    DBHelper::SaveGameData(DBHelper::GetGameData());
 }
 
 int GetDailySeasonEventSpinAdCount() {

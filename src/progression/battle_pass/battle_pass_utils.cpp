@@ -1,6 +1,8 @@
 #include "progression/battle_pass/battle_pass_utils.h"
 
+#include "app/time/my_time_manager.h"
 #include "data/battle_pass/battle_pass.h"
+#include "data/catalogue/equipment/equipment_stat.h"
 #include "data/config/config_values.h"
 #include "data/quests/achievements.h"
 #include "data/save/progress.h"
@@ -127,11 +129,188 @@ int GetTokenCount(const DBBattlePassTask& task) {
 }
 
 std::string GetCurrentBPTaskFrame(std::string_view type) {
-    if (type == "daily") return DBHelper::Progress().bp_daily_frame;
+    if (type == "daily") return GetDailyFrameKey();
     const auto season = DBHelper::GetBPSeason(GetRunningSeason().season);
     if (!season) return "bp_";
     const DateTime start = season->start_date;
     return fmt::format("bp_{}_{}_{}", start.Year(), start.Month(), start.Day());
+}
+
+}  // namespace BattlePassUtils
+
+namespace BattlePassUtils {
+
+namespace {
+
+// The daily frames are counted in blocks of hours from this instant.
+const DateTime kFrameEpoch{2000, 1, 1};
+// The day on which the ad-paid skips were last refilled.
+const std::string kAdSkipDayKey = "battle_pass_time";
+
+bool HasTrack(const DBBattlePassReward& reward, BPRewardType type) {
+    switch (type) {
+        case BPRewardType::Normal:
+            return !reward.box_normal.empty();
+        case BPRewardType::Premium:
+            return !reward.box_bp.empty() && !DBHelper::Progress().bp_purchase.empty();
+        case BPRewardType::Premium2:
+            return !reward.data.empty() && !DBHelper::Progress().bp_purchase2.empty();
+    }
+    return false;
+}
+
+bool CanTake(const DBBattlePassReward& reward, BPRewardType type, bool (*isMarked)(const DBBattlePassReward&,
+                                                                                     BPRewardType)) {
+    return HasTrack(reward, type) && OnEnableReward(reward) && !isMarked(reward, type);
+}
+
+bool IsPurchasedFor(const std::string& purchase) {
+    return !purchase.empty() && purchase == GetCurrentBPTaskFrame("season");
+}
+
+bool HasReadyTask(const std::vector<Shared<DBBattlePassTask>>& tasks) {
+    return std::ranges::any_of(tasks, [](const auto& task) {
+        return AchievementUtils::CheckAchievementSuccess(task->action) &&
+               !AchievementUtils::GetAchievementComplete(task->action);
+    });
+}
+
+}  // namespace
+
+bool IsSeasonRunning(int season) {
+    const auto row = DBHelper::GetBPSeason(season);
+    const DateTime now = WallClock::UtcNow();
+    return row && row->show > 0 && row->start_date <= now && now < row->end_date;
+}
+
+bool CheckBattlePassSeason(int bpseason) {
+    const auto row = DBHelper::GetBPSeason(bpseason);
+    return row && row->show > 0;
+}
+
+std::string GetDailyFrameKey() {
+    const int hours = DBHelper::GetConfigInt("bp_daily_time_frame", 6);
+    if (hours == 0) return "h_0";
+    const auto elapsed = static_cast<int64_t>((WallClock::UtcNow() - kFrameEpoch).TotalHours());
+    return fmt::format("h_{}", elapsed / hours);
+}
+
+bool IsPurchasedBP() {
+    return IsPurchasedFor(DBHelper::Progress().bp_purchase);
+}
+
+bool IsPurchasedBP2() {
+    return IsPurchasedFor(DBHelper::Progress().bp_purchase2);
+}
+
+bool OnEnableReward(const DBBattlePassReward& reward) {
+    return DBHelper::Progress().bp_token >= reward.token;
+}
+
+bool CanClaim(const DBBattlePassReward& reward, BPRewardType type) {
+    return CanTake(reward, type, IsClaim);
+}
+
+bool CanReClaim(const DBBattlePassReward& reward, BPRewardType type) {
+    return CanTake(reward, type, IsReClaim);
+}
+
+int GetLastRewardPoint(int currentSeason) {
+    const auto levels = DBHelper::GetListBPReward(currentSeason);
+    return levels.empty() ? 0 : levels.back()->token;
+}
+
+bool HasPendingReward(int season) {
+    return std::ranges::any_of(DBHelper::GetListBPReward(season), [](const auto& level) {
+        return std::ranges::any_of(EnumValues<BPRewardType>(), [&](BPRewardType type) { return CanClaim(*level, type); });
+    });
+}
+
+bool HasPendingTask(int season) {
+    return HasReadyTask(DBHelper::GetListBPTask(season, "daily")) ||
+           HasReadyTask(DBHelper::GetListBPTask(season, "season"));
+}
+
+void ResetBPSeasonTask(int) {
+    ResetAchievements("PassSeason");
+}
+
+void ResetBPReward(int season) {
+    // The marks name no season, so a later season's level of the same number would read as taken.
+    for (const auto& level : DBHelper::GetListBPReward(season)) {
+        for (const BPRewardType type : EnumValues<BPRewardType>()) {
+            SetClaim(*level, type, 0);
+            SetReClaim(*level, type, 0);
+        }
+    }
+}
+
+void ResetBP(DBGameData& gameData, int season) {
+    DBUserProperty& progress = *gameData.data;
+    progress.bp_purchase.clear();
+    progress.bp_purchase2.clear();
+    progress.bp_token = 0;
+    progress.bp_season = season;
+    progress.bp_boost = {};
+    progress.bp_ad_skip = GetBattlePassAdSkip();
+    ResetBPReward(season);
+    ResetBPDailyTask(season);
+    ResetBPSeasonTask(season);
+}
+
+void ForceResetBattlePass(DBGameData& gameData, int nowSeason) {
+    ResetBP(gameData, nowSeason);
+}
+
+int GetBattlePassAdSkip() {
+    return DBHelper::GetConfigInt("battle_pass_ad_skip", 3);
+}
+
+void CheckAndResetFreeAdPass() {
+    const DateTime today = MyTimeManager::Now().Date();
+    const auto stored = DateTime::TryParse(UserData::GetDataString(kAdSkipDayKey));
+    if (!stored || stored->Date() != today) {
+        UserData::SetDataString(kAdSkipDayKey, today.ToString("%m/%d/%Y %H:%M:%S"));
+        DBHelper::Progress().bp_ad_skip = GetBattlePassAdSkip();
+    }
+    DBHelper::SaveProgress();
+}
+
+void CheckAndRestDailyTask() {
+    const std::string frame = GetCurrentBPTaskFrame("daily");
+    DBUserProperty& progress = DBHelper::Progress();
+    if (frame == progress.bp_daily_frame || HasPendingTask(GetRunningSeason().season)) return;
+    ResetBPDailyTask(progress.bp_season);
+    progress.bp_daily_frame = frame;
+}
+
+void CheckAndResetBattlePass() {
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    DBUserProperty& progress = *gameData->data;
+    const auto [running, season] = GetRunningSeason();
+    const int stored = progress.bp_season;
+    if (stored < 1) {
+        ResetBP(*gameData, season);
+    } else if (stored != season) {
+        progress.bp_boost = {};
+        // An ended season with rewards still to claim stays until they are claimed.
+        if (!HasPendingReward(stored)) ResetBP(*gameData, season);
+    } else if (running) {
+        CheckAndRestDailyTask();
+        CheckAndResetFreeAdPass();
+    } else {
+        progress.bp_boost = {};
+    }
+    DBHelper::SaveGameData(gameData);
+}
+
+std::vector<EquipmentStat> GetBattlePassStat() {
+    std::vector<EquipmentStat> stats;
+    for (const auto& [name, value] : DBHelper::Progress().bp_boost) {
+        const auto type = ParseEnum<ItemStatType>(name);
+        if (type && value > 0) stats.push_back({*type, value});
+    }
+    return stats;
 }
 
 }  // namespace BattlePassUtils

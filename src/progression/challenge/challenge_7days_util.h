@@ -2,12 +2,37 @@
 
 #include "data/challenge/challenge_7days_rows.h"
 
-// Counts what the player does towards the seven-day challenge.
+// Counts what the player does towards the seven-day challenge, starts it and reports its end. Points count whether or
+// not the challenge runs; without a challenge record nothing is counted.
 namespace Challenge7DaysUtil {
 
-// TODO(progression): add the points, save, and log the score.
-inline void RecordAddChallengeQuest(ChallengeQuestType /*type*/, int /*amount*/) {}
-// TODO(progression): set the quest's points to the value, log the difference, and save.
-inline void RecordChallengeQuest(ChallengeQuestType /*type*/, int /*value*/) {}
+// Adds the points, saves, and logs the score, also for 0.
+void RecordAddChallengeQuest(ChallengeQuestType type, int amount);
+// Sets the points, logs a change, and saves.
+void RecordChallengeQuest(ChallengeQuestType type, int value);
+void ReGetReachLevel();
+void RecordTalentUpgrade();
+// Marks a challenge day (1 to 7) and counts the days marked.
+void RecordLoginChallenge(int day);
+// The best world, less one while it is not complete.
+void CheckRecordCompleteWorld();
+// Never lowers the points and ignores worlds past 40. Does not save.
+void RecordCompleteWorld(int world);
+void ActiveChallenge();
+// A milestone or a quest of a day reached waits to be claimed.
+bool ShowChallengeNoti();
+// Logs the end of the challenge once.
+void CheckChallengeEnd();
+void LogTrackAddScore(ChallengeQuestType type, int amount);
+
+// Creates and starts the challenge when it is not yet, and brings the talent, level and world points up to date.
+void LoadConfigStatic();
+
+struct HomeStatus {
+    bool showButton = false;
+    bool badge = false;
+};
+// The home screen's check of its challenge button.
+HomeStatus CheckHomeStatus();
 
 }  // namespace Challenge7DaysUtil
