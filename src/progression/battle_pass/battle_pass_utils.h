@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/battle_pass/battle_pass_rows.h"
+#include "data/catalogue/equipment/equipment_stat.h"
 
 struct DBGameData;
-struct EquipmentStat;
 
 // The rules of the battle pass. Seasons and tasks go by the device's UTC clock.
 namespace BattlePassUtils {
