@@ -113,11 +113,12 @@ void RecordAddDailyQuestScore(MiniEventDailyQuestType type, int points) {
 
 void LogTrackDailyAddScore(const DBMiniEventDailyQuest& quest, int points) {
     const Shared<MiniEventData> progress = DBHelper::GetMiniEventData(quest.mini_event_name_code);
-    TKGameLog::LogEvent("mini_event_a_score",
-                        {{"event_name", quest.mini_event_name_code},
-                         {"quest_type", quest.variable},
-                         {"score", std::to_string(points)},
-                         {"current_score", std::to_string(progress ? progress->GetDailyQuestPoint(quest.questId) : 0)}});
+    TKGameLog::LogEvent(
+        "mini_event_a_score",
+        {{"event_name", quest.mini_event_name_code},
+         {"quest_type", quest.variable},
+         {"score", std::to_string(points)},
+         {"current_score", std::to_string(progress ? progress->GetDailyQuestPoint(quest.questId) : 0)}});
 }
 
 bool CanClaimAnyQuest(MiniEventType type) {

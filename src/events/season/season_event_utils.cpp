@@ -58,10 +58,11 @@ void RecordAddDailyQuestScore(SeasonEventDailyQuestType type, int amount) {
     const std::string season = GetSeasonEventConfigModel()->_EventName;
     ScoreShownQuests(*GetSeasonEventUserData(), DBHelper::GetListDBSeasonEventDailyQuest(), EnumName(type), amount,
                      [&](const DBSeasonEventDailyQuest& quest, int point) {
-                         TKGameLog::LogEvent("season_event_daily_add_score", {{"season", season},
-                                                                              {"quest_type", quest.variable},
-                                                                              {"score", std::to_string(amount)},
-                                                                              {"current_score", std::to_string(point)}});
+                         TKGameLog::LogEvent("season_event_daily_add_score",
+                                             {{"season", season},
+                                              {"quest_type", quest.variable},
+                                              {"score", std::to_string(amount)},
+                                              {"current_score", std::to_string(point)}});
                      });
     DBHelper::SaveGameData(DBHelper::GetGameData());
 }

@@ -159,8 +159,8 @@ bool HasTrack(const DBBattlePassReward& reward, BPRewardType type) {
     return false;
 }
 
-bool CanTake(const DBBattlePassReward& reward, BPRewardType type, bool (*isMarked)(const DBBattlePassReward&,
-                                                                                     BPRewardType)) {
+bool CanTake(const DBBattlePassReward& reward, BPRewardType type,
+             bool (*isMarked)(const DBBattlePassReward&, BPRewardType)) {
     return HasTrack(reward, type) && OnEnableReward(reward) && !isMarked(reward, type);
 }
 
@@ -222,7 +222,8 @@ int GetLastRewardPoint(int currentSeason) {
 
 bool HasPendingReward(int season) {
     return std::ranges::any_of(DBHelper::GetListBPReward(season), [](const auto& level) {
-        return std::ranges::any_of(EnumValues<BPRewardType>(), [&](BPRewardType type) { return CanClaim(*level, type); });
+        return std::ranges::any_of(EnumValues<BPRewardType>(),
+                                   [&](BPRewardType type) { return CanClaim(*level, type); });
     });
 }
 

@@ -51,12 +51,24 @@ bool OnEnableReward(const DBBattlePassReward& reward);
 // Whether the level's reward on the track may be claimed now (a bought track needs any pass mark), or claimed again.
 bool CanClaim(const DBBattlePassReward& reward, BPRewardType type);
 bool CanReClaim(const DBBattlePassReward& reward, BPRewardType type);
-inline bool CanClaimNormal(const DBBattlePassReward& reward) { return CanClaim(reward, BPRewardType::Normal); }
-inline bool CanClaimPremium(const DBBattlePassReward& reward) { return CanClaim(reward, BPRewardType::Premium); }
-inline bool CanClaimPremium2(const DBBattlePassReward& reward) { return CanClaim(reward, BPRewardType::Premium2); }
-inline bool CanReClaimNormal(const DBBattlePassReward& reward) { return CanReClaim(reward, BPRewardType::Normal); }
-inline bool CanReClaimPremium(const DBBattlePassReward& reward) { return CanReClaim(reward, BPRewardType::Premium); }
-inline bool CanReClaimPremium2(const DBBattlePassReward& reward) { return CanReClaim(reward, BPRewardType::Premium2); }
+inline bool CanClaimNormal(const DBBattlePassReward& reward) {
+    return CanClaim(reward, BPRewardType::Normal);
+}
+inline bool CanClaimPremium(const DBBattlePassReward& reward) {
+    return CanClaim(reward, BPRewardType::Premium);
+}
+inline bool CanClaimPremium2(const DBBattlePassReward& reward) {
+    return CanClaim(reward, BPRewardType::Premium2);
+}
+inline bool CanReClaimNormal(const DBBattlePassReward& reward) {
+    return CanReClaim(reward, BPRewardType::Normal);
+}
+inline bool CanReClaimPremium(const DBBattlePassReward& reward) {
+    return CanReClaim(reward, BPRewardType::Premium);
+}
+inline bool CanReClaimPremium2(const DBBattlePassReward& reward) {
+    return CanReClaim(reward, BPRewardType::Premium2);
+}
 // 0 without levels.
 int GetLastRewardPoint(int currentSeason);
 // A level's reward waits to be claimed (second claims do not count).

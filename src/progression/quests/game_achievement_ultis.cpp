@@ -47,7 +47,8 @@ void RecordAccLevel() {
 void RecordLoginGameAchievement() {
     DBUserProperty& progress = DBHelper::Progress();
     progress.list_game_achievement_login[GetCurrentLoginGameAchievement()] = true;
-    const auto days = std::ranges::count_if(progress.list_game_achievement_login, [](const auto& day) { return day.second; });
+    const auto days =
+        std::ranges::count_if(progress.list_game_achievement_login, [](const auto& day) { return day.second; });
     QuestCounter::Set(Achievement, NameOf(GameAchievementVariable::Login), static_cast<int>(days));
 }
 
