@@ -57,7 +57,7 @@ bool CheckRange(int value, std::string_view a_cond, std::string_view e_cond, std
     return e_cond.empty() || value <= NumberAfter(e_cond, tag);
 }
 
-// A stuck player is one who has lost the world often enough; the offer ends once past it.
+// The offer ends at a player level, or once the best world reaches the one named.
 bool CheckLoseEnd(std::string_view e_cond, int level, int best) {
     if (Contains(e_cond, "Lvl")) {
         const int endLevel = NumberAfter(e_cond, "Lvl");
@@ -81,12 +81,22 @@ struct Window {
     int64_t cycles = 0;  // whole repeats since the start
 };
 
-Window ReadWindow(const DBShopItem& row, const std::string& fuseItemKey, DateTime now) {
+// Fuse offers keep their starts apart, one for each owned pair.
+struct WindowKey {
+    bool isFuse;
+    std::string key;
+};
+
+WindowKey KeyOf(const DBShopItem& row, const std::string& fuseItemKey) {
     const bool isFuse = row.cond_type == "Fuse" && !fuseItemKey.empty();
+    return {isFuse, isFuse ? fuseItemKey : row.name_code};
+}
+
+Window ReadWindow(const DBShopItem& row, const std::string& fuseItemKey, DateTime now) {
+    const WindowKey key = KeyOf(row, fuseItemKey);
     Window window;
-    window.start = row.data && row.data->start_time
-                       ? row.data->start_time
-                       : DBHelper::GetOfferStartTime(isFuse, isFuse ? fuseItemKey : row.name_code);
+    window.start =
+        row.data && row.data->start_time ? row.data->start_time : DBHelper::GetOfferStartTime(key.isFuse, key.key);
     if (!window.start || !row.data) return window;
     window.elapsedMinutes = (now - *window.start).TotalMinutes();
     window.duration = MyUtils::ParseTime(row.data->duration);
@@ -183,8 +193,8 @@ bool CheckTimeAvail(bool passCondition, const DBShopItem& row, const std::string
     const Window window = ReadWindow(row, fuseItemKey, now);
     if (!window.start) {
         if (!passCondition) return false;
-        const bool isFuse = row.cond_type == "Fuse" && !fuseItemKey.empty();
-        DBHelper::SetOfferStartTime(isFuse ? fuseItemKey : row.name_code, isFuse, now);
+        const WindowKey key = KeyOf(row, fuseItemKey);
+        DBHelper::SetOfferStartTime(key.key, key.isFuse, now);
         return true;
     }
     if (!row.data || row.data->duration.empty()) return true;
