@@ -1,4 +1,5 @@
 #include "backend/signin/identity_results.h"
+#include "backend/signin/login_fb_helper.h"
 #include "backend/signin/login_manager.h"
 #include "backend/signin/my_apple_util.h"
 #include "backend/signin/my_facebook_util.h"
@@ -96,6 +97,17 @@ TEST_F(SignInProviders, TheGameServiceNeedsTheNetworkToBeSetUp) {
     PlayGameServices::getInstance().InitPlayServices();
     EXPECT_FALSE(PlayGameServices::getInstance().IsConfigured());
     EXPECT_FALSE(Await(DoLoginPlayServices()));
+}
+
+TEST_F(SignInProviders, TheLoginHelperHearsWhetherTheSocialLoginWorked) {
+    std::vector<bool> heard;
+    Identity().Script(Provider::Social, {Succeed, Cancel});
+    LoginFBHelper helper;
+    helper.LoginFacebook([&](bool success) { heard.push_back(success); });
+    RunFrames(2);
+    helper.LoginFacebook([&](bool success) { heard.push_back(success); });
+    RunFrames(2);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SignInProviders, ASecondSocialLoginTakesOverTheCallbacks) {
