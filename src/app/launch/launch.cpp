@@ -3,6 +3,8 @@
 #include "backend/api/api_service.h"
 #include "data/config/build_configs.h"
 #include "engine/core/services.h"
+#include "engine/scene/scenes.h"
+#include "foundation/scenes/scene_config.h"
 #include "local_backend/local_backend.h"
 #include "platform/data_folder.h"
 
@@ -25,5 +27,5 @@ void LaunchGame(const LaunchOptions& options) {
     if (!options.offline) {
         APIService::getInstance().API_ENDPOINT = options.server.empty() ? StartLocalBackend() : options.server;
     }
-    // TODO(app): load the splash scene.
+    Scenes::Load(SceneConfig::SCENE_SPLASH);
 }

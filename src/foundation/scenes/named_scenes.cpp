@@ -14,8 +14,7 @@ void BuildEmptyScene(Node& root) {
 }
 
 constexpr const char* kScenes[] = {
-    // TODO(app): the splash and the check for asset bundles.
-    SceneConfig::SCENE_SPLASH,
+    // TODO(app): the check for asset bundles.
     SceneConfig::SCENE_CHECK_ASSETS,
     // TODO(backend): signing in.
     SceneConfig::SCENE_LOGIN,

@@ -1,0 +1,371 @@
+#include "app/splash/scene_splash.h"
+
+#include "analytics/ads/my_max_sdk_manager.h"
+#include "analytics/segments/user_segment_manager.h"
+#include "analytics/tk_game_log.h"
+#include "analytics/tracking/game_time.h"
+#include "app/loading/popup_loading.h"
+#include "app/remote_config/my_firebase.h"
+#include "app/time/my_time_manager.h"
+#include "backend/errors/error_mgr.h"
+#include "backend/helper/account.h"
+#include "backend/helper/config_sync.h"
+#include "backend/records/sign_in_record.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/config/config_values.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/game_config_values.h"
+#include "data/config/game_player_prefs.h"
+#include "data/enums/game_mode.h"
+#include "data/rewards/error_code.h"
+#include "data/save/account.h"
+#include "data/save/db_game_data.h"
+#include "data/save/db_player.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/game_play_count_model.h"
+#include "data/save/user_data.h"
+#include "data/store/tables.h"
+#include "engine/core/random.h"
+#include "engine/time/wall_clock.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/constants.h"
+#include "foundation/popups/popup_message.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/util/call_func_delay.h"
+#include "foundation/util/platform_utils.h"
+#include "foundation/util/simple_log.h"
+#include "foundation/util/string_utils.h"
+#include "rules/setup/offline_mgr.h"
+
+namespace {
+
+constexpr int kPhases = std::size(SceneSplash::LOADING_PHARASE_PERCENT);
+constexpr float kPhaseCap = 0.95f;
+
+int RequireOnline(std::string_view lenient, std::string_view strict) {
+    const std::string requirement = MyFirebase::GetRemoteConfigString("require_online", "");
+    if (requirement.find(lenient) != std::string::npos) return 1;
+    return requirement.find(strict) != std::string::npos ? 2 : 0;
+}
+
+std::string Text(std::string_view term, std::string_view fallback, LanguageCategory category) {
+    return LanguageUtils::GetLocalizeString(term, fallback, category);
+}
+
+std::string Capitals(std::string_view term, std::string_view fallback, LanguageCategory category) {
+    return StringUtils::ToUpper(Text(term, fallback, category));
+}
+
+std::string RetryLabel() {
+    return Capitals("retry", "Retry", LanguageCategory::Default);
+}
+
+std::string NoticeTitle() {
+    return Capitals("notice", "Notice", LanguageCategory::Default);
+}
+
+}  // namespace
+
+int SceneSplash::CheckRequireOnlineFirstOpen() {
+    return RequireOnline("open0", "open1");
+}
+
+int SceneSplash::CheckRequireOnlineLogin() {
+    return RequireOnline("config0", "config1");
+}
+
+const char* SceneSplash::RunSceneOf(GameMode mode) {
+    // TODO(run): SceneBossRaidMode::Open, SceneEndlessMode::Open and SceneStoryMode::Open, behind the loading screen.
+    switch (mode) {
+        case GameMode::BossRaid:
+            return SceneConfig::SCENE_BOSS_RAID_MODE;
+        case GameMode::Endless:
+            return SceneConfig::SCENE_ENDLESS;
+        default:
+            return SceneConfig::SCENE_STORY_MODE;
+    }
+}
+
+void SceneSplash::OnCreate() {
+    // TODO(app): LocalNotificationMgr::InitLocalNotification.
+}
+
+void SceneSplash::OnStart() {
+    // TODO(home): UIHeader::Hide and UIHeader::UpdateCountFx.
+    PopupLoading::Hide();
+    // TODO(app): the scene base's start, MyTimeManager::LogTimeOpenGame and the splash pictures' refresh.
+    loading_phrase = 0;
+    loading_time_start = Time::RealNow();
+    loadingProgress = 5;
+    SetBar(0.05f);
+    SetSegment();
+    GamePlayerPrefs::IncreaseOpenGameCount();
+    DBHelper::ClearCache();
+    // TODO(app): MyFirebase::InitAsync, whose values the steps below read as they come to them.
+    GameConfigManager::getInstance().CheckUpdateGameVersion();
+    InitApp();
+}
+
+void SceneSplash::Update() {
+    if (loading_phrase >= kPhases) return;
+    const float share = LOADING_PHARASE_PERCENT[loading_phrase];
+    SetBar((share * std::min(SecondsSincePhaseStart() / PHRASE_TIME, kPhaseCap) + loadingProgress) / 100);
+}
+
+void SceneSplash::NextPhrase() {
+    ++loading_phrase;
+    loading_time_start = Time::RealNow();
+    loadingProgress = 0;
+    for (int i = 0; i < std::min(loading_phrase, kPhases); ++i) loadingProgress += LOADING_PHARASE_PERCENT[i];
+    SetBar(loadingProgress / 100);
+}
+
+void SceneSplash::InitApp() {
+    // TODO(app): MyDeeplinkManager::InitDeeplink.
+    CheckFirstOpen();
+    // TODO(app): GameSetting and SoundManager::UpdateSoundMusicSetup.
+    TKGameLog::LogEvent("load_flash_screen", {{"time_elapse", SecondsSincePhaseStart()}});
+    GameConfigManager::getInstance().CheckUpdateGameConfig(Bind(this, &SceneSplash::OnUpdateGameConfigComplete));
+    GameTime::start_game_time() = WallClock::UtcNow();
+    CheckLogin();
+}
+
+void SceneSplash::CheckFirstOpen() {
+    if (GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_FIRST_OPEN) < 1) {
+        TKGameLog::LogEvent("FO");
+        GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_FIRST_OPEN, 1);
+        // TODO(app): LocalNotificationMgr::SendFirstSessionNotifications.
+    }
+    // TODO(app): LocalNotificationMgr::SendNotiSessionStart(false).
+}
+
+void SceneSplash::SetSegment() {
+    // Which property should carry the map segment is still open; the account's name is where it has always gone.
+    if (const int segment = GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_USER_MAP_SEGMENT); segment >= 1)
+        TKGameLog::SetFirebaseUserProperty("username", std::to_string(segment));
+}
+
+void SceneSplash::OnUpdateGameConfigComplete(bool ok) {
+    if (!ok || !IsActive()) return;
+    // TODO(app): SplashLoader::UpdateUI.
+}
+
+void SceneSplash::CheckLogin() {
+    APIHelper::GetPlayerToken().empty() ? RunOfflineMission(false) : Login(true);
+}
+
+void SceneSplash::Login(bool nextPhrase) {
+    if (nextPhrase) NextPhrase();
+    APIHelper::RequestDate([](bool ok, int code, const auto&) { SimpleLog::Log("Server time", ok, code); });
+    if (APIHelper::GetPlayerToken().empty()) return RunOfflineMission(false);
+
+    APIHelper::LoginDevice(Bind(this, [this](bool ok, int code, const Shared<LoginResponse>& response) {
+        if (ok) {
+            const Shared<DBPlayer> player = DBHelper::GetPlayer();
+            if (player) {
+                SimpleLog::Log("Login device", player->username, player->uid);
+                // TODO(app): the uid as the push service's user id (OneSignalManager::SetUserID, when
+                // GamePlayerPrefs::IsSaveOneSignalID) and as the ad mediation's.
+            }
+            if (response && response->data && response->data->need_reload) GamePlayerPrefs::SetReloadPlayerData(1);
+            TKGameLog::SetFirebaseUserProperty(Shared<DBPlayer>(), Shared<DBGameData>());
+            return LoadPlayerData();
+        }
+        // An answer that names no reason, such as "{}", rejects nothing: the save on this device stays.
+        if (code == ErrorCode::SERVER_ERROR || code == ErrorCode::NO_ANSWER || code == ErrorCode::NONE)
+            return AskRetryLogin(code);
+        if (code == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE) return OnLoginAnotherDevice();
+        RunOfflineMission(true);
+    }));
+}
+
+void SceneSplash::OnLoginAnotherDevice() {
+    namespace SignIn = ExternalModules::LoginManager;
+    PopupLoading::Show("Loading");
+    std::optional<SignIn::LoginData> record = SignIn::GetLoginData();
+    if (!record) return RunOfflineMission(true);
+    record->update_type = 2;
+    OfflineMgr::InitData();
+    record->Normalize();
+    APIHelper::LoginWithFirebase(*record, Bind(this, [this](bool ok, int, const Shared<FBLoginResponse>& response) {
+        if (!ok || !response || !response->data) return RunOfflineMission(true);
+        APIHelper::SetPlayerToken(response->data->token);
+        DBHelper::ClearAllPlayerData();
+        // Nothing of the account is left on the device, so whatever the next sign-in says, it comes from the backend.
+        GamePlayerPrefs::SetReloadPlayerData(1);
+        Login(false);
+    }));
+}
+
+void SceneSplash::AskRetryLogin(int errorCode) {
+    const std::string message = ErrorMgr::getErrorCodeString(errorCode);
+    const std::string title = Capitals("connect_server_fail", "Connect to server fail!", LanguageCategory::Default);
+    const auto retryLater =
+        Bind(this, [this] { CallFuncDelay::CallFunc(1, true, Bind(this, &SceneSplash::DoRetryLogin)); });
+    if (GamePlayerPrefs::IsShouldReloadPlayerData())
+        return PopupMessage::Show(message, title, RetryLabel(), retryLater, true);
+
+    switch (CheckRequireOnlineLogin()) {
+        case 2:
+            TKGameLog::LogEvent("aski");
+            return PopupMessage::Show(message, title, RetryLabel(), retryLater, true);
+        case 1:
+            TKGameLog::LogEvent("aski");
+            return PopupMessage::Show2Btns(message, title, RetryLabel(), Bind(this, &SceneSplash::DoRetryLogin),
+                                           Text("play_anyway", "Play Anyway", LanguageCategory::Default),
+                                           Bind(this, &SceneSplash::ContinueLogin),
+                                           PopupMessage::ButtonPosition::Right);
+        default:
+            return OpenNextScene();
+    }
+}
+
+void SceneSplash::RunOfflineMission(bool clearData) {
+    if (!DBHelper::GetPlayer() || clearData || !DBHelper::GetGameData()) OfflineMgr::InitData();
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LAST_CONFIG, Constants::CONFIG_VERSION);
+    APIHelper::CONFIG_SET_NAME() = MyFirebase::GetConfigSetName();
+    if (MyUtils::CheckInternet()) {
+        MyMaxSDKManager::getInstance().LoadInterstitial(false);
+        MyMaxSDKManager::getInstance().LoadRewardedAd(false);
+    }
+    CheckInternetBeforePlay();
+}
+
+void SceneSplash::CheckInternetBeforePlay() {
+    PopupLoading::Hide();
+    const int requirement = CheckRequireOnlineFirstOpen();
+    if (MyUtils::CheckInternet() || requirement < 1) return PlayAnyway();
+    AskActiveInternet(requirement);
+}
+
+void SceneSplash::AskActiveInternet(int type) {
+    TKGameLog::LogEvent("aski");
+    const std::string message =
+        Text("ask_internet", "Please turn on your internet connection for the game to load more resources!",
+             LanguageCategory::Common);
+    if (type == 2)
+        return PopupMessage::Show(message, NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::RetryInternet), true);
+    PopupMessage::Show2Btns(message, NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::RetryInternet),
+                            Text("play_anyway", "Play Anyway", LanguageCategory::Default),
+                            Bind(this, &SceneSplash::PlayAnyway), PopupMessage::ButtonPosition::Right);
+}
+
+void SceneSplash::RetryInternet() {
+    PopupLoading::Show("Loading...");
+    CallFuncDelay::CallFunc(1, true, Bind(this, &SceneSplash::CheckInternetBeforePlay));
+}
+
+void SceneSplash::LoadPlayerData() {
+    NextPhrase();
+    if (DBHelper::GetPlayer() && DBHelper::GetGameData() && !GamePlayerPrefs::IsShouldReloadPlayerData())
+        return OpenNextScene();
+    APIHelper::LoadPlayerData(Bind(this, [this](bool ok, int code, const auto&) {
+        if (!ok) return AskRetryLoadGears(code);
+        GamePlayerPrefs::SetReloadPlayerData(0);
+        OpenNextScene();
+    }));
+}
+
+void SceneSplash::AskRetryLoadGears(int errorCode) {
+    PopupMessage::Show(StringUtils::ToUpper(ErrorMgr::getErrorCodeString(errorCode)), NoticeTitle(), RetryLabel(),
+                       Bind(this, &SceneSplash::LoadPlayerData), true);
+}
+
+void SceneSplash::OpenNextScene() {
+    CallFuncDelay::CallFunc(0, true, Bind(this, &SceneSplash::DoOpenNextScene));
+}
+
+void SceneSplash::DoOpenNextScene() {
+    GameConfigManager::getInstance().LoadInitValues();
+    const bool finishedTutorial = UserData::GetIsFinishTut();
+    GamePlayerPrefs::SetReloadPlayerData(0);
+    DBHelper::ForceReloadHeroConfigs();
+    // TODO(run): GameDataManager::LoadHeroData.
+    // TODO(app): MyTimeManager::SetToday and StartupCheck::CheckOnOpenGame, the start-of-day reset.
+    UserSegmentManager::CheckMyUserSegment();
+    // TODO(analytics): the tracking-permission prompt for "splash".
+    TKGameLog::LogEvent("load_splash_complete", {{"time", MyTimeManager::GetTimeFromOpenGame()}});
+    if (finishedTutorial) return GoToHomeScene();
+
+    if (MyFirebase::GetRemoteConfigInt("disable_tut", 0) < 1) GamePlayerPrefs::SetInt("pref_should_show_tut", 1);
+    // TODO(run): GameDataManager: story mode, standard play, world 1, world and perk scales 1.
+    UserData::SaveCurWorldID(1, true);
+    TKGameLog::LogEvent("flash_to_tut", {{"elapse_time", SecondsSincePhaseStart()}});
+    TKGameLog::LogScreen("StoryMode", "Splash");
+    // TODO(app): SoundConfig::StopAllMusic.
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    ++gameData->data->play_story_mode_count;
+    ++gameData->data->GetGamePlayCount(GameMode::StoryMode, 1)->m_PlayCount;
+    DBHelper::SaveGameData(gameData);
+    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
+}
+
+void SceneSplash::GoToHomeScene() {
+    APIHelper::GetPlayerToken();
+    TKGameLog::LogEvent("flash_to_home", {{"elapse_time", SecondsSincePhaseStart()}});
+    GamePlayerPrefs::SetString("pref_splash_screen_bg", DBHelper::GetConfigString("splash_name", ""));
+    // TODO(app): OneSignalManager::SendTag("player_level") when a push id was saved.
+    // TODO(home): SceneHome::show_ads_open = show_ads_open.
+    TKGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
+
+    // TODO(run): GameDataManager::IsSavedMission loads the saved run and stores its m_Hero_UID as the current hero;
+    // a daily challenge's run is then dropped (ClearMissionData) unless its day (DailyChallengeUtils::
+    // GetDailyChallengeTime, TODO(progression)) is today and DailyChallengeData::Validate holds, and otherwise gives
+    // GameDataManager its advantage and disadvantage. Until then no run is saved.
+    const std::optional<GameMode> savedRun;
+    if (!savedRun) return DoGoToHome();
+    OfferSavedRun(*savedRun);
+}
+
+void SceneSplash::OfferSavedRun(GameMode mode) {
+    const LogParams world{{"world", UserData::GetCurWorldID()}};
+    if (MyFirebase::GetRemoteConfigInt("saved_game_start_15", 0) >= 1) {
+        // No question: the run opens paused, in the scene of its own mode.
+        SceneConfig::getInstance().m_ContinueRequestExist = true;
+        return OpenSavedRun(mode);
+    }
+    SceneConfig::getInstance().m_ContinueRequestExist = false;
+    TKGameLog::LogEvent("room_restart_ask", world);
+    PopupMessage::Show2Btns(Text("msg_play_previous", "Resume previous progress?", LanguageCategory::Home),
+                            Text("cancel", "Cancel", LanguageCategory::Ingame),
+                            Bind(this,
+                                 [this, world] {
+                                     // TODO(run): GameDataManager::ClearMissionData.
+                                     TKGameLog::LogEvent("room_restart_cancel", world);
+                                     DoGoToHome();
+                                 }),
+                            Text("confirm", "Confirm", LanguageCategory::Common),
+                            Bind(this,
+                                 [this, mode, world] {
+                                     OpenSavedRun(mode);
+                                     TKGameLog::LogEvent("room_restart_ok", world);
+                                 }),
+                            PopupMessage::ButtonPosition::Left);
+}
+
+void SceneSplash::OpenSavedRun(GameMode mode) {
+    SceneConfig::LoadSceneWithLoadingScreen(RunSceneOf(mode), true, false);
+}
+
+void SceneSplash::DoGoToHome() {
+    // TODO(home): SceneHome::FROM_SCENE = "SplashScreen".
+    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, false);
+}
+
+void SceneSplash::ShowRandomTip(int count) {
+    if (count < 1 || !txtTip) return;
+    const std::string tip = LanguageUtils::GetLocalizeString(fmt::format("loading_tip_{}", Random::Range(1, count + 1)),
+                                                             "", LanguageCategory::Default);
+    if (!tip.empty()) txtTip->SetText(tip);
+}
+
+void SceneSplash::SetBar(float value) {
+    if (m_PrgBar) m_PrgBar->SetFillAmount(value);
+}
+
+float SceneSplash::SecondsSincePhaseStart() const {
+    return Time::RealNow() - loading_time_start;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+enum class GameMode;
+class UiImage;
+class UiLabel;
+
+// The first scene: brings the services up, signs the device in, loads the player's data when it has to, and leaves for
+// the home scene, the first mission or the run that was saved when the app closed. Every entry runs it all again, so a
+// screen that signs the player in or out comes back here rather than patching state in place.
+class SceneSplash : public Component {
+public:
+    // The bar's share of each phase, in percent, and the seconds in which a phase fills up to its cap on its own.
+    static constexpr float LOADING_PHARASE_PERCENT[] = {20, 50, 20, 10};
+    static constexpr float PHRASE_TIME = 5;
+
+    // What "require_online" asks: 0 nothing, 1 a prompt that lets the player go on, 2 one that only retries.
+    static int CheckRequireOnlineFirstOpen();
+    static int CheckRequireOnlineLogin();
+    // The scene that plays a saved run of that mode.
+    static const char* RunSceneOf(GameMode mode);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    void NextPhrase();
+    void InitApp();
+    void CheckLogin();
+    void Login(bool nextPhrase);
+    void RunOfflineMission(bool clearData);
+    void LoadPlayerData();
+    void OpenNextScene();
+    void DoOpenNextScene();
+    void GoToHomeScene();
+    void DoGoToHome();
+    // Asks whether to resume, unless "saved_game_start_15" says to resume paused without asking.
+    void OfferSavedRun(GameMode mode);
+
+    void CheckInternetBeforePlay();
+    void AskActiveInternet(int type);
+    void PlayAnyway() { OpenNextScene(); }
+    void RetryInternet();
+    void AskRetryLogin(int errorCode);
+    void ContinueLogin() { OpenNextScene(); }
+    void DoRetryLogin() { Login(false); }
+    void AskRetryLoadGears(int errorCode);
+
+    void CheckFirstOpen();
+    void SetSegment();
+    void OnUpdateGameConfigComplete(bool ok);
+    // For the scene's animations: one of the `count` loading tips at random.
+    void ShowRandomTip(int count);
+    void ChangeTip() {}
+    void CheckHomeAds() {}
+
+    Ref<UiImage> m_PrgBar;
+    Ref<UiLabel> txtTip;
+    Ref<UiImage> m_ImgSplash, m_ImgLogo;
+    bool show_ads_open = false;
+    int loading_phrase = 0;
+    float loading_time_start = 0;
+    float loadingProgress = 0;
+
+private:
+    void OnLoginAnotherDevice();
+    void OpenSavedRun(GameMode mode);
+    void SetBar(float value);
+    float SecondsSincePhaseStart() const;
+};

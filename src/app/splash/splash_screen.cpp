@@ -1,0 +1,25 @@
+#include "app/splash/scene_splash.h"
+#include "engine/scene/scenes.h"
+#include "foundation/kit/kit.h"
+#include "foundation/scenes/my_canvas_scaler.h"
+#include "foundation/scenes/scene_config.h"
+
+using namespace kit;
+
+namespace {
+
+// The emblem and the title high up, the hero in the dusk, and the bar low down where the thumb is.
+void BuildSplashScreen(SceneSplash& scene) {
+    Page(scene, {.backdrop = "UI/Splash/splash"},
+         Column({.gap = 0}, Image("UI/Splash/logo").Size(220).Named("ImgLogo").Into(scene.m_ImgLogo),
+                Title("GORVASK").FontSize(84).Outlined().Named("LbTitle"))
+             .At(Anchor::Top, {0, -90}),
+         Column({.gap = 12}, Bar(Tone::Reward, 0.05f).Height(30).FillWidth(40).Named("PrgBar").Into(scene.m_PrgBar),
+                Caption().Outlined().Named("TxtTip").Into(scene.txtTip))
+             .FillWidth(40)
+             .At(Anchor::Bottom, {0, 80}));
+    scene.GetNode().Add<MyCanvasScaler>();
+}
+GV_SCENE(SceneConfig::SCENE_SPLASH, BuildSplashScreen);
+
+}  // namespace
