@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](AdsTest& t) { t.RunSeconds(1), t.Tap("BtnCloseAd"); },
                      {false},
                      {"Ad1", "ad_can_show", "Ad4"}},
-        RewardedCase{"NoFillAfterTheRetries", NoFill, {}, {false}, {"Ad1", "Rd", "Rd", "Ad3"}},
+        // The remote "retry_ad_time" is 1 unless configured.
+        RewardedCase{"NoFillAfterTheRetries", NoFill, {}, {false}, {"Ad1", "Rd", "Ad3"}},
         RewardedCase{"ALoadErrorAfterTheRetries",
                      [](AdsTest& t) {
                          NoFill(t);
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {},
                      {false},
-                     {"Ad1", "Rd", "Rd", "Ad3"}},
+                     {"Ad1", "Rd", "Ad3"}},
         RewardedCase{
             "NoFillOffline", [](AdsTest& t) { NoFill(t), t.Phone().m_IsOnline = false; }, {}, {false}, {"Ad1"}},
         RewardedCase{"LowMemory", [](AdsTest& t) { t.Phone().m_FreeMemoryMb = 200; }, {}, {false}, {}},
