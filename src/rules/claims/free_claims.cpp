@@ -12,6 +12,8 @@
 #include "data/save/currency.h"
 #include "data/save/db_user_property.h"
 #include "data/save/save_reward.h"
+#include "engine/scene/message_bus.h"
+#include "foundation/events/game_event.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rewards/loot/reward_words.h"
 #include "rules/claims/claim.h"
@@ -39,7 +41,9 @@ void GrantAdReward(Shared<DBAdRewards> row) {
     ++gameData->data->GetAdRewards()->current_level;
     SaveGranted(gameData, reward);
     TaskCreator::AddTaskUpdateGameData();
-    // TODO(home): UIHeader::UpdateUI, so that the header shows the new balances.
+    // The screen that asked has answered long ago; the header learns of the new balances here.
+    MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
+    // TODO(home): UIHeader::UpdateUI as well, for the level and the stamina beside the wallets.
 }
 
 }  // namespace
