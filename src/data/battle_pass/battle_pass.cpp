@@ -80,13 +80,14 @@ void IncreaseBPToken(DBGameData& gameData, int valueChange, std::string_view, Ev
     tokens = TruncateToInt(static_cast<double>(tokens) + valueChange);
 
     const auto next = BattlePassUtils::GetNextReward(tokens, season);
-    if (!next) return;
+    const auto seasonRow = GetBPSeason(season);
+    if (!next || !seasonRow) return;
     customData["level"] = std::to_string(levelBefore);
     customData["season_id"] = std::to_string(season);
     customData["goal"] = std::to_string(next->token);
     customData["score"] = std::to_string(valueChange);
     customData["current_score"] = std::to_string(tokens);
-    customData["name_code"] = GetBPSeason(season)->name_code;
+    customData["name_code"] = seasonRow->name_code;
     TKGameLog::LogEvent("battle_pass_add_score", customData);
     SimpleLog::LogEvent("battle_pass_add_score", customData);
 }

@@ -46,24 +46,12 @@ void RewardAmounts::AddAmounts(const RewardAmounts& other) {
     for (const RewardCounter& counter : kCounters) {
         if (counter.type != RewardType::bp_token) Add(this->*counter.field, other.*counter.field);
     }
-    AddDict(shards, other.shards);
-    AddDict(material, other.material);
-    AddDict(element, other.element);
-    AddDict(bp_boost, other.bp_boost);
-    AddDict(keys, other.keys);
-    AddDict(skins, other.skins);
-    AddDict(heroes, other.heroes);
+    ForEachMap([](auto& map, const auto& add) { AddDict(map, add); }, *this, other);
 }
 
 void RewardAmounts::Scale(int factor, std::initializer_list<RewardType> except) {
     for (const RewardCounter& counter : kCounters) {
         if (std::ranges::count(except, counter.type) == 0) Multiply(this->*counter.field, factor);
     }
-    MultipleDict(shards, factor);
-    MultipleDict(material, factor);
-    MultipleDict(element, factor);
-    MultipleDict(bp_boost, factor);
-    MultipleDict(keys, factor);
-    MultipleDict(skins, factor);
-    MultipleDict(heroes, factor);
+    ForEachMap([factor](auto& map) { MultipleDict(map, factor); }, *this);
 }

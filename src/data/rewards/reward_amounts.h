@@ -55,6 +55,19 @@ struct RewardAmounts {
     bool operator==(const RewardAmounts&) const = default;
 
 protected:
+    // Calls `visit` once for each kind of map, with that map of every one of `amounts`, in the order in which bundles
+    // merge them.
+    template <class Visit, class... Amounts>
+    static void ForEachMap(Visit visit, Amounts&... amounts) {
+        visit(amounts.shards...);
+        visit(amounts.material...);
+        visit(amounts.element...);
+        visit(amounts.bp_boost...);
+        visit(amounts.keys...);
+        visit(amounts.skins...);
+        visit(amounts.heroes...);
+    }
+
     // Battle-pass tokens are not merged: they keep the value that they have here.
     void AddAmounts(const RewardAmounts& other);
     void Scale(int factor, std::initializer_list<RewardType> except);

@@ -63,6 +63,20 @@ TEST_F(OfferDataTest, MergesAndScales) {
     EXPECT_EQ(offer->gold, INT_MAX);
 }
 
+TEST_F(OfferDataTest, EveryMapMergesAndScales) {
+    const char* maps = R"("keys":{"gold":1},"skins":{"Ninja":1},"bp_boost":{"atk":0.5},"shards":{"Knight":1},)"
+                       R"("material":{"boots":1},"element":{"2":1},"heroes":{"Mage":1})";
+    const auto offer = OfferData::FromString(fmt::format("{{{}}}", maps));
+    offer->AddOffer(OfferData::FromString(fmt::format("{{{}}}", maps)));
+    offer->Multiple(2);
+
+    EXPECT_EQ(offer->ToString(),
+              OfferData::FromString(R"({"keys":{"gold":4},"skins":{"Ninja":4},"bp_boost":{"atk":2.0},)"
+                                    R"("shards":{"Knight":4},"material":{"boots":4},"element":{"2":4},)"
+                                    R"("heroes":{"Mage":4}})")
+                  ->ToString());
+}
+
 TEST_F(OfferDataTest, CountsWhatThereIsToShow) {
     const std::pair<const char*, int> cases[] = {{"{}", 0},
                                                  {R"({"heroes":{"Knight":1},"bp_token":5})", 0},
