@@ -27,6 +27,7 @@ public:
     std::string m_OperatingSystem = "Linux";
 
     std::string m_AppIdentifier = "com.gorvask.game";
+    std::string m_ProductName = "Gorvask";
     std::string m_AppVersion = "1.0.0";
     int m_AppVersionCode = 100;
 };

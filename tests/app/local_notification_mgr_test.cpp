@@ -1,0 +1,94 @@
+#include "app/notifications/local_notification_mgr.h"
+
+#include "app/notifications/one_signal_manager.h"
+#include "backend/api/api_service.h"
+#include "backend/api/player_token.h"
+#include "backend/scripted_backend.h"
+#include "data/config/game_player_prefs.h"
+#include "engine/time/wall_clock.h"
+#include "support/data_test.h"
+
+namespace {
+
+using Scheduled = LocalNotifications::Scheduled;
+
+class LocalNotificationMgrTest : public DataTest {
+protected:
+    LocalNotifications& Service() { return Services::Get<LocalNotifications>(); }
+    // Minutes from now of each pending notification, by id.
+    std::map<int, double> PendingMinutes() {
+        std::map<int, double> minutes;
+        for (const Scheduled& each : Service().Pending())
+            minutes[each.id] = (each.notification.fireTime - WallClock::Now()).TotalMinutes();
+        return minutes;
+    }
+
+    LocalNotificationMgr& m_Manager = LocalNotificationMgr::getInstance();
+};
+
+TEST_F(LocalNotificationMgrTest, EachStartSchedulesTheStandingRemindersOnceFromThatStart) {
+    m_Manager.InitLocalNotification();
+    ASSERT_EQ(Service().Channels().size(), 1u);
+    EXPECT_EQ(Service().Channels().begin()->second.description, "Notification Channel Gorvask");
+
+    m_Manager.SendFirstSessionNotifications();
+    m_Manager.SendNotiSessionStart(false);
+    GetClock().Advance(TimeSpan::FromMinutes(10));
+    m_Manager.SendNotiSessionStart(false);
+
+    EXPECT_EQ(PendingMinutes(), (std::map<int, double>{{1002, 1440},
+                                                       {1003, 2880},
+                                                       {1004, 4320},
+                                                       {1005, 5760},
+                                                       {1006, 7200},
+                                                       {1007, 8640},
+                                                       {1009, 960},
+                                                       {1012, 360},
+                                                       {1013, 1440},
+                                                       {1014, 2880},
+                                                       {1015, 180},
+                                                       {1016, 1620},
+                                                       {1017, 3060}}));
+    const std::vector<Scheduled> pending = Service().Pending();
+    EXPECT_EQ(pending.front().notification.title, "Open the game to claim your daily rewards!");
+    EXPECT_EQ(pending.front().notification.layout, 1002);
+
+    // Claiming the patrol leaves its shorter reminder alone under the shared id.
+    m_Manager.SendNoti_PatrolFull(false);
+    m_Manager.SendNoti_Patrol(60);
+    EXPECT_EQ(PendingMinutes().at(1009), 60);
+    EXPECT_EQ(Service().Pending()[6].notification.title, "Your patrol reward is available!");
+
+    // A test reminder fires at once; a cancelled one is gone.
+    m_Manager.SendNoti_Stamina(true);
+    EXPECT_EQ(Service().CheckStatus(1012), LocalNotifications::Status::Delivered);
+    Service().Cancel(1002);
+    EXPECT_EQ(Service().CheckStatus(1002), LocalNotifications::Status::Unknown);
+    EXPECT_EQ(PendingMinutes().count(1002), 0u);
+}
+
+TEST_F(LocalNotificationMgrTest, ThePushIdReachesTheBackendOnceAndNeverEmpty) {
+    ScriptedBackend backend;
+    APIService::getInstance().API_ENDPOINT = backend.Url();
+    APIHelper::SetPlayerToken("token-1");
+    backend.Answer(200, R"({"success": 1, "data": {}})");
+    OneSignalManager& push = OneSignalManager::getInstance();
+
+    push.ReSendIdToServer();
+    RunFrames(10);
+    EXPECT_TRUE(backend.TakeRequests().empty()) << "no push id is stored";
+
+    GamePlayerPrefs::SaveOneSignalUserID("push-7");
+    push.ReSendIdToServer();
+    ASSERT_TRUE(RunUntil([] { return GamePlayerPrefs::IsSaveOneSignalID(); }));
+    const auto sent = backend.TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].body, testing::HasSubstr("push-7"));
+
+    push.ReSendIdToServer();
+    RunFrames(10);
+    EXPECT_TRUE(backend.TakeRequests().empty()) << "the backend has it";
+    EndWorld();
+}
+
+}  // namespace
