@@ -161,6 +161,7 @@ LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server
     // One game asks little at a time; a few threads leave room for an answer that a test holds back.
     server.http.new_task_queue = [] { return new httplib::ThreadPool(4); };
     server.http.set_payload_max_length(16 << 20);
+    server.http.set_tcp_nodelay(true);
     server.http.Get(".*", answer);
     server.http.Post(".*", answer);
     server.port = server.http.bind_to_any_port("127.0.0.1");

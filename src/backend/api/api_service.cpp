@@ -96,8 +96,11 @@ void SendBaseRequest(std::string url, const AnswerCodec& codec, AnyCallback call
 void SendBasePost(std::string url, std::string jsonBody, const AnswerCodec& codec, AnyCallback callback,
                   HttpHeaders customHeader) {
     const int seconds = getInstance().REQUEST_TIME_OUT;
-    SimpleLog::Log("API Post:", LogMasking::PathOf(url), LogMasking::MaskSecrets(jsonBody), "API Set Time out",
-                   seconds);
+    // Masking reads the whole text, so it is done only for a line that is written.
+    if (SimpleLog::IsOn()) {
+        SimpleLog::Log("API Post:", LogMasking::PathOf(url), LogMasking::MaskSecrets(jsonBody), "API Set Time out",
+                       seconds);
+    }
     HttpHeaders headers{{"Content-Type", "application/json; charset=utf-8"}};
     for (auto& header : StandardHeaders(std::move(customHeader))) headers.push_back(std::move(header));
     Send({.method = "POST",
@@ -125,7 +128,8 @@ void ProcessResponse(std::string url, const HttpResponse& response, const Answer
 }
 
 void ProcessData(std::string url, std::string data, const AnswerCodec& codec, AnyCallback callback) {
-    SimpleLog::Log("API Answer:", LogMasking::PathOf(url), LogMasking::MaskSecrets(data));
+    // An answer may hold all the synced tables: with the log off it is not even read here.
+    if (SimpleLog::IsOn()) SimpleLog::Log("API Answer:", LogMasking::PathOf(url), LogMasking::MaskSecrets(data));
     ParseAndAnswer(std::move(url), std::move(data), &codec, std::move(callback));
 }
 
