@@ -9,6 +9,7 @@
 #include "data/mail/db_mail.h"
 #include "data/offers/growth_fund.h"
 #include "data/quests/achievements.h"
+#include "data/save/user_data.h"
 #include "data/save/user_properties.h"
 #include "engine/reflect/json.h"
 #include "platform/app_store.h"
@@ -188,8 +189,11 @@ TEST_F(ClaimsTest, EveryGrantingClaimStoresThePiecesItShows) {
 }
 
 TEST_F(ClaimsTest, AnAdClaimGrantsOnlyOnceTheAdIsWatched) {
-    DBAdRewards row{.reward_id = 1, .goal = 1};
+    // The rung pays what the ladder shows: 30 gold grown by half for each world beyond the first.
+    DBAdRewards row{
+        .reward_id = 1, .goal = 1, .data = MakeShared<AdRewardsData>(AdRewardsData{.bonus_by_chapter = 0.5F})};
     row.rewards = Rewards(R"([{"item_type": "gold", "amount": 30}])");
+    UserData::SetBestWorld(3);
     const int64_t gold = Game()->gold;
     auto answer = ClaimAdRewards(row);
     EXPECT_EQ(std::tuple(answer.success, Game()->gold, Progress().GetAdRewards()->current_level),
@@ -198,7 +202,7 @@ TEST_F(ClaimsTest, AnAdClaimGrantsOnlyOnceTheAdIsWatched) {
     DBHelper::SetUserProperty("remove_ad", "1");
     answer = ClaimAdRewards(row);
     EXPECT_EQ(std::tuple(answer.success, Game()->gold, Progress().GetAdRewards()->current_level),
-              std::tuple(0, gold + 30, 2));
+              std::tuple(0, gold + 60, 2));
 }
 
 TEST_F(ClaimsTest, AGiftCodeWithoutAnAnswerChangesNothing) {

@@ -81,9 +81,17 @@ TEST_F(StaminaAndSkinTest, AMoneyPackMakesStaminaUnlimitedAndThenOtherPacksDoNot
     EXPECT_EQ(record->iap_id, "unlimited_stamina");
 
     Game()->ruby = 100;
-    EXPECT_FALSE(Buy(2).called);
-    EXPECT_FALSE(Buy(1).called);
-    EXPECT_EQ(Game()->ruby, 100);
+    const int stamina = Stamina();
+    for (const int pack : {1, 2}) {
+        const Answer answer = Buy(pack);
+        ASSERT_TRUE(answer.called);
+        EXPECT_TRUE(answer.success);
+        EXPECT_EQ(answer.response.data->stamina_type, DBStamina::kUnlimited);
+        EXPECT_EQ(answer.response.data->stamina_value, 0);
+    }
+    EXPECT_EQ(std::tuple(Game()->ruby, Stamina(), Game()->stamina->type),
+              std::tuple(100, stamina, DBStamina::kUnlimited));
+    EXPECT_EQ(DBHelper::GetList<DBPlayerStamina>().size(), 1u);  // only the money pack was counted
     EXPECT_EQ(Buy(9).errorCode, ErrorCode::STAMINA_NOT_FOUND);
 }
 

@@ -14,6 +14,7 @@
 #include "data/save/save_reward.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "rewards/free/ad_rewards_manager.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rewards/loot/reward_words.h"
 #include "rules/claims/claim.h"
@@ -32,25 +33,18 @@ Shared<OfferData> RollBox(const std::string& boxId) {
     return GachaManager::OpenGachaBox(boxId, 1, 0, nullptr, 1);
 }
 
-void GrantAdReward(Shared<DBAdRewards> row) {
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData) return;
-    const auto reward =
-        GetReward(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards), gameData, "claim_ad_reward",
-                  {{"reward_id", std::to_string(row->reward_id)}, {"reward_goal", std::to_string(row->goal)}});
-    ++gameData->data->GetAdRewards()->current_level;
-    SaveGranted(gameData, reward);
-    TaskCreator::AddTaskUpdateGameData();
-    // The screen that asked has answered long ago; the header learns of the new balances here.
-    MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
-    // TODO(home): UIHeader::UpdateUI as well, for the level and the stamina beside the wallets.
-}
-
 }  // namespace
 
 BaseRewardResponse ClaimAdRewards(const DBAdRewards& row) {
+    // The rung pays what the ladder shows: its amounts grown with the best world, as the ladder's own claim does.
     TKAdUtils::ShowRewardedVideo("claim_ad_reward", [row = ShareCopy(row)](bool watched) {
-        if (watched) GrantAdReward(row);
+        if (!watched) return;
+        AdRewardsManager& ladder = AdRewardsManager::getInstance();
+        ladder.GetDBAdRewards();
+        ladder.ClaimLevel(*row, 0);
+        // The screen that asked has answered long ago; the header learns of the new balances here.
+        MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
+        // TODO(home): UIHeader::UpdateUI as well, for the level and the stamina beside the wallets.
     });
     BaseRewardResponse answer = RefusedAs<BaseRewardResponse>(Refused());
     answer.data = MakeShared<BaseRewardData>();

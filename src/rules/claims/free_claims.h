@@ -12,7 +12,7 @@ struct OfferData;
 namespace OfflineLogic {
 
 // Shows the ad and answers at once with nothing granted; the grant follows only when the ad is watched to its end,
-// and the caller sees it in the saved game and the currency header.
+// and the caller sees it in the saved game and the currency header. The rung pays as the ladder's claim does.
 BaseRewardResponse ClaimAdRewards(const DBAdRewards& row);
 WatchAdRewardResponse WatchAdReward(const std::string& location, const Shared<OfferData>& bundle);
 WatchAdsRubyResponse WatchAdsRuby(int ruby);

@@ -29,6 +29,14 @@ int MaxAdPacks() {
     return DBHelper::GetConfigInt("cf_max_ad_stamina", 3);
 }
 
+// Unlimited stamina needs no pack: nothing is taken, added or counted, but the caller still hears that it has all the
+// stamina it can use, rather than waiting for an answer that never comes.
+void AnswerUnlimited(const Shared<DBPlayerStamina>& counter, const Shared<DBGameData>& gameData,
+                     const StaminaCallback& callback) {
+    CallIfSet(callback, true, ErrorCode::NONE,
+              DoneWith<BuyStaminaResponse>(ShareCopy(BuyStaminaData{DBStamina::kUnlimited, 0, gameData, counter})));
+}
+
 }  // namespace
 
 GainStaminaResponse GainStamina(int amountGain) {
@@ -61,7 +69,7 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
     if (pack->price_unit == "ruby") {
         const Price price = RubyPrice(pack->price);
         if (const auto refusal = CheckPrice(*gameData, price)) return Report(callback, *refusal);
-        if (!counted) return;
+        if (!counted) return AnswerUnlimited(counter, gameData, callback);
         gameData->stamina->value += pack->value;
         GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::BuyStaminaByRuby, 1);
         Pay(gameData, price, "stamina", {{"detail", std::to_string(staminaId)}});
@@ -78,7 +86,8 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         TKGameLog::BuyStamina("usd", bought);
         return CallSuccess(DBStamina::kUnlimited, 1, counter, gameData, callback);
     }
-    if (pack->price_unit == "ad" && counted) {
+    if (pack->price_unit == "ad") {
+        if (!counted) return AnswerUnlimited(counter, gameData, callback);
         gameData->stamina->value += pack->value;
         ++counter->count;
         TKGameLog::LogEvent(TKGameLogCode::stamina_ads);

@@ -31,7 +31,7 @@ GainStaminaResponse GainStamina(int amountGain);
 // Buys the pack `staminaId`. Ruby and ad packs add to counted stamina, with no cap; a money pack makes stamina
 // unlimited, bought through the store unless `purchase` is a valid store purchase already. Refusals: too few rubies
 // (RUBY_NOT_ENOUGH), the frame's ads used up (STAMINA_REACH_LIMIT), no such pack (STAMINA_NOT_FOUND). While stamina
-// is unlimited a ruby or ad pack does nothing and the callback is not called.
+// is unlimited a ruby or ad pack changes nothing and answers success with the unlimited type and a value of 0.
 void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback callback);
 
 // Saves the game and the pack's counter, queues both and reports success.
