@@ -124,6 +124,15 @@ TEST_F(ShopPurchaseTest, TheSilverChestsFirstTenPullOpensItsOwnTableOnce) {
     Game()->ruby = 269;
     EXPECT_EQ(Buy10ShopItem(item, status, false, 1).error_code, ErrorCode::SHOP_NOT_ENOUGH_RUBY);
     EXPECT_EQ(DBHelper::GetShopBuy("Chest1"), 10);
+
+    // Keys of any kind pay for a ten-pull as they do for one.
+    const ShopSaleStatus byKeys{.alt_price = 10, .alt_price_unit = "key_special"};
+    Progress().keys["special"] = 9;
+    EXPECT_EQ(Buy10ShopItem(item, byKeys, false, 1).error_code, ErrorCode::SHOP_NOT_ENOUGH_KEY);
+    EXPECT_EQ(DBHelper::GetShopBuy("Chest1"), 10);
+    Progress().keys["special"] = 10;
+    EXPECT_EQ(Buy10ShopItem(item, byKeys, false, 1).success, 1);
+    EXPECT_EQ(Progress().keys.GetOr("special"), 0);
 }
 
 TEST_F(ShopPurchaseTest, AGoldPackPaysInHoursOfPatrolGold) {
