@@ -1,3 +1,4 @@
+#include "data/catalogue/alchemy/db_alchemy_stone.h"
 #include "data/enums/item_rarity.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/prefab.h"
@@ -204,6 +205,15 @@ TEST_F(RewardIconTest, SlotsDrawRarityRanksAndEmptySockets) {
     slot.SetEquipmentModel(nullptr);
     EXPECT_EQ(slot.imgGear->GetSprite(), Sprite::Find("Images/Equipment/Icon/helmet"));
     EXPECT_FALSE(slot.imgIconType->GetNode().IsActiveSelf());
+}
+
+TEST_F(RewardIconTest, AStoneThatStrengthensNoPerkShowsNoPerkAndComplainsOfNothing) {
+    AddRows<DBAlchemyStone>(R"([{"name_code": "Ember", "type": 0}])");
+    Draw(Entry(alchemy_stone, 1, "Ember", static_cast<int>(ItemRarity::Rare)));
+    RunFrames();
+    EXPECT_TRUE(icon.alchemySlotItem->GetNode().IsActiveSelf());
+    EXPECT_TRUE(icon.alchemySlotItem->m_PerkContainer->Children().empty());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(RewardIconTest, TheChestPlaysByTypeAndLetsItemsOutOnItsEvent) {

@@ -131,6 +131,8 @@ void AlchemySlotItem::SetIconRank(int rarity) {
 void AlchemySlotItem::SetPerkIcon(PerkType perk) {
     if (!m_PerkContainer) return;
     m_PerkContainer->DestroyChildren();
+    // A stone that strengthens no perk has no picture to look for.
+    if (perk == PerkType::None) return;
     const Sprite icon = GameUtils::LoadImgPerkObject(EnumName(perk));
     if (!icon) return;
     Node& copy = m_PerkContainer->AddChild(EnumName(perk));
