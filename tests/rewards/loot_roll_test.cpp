@@ -74,6 +74,12 @@ TEST_F(LootRollTest, RowPicksReadWeightsAsPercentages) {
     EXPECT_NEAR(picked / kDraws, 0.3, 0.015);
 }
 
+TEST(LootValues, OnlyAnAmountAboveZeroCounts) {
+    EXPECT_FALSE(hasValue({}));
+    EXPECT_FALSE(hasValue({0, -1}));
+    EXPECT_TRUE(hasValue({0, 2}));
+}
+
 TEST_F(LootRollTest, EnemyDropsGrowWithTheAccountAndTheFirstDropComesOnce) {
     AddRows<DBGachaBox>(R"([{"boxId": "Own", "item": "Gold", "min": 1}, {"boxId": "Room", "item": "Gold", "min": 10},
         {"boxId": "RoomMerchant", "item": "Gold", "min": 100}, {"boxId": "FirstDrop", "item": "Gold", "min": 1000}])");

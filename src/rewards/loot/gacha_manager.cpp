@@ -131,4 +131,8 @@ bool HasRemoveAds(const std::string& boxId) {
     return roll && roll->remove_ads > 0;
 }
 
+bool hasValue(const std::vector<int>& values) {
+    return std::ranges::any_of(values, [](int value) { return value > 0; });
+}
+
 }  // namespace GachaManager

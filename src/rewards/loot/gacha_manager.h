@@ -29,4 +29,7 @@ std::vector<Shared<DBGachaBox>> GetRandomGachaBoxes(const std::string& boxId);
 // Whether one roll of the table switches the ads off.
 bool HasRemoveAds(const std::string& boxId);
 
+// Whether any of the values is above 0.
+bool hasValue(const std::vector<int>& values);
+
 }  // namespace GachaManager
