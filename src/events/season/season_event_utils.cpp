@@ -34,6 +34,7 @@ Shared<SeasonEventData> GetSeasonEventUserData() {
 
 void ReloadSeasonEventData() {
     DBHelper::CachedState<RunningEvent>().model = DBHelper::GetSeasonEventInfo();
+    SeasonEventManager::getInstance();
 }
 
 bool IsBoughtX2SeasonEventToken() {
