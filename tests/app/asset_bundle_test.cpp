@@ -1,14 +1,18 @@
 #include <zip.h>
 
+#include "app/assets_check/scene_check_assets.h"
 #include "app/bundles/asset_bundle_manager.h"
 #include "engine/assets/package.h"
 #include "engine/render/bitmap.h"
+#include "engine/scene/scenes.h"
 #include "foundation/constants.h"
 #include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/scenes/scene_config.h"
 #include "platform/files.h"
 #include "support/data_test.h"
 #include "support/file_host.h"
+#include "support/ui_test.h"
 
 namespace {
 
@@ -97,6 +101,46 @@ TEST_F(AssetBundleTest, NeitherASilentHostNorAnEmptySetHangsTheCheck) {
     Services::Get<HttpClient>().SetMode(HttpClient::Mode::Live);
     m_Host.Hang(PathOf("dependence", 1));
     EXPECT_EQ(Download(), "stalled");
+}
+
+// The asset-check scene over the same host.
+class SceneCheckAssetsTest : public WithUi<AssetBundleTest> {
+protected:
+    SceneCheckAssetsTest() { AssetBundleManager::getInstance().BASE_URL = m_Host.Url("/assets"); }
+
+    void Open() {
+        SceneCheckAssets::DownloadAsset(false, [this] { ++m_NextRuns; });
+        RunFrames();
+        ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_CHECK_ASSETS; }));
+    }
+
+    int m_NextRuns = 0;
+};
+
+TEST_F(SceneCheckAssetsTest, ADownloadRunsTheNextStepAndWhatIsCachedNeverShowsTheBar) {
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return m_NextRuns == 1; }));
+    EXPECT_FALSE(IsShown("PopupMessage"));
+
+    // The second time everything comes from the device, and the bar never shows.
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return m_NextRuns == 2; }));
+    EXPECT_FALSE(IsShown("PrgBar"));
+}
+
+TEST_F(SceneCheckAssetsTest, AFailingCheckRetriesTwiceThenAsksAndTheThirdRetryGoesBackToTheSplash) {
+    SetConfig("ui_version", "9");
+    Open();
+    RunSeconds(1.9f);
+    EXPECT_FALSE(IsShown("PopupMessage"));
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupMessage/BtnMiddle"); }, 5));
+    EXPECT_EQ(TextOf("PopupMessage/BtnMiddle"), "RETRY");
+
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_CHECK_ASSETS);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_SPLASH; }, 1));
+    EXPECT_EQ(m_NextRuns, 0);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ void BuildEmptyScene(Node& root) {
 }
 
 constexpr const char* kScenes[] = {
-    // TODO(app): the check for asset bundles.
-    SceneConfig::SCENE_CHECK_ASSETS,
     // TODO(backend): signing in.
     SceneConfig::SCENE_LOGIN,
     // TODO(home): the home hub and the world map.
