@@ -116,7 +116,7 @@ Shared<BaseRewardData> ChestLoot() {
         item->level = 1;
         return item;
     };
-    reward->equipments = {piece("SwordOfLight", 3), piece("StormGrips", 2), piece("TravelBoots", 1)};
+    reward->equipments = {piece("SwordOfLight", 3), piece("SteelGauntlets", 2), piece("TravelBoots", 1)};
     reward->gold = 2500;
     reward->ruby = 60;
     reward->shards["Knight"] = 8;
