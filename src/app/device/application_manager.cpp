@@ -2,15 +2,42 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/android_memory_checker.h"
+#include "analytics/attribution/my_adjust.h"
+#include "app/notifications/one_signal_manager.h"
 #include "app/remote_config/my_firebase.h"
+#include "backend/helper/account.h"
+#include "backend/signin/my_facebook_util.h"
+#include "backend/signin/play_game_services.h"
+#include "data/config/config_values.h"
+#include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
+#include "engine/render/particle_system.h"
+#include "engine/time/time.h"
+#include "foundation/constants.h"
+#include "foundation/text/formulas.h"
+#include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 #include "platform/device.h"
 
 void ApplicationManager::InitApp() {
-    AdMediationMgr::InitAds();
+    try {
+        AdMediationMgr::InitAds();
+        MyAdjust::StartAdjust();
+        UpdateCountry();
+        MyFacebookUtil::getInstance().InitFacebook();
+        if (GamePlayerPrefs::IsSaveOneSignalID()) OneSignalManager::getInstance().Init();
+        PlayGameServices::getInstance().Init();
+        MyUtils::LoadFunc();
+    } catch (const std::exception& error) {
+        if (Constants::Get().SHOW_LOG) SimpleLog::LogError(fmt::format("Init App Error: - Msg: {}", error.what()));
+    }
+}
+
+void ApplicationManager::UpdateCountry() {
+    if (!MyUtils::CheckInternet() || !GetCountryCode().empty()) return;
+    APIHelper::RequestCountry([](const std::string& country) { SetCountryCode(country); });
 }
 
 bool ApplicationManager::CheckIsLowBattery() {
@@ -24,7 +51,20 @@ bool ApplicationManager::CheckIsLowMem() {
 }
 
 bool ApplicationManager::CheckIsLowDevice() {
-    return Services::Get<Device>().m_TotalMemoryMb < MyFirebase::GetRemoteConfigInt("low_mem_device", 4096);
+    const int total = Services::Get<Device>().m_TotalMemoryMb;
+    SimpleLog::Log(fmt::format("System info: total mem: {} Mb", total));
+    return total < MyFirebase::GetRemoteConfigInt("low_mem_device", 4096);
+}
+
+void ApplicationManager::CheckBatteryStatusChange() {
+    if (CheckIsLowBattery() || CheckIsLowMem()) {
+        Time::SetFixedDelta(DBHelper::GetConfigFloat("cf_low_time_rate", 0.04f));
+        ParticleSystem::SetMaxStep(DBHelper::GetConfigFloat("cf_low_particle_time_rate", 0.04f));
+    } else {
+        Time::SetFixedDelta(DBHelper::GetConfigFloat("cf_high_time_rate", 0.02f));
+        ParticleSystem::SetMaxStep(DBHelper::GetConfigFloat("cf_high_particle_time_rate", 0.03f));
+        GameConfigManager::getInstance().SetupFPS();
+    }
 }
 
 std::string ApplicationManager::GetCountryCode() {

@@ -3,12 +3,18 @@
 #include <string>
 #include <string_view>
 
-// Watches the device's battery and memory, so that the game can go easy on a struggling one.
-// TODO(app): the time steps and deep links.
+// Starts the platform's services once the configuration tables have been checked, keeps the player's country, and
+// watches the device's battery and memory, so that the game can go easy on a struggling one.
 class ApplicationManager {
 public:
-    // Starts the ads. TODO(app): attribution, the country look-up, sign-in, push and the store.
+    // Every pass through the splash runs it again, so each service it starts takes a repeat in its stride.
     static void InitApp();
+
+    // Asks the lookup service when the country is unknown. An empty answer is kept too, and asked again next time.
+    static void UpdateCountry();
+    // The device's country in lower case, empty when it has none.
+    static std::string GetCountryCode();
+    static void SetCountryCode(std::string_view code);
 
     // False when the level is unknown.
     static bool CheckIsLowBattery();
@@ -16,7 +22,6 @@ public:
     static bool CheckIsLowMem();
     // Less memory in all than a demanding ad needs.
     static bool CheckIsLowDevice();
-    // The device's country in lower case, empty when it has none.
-    static std::string GetCountryCode();
-    static void SetCountryCode(std::string_view code);
+    // Longer physics and particle steps while the battery or memory is low.
+    static void CheckBatteryStatusChange();
 };
