@@ -1,9 +1,12 @@
-// The quest counters and claims of the ledger walk.
+// The quest counters, quest claims and patrol claims of the ledger walk.
 
+#include "data/enums/game_feature.h"
+#include "data/patrol/patrol.h"
 #include "data/quests/quest_rows.h"
 #include "data/save/progress.h"
 #include "data/store/tables.h"
 #include "engine/reflect/json.h"
+#include "progression/patrol/patrol_utils.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/quest_claims.h"
@@ -71,6 +74,22 @@ const bool kAdded = AddWalkSteps({
      }},
     {"claim a lifetime stage",
      [](RandomStream& random) { return WalkOutcome::Of(ClaimGameAchievement(Pick(random, {"a1", "a2", "none"}))); }},
+    {"let the patrol run",
+     [](RandomStream& random) {
+         DBHelper::AddPatrolTime_Minutes(random.Range(0, 90));
+         return WalkOutcome{};
+     }},
+    {"claim the patrol",
+     [](RandomStream& random) {
+         const auto reward = random.Range(0, 3) == 0 ? PatrolUtils::QuickReceive(QuickPatrolType::Stamina)
+                                                     : PatrolUtils::ReceivePatrol();
+         return WalkOutcome{.refused = !reward, .granted = reward};
+     },
+     [] {
+         DBHelper::Progress().SetUnlockedFeature(GameFeature::Patrol);
+         PatrolUtils::IsUnlockPatrol();
+         DBHelper::GetPatrolLevel();
+     }},
     {"roll the quest day",
      [](RandomStream& random) {
          if (random.Range(0, 4) == 0) {

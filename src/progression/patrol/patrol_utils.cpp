@@ -1,12 +1,24 @@
 #include "progression/patrol/patrol_utils.h"
 
+#include "analytics/segments/user_segment_manager.h"
+#include "analytics/tk_game_log.h"
+#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/patrol/patrol.h"
+#include "data/rewards/offer_data.h"
+#include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/math.h"
+#include "events/mini/mini_event_utils.h"
+#include "events/season/season_event_utils.h"
 #include "foundation/text/formulas.h"
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"
+#include "progression/quests/daily_quest_utils.h"
+#include "progression/quests/game_achievement_ultis.h"
+#include "rules/frame/operation.h"
+#include "rules/grant/reward_grant.h"
+#include "shop/offers/limited_offer_utils.h"
 
 namespace PatrolUtils {
 namespace {
@@ -43,6 +55,64 @@ bool IsUnlockPatrol() {
 
 void CheckPatrol() {
     if (DBHelper::IsNewPatrolDay()) DBHelper::ResetQuickPatrol();
+}
+
+bool ShouldShowNoti() {
+    if (!IsUnlockPatrol()) return false;
+    if (!MyTimeManager::IsSynced()) {
+        MyTimeManager::ReloadServerTime();
+        return false;
+    }
+    return DBHelper::CanGetPatrol() ||
+           (GameFeaturesUtils::IsUnlockedFeature(GameFeature::QuickPatrol) && DBHelper::CanGetQuickPatrol());
+}
+
+Shared<BaseRewardData> GetPatrolReward(int level, float bonusPatrolRate, bool isQuickReceive,
+                                       QuickPatrolType quickPatrolType) {
+    const Shared<OfferData> bundle = GetPatrolConfig().GetPatrolReward(level, std::max(bonusPatrolRate, 0.0f));
+    if (!bundle) return nullptr;
+    if (isQuickReceive && quickPatrolType == QuickPatrolType::Ad) {
+        const float bonus =
+            1 + std::max(UserSegmentManager::getInstance().GetUserSegmentMonetizeAction().m_ResourceBonus_Patrol, 0.0f);
+        bundle->exp = TruncateToInt(static_cast<float>(bundle->exp) * bonus);
+        bundle->gold = TruncateToInt(static_cast<float>(bundle->gold) * bonus);
+    }
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    const Shared<PatrolData> patrol = DBHelper::GetPatrolData();
+    if (!isQuickReceive) patrol->SetReceiveTime(MyTimeManager::Now());
+    if (isQuickReceive) {
+        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::QuickPatrol, 1);
+        SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::QuickPatrol, 1);
+        SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::QuickPatrol, 1);
+        MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::QuickPatrol, 1);
+    } else {
+        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::NormalPatrol, 1);
+    }
+    const Shared<BaseRewardData> reward = OfflineLogic::GetReward(
+        bundle, gameData, "reward_patrol",
+        {{"patrol_level", std::to_string(level)}, {"quick_patrol", isQuickReceive ? "true" : "false"}});
+    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::NormalPatrol, 1);
+    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::NormalPatrol, 1);
+    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::ClaimPatrolGold, bundle->gold);
+    LimitedOfferUtils::RecordTrigger(*gameData, LimitedOfferUtils::TriggerType::ClaimPatrol, patrol->CountTotalClaim());
+    OfflineLogic::SaveGranted(gameData, reward);
+    return reward;
+}
+
+Shared<BaseRewardData> ReceivePatrol() {
+    if (!DBHelper::CanGetPatrol()) return nullptr;
+    const int level = DBHelper::GetPatrolLevel();
+    const Shared<BaseRewardData> reward =
+        GetPatrolReward(level, DBHelper::GetPatrolBonusRate(), false, QuickPatrolType::Ad);
+    ++DBHelper::GetPatrolData()->count_claim_normal;
+    DBHelper::SaveGameData(DBHelper::GetGameData());
+    TKGameLog::LogEvent("patrol_claim", {{"level", level}, {"chapter_id", UserData::GetBestWorld()}});
+    // TODO(app): remind the player when the patrol is full again (SendNoti_PatrolFull, then SendNoti_Patrol with 60).
+    return reward;
+}
+
+Shared<BaseRewardData> QuickReceive(QuickPatrolType quickPatrolType) {
+    return GetPatrolReward(DBHelper::GetQuickPatrolLevel(), DBHelper::GetPatrolBonusRate(), true, quickPatrolType);
 }
 
 PatrolConfig GetPatrolConfig() {

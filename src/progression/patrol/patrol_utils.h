@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "data/patrol/patrol_config.h"
+#include "data/patrol/patrol_data.h"
+
+struct BaseRewardData;
 
 // The patrol's rules.
 namespace PatrolUtils {
@@ -11,6 +14,18 @@ namespace PatrolUtils {
 bool IsUnlockPatrol();
 // Refills the quick patrols on a new day.
 void CheckPatrol();
+// The home button's notice: a reward to collect, or a quick patrol left. Never before the clock is checked.
+bool ShouldShowNoti();
+
+// Pays the patrol's reward of a level: a normal claim sets out anew, a quick one (paid for by the caller) leaves the
+// running patrol alone. Counts the claim for the quests and the offers, saves and stores what was granted. None when
+// the level pays nothing.
+Shared<BaseRewardData> GetPatrolReward(int level, float bonusPatrolRate, bool isQuickReceive,
+                                       QuickPatrolType quickPatrolType);
+// The normal claim of the hours patrolled; none while nothing is waiting.
+Shared<BaseRewardData> ReceivePatrol();
+// A quick patrol's reward, once its price is paid.
+Shared<BaseRewardData> QuickReceive(QuickPatrolType quickPatrolType);
 
 // Built anew from the configuration, for the player's best world.
 PatrolConfig GetPatrolConfig();

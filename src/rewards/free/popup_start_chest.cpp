@@ -31,7 +31,7 @@ void RecordOpenedChest() {
     DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::OpenChest, 1);
     WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::OpenChest, 1);
     GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::OpenChest, 1);
-    // TODO(events): the season event's own quests count the chest too (SeasonEventUtils::RecordAddQuestScore).
+    SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::OpenChest, 1);
     SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::OpenChest, 1);
     MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::OpenChest, 1);
 }
