@@ -72,6 +72,9 @@ TEST_F(Challenge7DaysTest, PointsAreAddedOrSetAndOnlyChangesAreLogged) {
 
     for (const int world : {5, 41, 3}) RecordCompleteWorld(world);
     EXPECT_EQ(Record().GetChallengeQuestPoint(ChallengeQuestType::COMPLETE_WORLD), 5);
+    AddRows<DBChallengePeriod>(R"({"day":3,"quest_type":"DANCE","quest_goal":1})");
+    RecordAddChallengeQuest(ChallengeQuestType::GET_GOLD, 5);
+    EXPECT_EQ(Record().GetChallengeQuestPoint(ChallengeQuestType::GET_GOLD), 5) << "a bad row costs only the report";
     Progress().challenge_7days = nullptr;
     RecordAddChallengeQuest(ChallengeQuestType::KILL_BOSS, 1);
     EXPECT_EQ(Progress().challenge_7days, nullptr) << "nothing is counted without a record";

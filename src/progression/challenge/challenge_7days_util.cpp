@@ -1,9 +1,12 @@
 #include "progression/challenge/challenge_7days_util.h"
 
+#include <stdexcept>
+
 #include "analytics/tk_game_log.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"
 #include "progression/quests/daily_quest_utils.h"
@@ -137,7 +140,13 @@ void CheckChallengeEnd() {
 }
 
 void LogTrackAddScore(ChallengeQuestType type, int amount) {
-    const TypeCounts counts = CountQuests(DBHelper::GetList7DaysChallengeConfig(), type);
+    // Points count on every gold gain: a bad quest row must cost the report its counts, not the grant.
+    TypeCounts counts;
+    try {
+        counts = CountQuests(DBHelper::GetList7DaysChallengeConfig(), type);
+    } catch (const std::invalid_argument& error) {
+        SimpleLog::LogError(error.what());
+    }
     TKGameLog::LogEvent("challenge7_add_score", {{"quest_type", EnumName(type)},
                                                  {"current_day", DBHelper::GetCurrentDayChallenge()},
                                                  {"score", amount},
