@@ -6,6 +6,7 @@
 #include "backend/api/endpoints/config.h"
 #include "backend/api/endpoints/endless.h"
 #include "backend/api/endpoints/uploads.h"
+#include "backend/api/log_masking.h"
 #include "backend/api/player_token.h"
 #include "backend/api/web_form.h"
 #include "backend/records/sign_in_record.h"
@@ -262,6 +263,18 @@ TEST_F(TransportTest, TheSessionTokenIsKeptProtectedAndGivesThePlayerId) {
     EXPECT_EQ(APIHelper::GetPlayerToken(), "");
 }
 
+TEST(LogMasking, HidesEveryKindOfSecretValueAndNothingElse) {
+    for (const auto& [text, masked] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"Token" : 123, "n": 1})", R"({"Token" : "***", "n": 1})"},
+             {R"({"ftoken":"a\"b", "token_x": "kept"})", R"({"ftoken":"***", "token_x": "kept"})"},
+             {R"([{"session_token":null},{"my_token":"kept"}])", R"([{"session_token":"***"},{"my_token":"kept"}])"},
+             {R"({"token": {"a": "x, y}"}, "n": [1], "token": "cut)", R"({"token": "***", "n": [1], "token": "***")"},
+             {R"({"token"})", R"({"token"})"},
+         }) {
+        EXPECT_EQ(LogMasking::MaskSecrets(text), masked) << text;
+    }
+}
+
 TEST_F(TransportTest, NoTokenReachesTheDebugLog) {
     Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
     APIHelper::SetPlayerToken("secret-stored|p1");
@@ -271,6 +284,9 @@ TEST_F(TransportTest, NoTokenReachesTheDebugLog) {
         Call(Endpoint(name));
     }
     m_Backend.Answer(200, R"({"success": 1, "data": {"token": "secret-cut)");
+    Call(Endpoint("LoginDevice"));
+    // A long value must neither show nor bring the masking down.
+    m_Backend.Answer(200, R"({"success": 1, "data": {"token": "secret-)" + std::string(200000, 'x') + R"("}})");
     Call(Endpoint("LoginDevice"));
     m_Backend.Answer(500, R"({"token": "secret-500"})");
     Call(Endpoint("LoginDevice"));
