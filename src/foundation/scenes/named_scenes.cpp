@@ -14,8 +14,6 @@ void BuildEmptyScene(Node& root) {
 }
 
 constexpr const char* kScenes[] = {
-    // TODO(backend): signing in.
-    SceneConfig::SCENE_LOGIN,
     // TODO(home): the home hub and the world map.
     SceneConfig::SCENE_HOME,
     SceneConfig::SCENE_WORLD,

@@ -1,0 +1,69 @@
+#include "app/login/popup_term.h"
+
+#include "analytics/tk_game_log.h"
+#include "app/assets_check/scene_check_assets.h"
+#include "app/bundles/asset_bundle_manager.h"
+#include "app/remote_config/my_firebase.h"
+#include "backend/api/player_token.h"
+#include "backend/helper/config_sync.h"
+#include "backend/tasks/update_task_mgr.h"
+#include "data/config/config_values.h"
+#include "data/config/game_player_prefs.h"
+#include "engine/core/services.h"
+#include "foundation/popups/popup_error.h"
+#include "foundation/scenes/scene_config.h"
+#include "platform/link_opener.h"
+
+void PopupTerm::Show() {
+    SingletonPopup::Show();
+    import_ok = !APIHelper::GetPlayerToken().empty();
+    APIHelper::CheckUpdateGameConfig(
+        [](bool ok) { TKGameLog::LogEvent(ok ? "load_config_success" : "load_config_fail"); });
+}
+
+void PopupTerm::ClickAgree() {
+    TKGameLog::LogEvent(import_ok ? "term" : "termf");
+    GoToHome();
+    // TODO(app): OneSignalManager::Init.
+}
+
+void PopupTerm::GoToHome() {
+    UpdateTaskMgr::getInstance().ClearCallback();
+    GamePlayerPrefs::SetIsSaveOneSignalID(false);
+    GamePlayerPrefs::SaveCurHeroID("");
+    if (const Ref<PopupError> error = InstanceOf<PopupError>()) error->Hide();
+    Hide();
+    if (AssetBundleManager::CheckNeedDownloadAssets()) {
+        SceneCheckAssets::ActionNext() = &PopupTerm::DoGoToHome;
+        return SceneConfig::LoadScene(SceneConfig::SCENE_CHECK_ASSETS, false);
+    }
+    DoGoToHome();
+    AssetBundleManager& bundles = AssetBundleManager::getInstance();
+    if (bundles.CheckCanUpdateByAssetBundle() && bundles.IS_FORCE_UPDATE) bundles.StartDownloadAsync();
+}
+
+void PopupTerm::DoGoToHome() {
+    if (DBHelper::GetConfigInt("mission12_to_home", 1) == 1)
+        SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, true, false);
+}
+
+void PopupTerm::GoToFlashScreen() {
+    // TODO(home): UIHeader::ForceHide.
+    GamePlayerPrefs::SetIsSaveOneSignalID(false);
+    GamePlayerPrefs::SaveCurHeroID("");
+    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
+    // TODO(app): OneSignalManager::ReSendIdToServer.
+    Hide();
+}
+
+void PopupTerm::AskRetry() {
+    TKGameLog::LogEvent("rtt");
+}
+
+void PopupTerm::ClickPrivacy() {
+    Services::Get<LinkOpener>().Open(MyFirebase::GetRemoteConfigString("policy_url", ""));
+}
+
+void PopupTerm::ClickTOS() {
+    Services::Get<LinkOpener>().Open(MyFirebase::GetRemoteConfigString("tos_url", ""));
+}
