@@ -98,7 +98,7 @@ std::vector<ItemRewardData> EveryKind() {
 
 void BuildRewardIcons(Node& root) {
     Ref<Node> grid;
-    Page(root, {.gap = 12}, Title("Rewards"), Scroll(Grid({.gap = 8, .columns = 5, .cell = {104, 104}}).Into(grid)));
+    Page(root, {.gap = 12}, Title("Rewards"), Scroll(Grid({.gap = 20, .columns = 5, .cell = {104, 104}}).Into(grid)));
     for (const ItemRewardData& entry : EveryKind()) {
         ItemReward& icon = OfferMgr::CreateRewardItem(*grid);
         icon.SetData(entry);

@@ -19,7 +19,7 @@ void BuildPopupChestOpen2(PopupChestOpen2& popup) {
                     return ChestViews::Chest(chest, 300).At(Anchor::Bottom, {0, 10});
                 }),
                 ChestViews::Burst(popup.animChestOpenEffect, 320).Over(Anchor::Center, {0, 60}),
-                Grid({.gap = 12, .columns = 5, .cell = {104, 104}})
+                Grid({.gap = 20, .columns = 5, .cell = {104, 104}})
                     .Named("Rewards")
                     .Over(Anchor::Center, {0, 60})
                     .Into(popup.listItems))

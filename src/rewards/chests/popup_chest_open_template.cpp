@@ -18,7 +18,7 @@ void BuildPopupChestOpen(PopupChestOpen& popup) {
                     popup.chestAnimation = chest;
                     return ChestViews::Chest(chest, 300).At(Anchor::Bottom, {0, 10});
                 }),
-                Grid({.gap = 12, .columns = 5, .cell = {104, 104}})
+                Grid({.gap = 20, .columns = 5, .cell = {104, 104}})
                     .Named("Rewards")
                     .Over(Anchor::Center, {0, 60})
                     .Into(popup.listItems))
