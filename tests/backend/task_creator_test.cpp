@@ -21,6 +21,9 @@ protected:
 };
 
 TEST_F(TaskCreation, AnOverrideWaitsOncePerNameAndDataAndAnIncrementAlwaysGoesIn) {
+    // The saved game waits once whatever its row says, as one left by another build may.
+    Sql("insert into DBUpdateTask (name_code, type, data, status, retry_count) values "
+        "('task_update_game_data', 'override', 'older', 0, 0)");
     TaskCreator::AddTaskUpdateGameData();
     TaskCreator::AddTaskUpdateGameData();
     TaskCreator::AddTaskUpdateHeroId("A");
@@ -35,7 +38,7 @@ TEST_F(TaskCreation, AnOverrideWaitsOncePerNameAndDataAndAnIncrementAlwaysGoesIn
     TaskCreator::AddTaskCreateEndlessMatch(12, 95.2f);
 
     EXPECT_EQ(Queue(),
-              "task_update_game_data  0\n"
+              "task_update_game_data older 0\n"
               "task_update_hero_id A 0\n"
               "task_update_hero_id B 0\n"
               "task_update_player_data {\"username\":\"x\"} 0\n"

@@ -25,7 +25,9 @@ const Table& Queue() {
 }  // namespace
 
 Conditions UpdateTaskMgr::WaitingEqual(const DBUpdateTask& task) {
-    Conditions equal = Pending(kMaxRetry, {{"name_code", task.name_code}, {"type", task.type}, {"data", task.data}});
+    Conditions equal = Pending(kMaxRetry, {{"name_code", task.name_code}, {"type", task.type}});
+    // The saved game is one record, whatever a row of it says.
+    if (task.name_code != TaskConstant::TASK_UPDATE_GAME_DATA) equal.emplace_back("data", task.data);
     const Ref<UpdateTaskMgr>& queue = InstanceOf<UpdateTaskMgr>();
     if (queue && queue->m_InFlight) equal.emplace_back("id", *queue->m_InFlight, Where::Differs);
     return equal;
