@@ -1,6 +1,7 @@
 #include "backend/api/api_service.h"
 #include "backend/api/endpoints/account.h"
 #include "backend/api/player_token.h"
+#include "backend/helper/account.h"
 #include "backend/tasks/task_creator.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
@@ -9,6 +10,7 @@
 #include "data/save/game_data.h"
 #include "engine/assets/package.h"
 #include "local_backend/local_backend.h"
+#include "platform/data_folder.h"
 #include "platform/device.h"
 #include "support/data_test.h"
 
@@ -34,8 +36,14 @@ protected:
         }));
     }
     void SaveHero(int level) {
-        DBHelper::AddNewItem(ShareCopy(DBPlayerHero{.uid = "h1", .level = level, .playerUid = kPlayerId}));
+        DBHelper::AddNewItem(ShareCopy(DBPlayerHero{.uid = "h1", .level = level, .evolve = 1, .playerUid = kPlayerId}));
         TaskCreator::AddTaskUpdateHeroId("h1");
+    }
+
+    // The saved game, the heroes and the items, as rows.
+    std::string Save() {
+        return Sql("select * from DBGameData") + "\n" + Sql("select * from DBPlayerHero order by uid") + "\n" +
+               Sql("select * from DBPlayerEquipmentItem order by uid");
     }
 
     LocalBackend m_Backend;
@@ -62,16 +70,20 @@ TEST_F(QueueToLocalBackend, WhatWasPlayedOfflineIsTheBackendsOnceOnline) {
     ASSERT_FALSE(token.empty());
     EXPECT_EQ(Sql("select count(*) from DBUpdateTask where status = 1"), "4");
 
-    std::optional<Shared<LoadAllGearsResponse>> loaded;
-    APIService::V2_LoadPlayerData(token, [&](bool, int, Shared<LoadAllGearsResponse> answer) { loaded = answer; });
+    // Another device with an empty data folder, signed in to that account, loads the same save.
+    RunSeconds(1.1f);  // the delayed save reaches the file
+    const std::string played = Save();
+    RestartWorld();
+    ProvideServices();
+    Services::Provide<DataFolder>(std::make_unique<DataFolder>(Folder() / "another-device"));
+    APIService::getInstance().API_ENDPOINT = m_Backend.Address();
+    APIHelper::SetPlayerToken(token);
+    ASSERT_EQ(Save(), "\n\n");
+    std::optional<bool> loaded;
+    APIHelper::LoadPlayerData([&](bool success, int, Shared<LoadAllGearsResponse>) { loaded = success; });
     ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
-    ASSERT_TRUE(*loaded && (*loaded)->data && (*loaded)->data->game_data);
-    const GearsData& account = *(*loaded)->data;
-    EXPECT_EQ(account.game_data->gold, 1234);
-    ASSERT_EQ(account.player_heros.size(), 1u);
-    EXPECT_EQ(account.player_heros[0]->level, 4);
-    ASSERT_EQ(account.equipment_items.size(), 1u);
-    EXPECT_EQ(account.equipment_items[0]->level, 2);
+    EXPECT_TRUE(*loaded);
+    EXPECT_EQ(Save(), played);
 }
 
 }  // namespace
