@@ -1,6 +1,7 @@
 #include "foundation/scenes/scene_config.h"
 
 #include "app/loading/popup_loading.h"
+#include "app/loading/screen_loading.h"
 #include "backend/tasks/task_creator.h"
 #include "data/save/game_data.h"
 #include "engine/scene/scenes.h"
@@ -36,10 +37,7 @@ void SceneConfig::LoadScene(const std::string& sceneName, bool showLoading) {
 }
 
 void SceneConfig::LoadSceneWithLoadingScreen(const std::string& sceneName, bool autoHideLoading, bool disableAds) {
-    // TODO(app): ScreenLoading::getInstance().LoadScene(sceneName, autoHideLoading, disableAds) shows the full loading
-    // screen and calls LoadSceneAsync 1.75 s later; until it exists the scene loads at once.
-    (void)autoHideLoading, (void)disableAds;
-    getInstance().LoadSceneAsync(sceneName, {}, {});
+    ScreenLoading::getInstance().LoadScene(sceneName, autoHideLoading, disableAds);
     DBHelper::PersitGameData();
     TaskCreator::AddTaskUpdateGameData();
 }

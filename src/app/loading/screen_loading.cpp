@@ -1,0 +1,124 @@
+#include "app/loading/screen_loading.h"
+
+#include "analytics/ads/ad_mediation_mgr.h"
+#include "engine/core/services.h"
+#include "engine/scene/prefab.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/singletons/singleton_object.h"
+#include "foundation/util/platform_utils.h"
+
+namespace {
+
+constexpr float kShowSeconds = 1.75f;
+constexpr float kHideSeconds = 0.5f;
+constexpr float kHideWithBannerSeconds = 1.5f;
+constexpr float kLastShownProgress = 0.95f;
+
+struct LoadingPicture {
+    bool showing = false;
+};
+
+}  // namespace
+
+ScreenLoading& ScreenLoading::getInstance() {
+    Ref<ScreenLoading>& instance = InstanceOf<ScreenLoading>();
+    if (!instance) Prefab<ScreenLoading>::Load(kTemplate).Instantiate().GetNode().SetName("ScreenLoading");
+    return *instance;
+}
+
+bool& ScreenLoading::IS_SHOWING_LOADING_IMG() {
+    return Services::Get<LoadingPicture>().showing;
+}
+
+void ScreenLoading::OnCreate() {
+    if (ClaimInstance(*this)) GetNode().KeepAcrossScenes();
+}
+
+void ScreenLoading::LoadScene(const std::string& sceneName, bool autoHideLoading, bool /*disableAds*/) {
+    m_SceneName = sceneName;
+    // TODO(app): the splash and logo pictures are refreshed here once the picture loader exists.
+    AnimShow(true);
+    RestartRoutine(m_Pending, LoadAfter(kShowSeconds, autoHideLoading));
+    if (MyUtils::CheckInternet()) {
+        AdMediationMgr::CheckReloadInterstitial(false);
+        AdMediationMgr::CheckReloadRewardVideo(false);
+    }
+}
+
+void ScreenLoading::AnimShow(bool showLoadingImg) {
+    m_ShowLoadingImg = showLoadingImg;
+    IS_SHOWING_LOADING_IMG() = showLoadingImg;
+    UpdateProgress(0);
+    m_Root->SetActive(true);
+    m_PanelLoadingImg->SetActive(showLoadingImg);
+}
+
+void ScreenLoading::UpdateProgress(float value) {
+    m_PrgBar->SetFillAmount(value);
+    // The fill's frame goes with it.
+    Node& bar = m_PrgBar->GetNode().Parent() ? *m_PrgBar->GetNode().Parent() : m_PrgBar->GetNode();
+    bar.SetActive(value <= kLastShownProgress);
+}
+
+void ScreenLoading::StartLoad(bool autoHideLoading) {
+    SceneConfig::getInstance().LoadSceneAsync(
+        m_SceneName,
+        [self = Ref<ScreenLoading>(*this)](float progress) {
+            if (self) self->UpdateProgress(progress);
+        },
+        [self = Ref<ScreenLoading>(*this), autoHideLoading] {
+            if (self) self->OnLoaded(autoHideLoading);
+        });
+}
+
+void ScreenLoading::OnLoaded(bool autoHideLoading) {
+    // TODO(home): TutorialMgr::UpdateScene checks the tutorial's steps for the scene now loaded.
+    if (autoHideLoading) RestartRoutine(m_Pending, HideAfter(m_ShowBanner ? kHideWithBannerSeconds : kHideSeconds));
+}
+
+void ScreenLoading::AnimHide() {
+    if (!m_Root->IsActive()) return;
+    m_Root->SetActive(false);
+    IS_SHOWING_LOADING_IMG() = false;
+}
+
+bool ScreenLoading::IsShowing() const {
+    return m_Root->IsActive();
+}
+
+Routine ScreenLoading::LoadAfter(float seconds, bool autoHideLoading) {
+    co_await RealSeconds(seconds);
+    StartLoad(autoHideLoading);
+}
+
+Routine ScreenLoading::HideAfter(float seconds) {
+    co_await RealSeconds(seconds);
+    AnimHide();
+}
+
+namespace {
+
+using namespace kit;
+
+// The dusk of the splash under a darkening veil, and the bar low down, where the splash has its own.
+void BuildScreenLoading(ScreenLoading& screen) {
+    Hud(screen, {.order = static_cast<int>(PopupOrder::Loading) - 10},
+        View("Root")
+            .Cover()
+            .Blocking()
+            .Into(screen.m_Root)
+            .Add(
+                Image("UI/Splash/splash").Cover().Named("PanelLoadingImg").Into(screen.m_PanelLoadingImg),
+                Column({.gap = 12}, Bar(Tone::Reward, 0).Height(30).FillWidth(40).Named("PrgBar").Into(screen.m_PrgBar),
+                       Caption("Loading").Outlined().Named("LbLoading"))
+                    .FillWidth(40)
+                    .At(Anchor::Bottom, {0, 80})));
+    screen.m_Root->SetActive(false);
+}
+
+}  // namespace
+
+GV_TEMPLATE(ScreenLoading::kTemplate, BuildScreenLoading);

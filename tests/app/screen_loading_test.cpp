@@ -1,0 +1,47 @@
+#include "app/loading/screen_loading.h"
+
+#include "engine/ui/ui_image.h"
+#include "foundation/scenes/scene_config.h"
+#include "support/data_test.h"
+#include "support/screenshot.h"
+
+namespace {
+
+class ScreenLoadingTest : public DataTest {
+protected:
+    ScreenLoading& m_Screen = ScreenLoading::getInstance();
+};
+
+TEST_F(ScreenLoadingTest, APassageShowsItsPictureLoadsAfterAPauseAndHidesItself) {
+    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, true, false);
+    EXPECT_TRUE(m_Screen.IsShowing());
+    EXPECT_TRUE(ScreenLoading::IS_SHOWING_LOADING_IMG());
+    RunSeconds(1);
+    Screenshot("screen_loading");
+    RunSeconds(0.6f);
+    EXPECT_NE(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME) << "the screen shows for 1.75 s first";
+    ASSERT_TRUE(RunUntil([] { return SceneConfig::GetCurScene() == SceneConfig::SCENE_HOME; }));
+    EXPECT_TRUE(m_Screen.IsShowing());
+    ASSERT_TRUE(RunUntil([&] { return !m_Screen.IsShowing(); }, 1));
+    EXPECT_FALSE(ScreenLoading::IS_SHOWING_LOADING_IMG());
+    m_Screen.AnimHide();
+    EXPECT_FALSE(m_Screen.IsShowing()) << "a second hide does nothing";
+
+    // Left to the new scene, the screen stays.
+    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_WORLD, false, false);
+    ASSERT_TRUE(RunUntil([] { return SceneConfig::GetCurScene() == SceneConfig::SCENE_WORLD; }));
+    RunSeconds(2);
+    EXPECT_TRUE(m_Screen.IsShowing());
+}
+
+TEST_F(ScreenLoadingTest, TheBarGoesOnceTheLoadIsAllButDone) {
+    m_Screen.AnimShow(false);
+    EXPECT_FALSE(m_Screen.m_PanelLoadingImg->IsActive());
+    m_Screen.UpdateProgress(0.95f);
+    EXPECT_TRUE(m_Screen.m_PrgBar->GetNode().IsActive());
+    EXPECT_FLOAT_EQ(m_Screen.m_PrgBar->FillAmount(), 0.95f);
+    m_Screen.UpdateProgress(0.96f);
+    EXPECT_FALSE(m_Screen.m_PrgBar->GetNode().IsActive());
+}
+
+}  // namespace
