@@ -28,8 +28,6 @@ constexpr const char* kScenes[] = {
     SceneConfig::SCENE_STORY_MODE,
     SceneConfig::SCENE_BOSS_RAID_MODE,
     SceneConfig::SCENE_ENDLESS,
-    // TODO(events): the season and mini events.
-    SceneConfig::SCENE_EVENT,
     // TODO(progression): the rankings.
     SceneConfig::SCENE_LEADER_BOARD,
 };

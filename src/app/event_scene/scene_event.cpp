@@ -1,0 +1,158 @@
+#include "app/event_scene/scene_event.h"
+
+#include "app/remote_config/my_firebase.h"
+#include "backend/errors/error_mgr.h"
+#include "backend/errors/internet_helper.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/catalogue/worlds/db_event.h"
+#include "data/catalogue/worlds/worlds.h"
+#include "data/config/game_player_prefs.h"
+#include "data/rewards/error_code.h"
+#include "data/save/game_data.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/events/game_event.h"
+#include "foundation/kit/kit.h"
+#include "foundation/loaders/images.h"
+#include "foundation/popups/toast.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/text/language_utils.h"
+#include "rules/heroes/hero_gear.h"
+#include "rules/run_flow/run_flow.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kToastSeconds = 1.5f;
+
+void ShowToast(std::string_view term) {
+    Toast::getInstance().showToast(LanguageUtils::GetLocalizeShort(term, LanguageCategory::Default), kToastSeconds);
+}
+
+}  // namespace
+
+std::string SceneEvent::CurrentEventNameCode;
+
+void SceneEvent::Open(std::string_view eventNameCode) {
+    CurrentEventNameCode = eventNameCode;
+    SceneConfig::LoadScene(SceneConfig::SCENE_EVENT, true);
+}
+
+void SceneEvent::OnCreate() {
+    _internetHelper = GetNode().Add<InternetHelper>();
+}
+
+void SceneEvent::OnStart() {
+    // TODO(home): UIHeader::ShowTitle("event") with OnClickBack, Show and ShowOnlyMoney.
+    LoadEvents();
+    LoadListHeroes(true, "");
+    CheckAchivement();
+    _internetHelper->Init(MyFirebase::GetRemoteConfigInt("event_require_internet", 1), {});
+    _internetHelper->CheckInternet();
+}
+
+void SceneEvent::LoadEvents() {
+    // TODO(events): sort with EventUtils::CompareEvent, open events first.
+    const std::vector<Shared<DBEvent>> events = DBHelper::GetListEvents();
+    dictItemEvent.clear();
+    eventHolder->DestroyChildren();
+    for (const Shared<DBEvent>& event : events) {
+        // TODO(events): the row is an ItemEvent, with its difficulties, attempts and achievements.
+        const DBEvent row = *event;
+        Ref<Node> item;
+        Card(Row({.gap = 12}, Text(event->name_code).Grow(),
+                 SmallButton("BtnRecharge", "Recharge", Tone::Reward).OnTap(*this, [this, row] { DoRecharge(row); }),
+                 SmallButton("BtnPlay", "Play", Tone::Confirm).OnTap(*this, [this, row] { StartEvent(row, 0); })))
+            .Named("ItemEvent_" + event->name_code)
+            .Into(item)
+            .Build(*eventHolder);
+        dictItemEvent[event->name_code] = item;
+    }
+}
+
+void SceneEvent::LoadListHeroes(bool firstTime, std::string selectedUid) {
+    if (selectedUid.empty()) selectedUid = GamePlayerPrefs::GetCurHeroID();
+    if (firstTime) {
+        m_ListItemHeroes.clear();
+        m_GridHeroesList->DestroyChildren();
+    }
+    m_Heroes = DBHelper::GetAllPlayersHeroModels();
+    Shared<HeroModel> remembered;
+    for (size_t i = 0; i < std::max(m_Heroes.size(), m_ListItemHeroes.size()); ++i) {
+        if (i >= m_Heroes.size()) {
+            m_ListItemHeroes[i]->SetActive(false);
+            continue;
+        }
+        const Shared<HeroModel> hero = m_Heroes[i];
+        if (hero->m_PlayerHeroUId == selectedUid && !selectedUid.empty()) remembered = hero;
+        if (i < m_ListItemHeroes.size()) {
+            m_ListItemHeroes[i]->SetActive(true);
+            continue;
+        }
+        // TODO(loadout): the tile is an ItemHero, which appears 0.1 s after the one before it.
+        Ref<Node> tile;
+        Ref<UiImage> icon;
+        Slot(hero->m_IsUnlock ? Tone::Info : Tone::Neutral)
+            .Named("Hero_" + hero->m_NameCode)
+            .OnTap(*this, [this, i] { OnClickHero(*m_Heroes[i]); })
+            .Into(tile)
+            .Into(icon)
+            .Build(*m_GridHeroesList);
+        if (icon) icon->SetSprite(GameUtils::LoadHeroAva(*hero));
+        m_ListItemHeroes.push_back(tile);
+    }
+
+    Shared<HeroModel> chosen = remembered;
+    if (!chosen) chosen = HeroUtils::FindCurrentBestHero().second;
+    if (!chosen && !m_Heroes.empty()) chosen = m_Heroes.front();
+    if (chosen) OnSelectHero(*chosen);
+}
+
+void SceneEvent::OnSelectHero(const HeroModel& hero) {
+    for (size_t i = 0; i < m_ListItemHeroes.size() && i < m_Heroes.size(); ++i) {
+        const bool selected = m_Heroes[i]->m_NameCode == hero.m_NameCode;
+        if (selected) m_SelectedHero = m_Heroes[i];
+        if (const Ref<Node> mark = m_ListItemHeroes[i]->FindDescendant("Selected")) mark->SetActive(selected);
+        m_ListItemHeroes[i]->SetLocalScale(selected ? 1.12f : 1.0f);
+    }
+}
+
+void SceneEvent::OnClickHero(const HeroModel& hero) {
+    if (!hero.m_IsUnlock) return ShowToast("hero_lock");
+    OnSelectHero(hero);
+    GamePlayerPrefs::SaveCurHeroID(hero.m_PlayerHeroUId);
+}
+
+void SceneEvent::CheckAchivement() {
+    if (!CurrentEventNameCode.empty()) {
+        // TODO(events): ItemEvent::CheckAchivement on the row of DBHelper::GetEventByNameCode(CurrentEventNameCode).
+    }
+    DBHelper::PersitGameData();
+}
+
+void SceneEvent::StartEvent(const DBEvent& event, int /*difficulty*/) {
+    const BaseResponse response = OfflineLogic::StartEvent(event);
+    if (response.success == 1) {
+        // TODO(run): GameDataManager::SetupEventMode with the difficulty, then SceneStoryMode::Open.
+        return SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
+    }
+    // TODO(home): PopupStamina::Show when the stamina is short.
+    if (response.error_code == ErrorCode::EVENT_NO_ATTEMPT_LEFT) ShowToast("no_attempt_left");
+}
+
+void SceneEvent::DoRecharge(const DBEvent& event) {
+    const BaseResponse response = OfflineLogic::RechargeEvent(event);
+    if (response.success == 1) {
+        LoadEvents();
+        return MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
+    }
+    if (response.error_code == ErrorCode::EVENT_NO_RECHARGE_LEFT) return ShowToast("no_recharge_left");
+    ErrorMgr::ShowError(&response);
+}
+
+void SceneEvent::OnClickBack() {
+    // TODO(home): SceneHome::Open from "event".
+    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, false);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+struct DBEvent;
+struct HeroModel;
+class InternetHelper;
+class UiLabel;
+
+// The timed event challenges beside the heroes: pick a hero, then start an event run or buy back its attempts.
+class SceneEvent : public Component {
+public:
+    // The event that the scene was last opened for; empty when none.
+    static std::string CurrentEventNameCode;
+
+    static void Open(std::string_view eventNameCode);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    void LoadEvents();
+    void LoadListHeroes(bool firstTime, std::string selectedUid);
+    void CheckAchivement();
+    void OnSelectHero(const HeroModel& hero);
+    void OnClickHero(const HeroModel& hero);
+    void StartEvent(const DBEvent& event, int difficulty);
+    void DoRecharge(const DBEvent& event);
+    void OnClickBack();
+
+    // The hero that a run would take: set by OnSelectHero.
+    Shared<HeroModel> m_SelectedHero;
+
+    Ref<Node> eventHolder;
+    Ref<Node> m_GridHeroesList;
+    Ref<UiLabel> m_LbTitle;
+    // Each row's node, by its event's name code.
+    std::map<std::string, Ref<Node>> dictItemEvent;
+    std::vector<Ref<Node>> m_ListItemHeroes;
+
+private:
+    std::vector<Shared<HeroModel>> m_Heroes;
+    Ref<InternetHelper> _internetHelper;
+};
