@@ -46,6 +46,8 @@ TEST(BackendRecords, AnAnswerKeepsTheDefaultsOfWhatItLacksOrGetsWrong) {
     EXPECT_FALSE(ranking.data->user_ranking);
 
     EXPECT_THROW(Answer<LoginResponse>("[]"), JsonError);
+    EXPECT_THROW(Answer<LoginResponse>("null"), JsonError);
+    EXPECT_THROW(Answer<UpdateVersionResponse>("null"), JsonError);
     EXPECT_THROW(Answer<LoginResponse>(R"({"success": 1)"), JsonError);
 }
 

@@ -145,6 +145,7 @@ TEST_F(TransportTest, EveryEndpointAnswersOnceWhateverTheBackendDoes) {
         {"no content", 204, "", {}, noAnswer},
         {"truncated JSON", 200, R"({"success": 1, "data": {"player": {"uid": "p)", {}, noAnswer},
         {"JSON of the wrong shape", 200, R"([{"success": 1}])", {}, noAnswer},
+        {"a JSON null", 200, "null", {}, noAnswer},
         {"fields of the wrong kind",
          200,
          R"({"success": 1, "error_code": "x", "data": [1], "gold_need": {}})",

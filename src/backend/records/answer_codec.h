@@ -15,6 +15,10 @@ struct AnswerCodec {
     std::string (*write)(const BaseResponse& answer);
 };
 
+class Json;
+// The answer's text as a JSON object; throws JsonError for anything else, "null" included.
+Json AnswerObject(std::string_view text);
+
 // Given for BaseResponse and every answer record of backend/records.
 template <class T>
 const AnswerCodec& CodecOf();

@@ -17,12 +17,18 @@
 #include "data/save/db_user_property_records.h"
 #include "engine/reflect/json.h"
 
+Json AnswerObject(std::string_view text) {
+    Json json = Json::Parse(text);
+    if (!json.IsObject()) throw JsonError("an answer is a JSON object");
+    return json;
+}
+
 template <class T>
 const AnswerCodec& CodecOf() {
     static const AnswerCodec codec{
         .read = [](std::string_view text) -> std::shared_ptr<BaseResponse> {
             auto answer = std::make_shared<T>();
-            ReadJsonInto(*answer, Json::Parse(text), JsonRules::Forgiving);
+            ReadJsonInto(*answer, AnswerObject(text), JsonRules::Forgiving);
             return answer;
         },
         .write = [](const BaseResponse& answer) { return ToJson(static_cast<const T&>(answer)); },

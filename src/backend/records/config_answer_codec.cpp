@@ -48,7 +48,7 @@ template <>
 const AnswerCodec& CodecOf<UpdateVersionResponse>() {
     static const AnswerCodec codec{
         .read = [](std::string_view text) -> std::shared_ptr<BaseResponse> {
-            const Json json = Json::Parse(text);
+            const Json json = AnswerObject(text);
             auto answer = std::make_shared<UpdateVersionResponse>();
             ReadJsonInto<BaseResponse>(*answer, json, JsonRules::Forgiving);
             if (json["data"].IsObject()) answer->data = ReadUpdateData(json["data"]);
