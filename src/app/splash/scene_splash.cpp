@@ -4,8 +4,12 @@
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tracking/game_time.h"
+#include "app/deeplinks/my_deeplink_manager.h"
 #include "app/loading/popup_loading.h"
+#include "app/notifications/local_notification_mgr.h"
+#include "app/notifications/one_signal_manager.h"
 #include "app/remote_config/my_firebase.h"
+#include "app/startup/startup_check.h"
 #include "app/time/my_time_manager.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/account.h"
@@ -90,13 +94,14 @@ const char* SceneSplash::RunSceneOf(GameMode mode) {
 }
 
 void SceneSplash::OnCreate() {
-    // TODO(app): LocalNotificationMgr::InitLocalNotification.
+    LocalNotificationMgr::getInstance().InitLocalNotification();
 }
 
 void SceneSplash::OnStart() {
     // TODO(home): UIHeader::Hide and UIHeader::UpdateCountFx.
     PopupLoading::Hide();
-    // TODO(app): the scene base's start, MyTimeManager::LogTimeOpenGame and the splash pictures' refresh.
+    // TODO(app): the scene base's start and the splash pictures' refresh.
+    MyTimeManager::LogTimeOpenGame();
     loading_phrase = 0;
     loading_time_start = Time::RealNow();
     loadingProgress = 5;
@@ -104,7 +109,8 @@ void SceneSplash::OnStart() {
     SetSegment();
     GamePlayerPrefs::IncreaseOpenGameCount();
     DBHelper::ClearCache();
-    // TODO(app): MyFirebase::InitAsync, whose values the steps below read as they come to them.
+    // Not awaited: the steps below read its values as they come to them.
+    MyFirebase::getInstance().InitAsync();
     GameConfigManager::getInstance().CheckUpdateGameVersion();
     InitApp();
 }
@@ -124,7 +130,7 @@ void SceneSplash::NextPhrase() {
 }
 
 void SceneSplash::InitApp() {
-    // TODO(app): MyDeeplinkManager::InitDeeplink.
+    MyDeeplinkManager::getInstance().InitDeeplink();
     CheckFirstOpen();
     // TODO(app): GameSetting and SoundManager::UpdateSoundMusicSetup.
     TKGameLog::LogEvent("load_flash_screen", {{"time_elapse", SecondsSincePhaseStart()}});
@@ -137,9 +143,9 @@ void SceneSplash::CheckFirstOpen() {
     if (GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_FIRST_OPEN) < 1) {
         TKGameLog::LogEvent("FO");
         GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_FIRST_OPEN, 1);
-        // TODO(app): LocalNotificationMgr::SendFirstSessionNotifications.
+        LocalNotificationMgr::getInstance().SendFirstSessionNotifications();
     }
-    // TODO(app): LocalNotificationMgr::SendNotiSessionStart(false).
+    LocalNotificationMgr::getInstance().SendNotiSessionStart(false);
 }
 
 void SceneSplash::SetSegment() {
@@ -167,8 +173,8 @@ void SceneSplash::Login(bool nextPhrase) {
             const Shared<DBPlayer> player = DBHelper::GetPlayer();
             if (player) {
                 SimpleLog::Log("Login device", player->username, player->uid);
-                // TODO(app): the uid as the push service's user id (OneSignalManager::SetUserID, when
-                // GamePlayerPrefs::IsSaveOneSignalID) and as the ad mediation's.
+                if (GamePlayerPrefs::IsSaveOneSignalID()) OneSignalManager::getInstance().SetUserID(player->uid);
+                // TODO(analytics): the uid as the ad mediation's user id.
             }
             if (response && response->data && response->data->need_reload) GamePlayerPrefs::SetReloadPlayerData(1);
             TKGameLog::SetFirebaseUserProperty(Shared<DBPlayer>(), Shared<DBGameData>());
@@ -284,7 +290,8 @@ void SceneSplash::DoOpenNextScene() {
     GamePlayerPrefs::SetReloadPlayerData(0);
     DBHelper::ForceReloadHeroConfigs();
     // TODO(run): GameDataManager::LoadHeroData.
-    // TODO(app): MyTimeManager::SetToday and StartupCheck::CheckOnOpenGame, the start-of-day reset.
+    MyTimeManager::SetToday();
+    StartupCheck::CheckOnOpenGame();
     UserSegmentManager::CheckMyUserSegment();
     // TODO(analytics): the tracking-permission prompt for "splash".
     TKGameLog::LogEvent("load_splash_complete", {{"time", MyTimeManager::GetTimeFromOpenGame()}});
@@ -307,7 +314,9 @@ void SceneSplash::GoToHomeScene() {
     APIHelper::GetPlayerToken();
     TKGameLog::LogEvent("flash_to_home", {{"elapse_time", SecondsSincePhaseStart()}});
     GamePlayerPrefs::SetString("pref_splash_screen_bg", DBHelper::GetConfigString("splash_name", ""));
-    // TODO(app): OneSignalManager::SendTag("player_level") when a push id was saved.
+    if (GamePlayerPrefs::IsSaveOneSignalID())
+        if (const Shared<DBGameData> game = DBHelper::GetGameData())
+            OneSignalManager::getInstance().SendTag("player_level", std::to_string(game->level));
     // TODO(home): SceneHome::show_ads_open = show_ads_open.
     TKGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
 

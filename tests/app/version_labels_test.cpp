@@ -1,0 +1,26 @@
+#include "app/loading/version_labels.h"
+
+#include "backend/api/api_service.h"
+#include "backend/helper/config_sync.h"
+#include "data/config/build_configs.h"
+#include "foundation/constants.h"
+#include "support/data_test.h"
+
+namespace {
+
+class VersionLabelsTest : public DataTest {};
+
+TEST_F(VersionLabelsTest, TheLabelNamesThePlayerTheBuildTheSetAndTheServer) {
+    APIHelper::CONFIG_SET_NAME() = "update_32";
+    EXPECT_EQ(AppVersionLabel::VersionText(), "-1.0.0-update_32-Test") << "no account yet";
+    CreatePlayer();
+    BuildConfigs::NullableInstance()->SERVER_LIVE = "https://live.example";
+    APIService::getInstance().API_ENDPOINT = "https://live.example";
+    EXPECT_EQ(AppVersionLabel::VersionText(), "Guest-1.0.0-update_32-Live");
+
+    Constants::Get().TEST_MODE = true;
+    EXPECT_THAT(AppVersionLabel::VersionText(), testing::StartsWith("Guest:Version Live-1.0.0.32(update_32) Date:"));
+    Constants::Get().TEST_MODE = false;
+}
+
+}  // namespace
