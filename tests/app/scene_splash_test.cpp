@@ -1,6 +1,7 @@
 #include "app/splash/scene_splash.h"
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
+#include "backend/records/sign_in_record.h"
 #include "backend/scripted_backend.h"
 #include "data/config/game_player_prefs.h"
 #include "data/enums/game_mode.h"
@@ -73,6 +74,21 @@ TEST_F(SceneSplashTest, WhileTheSaveIsStaleAFailedSignInOnlyOffersARetry) {
     m_Backend.Answer(200, R"({"success": 1, "data": {"player": {"uid": "player-1", "username": "Ann"}}})");
     Tap("PopupMessage/BtnMiddle");
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+}
+
+TEST_F(SceneSplashTest, AfterAnotherDeviceTookTheAccountAFailedSignInWaitsForTheBackendsCopy) {
+    ExternalModules::LoginManager::SaveLoginData({.ftoken = "id-token", .f_user_id = "social-1"});
+    // The table versions, the server time, then the device sign-in finds the account in use elsewhere and the
+    // federated sign-in takes it back; from then on the server is out of reach.
+    m_Backend.AnswerInTurn({"{}", "{}", R"({"success": 0, "error_code": 3})",
+                            R"({"success": 1, "data": {"token": "player-1|server-session"}})"});
+    m_Backend.Answer(500, "");
+    RunSplash();
+    EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_SPLASH);
+    EXPECT_TRUE(IsShown("PopupMessage/BtnMiddle"));
+    EXPECT_FALSE(IsShown("PopupMessage/BtnRight"));
+    EXPECT_TRUE(GamePlayerPrefs::IsShouldReloadPlayerData());
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "player-1|server-session");
 }
 
 TEST_F(SceneSplashTest, ASavedRunOpensInTheSceneOfItsMode) {

@@ -303,10 +303,11 @@ void SceneSplash::DoOpenNextScene() {
     TKGameLog::LogEvent("flash_to_tut", {{"elapse_time", SecondsSincePhaseStart()}});
     TKGameLog::LogScreen("StoryMode", "Splash");
     // TODO(app): SoundConfig::StopAllMusic.
-    const Shared<DBGameData> gameData = DBHelper::GetGameData();
-    ++gameData->data->play_story_mode_count;
-    ++gameData->data->GetGamePlayCount(GameMode::StoryMode, 1)->m_PlayCount;
-    DBHelper::SaveGameData(gameData);
+    if (const Shared<DBGameData> gameData = DBHelper::GetGameData()) {
+        ++gameData->data->play_story_mode_count;
+        ++gameData->data->GetGamePlayCount(GameMode::StoryMode, 1)->m_PlayCount;
+        DBHelper::SaveGameData(gameData);
+    }
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
 }
 
