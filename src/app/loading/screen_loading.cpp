@@ -1,5 +1,7 @@
 #include "app/loading/screen_loading.h"
 
+#include "app/loading/splash_loader.h"
+
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "engine/core/services.h"
 #include "engine/scene/prefab.h"
@@ -39,7 +41,7 @@ void ScreenLoading::OnCreate() {
 
 void ScreenLoading::LoadScene(const std::string& sceneName, bool autoHideLoading, bool /*disableAds*/) {
     m_SceneName = sceneName;
-    // TODO(app): the splash and logo pictures are refreshed here once the picture loader exists.
+    m_SplashLoader->UpdateUI();
     AnimShow(true);
     RestartRoutine(m_Pending, LoadAfter(kShowSeconds, autoHideLoading));
     if (MyUtils::CheckInternet()) {
@@ -116,6 +118,8 @@ void BuildScreenLoading(ScreenLoading& screen) {
                        Caption("Loading").Outlined().Named("LbLoading"))
                     .FillWidth(40)
                     .At(Anchor::Bottom, {0, 80})));
+    screen.m_SplashLoader = screen.GetNode().Add<SplashLoader>();
+    screen.m_SplashLoader->imgSplash = screen.m_PanelLoadingImg;
     screen.m_Root->SetActive(false);
 }
 

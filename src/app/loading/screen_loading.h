@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class SplashLoader;
 class UiImage;
 
 // The full-screen passage to another scene: a picture and a progress bar over the old scene while the new one loads.
@@ -33,6 +34,7 @@ public:
     Ref<UiImage> m_PrgBar;
     Ref<Node> m_Root;
     Ref<Node> m_PanelLoadingImg;
+    Ref<SplashLoader> m_SplashLoader;
     // A banner below the screen needs a longer look at the new scene before the screen goes.
     bool m_ShowBanner = false;
     bool m_ShowLoadingImg = true;

@@ -100,7 +100,8 @@ void SceneSplash::OnCreate() {
 void SceneSplash::OnStart() {
     // TODO(home): UIHeader::Hide and UIHeader::UpdateCountFx.
     PopupLoading::Hide();
-    // TODO(app): the scene base's start and the splash pictures' refresh.
+    MyScene::OnStart();
+    // TODO(app): the splash pictures' refresh through a SplashLoader on the splash scene.
     MyTimeManager::LogTimeOpenGame();
     loading_phrase = 0;
     loading_time_start = Time::RealNow();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "app/loading/my_scene.h"
 
 enum class GameMode;
 class UiImage;
@@ -11,7 +11,7 @@ class UiLabel;
 // The first scene: brings the services up, signs the device in, loads the player's data when it has to, and leaves for
 // the home scene, the first mission or the run that was saved when the app closed. Every entry runs it all again, so a
 // screen that signs the player in or out comes back here rather than patching state in place.
-class SceneSplash : public Component {
+class SceneSplash : public MyScene {
 public:
     // The bar's share of each phase, in percent, and the seconds in which a phase fills up to its cap on its own.
     static constexpr float LOADING_PHARASE_PERCENT[] = {20, 50, 20, 10};
