@@ -1,4 +1,5 @@
 #include "app/login/popup_term.h"
+#include "app/notifications/one_signal_manager.h"
 
 #include "analytics/tk_game_log.h"
 #include "app/assets_check/scene_check_assets.h"
@@ -24,7 +25,7 @@ void PopupTerm::Show() {
 void PopupTerm::ClickAgree() {
     TKGameLog::LogEvent(import_ok ? "term" : "termf");
     GoToHome();
-    // TODO(app): OneSignalManager::Init.
+    OneSignalManager::getInstance().Init();
 }
 
 void PopupTerm::GoToHome() {
@@ -52,7 +53,7 @@ void PopupTerm::GoToFlashScreen() {
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
-    // TODO(app): OneSignalManager::ReSendIdToServer.
+    OneSignalManager::getInstance().ReSendIdToServer();
     Hide();
 }
 
