@@ -1,9 +1,9 @@
 #include "app/login/popup_term.h"
-#include "app/notifications/one_signal_manager.h"
 
 #include "analytics/tk_game_log.h"
 #include "app/assets_check/scene_check_assets.h"
 #include "app/bundles/asset_bundle_manager.h"
+#include "app/notifications/one_signal_manager.h"
 #include "app/remote_config/my_firebase.h"
 #include "backend/api/player_token.h"
 #include "backend/helper/config_sync.h"
