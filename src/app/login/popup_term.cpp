@@ -1,6 +1,7 @@
 #include "app/login/popup_term.h"
 
 #include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
 #include "app/assets_check/scene_check_assets.h"
 #include "app/bundles/asset_bundle_manager.h"
 #include "app/notifications/one_signal_manager.h"
@@ -18,12 +19,13 @@
 void PopupTerm::Show() {
     SingletonPopup::Show();
     import_ok = !APIHelper::GetPlayerToken().empty();
-    APIHelper::CheckUpdateGameConfig(
-        [](bool ok) { TKGameLog::LogEvent(ok ? "load_config_success" : "load_config_fail"); });
+    APIHelper::CheckUpdateGameConfig([](bool ok) {
+        TKGameLog::LogEvent(ok ? TKGameLogCode::load_config_success : TKGameLogCode::load_config_fail);
+    });
 }
 
 void PopupTerm::ClickAgree() {
-    TKGameLog::LogEvent(import_ok ? "term" : "termf");
+    TKGameLog::LogEvent(import_ok ? TKGameLogCode::accept_term : TKGameLogCode::accept_term_fail);
     GoToHome();
     OneSignalManager::getInstance().Init();
 }
@@ -58,7 +60,7 @@ void PopupTerm::GoToFlashScreen() {
 }
 
 void PopupTerm::AskRetry() {
-    TKGameLog::LogEvent("rtt");
+    TKGameLog::LogEvent(TKGameLogCode::retry_term);
 }
 
 void PopupTerm::ClickPrivacy() {

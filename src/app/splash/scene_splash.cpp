@@ -3,6 +3,7 @@
 #include "analytics/ads/my_max_sdk_manager.h"
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
 #include "analytics/tracking/game_time.h"
 #include "app/deeplinks/my_deeplink_manager.h"
 #include "app/loading/popup_loading.h"
@@ -142,7 +143,7 @@ void SceneSplash::InitApp() {
 
 void SceneSplash::CheckFirstOpen() {
     if (GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_FIRST_OPEN) < 1) {
-        TKGameLog::LogEvent("FO");
+        TKGameLog::LogEvent(TKGameLogCode::tk_first_open);
         GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_FIRST_OPEN, 1);
         LocalNotificationMgr::getInstance().SendFirstSessionNotifications();
     }
@@ -217,10 +218,10 @@ void SceneSplash::AskRetryLogin(int errorCode) {
 
     switch (CheckRequireOnlineLogin()) {
         case 2:
-            TKGameLog::LogEvent("aski");
+            TKGameLog::LogEvent(TKGameLogCode::show_ask_internet);
             return PopupMessage::Show(message, title, RetryLabel(), retryLater, true);
         case 1:
-            TKGameLog::LogEvent("aski");
+            TKGameLog::LogEvent(TKGameLogCode::show_ask_internet);
             return PopupMessage::Show2Btns(message, title, RetryLabel(), Bind(this, &SceneSplash::DoRetryLogin),
                                            Text("play_anyway", "Play Anyway", LanguageCategory::Default),
                                            Bind(this, &SceneSplash::ContinueLogin),
@@ -249,7 +250,7 @@ void SceneSplash::CheckInternetBeforePlay() {
 }
 
 void SceneSplash::AskActiveInternet(int type) {
-    TKGameLog::LogEvent("aski");
+    TKGameLog::LogEvent(TKGameLogCode::show_ask_internet);
     const std::string message =
         Text("ask_internet", "Please turn on your internet connection for the game to load more resources!",
              LanguageCategory::Common);
@@ -339,20 +340,20 @@ void SceneSplash::OfferSavedRun(GameMode mode) {
         return OpenSavedRun(mode);
     }
     SceneConfig::getInstance().m_ContinueRequestExist = false;
-    TKGameLog::LogEvent("room_restart_ask", world);
+    TKGameLog::LogEvent(TKGameLogCode::room_restart_ask, world);
     PopupMessage::Show2Btns(Text("msg_play_previous", "Resume previous progress?", LanguageCategory::Home),
                             Text("cancel", "Cancel", LanguageCategory::Ingame),
                             Bind(this,
                                  [this, world] {
                                      // TODO(run): GameDataManager::ClearMissionData.
-                                     TKGameLog::LogEvent("room_restart_cancel", world);
+                                     TKGameLog::LogEvent(TKGameLogCode::room_restart_cancel, world);
                                      DoGoToHome();
                                  }),
                             Text("confirm", "Confirm", LanguageCategory::Common),
                             Bind(this,
                                  [this, mode, world] {
                                      OpenSavedRun(mode);
-                                     TKGameLog::LogEvent("room_restart_ok", world);
+                                     TKGameLog::LogEvent(TKGameLogCode::room_restart_ok, world);
                                  }),
                             PopupMessage::ButtonPosition::Left);
 }
