@@ -1,7 +1,9 @@
 #include "app/splash/scene_splash.h"
+#include <fstream>
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
 #include "backend/records/sign_in_record.h"
+
 #include "backend/scripted_backend.h"
 #include "data/config/game_player_prefs.h"
 #include "data/enums/game_mode.h"
@@ -9,6 +11,8 @@
 #include "data/save/db_player.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
+#include "platform/data_folder.h"
+#include "platform/remote_config.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -113,6 +117,16 @@ TEST_F(SceneSplashTest, ASavedRunOpensInTheSceneOfItsMode) {
     Tap("PopupMessage/BtnRight");
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_BOSS_RAID_MODE; }));
     EXPECT_FALSE(SceneConfig::getInstance().m_ContinueRequestExist);
+
+    // Set to resume without asking, the run opens paused in the scene of its mode all the same.
+    std::ofstream(Services::Get<DataFolder>().Resolve(RemoteConfig::kFileName)) << R"({"saved_game_start_15": 1})";
+    ASSERT_TRUE(Services::Get<RemoteConfig>().FetchAndActivate());
+    Scenes::Load(SceneConfig::SCENE_SPLASH);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Node::Find(SceneConfig::SCENE_SPLASH)); }));
+    Node::Find(SceneConfig::SCENE_SPLASH)->FindComponent<SceneSplash>()->OfferSavedRun(GameMode::Endless);
+    EXPECT_FALSE(IsShown("PopupMessage/BtnRight"));
+    EXPECT_TRUE(SceneConfig::getInstance().m_ContinueRequestExist);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_ENDLESS; }));
 }
 
 }  // namespace
