@@ -4,6 +4,7 @@
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "engine/reflect/json.h"
+#include "engine/ui/ui_label.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/achievements/popup_achievement_complete.h"
 #include "support/analytics_spy.h"
@@ -31,6 +32,8 @@ protected:
         AddRows<DBBattlePassTask>(
             fmt::format(R"({{"season":3,"action":"{}","type":"{}","dul":{}}})", id, type, opensOnDay));
     }
+
+    static bool Shown() { return static_cast<bool>(InstanceOf<PopupAchievementComplete>()); }
 
     Shared<DBGameData> m_Game = CreatePlayer();
 };
@@ -101,10 +104,22 @@ TEST_F(BattlePassTasksTest, AnUnclaimedSuccessIsAnnouncedOnce) {
     AddTask("claimed", "season", AchivementRecordType::Accumulate, ">=", 2);
     SetAchievementComplete("claimed");
 
+    const auto rows = [] {
+        std::vector<std::string> texts;
+        if (!Shown()) return texts;
+        for (const Node* row : PopupAchievementComplete::getInstance().m_Content->Children())
+            texts.push_back(row->FindComponent<AchievementCompleteItem>()->txt->Text());
+        return texts;
+    };
     RecordAchievement("Kill", 2);
-    EXPECT_THAT(PopupAchievementComplete::getInstance().Announced(), testing::ElementsAre("fresh"));
+    EXPECT_THAT(rows(), testing::ElementsAre("fresh"));
+    RunSeconds(1);
     RecordAchievement("Kill", 1);
-    EXPECT_THAT(PopupAchievementComplete::getInstance().Announced(), testing::IsEmpty());
+    EXPECT_THAT(rows(), testing::IsEmpty()) << "shown again, and empty";
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shown()) << "each showing stays 3 s";
+    RunSeconds(1);
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(BattlePassTasksTest, WorldAchievementsMeasureAUserProperty) {

@@ -14,6 +14,8 @@
 #include "foundation/popups/popup_transition.h"
 #include "foundation/popups/popup_update.h"
 #include "foundation/popups/toast.h"
+#include "progression/achievements/achievement_utils.h"
+#include "progression/achievements/popup_achievement_complete.h"
 
 using namespace kit;
 
@@ -67,6 +69,12 @@ const std::vector<Opener>& Openers() {
              rewards->ruby = 50;
              rewards->stamina = 10;
              PopupPlayerLevelUp::OpenAsync(12, rewards);
+         }},
+        {"OpenAchievement", "Task done",
+         [](Node&) {
+             const std::vector<std::string> ids = {"PassDaily_PlayRun", "PassDaily_KillEnemy", "PassSeason_KillBoss"};
+             for (const std::string& id : ids) AchievementUtils::SetNoti(id, 0);
+             PopupAchievementComplete::getInstance().Show(ids);
          }},
         {"OpenAdCard", "Ad card",
          [](Node&) {

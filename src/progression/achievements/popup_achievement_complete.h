@@ -3,28 +3,40 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/services.h"
-#include "progression/achievements/achievement_utils.h"
+#include "engine/scene/prefab.h"
+#include "engine/tween/tween.h"
+#include "foundation/singletons/singleton_popup.h"
 
-// Announces the achievements that have just become ready to claim, each of them once.
-// TODO(progression): make this the singleton popup "Prefabs/UI/Achievement/PopupAchievementComplete", with one
-// AchievementCompleteItem for each row and an AutoHide 3 s after Show.
-class PopupAchievementComplete {
+class UiLabel;
+
+// One line of the announcement: the achievement's own text, whose name code is its id.
+class AchievementCompleteItem : public Component {
 public:
-    static PopupAchievementComplete& getInstance() { return Services::Get<PopupAchievementComplete>(); }
+    inline static const std::string kTemplate = "Prefabs/UI/Achievement/AchievementCompleteItem";
 
-    void Show(const std::vector<std::string>& achievementIds) {
-        m_Rows.clear();
-        for (const std::string& id : achievementIds) {
-            if (!AchievementUtils::CanNoti(id)) continue;
-            m_Rows.push_back(id);
-            AchievementUtils::SetNoti(id, 1);
-        }
+    void SetAchievement(const std::string& achievementId);
+
+    Ref<UiLabel> txt;
+};
+
+// A small banner over the top of the screen that announces the achievements that have just become ready to claim,
+// each of them once, and removes itself 3 s of game time after it was shown. It never stops a touch.
+class PopupAchievementComplete : public SingletonPopup<PopupAchievementComplete> {
+public:
+    inline static const std::string kTemplate = "Prefabs/UI/Achievement/PopupAchievementComplete";
+
+    static PopupAchievementComplete& getInstance() {
+        return SingletonPopup::getInstance(kTemplate, "PopupAchievementComplete");
     }
 
-    // The achievements on show. An id is also the name code of its text.
-    const std::vector<std::string>& Announced() const { return m_Rows; }
+    // Shown even when every id was announced before; it then stays empty until it hides.
+    void Show(const std::vector<std::string>& achivementList);
+    using SingletonPopup::Show;
+    void AutoHide() { RemovePopup(); }
+
+    Prefab<AchievementCompleteItem> m_ItemTemplate;
+    Ref<Node> m_Content;
 
 private:
-    std::vector<std::string> m_Rows;
+    Tween m_HideTimer;
 };
