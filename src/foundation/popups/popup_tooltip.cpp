@@ -28,18 +28,20 @@ void PopupTooltip::LateUpdate() {
     if (m_AutoAdjustPos) AdjustPosition();
 }
 
-void PopupTooltip::AdjustPosition() {
-    // In the box's own units, as far as the screen's left edge.
-    constexpr float kMargin = 5;
-    const Rect onScreen = Ui::ScreenRect(*itemInfo);
-    const float width = UiRect::Of(*itemInfo).Width();
+void KeepInsideLeftEdge(Node& box, float margin) {
+    const Rect onScreen = Ui::ScreenRect(box);
+    const float width = UiRect::Of(box).Width();
     if (width <= 0) return;
     const float pixelsPerUnit = onScreen.Size().x / width;
     const float left = onScreen.min.x / pixelsPerUnit;
-    SimpleLog::Log("Rect width 2", left, itemInfo->Position().x);
-    if (left >= kMargin) return;
-    const Vec2 pivot = Ui::ToScreen(*itemInfo).Point({0, 0});
-    itemInfo->SetPosition(Ui::ScreenToPosition(*itemInfo, pivot + Vec2{(kMargin - left) * pixelsPerUnit, 0}));
+    SimpleLog::Log("Rect width 2", left, box.Position().x);
+    if (left >= margin) return;
+    const Vec2 pivot = Ui::ToScreen(box).Point({0, 0});
+    box.SetPosition(Ui::ScreenToPosition(box, pivot + Vec2{(margin - left) * pixelsPerUnit, 0}));
+}
+
+void PopupTooltip::AdjustPosition() {
+    KeepInsideLeftEdge(*itemInfo);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
-#include "foundation/util/simple_log.h"
+#include "foundation/popups/popup_tooltip.h"
 #include "rewards/icons/item_reward.h"
 
 void PopupTooltipItemReward::OnCreate() {
@@ -48,16 +48,7 @@ void PopupTooltipItemReward::ShowReturnList(const Shared<OfferData>& bundle, boo
 }
 
 void PopupTooltipItemReward::AdjustPosition() {
-    constexpr float kMargin = 5;
-    const Rect onScreen = Ui::ScreenRect(*itemInfo);
-    const float width = UiRect::Of(*itemInfo).Width();
-    if (width <= 0) return;
-    const float pixelsPerUnit = onScreen.Size().x / width;
-    const float left = onScreen.min.x / pixelsPerUnit;
-    SimpleLog::Log("Rect width 2", left, itemInfo->Position().x);
-    if (left >= kMargin) return;
-    const Vec2 pivot = Ui::ToScreen(*itemInfo).Point({0, 0});
-    itemInfo->SetPosition(Ui::ScreenToPosition(*itemInfo, pivot + Vec2{(kMargin - left) * pixelsPerUnit, 0}));
+    KeepInsideLeftEdge(*itemInfo);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/images.h"
 #include "foundation/util/colors.h"
+#include "rewards/slots/empty_slot.h"
 #include "rewards/slots/rank_mark.h"
 #include "rewards/slots/shown.h"
 
@@ -76,19 +77,8 @@ bool AlchemySlotItem::SetConfigAlchemyStone(const Shared<DBAlchemyStone>& row, i
 void AlchemySlotItem::ResetEmptyItem(EquipmentType type) {
     equipmentType = type;
     ++m_Generation;
-    if (imgStone) {
-        imgStone->SetSprite(GameUtils::LoadDefaultEquipmentImage(type));
-        SetShown(imgStone, true);
-    }
-    SetShown(imgIconType, false);
-    if (imgRarity) imgRarity->SetColor(Color::Clear());
-    if (bgIconType) bgIconType->SetColor(Color::White());
-    SetShown(imgOutline, false);
-    SetShown(iconPowerUp, false);
-    SetShown(iconEquip, false);
-    SetShown(iconNewLb, false);
     if (m_PerkContainer) m_PerkContainer->DestroyChildren();
-    SetIconRank(-1);
+    ShowEmptySocket(*this, imgStone, type);
 }
 
 Sprite& AlchemySlotItem::FrameFor(int rarity) {

@@ -14,6 +14,7 @@
 #include "foundation/loaders/images.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
+#include "rewards/slots/empty_slot.h"
 #include "rewards/slots/rank_mark.h"
 #include "rewards/slots/shown.h"
 #include "rules/equipment/upgrade_requirement.h"
@@ -118,23 +119,12 @@ bool BasicSlotItem::SetConfigEquipment(std::string_view nameCode, std::string_vi
 void BasicSlotItem::ResetEmptyItem(EquipmentType type) {
     equipmentType = type;
     ++m_Generation;
-    if (imgGear) {
-        imgGear->SetSprite(GameUtils::LoadDefaultEquipmentImage(type));
-        SetShown(imgGear, true);
-    }
     SetShown(imgWeapon, false);
-    SetShown(imgIconType, false);
     SetShown(imgMergeMaterial, false);
     SetShown(imgMergeMaterialBG, false);
-    if (txtLevel) txtLevel->SetText("");
-    if (imgRarity) imgRarity->SetColor(Color::Clear());
-    if (bgIconType) bgIconType->SetColor(Color::White());
-    SetShown(imgOutline, false);
-    SetShown(iconPowerUp, false);
-    SetShown(iconEquip, false);
-    SetShown(iconNewLb, false);
     SetShown(iconS, false);
-    SetIconRank(-1);
+    if (txtLevel) txtLevel->SetText("");
+    ShowEmptySocket(*this, imgGear, type);
 }
 
 void BasicSlotItem::ShowRarity(int rarity) {
