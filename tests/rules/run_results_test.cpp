@@ -6,6 +6,7 @@
 #include "data/enums/time_mode.h"
 #include "data/save/user_data.h"
 #include "engine/reflect/json.h"
+#include "run/modes/daily_modes/daily_event_utils.h"
 #include "run/state/run_launch.h"
 #include "support/analytics_spy.h"
 #include "support/rules_test.h"
@@ -135,6 +136,11 @@ TEST_F(RunResultsTest, ADailyModeReportsHowTheRunStarted) {
               R"("total_start_count":"1","complete_type":"win"})");
     FinishBossRaid(false, Gold(1), run);
     EXPECT_EQ(Progress().GetGamePlayCount(GameMode::BossRaid, 3)->m_LoseCount, 1);
+
+    DailyEventUtils::LogTrackStartEvent(GameMode::BossRaid, "Ad", 2, 3, 2);
+    EXPECT_EQ(
+        ToJson(analytics.Events("daily_event_start")),
+        R"([{"event_type":"BossRaid","start_by":"Ad","start_count":"2","max_count":"3","total_start_count":"2"}])");
 }
 
 TEST_F(RunResultsTest, AChallengeStoresItsResultAndGrantsNothing) {
