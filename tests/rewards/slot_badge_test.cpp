@@ -1,3 +1,7 @@
+#include "data/catalogue/equipment/db_player_equipment.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/player_equipment.h"
+#include "data/store/tables.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/util/materials.h"
@@ -44,6 +48,35 @@ TEST_F(SlotBadgeTest, TheArrowShowsWhetherThePlayerCanPayTheNextLevel) {
         if (test.arrow) EXPECT_EQ(slot.iconPowerUp->GetColor() == Color::Hex(0x5cf08a), test.green);
         EXPECT_FALSE(slot.iconNewLb->IsActiveSelf());
     }
+}
+
+TEST_F(SlotBadgeTest, TheEquipMarkShowsAPieceThatBeatsWhatTheSlotWears) {
+    BasicSlotItem& slot = Prefab<BasicSlotItem>::Load("Prefabs/UI/Items/BasicSlotItem").Instantiate();
+    DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{
+        .uid = "worn", .playerUid = kPlayerId, .level = 1, .rarity = 1, .e_name_code = "Crossbow"}));
+    const auto wear = [](const std::string& uid) {
+        const auto loadout = DBHelper::GetPlayerEquipment();
+        loadout->SetItem(EquipmentSlot::weapon, uid);
+        DBHelper::AddNewItem(loadout);
+    };
+    const auto bind = [&slot](const std::string& uid, int rarity) {
+        auto item = MakeShared<EquipmentModel>();
+        item->m_Uid = uid;
+        item->m_NameCode = "Crossbow";
+        item->m_Type = EquipmentType::weapon;
+        item->m_Level = 1;
+        item->m_Rarity = rarity;
+        slot.SetEquipmentModel(item);
+        return slot.iconEquip->IsActiveSelf();
+    };
+    wear("");
+    EXPECT_TRUE(bind("spare", 0));  // the slot is empty
+    wear("worn");
+    EXPECT_TRUE(bind("spare", 2));   // rarer than the worn one
+    EXPECT_FALSE(bind("spare", 1));  // no better
+    EXPECT_FALSE(bind("worn", 1));   // the worn one itself
+    slot.only_for_show = true;
+    EXPECT_FALSE(bind("spare", 2));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rewards/slots/empty_slot.h"
 #include "rewards/slots/rank_mark.h"
 #include "rewards/slots/shown.h"
+#include "rules/equipment/better_items.h"
 #include "rules/equipment/upgrade_requirement.h"
 
 namespace {
@@ -196,8 +197,7 @@ void BasicSlotItem::CheckShowEquipmentNotiStatus() {
         return;
     }
     const std::optional<UpgradeEquipmentRequire> require = EquipmentUtils::GetUpgradeValue(*equipmentModel);
-    // TODO(loadout): the can-equip mark follows the hero's loadout, which the equipment screens bring.
-    ShowCanEquip(false);
+    ShowCanEquip(EquipmentUtils::CanEquipEquipment(*equipmentModel));
     if (equipmentModel->m_OnNew) {
         ShowNewNotice(false);
         return;
