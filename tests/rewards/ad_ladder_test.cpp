@@ -4,6 +4,7 @@
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_image.h"
+#include "home/tutorial/tutorial_mgr.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "support/free_rewards_test.h"
@@ -38,7 +39,9 @@ protected:
 };
 
 TEST_F(AdLadderTest, ARungPaysItsGrownAmountOnlyForAnAdWatchedToTheEnd) {
+    EXPECT_FALSE(TutorialMgr::IsTutorialOpened("AdRewards"));
     Open();
+    EXPECT_TRUE(TutorialMgr::IsTutorialOpened("AdRewards")) << "the ladder's first opening counts as its tutorial";
     Tap("BtnClaimAd");
     CloseAdEarly();
     EXPECT_EQ(m_Save->gold, 500) << "nothing for an ad closed early";

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/util/time_utils.h"
+#include "home/tutorial/tutorial_mgr.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/free_reward_reveal.h"
@@ -82,7 +83,7 @@ void AdRewardsItem::OnClickClaim() {
 
 void PopupAdRewards::Show() {
     SingletonPopup::Show();
-    // TODO(home): mark the tutorial key "AdRewards" as opened, once the home screen's tutorials are kept.
+    if (!TutorialMgr::IsTutorialOpened("AdRewards")) TutorialMgr::SetTutorialOpened("AdRewards");
     if (first_load) {
         BuildRows();
         dbShopItem = DBHelper::GetShopByNameCode("RefreshAdRewards");
