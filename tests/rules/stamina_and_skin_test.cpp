@@ -95,6 +95,19 @@ TEST_F(StaminaAndSkinTest, AMoneyPackMakesStaminaUnlimitedAndThenOtherPacksDoNot
     EXPECT_EQ(Buy(9).errorCode, ErrorCode::STAMINA_NOT_FOUND);
 }
 
+TEST_F(StaminaAndSkinTest, EveryRefillTakenCountsTowardsTodaysQuest) {
+    const auto refills = [] { return Progress().GetDailyQuestPoint("GetStamina"); };
+    Game()->ruby = 59;
+    EXPECT_FALSE(Buy(2).success);
+    EXPECT_EQ(refills(), 0);
+    Game()->ruby = 60;
+    for (const int pack : {1, 2, 3}) EXPECT_TRUE(Buy(pack).success) << pack;
+    EXPECT_EQ(refills(), 3);
+    // Unlimited stamina takes no further refill.
+    EXPECT_TRUE(Buy(1).success);
+    EXPECT_EQ(refills(), 3);
+}
+
 TEST_F(StaminaAndSkinTest, StaminaComesBackUpToItsMaximum) {
     const int max = GameUtils::GetMaxStamina();
     Game()->stamina->value = max - 2;

@@ -14,6 +14,9 @@
 #include "data/save/db_user_property_records.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "progression/quests/daily_quest_utils.h"
+#include "progression/quests/game_achievement_ultis.h"
+#include "progression/quests/weekly_quest_utils.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
 #include "run/modes/daily_modes/daily_event_utils.h"
@@ -126,6 +129,9 @@ BaseRewardResponse FinishWorld(bool won, const RoomModel& mission, float timeSur
     const int world = mission.m_WorldID;
     const int bestWorldBefore = UserData::GetBestWorld();
     CountResult(gameData, GameMode::StoryMode, world, won);
+    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayMainChapter, 1);
+    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::PlayMainChapter, 1);
+    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayMainChapter, 1);
     RecordStoryStreaks(*gameData, world, won, bestWorldBefore);
     gameData->data->AddPlayCountByLevel(gameData->level);
     GameTracking::TrackGameplayCount(gameData);
@@ -144,6 +150,8 @@ BaseRewardResponse FinishWorld(bool won, const RoomModel& mission, float timeSur
 BaseRewardResponse FinishChallenge(bool won, const ChallengeMissionModel& mission) {
     const auto gameData = DBHelper::GetGameData();
     CountResult(gameData, GameMode::Challenge, mission.m_ChapNumber, won);
+    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayChallengeMode, 1);
+    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayChallengeMode, 1);
     GameTracking::TrackGameplayCount(gameData);
     auto result = MakeShared<PlayerChallengeMission>();
     result->m_MissionData = mission.Clone();

@@ -12,6 +12,7 @@
 #include "foundation/util/game_utils.h"
 #include "foundation/util/time_utils.h"
 #include "platform/app_store.h"
+#include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
@@ -72,6 +73,7 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         if (!counted) return AnswerUnlimited(counter, gameData, callback);
         gameData->stamina->value += pack->value;
         GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::BuyStaminaByRuby, 1);
+        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
         Pay(gameData, price, "stamina", {{"detail", std::to_string(staminaId)}});
         ++counter->count;
         TKGameLog::LogEvent(TKGameLogCode::stamina_ruby);
@@ -83,6 +85,7 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         gameData->stamina->type = DBStamina::kUnlimited;
         gameData->stamina->value = pack->value;
         RecordPurchase(std::to_string(staminaId), "stamina", &bought);
+        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
         TKGameLog::BuyStamina("usd", bought);
         return CallSuccess(DBStamina::kUnlimited, 1, counter, gameData, callback);
     }
@@ -90,6 +93,7 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         if (!counted) return AnswerUnlimited(counter, gameData, callback);
         gameData->stamina->value += pack->value;
         ++counter->count;
+        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
         TKGameLog::LogEvent(TKGameLogCode::stamina_ads);
         CallSuccess(DBStamina::kCounted, pack->value, counter, gameData, callback);
     }
