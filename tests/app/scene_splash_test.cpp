@@ -1,5 +1,6 @@
 #include "app/splash/scene_splash.h"
 #include <fstream>
+#include "app/time/my_time_manager.h"
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
 #include "backend/records/sign_in_record.h"
@@ -127,6 +128,14 @@ TEST_F(SceneSplashTest, ASavedRunOpensInTheSceneOfItsMode) {
     EXPECT_FALSE(IsShown("PopupMessage/BtnRight"));
     EXPECT_TRUE(SceneConfig::getInstance().m_ContinueRequestExist);
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_ENDLESS; }));
+}
+
+TEST_F(SceneSplashTest, TheClockStopsTrustingTheServerWhileTheAppIsAway) {
+    RunSplash();
+    MyTimeManager::TrustDeviceClock();
+    GetWorld().SetPaused(true);
+    EXPECT_FALSE(MyTimeManager::IsSynced()) << "the offset may be stale once the app comes back";
+    GetWorld().SetPaused(false);
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ void SceneSplash::OnStart() {
     PopupLoading::Hide();
     MyScene::OnStart();
     // TODO(app): the splash pictures' refresh through a SplashLoader on the splash scene.
+    // Made now, so that the clock hears the app leave and come back.
+    MyTimeManager::getInstance();
     MyTimeManager::LogTimeOpenGame();
     loading_phrase = 0;
     loading_time_start = Time::RealNow();
