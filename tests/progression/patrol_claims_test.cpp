@@ -2,6 +2,8 @@
 #include "data/patrol/patrol.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/progress.h"
+#include "engine/time/wall_clock.h"
+#include "platform/local_notifications.h"
 #include "progression/patrol/patrol_utils.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"
@@ -37,6 +39,11 @@ TEST_F(PatrolClaimsTest, ANormalClaimSetsOutAnewAndAQuickOneLeavesThePatrolRunni
                          Progress().GetGameAchievementPoint("ClaimPatrolGold")),
               std::tuple(1, 1, 9000));
     EXPECT_EQ(analytics.Events("patrol_claim").size(), 1u);
+    const std::vector<LocalNotifications::Scheduled> reminders = Services::Get<LocalNotifications>().Pending();
+    ASSERT_EQ(reminders.size(), 1u) << "the hour's reminder replaces the full one";
+    EXPECT_EQ(reminders[0].id, 1009);
+    EXPECT_EQ(reminders[0].notification.title, "Your patrol reward is available!");
+    EXPECT_EQ(reminders[0].notification.fireTime, WallClock::Now().AddMinutes(60));
 
     Wait(2);
     const auto quick = PatrolUtils::QuickReceive(QuickPatrolType::Stamina);

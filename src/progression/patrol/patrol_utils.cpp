@@ -2,6 +2,7 @@
 
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
+#include "app/notifications/local_notification_mgr.h"
 #include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/patrol/patrol.h"
@@ -107,7 +108,10 @@ Shared<BaseRewardData> ReceivePatrol() {
     ++DBHelper::GetPatrolData()->count_claim_normal;
     DBHelper::SaveGameData(DBHelper::GetGameData());
     TKGameLog::LogEvent("patrol_claim", {{"level", level}, {"chapter_id", UserData::GetBestWorld()}});
-    // TODO(app): remind the player when the patrol is full again (SendNoti_PatrolFull, then SendNoti_Patrol with 60).
+    // The second takes the first's id, so only the hour's reminder stays.
+    LocalNotificationMgr& notifications = LocalNotificationMgr::getInstance();
+    notifications.SendNoti_PatrolFull(false);
+    notifications.SendNoti_Patrol(60);
     return reward;
 }
 
