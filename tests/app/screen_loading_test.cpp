@@ -16,6 +16,8 @@ TEST_F(ScreenLoadingTest, APassageShowsItsPictureLoadsAfterAPauseAndHidesItself)
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, true, false);
     EXPECT_TRUE(m_Screen.IsShowing());
     EXPECT_TRUE(ScreenLoading::IS_SHOWING_LOADING_IMG());
+    const Ref<Node> title = m_Screen.m_PanelLoadingImg->FindDescendant("LbTitle");
+    EXPECT_TRUE(title && title->IsActive()) << "the picture keeps the splash's title";
     RunSeconds(1);
     Screenshot("screen_loading");
     RunSeconds(0.6f);

@@ -67,6 +67,8 @@ void BuildPopupLoading(PopupLoading& popup) {
                      .Into(popup.m_Root)
                      .At(Anchor::Center)));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Loading);
+    // Made on first use, which may be a hide: until something shows it, it neither blocks nor spins.
+    popup.bgTransparent->SetActive(false);
 }
 
 }  // namespace

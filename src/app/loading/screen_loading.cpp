@@ -1,6 +1,7 @@
 #include "app/loading/screen_loading.h"
 
 #include "app/loading/splash_loader.h"
+#include "app/loading/splash_title.h"
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "engine/core/services.h"
@@ -113,13 +114,18 @@ void BuildScreenLoading(ScreenLoading& screen) {
             .Blocking()
             .Into(screen.m_Root)
             .Add(
-                Image("UI/Splash/splash").Cover().Named("PanelLoadingImg").Into(screen.m_PanelLoadingImg),
+                Image("UI/Splash/splash")
+                    .Cover()
+                    .Named("PanelLoadingImg")
+                    .Into(screen.m_PanelLoadingImg)
+                    .Add(SplashTitle(screen.m_ImgLogo)),
                 Column({.gap = 12}, Bar(Tone::Reward, 0).Height(30).FillWidth(40).Named("PrgBar").Into(screen.m_PrgBar),
                        Caption("Loading").Outlined().Named("LbLoading"))
                     .FillWidth(40)
                     .At(Anchor::Bottom, {0, 80})));
     screen.m_SplashLoader = screen.GetNode().Add<SplashLoader>();
     screen.m_SplashLoader->imgSplash = screen.m_PanelLoadingImg;
+    screen.m_SplashLoader->imgLogo = screen.m_ImgLogo;
     screen.m_Root->SetActive(false);
 }
 

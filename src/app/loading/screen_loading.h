@@ -34,6 +34,7 @@ public:
     Ref<UiImage> m_PrgBar;
     Ref<Node> m_Root;
     Ref<Node> m_PanelLoadingImg;
+    Ref<Node> m_ImgLogo;
     Ref<SplashLoader> m_SplashLoader;
     // A banner below the screen needs a longer look at the new scene before the screen goes.
     bool m_ShowBanner = false;

@@ -1,3 +1,4 @@
+#include "app/loading/splash_title.h"
 #include "app/splash/scene_splash.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
@@ -10,10 +11,7 @@ namespace {
 
 // The emblem and the title high up, the hero in the dusk, and the bar low down where the thumb is.
 void BuildSplashScreen(SceneSplash& scene) {
-    Page(scene, {.backdrop = "UI/Splash/splash"},
-         Column({.gap = 0}, Image("UI/Splash/logo").Size(220).Named("ImgLogo").Into(scene.m_ImgLogo),
-                Title("GORVASK").FontSize(84).Outlined().Named("LbTitle"))
-             .At(Anchor::Top, {0, -90}),
+    Page(scene, {.backdrop = "UI/Splash/splash"}, SplashTitle(scene.m_ImgLogo),
          Column({.gap = 12}, Bar(Tone::Reward, 0.05f).Height(30).FillWidth(40).Named("PrgBar").Into(scene.m_PrgBar),
                 Caption().Outlined().Named("TxtTip").Into(scene.txtTip))
              .FillWidth(40)

@@ -43,6 +43,10 @@ TEST_F(CommonPopups, FeedbackThatFailsKeepsTheFormAndItsText) {
 }
 
 TEST_F(CommonPopups, TheLoadingOverlayShowsItsSpinnerLateAndLetsGoAfterAMoment) {
+    PopupLoading::Hide();
+    EXPECT_FALSE(PopupLoading::getInstance().IsBlocking()) << "made by a hide, it never shows";
+    EXPECT_FALSE(IsShown("Spinner"));
+
     PopupLoading::Show("Saving...");
     EXPECT_TRUE(PopupLoading::getInstance().IsBlocking());
     RunSeconds(0.3f);
