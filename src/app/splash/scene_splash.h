@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/loading/my_scene.h"
+#include "foundation/scenes/my_scene.h"
 
 enum class GameMode;
 class UiImage;

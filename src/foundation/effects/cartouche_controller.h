@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/world/move_direct.h"
+
 #include "engine/scene/prefab.h"
 
 class Body;
 class SpriteRenderer;
-
-enum class MoveDirect { None = 0, Left = -1, Right = 1 };
 
 // A spent cartridge that a gun throws up and backwards, spinning; it fades and goes back to its pool.
 class CartoucheController : public Component {

@@ -1,4 +1,4 @@
-#include "app/loading/my_scene.h"
+#include "foundation/scenes/my_scene.h"
 
 #include "backend/api/player_token.h"
 #include "engine/core/log.h"

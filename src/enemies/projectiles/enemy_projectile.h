@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The base of every enemy projectile.
+class EnemyProjectile : public Component {};

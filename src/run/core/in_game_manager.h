@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "foundation/singletons/singleton_object.h"
+
+class EnemyController;
+class GameCameraController;
+class HeroController;
+class HeroForcedIllusionController;
+class InGameBase;
+class ZombieTargetAttack;
+
+// The run singleton, where everything inside a run meets: the run's flags, game speed, pause and resume, the hero in
+// play and its party, how enemies pick what to attack, the hit-identity counter, and the containers that pooled
+// objects live under. It outlives scenes and finds the current run scene for everyone else.
+class InGameManager : public SingletonObject<InGameManager> {
+public:
+    static InGameManager& getInstance();
+    // A run manager exists; none outside a run and before the first one.
+    static bool HasInstance();
+
+    inline static bool IS_SHOWING_POPUP_PERK = false;
+    inline static bool IS_PAUSE = false;
+    inline static bool IS_ON_GAME = false;
+    inline static bool IS_SHOWING_AD = false;
+    inline static bool IS_TO_GAME = false;
+    inline static bool IS_DEFENSE_FALLEN = false;
+    inline static bool IS_DEFENSE_IDLE_HP_LOSS = false;
+    inline static bool IS_ENDLESS_PREPARE_TRANSITIONING = false;
+    inline static bool IS_ENDLESS_TRANSITIONING = false;
+
+    void Normalize();
+    InGameBase* GetCurrentGameBase();
+
+    static void PauseGame();
+    static void ResumeGame(float timeWait);
+    static void DoSlowMotionStart();
+    static void DoSlowMotionEnd();
+
+    bool SwitchHero(HeroController& newHero);
+    static HeroController* GetRandomHeroes();
+    static void ChangeTargetAttack(EnemyController& enemy);
+    static ZombieTargetAttack* FindTargetAttack(EnemyController& enemy);
+    static void AddHeroForcedIllusion(HeroForcedIllusionController& illusion);
+    static void RemoveHeroForcedIllusion(HeroForcedIllusionController& illusion);
+    // Callbacks that make enemies pick their target again; each goes with its owner.
+    static void AddChangeTargetNotify(const Object& owner, Action<> callback);
+    static void RemoveChangeTargetNotify(const Object& owner);
+    static void NotifyChangeEnemiesTarget();
+
+    static void ShakeCam(float intensity, int shakes, float speed, bool forceShake);
+    static void ShakeCamSmall() { ShakeCam(0.2f, 4, 5, false); }
+    static void VibrateDevice();
+    static bool CheckPointInsideCamera(Vec2 position);
+    static bool CheckPointInsideCamera(Vec2 position, float disOffset);
+    static Vec2 GetPointInsideCamera();
+
+    // Ids start at 1 and are never reset while the manager lives.
+    int GenDamInstanceID() { return ++m_DamInstanceID; }
+    void ResetInstance() { m_DamInstanceID = 0; }
+
+    // Containers made on first request.
+    static Node& GetEnemyParent();
+    static Node& GetEnemyBulletParent();
+    static Node& GetPetBulletParent();
+    static Node& GetBulletParent();
+    static Node& GetHeroFXParent();
+    static Node& GetEnemyFXParent();
+    static Node& GetItemDropParent();
+    static Node& GetLootBoxesParent();
+
+    bool CAN_SPAWN_ENEMY = true;
+    bool WAIT_SHOW_MISSION_COMPLETE = false;
+    float GAME_SPEED = 1;
+    float CAMERA_WIDTH = 6;
+    Ref<GameCameraController> m_Cam;
+    Ref<HeroController> m_Hero;
+    std::vector<Ref<HeroController>> m_ListHeroParty;
+    Ref<InGameBase> m_CurrentGameBase;
+    int m_DamInstanceID = 0;
+    float m_NextSpawnTime = 0;  // no ordinary enemy damage number before this engine time
+
+private:
+    Node& Container(Ref<Node>& slot, const char* name);
+
+    Event<> m_ListNotifyChangeTarget;
+    Ref<Node> m_EnemyParent, m_EnemyBulletParent, m_PetBulletParent, m_BulletParent, m_HeroFXParent, m_EnemyFXParent,
+        m_ItemDropParent, m_LootBoxesParent;
+};
