@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/enums/item_rarity.h"
+#include "foundation/util/collections.h"
 
 // One row of a chance table: a weight, and the rewards that share it.
 template <class T>
@@ -23,5 +24,5 @@ std::vector<T>& RewardsAtRate(std::vector<GachaRate<T>>& table, float rate) {
 // Rarest first, which is the order that the rolls walk.
 template <class T>
 void SortByRate(std::vector<GachaRate<T>>& table) {
-    std::ranges::stable_sort(table, {}, &GachaRate<T>::rate);
+    StableSort(table, [](const GachaRate<T>& a, const GachaRate<T>& b) { return a.rate < b.rate; });
 }

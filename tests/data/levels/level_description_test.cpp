@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/levels/enemy_zone_model.h"
+#include "data/levels/level_description.h"
+#include "engine/reflect/json_value.h"
+#include "level_log.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kSmall[] = R"(# A small level
+world 2
+map Suburban
+time Minutes8
+boxes 4 every 12 s from 1 to 2.5
+traps 2 every 25 s: SpikeTrap 60, HypnoShroom 100
+
+round
+  wave 0
+    spawn every 1.5 s limit 12 sides 3 after 2: 2 act2_wolf1 every 0.5 pack 3, act2_bee5
+  elite 40 "Big orc"
+    spawn: act2_orc4 shield 1.5 blast Fire
+  huge 60
+    spawn angle 90 centred: act2_slime2 row 3 split 2 immortal
+  boss 90: act2_bee1, act2_orc4
+
+round
+  gems: Green 50, Blue 30
+  wave 0
+    spawn: act2_ghost1 ring 4 skin moon at 1 -2 bullets 3
+  boss 45 skip
+)";
+
+Json Nested(const Json& json, std::string_view key) {
+    return Json::Parse(json[key].AsString());
+}
+Json NestedAt(const Json& json, std::string_view key, size_t index) {
+    return Json::Parse(json[key].At(index).AsString());
+}
+
+// The expanded JSON, read as the game reads it: key by key, each nested record from its own text.
+TEST(LevelDescription, ExpandsIntoTheNestedLevelJson) {
+    const Json level = ExpandLevel(kSmall, "Small.level").ConvertToJSON(false);
+    EXPECT_EQ(level["act_number"].AsInt(), 2);
+    EXPECT_EQ(level["map_type"].AsString(), "Suburban");
+    EXPECT_EQ(level["time_mode"].AsString(), "Minutes8");
+    EXPECT_EQ(level["boxesPerSpawn"].AsInt(), 4);
+    EXPECT_EQ(level["boxSpawnInterval"].AsFloat(), 12);
+    EXPECT_EQ(level["boxMinDistance"].AsFloat(), 1);
+    EXPECT_EQ(level["boxMaxDistance"].AsFloat(), 2.5f);
+    EXPECT_EQ(level["trapsPerSpawn"].AsInt(), 2);
+    EXPECT_EQ(level["trap_config"].Dump(),
+              R"([{"rate":60.0,"rewards":["SpikeTrap"]},{"rate":100.0,"rewards":["HypnoShroom"]}])");
+    ASSERT_EQ(level["ListZoneData"].Size(), 2u);
+
+    const Json first = NestedAt(level, "ListZoneData", 0);
+    EXPECT_FALSE(first["SkipBossWave"].AsBool());
+    // The default gems, as rising thresholds.
+    EXPECT_EQ(first["ListEXPChance"].Dump(),
+              R"([{"rate":70.0,"rewards":[0]},{"rate":90.0,"rewards":[1]},{"rate":98.0,"rewards":[2]},)"
+              R"({"rate":100.0,"rewards":[3]}])");
+
+    const Json boss = Nested(first, "BossWaveData");
+    EXPECT_EQ(boss["WaveType"].AsInt(), 3);
+    EXPECT_EQ(boss["StartTime"].AsFloat(), 90);
+    EXPECT_EQ(boss["WaveName"].AsString(), "act2_bee1");
+    const Json bossLine = NestedAt(boss, "ListSubwaveData", 0);
+    const Json queen = NestedAt(bossLine, "ListGroupData", 0);
+    EXPECT_EQ(queen["BossClass"].AsInt(), static_cast<int>(BossNameCode::act2_bee1));
+    EXPECT_EQ(queen["EnemyClass"].AsInt(), static_cast<int>(EnemyNameCode::None));
+    EXPECT_EQ(NestedAt(bossLine, "ListGroupData", 1)["EnemyClass"].AsInt(), static_cast<int>(EnemyNameCode::act2_orc4));
+
+    const Json wave = NestedAt(first, "ListWaveData", 0);
+    EXPECT_EQ(wave["WaveNumber"].AsInt(), 1);
+    EXPECT_EQ(wave["WaveType"].AsInt(), 0);
+    EXPECT_EQ(wave["WaveName"].AsString(), "act2_wolf1");
+    EXPECT_EQ(Nested(wave, "CamProps").Dump(),
+              R"({"CameraWidth":10.0,"MinHeight":0.0,"Damping":0.1,"DeltaX":0.0,"DeltaY":0.0})");
+    const Json spawn = NestedAt(wave, "ListSubwaveData", 0);
+    EXPECT_EQ(spawn["SubWaveNumber"].AsInt(), 1);
+    EXPECT_EQ(spawn["DeltaTime"].AsFloat(), 1.5f);
+    EXPECT_EQ(spawn["LimitEnemies"].AsInt(), 12);
+    EXPECT_EQ(spawn["GroupsPerSpawn"].AsInt(), 3);
+    EXPECT_EQ(spawn["Delay"].AsFloat(), 2);
+    EXPECT_TRUE(spawn["IsRandomPos"].AsBool());
+    EXPECT_TRUE(spawn["IsRootHeroPos"].AsBool());
+
+    const Json wolves = NestedAt(spawn, "ListGroupData", 0);
+    EXPECT_EQ(wolves.Members().size(), 29u) << "every key but the skin: " << wolves.Dump();
+    EXPECT_EQ(wolves["EnemyClass"].AsInt(), static_cast<int>(EnemyNameCode::act2_wolf1));
+    EXPECT_EQ(wolves["BossClass"].AsInt(), 0);
+    EXPECT_EQ(wolves["NumberEnemy"].AsInt(), 2);
+    EXPECT_EQ(wolves["DeltaTime"].AsFloat(), 0.5f);
+    EXPECT_EQ(wolves["FormationPosX"].Size(), 3u);
+    EXPECT_EQ(wolves["FormationPosY"].Size(), 3u);
+    EXPECT_EQ(wolves["mitosis_speed_scale"].AsFloat(), 1.5f);
+    EXPECT_EQ(wolves["immortal_shield_cd"].AsFloat(), 3);
+    const Json bee = NestedAt(spawn, "ListGroupData", 1);
+    EXPECT_EQ(bee["NumberEnemy"].AsInt(), 1);
+    EXPECT_EQ(bee["DeltaTime"].AsFloat(), 1);
+    EXPECT_EQ(bee["FormationPosX"].Dump(), "[0.0]") << "a group stands on one place at least";
+
+    const Json elite = NestedAt(first, "ListEliteData", 0);
+    EXPECT_EQ(elite["WaveType"].AsInt(), 2);
+    EXPECT_EQ(elite["StartTime"].AsFloat(), 40);
+    EXPECT_EQ(elite["WaveName"].AsString(), "Big orc");
+    const Json orc = NestedAt(NestedAt(elite, "ListSubwaveData", 0), "ListGroupData", 0);
+    EXPECT_TRUE(orc["has_hp_shield"].AsBool());
+    EXPECT_EQ(orc["hp_shield_scale"].AsFloat(), 1.5f);
+    EXPECT_EQ(orc["aoe_on_death_type"].AsInt(), static_cast<int>(DamEffect::Fire));
+    EXPECT_EQ(orc["aoe_on_death_effect_time"].AsFloat(), 1);
+    EXPECT_EQ(orc["aoe_on_death_effect_value"].AsFloat(), 1);
+
+    const Json huge = NestedAt(first, "ListBigWaveData", 0);
+    EXPECT_EQ(huge["WaveType"].AsInt(), 1);
+    const Json hugeSpawn = NestedAt(huge, "ListSubwaveData", 0);
+    EXPECT_FALSE(hugeSpawn["IsRandomPos"].AsBool());
+    EXPECT_EQ(hugeSpawn["StartAngle"].AsFloat(), 90);
+    EXPECT_FALSE(hugeSpawn["IsRootHeroPos"].AsBool());
+    EXPECT_EQ(hugeSpawn["LimitEnemies"].AsInt(), 30) << "the default limit";
+    EXPECT_EQ(hugeSpawn["DeltaTime"].AsFloat(), 2) << "the default interval";
+    const Json slimes = NestedAt(hugeSpawn, "ListGroupData", 0);
+    EXPECT_EQ(slimes["FormationPosX"].Dump(), "[-0.9,0.0,0.9]");
+    EXPECT_EQ(slimes["FormationPosY"].Dump(), "[0.0,0.0,0.0]");
+    EXPECT_EQ(slimes["mitosis_count"].AsInt(), 2);
+    EXPECT_TRUE(slimes["have_immortal_shield"].AsBool());
+
+    const Json second = NestedAt(level, "ListZoneData", 1);
+    EXPECT_TRUE(second["SkipBossWave"].AsBool());
+    EXPECT_EQ(Nested(second, "BossWaveData")["StartTime"].AsFloat(), 45);
+    EXPECT_THAT(Nested(second, "BossWaveData")["ListSubwaveData"].Items(), IsEmpty());
+    EXPECT_EQ(second["ListEXPChance"].Dump(), R"([{"rate":50.0,"rewards":[0]},{"rate":80.0,"rewards":[2]}])");
+    const Json ghosts =
+        NestedAt(NestedAt(NestedAt(second, "ListWaveData", 0), "ListSubwaveData", 0), "ListGroupData", 0);
+    EXPECT_EQ(ghosts["e_skin_name"].AsString(), "moon");
+    EXPECT_EQ(ghosts["x"].AsFloat(), 1);
+    EXPECT_EQ(ghosts["y"].AsFloat(), -2);
+    EXPECT_EQ(ghosts["ground_bullet_count"].AsInt(), 3);
+    EXPECT_EQ(ghosts["FormationPosX"].Dump(), "[3.0,0.0,-3.0,0.0]");
+}
+
+TEST(LevelDescription, TheGameReadsTheExpansionBackWithoutComplaint) {
+    const std::string text = ExpandLevel(kSmall, "Small.level").ConvertToJSON(false).Dump();
+    WarningLog log;
+    RoomModel room;
+    ASSERT_TRUE(room.ParseData(text));
+    EXPECT_THAT(log.Lines(), IsEmpty());
+    EXPECT_EQ(room.m_WorldID, 2);
+    ASSERT_EQ(room.m_ListZoneData.size(), 2u);
+    EXPECT_EQ(room.m_ListZoneData[0]->m_BossWaveData->m_StartTime, 90);
+    EXPECT_EQ(room.ConvertToJSON(false).Dump(), text);
+}
+
+TEST(LevelDescription, AFaultStopsTheExpansionWithItsFileAndLine) {
+    constexpr char kHead[] = "world 1\nmap Downtown\ntime Minutes8\n";
+    struct Case {
+        std::string body;
+        std::string where;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"round\nwave 0\nspawn: act1_orc1\nboss 60: act1_golem1\nwobble 3\n",
+         "Bad.level:8: ", "\"wobble\" is no keyword"},
+        {"round\nwave soon\n", "Bad.level:5: ", "the start time should be a number, not \"soon\""},
+        {"round\nwave 0\nspawn: act1_ork1\n", "Bad.level:6: ", "\"act1_ork1\" is no enemy"},
+        {"round\nwave 0\nspawn: act1_golem1\n", "Bad.level:6: ", "act1_golem1 is a boss"},
+        {"round\nwave 0\nspawn: act1_orc1\n", "Bad.level:4: ", "round 1 has no boss line"},
+        {"round\nwave 0\nspawn: act1_orc1\nwave 70\nspawn: act1_orc1\nboss 60: act1_golem1\n",
+         "Bad.level:7: ", "starts at 70 s, when the boss has already come at 60 s"},
+        {"round\nwave 0\nboss 60: act1_golem1\n", "Bad.level:5: ", "this wave has no spawn line"},
+        {"round\nspawn: act1_orc1\n", "Bad.level:5: ", "a spawn line belongs to a wave"},
+        {"round\nwave 0\nspawn limit 0: act1_orc1\n",
+         "Bad.level:6: ", "the limit should be a whole number of at least 1"},
+        {"gems: Green 80, Blue 30\n", "Bad.level:4: ", "add up to more than 100"},
+        {"round\nwave 0 \"unclosed\n", "Bad.level:5: ", "not closed"},
+        {"round\nwave 0\nspawn: act1_orc1 pack\n", "Bad.level:6: ", "the size of the pack is missing"},
+        {"round\nboss 60\n", "Bad.level:5: ", "names its bosses after a colon or says \"skip\""},
+        {"", "Bad.level:3: ", "the level has no round"},
+        {"world 2\n", "Bad.level:4: ", "the world is given twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ExpandLevel(kHead + c.body, "Bad.level");
+            ADD_FAILURE() << "expanded: " << c.body;
+        } catch (const LevelDescriptionError& error) {
+            EXPECT_THAT(error.what(), StartsWith(c.where)) << c.body;
+            EXPECT_THAT(error.what(), HasSubstr(c.says)) << c.body;
+        }
+    }
+    for (const char* missing :
+         {"map Downtown\ntime Minutes8\nround\nboss 9 skip\n", "world 1\ntime Minutes8\nround\nboss 9 skip\n",
+          "world 1\nmap Downtown\nround\nboss 9 skip\n"}) {
+        EXPECT_THROW(
+            {
+                try {
+                    ExpandLevel(missing, "Bad.level");
+                } catch (const LevelDescriptionError& error) {
+                    EXPECT_THAT(error.what(), StartsWith("Bad.level:1: the level names no "));
+                    throw;
+                }
+            },
+            LevelDescriptionError);
+    }
+}
+
+}  // namespace

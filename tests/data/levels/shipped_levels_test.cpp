@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/catalogue/worlds/room_model.h"
+#include "data/levels/defense_formation_config.h"
+#include "data/levels/enemy_zone_model.h"
+#include "data/levels/level_files.h"
+#include "level_log.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+using LevelFilesTest = EngineTest;
+
+// Every level that the game ships reads without a warning into rounds that can be played.
+TEST_F(LevelFilesTest, EveryLevelReadsIntoPlayableRounds) {
+    const std::vector<std::string> names = LevelFiles::AllLevelNames();
+    for (int world = 1; world <= 3; ++world)
+        EXPECT_THAT(names, Contains(fmt::format("LevelDesign/Level/StoryMode/Map{}", world)));
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<std::string> data = LevelFiles::FindLevelData(name);
+        ASSERT_TRUE(data);
+        WarningLog log;
+        RoomModel room;
+        ASSERT_TRUE(room.ParseData(*data));
+        EXPECT_THAT(log.Lines(), IsEmpty());
+        EXPECT_GT(room.m_WorldID, 0);
+        EXPECT_NE(room.m_TimeMode, TimeMode::None);
+        ASSERT_FALSE(room.m_ListZoneData.empty());
+        for (const Shared<EnemyZoneModel>& zone : room.m_ListZoneData) {
+            EXPECT_GT(zone->m_BossWaveData->m_StartTime, 0);
+            ASSERT_FALSE(zone->m_EXPDropChance.empty());
+            for (size_t i = 1; i < zone->m_EXPDropChance.size(); ++i)
+                EXPECT_GT(zone->m_EXPDropChance[i].rate, zone->m_EXPDropChance[i - 1].rate);
+            if (!zone->IS_SKIP_BOSS_WAVE) EXPECT_FALSE(zone->m_BossWaveData->m_ListSubwaveData.empty());
+            for (const auto* waves : {&zone->m_ListWaveData, &zone->m_ListBigWaveData, &zone->m_ListEliteData})
+                for (const auto& wave : *waves)
+                    for (const auto& subwave : wave->m_ListSubwaveData)
+                        for (const auto& group : subwave->m_ListGroupData) EXPECT_FALSE(group->m_FormationPos.empty());
+        }
+    }
+}
+
+TEST_F(LevelFilesTest, StoryWorldsPlayOnTheirOwnMapWithAHugeWaveAndElitesInEveryRound) {
+    for (int world = 1; world <= 3; ++world) {
+        SCOPED_TRACE(world);
+        RoomModel room;
+        ASSERT_TRUE(
+            room.ParseData(*LevelFiles::FindLevelData(fmt::format("leveldesign/level/storymode/map{}", world))));
+        EXPECT_EQ(room.m_WorldID, world);
+        EXPECT_EQ(room.m_MapType, static_cast<MapPartType>(world - 1));
+        for (const Shared<EnemyZoneModel>& zone : room.m_ListZoneData) {
+            EXPECT_FALSE(zone->m_ListBigWaveData.empty());
+            EXPECT_FALSE(zone->m_ListEliteData.empty());
+            EXPECT_TRUE(zone->m_BossWaveData->m_ListSubwaveData[0]->m_ListGroupData[0]->IsBossGroup());
+        }
+    }
+}
+
+TEST_F(LevelFilesTest, NamesOutsideTheLevelsFindNothing) {
+    for (const char* name : {"LevelDesign/Level/StoryMode/Map99", "LevelDesign/Level/../Level/StoryMode/Map1",
+                             "Prefabs/StoryMode/Map1", "LevelDesign/Level//etc/passwd"})
+        EXPECT_FALSE(LevelFiles::FindLevelData(name)) << name;
+}
+
+TEST_F(LevelFilesTest, EachDefenceFormationPlacesItsTargetsInsideItsArea) {
+    const std::vector<std::pair<DefenseFormationType, size_t>> targets = {
+        {DefenseFormationType::Default, 1},          {DefenseFormationType::Horizontal2, 2},
+        {DefenseFormationType::Vertical2, 2},        {DefenseFormationType::Triangular, 3},
+        {DefenseFormationType::TriangularInvert, 3}, {DefenseFormationType::Square, 4}};
+    for (const auto& [type, count] : targets) {
+        SCOPED_TRACE(EnumName(type));
+        const Shared<DefenseFormationConfig> formation = LoadDefenseFormation(type);
+        ASSERT_TRUE(formation);
+        EXPECT_EQ(formation->defenseLocations.size(), count);
+        for (const Vec2 place : formation->defenseLocations) {
+            EXPECT_LE(std::abs(place.x), formation->maxHalfWidth);
+            EXPECT_LE(std::abs(place.y), formation->maxHalfHeight);
+        }
+    }
+}
+
+}  // namespace
