@@ -64,6 +64,19 @@ float Round2(float value) {
     return std::round(value * 100) / 100 + 0.0f;  // no "-0" in the data
 }
 
+size_t FindOutsideQuotes(std::string_view text, char wanted) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (!quoted && text[i] == wanted) return i;
+    }
+    return text.npos;
+}
+
+std::string Unquoted(const std::string& word) {
+    return word.size() >= 2 && word.front() == '"' ? word.substr(1, word.size() - 2) : word;
+}
+
 std::vector<Vec2> Pack(int count) {
     if (count == 1) return {{0, 0}};
     const float radius = std::max(kPackMinRadius, kFormationSpacing * count / (2 * std::numbers::pi_v<float>));
@@ -145,7 +158,7 @@ private:
             std::vector<Words> items;
             std::string_view rest = text.substr(colon + 1);
             while (true) {
-                const size_t comma = rest.find(',');
+                const size_t comma = FindOutsideQuotes(rest, ',');
                 std::vector<std::string> words = WordsOf(rest.substr(0, comma));
                 if (words.empty()) Fail("a list after the colon has an empty item");
                 items.emplace_back(std::move(words));
@@ -167,7 +180,9 @@ private:
             }
             size_t end = i;
             if (text[i] == '"') {
-                end = text.find('"', i + 1) + 1;
+                end = text.find('"', i + 1);
+                if (end == text.npos) Fail("a name in quotes is not closed");
+                ++end;
             } else {
                 while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\r') ++end;
             }
@@ -185,8 +200,15 @@ private:
         words.TakeIf("s");
         float value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size())
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
             Fail(fmt::format("{} should be a number, not \"{}\"", what, word));
+        return value;
+    }
+
+    // A time, a distance or a scale.
+    float Amount(Words& words, std::string_view what) const {
+        const float value = Number(words, what);
+        if (value < 0) Fail(fmt::format("{} should not be below 0", what));
         return value;
     }
 
@@ -289,11 +311,11 @@ private:
     void ReadSpawning(Words& words, int& count, float& interval, float& nearest, float& farthest) const {
         count = Whole(words, "the number at a time", 0);
         if (!words.TakeIf("every")) Fail("say how often, as in \"3 every 15 s\"");
-        interval = Number(words, "the time between");
+        interval = Amount(words, "the time between");
         if (words.TakeIf("from")) {
-            nearest = Number(words, "the nearest distance");
+            nearest = Amount(words, "the nearest distance");
             if (!words.TakeIf("to")) Fail("say the farthest distance, as in \"from 1.5 to 3\"");
-            farthest = Number(words, "the farthest distance");
+            farthest = Amount(words, "the farthest distance");
             if (farthest < nearest) Fail("the farthest distance is below the nearest");
         }
         End(words);
@@ -377,7 +399,7 @@ private:
         if (wave->m_StartTime < 0) Fail("a wave cannot start before its round");
         if (line.head.Peek().starts_with('"')) {
             const std::string name = line.head.Take();
-            wave->m_WaveName = name.substr(1, name.size() - 2);
+            wave->m_WaveName = Unquoted(name);
         }
         End(line.head);
         wave->m_CamProps = MakeShared<CameraProperty>();
@@ -403,7 +425,7 @@ private:
             } else if (option == "sides") {
                 subwave->m_GroupsPerSpawn = Whole(words, "the number of sides", 1);
             } else if (option == "after") {
-                subwave->m_DelayTime = Number(words, "the delay");
+                subwave->m_DelayTime = Amount(words, "the delay");
             } else if (option == "angle") {
                 subwave->m_StartAngle = Number(words, "the angle");
                 subwave->m_IsRandomSpawnPos = false;
@@ -456,9 +478,9 @@ private:
         while (!words.Done()) {
             const std::string option = words.Take();
             if (option == "every") {
-                group->m_DeltaTime = Number(words, "the time between batches");
+                group->m_DeltaTime = Amount(words, "the time between batches");
             } else if (option == "after") {
-                group->m_DelayTime = Number(words, "the delay");
+                group->m_DelayTime = Amount(words, "the delay");
             } else if (option == "pack") {
                 group->m_FormationPos = Pack(Whole(words, "the size of the pack", 1));
             } else if (option == "row") {
@@ -467,7 +489,7 @@ private:
                 group->m_FormationPos = Ring(Whole(words, "the size of the ring", 1));
             } else if (option == "shield") {
                 group->m_HasHPShield = true;
-                group->m_HPShieldScale = Number(words, "the shield's share of the hit points");
+                group->m_HPShieldScale = Amount(words, "the shield's share of the hit points");
             } else if (option == "split") {
                 group->m_MitosisCount = Whole(words, "the number of copies", 1);
             } else if (option == "blast") {
@@ -480,7 +502,7 @@ private:
                 group->m_HaveImmortalShield = true;
             } else if (option == "skin") {
                 if (words.Done()) Fail("the skin's name is missing");
-                group->m_SkinName = words.Take();
+                group->m_SkinName = Unquoted(words.Take());
             } else if (option == "at") {
                 group->m_PositionSpawn.x = Number(words, "the x of the place");
                 group->m_PositionSpawn.y = Number(words, "the y of the place");

@@ -32,7 +32,7 @@ round
 round
   gems: Green 50, Blue 30
   wave 0
-    spawn: act2_ghost1 ring 4 skin moon at 1 -2 bullets 3
+    spawn: act2_ghost1 ring 4 skin "moon, full" at 1 -2 bullets 3
   boss 45 skip
 )";
 
@@ -137,7 +137,7 @@ TEST(LevelDescription, ExpandsIntoTheNestedLevelJson) {
     EXPECT_EQ(second["ListEXPChance"].Dump(), R"([{"rate":50.0,"rewards":[0]},{"rate":80.0,"rewards":[2]}])");
     const Json ghosts =
         NestedAt(NestedAt(NestedAt(second, "ListWaveData", 0), "ListSubwaveData", 0), "ListGroupData", 0);
-    EXPECT_EQ(ghosts["e_skin_name"].AsString(), "moon");
+    EXPECT_EQ(ghosts["e_skin_name"].AsString(), "moon, full");
     EXPECT_EQ(ghosts["x"].AsFloat(), 1);
     EXPECT_EQ(ghosts["y"].AsFloat(), -2);
     EXPECT_EQ(ghosts["ground_bullet_count"].AsInt(), 3);
@@ -178,6 +178,7 @@ TEST(LevelDescription, AFaultStopsTheExpansionWithItsFileAndLine) {
          "Bad.level:6: ", "the limit should be a whole number of at least 1"},
         {"gems: Green 80, Blue 30\n", "Bad.level:4: ", "add up to more than 100"},
         {"round\nwave 0 \"unclosed\n", "Bad.level:5: ", "not closed"},
+        {"round\nwave 0\nspawn: act1_orc1 skin \"a, act1_orc2\n", "Bad.level:6: ", "not closed"},
         {"round\nwave 0\nspawn: act1_orc1 pack\n", "Bad.level:6: ", "the size of the pack is missing"},
         {"round\nboss 60\n", "Bad.level:5: ", "names its bosses after a colon or says \"skip\""},
         {"", "Bad.level:3: ", "the level has no round"},
