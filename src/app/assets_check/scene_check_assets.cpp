@@ -11,6 +11,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/string_utils.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ void SceneCheckAssets::LastRetry(const std::string& message) {
     if (!IS_ADDITIONAL_ASSETS)
         return PopupMessage::Show(message, title, Capitals("retry", "Retry"),
                                   Bind(this, &SceneCheckAssets::RetryDownload), true);
-    // TODO(run): only outside a story run (GameDataManager::m_GameMode); until runs keep their mode, always.
-    const bool inStoryMode = true;
+    const bool inStoryMode = GameDataManager::getInstance().m_GameMode == GameMode::StoryMode;
     if (!inStoryMode) return DoActionNext();
     PopupMessage::Show2Btns(message, title, Capitals("later", "Later"), Bind(this, &SceneCheckAssets::GoToHome),
                             Capitals("retry", "Retry"), Bind(this, &SceneCheckAssets::RetryDownload),

@@ -20,6 +20,7 @@
 #include "foundation/text/language_utils.h"
 #include "rules/heroes/hero_gear.h"
 #include "rules/run_flow/run_flow.h"
+#include "run/state/game_data_manager.h"
 
 using namespace kit;
 
@@ -132,10 +133,11 @@ void SceneEvent::CheckAchivement() {
     DBHelper::PersitGameData();
 }
 
-void SceneEvent::StartEvent(const DBEvent& event, int /*difficulty*/) {
+void SceneEvent::StartEvent(const DBEvent& event, int difficulty) {
     const BaseResponse response = OfflineLogic::StartEvent(event);
     if (response.success == 1) {
-        // TODO(run): GameDataManager::SetupEventMode with the difficulty, then SceneStoryMode::Open.
+        GameDataManager::getInstance().SetupEventMode(event, static_cast<EventDifficult>(difficulty));
+        // TODO(run): SceneStoryMode::Open.
         return SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
     }
     // TODO(home): PopupStamina::Show when the stamina is short.

@@ -13,6 +13,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ void SceneLogin::ClickPlayNow() {
     GamePlayerPrefs::SetReloadPlayerData(0);
     GameConfigManager::getInstance().LoadInitValues();
     DBHelper::ForceReloadHeroConfigs();
-    // TODO(run): GameDataManager::LoadHeroData, with no current world, and SceneStoryMode::Open.
+    GameDataManager::getInstance().LoadHeroData();
+    GameDataManager::getInstance().m_CurWorld = 0;
+    // TODO(run): SceneStoryMode::Open.
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
 }
 

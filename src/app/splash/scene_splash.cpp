@@ -44,6 +44,7 @@
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 #include "rules/setup/offline_mgr.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -293,7 +294,7 @@ void SceneSplash::DoOpenNextScene() {
     const bool finishedTutorial = UserData::GetIsFinishTut();
     GamePlayerPrefs::SetReloadPlayerData(0);
     DBHelper::ForceReloadHeroConfigs();
-    // TODO(run): GameDataManager::LoadHeroData.
+    GameDataManager::getInstance().LoadHeroData();
     MyTimeManager::SetToday();
     StartupCheck::CheckOnOpenGame();
     UserSegmentManager::CheckMyUserSegment();
@@ -302,7 +303,11 @@ void SceneSplash::DoOpenNextScene() {
     if (finishedTutorial) return GoToHomeScene();
 
     if (MyFirebase::GetRemoteConfigInt("disable_tut", 0) < 1) GamePlayerPrefs::SetInt("pref_should_show_tut", 1);
-    // TODO(run): GameDataManager: story mode, standard play, world 1, world and perk scales 1.
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_GameMode = GameMode::StoryMode;
+    run.m_GameplayType = PlayType::Standard;
+    run.m_CurWorld = 1;
+    run.m_WorldScale = run.m_PerkScale = 1;
     UserData::SaveCurWorldID(1, true);
     TKGameLog::LogEvent("flash_to_tut", {{"elapse_time", SecondsSincePhaseStart()}});
     TKGameLog::LogScreen("StoryMode", "Splash");
@@ -325,13 +330,14 @@ void SceneSplash::GoToHomeScene() {
     // TODO(home): SceneHome::show_ads_open = show_ads_open.
     TKGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
 
-    // TODO(run): GameDataManager::IsSavedMission loads the saved run and stores its m_Hero_UID as the current hero;
-    // a daily challenge's run is then dropped (ClearMissionData) unless its day (DailyChallengeUtils::
-    // GetDailyChallengeTime, TODO(progression)) is today and DailyChallengeData::Validate holds, and otherwise gives
-    // GameDataManager its advantage and disadvantage. Until then no run is saved.
-    const std::optional<GameMode> savedRun;
-    if (!savedRun) return DoGoToHome();
-    OfferSavedRun(*savedRun);
+    GameDataManager& run = GameDataManager::getInstance();
+    const bool saved = GameDataManager::IsSavedMission();
+    if (!run.m_Hero_UID.empty()) GamePlayerPrefs::SaveCurHeroID(run.m_Hero_UID);
+    if (!saved) return DoGoToHome();
+    // TODO(progression): a daily challenge's run is dropped (ClearMissionData, then DoGoToHome) unless its day
+    // (DailyChallengeUtils::GetDailyChallengeTime) is today and DailyChallengeData::Validate holds; otherwise
+    // GameDataManager takes its advantage and disadvantage.
+    OfferSavedRun(run.m_GameMode);
 }
 
 void SceneSplash::OfferSavedRun(GameMode mode) {
@@ -347,7 +353,7 @@ void SceneSplash::OfferSavedRun(GameMode mode) {
                             Text("cancel", "Cancel", LanguageCategory::Ingame),
                             Bind(this,
                                  [this, world] {
-                                     // TODO(run): GameDataManager::ClearMissionData.
+                                     GameDataManager::getInstance().ClearMissionData();
                                      TKGameLog::LogEvent(TKGameLogCode::room_restart_cancel, world);
                                      DoGoToHome();
                                  }),

@@ -4,6 +4,7 @@
 #include "engine/scene/prefab.h"
 #include "foundation/loaders/audio.h"
 #include "foundation/sound/sound_manager.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void SoundConfig::PlayInTurn(const Music& tracks, float volume) {
 }
 
 void SoundConfig::PlayMusicInGameList() {
-    const bool endlessEvent = false;  // TODO(run): GameDataManager's m_GameMode == GameMode::EndlessEvent.
+    const bool endlessEvent = GameDataManager::getInstance().m_GameMode == GameMode::EndlessEvent;
     endlessEvent ? PlayInTurn(sfx_bgm_endlessxmas, 0.49f) : PlayInTurn(sfx_bgm_playlst_ingame, 0.59f);
 }
 

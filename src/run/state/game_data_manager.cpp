@@ -1,0 +1,106 @@
+#include "run/state/game_data_manager.h"
+
+#include "analytics/log/run_log.h"
+#include "analytics/tracking/game_tracking.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/catalogue/worlds/db_event.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/config/game_config_manager.h"
+#include "data/rewards/offer_data.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "engine/core/services.h"
+#include "foundation/singletons/singleton_object.h"
+#include "foundation/util/simple_log.h"
+
+GameDataManager& GameDataManager::getInstance() {
+    Ref<GameDataManager>& instance = InstanceOf<GameDataManager>();
+    if (!instance) instance = FindFirstOfType<GameDataManager>(Inactive::Include);
+    return instance ? *instance : Node::Create("GameDataManager").Add<GameDataManager>();
+}
+
+void GameDataManager::OnCreate() {
+    if (!ClaimInstance(*this)) return;
+    GetNode().KeepAcrossScenes();
+    GetNode().SetName("GameDataManager");
+    m_GameReward = MakeShared<OfferData>();
+    Normalize();
+}
+
+void GameDataManager::Normalize() {
+    if (!m_CurHero) LoadHeroData();
+    if (!m_CurMission) m_CurMission = MakeShared<RoomModel>();
+    m_CurMission->Normalize();
+}
+
+Shared<HeroModel> GameDataManager::LoadHeroData() {
+    if (!DBHelper::GetGameData()) return m_CurHero = {};
+    Shared<HeroModel> hero = DBHelper::GetCurrentHero();
+    if (!hero) return m_CurHero = {};
+    hero->LoadEquipments();
+    if (m_ChangeSkinRequest) {
+        m_ChangeSkinRequest = false;
+        hero->m_SkinNameCode = m_SelectedHeroSkinName;
+        hero->m_SkinName = m_SelectedHeroSkin;
+        hero->m_SkinWeaponName = m_SelectedWeaponSkin;
+    }
+    m_CurHero = hero->CalcStats();
+    m_Hero_UID = m_CurHero->m_PlayerHeroUId;
+    return m_CurHero;
+}
+
+void GameDataManager::SetupEventMode(const DBEvent& event, EventDifficult difficulty) {
+    m_EventDifficult = difficulty;
+    m_GameMode = GameMode::Event;
+    SimpleLog::Log("Event Difficulty: ", EnumName(difficulty));
+    if (m_CurHero && event.data && m_CurHero->m_ElementType == event.data->enemy_v) {
+        m_EventAttackBonus = static_cast<float>(event.data->v_effect);
+    }
+}
+
+void GameDataManager::SetCurMission(const RoomModel& mission) {
+    m_CurMission = mission.Clone();
+    m_CurWorld = m_CurMission->m_WorldID;
+}
+
+void GameDataManager::LoadNewGameRooms() {
+    if (m_GameMode == GameMode::StoryMode) UserData::SaveCurWorldID(m_CurWorld, true);
+    m_TotalTimeMission = 0;
+}
+
+int GameDataManager::GetMaxReviveCount() const {
+    const GameConfigManager& config = GameConfigManager::getInstance();
+    switch (m_GameMode) {
+        case GameMode::StoryMode:
+            return config.CF_SAVE_ME_STORYMODE_MAX;
+        case GameMode::Quarrow:
+            return config.CF_SAVE_ME_QUARROW_MAX;
+        case GameMode::Challenge:
+            return config.CF_SAVE_ME_CHALLENGE_MAX;
+        default:
+            return 1;
+    }
+}
+
+void GameDataManager::InitRoom(bool isTest) {
+    ResetData();
+    CalcEnemyScaleState();
+    LoadAllPerksData();
+    if (!isTest) IS_PLAY_SAVED_MISSION = LoadSavedMission();
+    TKGameLog::LogRunStart(m_CurWorld);
+    GameTracking::TrackWorldStart(DBHelper::GetGameData(), m_CurWorld);
+}
+
+void GameDataManager::CallFunc(float time, bool isRealTime, Action<> action) {
+    StartRoutine(WaitToCallFunc(time, isRealTime, std::move(action)));
+}
+
+Routine GameDataManager::WaitToCallFunc(float time, bool isRealTime, Action<> action) {
+    if (isRealTime) {
+        co_await RealSeconds(time);
+    } else {
+        co_await Seconds(time);
+    }
+    if (action) action();
+}

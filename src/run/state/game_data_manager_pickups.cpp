@@ -1,0 +1,47 @@
+#include "data/rewards/offer_data.h"
+#include "engine/core/math.h"
+#include "run/state/game_data_manager.h"
+
+float GameDataManager::GetEXPValue(EXPItem item) const {
+    switch (item) {
+        case EXPItem::BigGreen:
+            return m_BigGreenExpValue;
+        case EXPItem::Blue:
+            return m_BlueExpValue;
+        case EXPItem::Yellow:
+            return m_YellowExpValue;
+        default:
+            return m_GreenExpValue;
+    }
+}
+
+float GameDataManager::GetGoldValue(GoldDropType type) const {
+    switch (type) {
+        case GoldDropType::Gold3:
+            return m_BagOfGoldValue * m_GoldScale;
+        case GoldDropType::Gold2:
+            return m_PileOfGoldValue * m_GoldScale;
+        default:
+            return m_GoldValue * m_GoldScale;
+    }
+}
+
+// The hero's bonus only ever adds.
+void GameDataManager::CollectCoin(float value) {
+    // TODO(run): the bonus is the live hero's m_Stat_BonusGold + m_Stat_BonusGoldEquipment, and the hero then hears
+    // of the gold (HeroController::OnHeroCollectGold), once the run singleton holds its hero.
+    const float bonus = 0;
+    m_CoinCollected += value + std::max(0.0f, bonus * value);
+    m_GameReward->gold = TruncateToInt(m_CoinCollected);
+    m_OnUpdateCoin(m_CoinCollected);
+}
+
+void GameDataManager::CollectEventToken(float value) {
+    _EventItemCollected += value;
+    m_GameReward->season_event_token = TruncateToInt(_EventItemCollected);
+    m_OnUpdateEventToken(_EventItemCollected);
+}
+
+void GameDataManager::CollectOffer(const Shared<OfferData>& offer) {
+    m_GameReward->AddOffer(offer);
+}
