@@ -214,8 +214,8 @@ private:
 
     int Whole(Words& words, std::string_view what, int least) const {
         const float value = Number(words, what);
-        if (value != std::trunc(value) || value < least)
-            Fail(fmt::format("{} should be a whole number of at least {}, not {}", what, least, value));
+        if (value != std::trunc(value) || value < least || value > 1e6f)
+            Fail(fmt::format("{} should be a whole number from {} to a million, not {}", what, least, value));
         return static_cast<int>(value);
     }
 

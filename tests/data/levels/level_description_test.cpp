@@ -175,7 +175,7 @@ TEST(LevelDescription, AFaultStopsTheExpansionWithItsFileAndLine) {
         {"round\nwave 0\nboss 60: act1_golem1\n", "Bad.level:5: ", "this wave has no spawn line"},
         {"round\nspawn: act1_orc1\n", "Bad.level:5: ", "a spawn line belongs to a wave"},
         {"round\nwave 0\nspawn limit 0: act1_orc1\n",
-         "Bad.level:6: ", "the limit should be a whole number of at least 1"},
+         "Bad.level:6: ", "the limit should be a whole number from 1 to a million"},
         {"gems: Green 80, Blue 30\n", "Bad.level:4: ", "add up to more than 100"},
         {"round\nwave 0 \"unclosed\n", "Bad.level:5: ", "not closed"},
         {"round\nwave 0\nspawn: act1_orc1 skin \"a, act1_orc2\n", "Bad.level:6: ", "not closed"},
