@@ -7,13 +7,13 @@
 
 #include "data/catalogue/loot/gacha_rate.h"
 #include "data/enums/trap_type.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "run/state/popup_perk_order.h"
 #include "run/state/round_scales.h"
 #include "run/state/run_launch.h"
 #include "run/state/run_progress.h"
 
-class Sprite;
 enum class EnemyNameCode;
 enum class PerkType;
 enum class WeaponType;
@@ -192,6 +192,7 @@ private:
     std::map<EnemyNameCode, EnemyStatCache> m_EnemyStatCache;
     std::map<std::string, Shared<ZombieModel>> m_CacheEnemyStats;
     std::map<std::string, EnemySkinLists> m_CacheEnemySkins;
-    std::map<std::string, Shared<PerkModel>> m_CachePerkData;
+    std::map<std::string, Shared<PerkModel>> m_CachePerkData;  // a miss is an empty entry, and asked again
+    std::map<PerkType, Sprite> m_CacheImagePerks;
     std::map<BlessingType, Shared<BlessingStat>> m_BlessingCache;
 };

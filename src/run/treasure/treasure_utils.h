@@ -14,6 +14,9 @@ struct TreasureResult {
 
 namespace TreasureUtils {
 
+// A row drawn by weight when the hidden-treasure ad box may show now, else none.
+Shared<DBTreasure> CanShowTreasure();
+
 Shared<TreasureResult> OpenTreasure(const DBTreasure& treasure, int worldId);
 
 }  // namespace TreasureUtils

@@ -109,4 +109,9 @@ std::vector<Shared<PerkModel>> GetAllConfigLocalPerks() {
     });
 }
 
+Shared<PerkModel> GetConfigLocalPerk(std::string_view nameCode) {
+    const auto text = nameCode.empty() ? std::nullopt : Package::Find(fmt::format("Config/Perk/{}.json", nameCode));
+    return text ? ShareCopy(FromJson<PerkModel>(*text, JsonRules::Strict)) : nullptr;
+}
+
 }  // namespace DBHelper

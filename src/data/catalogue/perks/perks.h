@@ -26,5 +26,7 @@ std::vector<Shared<PerkModel>> GetListPerkModelsForActUnlock(int currentAct);
 std::vector<Shared<PerkModel>> GetListPerkModelsUnlockAtWorld(int worldId);
 // Perks under trial, kept as JSON files in the package's "Config/Perk" instead of in the table.
 std::vector<Shared<PerkModel>> GetAllConfigLocalPerks();
+// One of those, or none.
+Shared<PerkModel> GetConfigLocalPerk(std::string_view nameCode);
 
 }  // namespace DBHelper

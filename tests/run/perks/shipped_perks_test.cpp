@@ -1,0 +1,43 @@
+#include "data/catalogue/perks/perks.h"
+#include "engine/render/sprite.h"
+#include "foundation/text/language_utils.h"
+#include "run/perks/perk_rules.h"
+#include "support/data_test.h"
+
+namespace {
+
+using ShippedPerksTest = ShippedDataTest;
+
+// A misspelt stat reads as bonus_exp, and a perk without its texts, picture or chance shows up blank or never.
+TEST_F(ShippedPerksTest, EveryPerkIsNamedDrawnAndWeighedAndItsStatsExist) {
+    const auto perks = DBHelper::GetListDBPerks();
+    ASSERT_FALSE(perks.empty());
+    for (const auto& row : perks) {
+        SCOPED_TRACE(row->name_code);
+        const auto perk = DBHelper::GetPerkModelFromDB(*row);
+        EXPECT_TRUE(ParseEnum<PerkType>(row->name_code));
+        EXPECT_TRUE(ParseEnum<PerkCategory>(row->category, true));
+        EXPECT_TRUE(Sprite::Find("Images/Perk/" + row->name_code));
+        EXPECT_TRUE(DBHelper::GetPerkChance(row->name_code));
+        const bool levelled = perk->m_Category != PerkCategory::Supply && !PerkRules::IsEvolution(*perk);
+        for (int level = 1; level <= (levelled ? 5 : 0); ++level)
+            EXPECT_NE(
+                LanguageUtils::GetLocalizeString(row->name_code + std::to_string(level), "", LanguageCategory::Perk),
+                "");
+        for (const std::string& key : {row->name_code + "_name", row->name_code})
+            EXPECT_NE(LanguageUtils::GetLocalizeString(key, "", LanguageCategory::Perk), "") << key;
+
+        if (!row->passive_level_values) continue;
+        for (const auto& stat : row->passive_level_values->stats.value_or(std::vector<PassiveStatDetail>{}))
+            EXPECT_TRUE(ParseEnum<PerkStatSupport>(stat.passive_stat)) << stat.passive_stat;
+        if (perk->m_Category == PerkCategory::PassiveSkill) EXPECT_EQ(perk->m_PassivePerkStats->totalLevel, 5);
+        if (perk->m_Category == PerkCategory::Supply) EXPECT_FALSE(perk->m_PassivePerkStats->m_Stats.empty());
+    }
+    for (const char* fallback : {"Gold", "HealingPotion", "Gold100", "Gold1000"}) {
+        const auto perk = DBHelper::GetPerkModelByNameCode(fallback);
+        ASSERT_TRUE(perk) << fallback;
+        EXPECT_EQ(perk->world_unlock, 0) << "needed from the first world";
+    }
+}
+
+}  // namespace
