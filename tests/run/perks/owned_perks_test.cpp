@@ -1,5 +1,6 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/weapons/weapon_model.h"
+#include "data/enums/weapon_type.h"
 #include "data/save/progress.h"
 #include "foundation/constants.h"
 #include "run_perks_fixture.h"
@@ -84,6 +85,20 @@ TEST_F(OwnedPerksTest, AnEvolutionTakesTheFirstBaseSlotOnceEveryRequirementIsMet
     EXPECT_EQ(Owned(), "Crossbow:1 Stormbreaker:1") << "its axe has gone into the storm";
     EXPECT_TRUE(GameDataManager::CheckIsFullStack(*Perk(PerkType::Crossbow)));
     EXPECT_FALSE(GameDataManager::CheckIsFullStack(*Perk(PerkType::Axe)));
+}
+
+TEST_F(OwnedPerksTest, TheHeroSetsOutWithItsOwnWeaponOnce) {
+    Run().InitWeaponPerk(WeaponType::MagicStaff);
+    EXPECT_EQ(Owned(), "") << "no hero in play";
+    HeroController& hero = PutHeroInPlay();
+    Run().InitWeaponPerk(WeaponType::MagicStaff);
+    Run().InitWeaponPerk(WeaponType::MagicStaff);
+    EXPECT_EQ(Owned(), "MagicStaff:1");
+
+    Run().m_ListPerks.clear();
+    hero.m_HeroData->m_CrossbowStartNextLevel = true;
+    Run().InitWeaponPerk(WeaponType{42});
+    EXPECT_EQ(Owned(), "Crossbow:2") << "an unknown weapon is a crossbow";
 }
 
 TEST_F(OwnedPerksTest, ALookedUpPerkIsACopyAndAMissIsAskedAgain) {

@@ -109,10 +109,16 @@ TEST_F(PerkOffersTest, TheWeightedDrawFollowsTheChanceRowsOfTheWorld) {
     EXPECT_FALSE(PerkRules::Contains(Run().m_ListPerksForLevelUp, PerkType::Axe)) << "until the next refresh";
 }
 
-TEST_F(PerkOffersTest, WithoutAHeroTheOffersAreEmpty) {
+TEST_F(PerkOffersTest, TheOffersAndTestListsNeedAHeroInPlay) {
     EXPECT_EQ(Codes(GameDataManager::GetRandomPerkForLevelUp()), "");
     EXPECT_EQ(Codes(GameDataManager::GetAllPossiblePerk()), "");
     EXPECT_EQ(Codes(GameDataManager::GetAllWeaponPerk()), "");
+    PutHeroInPlay().m_SkillLimit = 1;
+    Own(PerkType::MagicStaff, 5);
+    Own(PerkType::TheHeart, 5);
+    EXPECT_EQ(Codes(GameDataManager::GetRandomPerkForLevelUp()), "HealingPotion Gold") << "one slot, and it is full";
+    EXPECT_EQ(Codes(GameDataManager::GetAllPossiblePerk()), "Gold HealingPotion");
+    EXPECT_EQ(Codes(GameDataManager::GetAllWeaponPerk()), "Crossbow");
     Run().RefreshListPerks();
     EXPECT_EQ(GameDataManager::GetRandomPerkList(4).size(), 4u);
     EXPECT_EQ(GameDataManager::GetRandomPerkList(99).size(), Run().m_ListAllPerks.size());

@@ -4,10 +4,13 @@
 
 #include <fstream>
 
+#include "combat/hero/hero_controller.h"
 #include "data/catalogue/catalogue_fixture.h"
+#include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perks.h"
 #include "engine/assets/package.h"
 #include "engine/core/random.h"
+#include "run/core/in_game_manager.h"
 #include "run/perks/perk_rules.h"
 #include "run/state/game_data_manager.h"
 
@@ -61,6 +64,15 @@ protected:
         return fmt::format(R"({{"name_code": "{}", "category": "Supply", "passive_level_values": {{"stats": [
                               {{"passive_stat": "add_gold", "passive_values": [50]}}]}}}})",
                            code);
+    }
+
+    // A hero in play, with nothing but its records.
+    static HeroController& PutHeroInPlay() {
+        auto& hero = Node::Create("Hero").Add<HeroController>();
+        hero.m_HeroData = MakeShared<HeroModel>();
+        InGameManager::getInstance().m_Hero = hero;
+        InGameManager::getInstance().m_ListHeroParty = {hero};
+        return hero;
     }
 
     static GameDataManager& Run() { return GameDataManager::getInstance(); }
