@@ -1,6 +1,7 @@
 #include "data/catalogue/perks/run_levels.h"
 #include "data/catalogue/perks/db_level_in_game.h"
 #include "run/state/run_state_test.h"
+#include "support/analytics_spy.h"
 
 namespace {
 
@@ -89,6 +90,21 @@ TEST_F(RunLevelsTest, ADelayedPickupIsCollectedInGameTime) {
     EXPECT_EQ(Run().m_InGameEXP, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(Run().m_InGameEXP, 4);
+}
+
+TEST_F(RunLevelsTest, EachLevelReachedIsReportedWithTheRunItBelongsTo) {
+    AnalyticsSpy analytics;
+    Run().m_GameMode = GameMode::Challenge;
+    Run().m_CurWorld = 2;
+    Run().m_RunID = "run-9";
+    Run().m_InGameEXP = 12;
+    Run().DoLevelUp();
+    const auto& events = analytics.Events("level_up_in_game");
+    ASSERT_EQ(events.size(), 1u);
+    const EventParams& event = events[0];
+    EXPECT_EQ(std::tuple(event.at("level"), event.at("game_mode"), event.at("chapter_id"), event.at("run_id")),
+              std::tuple("2", "Challenge", "2", "run-9"));
+    EXPECT_EQ(event.at("process_completed"), "0%");
 }
 
 class ShippedRunLevelsTest : public ShippedDataTest {};
