@@ -334,7 +334,7 @@ private:
         for (Words item : Items(line, "each trap and its rate")) {
             const TrapType trap = Member<TrapType>(item, "trap");
             if (trap == TrapType::None) Fail("a trap may not be None");
-            const float rate = Number(item, "the trap's rate");
+            const float rate = Amount(item, "the trap's rate");
             End(item);
             RewardsAtRate(m_Room.m_TrapConfig, rate).push_back(trap);
         }

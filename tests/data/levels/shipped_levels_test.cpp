@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/defense_formation_config.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/levels/level_files.h"
+#include "engine/animation/rig_data.h"
+#include "engine/render/sprite.h"
 #include "level_log.h"
 #include "support/engine_test.h"
 
@@ -60,6 +64,24 @@ TEST_F(LevelFilesTest, StoryWorldsPlayOnTheirOwnMapWithAHugeWaveAndElitesInEvery
             EXPECT_TRUE(zone->m_BossWaveData->m_ListSubwaveData[0]->m_ListGroupData[0]->IsBossGroup());
         }
     }
+}
+
+// A level never sends an enemy that nobody has drawn: a rig, or the flip-books of a frame-drawn kind.
+TEST_F(LevelFilesTest, EveryEnemyThatALevelSendsHasALook) {
+    std::set<std::string> kinds;
+    for (const std::string& name : LevelFiles::AllLevelNames()) {
+        RoomModel room;
+        ASSERT_TRUE(room.ParseData(*LevelFiles::FindLevelData(name)));
+        for (const Shared<EnemyZoneModel>& zone : room.m_ListZoneData)
+            for (const auto* waves : {&zone->m_ListWaveData, &zone->m_ListBigWaveData, &zone->m_ListEliteData})
+                for (const auto& wave : *waves)
+                    for (const auto& subwave : wave->m_ListSubwaveData)
+                        for (const auto& group : subwave->m_ListGroupData) kinds.insert(EnumName(group->m_EnemyClass));
+    }
+    ASSERT_GE(kinds.size(), 15u) << "five kinds or more in each world";
+    // TODO(enemies): the bosses of the boss lines too, once they are drawn.
+    for (const std::string& kind : kinds)
+        EXPECT_TRUE(RigData::Find("Enemies/" + kind) || Sprite::Find("Enemies/" + kind + "_Normal")) << kind;
 }
 
 TEST_F(LevelFilesTest, NamesOutsideTheLevelsFindNothing) {
