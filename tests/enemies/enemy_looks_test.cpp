@@ -28,6 +28,7 @@ TEST_F(EnemyLooksTest, EveryKindOfTheFirstWorldsMovesStrikesAndDies) {
             ExpectEvent(rig->FindAnimation("attack"), "attack");
             ExpectEvent(rig->FindAnimation("die"), "die", 1);
             EXPECT_NE(rig->FindSkin("elite"), -1);
+            EXPECT_TRUE(rig->art.Part("crown.elite")) << "the elite wears no crown";
         } else {
             for (const std::string clip : {"_Normal", "_Die"}) {
                 EXPECT_GE(Sprite::Load("Enemies/" + name + clip).Parts().size(), 2u) << clip;
