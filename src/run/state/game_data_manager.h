@@ -71,6 +71,7 @@ public:
     void CollectOffer(const Shared<OfferData>& offer);
     void EnemyCreated() { ++m_EnemiesCount; }
     void EnemyKilled() { --m_EnemiesCount; }
+    // Traps, treasure, blessings and boosts (perks/run_draws.cpp, perks/run_lookups.cpp)
     void SetupTrapChance(const std::vector<GachaRate<TrapType>>& rows);
     void SetupTrapChance(const std::vector<TrapRateConfig>& rows);
     Shared<DBTreasure> CanShowTreasure() const;

@@ -2,6 +2,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/text/language_utils.h"
 #include "run/perks/perk_rules.h"
+#include "run/state/game_data_manager.h"
 #include "support/data_test.h"
 
 namespace {
@@ -38,6 +39,14 @@ TEST_F(ShippedPerksTest, EveryPerkIsNamedDrawnAndWeighedAndItsStatsExist) {
         ASSERT_TRUE(perk) << fallback;
         EXPECT_EQ(perk->world_unlock, 0) << "needed from the first world";
     }
+}
+
+TEST_F(ShippedPerksTest, TheMagnetBlessingWidensThePickUpRangeMoreAtEachLevel) {
+    const auto magnet = GameDataManager::getInstance().GetBlessingStat(BlessingType::Magnet);
+    ASSERT_TRUE(magnet);
+    EXPECT_GE(magnet->stats.size(), 3u) << "two levels for ads and at least one for rubies";
+    EXPECT_TRUE(std::ranges::is_sorted(magnet->stats, std::ranges::less_equal()));
+    EXPECT_GT(magnet->stats.front(), 0);
 }
 
 }  // namespace
