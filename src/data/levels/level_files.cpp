@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/catalogue/worlds/room_model.h"
 #include "engine/assets/folder_source.h"
 #include "engine/core/services.h"
 
@@ -29,6 +30,15 @@ std::optional<std::string> FindLevelData(std::string_view resourceName) {
     // Names come from tables and saves; none may lead out of the folder.
     if (name.starts_with('/') || name.find("..") != name.npos || name.find('\0') != name.npos) return std::nullopt;
     return Folder().Has(name) ? Folder().Read(name) : std::nullopt;
+}
+
+Shared<RoomModel> LoadLevelRecord(std::string_view resourceName) {
+    std::optional<std::string> data = FindLevelData(resourceName);
+    if (!data) return nullptr;
+    auto room = MakeShared<RoomModel>();
+    room->ParseData(*data);
+    room->m_EnemyData = std::move(*data);
+    return room;
 }
 
 std::vector<std::string> AllLevelNames() {

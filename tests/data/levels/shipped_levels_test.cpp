@@ -87,7 +87,7 @@ TEST_F(LevelFilesTest, EveryEnemyThatALevelSendsHasALook) {
 TEST_F(LevelFilesTest, NamesOutsideTheLevelsFindNothing) {
     for (const char* name : {"LevelDesign/Level/StoryMode/Map99", "LevelDesign/Level/../Level/StoryMode/Map1",
                              "Prefabs/StoryMode/Map1", "LevelDesign/Level//etc/passwd"})
-        EXPECT_FALSE(LevelFiles::FindLevelData(name)) << name;
+        EXPECT_FALSE(LevelFiles::FindLevelData(name) || LevelFiles::LoadLevelRecord(name)) << name;
 }
 
 TEST_F(LevelFilesTest, EachDefenceFormationPlacesItsTargetsInsideItsArea) {
