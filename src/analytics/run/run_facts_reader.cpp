@@ -44,7 +44,7 @@ void ReadRunState(RunFacts& run) {
         state.m_Blessings.contains(BlessingType::Magnet) ? state.m_Blessings.at(BlessingType::Magnet) : 0;
     run.rerollRuby = state.m_RerollRuby;
     run.reviveRuby = state.m_ReviveRuby;
-    // TODO(run): canUseSpeedUp, from GameDataManager::CanUseBlessing_SpeedUp.
+    run.canUseSpeedUp = state.CanUseBlessing_SpeedUp();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/util/simple_log.h"
 #include "run/state/game_data_manager.h"
 #include "run/state/game_difficulty_manager.h"
+#include "run/state/hero_in_play.h"
 
 namespace {
 
@@ -154,6 +155,6 @@ Shared<ZombieModel> GameDataManager::GetEnemyData(const std::string& nameCode) {
 }
 
 float GameDataManager::CalcEnemyBulletSpeed() {
-    // TODO(run): the live hero's m_Stat_EnemyBulletSpeed, once the run singleton holds its hero.
-    return 1;
+    const HeroModel* hero = HeroStatsInPlay();
+    return hero ? hero->m_Stat_EnemyBulletSpeed : 1;
 }

@@ -9,12 +9,14 @@
 #include "data/save/game_data.h"
 #include "foundation/util/call_func_delay.h"
 #include "run/state/game_data_manager.h"
+#include "run/state/hero_in_play.h"
 
 namespace {
 
 constexpr float kAnnounceDelay = 0.25f;
 constexpr float kAnnounceAgainDelay = 0.15f;
 constexpr float kBarRefreshDelay = 0.15f;
+constexpr float kRetryWhilePopupDelay = 0.25f;
 
 // The player's progress through the run when the level was reached.
 LogParams LevelUpParams(const GameDataManager& run) {
@@ -33,8 +35,8 @@ LogParams LevelUpParams(const GameDataManager& run) {
 }  // namespace
 
 void GameDataManager::CollectInGameEXP(float exp) {
-    // TODO(run): the bonus is the live hero's m_Stat_BonusEXP, once the run singleton holds its hero.
-    const float bonus = 0;
+    const HeroModel* hero = HeroStatsInPlay();
+    const float bonus = hero ? hero->m_Stat_BonusEXP : 0;
     m_InGameEXP += exp + std::max(0.0f, bonus * exp);
     if (!isLevelingUp && m_InGameEXP >= m_EXPToLevelUp) {
         isLevelingUp = true;
@@ -45,7 +47,7 @@ void GameDataManager::CollectInGameEXP(float exp) {
 
 void GameDataManager::CollectInGameEXP(float exp, float delay) {
     CallFunc(delay, false, [this, exp] {
-        // TODO(run): while InGameManager::IS_SHOWING_POPUP_PERK, CollectInGameEXP(exp, kRetryWhilePopupDelay).
+        if (InGameManager::IS_SHOWING_POPUP_PERK) return CollectInGameEXP(exp, kRetryWhilePopupDelay);
         CollectInGameEXP(exp);
     });
 }

@@ -1,6 +1,7 @@
 #include "data/rewards/offer_data.h"
 #include "engine/core/math.h"
 #include "run/state/game_data_manager.h"
+#include "run/state/hero_in_play.h"
 
 float GameDataManager::GetEXPValue(EXPItem item) const {
     switch (item) {
@@ -28,12 +29,12 @@ float GameDataManager::GetGoldValue(GoldDropType type) const {
 
 // The hero's bonus only ever adds.
 void GameDataManager::CollectCoin(float value) {
-    // TODO(run): the bonus is the live hero's m_Stat_BonusGold + m_Stat_BonusGoldEquipment, and the hero then hears
-    // of the gold (HeroController::OnHeroCollectGold), once the run singleton holds its hero.
-    const float bonus = 0;
+    const HeroModel* hero = HeroStatsInPlay();
+    const float bonus = hero ? hero->m_Stat_BonusGold + hero->m_Stat_BonusGoldEquipment : 0;
     m_CoinCollected += value + std::max(0.0f, bonus * value);
     m_GameReward->gold = TruncateToInt(m_CoinCollected);
     m_OnUpdateCoin(m_CoinCollected);
+    // TODO(combat): HeroController::OnHeroCollectGold on the hero in play.
 }
 
 void GameDataManager::CollectEventToken(float value) {

@@ -7,11 +7,12 @@
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/text/world_scale.h"
+#include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 #include "run/state/game_difficulty_manager.h"
 
 void GameDataManager::ResetData() {
-    // TODO(run): InGameManager::IS_SHOWING_POPUP_PERK = false, once the run singleton has its flags.
+    InGameManager::IS_SHOWING_POPUP_PERK = false;
     m_PopupPerkOrder.clear();
     m_BossChestDropped = m_EliteChestDropped = m_LuckyWheelShow = 0;
     m_EnemyScaleStat = 0;

@@ -1,7 +1,17 @@
 #include "run/state/saved_run_scene.h"
 
+#include "run/state/hero_in_play.h"
+
 SavedRunScene CaptureSavedRunScene() {
-    // TODO(run): the hero in control of InGameManager (its hit points over its base ones, its place and name code),
-    // the endless party, the defended targets and the live pickups of the run scene (InGameBase).
-    return {};
+    SavedRunScene scene;
+    const HeroController* hero = HeroInPlay();
+    if (!hero || !hero->m_HeroData) return scene;
+    scene.hero = SavedRunScene::Hero{
+        .hpRatio = hero->GetHeroHPRatio(), .position = hero->Position(), .nameCode = hero->m_HeroData->m_NameCode};
+    for (const Ref<HeroController>& member : InGameManager::getInstance().m_ListHeroParty) {
+        if (member) scene.partyHPRatios.push_back(member->IS_ALIVE ? member->GetHeroHPRatio() : 0);
+    }
+    // TODO(run): the defended target's share of its hit points and the pickups lying on the map, from the run
+    // scene's m_ListDefenseTargets and m_ListItemDrops, once both kinds exist.
+    return scene;
 }

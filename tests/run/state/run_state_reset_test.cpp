@@ -103,6 +103,31 @@ TEST_F(RunStateResetTest, CollectedGoldAndTokensReachTheBundleInWholeUnits) {
               std::tuple(4, 1, 2));
 }
 
+TEST_F(RunStateResetTest, TheHerosGoldBonusAddsToEveryCoinAndNeverTakesAway) {
+    Run().InitRoom(true);
+    HeroController& hero = PutHeroInPlay();
+    hero.m_HeroDataCurrent->m_Stat_BonusGold = -0.5f;
+    Run().CollectCoin(10);
+    EXPECT_EQ(Run().m_CoinCollected, 10);
+    hero.m_HeroDataCurrent->m_Stat_BonusGold = 0.15f;
+    hero.m_HeroDataCurrent->m_Stat_BonusGoldEquipment = 0.1f;
+    Run().CollectCoin(10);
+    EXPECT_FLOAT_EQ(Run().m_CoinCollected, 22.5f);
+    EXPECT_EQ(Run().m_GameReward->gold, 22);
+}
+
+TEST_F(RunStateResetTest, TheHerosExperienceBonusAddsAndNeverTakesAway) {
+    Run().InitRoom(true);
+    HeroController& hero = PutHeroInPlay();
+    hero.m_HeroDataCurrent->m_Stat_BonusEXP = -1;
+    Run().CollectInGameEXP(3);
+    hero.m_HeroDataCurrent->m_Stat_BonusEXP = 0.5f;
+    Run().CollectInGameEXP(2);
+    EXPECT_EQ(Run().m_InGameEXP, 6);
+    hero.m_HeroDataCurrent->m_Stat_EnemyBulletSpeed = 0.8f;
+    EXPECT_EQ(GameDataManager::CalcEnemyBulletSpeed(), 0.8f);
+}
+
 TEST_F(RunStateResetTest, EachModeHasItsOwnReviveLimit) {
     GameConfigManager::getInstance().CF_SAVE_ME_STORYMODE_MAX = 2;
     GameConfigManager::getInstance().CF_SAVE_ME_CHALLENGE_MAX = 3;

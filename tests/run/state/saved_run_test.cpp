@@ -183,11 +183,48 @@ TEST_F(SavedRunTest, OnlyTheResumeCountOfAStoredRecordChanges) {
     EXPECT_EQ(GamePlayerPrefs::GetCurMissionStats(), R"({"cur_act":2,"count_resume":2,"level":5})");
 }
 
-TEST_F(SavedRunTest, ARunWithoutAHeroInTheSceneIsNeverSaved) {
+TEST_F(SavedRunTest, PausingARunSavesTheHeroWhereItStands) {
     PlayRun(GameMode::StoryMode);
-    GamePlayerPrefs::SaveCurMissionStats(R"({"cur_act": 2})");
-    Run().SaveMission(false, 30);
-    EXPECT_EQ(GamePlayerPrefs::GetCurMissionStats(), "");
+    PutHeroInPlay(60, 80, {2.5f, -1});
+    Run().SaveMission(false, 95);
+    Restart();
+    ASSERT_TRUE(GameDataManager::IsSavedMission());
+    EXPECT_EQ(std::tuple(Run().m_HPRatio, Run().m_SavedPos, Run().m_TimePlayed, Run().m_Level),
+              std::tuple(0.75f, Vec2(2.5f, -1), 95, 9));
+}
+
+TEST_F(SavedRunTest, RunsThatCannotResumeAreNeverSaved) {
+    struct Case {
+        const char* what;
+        GameMode mode;
+        int world;
+        float hp;
+        bool hero;
+    };
+    for (const Case& c :
+         {Case{"a trial", GameMode::TrialMode, 2, 50, true}, Case{"no world", GameMode::StoryMode, 0, 50, true},
+          Case{"a hero down", GameMode::StoryMode, 2, 0, true}, Case{"no hero", GameMode::StoryMode, 2, 50, false}}) {
+        PlayRun(c.mode);
+        Run().m_CurWorld = c.world;
+        if (c.hero) PutHeroInPlay(c.hp);
+        GamePlayerPrefs::SaveCurMissionStats(R"({"cur_act": 2})");
+        Run().SaveMission(false, 30);
+        EXPECT_EQ(GamePlayerPrefs::GetCurMissionStats(), "") << c.what;
+        Restart();
+    }
+}
+
+TEST_F(SavedRunTest, AnEndlessPartySavesEveryMemberAndADownedOneAtNone) {
+    PlayRun(GameMode::Endless);
+    HeroController& leader = PutHeroInPlay(30, 60);
+    HeroController& fallen = PutHeroInPlay(0, 60);
+    HeroController& fresh = PutHeroInPlay(60, 60);
+    InGameManager::getInstance().m_ListHeroParty = {leader, fallen, fresh};
+    InGameManager::getInstance().m_Hero = leader;
+    Run().SaveMission(false, 10);
+    ASSERT_TRUE(GameDataManager::IsSavedMission());
+    EXPECT_EQ(Run().m_ListCacheHPRatio, (std::vector<float>{0.5f, 0, 1}));
+    EXPECT_EQ(Run().m_LastUsedHero, "Knight");
 }
 
 }  // namespace

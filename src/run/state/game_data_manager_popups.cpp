@@ -1,0 +1,79 @@
+#include "run/core/in_game_manager.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+constexpr float kChestDelay = 0.2f;
+constexpr float kInstantPerkDelay = 0.5f;
+
+bool IsLevelUp(const PopupPerkOrderData& order) {
+    return order.type == PopupPerkType::PerkLevelUp;
+}
+
+// What a popup of the queue does when it hides: it lowers the flag before its close callback asks for the next.
+void ClosePopup(const Action<>& onHide) {
+    InGameManager::IS_SHOWING_POPUP_PERK = false;
+    onHide();
+}
+
+}  // namespace
+
+void GameDataManager::EnqueueOrder(PopupPerkType type, ChestOrderData data) {
+    if (!InGameManager::IS_ON_GAME) return;
+    m_PopupPerkOrder.push_back({type, data});
+    DequeueOrder();
+}
+
+// An order's popup may wait for its delay: the flag is raised at once, so that no other order is taken meanwhile.
+void GameDataManager::DequeueOrder() {
+    while (InGameManager::IS_ON_GAME && !InGameManager::IS_SHOWING_POPUP_PERK && !m_PopupPerkOrder.empty()) {
+        if (m_GameMode == GameMode::Endless && InGameManager::IS_ENDLESS_TRANSITIONING) return;
+        const PopupPerkOrderData order = m_PopupPerkOrder.front();
+        m_PopupPerkOrder.pop_front();
+        switch (order.type) {
+            case PopupPerkType::PerkStart:
+                InGameManager::IS_SHOWING_POPUP_PERK = true;
+                // TODO(run): PopupPerkStart::getInstance().Show with OnStartPerkClosed as its close callback.
+                return CallFunc(0, false, [this] { ClosePopup(Bind(this, &GameDataManager::OnStartPerkClosed)); });
+            case PopupPerkType::PerkLevelUp:
+                InGameManager::IS_SHOWING_POPUP_PERK = true;
+                return m_DoLevelUp();
+            case PopupPerkType::PerkChest:
+                InGameManager::IS_SHOWING_POPUP_PERK = true;
+                // TODO(run): PopupLuckyWheel::Show with order.data.is_from_boss and order.data.chest_number, and
+                // DequeueOrder as its close callback.
+                return CallFunc(kChestDelay, false, [this] { ClosePopup(Bind(this, &GameDataManager::DequeueOrder)); });
+            case PopupPerkType::PerkGoldChest:
+                InGameManager::IS_SHOWING_POPUP_PERK = true;
+                // TODO(run): PopupLuckyWheel::ShowGold, with DequeueOrder as its close callback.
+                return CallFunc(kChestDelay, false, [this] { ClosePopup(Bind(this, &GameDataManager::DequeueOrder)); });
+            case PopupPerkType::PerkInstant:
+                InGameManager::IS_SHOWING_POPUP_PERK = true;
+                // TODO(run): PopupPerkInstant::getInstance().Show with OnInstantPerkClosed as its close callback.
+                return CallFunc(kInstantPerkDelay, false,
+                                [this] { ClosePopup(Bind(this, &GameDataManager::OnInstantPerkClosed)); });
+            default:
+                break;
+        }
+    }
+}
+
+void GameDataManager::ClearAllPopupOrder() {
+    StopAllRoutines();
+    m_PopupPerkOrder.clear();
+}
+
+// A level-up announced while the start perks were on offer already has its order, so it is not announced again.
+void GameDataManager::OnStartPerkClosed() {
+    if (!isLevelingUp && std::ranges::none_of(m_PopupPerkOrder, IsLevelUp)) CheckLevelUp();
+    DequeueOrder();
+}
+
+void GameDataManager::OnInstantPerkClosed() {
+    if (--m_InstantPerkTimes >= 1) {
+        EnqueueOrder(PopupPerkType::PerkInstant);
+    } else {
+        m_InstantPerkTimes = 0;
+    }
+    DequeueOrder();
+}
