@@ -7,6 +7,7 @@
 #include "data/battle_pass/battle_pass_rows.h"
 #include "data/catalogue/alchemy/db_alchemy_stone.h"
 #include "data/catalogue/enemies/db_enemy.h"
+#include "data/catalogue/enemies/db_enemy_look.h"
 #include "data/catalogue/enemies/db_enemy_weapon.h"
 #include "data/catalogue/equipment/db_equipment.h"
 #include "data/catalogue/equipment/db_equipment_stat.h"
@@ -132,6 +133,7 @@ const std::vector<Table>& ConfigTables() {
         GV_TABLE(85, DBMiniEventReward, "id"),
         GV_TABLE(86, DBMiniEventMonopolySpin, "id"),
         GV_TABLE(87, DBMiniEventWhackAMoleHole, "id"),
+        GV_TABLE(88, DBEnemyLook, "id"),
     };
     return tables;
 }

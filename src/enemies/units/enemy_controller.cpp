@@ -1,13 +1,73 @@
 #include "enemies/units/enemy_controller.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "enemies/units/character_animation_controller.h"
+#include "enemies/units/enemy_hp_shield.h"
 #include "enemies/units/enemy_observer_center.h"
+#include "enemies/units/zombie_dam_box.h"
+#include "engine/async/waits.h"
 #include "engine/physics/collider.h"
+#include "engine/render/painted_renderer.h"
+#include "engine/scene/message_bus.h"
+#include "foundation/effects/flashing_effect.h"
 #include "foundation/events/notification_key.h"
+#include "foundation/util/simple_log.h"
+#include "run/core/in_game_manager.h"
+#include "run/state/game_data_manager.h"
 
-// TODO(enemies): the whole enemy unit; until then one that appears, takes hits and dies.
+namespace {
+
+constexpr int kShadowOrder = 20;
+constexpr int kLivingOrder = 100;
+constexpr int kDyingOrder = 99;
+
+// The catalogue's record of this kind in place of the template's own, which stays when the catalogue has none.
+Shared<ZombieModel> CalcStats(const ZombieModel& own) {
+    const bool boss = own.IsBoss();
+    const std::string key =
+        boss ? std::string(EnumName(own.m_BossNameCode)) : std::string(EnumName(own.m_EnemyNameCode));
+    Shared<ZombieModel> found = GameDataManager::GetEnemyData(key);
+    if (!found) {
+        SimpleLog::Log("check null ", own.m_EnemyNameCode);
+        return own.Clone();
+    }
+    if (boss) {
+        found->m_EnemyNameCode = EnemyNameCode::None;
+        found->m_BossNameCode = own.m_BossNameCode;
+    }
+    return found;
+}
+
+}  // namespace
+
+void EnemyController::OnCreate() {
+    GetNode().SetTag("Enemy");
+    m_CacheTransform = GetNode();
+    m_PlayTeam = PlayTeam::Team_B;
+    m_DamHistory = DamHistory();
+    m_ZombieData = CalcStats(*m_ZombieData);
+    if (m_CharacterAnimation) {
+        m_CharacterAnimation->Initialize();
+        if (!IsBoss()) m_CharacterAnimation->AddAction("die", Bind(this, &EnemyController::DoDisappear));
+    }
+    UpdateRenderOrder();
+    if (m_HitBox) m_HitBox->SetActive(true);
+    EndFreezing();
+    LoadPrefabs();
+    if (m_HPShield) m_HPShield->TurnOffShield();
+    if (m_ImmortalShieldEffect) m_ImmortalShieldEffect->GetNode().SetActive(false);
+}
+
+void EnemyController::OnEnable() {
+    InGameManager::AddChangeTargetNotify(*this, Bind(this, &EnemyController::DoChangeTargetAttack));
+}
+
+void EnemyController::OnDisable() {
+    InGameManager::RemoveChangeTargetNotify(*this);
+}
+
+void EnemyController::OnStart() {
+    if (m_ZombieDamBox) m_ZombieDamBox->m_ZombieController = this;
+}
 
 void EnemyController::SetCalcStat(float hp, float dmgShoot, float dmgMelee, float moveSpeed) {
     m_ZombieData->m_HP = hp;
@@ -20,22 +80,53 @@ void EnemyController::SetSpawnPosition(Vec2 position) {
     SetPosition(position);
 }
 
-void EnemyController::ResetData() {
-    m_HP = m_HP_Original = m_ZombieData->m_HP;
-    m_DMGShoot = m_DMGShoot_Original = m_ZombieData->m_DamShot;
-    m_DMGMelee = m_DMGMelee_Original = m_ZombieData->m_DamMelee;
-    m_MoveSpeed = m_MoveSpeed_Original = m_ZombieData->m_MoveSpeed;
-    m_NotFromGroup = false;
-    m_CurrentState = ZombieState::None;
-    IS_ALIVE = CAN_GET_DAM = false;
-    m_DamHistory.ResetData();
-}
-
 void EnemyController::SetConfig(const ZombieModel& data) {
     m_ZombieData = data.Clone();
 }
 
-void EnemyController::SetHPShield(float, float) {}
+void EnemyController::ResetData() {
+    DoSleepEnd();
+    RemoveListDamFX();
+    if (m_ZombieDamBox) m_ZombieDamBox->ResetContact();
+
+    m_HP = m_HP_Original = m_ZombieData->m_HP;
+    m_DMGShoot = m_DMGShoot_Original = m_ZombieData->m_DamShot;
+    m_DMGMelee = m_DMGMelee_Original = m_ZombieData->m_DamMelee;
+    m_MoveSpeed = m_MoveSpeed_Original = m_ZombieData->m_MoveSpeed;
+
+    m_NotFromGroup = false;
+    GetNode().SetLocalScale(1);
+    IS_PAUSE = IS_SLEEPING = CAN_MOVE = IS_MOVING = IS_KNOCKING_BACK = false;
+    timeAttack = timeUpdateCount = 0;
+    m_MitosisCount = m_GroundBulletCount = 0;
+
+    if (m_HPShield) m_HPShield->TurnOffShield();
+    m_HaveImmortalShield = m_ActiveImmortalShield = false;
+    m_DelayImmortalShield = 0;
+    if (m_ImmortalShieldEffect) m_ImmortalShieldEffect->GetNode().SetActive(false);
+    StopRoutine(m_ImmortalRoutine);
+    StopRoutine(m_DelayImmortalRoutine);
+
+    m_IsAOEOnDeath = false;
+    m_CurrentState = ZombieState::None;
+    IS_ALIVE = CAN_GET_DAM = false;
+    SetColliders(false);
+    m_DamHistory.ResetData();
+    m_Attacking = false;
+    deltaTimeAttack = 0;
+
+    EndFreezing();
+    if (m_HitBox) m_HitBox->SetActive(true);
+    if (m_RigidBody) m_RigidBody->SetSimulated(true);
+    // TODO(run): with m_SpawnOutsideBound on a walled map, the main collider ignores the map's walls.
+    UpdateRenderOrder();
+    CancelInvoke("ForceDie");
+}
+
+void EnemyController::SetHPShield(float shieldHP, float shieldAbsorbtion) {
+    if (shieldHP <= 0 || !m_HPShield) return;
+    m_HPShield->SetShield(shieldHP, shieldAbsorbtion);
+}
 
 void EnemyController::PhysicsColliderOff() {
     if (m_InternalPhysicsCollider) m_InternalPhysicsCollider->SetEnabled(false);
@@ -45,94 +136,150 @@ void EnemyController::PhysicsColliderOn() {
     if (m_InternalPhysicsCollider) m_InternalPhysicsCollider->SetEnabled(true);
 }
 
-void EnemyController::DoAppear(float) {
-    m_CurrentState = ZombieState::Idle;
-    IS_ALIVE = CAN_FOCUS = CAN_GET_DAM = true;
-    EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnEnemyAppear, *this);
+void EnemyController::SetColliders(bool enabled) {
+    if (m_Collider) m_Collider->SetEnabled(enabled);
+    if (m_InternalPhysicsCollider) m_InternalPhysicsCollider->SetEnabled(enabled);
 }
 
-void EnemyController::DoActive() {}
+void EnemyController::ShowVisuals(bool show) {
+    if (m_AnimationHolder) m_AnimationHolder->SetActive(show);
+}
+
+void EnemyController::DoAppear(float delay) {
+    ShowVisuals(false);
+    m_CurrentState = ZombieState::Appear;
+    CAN_MOVE = IS_ALIVE = false;
+    SetColliders(false);
+    if (delay > 0) {
+        RestartRoutine(m_AppearRoutine, IAppear(delay));
+    } else {
+        Appear();
+    }
+}
+
+Routine EnemyController::IAppear(float delay) {
+    co_await Seconds(delay);
+    Appear();
+}
+
+void EnemyController::DoActive() {
+    SetActive(true);
+}
+
+void EnemyController::Appear() {
+    ShowVisuals(true);
+    if (m_RigidBody) {
+        m_RigidBody->SetSimulated(true);
+        m_RigidBody->SetConstraints(Constraints::FreezeRotation);
+    }
+    m_CurrentState = ZombieState::None;
+    TriggerAnimAppearFinish();
+}
+
+void EnemyController::TriggerAnimAppearFinish() {
+    if (IsDying()) return;
+    CAN_MOVE = IS_ALIVE = CAN_FOCUS = true;
+    SetColliders(true);
+    if (m_RigidBody) {
+        m_RigidBody->SetSimulated(true);
+        m_RigidBody->m_GravityScale = 0;
+    }
+    ShowShadow();
+    OnAppearFinish();
+}
+
+void EnemyController::OnAppearFinish() {
+    SetColliders(true);
+    ActionAppearFinish();
+}
+
+void EnemyController::ActionAppearFinish() {
+    if (IsDying()) return;
+    CAN_GET_DAM = true;
+    SetColliders(true);
+    if (m_RigidBody) m_RigidBody->SetSimulated(true);
+    DoIdle(true);
+    if (m_CharacterAnimation) m_CharacterAnimation->PlayAnim("Normal");
+    if (!IsBoss() && m_ZombieData->m_AutoExpire) RestartRoutine(m_ExpireRoutine, IExpire(m_ZombieData->m_ExpireTime));
+    if (m_HaveImmortalShield) RestartRoutine(m_DelayImmortalRoutine, IImmortalShield(m_DelayImmortalShield));
+    if (IsBoss()) SendBossAppearFinish();
+    DoFindTargetAttack();
+    EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnEnemyAppear, *this);
+    CalcMaxDistance();
+}
+
+void EnemyController::ForceAppearFinish() {
+    if (IsDying()) return;
+    m_CurrentState = ZombieState::None;
+    TriggerAnimAppearFinish();
+}
+
+Routine EnemyController::IExpire(float time) {
+    co_await Seconds(time);
+    Expire(true);
+}
+
+// Up for its duration, down for its cooldown, for as long as the enemy has the shield.
+Routine EnemyController::IImmortalShield(float delay) {
+    if (delay > 0) co_await Seconds(delay);
+    while (m_HaveImmortalShield) {
+        m_ActiveImmortalShield = true;
+        if (m_ImmortalShieldEffect) m_ImmortalShieldEffect->GetNode().SetActive(true);
+        co_await Seconds(m_ImmortalShieldDuration);
+        m_ActiveImmortalShield = false;
+        if (m_ImmortalShieldEffect) m_ImmortalShieldEffect->GetNode().SetActive(false);
+        co_await Seconds(m_ImmortalShieldCD);
+    }
+}
+
+void EnemyController::SendBossAppear() {
+    if (NEED_WARNING) MessageBus::Post(NotificationKey::OnBossAppear, Ref<Object>(this), {{"enemy", Ref(this)}});
+}
+
+void EnemyController::SendBossAppearFinish() {
+    if (NEED_WARNING) MessageBus::Post(NotificationKey::OnBossAppearFinish, Ref<Object>(this), {{"enemy", Ref(this)}});
+}
+
+void EnemyController::DoIdle(bool isForce) {
+    if (IsDying()) return;
+    if (m_RigidBody && !m_RigidBody->IsSimulated()) m_RigidBody->SetSimulated(true);
+    if (!isForce && (!IS_ALIVE || m_CurrentState == ZombieState::Idle)) return;
+    IS_MOVING = false;
+    m_CurrentState = ZombieState::Idle;
+    if (m_RigidBody && !m_RigidBody->IsStatic()) m_RigidBody->SetVelocity({0, 0});
+}
 
 void EnemyController::SetDirectToward(MoveDirect direct) {
-    m_TowardDirect = direct;
+    if (IS_SLEEPING) return;
+    m_TowardDirect = direct == MoveDirect::None ? MoveDirect::Right : direct;
+    if (m_AnimationHolder) m_AnimationHolder->SetLocalScale({static_cast<float>(m_TowardDirect), 1});
 }
 
-void EnemyController::SetAttackImmediately() {}
-
-void EnemyController::ClearCallback(bool) {
-    m_OnDie.Clear();
-    m_OnDisappear.Clear();
-    m_OnHitted.Clear();
-    m_OnHPUpdated.Clear();
+void EnemyController::SetAttackImmediately() {
+    deltaTimeAttack = m_ZombieData->m_CoolDownATK;
 }
 
-bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback) {
-    if (!IS_ALIVE || m_CurrentState == ZombieState::Die) return false;
-    if (!m_DamHistory.ReceiveDam(damData.m_InstanceID) || !CAN_GET_DAM) return false;
-    m_HP -= damData.m_Dam;
-    m_OnHitted(*this);
-    m_OnHPUpdated(*this);
-    if (m_HP <= 0) {
-        DoDie(damData.m_Dam, damData.m_DamType, true);
-        if (onDeath) onDeath(*this);
-    }
-    return true;
+void EnemyController::CalcMaxDistance() {
+    const float leash = m_ZombieData->m_SpawnRadius * 2 * GameDataManager::getInstance().m_CameraRatioScale;
+    m_SqrMaxDistance = leash * leash;
 }
 
-void EnemyController::HealEnemy(float value, bool) {
-    m_HP = std::min(m_HP + value, m_ZombieData->m_HP);
-    m_OnHPUpdated(*this);
+void EnemyController::UpdateRenderOrder() {
+    if (m_Shadow)
+        if (const Ref<PaintedRenderer> shadow = m_Shadow->Get<PaintedRenderer>()) shadow->SetSortingOrder(kShadowOrder);
+    if (m_SpriteRenderer) m_SpriteRenderer->SetSortingOrder(IsDying() ? kDyingOrder : kLivingOrder);
 }
 
-void EnemyController::ApplyHarmfulEffect(const DamEffectModel&) {}
-
-void EnemyController::ApplyDirectHarmfulEffet(const DamEffectModel& effect) {
-    ApplyHarmfulEffect(effect);
+void EnemyController::ShowShadow() {
+    CancelInvoke("ShowShadow");
+    if (m_Shadow) m_Shadow->SetActive(true);
 }
 
-void EnemyController::ApplyHarmfulEffects(const std::vector<DamEffectModel>& effects) {
-    for (const DamEffectModel& effect : effects) ApplyHarmfulEffect(effect);
+void EnemyController::HideShadow() {
+    CancelInvoke("HideShadow");
+    if (m_Shadow) m_Shadow->SetActive(false);
 }
 
-float EnemyController::GetHPRatio() const {
-    return m_ZombieData->m_HP == 0 ? 0 : m_HP / m_ZombieData->m_HP;
-}
-
-void EnemyController::DoDie(float, DamType, bool) {
-    if (m_CurrentState == ZombieState::Die) return;
-    m_CurrentState = ZombieState::Die;
-    IS_ALIVE = CAN_FOCUS = false;
-    CancelInvokes();
-    m_OnDie(*this);
-    EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnEnemyDie, *this);
-    DoDisappear();
-}
-
-void EnemyController::Expire(bool animDie) {
-    DoDie(0, DamType::Default, animDie);
-}
-
-void EnemyController::ForceDie() {
-    DoDie(m_HP, DamType::Default, true);
-}
-
-void EnemyController::ForceDisappear(float time) {
-    Invoke("DoDisappear", time, [this] { DoDisappear(); });
-}
-
-void EnemyController::DoDisappear() {
-    m_OnDisappear(*this);
-    SetActive(false);
-}
-
-void EnemyController::StartFreezing(float) {}
-
-void EnemyController::EndFreezing() {}
-
-void EnemyController::SlowDown(float) {}
-
-void EnemyController::DoChangeTargetAttack() {}
-
-bool EnemyController::CanHitted() const {
-    return IS_ALIVE && m_CurrentState != ZombieState::Die;
+Vec2 EnemyController::GetTextFXPosition() const {
+    return m_TextDamSpawner ? m_TextDamSpawner->Position() : Position();
 }

@@ -1,0 +1,88 @@
+#include "enemies/units/zombie_dam_box.h"
+
+#include "combat/hero/hero_controller.h"
+#include "data/config/game_config_manager.h"
+#include "enemies/units/enemy_controller.h"
+#include "engine/physics/collider.h"
+#include "run/core/in_game_manager.h"
+
+void ZombieDamBox::OnCreate() {
+    if (!m_Collider) m_Collider = GetNode().Get<Collider>();
+}
+
+void ZombieDamBox::ResetData() {
+    m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    m_AllowHit = false;
+}
+
+void ZombieDamBox::ResetContact() {
+    ResetData();
+    m_Hero = nullptr;
+    m_Illusion = nullptr;
+    currentTime = 0;
+}
+
+void ZombieDamBox::EndDamage() {
+    m_Hero = nullptr;
+    m_AllowHit = false;
+}
+
+bool ZombieDamBox::OwnerAlive() const {
+    return m_ZombieController && m_ZombieController->IS_ALIVE;
+}
+
+void ZombieDamBox::OnCollisionEnter(const Collision& collision) {
+    if (!OwnerAlive()) return;
+    const Collider& other = collision.other;
+    if (other.HasTag("Hero")) {
+        if (const Ref<HeroController> hero = other.GetNode().GetInParents<HeroController>()) {
+            m_Hero = hero;
+            m_AllowHit = true;
+        }
+    }
+    // TODO(combat): a collider tagged "HeroIllusion" with a HeroIllusionHitboxController becomes m_Illusion and arms
+    // the box, once decoys exist.
+}
+
+void ZombieDamBox::OnCollisionExit(const Collision& collision) {
+    const Collider& other = collision.other;
+    if (other.HasTag("Hero") && m_Hero && other.GetNode().GetInParents<HeroController>() == m_Hero) m_Hero = nullptr;
+    // TODO(combat): the decoy in contact leaves, once decoys exist.
+}
+
+void ZombieDamBox::Update() {
+    if (InGameManager::IS_PAUSE) return;
+    if (m_AllowHit) {
+        if (m_Hero) HurtHero();
+        if (m_Illusion) HurtIllusion();
+    }
+    if (!m_AllowHit) {
+        if (currentTime < GameConfigManager::getInstance().CF_ENEMY_TIME_TO_HIT) {
+            currentTime += Time::Delta();
+        } else {
+            currentTime = 0;
+            m_AllowHit = true;
+        }
+    }
+}
+
+DamModel ZombieDamBox::MakeHit() const {
+    DamModel hit;
+    hit.m_Dam = m_ZombieController->m_DMGMelee * m_DmgTouchModifier;
+    hit.m_DamType = m_BeLaser ? DamType::Laser : DamType::Melee;
+    hit.m_InstanceID = m_InstanceID;
+    return hit;
+}
+
+void ZombieDamBox::HurtHero() {
+    if (!OwnerAlive() || !m_Hero || !m_Hero->CanImpact()) return;
+    const DamModel hit = MakeHit();
+    const bool taken = m_Hero->DoHittedByEnemies(hit, m_ZombieController.Get());
+    if (m_OnHitHero) m_OnHitHero(hit, *m_Hero, taken);
+    m_AllowHit = false;
+}
+
+void ZombieDamBox::HurtIllusion() {
+    // TODO(combat): drop a decoy whose object is switched off; else the same hit goes to its DoHittedByEnemies with
+    // the owner, and the box disarms.
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
+#include "enemies/units/enemy_observer_center.h"
+#include "enemies/units/enemy_placement.h"
+#include "enemies/units/zombie_target_attack.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/prefab.h"
+#include "foundation/world/layers.h"
+#include "run/core/in_game_manager.h"
+#include "support/data_test.h"
+
+// A run with the shipped catalogue and enemy templates, and a hero standing at the origin for enemies to chase.
+class EnemyTest : public ShippedDataTest {
+protected:
+    EnemyTest() {
+        Node& node = Node::Create("Hero");
+        node.SetTag("Hero");
+        node.SetLayer(Layers::Hero);
+        node.Add<Body>(BodyType::Dynamic);
+        node.Add<CircleCollider>(0.3f);
+        m_Hero = node.Add<HeroController>();
+        m_Hero->m_ZombieTargetAttack = node.AddChild("Target").Add<ZombieTargetAttack>();
+        HeroModel stats;
+        stats.m_HP = 10000;
+        m_Hero->SetHeroData(stats, true);
+        m_Hero->StartControl(true);
+        InGameManager::getInstance().m_Hero = m_Hero;
+    }
+
+    // A kind of the shipped catalogue, placed as a spawner would and run until it has appeared.
+    EnemyController& Spawn(const char* kind, Vec2 at,
+                           EnemyPlacement stats = {.hp = 100, .dmgMelee = 10, .moveSpeed = 1},
+                           const Action<EnemyController&>& options = {}) {
+        const Ref<EnemyController> enemy =
+            PlaceEnemy(Prefab<>::Load(fmt::format("Prefabs/GamePlay/Characters/Enemy/{}", kind)), at, stats, options);
+        EXPECT_TRUE(enemy);
+        RunFrames(1);
+        return *enemy;
+    }
+
+    static DamModel Hit(float dam, int id) {
+        DamModel hit;
+        hit.m_Dam = dam;
+        hit.m_InstanceID = id;
+        return hit;
+    }
+
+    // Counts the enemy events of one name.
+    int& Count(const char* name) {
+        int& count = m_Counts[name];
+        EnemyObserverCenter::DefaultCenter().AddObserver(name, *m_Hero, [&count](EnemyController&) { ++count; });
+        return count;
+    }
+
+    Ref<HeroController> m_Hero;
+    std::map<std::string, int> m_Counts;
+};
