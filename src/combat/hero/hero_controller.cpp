@@ -15,8 +15,6 @@
 #include "engine/scene/prefab.h"
 #include "foundation/util/scene_utils.h"
 #include "run/core/in_game_manager.h"
-#include "run/hud/blood_bar.h"
-#include "run/hud/blood_screen.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -120,9 +118,7 @@ void HeroController::LoadHeroData() {
     m_MoveSpeed = m_HeroDataCurrent->m_MoveSpeed;
     UpdateWeapon();
     GetNode().SetLocalScale(m_HeroData->m_Stat_SizeScale);
-    if (m_HeroControlEventHandler && m_HeroControlEventHandler->m_BloodScreen) {
-        m_HeroControlEventHandler->m_BloodScreen->SetupHP(m_HeroData->m_HP);
-    }
+    // TODO(run): the hit-screen overlay takes the maximum HP (SetupHP) once the run's overlays are built.
     m_OnLoadHeroDataFinish();
     // The half-HP perks hold from the start: a fresh record is at full health.
     m_IsHPUpper50 = GetHeroHPRatio() >= 0.5f;
@@ -194,11 +190,8 @@ void HeroController::StartControl(bool resetState) {
     IS_ACTIVE = m_CanMove = m_CanHitted = m_CanControl = IS_ALIVE = CAN_FOCUS = true;
     m_AutoMove = IS_KNOCKING_BACK = false;
     if (resetState) m_CanAttack = true;
-    if (m_BloodBar) {
-        m_BloodBar->SetColor(m_PlayTeam);
-    } else {
-        CanAttackMark(true);
-    }
+    // TODO(run): a blood bar takes the team's colour (SetColor) once the run's bars are built.
+    if (!m_BloodBar) CanAttackMark(true);
     ShowMovingDirector(false);
     DoIdle(false);
     if (m_SpineHolder) m_SpineHolder->SetActive(true);
@@ -297,7 +290,8 @@ void HeroController::UpdateHP(bool updateSub) {
 }
 
 void HeroController::UpdateHPBar(float value, bool updateSub) {
-    if (m_BloodBar) m_BloodBar->SetValue(value, updateSub);
+    // TODO(run): the blood bar shows the value (SetValue, with its trail when updateSub) once the run's bars are built.
+    (void)updateSub;
     m_OnUpdateHPBar(value);
 }
 

@@ -210,7 +210,7 @@ void HeroController::DoEndImmortal() {
 void HeroController::ResetBloodScreen() {
     if (!m_HeroControlEventHandler || !m_HeroControlEventHandler->m_BloodScreen || !m_HeroDataCurrent) return;
     m_HeroControlEventHandler->m_BloodScreen->UpdateHP(m_HeroDataCurrent->m_HP);
-    m_HeroControlEventHandler->m_BloodScreen->ResetOpacity();
+    // TODO(run): and its opacity is reset (ResetOpacity) once the run's overlays are built.
 }
 
 void HeroController::ApplyHarmfulEffect(const DamEffectModel& effect) {

@@ -90,7 +90,8 @@ void HeroController::DoEffectPerkEnemyDie(EnemyController& enemy) {
         CalcATKStat();
     }
     if (base.m_RadiationOnKill) {
-        RadiationSeparateSkill* radiation = RadiationSeparate(EquipmentPerkSkill::RadiationKill, m_RadiationOnKillSkill);
+        RadiationSeparateSkill* radiation =
+            RadiationSeparate(EquipmentPerkSkill::RadiationKill, m_RadiationOnKillSkill);
         if (radiation && radiation->m_Active) radiation->UseSkill(enemy.Position());
     }
 }
@@ -117,7 +118,8 @@ void HeroController::OnHeroCollectGold() {
 }
 
 void HeroController::HealthPotionPickedUp() {
-    const float share = DBHelper::GetConfigFloat("health_kit_percent", 0.05f) + m_HeroDataCurrent->m_Stat_BonusHealthKit;
+    const float share =
+        DBHelper::GetConfigFloat("health_kit_percent", 0.05f) + m_HeroDataCurrent->m_Stat_BonusHealthKit;
     HealHero(m_HeroData->m_HP * share, true);
     GameDataManager& run = GameDataManager::getInstance();
     ++run.m_PotionPickedUp;
@@ -269,8 +271,7 @@ RadiationFollowSkill* HeroController::RadiationIdleSkill() {
     return m_RadiationOnHitSkill.Get();
 }
 
-RadiationSeparateSkill* HeroController::RadiationSeparate(EquipmentPerkSkill name,
-                                                          Ref<RadiationSeparateSkill>& cache) {
+RadiationSeparateSkill* HeroController::RadiationSeparate(EquipmentPerkSkill name, Ref<RadiationSeparateSkill>& cache) {
     if (!cache && m_SkillsController) {
         cache = dynamic_cast<RadiationSeparateSkill*>(m_SkillsController->GetSkill(EnumName(name)));
     }

@@ -120,7 +120,8 @@ void HeroController::UpdateMoving() {
     if (m_MovingDirector) m_MovingDirector->SetRotation(MyUtils::LookToTarget2D(m_MoveDirection));
     if (m_ManualAim) SetAim(Position() + m_MoveDirection);
     if (m_HeroData && m_HeroData->m_RadiationOnMove) {
-        RadiationSeparateSkill* radiation = RadiationSeparate(EquipmentPerkSkill::RadiationMove, m_RadiationOnMoveSkill);
+        RadiationSeparateSkill* radiation =
+            RadiationSeparate(EquipmentPerkSkill::RadiationMove, m_RadiationOnMoveSkill);
         if (radiation && radiation->m_Active) radiation->UseSkill(Position());
     }
 }

@@ -51,8 +51,7 @@ float HeroController::CalcMagnetRange() {
         const size_t index = static_cast<size_t>(level->second - 1);
         if (stat && index < stat->stats.size()) blessing = stat->stats[index];
     }
-    const float range =
-        m_Scale * m_BaseRangeMagnetItem * (blessing + m_HeroDataCurrent->m_Stat_BonusMagnetRange + 1);
+    const float range = m_Scale * m_BaseRangeMagnetItem * (blessing + m_HeroDataCurrent->m_Stat_BonusMagnetRange + 1);
     m_CurrentRangeMagnet = range;
     m_CurrentSqrRangeMagnet = range * range;
     return m_CurrentSqrRangeMagnet;

@@ -1,6 +1,7 @@
 // The heroes' templates: one builder for every hero, and a row for each.
 
 #include "combat/hero/character_alignment_manager.h"
+#include "combat/hero/hero_anim_holder.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_revive_fx.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/template.h"
 #include "fmt/format.h"
 #include "foundation/world/layers.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 
@@ -80,41 +80,74 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     hero.m_TextDamSpawner = node.AddChild("TextSpawner", {0, look.height + 0.15f});
     hero.m_SkillsController = node.AddChild("Skills").Add<HeroSkillController>();
 
-    Node& bars = node.AddChild("UI", {0, look.height + 0.05f});
-    if (const Prefab<BloodBar> bar = Prefab<BloodBar>::Find(BloodBar::kWorldTemplate)) {
-        hero.m_BloodBar = bar.Instantiate({.parent = &bars});
-    }
-    hero.m_UIObject = bars;
+    // TODO(run): the bar group carries a blood bar (BloodBar::kWorldTemplate) once the run's bars are built.
+    hero.m_UIObject = node.AddChild("UI", {0, look.height + 0.05f});
 
     hero.m_BloodOnHitted = Particles(node, "BloodOnHitted",
-                                     {.sprite = Sprite::Load("Fx/Splat"), .burst = 6, .duration = 0.2f,
-                                      .lifetime = {0.25f, 0.45f}, .area = {0.3f, 0.3f}, .speed = {1.5f, 3},
-                                      .gravity = {0, -6}, .drag = 2, .size = {0.12f, 0.22f}, .endScale = 0.3f,
+                                     {.sprite = Sprite::Load("Fx/Splat"),
+                                      .burst = 6,
+                                      .duration = 0.2f,
+                                      .lifetime = {0.25f, 0.45f},
+                                      .area = {0.3f, 0.3f},
+                                      .speed = {1.5f, 3},
+                                      .gravity = {0, -6},
+                                      .drag = 2,
+                                      .size = {0.12f, 0.22f},
+                                      .endScale = 0.3f,
                                       .color = Color::Hex(0xee4d5f)},
                                      110);
     hero.m_BloodOnHitted->GetNode().SetLocalPosition({0, look.height * 0.5f});
     hero.m_FXHPUp = Particles(node, "FXHPUp",
-                              {.sprite = Sprite::Load("Fx/Plus"), .rate = 10, .loop = true, .lifetime = {0.6f, 0.9f},
-                               .shape = ParticleShape::Box, .area = {0.6f, 0.2f}, .speed = {0.8f, 1.4f},
-                               .spread = 20, .size = {0.12f, 0.2f}, .endScale = 0.5f,
+                              {.sprite = Sprite::Load("Fx/Plus"),
+                               .rate = 10,
+                               .loop = true,
+                               .lifetime = {0.6f, 0.9f},
+                               .shape = ParticleShape::Box,
+                               .area = {0.6f, 0.2f},
+                               .speed = {0.8f, 1.4f},
+                               .spread = 20,
+                               .size = {0.12f, 0.2f},
+                               .endScale = 0.5f,
                                .color = Color::Hex(0x4fbf5f)},
                               120);
     hero.m_FXSpeedUp = Particles(node, "FXSpeedUp",
-                                 {.sprite = Sprite::Load("Fx/Streak"), .rate = 14, .loop = true,
-                                  .lifetime = {0.25f, 0.4f}, .shape = ParticleShape::Box,
-                                  .area = {0.2f, look.height * 0.7f}, .local = true, .speed = {2, 3},
-                                  .direction = 180, .spread = 0, .size = {0.3f, 0.45f},
+                                 {.sprite = Sprite::Load("Fx/Streak"),
+                                  .rate = 14,
+                                  .loop = true,
+                                  .lifetime = {0.25f, 0.4f},
+                                  .shape = ParticleShape::Box,
+                                  .area = {0.2f, look.height * 0.7f},
+                                  .local = true,
+                                  .speed = {2, 3},
+                                  .direction = 180,
+                                  .spread = 0,
+                                  .size = {0.3f, 0.45f},
                                   .color = Color::Hex(0x3f7fe0)},
                                  120);
     hero.m_FXSpeedUp->GetNode().SetLocalPosition({0, look.height * 0.45f});
     hero.m_IceSlowEffect = Particles(node, "IceSlow",
-                                     {.sprite = Sprite::Load("Fx/Snowflake"), .rate = 8, .loop = true,
-                                      .lifetime = {0.6f, 1}, .shape = ParticleShape::Box,
-                                      .area = {look.height * 0.5f, look.height * 0.8f}, .local = true,
-                                      .speed = {0.2f, 0.5f}, .direction = -90, .spread = 40, .size = {0.1f, 0.18f},
-                                      .spin = {-90, 90}, .color = Color::Hex(0xbfe8ff)},
+                                     {.sprite = Sprite::Load("Fx/Snowflake"),
+                                      .rate = 8,
+                                      .loop = true,
+                                      .lifetime = {0.6f, 1},
+                                      .shape = ParticleShape::Box,
+                                      .area = {look.height * 0.5f, look.height * 0.8f},
+                                      .local = true,
+                                      .speed = {0.2f, 0.5f},
+                                      .direction = -90,
+                                      .spread = 40,
+                                      .size = {0.1f, 0.18f},
+                                      .spin = {-90, 90},
+                                      .color = Color::Hex(0xbfe8ff)},
                                      120);
     hero.m_IceSlowEffect->GetNode().SetLocalPosition({0, look.height * 0.5f});
+}
+
+// The figure alone, for the screens that show a hero.
+void BuildHeroPose(HeroAnimHolder& holder, const HeroLook& look) {
+    Node& node = holder.GetNode();
+    node.AddChild("Shadow").Add<SpriteRenderer>("Fx/Shadow", 20).SetSize({look.height * 0.6f, look.height * 0.2f});
+    holder.m_Anim = node.AddChild("Figure").Add<Rig>(look.rig, "idle");
 }
 
 // The shield of a revived hero: a bright bubble with its word below.
@@ -137,6 +170,8 @@ GV_TEMPLATES([] {
     for (const HeroLook& look : kHeroes) {
         Templates::Register(fmt::format("Prefabs/GamePlay/Characters/Heroes/{0}/{0}", look.nameCode),
                             [&look](Node& root) { BuildHero(root.Add<HeroController>(), look); });
+        Templates::Register(fmt::format("Prefabs/GamePlay/Characters/Heroes/{0}/Anim{0}", look.nameCode),
+                            [&look](Node& root) { BuildHeroPose(root.Add<HeroAnimHolder>(), look); });
     }
 });
 GV_TEMPLATE(HeroController::kReviveFXPath, BuildHeroReviveFX);
