@@ -20,6 +20,7 @@ protected:
     static constexpr const char* kKnight = "Prefabs/GamePlay/Characters/Heroes/Knight/Knight";
 
     HeroTest() {
+        CreatePlayer();
         Node& run = Node::Create("Run");
         m_Run = run.Add<InGameBase>();
         InGameManager::getInstance().m_CurrentGameBase = m_Run;
