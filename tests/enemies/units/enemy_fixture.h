@@ -2,6 +2,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/config/game_config_manager.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
 #include "enemies/units/enemy_placement.h"
@@ -25,6 +26,9 @@ protected:
         m_Hero->m_ZombieTargetAttack = node.AddChild("Target").Add<ZombieTargetAttack>();
         HeroModel stats;
         stats.m_HP = 10000;
+        // Every blow that an enemy deals reaches the hero: no dodge, and no immortality after a hit.
+        stats.m_Stat_DodgeChance = -0.01f;
+        GameConfigManager::getInstance().CF_HERO_IMMORTAL_AFTER_HIT = 0;
         m_Hero->SetHeroData(stats, true);
         m_Hero->StartControl(true);
         InGameManager::getInstance().m_Hero = m_Hero;
