@@ -1,9 +1,11 @@
 #include "foundation/actions/action_node.h"
 
+#include "combat/hero/hero_controller.h"
 #include "engine/core/services.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/actions/actions.h"
+#include "run/core/in_game_manager.h"
 
 namespace Actions {
 namespace {
@@ -14,11 +16,12 @@ struct SharedStep {
 };
 
 bool IsRunPaused() {
-    return false;  // TODO(run): InGameManager's IS_PAUSE.
+    return InGameManager::IS_PAUSE;
 }
 
 std::optional<Vec2> HeroPosition() {
-    return std::nullopt;  // TODO(run): where InGameManager's m_Hero is, if there is one.
+    const HeroController* hero = InGameManager::GetRandomHeroes();
+    return hero ? std::optional(hero->Position()) : std::nullopt;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/save/game_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/util/simple_log.h"
+#include "run/ui/popup_setting_in_game.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ Routine SceneConfig::LoadWithProgress(std::string sceneName, Progress progressCa
 
     SimpleLog::Log("load done");
     if (std::exchange(m_ContinueRequestExist, false)) {
-        // TODO(run): PopupSettingInGame::ShowSettings(true), which also pauses the run.
+        PopupSettingInGame::ShowSettings(true);
     }
     CallIfSet(finishCallback);
 }

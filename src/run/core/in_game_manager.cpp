@@ -1,14 +1,15 @@
 #include "run/core/in_game_manager.h"
 
 #include "combat/hero/hero_controller.h"
-#include "enemies/units/enemy_controller.h"
-#include "enemies/units/zombie_target_attack.h"
+#include "run/camera/game_camera_controller.h"
 #include "run/scene/in_game_base.h"
 
-// TODO(run): pause and resume with the countdown, game speed, switching heroes, decoys and defended targets, the
-// camera; until then the flags, the hit identities and the containers.
-
 InGameManager& InGameManager::getInstance() {
+    if (!InstanceOf<InGameManager>()) {
+        if (const Ref<InGameManager> found = FindFirstOfType<InGameManager>(Inactive::Include)) {
+            InstanceOf<InGameManager>() = found;
+        }
+    }
     return SingletonObject::getInstance("InGameManager");
 }
 
@@ -16,72 +17,19 @@ bool InGameManager::HasInstance() {
     return static_cast<bool>(InstanceOf<InGameManager>());
 }
 
-void InGameManager::Normalize() {}
+void InGameManager::OnCreate() {
+    SingletonObject::OnCreate();
+    if (IsInstance()) Normalize();
+}
+
+void InGameManager::Normalize() {
+    if (!m_Cam) m_Cam = FindFirstOfType<GameCameraController>();
+    if (!m_Hero) m_Hero = FindFirstOfType<HeroController>();
+}
 
 InGameBase* InGameManager::GetCurrentGameBase() {
+    if (!m_CurrentGameBase) m_CurrentGameBase = FindFirstOfType<InGameBase>();
     return m_CurrentGameBase.Get();
-}
-
-void InGameManager::PauseGame() {
-    IS_PAUSE = true;
-}
-
-void InGameManager::ResumeGame(float) {
-    IS_PAUSE = false;
-}
-
-void InGameManager::DoSlowMotionStart() {}
-
-void InGameManager::DoSlowMotionEnd() {}
-
-bool InGameManager::SwitchHero(HeroController&) {
-    return false;
-}
-
-HeroController* InGameManager::GetRandomHeroes() {
-    return HasInstance() ? getInstance().m_Hero.Get() : nullptr;
-}
-
-void InGameManager::ChangeTargetAttack(EnemyController& enemy) {
-    if (HeroController* hero = GetRandomHeroes()) enemy.m_Hero = hero;
-    enemy.m_TargetAttack = FindTargetAttack(enemy);
-}
-
-ZombieTargetAttack* InGameManager::FindTargetAttack(EnemyController&) {
-    HeroController* hero = GetRandomHeroes();
-    return hero ? hero->m_ZombieTargetAttack.Get() : nullptr;
-}
-
-void InGameManager::AddHeroForcedIllusion(HeroForcedIllusionController&) {}
-
-void InGameManager::RemoveHeroForcedIllusion(HeroForcedIllusionController&) {}
-
-void InGameManager::AddChangeTargetNotify(const Object& owner, Action<> callback) {
-    getInstance().m_ListNotifyChangeTarget.Add(&owner, std::move(callback));
-}
-
-void InGameManager::RemoveChangeTargetNotify(const Object& owner) {
-    if (HasInstance()) getInstance().m_ListNotifyChangeTarget.Remove(&owner);
-}
-
-void InGameManager::NotifyChangeEnemiesTarget() {
-    if (HasInstance()) getInstance().m_ListNotifyChangeTarget();
-}
-
-void InGameManager::ShakeCam(float, int, float, bool) {}
-
-void InGameManager::VibrateDevice() {}
-
-bool InGameManager::CheckPointInsideCamera(Vec2) {
-    return false;
-}
-
-bool InGameManager::CheckPointInsideCamera(Vec2, float) {
-    return false;
-}
-
-Vec2 InGameManager::GetPointInsideCamera() {
-    return {0, 0};
 }
 
 Node& InGameManager::Container(Ref<Node>& slot, const char* name) {

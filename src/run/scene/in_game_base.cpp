@@ -1,52 +1,336 @@
 #include "run/scene/in_game_base.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "enemies/projectiles/e_bullet_controller.h"
+#include "analytics/ads/ad_mediation_mgr.h"
+#include "analytics/ads/tk_ad_utils.h"
+#include "app/device/application_manager.h"
+#include "app/pools/game_prefab_manager.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/config/config_values.h"
+#include "data/config/game_config_manager.h"
+#include "data/save/game_data.h"
 #include "enemies/units/enemy_controller.h"
+#include "enemies/units/enemy_observer_center.h"
+#include "engine/core/random.h"
+#include "engine/scene/message_bus.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/effects/animation_hash_utils.h"
+#include "foundation/events/notification_key.h"
+#include "foundation/loaders/templates.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/util/string_utils.h"
+#include "run/camera/game_camera_controller.h"
+#include "run/core/in_game_manager.h"
+#include "run/drops/item_drop_controller.h"
+#include "run/hud/blessing_button.h"
+#include "run/hud/main_game_ui.h"
+#include "run/modes/story/mission_story_mode_controller.h"
+#include "run/state/game_data_manager.h"
 
-// TODO(run): the run's whole life; until then the boss list, relocation on an open map and the bullet list.
+void InGameBase::OnCreate() {
+    if (!mainGameUI) mainGameUI = FindFirstOfType<MainGameUI>(Inactive::Include);
+    AnimationHashUtils::getInstance();
+    ResetData();
+
+    GameDataManager& run = GameDataManager::getInstance();
+    run.InitRoom(IS_TEST_MAP);
+    if (IS_TEST_DEFENSE) run.m_GameplayType = PlayType::Defense;
+    InGameManager::IS_DEFENSE_FALLEN = false;
+    InGameManager::IS_DEFENSE_IDLE_HP_LOSS = false;
+    InGameManager::IS_ON_GAME = false;
+    if (const Shared<RoomModel> mission = run.GetCurMission()) m_CurMission = mission->Clone();
+    InGameManager::getInstance().m_CurrentGameBase = *this;
+    InGameManager::ResumeGame(0);
+
+    AdMediationMgr::CheckReloadRewardVideo(false);
+    GameConfigManager::getInstance().SetupFPS();
+    GamePrefabManager::getInstance().LoadPrefabs();
+    LoadPrefabs();
+
+    // TODO(run): hide the boss warning, the boss bar and the defence bar, and empty the level progress bar, once the
+    // run's bars are built.
+    RegisterRunEvents();
+    HideUIInGame();
+    InGameManager::IS_SHOWING_AD = false;
+}
+
+void InGameBase::RegisterRunEvents() {
+    MessageBus::AddReceiver(this, NotificationKey::OnHeroRespawn, &InGameBase::OnHeroRespawn);
+    MessageBus::AddReceiver(this, NotificationKey::OnHeroRespawnFinish, &InGameBase::OnHeroRespawnFinish);
+    MessageBus::AddReceiver(this, NotificationKey::OnPurchaseEquipsIngame,
+                            [this](const Message& message) { OnPurchaseEquipsIngame(message); });
+    EnemyObserverCenter& enemies = EnemyObserverCenter::DefaultCenter();
+    enemies.AddObserver(NotificationKey::OnEnemyAppear, *this,
+                        [this](EnemyController& enemy) { OnEnemyAppear(enemy); });
+    enemies.AddObserver(NotificationKey::OnEnemyDie, *this, [this](EnemyController& enemy) { OnEnemyDie(enemy); });
+    enemies.AddObserver(NotificationKey::OnFenceRemoved, *this,
+                        [this](EnemyController& enemy) { OnFenceRemoved(enemy); });
+    enemies.AddObserver(NotificationKey::OnBoxDestroyed, *this,
+                        [this](EnemyController& enemy) { OnBoxDestroyed(enemy); });
+}
+
+void InGameBase::UnregisterRunEvents() {
+    for (const char* name : {NotificationKey::OnHeroRespawn, NotificationKey::OnHeroRespawnFinish,
+                             NotificationKey::OnPurchaseEquipsIngame}) {
+        MessageBus::RemoveReceiver(this, name);
+    }
+    EnemyObserverCenter& enemies = EnemyObserverCenter::DefaultCenter();
+    for (const char* name : {NotificationKey::OnEnemyAppear, NotificationKey::OnEnemyDie,
+                             NotificationKey::OnFenceRemoved, NotificationKey::OnBoxDestroyed}) {
+        enemies.RemoveObserver(name, *this);
+    }
+}
+
+void InGameBase::ResetData() {
+    if (m_HeroStartPos) m_HeroStartPos->SetPosition({0, 0});
+    m_Timer = 0;
+    if (!IS_TEST_HERO) {
+        Ref<HeroController> hero = m_Hero ? m_Hero : FindFirstOfType<HeroController>(Inactive::Include);
+        if (hero) hero->GetNode().Destroy();
+        m_Hero = {};
+    }
+    for (const Ref<EnemyController>& enemy : FindAllOfType<EnemyController>()) Pool::Despawn(enemy->GetNode());
+    if (m_UIHeroControl) m_UIHeroControl->SetActive(false);
+    IS_WAIT_REVIVE = false;
+}
+
+void InGameBase::OnStart() {
+    MyScene::OnStart();
+    InGameManager::getInstance().CAN_SPAWN_ENEMY = false;
+    ApplicationManager::CheckBatteryStatusChange();
+    TKAdUtils::ShowBanner();
+}
+
+void InGameBase::OnDestroy() {
+    try {
+        GamePrefabManager::getInstance().ClearAllPrefabs();
+        UnregisterRunEvents();
+        if (InGameManager::HasInstance()) InGameManager::getInstance().WAIT_SHOW_MISSION_COMPLETE = false;
+        TKAdUtils::HideBanner();
+    } catch (const std::exception&) {
+        // A scene that goes down half-built has nothing more to let go of.
+    }
+}
+
+void InGameBase::Update() {
+    UpdateTimer();
+}
+
+void InGameBase::UpdateTimer() {
+    if (m_IsStartMission && !InGameManager::IS_PAUSE && !IS_ENDED_GAME) m_Timer += Time::Delta();
+}
+
+void InGameBase::SetTimer(float time) {
+    if (time >= 0) m_Timer = time;
+}
+
+void InGameBase::SetTotalMapTime(float time) {
+    if (time >= 0) m_TotalMapTime = time;
+}
+
+float InGameBase::GetTimeRoom() const {
+    return Time::Now() - GameDataManager::getInstance().m_TimeStartRoom;
+}
+
+void InGameBase::LoadHero() {
+    GameDataManager& run = GameDataManager::getInstance();
+    Shared<HeroModel> data;
+    if (IS_TEST_HERO) {
+        m_Hero = FindFirstOfType<HeroController>(Inactive::Include);
+        if (!m_Hero || !m_Hero->m_HeroData) return;
+        const Shared<HeroModel> catalogue = DBHelper::GetHeroByNameCode(m_Hero->m_HeroData->m_NameCode);
+        if (!catalogue) return;
+        data = catalogue->Clone()->CalcStats();
+        run.m_CurHero = data;
+    } else {
+        const Shared<HeroModel> current = run.LoadHeroData();
+        if (!current) return;
+        data = current->Clone();
+        if (run.m_IsUsingHiredHero && !run.m_HiredHeroNameCode.empty()) {
+            data->m_IsUnlock = true;
+            if (const Shared<DBHeroConfig> config = DBHelper::GetHeroConfigByNameCode(run.m_HiredHeroNameCode)) {
+                data->m_HeroConfigId = config->heroId;
+                data->m_NameCode = config->hero_name_code;
+                data->m_Name = config->hero_name;
+            }
+            run.m_CurHero = data;
+        }
+        // TODO(run): a trial run's borrowed hero and gear, once the trial offers are read.
+        const Prefab<HeroController> prefab = GameUtils::LoadPrefabHero(*data).As<HeroController>();
+        if (!prefab) return;
+        m_Hero = prefab.Instantiate();
+    }
+
+    HeroController& hero = *m_Hero;
+    if (m_CurMission) hero.m_MissionData = m_CurMission->Clone();
+    hero.IS_INGAME = true;
+    hero.SetHeroControl(m_HeroControlEventHandler);
+    hero.SetHeroData(*data->CalcStats(), true);
+    hero.m_OnDie.Add(this, [this] { OnHeroDeath(); });
+    OnKillEnemy.Add(&hero, [&hero](EnemyController& enemy) { hero.OnEnemyDie(enemy); });
+    hero.m_Cam = m_CameraController;
+    if (m_HeroParent) hero.GetNode().SetParent(m_HeroParent.Get());
+    // TODO(run): the boss raid's own start places, once its scene comes.
+    hero.SetPosition(m_HeroStartPos ? m_HeroStartPos->Position() : Vec2{0, 0});
+
+    InGameManager& manager = InGameManager::getInstance();
+    manager.m_Hero = m_Hero;
+    manager.m_ListHeroParty = {m_Hero};
+    manager.InitHeroWeaponSkillPerk();
+}
+
+void InGameBase::OnHeroDeath() {
+    if (m_Hero) m_HeroDiePos = m_Hero->Position();
+    OnHeroDie();
+}
+
+void InGameBase::ShowAnimStartMission() {
+    CancelInvoke("ShowAnimStartMission");
+}
+
+void InGameBase::StartMission() {
+    if (std::exchange(m_IsStartMission, true)) return;
+    ShowUIInGame();
+
+    GameDataManager& run = GameDataManager::getInstance();
+    const Shared<DBGameData> player = DBHelper::GetGameData();
+    if (mainGameUI) {
+        MainGameUI& ui = *mainGameUI;
+        if (ui.m_X2SpeedButton) {
+            const int unlockLevel = DBHelper::GetConfigInt("cf_enable_x2_speed_level", 3);
+            ui.m_X2SpeedButton->SetActive(player && (player->level >= unlockLevel || IS_TEST_MAP));
+        }
+        const bool event = run.m_GameMode == GameMode::Event;
+        if (ui.m_LayoutEventItemCollected) ui.m_LayoutEventItemCollected->SetActive(event);
+        // TODO(run): the mark of a bought double season token, once the season event's purchases are read.
+        if (ui.m_IcHasBoughtX2Token) ui.m_IcHasBoughtX2Token->SetActive(false);
+    }
+    m_BlessingAvailable = !run.m_IsFirstTimePlay || IS_TEST_MAP;
+    if (mainGameUI) {
+        for (const Ref<BlessingButton>& button : mainGameUI->m_BlessingBtn) {
+            if (button) button->SetActive(m_BlessingAvailable);
+        }
+    }
+
+    if (m_UIHeroControl) m_UIHeroControl->SetActive(true);
+    InGameManager& manager = InGameManager::getInstance();
+    manager.CAN_SPAWN_ENEMY = true;
+    OnUpdateBlessings();
+    SetupCameraStartMission();
+
+    manager.GAME_SPEED = 1;
+    if (mainGameUI && mainGameUI->m_ImgX2Speed) mainGameUI->m_ImgX2Speed->SetAlpha(IS_X2_SPEED ? 1 : 0.5f);
+    if (m_Hero) m_Hero->StartMission(true);
+
+    MessageBus::Post(NotificationKey::OnMissionStart, this,
+                     {{"mission", m_CurMission ? m_CurMission->Clone() : Shared<RoomModel>()}});
+    SetBlackout();
+}
+
+void InGameBase::SetupCameraStartMission() {
+    if (m_CameraController && m_Hero) m_CameraController->StartFollow(m_Hero->GetNode());
+}
+
+void InGameBase::OnLoadMapFinish() {
+    InitCamera();
+    SetupMapBounds();
+}
+
+// TODO(run): damping 0, the camera properties and the follow offset, once the camera takes them.
+void InGameBase::InitCamera() {}
+
+void InGameBase::SetHeroControl(HeroController* hero) {
+    if (!hero) return;
+    m_Hero = hero;
+    hero->SetHeroControl(m_HeroControlEventHandler);
+    for (const Ref<ItemDropController>& drop : m_ListItemDrops) {
+        if (drop) drop->SetTarget(*hero);
+    }
+}
+
+void InGameBase::InitStartEXP() {
+    DropEXPAtStart({0, 0}, Random::Range(15, 20));
+}
+
+void InGameBase::OnEnemyAppear(EnemyController& enemy) {
+    m_ListEnemies.emplace_back(enemy);
+}
+
+void InGameBase::OnEnemyDie(EnemyController& enemy) {
+    std::erase(m_ListEnemies, Ref<EnemyController>(enemy));
+    GameDataManager& run = GameDataManager::getInstance();
+    ++run.m_KilledEnemiesTotal;
+    switch (enemy.m_ZombieData->m_EnemyRank) {
+        case EnemyRank::Elite:
+            ++run.m_KilledEliteTotal;
+            break;
+        case EnemyRank::Boss:
+            ++run.m_KilledBossTotal;
+            break;
+        case EnemyRank::Mob:
+            ++run.m_KilledMobTotal;
+            break;
+    }
+    OnKillEnemy(enemy);
+}
+
+void InGameBase::OnEnemyDie(const Message& message) {
+    if (const Ref<EnemyController> enemy = message.Get<Ref<EnemyController>>("enemy")) OnEnemyDie(*enemy);
+}
+
+void InGameBase::OnBoxDestroyed(EnemyController& enemy) {
+    std::erase(m_ListEnemies, Ref<EnemyController>(enemy));
+    // TODO(enemies): hand over the loot box itself once it has its own class.
+    OnBoxDestroyed(static_cast<E_LootBox*>(nullptr));
+}
+
+void InGameBase::OnFenceRemoved(EnemyController&) {
+    // TODO(enemies): hand over the fence itself once it has its own class.
+    OnFenceRemoved(static_cast<E_Fence*>(nullptr));
+}
 
 void InGameBase::ToFightBossMode() {
     m_IsFightingBoss = true;
+    if (GameDataManager::getInstance().m_GameMode != GameMode::Endless) RoundingTimer(60);
 }
 
-void InGameBase::AddBoss(EnemyController& boss) {
-    if (std::ranges::find(m_Bosses, Ref<EnemyController>(boss)) == m_Bosses.end()) m_Bosses.emplace_back(boss);
+void InGameBase::RoundingTimer(int mod) {
+    m_Timer = std::ceil(m_Timer);
+    if (mod == 0) return;
+    const float step = static_cast<float>(std::clamp(mod, 1, 60));
+    m_Timer = std::nearbyint(m_Timer - std::fmod(m_Timer, step));
 }
 
-void InGameBase::OnBossHPUpdated(EnemyController&) {}
-
-void InGameBase::ShowBossesHPBar() {}
-
-void InGameBase::ClearBoss() {
-    m_Bosses.clear();
+void InGameBase::RunTimeOut(int duration) {
+    if (!mainGameUI || !mainGameUI->m_TimerContainer) return;
+    RestartRoutine(m_TimeOutRoutine, TimeOutCountdown(duration));
 }
 
-void InGameBase::ForceKillAllMob() {}
-
-bool InGameBase::CheckAllowRelocate() const {
-    return true;
+void InGameBase::StopTimeOut() {
+    StopRoutine(m_TimeOutRoutine);
+    if (mainGameUI && mainGameUI->m_TimerContainer) mainGameUI->m_TimerContainer->SetLocalScale(1);
 }
 
-Vec2 InGameBase::RelocateEnemy(const EnemyController&) const {
-    return {0, 0};
+Routine InGameBase::TimeOutCountdown(int duration) {
+    for (int i = 1; i <= duration; ++i) {
+        SoundConfig& sound = SoundConfig::getInstance();
+        i == duration ? sound.PlaySoundCountdownEnd() : sound.PlaySoundCountdown();
+        if (mainGameUI && mainGameUI->m_TimerContainer) {
+            Node& box = *mainGameUI->m_TimerContainer;
+            Tweens::Sequence(box).Append(Tweens::Scale(box, 3, 0.3f)).Append(Tweens::Scale(box, 1, 0.3f));
+        }
+        co_await Seconds(1);
+    }
 }
 
-void InGameBase::OnEnemyBulletSpawned(E_BulletController& bullet) {
-    m_ListEnemyBullet.emplace_back(bullet);
-}
-
-void InGameBase::OnEnemyBulletEnd(E_BulletController& bullet) {
-    std::erase(m_ListEnemyBullet, Ref<E_BulletController>(bullet));
-}
-
-void InGameBase::ClearEnemyBullets() {
-    m_ListEnemyBullet.clear();
-}
-
-void InGameBase::ForceDisableAllTrap() {}
-
-void InGameBase::ForceDisableAllPoison() {}
-
-void InGameBase::StopHeroSkill() {}
+// TODO(run): pass these to the level progress bar once the run's bars are built.
+void InGameBase::SetSegmentsProgressBar(const std::vector<SegmentProgress>&) {}
+void InGameBase::SetValueProgressBar(float) {}
+void InGameBase::SetProgressBarStatus(int) {}

@@ -2,14 +2,20 @@
 
 #include <vector>
 
+#include "data/challenge/daily_challenge_data.h"
+#include "data/enums/drop_types.h"
+#include "data/enums/trap_type.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/shared.h"
+#include "engine/scene/prefab.h"
 #include "foundation/scenes/my_scene.h"
 
 class DefenseTarget;
 class E_BulletController;
+class E_Fence;
+class E_LootBox;
 class EnemyController;
 class GameCameraController;
 class HeroController;
@@ -17,40 +23,189 @@ class HeroControlEventHandler;
 class HeroForcedIllusionController;
 class ItemDropController;
 class MainGameUI;
+class MapControllerGenerate;
 class MissionStoryModeController;
 class TrapController;
 class UIBossWarning;
+struct Message;
+struct OfferData;
+struct HeroModel;
 struct RoomModel;
+struct SegmentProgress;
+template <class T>
+struct GachaRate;
 
 // The base of every run scene; each mode's scene derives from it. It runs one run's life: prepares the in-run state,
 // loads and places the hero, starts the mission once, counts the run's time, hears enemies appear and die, ends the run
 // as a win or a loss, offers the revive, saves the run when the app goes to the background, and lets go of its
 // subscriptions when the scene closes. The round flow itself is the mission controller's.
+//
+// A run ends exactly once: IS_ENDED_GAME is set by the room-complete step or the mission-fail step and never cleared,
+// and every later win, loss, death or revive offer is ignored. Operations that a mode does not need are empty here.
 class InGameBase : public MyScene {
 public:
-    // The run timer, in seconds.
+    // The life of the scene (in_game_base.cpp).
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    virtual void ResetData();
+    virtual void LoadHero();
+    virtual void ShowAnimStartMission();
+    virtual void DoOpenMissionObjective() {}
+    virtual void StartMission();
+    void SetupCameraStartMission();
+    virtual void LoadMap() {}
+    virtual void OnLoadMapFinish();
+    void InitCamera();
+    // Makes the hero the controlled one and points every live drop at it.
+    void SetHeroControl(HeroController* hero);
+    // Seconds since the mission started, on the engine's clock.
+    float GetTimeRoom() const;
+    // Spreads 15 to 19 experience at the origin.
+    void InitStartEXP();
+    virtual void DropEXPAtStart(Vec2 /*position*/, int /*amount*/) {}
+    virtual void DropGoldChestAtStart(Vec2 /*position*/) {}
+
+    // The run timer, in seconds; negative values are ignored.
     float GetTimer() const { return m_Timer; }
+    void SetTimer(float time);
+    float GetTotalMapTime() const { return m_TotalMapTime; }
+    void SetTotalMapTime(float time);
+    virtual void UpdateTimer();
+    // A boss wave: outside the endless mode the timer is rounded to its whole minute.
     virtual void ToFightBossMode();
+    void RoundingTimer(int mod);
+    // The final-seconds countdown: a beat a second, on game time.
+    void RunTimeOut(int duration);
+    void SetSegmentsProgressBar(const std::vector<SegmentProgress>& segments);
+    void SetValueProgressBar(float value);
+    void SetProgressBarStatus(int completed);
+
+    // Enemies, from the enemy event hub.
+    virtual void OnEnemyAppear(EnemyController& enemy);
+    // Forgets the enemy, counts the kill by rank, then tells OnKillEnemy.
+    virtual void OnEnemyDie(EnemyController& enemy);
+    void OnEnemyDie(const Message& message);
+    void OnBoxDestroyed(EnemyController& enemy);
+    // With the enemy when it was a loot box, else none.
+    virtual void OnBoxDestroyed(E_LootBox* /*lootBox*/) {}
+    void OnFenceRemoved(EnemyController& enemy);
+    virtual void OnFenceRemoved(E_Fence* /*fence*/) {}
+    virtual void RegainControl() {}
+    virtual void OntoNextRound() {}
+    virtual void OnNextRound() {}
+    virtual void UpdateEXP() {}
+    virtual void UpdateCoinCollected(float /*coin*/) {}
+    virtual void UpdateEventTokenCollected(float /*token*/) {}
+
+    // The end of the run (in_game_base_result.cpp). False when the run had already ended; otherwise the win follows
+    // after `timeComplete` real seconds.
+    virtual bool DoRoomComplete(float timeComplete);
+    virtual bool DoMissionComplete();
+    virtual void OnMissionComplete();
+    // Does nothing once the run has ended.
+    virtual void DoMissionFail();
+    virtual void ShowUIMissionFail();
+    virtual void DoStopStageProgress() {}
+    virtual Shared<OfferData> GetLevelReward(bool isWin, int worldID);
+    virtual void NextRoom() {}
+    virtual void OnRoomClear() {}
+    virtual void OnClickFinishNow() {}
+
+    // Pause (in_game_base_pause.cpp): the run manager's pause and resume hand over to these.
+    void PauseGame();
+    void ResumeGame(float timeWait);
+    bool IsCountingDownResume() const { return static_cast<bool>(m_ResumeCountdown); }
+    void StopResumeCountdown();
+    virtual void HideUIInGame() {}
+    virtual void ShowUIInGame() {}
+
+    // Death, revive, suspension and the run screen's buttons (in_game_base_death.cpp).
+    virtual void OnHeroDie();
+    virtual void DoHeroDieAction();
+    virtual void ShowSaveMe(float delay);
+    virtual void DoShowSaveMe();
+    virtual void OnSaveMeSuccess(bool autoRevive);
+    virtual void DoHeroRespawn(bool autoRevive);
+    virtual void OnSaveMeFail() {}
+    virtual void OnSaveMeSkip();
+    virtual void OnHeroRespawn();
+    virtual void OnHeroRespawnFinish();
+    void DoPause(bool isPause);
+    void OnEndTrialOfferSession();
+    virtual void ShowSettings();
+    void OnClickSpeedUp();
+    void OnClickMagnetBlessing();
+    void UpdateSwitchX2SpeedState();
+    virtual void OnUpdateBlessings();
+    virtual void OnPurchaseEquipsIngame(const Message& message);
+    // How many revives this hero gets without asking: one for any automatic revive perk, and its free revives.
+    static int FreeRevives(const HeroModel& hero);
+
+    // The field (in_game_base_field.cpp).
+    virtual void LoadPrefabs();
+    Vec2 NormalizePosDrop(Vec2 position) const;
+    // The rates are cumulative thresholds out of 100.
+    BoxItem GetBoxItem(const std::vector<GachaRate<BoxItem>>& weights, BoxItem defaultItem) const;
+    // The last row whose rate reaches the draw wins.
+    static TrapType GetTrapItem(const std::vector<GachaRate<TrapType>>& weights);
+    void SetupMapBounds();
+    MapControllerGenerate* GetMapController() const;
+    bool CheckAllowRelocate() const;
+    Vec2 RelocateEnemy(const EnemyController& enemy) const;
+
+    void ForceKillAllZombies();
+    void ForceKillAllMob();
+    void UseBomb();
+    void UseBombWhenRevive();
+    void DoFlashScreen(float time);
+    void UseMagnet();
+    void UseGoldMagnet();
+    void GetAllGold();
+    void GetAllEventToken();
+    void ClearAllMapItems();
+    void ForceDisableAllPoison();
+    void ForceDisableAllTrap();
+    void StopHeroSkill();
+    void OnEnemyBulletSpawned(E_BulletController& bullet);
+    void OnEnemyBulletEnd(E_BulletController& bullet);
+    virtual void ClearEnemyBullets();
 
     // Bosses on the boss bar.
     void AddBoss(EnemyController& boss);
     void OnBossHPUpdated(EnemyController& boss);
     void ShowBossesHPBar();
-    void ClearBoss();
+    virtual void ClearBoss();
+    void OnBossIntroFinish();
+    // The bosses' hit points over their most; 0 without bosses.
+    float GetBossesHPRatio() const;
 
-    void ForceKillAllMob();
-    bool CheckAllowRelocate() const;
-    Vec2 RelocateEnemy(const EnemyController& enemy) const;
+    // Darkness.
+    void SetBlackout();
+    void DoBlackoutOn();
+    void DoBlackoutOff();
+    void DoScarecrowPoisonOn(bool force);
+    void DoScarecrowPoisonOff(bool force);
 
-    void OnEnemyBulletSpawned(E_BulletController& bullet);
-    void OnEnemyBulletEnd(E_BulletController& bullet);
-    virtual void ClearEnemyBullets();
-    void ForceDisableAllTrap();
-    void ForceDisableAllPoison();
-    void StopHeroSkill();
+    // Analytics.
+    virtual void TrackLastChapterRun() {}
+    virtual void TrackMatchStart() {}
+    virtual void TrackMatchEnd(int /*result*/) {}
 
     bool IS_TEST_MAP = false;
     bool IS_TEST_HERO = false;
+    bool IS_TEST_CHALLENGE = false;
+    bool IS_TEST_TUTORIAL = false;
+    bool IS_TEST_GOLD_RUSH = false;
+    bool IS_TEST_DAILY_CHALLENGE = false;
+    bool IS_TEST_DEFENSE = false;
+    DailyChallengeAdvantage TEST_DAILY_CHALLENGE_ADVANTAGE = DailyChallengeAdvantage::None;
+    DailyChallengeDisadvantage TEST_DAILY_CHALLENGE_DISADVANTAGE = DailyChallengeDisadvantage::None;
+    int CHALLENGE_LEVEL_TEST = 0;
     bool IS_WAIT_REVIVE = false;
     bool MISSION_STARTED = false;
     bool IS_ON_TUTORIAL = false;
@@ -61,6 +216,7 @@ public:
     bool m_IsStartMission = false;
     bool m_IsFightingBoss = false;
     bool m_BlessingAvailable = true;
+    bool isPaused = false;  // the app was last sent to the background during the run
 
     Shared<RoomModel> m_CurMission;
     std::vector<Ref<EnemyController>> m_ListEnemies;  // may hold expired enemies: readers test alive and active
@@ -77,16 +233,39 @@ public:
     Ref<HeroControlEventHandler> m_HeroControlEventHandler;
     Ref<MissionStoryModeController> m_MissionController;
     Ref<UIBossWarning> m_UIBossWarning;
+    Ref<Node> m_BlackoutEffect;  // the darkness that follows the hero
+    Ref<Node> m_UIHeroControl;
     Ref<Node> m_MapParent;
     Ref<Node> m_HeroParent;
     Ref<Node> m_HeroStartPos;
+    Vec2 m_HeroStartPosOffset{0, 0};
 
     float m_Timer = 0;
     float m_TimerResume = 0;
     int m_KilledEnemies = 0;
     float m_TotalMapTime = 600;
     Vec2 m_HeroDiePos{0, 0};
+    Vec2 wallLeftPos{0, 0}, wallRightPos{0, 0}, wallTopPos{0, 0}, wallBotPos{0, 0};
+    float currentDefenseTargetHP = 0;
+    float maxDefenseTargetHP = 0;
 
     // Told of every enemy death, after the kill counters grow.
     Event<EnemyController&> OnKillEnemy;
+
+private:
+    void RegisterRunEvents();
+    void UnregisterRunEvents();
+    void HandResult(bool isWin);
+    void StopTimeOut();
+    Routine TimeOutCountdown(int duration);
+    Routine ResumeCountdown(float timeWait);
+    void ShowSettingAfterPause();
+    void BombField(bool bossesToo);
+    void PullDrops(std::initializer_list<ItemDropType> kinds);
+    void OnHeroDeath();
+    void UpdateBossBar();
+
+    RoutineHandle m_TimeOutRoutine;
+    RoutineHandle m_ResumeCountdown;
+    RoutineHandle m_FlashRoutine;
 };

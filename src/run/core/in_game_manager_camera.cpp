@@ -1,0 +1,42 @@
+#include "foundation/text/game_setting.h"
+#include "run/camera/game_camera_controller.h"
+#include "run/core/in_game_manager.h"
+
+namespace {
+
+GameCameraController* RunCamera() {
+    if (!InGameManager::HasInstance()) return nullptr;
+    InGameManager& manager = InGameManager::getInstance();
+    if (!manager.m_Cam) manager.Normalize();
+    return manager.m_Cam.Get();
+}
+
+}  // namespace
+
+void InGameManager::ShakeCam(float intensity, int shakes, float speed, bool forceShake) {
+    if (!forceShake && !GameSetting::getInstance().SHAKE_CAM) return;
+    GameCameraController* camera = RunCamera();
+    if (camera && !camera->IsShaking()) camera->ShakeCamera(intensity, shakes, speed);
+}
+
+// No platform of ours can vibrate yet, so the setting has nothing to switch.
+void InGameManager::VibrateDevice() {}
+
+bool InGameManager::CheckPointInsideCamera(Vec2 position) {
+    const GameCameraController* camera = RunCamera();
+    return camera && camera->CheckPointInsideCamera(position);
+}
+
+bool InGameManager::CheckPointInsideCamera(Vec2 position, float disOffset) {
+    const GameCameraController* camera = RunCamera();
+    return camera && camera->CheckPointInsideCamera(position, disOffset);
+}
+
+bool InGameManager::CheckPointInsideScreen(Vec2, float) {
+    return true;
+}
+
+Vec2 InGameManager::GetPointInsideCamera() {
+    const GameCameraController* camera = RunCamera();
+    return camera ? camera->GetPosInsideCamera() : Vec2{0, 0};
+}

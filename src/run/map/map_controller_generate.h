@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/enums/map_expand_type.h"
+#include "engine/scene/component.h"
+
+// The run's map: its pieces grow around the hero by its expansion type, and walls bound it on the axes it limits.
+class MapControllerGenerate : public Component {
+public:
+    MapExpandType m_MapExpandType = MapExpandType::Infinity;
+    bool m_LimitX = false;
+    bool m_LimitY = false;
+    // Any of them may be missing.
+    Ref<Node> m_WallLeft, m_WallRight, m_WallTop, m_WallBottom;
+};

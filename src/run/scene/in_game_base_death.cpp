@@ -1,0 +1,207 @@
+#include <cmath>
+
+#include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
+#include "analytics/tracking/game_tracking.h"
+#include "backend/tasks/task_creator.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/equipment/db_equipment.h"
+#include "data/catalogue/equipment/db_player_equipment.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/equipment.h"
+#include "data/catalogue/equipment/player_equipment.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/config/game_config_manager.h"
+#include "data/save/game_data.h"
+#include "data/store/tables.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_image.h"
+#include "run/core/in_game_manager.h"
+#include "run/hud/blessing_button.h"
+#include "run/hud/main_game_ui.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+#include "run/ui/popup_setting_in_game.h"
+#include "run/ui/run_offer_popups.h"
+
+namespace {
+
+constexpr float kReviveOfferCountdown = 10;
+
+// Seconds of game time between a death (or the fall of the defended targets) and the loss.
+float DeathActionDelay() {
+    return GameDataManager::getInstance().m_GameMode == GameMode::EndlessEvent ? 3 : 2;
+}
+
+}  // namespace
+
+int InGameBase::FreeRevives(const HeroModel& hero) {
+    const bool automatic = hero.m_AutoReviveFullATK || hero.m_AutoRevive50 || hero.m_AutoReviveFull;
+    return (automatic ? 1 : 0) + hero.m_FreeRevive;
+}
+
+void InGameBase::OnHeroDie() {
+    if (IS_ENDED_GAME) return;
+    if (GameDataManager::getInstance().m_GameplayType == PlayType::Defense && InGameManager::IS_DEFENSE_FALLEN) return;
+    InGameManager::DoSlowMotionEnd();
+    if (m_Hero) m_Hero->DoDieFX();
+    Invoke("DoHeroDieAction", DeathActionDelay(), [this] { DoHeroDieAction(); });
+}
+
+void InGameBase::DoHeroDieAction() {
+    DoMissionFail();
+}
+
+void InGameBase::ShowSaveMe(float delay) {
+    IS_WAIT_REVIVE = true;
+    Invoke("DoShowSaveMe", delay, [this] { DoShowSaveMe(); });
+}
+
+void InGameBase::DoShowSaveMe() {
+    if (IS_ENDED_GAME || !m_Hero || !m_Hero->m_HeroData) return;
+    GameDataManager& run = GameDataManager::getInstance();
+    if (run.m_CountSaveMe < FreeRevives(*m_Hero->m_HeroData)) {
+        ++run.m_ReviveCount;
+        OnSaveMeSuccess(true);
+        return;
+    }
+    const std::string location =
+        fmt::format("{}_{}", EnumName(run.m_GameMode), m_CurMission ? m_CurMission->m_WorldID : 0);
+    InGameManager::PauseGame();
+    PopupRevive::Show(location, Bind(this, [this] { OnSaveMeSuccess(false); }), Bind(this, [this] { OnSaveMeFail(); }),
+                      Bind(this, [this] { OnSaveMeSkip(); }), kReviveOfferCountdown,
+                      run.m_CountSaveByRuby + run.m_CountSaveByAd + run.m_CountSaveByTicket);
+}
+
+void InGameBase::OnSaveMeSuccess(bool autoRevive) {
+    IS_WAIT_REVIVE = false;
+    if (!m_Hero || !m_Hero->m_HeroData || !m_Hero->m_HeroDataCurrent) return;
+    HeroController& hero = *m_Hero;
+    HeroModel& base = *hero.m_HeroData;
+    GameDataManager& run = GameDataManager::getInstance();
+    const int free = FreeRevives(base);
+    const int count = ++run.m_CountSaveMe;
+    const float configured = GameConfigManager::getInstance().CF_SAVE_ME_HP_RATIO;
+
+    float ratio = configured;
+    if (count <= free && count == 1) {
+        ratio = base.m_AutoRevive50 ? 0.5f : configured;
+        if (base.m_AutoReviveFullATK) {
+            hero.m_HeroDataCurrent->m_ATKBoostOnRevive = 0.15f;
+            // TODO(combat): recompute the attack with the boost (CalcATKStat).
+            ratio = 1;
+        }
+        if (base.m_AutoReviveFull) ratio = 1;
+    } else if (count <= free) {
+        ratio = base.m_AutoReviveFull ? 1 : configured;
+    }
+    // TODO(combat): the first revive with m_Revive20 also raises the maximum by a fifth of the hero's starting HP.
+
+    hero.m_HeroDataCurrent->m_HP = ratio * base.m_HP;
+    hero.ShowUIInfo(true);
+    DoHeroRespawn(autoRevive);
+}
+
+void InGameBase::DoHeroRespawn(bool autoRevive) {
+    if (!m_Hero) return;
+    m_Hero->SetRespawnPos(m_HeroDiePos, true);
+    m_Hero->DoRespawn(0, true, autoRevive);
+}
+
+void InGameBase::OnSaveMeSkip() {
+    IS_WAIT_REVIVE = false;
+    DoMissionFail();
+}
+
+void InGameBase::OnHeroRespawn() {
+    InGameManager::PauseGame();
+    InGameManager::ResumeGame(1);
+    // TODO(run): keep or restore the camera's properties around the respawn, once the camera has them.
+}
+
+void InGameBase::OnHeroRespawnFinish() {
+    if (m_Hero) m_Hero->StartControl(false);
+}
+
+void InGameBase::DoPause(bool isPause) {
+    if (IS_ENDED_GAME || !InGameManager::IS_ON_GAME || !MISSION_STARTED) return;
+    TrackLastChapterRun();
+    isPaused = isPause;
+    if (isPause) {
+        TKGameLog::LogEvent(TKGameLogCode::session_pause);
+        GameTracking::TrackingRunTime(DBHelper::GetGameData(), GetTimeRoom());
+        GameDataManager::getInstance().SaveMission(false, static_cast<int>(std::nearbyint(GetTimer())));
+    } else {
+        TKGameLog::LogEvent(TKGameLogCode::session_resume);
+        if (!InGameManager::IS_PAUSE && GameDataManager::getInstance().m_CurWorld != 0) ShowSettings();
+    }
+}
+
+void InGameBase::OnApplicationPause(bool paused) {
+    DoPause(paused);
+}
+
+void InGameBase::OnApplicationQuit() {
+    TKGameLog::LogEvent(TKGameLogCode::session_quit);
+    if (IS_ENDED_GAME || !InGameManager::IS_ON_GAME || !MISSION_STARTED) return;
+    GameDataManager::getInstance().SaveMission(false, static_cast<int>(std::nearbyint(GetTimer())));
+}
+
+// TODO(shop): offer the trial's shop item in the in-run offer popup; taking it goes on as a story run, closing it
+// leaves the run.
+void InGameBase::OnEndTrialOfferSession() {
+    m_IsStartMission = false;
+}
+
+void InGameBase::ShowSettings() {
+    if (!IS_ENDED_GAME) PopupSettingInGame::ShowSettings(true);
+}
+
+void InGameBase::OnClickSpeedUp() {
+    if (GameDataManager::getInstance().CanUseBlessing_SpeedUp()) return UpdateSwitchX2SpeedState();
+    InGameManager::PauseGame();
+    PopupSpeedUp::Show(Bind(this,
+                            [this] {
+                                InGameManager::ResumeGame(0);
+                                GameDataManager::getInstance().m_SpeedUpAdWatched = true;
+                                if (mainGameUI && mainGameUI->m_ImgAdX2Speed)
+                                    mainGameUI->m_ImgAdX2Speed->SetActive(false);
+                                UpdateSwitchX2SpeedState();
+                            }),
+                       {}, [] { InGameManager::ResumeGame(0); });
+}
+
+void InGameBase::UpdateSwitchX2SpeedState() {
+    IS_X2_SPEED = !IS_X2_SPEED;
+    if (mainGameUI && mainGameUI->m_ImgX2Speed) mainGameUI->m_ImgX2Speed->SetAlpha(IS_X2_SPEED ? 1 : 0.5f);
+    InGameManager& manager = InGameManager::getInstance();
+    manager.GAME_SPEED = IS_X2_SPEED ? 2 : 1;
+    Time::SetScale(manager.GAME_SPEED);
+}
+
+void InGameBase::OnClickMagnetBlessing() {
+    PopupBlessing::Show(BlessingType::Magnet);
+}
+
+// TODO(combat): every hero of the party reloads its blessings.
+void InGameBase::OnUpdateBlessings() {
+    if (!mainGameUI) return;
+    for (const Ref<BlessingButton>& button : mainGameUI->m_BlessingBtn) {
+        if (button) button->UpdateUI();
+    }
+}
+
+void InGameBase::OnPurchaseEquipsIngame(const Message& message) {
+    const auto items = message.Get<std::vector<DBPlayerEquipmentItem>>("equipment");
+    if (items.empty()) return;
+    const DBPlayerEquipmentItem& item = items.front();
+    const Shared<DBEquipment> config = DBHelper::GetEquipmentByNameCode(item.e_name_code);
+    if (!config) return;
+    const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
+    if (!loadout) return;
+    const std::optional<EquipmentSlot> slot = ParseEnum<EquipmentSlot>(config->type);
+    if (slot && std::ranges::find(kGearSlots, *slot) != std::end(kGearSlots)) loadout->SetItem(*slot, item.uid);
+    DBHelper::AddNewItem(loadout);
+    TaskCreator::AddTaskUpdatePlayerEquipment();
+}

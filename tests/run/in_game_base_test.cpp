@@ -1,0 +1,285 @@
+#include "run/scene/in_game_base.h"
+
+#include "data/catalogue/loot/gacha_rate.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/save/game_play_count_model.h"
+#include "run/map/map_controller_generate.h"
+#include "run/modes/story/mission_story_mode_controller.h"
+#include "run/run_scene_fixture.h"
+
+namespace {
+
+class InGameBaseTest : public RunSceneTest {
+protected:
+    // A round controller whose map grows by `type`, walled at x -8 and 8 and at y -20 and 20 where it is limited.
+    MapControllerGenerate& MakeMap(MapExpandType type, bool limitX, bool limitY) {
+        Node& node = Node::Create("Mission");
+        MissionStoryModeController& mission = node.Add<MissionStoryModeController>();
+        MapControllerGenerate& map = node.AddChild("Map").Add<MapControllerGenerate>();
+        map.m_MapExpandType = type;
+        map.m_LimitX = limitX;
+        map.m_LimitY = limitY;
+        map.m_WallLeft = map.GetNode().AddChild("Left", {-8, 0});
+        map.m_WallRight = map.GetNode().AddChild("Right", {8, 0});
+        map.m_WallBottom = map.GetNode().AddChild("Bottom", {0, -20});
+        map.m_WallTop = map.GetNode().AddChild("Top", {0, 20});
+        mission.m_MapController = map;
+        m_Scene->m_MissionController = mission;
+        m_Scene->OnLoadMapFinish();
+        return map;
+    }
+
+    static const GamePlayCountModel& Story(int world) {
+        return *Progress().GetGamePlayCount(GameMode::StoryMode, world);
+    }
+
+    void StartStoryRun(int world) {
+        Run().m_GameMode = GameMode::StoryMode;
+        Run().m_CurWorld = world;
+        Run().m_CurMission = ShareCopy(RoomModel{.m_WorldID = world});
+        m_Scene->m_CurMission = Run().m_CurMission->Clone();
+        InGameManager::IS_ON_GAME = true;
+        m_Scene->MISSION_STARTED = true;
+        m_Scene->m_IsStartMission = true;
+    }
+};
+
+TEST_F(InGameBaseTest, EnemiesAreCountedFromTheEventHubByRank) {
+    MakeHero();
+    std::vector<EnemyRank> told;
+    m_Scene->OnKillEnemy.Add(&*m_Scene, [&](EnemyController& enemy) {
+        told.push_back(enemy.m_ZombieData->m_EnemyRank);
+        // Told after the counters grow.
+        EXPECT_EQ(Run().m_KilledEnemiesTotal, static_cast<int>(told.size()));
+    });
+    EnemyController& mob = MakeEnemy(EnemyRank::Mob);
+    EnemyController& elite = MakeEnemy(EnemyRank::Elite);
+    EnemyController& boss = MakeEnemy(EnemyRank::Boss);
+    MakeEnemy(EnemyRank::Mob);
+    EXPECT_EQ(m_Scene->m_ListEnemies.size(), 4);
+
+    mob.ForceDie();
+    elite.ForceDie();
+    boss.ForceDie();
+    EXPECT_EQ(m_Scene->m_ListEnemies.size(), 1);
+    EXPECT_EQ(std::tuple(Run().m_KilledEnemiesTotal, Run().m_KilledMobTotal, Run().m_KilledEliteTotal,
+                         Run().m_KilledBossTotal),
+              std::tuple(3, 1, 1, 1));
+    EXPECT_EQ(told, (std::vector{EnemyRank::Mob, EnemyRank::Elite, EnemyRank::Boss}));
+
+    // A scene that has gone hears nothing more.
+    m_Scene->GetNode().Destroy();
+    RunFrames();
+    MakeEnemy(EnemyRank::Mob).ForceDie();
+    EXPECT_EQ(Run().m_KilledEnemiesTotal, 3);
+}
+
+TEST_F(InGameBaseTest, ABombKillsMobsInViewAndWoundsTheStrong) {
+    MakeHero();
+    m_Camera->m_WidthToView = 10;
+    m_Camera->m_HeightToView = 10;
+    EnemyController& inside = MakeEnemy(EnemyRank::Mob, {2, 2});
+    EnemyController& outside = MakeEnemy(EnemyRank::Mob, {20, 0});
+    EnemyController& sturdy = MakeEnemy(EnemyRank::Mob, {1, 1});
+    sturdy.m_ZombieData->m_CanBeDamagedByBomb = false;
+    EnemyController& elite = MakeEnemy(EnemyRank::Elite, {30, 0}, 500);
+    EnemyController& boss = MakeEnemy(EnemyRank::Boss, {0, 0}, 1000);
+
+    m_Scene->UseBomb();
+    EXPECT_FALSE(inside.IS_ALIVE);
+    EXPECT_TRUE(outside.IS_ALIVE);
+    EXPECT_TRUE(sturdy.IS_ALIVE);
+    EXPECT_EQ(elite.m_HP, 450);
+    EXPECT_EQ(boss.m_HP, 900);
+
+    // The bomb of a revive spares bosses.
+    m_Scene->UseBombWhenRevive();
+    EXPECT_EQ(elite.m_HP, 400);
+    EXPECT_EQ(boss.m_HP, 900);
+
+    // A boss wave clears every mob that bombs can hurt, in view or not, and leaves the bosses.
+    m_Scene->ForceKillAllMob();
+    EXPECT_FALSE(outside.IS_ALIVE);
+    EXPECT_TRUE(sturdy.IS_ALIVE);
+    EXPECT_FALSE(elite.IS_ALIVE);
+    EXPECT_TRUE(boss.IS_ALIVE);
+
+    m_Scene->ForceKillAllZombies();
+    EXPECT_FALSE(sturdy.IS_ALIVE);
+    EXPECT_FALSE(boss.IS_ALIVE);
+    EXPECT_TRUE(m_Scene->m_ListEnemies.empty());
+}
+
+TEST_F(InGameBaseTest, EnemiesAreRelocatedByTheMapsExpansion) {
+    HeroController& hero = MakeHero({3, 50});
+    Run().m_CameraRatioScale = 2;
+    EnemyController& enemy = MakeEnemy(EnemyRank::Mob);
+    enemy.m_ZombieData->m_SpawnRadius = 5;
+
+    EXPECT_TRUE(m_Scene->CheckAllowRelocate()) << "without a map the field is open";
+    MakeMap(MapExpandType::Infinity, false, false);
+    for (int i = 0; i < 20; ++i) EXPECT_NEAR(Distance(m_Scene->RelocateEnemy(enemy), hero.Position()), 10, 1e-3f);
+
+    MakeMap(MapExpandType::OnlyVertical, true, false);
+    bool above = false, below = false;
+    for (int i = 0; i < 50; ++i) {
+        const Vec2 place = m_Scene->RelocateEnemy(enemy);
+        EXPECT_GT(place.x, -8);
+        EXPECT_LT(place.x, 8);
+        EXPECT_TRUE(place.y == 60 || place.y == 40) << place.y;
+        (place.y > 50 ? above : below) = true;
+    }
+    EXPECT_TRUE(above && below);
+    enemy.m_ZombieData->m_SpawnOutsideBound = true;
+    for (int i = 0; i < 20; ++i) EXPECT_NEAR(Distance(m_Scene->RelocateEnemy(enemy), Vec2(0, 50)), 10, 1e-3f);
+
+    MakeMap(MapExpandType::Square, true, true);
+    EXPECT_FALSE(m_Scene->CheckAllowRelocate());
+    EXPECT_EQ(m_Scene->RelocateEnemy(enemy), Vec2(0, 0));
+}
+
+TEST_F(InGameBaseTest, DropsStayInsideTheWallsOfTheAxesThatTheMapLimits) {
+    EXPECT_EQ(m_Scene->NormalizePosDrop({13, 30}), Vec2(13, 30));
+    MakeMap(MapExpandType::OnlyVertical, true, false);
+    EXPECT_EQ(m_Scene->NormalizePosDrop({13, 30}), Vec2(7.9f, 30));
+    EXPECT_EQ(m_Scene->NormalizePosDrop({-9, -30}), Vec2(-7.9f, -30));
+    MakeMap(MapExpandType::Square, true, true);
+    EXPECT_EQ(m_Scene->NormalizePosDrop({13, 30}), Vec2(7.9f, 19.9f));
+    MakeMap(MapExpandType::Infinity, true, true);
+    EXPECT_EQ(m_Scene->NormalizePosDrop({13, 30}), Vec2(13, 30));
+}
+
+TEST_F(InGameBaseTest, LootBoxAndTrapDrawsWalkTheirRates) {
+    // The box's rates are cumulative thresholds out of 100; the first row that reaches the draw gives the item.
+    const std::vector<GachaRate<BoxItem>> box = {{.rate = 50, .rewards = {BoxItem::Bomb}},
+                                                 {.rate = 100, .rewards = {BoxItem::Gold}}};
+    Run().m_ListPossibleItems.clear();
+    std::map<BoxItem, int> boxes;
+    for (int i = 0; i < 400; ++i) ++boxes[m_Scene->GetBoxItem(box, BoxItem::None)];
+    EXPECT_NEAR(boxes[BoxItem::Bomb], 196, 40);
+    EXPECT_NEAR(boxes[BoxItem::Gold], 196, 40);
+    // The draw runs to 101, so about one in a hundred passes every row.
+    EXPECT_LT(boxes[BoxItem::None], 16);
+    // Past the last row the run's own list of possible items answers, and the default when that is empty.
+    const std::vector<GachaRate<BoxItem>> low = {{.rate = 0.5f, .rewards = {BoxItem::Bomb}}};
+    Run().m_ListPossibleItems = {BoxItem::Ruby};
+    EXPECT_EQ(m_Scene->GetBoxItem(low, BoxItem::Magnet), BoxItem::Ruby);
+    Run().m_ListPossibleItems.clear();
+    EXPECT_EQ(m_Scene->GetBoxItem(low, BoxItem::Magnet), BoxItem::Magnet);
+
+    // Every trap row that reaches the draw draws, and the last one wins.
+    const std::vector<GachaRate<TrapType>> traps = {{.rate = 0.3f, .rewards = {TrapType::SpikeTrap}},
+                                                    {.rate = 1, .rewards = {TrapType::HandcuffTrap}}};
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(InGameBase::GetTrapItem(traps), TrapType::HandcuffTrap);
+    EXPECT_EQ(InGameBase::GetTrapItem({}), TrapType::None);
+    EXPECT_EQ(InGameBase::GetTrapItem({{.rate = 1, .rewards = {TrapType::None}}}), TrapType::None);
+}
+
+TEST_F(InGameBaseTest, ABossWaveRoundsTheRunTimeToItsMinute) {
+    struct Case {
+        float time;
+        GameMode mode;
+        float rounded;
+    };
+    for (const Case c : {Case{59.2f, GameMode::StoryMode, 60}, Case{125.3f, GameMode::StoryMode, 120},
+                         Case{125.3f, GameMode::Endless, 125.3f}}) {
+        Run().m_GameMode = c.mode;
+        m_Scene->SetTimer(c.time);
+        m_Scene->ToFightBossMode();
+        EXPECT_FLOAT_EQ(m_Scene->GetTimer(), c.rounded) << c.time;
+    }
+    EXPECT_TRUE(m_Scene->m_IsFightingBoss);
+    m_Scene->SetTimer(-1);
+    EXPECT_FLOAT_EQ(m_Scene->GetTimer(), 125.3f);
+}
+
+TEST_F(InGameBaseTest, ARunIsGrantedOnceHoweverItEnds) {
+    AddRows<DBWorldConfig>(R"({"id": 2, "index": 2, "type": "story",
+        "rewards": [{"item_type": "gold", "amount": 100}, {"item_type": "exp", "amount": 40}]})");
+    MakeHero();
+    StartStoryRun(2);
+    const int64_t gold = Game()->gold;
+
+    ASSERT_TRUE(m_Scene->DoRoomComplete(0));
+    EXPECT_FALSE(m_Scene->DoRoomComplete(0));
+    EXPECT_FALSE(Manager().CAN_SPAWN_ENEMY);
+    m_Scene->DoMissionFail();  // the hero falls just after the last boss
+    RunFrames(3);
+    EXPECT_EQ(std::tuple(Story(2).m_WinCount, Story(2).m_LoseCount), std::tuple(1, 0));
+    EXPECT_EQ(Game()->gold, gold + 100);
+    EXPECT_FALSE(InGameManager::IS_ON_GAME);
+    EXPECT_TRUE(Manager().WAIT_SHOW_MISSION_COMPLETE);
+
+    // A loss pays what an uncleared chapter pays, once.
+    m_Scene->GetNode().Destroy();
+    RunFrames();
+    m_Scene = Node::Create("Run").Add<InGameBase>();
+    StartStoryRun(2);
+    const Shared<OfferData> reward = m_Scene->GetLevelReward(false, 2);
+    EXPECT_EQ(std::tuple(reward->gold, reward->exp, reward->hero_material), std::tuple(50, 20, 0));
+    m_Scene->DoMissionFail();
+    m_Scene->DoMissionFail();
+    EXPECT_FALSE(m_Scene->DoRoomComplete(0));
+    RunFrames(3);
+    EXPECT_EQ(std::tuple(Story(2).m_WinCount, Story(2).m_LoseCount), std::tuple(1, 1));
+    EXPECT_EQ(Game()->gold, gold + 150);
+}
+
+TEST_F(InGameBaseTest, ModesWithoutRewardsHandTheRulesNothing) {
+    MakeHero();
+    for (const GameMode mode : {GameMode::Challenge, GameMode::TrialMode}) {
+        Run().m_GameMode = mode;
+        Run().m_GameReward->gold = 30;
+        EXPECT_EQ(m_Scene->GetLevelReward(true, 2)->CountItems(), 0) << EnumName(mode);
+    }
+    // A story world without rewards and an empty bag makes no call at all, so records nothing.
+    StartStoryRun(3);
+    Run().m_GameReward = MakeShared<OfferData>();
+    m_Scene->DoMissionFail();
+    EXPECT_EQ(Story(3).m_LoseCount, 0);
+}
+
+TEST_F(InGameBaseTest, FreeRevivesComeFirstAtTheirOwnHitPoints) {
+    HeroController& hero = MakeHero();
+    hero.m_HeroData->m_AutoRevive50 = true;
+    hero.m_HeroData->m_FreeRevive = 1;
+    EXPECT_EQ(InGameBase::FreeRevives(*hero.m_HeroData), 2);
+    StartStoryRun(2);
+
+    hero.DoDie();
+    m_Scene->ShowSaveMe(2);
+    EXPECT_TRUE(m_Scene->IS_WAIT_REVIVE);
+    RunSeconds(2.1f);
+    EXPECT_FALSE(m_Scene->IS_WAIT_REVIVE);
+    EXPECT_EQ(hero.m_HeroDataCurrent->m_HP, 50) << "the first at half";
+    EXPECT_EQ(std::tuple(Run().m_CountSaveMe, Run().m_ReviveCount), std::tuple(1, 1));
+
+    hero.DoDie();
+    m_Scene->ShowSaveMe(0);
+    RunFrames(2);
+    EXPECT_EQ(hero.m_HeroDataCurrent->m_HP, 100) << "the next at the configured share";
+    EXPECT_EQ(Run().m_CountSaveMe, 2);
+    EXPECT_FALSE(m_Scene->IS_ENDED_GAME);
+
+    // Once the run has ended a death changes nothing.
+    m_Scene->DoMissionFail();
+    hero.DoDie();
+    m_Scene->ShowSaveMe(0);
+    RunSeconds(3);
+    EXPECT_EQ(Run().m_CountSaveMe, 2);
+}
+
+TEST_F(InGameBaseTest, ADeathWithoutARevivesLosesTheRunAfterTwoSeconds) {
+    HeroController& hero = MakeHero();
+    StartStoryRun(3);
+    Run().m_GameReward->gold = 5;
+    hero.DoDie();
+    m_Scene->OnHeroDie();
+    RunSeconds(1.9f);
+    EXPECT_FALSE(m_Scene->IS_ENDED_GAME);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(m_Scene->IS_ENDED_GAME);
+    EXPECT_EQ(Story(3).m_LoseCount, 1);
+}
+
+}  // namespace

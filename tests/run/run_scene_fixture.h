@@ -1,0 +1,65 @@
+#pragma once
+
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
+#include "enemies/units/enemy_observer_center.h"
+#include "enemies/units/zombie_target_attack.h"
+#include "foundation/events/notification_key.h"
+#include "run/camera/game_camera_controller.h"
+#include "run/core/in_game_manager.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+#include "support/rules_test.h"
+
+// A run scene with nothing drawn: a camera at the origin, and heroes and enemies made to order.
+class RunSceneTest : public RulesTest {
+protected:
+    RunSceneTest() {
+        InGameManager::IS_PAUSE = false;
+        GameDataManager::getInstance().m_GameMode = GameMode::StoryMode;
+        GameDataManager::getInstance().m_GameplayType = PlayType::Standard;
+        m_Scene = Node::Create("Run").Add<InGameBase>();
+        m_Camera = Node::Create("Camera").Add<GameCameraController>();
+        InGameManager::getInstance().m_Cam = m_Camera;
+    }
+
+    static GameDataManager& Run() { return GameDataManager::getInstance(); }
+    static InGameManager& Manager() { return InGameManager::getInstance(); }
+
+    // A living hero with its own target point, placed in the party; the first one made is the one in play.
+    HeroController& MakeHero(Vec2 position = {0, 0}) {
+        Node& node = Node::Create("Hero", nullptr);
+        node.SetPosition(position);
+        HeroController& hero = node.Add<HeroController>();
+        HeroModel data;
+        data.m_HP = 100;
+        hero.m_HeroData = ShareCopy(data);
+        hero.m_HeroDataCurrent = ShareCopy(data);
+        hero.m_ZombieTargetAttack = node.AddChild("Target").Add<ZombieTargetAttack>();
+        hero.IS_ALIVE = true;
+        Manager().m_ListHeroParty.emplace_back(hero);
+        if (!Manager().m_Hero) {
+            Manager().m_Hero = hero;
+            m_Scene->m_Hero = hero;
+        }
+        return hero;
+    }
+
+    // A living enemy of that rank, announced to the run as a spawner would.
+    EnemyController& MakeEnemy(EnemyRank rank, Vec2 position = {0, 0}, float hp = 100) {
+        Node& node = Node::Create("Enemy");
+        node.SetPosition(position);
+        EnemyController& enemy = node.Add<EnemyController>();
+        enemy.m_ZombieData->m_EnemyRank = rank;
+        enemy.m_ZombieData->m_HP = hp;
+        enemy.m_HP = hp;
+        enemy.IS_ALIVE = true;
+        enemy.m_CurrentState = ZombieState::Idle;
+        EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnEnemyAppear, enemy);
+        return enemy;
+    }
+
+    Ref<InGameBase> m_Scene;
+    Ref<GameCameraController> m_Camera;
+};
