@@ -1,48 +1,13 @@
 #include "run/scene/in_game_base.h"
 
 #include "data/catalogue/loot/gacha_rate.h"
-#include "data/catalogue/worlds/room_model.h"
-#include "data/save/game_play_count_model.h"
-#include "run/map/map_controller_generate.h"
-#include "run/modes/story/mission_story_mode_controller.h"
+#include "engine/scene/template.h"
+#include "run/drops/item_drop_controller.h"
 #include "run/run_scene_fixture.h"
 
 namespace {
 
-class InGameBaseTest : public RunSceneTest {
-protected:
-    // A round controller whose map grows by `type`, walled at x -8 and 8 and at y -20 and 20 where it is limited.
-    MapControllerGenerate& MakeMap(MapExpandType type, bool limitX, bool limitY) {
-        Node& node = Node::Create("Mission");
-        MissionStoryModeController& mission = node.Add<MissionStoryModeController>();
-        MapControllerGenerate& map = node.AddChild("Map").Add<MapControllerGenerate>();
-        map.m_MapExpandType = type;
-        map.m_LimitX = limitX;
-        map.m_LimitY = limitY;
-        map.m_WallLeft = map.GetNode().AddChild("Left", {-8, 0});
-        map.m_WallRight = map.GetNode().AddChild("Right", {8, 0});
-        map.m_WallBottom = map.GetNode().AddChild("Bottom", {0, -20});
-        map.m_WallTop = map.GetNode().AddChild("Top", {0, 20});
-        mission.m_MapController = map;
-        m_Scene->m_MissionController = mission;
-        m_Scene->OnLoadMapFinish();
-        return map;
-    }
-
-    static const GamePlayCountModel& Story(int world) {
-        return *Progress().GetGamePlayCount(GameMode::StoryMode, world);
-    }
-
-    void StartStoryRun(int world) {
-        Run().m_GameMode = GameMode::StoryMode;
-        Run().m_CurWorld = world;
-        Run().m_CurMission = ShareCopy(RoomModel{.m_WorldID = world});
-        m_Scene->m_CurMission = Run().m_CurMission->Clone();
-        InGameManager::IS_ON_GAME = true;
-        m_Scene->MISSION_STARTED = true;
-        m_Scene->m_IsStartMission = true;
-    }
-};
+using InGameBaseTest = RunSceneTest;
 
 TEST_F(InGameBaseTest, EnemiesAreCountedFromTheEventHubByRank) {
     MakeHero();
@@ -280,6 +245,46 @@ TEST_F(InGameBaseTest, ADeathWithoutARevivesLosesTheRunAfterTwoSeconds) {
     RunSeconds(0.2f);
     EXPECT_TRUE(m_Scene->IS_ENDED_GAME);
     EXPECT_EQ(Story(3).m_LoseCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InGameBaseTest, GoldStillDropsOnceTheRunHasEndedAndNothingElseDoes) {
+    for (const auto& [kind, type] : {std::pair{"EXP", ItemDropType::Exp},
+                                     {"Gold", ItemDropType::Gold},
+                                     {"Ruby", ItemDropType::Ruby},
+                                     {"GoldChest", ItemDropType::GoldChest},
+                                     {"Magnet", ItemDropType::Magnet}}) {
+        Templates::Register(fmt::format("Prefabs/Gameplay/DropItem/ItemDrop_{}", kind),
+                            [type](Node& root) { root.Add<ItemDropController>().m_ItemDropType = type; });
+    }
+    m_Scene->LoadPrefabs();
+    const auto drop = [](RewardType type) { return DropItemData{.type = type, .count = 1, .value = 3}; };
+    m_Scene->SpawnEXPDrop(EXPItem::Blue, drop(RewardType::exp), {1, 2}, 1);
+    m_Scene->SpawnEXPDrop(EXPItem::Blue, drop(RewardType::gold), {1, 2}, 1);  // the wrong kind of data
+    m_Scene->SpawnRubyDrop(RubyDropType::None, drop(RewardType::ruby), {1, 2}, 1);
+    m_Scene->SpawnItemDrop(drop(RewardType::gold_chest), {3, 4}, 1);
+    ASSERT_EQ(m_Scene->m_ListItemDrops.size(), 2);
+    EXPECT_EQ(m_Scene->m_ListItemDrops[0]->m_EXPType, EXPItem::Blue);
+    EXPECT_EQ(m_Scene->m_ListItemDrops[0]->Position(), Vec2(1, 2));
+    EXPECT_EQ(m_Scene->m_ListItemDrops[1]->m_RewardData.type, RewardType::gold_chest);
+    EXPECT_EQ(m_Scene->m_ListItemDrops[1]->m_ItemDropType, ItemDropType::GoldChest);
+
+    m_Scene->DoMissionFail();
+    m_Scene->SpawnEXPDrop(EXPItem::Green, drop(RewardType::exp), {0, 0}, 1);
+    m_Scene->SpawnRubyDrop(RubyDropType::Ruby, drop(RewardType::ruby), {0, 0}, 1);
+    m_Scene->SpawnGoldDrop(GoldDropType::Gold2, drop(RewardType::gold), {0, 0}, 1);
+    ASSERT_EQ(m_Scene->m_ListItemDrops.size(), 3);
+    EXPECT_EQ(m_Scene->m_ListItemDrops[2]->m_GoldType, GoldDropType::Gold2);
+
+    // A gold magnet pulls in the experience and the gold, and leaves the chest.
+    MakeHero();
+    m_Scene->UseGoldMagnet();
+    EXPECT_TRUE(m_Scene->m_ListItemDrops[0]->FORCE_COLLECT);
+    EXPECT_FALSE(m_Scene->m_ListItemDrops[1]->FORCE_COLLECT);
+    EXPECT_TRUE(m_Scene->m_ListItemDrops[2]->FORCE_COLLECT);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/save/game_play_count_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "foundation/events/notification_key.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
+#include "run/map/map_controller_generate.h"
+#include "run/modes/story/mission_story_mode_controller.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "support/rules_test.h"
@@ -22,6 +26,12 @@ protected:
         m_Scene = Node::Create("Run").Add<InGameBase>();
         m_Camera = Node::Create("Camera").Add<GameCameraController>();
         InGameManager::getInstance().m_Cam = m_Camera;
+    }
+
+    // The run's flags outlive every world; later tests start from a run that is not paused.
+    ~RunSceneTest() override {
+        InGameManager::IS_PAUSE = InGameManager::IS_ON_GAME = InGameManager::IS_DEFENSE_FALLEN = false;
+        InGameManager::IS_DEFENSE_IDLE_HP_LOSS = InGameManager::IS_SHOWING_POPUP_PERK = false;
     }
 
     static GameDataManager& Run() { return GameDataManager::getInstance(); }
@@ -58,6 +68,38 @@ protected:
         enemy.m_CurrentState = ZombieState::Idle;
         EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnEnemyAppear, enemy);
         return enemy;
+    }
+
+    // A round controller whose map grows by `type`, walled at x -8 and 8 and at y -20 and 20 where it is limited.
+    MapControllerGenerate& MakeMap(MapExpandType type, bool limitX, bool limitY) {
+        Node& node = Node::Create("Mission");
+        MissionStoryModeController& mission = node.Add<MissionStoryModeController>();
+        MapControllerGenerate& map = node.AddChild("Map").Add<MapControllerGenerate>();
+        map.m_MapExpandType = type;
+        map.m_LimitX = limitX;
+        map.m_LimitY = limitY;
+        map.m_WallLeft = map.GetNode().AddChild("Left", {-8, 0});
+        map.m_WallRight = map.GetNode().AddChild("Right", {8, 0});
+        map.m_WallBottom = map.GetNode().AddChild("Bottom", {0, -20});
+        map.m_WallTop = map.GetNode().AddChild("Top", {0, 20});
+        mission.m_MapController = map;
+        m_Scene->m_MissionController = mission;
+        m_Scene->OnLoadMapFinish();
+        return map;
+    }
+
+    static const GamePlayCountModel& Story(int world) {
+        return *Progress().GetGamePlayCount(GameMode::StoryMode, world);
+    }
+
+    void StartStoryRun(int world) {
+        Run().m_GameMode = GameMode::StoryMode;
+        Run().m_CurWorld = world;
+        Run().m_CurMission = ShareCopy(RoomModel{.m_WorldID = world});
+        m_Scene->m_CurMission = Run().m_CurMission->Clone();
+        InGameManager::IS_ON_GAME = true;
+        m_Scene->MISSION_STARTED = true;
+        m_Scene->m_IsStartMission = true;
     }
 
     Ref<InGameBase> m_Scene;

@@ -8,11 +8,13 @@
 #include "app/device/application_manager.h"
 #include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
+#include "data/offers/offer_trial.h"
 #include "data/save/game_data.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
@@ -33,6 +35,33 @@
 #include "run/hud/main_game_ui.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/state/game_data_manager.h"
+
+namespace {
+
+// The hero becomes the configured one of that name, when there is such a configuration.
+void TakeHeroConfig(HeroModel& hero, const std::string& nameCode) {
+    if (const Shared<DBHeroConfig> config = DBHelper::GetHeroConfigByNameCode(nameCode)) {
+        hero.m_HeroConfigId = config->heroId;
+        hero.m_NameCode = config->hero_name_code;
+        hero.m_Name = config->hero_name;
+    }
+}
+
+// A trial lends its hero at no lower a level and stage than it promises, and its gear over the player's own.
+void DressForTrial(HeroModel& hero, const DBOfferTrial& trial) {
+    const Shared<DBGameData> player = DBHelper::GetGameData();
+    if (const Shared<OfferTrialHero>& lent = trial.hero) {
+        hero.m_IsUnlock = true;
+        if (!StringUtils::CompareStringAlphabet(hero.m_NameCode, lent->hero_name_code)) {
+            TakeHeroConfig(hero, lent->hero_name_code);
+        }
+        hero.m_Level = std::max(player ? player->level : 0, lent->min_level);
+        hero.m_Evolve = std::max(hero.m_Evolve, lent->evolve);
+    }
+    if (trial.equipment) hero.LoadTrialEquipment(*trial.equipment, player ? player->playerUid : "");
+}
+
+}  // namespace
 
 void InGameBase::OnCreate() {
     if (!mainGameUI) mainGameUI = FindFirstOfType<MainGameUI>(Inactive::Include);
@@ -153,16 +182,15 @@ void InGameBase::LoadHero() {
         const Shared<HeroModel> current = run.LoadHeroData();
         if (!current) return;
         data = current->Clone();
-        if (run.m_IsUsingHiredHero && !run.m_HiredHeroNameCode.empty()) {
+        const Shared<DBOfferTrial>& trial = run.m_TrialOffer;
+        if (run.m_GameMode == GameMode::TrialMode && trial && !trial->name_code.empty()) {
+            DressForTrial(*data, *trial);
+            run.m_CurHero = data;
+        } else if (run.m_IsUsingHiredHero && !run.m_HiredHeroNameCode.empty()) {
             data->m_IsUnlock = true;
-            if (const Shared<DBHeroConfig> config = DBHelper::GetHeroConfigByNameCode(run.m_HiredHeroNameCode)) {
-                data->m_HeroConfigId = config->heroId;
-                data->m_NameCode = config->hero_name_code;
-                data->m_Name = config->hero_name;
-            }
+            TakeHeroConfig(*data, run.m_HiredHeroNameCode);
             run.m_CurHero = data;
         }
-        // TODO(run): a trial run's borrowed hero and gear, once the trial offers are read.
         const Prefab<HeroController> prefab = GameUtils::LoadPrefabHero(*data).As<HeroController>();
         if (!prefab) return;
         m_Hero = prefab.Instantiate();
@@ -251,7 +279,7 @@ void InGameBase::SetHeroControl(HeroController* hero) {
     m_Hero = hero;
     hero->SetHeroControl(m_HeroControlEventHandler);
     for (const Ref<ItemDropController>& drop : m_ListItemDrops) {
-        if (drop) drop->SetTarget(*hero);
+        if (drop) drop->SetTarget(hero);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/challenge/daily_challenge_data.h"
 #include "data/enums/drop_types.h"
 #include "data/enums/trap_type.h"
+#include "data/rewards/reward_type.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -29,6 +30,10 @@ class TrapController;
 class UIBossWarning;
 struct Message;
 struct OfferData;
+struct BattleDefendConfig;
+struct DropItemData;
+struct ItemDropConfig;
+struct BattleDefendConfigData;
 struct HeroModel;
 struct RoomModel;
 struct SegmentProgress;
@@ -146,6 +151,17 @@ public:
     // How many revives this hero gets without asking: one for any automatic revive perk, and its free revives.
     static int FreeRevives(const HeroModel& hero);
 
+    // Drops (in_game_base_drops.cpp): each comes from its pool and joins the live drops; a refused or failed one is
+    // skipped. Gold still drops once the run has ended, experience and rubies do not.
+    void SpawnEXPDrop(EXPItem item, const DropItemData& data, Vec2 position, float scaleSpeed);
+    void SpawnGoldDrop(GoldDropType item, const DropItemData& data, Vec2 position, float scaleSpeed);
+    void SpawnRubyDrop(RubyDropType item, const DropItemData& data, Vec2 position, float scaleSpeed);
+    // Nothing for a missing or inactive enemy.
+    void SpawnItemDrop(const DropItemData& data, const EnemyController* enemy, Vec2 position, float scaleSpeed);
+    void SpawnItemDrop(const DropItemData& data, Vec2 position, float scaleSpeed);
+    // One pickup for each item of one roll of the configuration's loot table.
+    void SpawnItemRewardDrop(const ItemDropConfig* config, Vec2 position, float scaleSpeed);
+
     // The field (in_game_base_field.cpp).
     virtual void LoadPrefabs();
     Vec2 NormalizePosDrop(Vec2 position) const;
@@ -153,6 +169,10 @@ public:
     BoxItem GetBoxItem(const std::vector<GachaRate<BoxItem>>& weights, BoxItem defaultItem) const;
     // The last row whose rate reaches the draw wins.
     static TrapType GetTrapItem(const std::vector<GachaRate<TrapType>>& weights);
+    // The shared template of that trap; none for None.
+    static Prefab<> GetTrapPrefab(TrapType type);
+    // Places a trap drawn from the run's trap weights; nothing when the draw gives none.
+    void SpawnTraps(Vec2 position, int id, int groupID, Action<TrapController&> onTrapRemoved);
     void SetupMapBounds();
     MapControllerGenerate* GetMapController() const;
     bool CheckAllowRelocate() const;
@@ -190,6 +210,20 @@ public:
     void DoBlackoutOff();
     void DoScarecrowPoisonOn(bool force);
     void DoScarecrowPoisonOff(bool force);
+
+    // Defended targets (in_game_base_defense.cpp). In a defence run the targets share one pool of hit points; when it
+    // runs out they all fall and the run is lost.
+    bool SpawnDefenseTarget();
+    void SetTargetDefenseBloodBar();
+    void SetDefenseHealthBarEvent(const std::vector<BattleDefendConfigData>& milestone, bool isEvent);
+    // Answers the share of the pool left, 0 once the targets have fallen.
+    float OnDefenseTargetHit(float damage);
+    void OnDefenseChangeHP(float ratio);
+    void OnDefenseTargetDestroyed();
+    // The most milestone tokens that the share left has reached, doubled with the double token.
+    int DefenseRewardTokens() const;
+    // Every milestone reached; true without milestones.
+    bool IsDefenseFullStars() const;
 
     // Analytics.
     virtual void TrackLastChapterRun() {}
@@ -248,6 +282,11 @@ public:
     Vec2 wallLeftPos{0, 0}, wallRightPos{0, 0}, wallTopPos{0, 0}, wallBotPos{0, 0};
     float currentDefenseTargetHP = 0;
     float maxDefenseTargetHP = 0;
+    Shared<BattleDefendConfig> defendConfig;  // of the event's chosen difficulty
+
+    // Drop templates, loaded by their paths when the scene does not set them.
+    Prefab<> m_PrefabHealthKitDrop, m_PrefabEXP, m_PrefabLootBox, m_PrefabGold, m_PrefabMagnet, m_PrefabGoldMagnet,
+        m_PrefabBomb, m_PrefabPerkChest, m_PrefabGoldChest, m_PrefabEventToken, m_PrefabRuby, m_PrefabItemReward;
 
     // Told of every enemy death, after the kill counters grow.
     Event<EnemyController&> OnKillEnemy;
@@ -262,8 +301,11 @@ private:
     void ShowSettingAfterPause();
     void BombField(bool bossesToo);
     void PullDrops(std::initializer_list<ItemDropType> kinds);
+    ItemDropController* SpawnDrop(const Prefab<>& prefab, Vec2 position);
+    const Prefab<>& ItemDropPrefab(RewardType type) const;
     void OnHeroDeath();
     void UpdateBossBar();
+    bool ChooseDefendConfig();
 
     RoutineHandle m_TimeOutRoutine;
     RoutineHandle m_ResumeCountdown;

@@ -27,22 +27,23 @@ namespace {
 // The drop templates and how many of each the run keeps ready; the experience pool is big so that mass drops in a
 // run create nothing.
 struct DropPool {
+    Prefab<> InGameBase::* prefab;
     const char* path;
     int count;
 };
 constexpr DropPool kDropPools[] = {
-    {"Prefabs/Gameplay/DropItem/ItemDrop_HealthKit", 5},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_EXP", 2500},
-    {"Prefabs/Gameplay/DropItem/Box", 100},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_Gold", 10},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_Magnet", 10},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_GoldMagnet", 10},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_Bomb", 10},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_PerkChest", 5},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_GoldChest", 5},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_EventToken", 10},
-    {"Prefabs/Gameplay/DropItem/ItemDrop_Ruby", 10},
-    {"Prefabs/Gameplay/DropItem/ItemDrop", 10},
+    {&InGameBase::m_PrefabHealthKitDrop, "Prefabs/Gameplay/DropItem/ItemDrop_HealthKit", 5},
+    {&InGameBase::m_PrefabEXP, "Prefabs/Gameplay/DropItem/ItemDrop_EXP", 2500},
+    {&InGameBase::m_PrefabLootBox, "Prefabs/Gameplay/DropItem/Box", 100},
+    {&InGameBase::m_PrefabGold, "Prefabs/Gameplay/DropItem/ItemDrop_Gold", 10},
+    {&InGameBase::m_PrefabMagnet, "Prefabs/Gameplay/DropItem/ItemDrop_Magnet", 10},
+    {&InGameBase::m_PrefabGoldMagnet, "Prefabs/Gameplay/DropItem/ItemDrop_GoldMagnet", 10},
+    {&InGameBase::m_PrefabBomb, "Prefabs/Gameplay/DropItem/ItemDrop_Bomb", 10},
+    {&InGameBase::m_PrefabPerkChest, "Prefabs/Gameplay/DropItem/ItemDrop_PerkChest", 5},
+    {&InGameBase::m_PrefabGoldChest, "Prefabs/Gameplay/DropItem/ItemDrop_GoldChest", 5},
+    {&InGameBase::m_PrefabEventToken, "Prefabs/Gameplay/DropItem/ItemDrop_EventToken", 10},
+    {&InGameBase::m_PrefabRuby, "Prefabs/Gameplay/DropItem/ItemDrop_Ruby", 10},
+    {&InGameBase::m_PrefabItemReward, "Prefabs/Gameplay/DropItem/ItemDrop", 10},
 };
 
 constexpr float kWallMargin = 0.1f;
@@ -61,7 +62,9 @@ std::vector<Ref<EnemyController>> LiveEnemies(const std::vector<Ref<EnemyControl
 // TODO(run): the perk popups and the lucky wheel are made here, hidden, once they exist.
 void InGameBase::LoadPrefabs() {
     for (const DropPool& pool : kDropPools) {
-        if (const Prefab<> prefab = Prefab<>::Find(pool.path)) GamePrefabManager::CreateRecyleBin(prefab, pool.count);
+        Prefab<>& prefab = this->*pool.prefab;
+        if (!prefab) prefab = Prefab<>::Find(pool.path);
+        if (prefab) GamePrefabManager::CreateRecyleBin(prefab, pool.count);
     }
 }
 
@@ -114,6 +117,31 @@ TrapType InGameBase::GetTrapItem(const std::vector<GachaRate<TrapType>>& weights
     }
     return picked;
 }
+
+Prefab<> InGameBase::GetTrapPrefab(TrapType type) {
+    const GamePrefabManager& prefabs = GamePrefabManager::getInstance();
+    switch (type) {
+        case TrapType::None:
+            return {};
+        case TrapType::HypnoShroom:
+            return prefabs.m_HypnoShroom;
+        case TrapType::BlackHoleTrap:
+            return prefabs.m_BlackHoleTrap;
+        case TrapType::SpikeTrap:
+            return prefabs.m_SpikeTrap;
+        case TrapType::ThornvineTrap:
+            return prefabs.m_ThornvineTrap;
+        case TrapType::ScarecrowTrap:
+            return prefabs.m_ScarecrowTrap;
+        case TrapType::HandcuffTrap:
+            return prefabs.m_HandcuffTrap;
+    }
+    return {};
+}
+
+// TODO(enemies): take the drawn trap from its pool, give it its place, ids and end callbacks (the given one, then one
+// that forgets it), keep it among the live traps and set it off, once traps exist.
+void InGameBase::SpawnTraps(Vec2, int, int, Action<TrapController&>) {}
 
 bool InGameBase::CheckAllowRelocate() const {
     const MapControllerGenerate* map = GetMapController();

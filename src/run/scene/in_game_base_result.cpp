@@ -117,10 +117,11 @@ void InGameBase::HandResult(bool isWin) {
             break;
         case GameMode::TrialMode:
             break;
-        case GameMode::Event:
-            // TODO(run): full stars of a defence event, once defended targets keep their pool.
-            response = OfflineLogic::FinishEvent(isWin, mission, reward, false, run);
+        case GameMode::Event: {
+            const bool fullStars = isWin && run.m_GameplayType == PlayType::Defense && IsDefenseFullStars();
+            response = OfflineLogic::FinishEvent(isWin, mission, reward, fullStars, run);
             break;
+        }
         case GameMode::DailyChallenge:
             response = OfflineLogic::FinishDailyChallenge(isWin, mission, round, reward);
             break;
@@ -161,7 +162,9 @@ Shared<OfferData> InGameBase::GetLevelReward(bool isWin, int worldID) {
             reward->exp += GameUtils::CalcNoClearReward(exp);
         }
     }
-    // TODO(run): the milestone tokens of a won defence event.
+    if (isWin && run.m_GameMode == GameMode::Event && run.m_GameplayType == PlayType::Defense) {
+        reward->season_event_token += DefenseRewardTokens();
+    }
     reward->healthKit = 0;
     if (worldID <= 1 && NeverPlayedFirstChapter()) {
         if (const Shared<OfferData> first = GachaManager::OpenGachaBox("FirstDrop", 1, 0, nullptr, 1)) {
