@@ -35,14 +35,15 @@ bool IsDefenseRun() {
 
 ZombieTargetAttack* InGameManager::FindTargetAttack(EnemyController& enemy) {
     if (!HasInstance()) return nullptr;
-    InGameBase* scene = getInstance().GetCurrentGameBase();
-    if (!scene) return nullptr;
-    const Vec2 from = enemy.Position();
-    if (!scene->m_ListForcedIllusion.empty() && enemy.m_ZombieData->m_EnemyRank == EnemyRank::Mob) {
-        if (ZombieTargetAttack* decoy = Nearest(scene->m_ListForcedIllusion, from)) return decoy;
-    }
-    if (IsDefenseRun() && !scene->m_ListDefenseTargets.empty()) {
-        if (ZombieTargetAttack* guarded = Nearest(scene->m_ListDefenseTargets, from)) return guarded;
+    // Decoys and defended targets belong to a run scene; enemies shown outside one go for the hero.
+    if (InGameBase* scene = getInstance().GetCurrentGameBase()) {
+        const Vec2 from = enemy.Position();
+        if (!scene->m_ListForcedIllusion.empty() && enemy.m_ZombieData->m_EnemyRank == EnemyRank::Mob) {
+            if (ZombieTargetAttack* decoy = Nearest(scene->m_ListForcedIllusion, from)) return decoy;
+        }
+        if (IsDefenseRun() && !scene->m_ListDefenseTargets.empty()) {
+            if (ZombieTargetAttack* guarded = Nearest(scene->m_ListDefenseTargets, from)) return guarded;
+        }
     }
     HeroController* hero = GetRandomHeroes();
     return hero ? hero->m_ZombieTargetAttack.Get() : nullptr;
