@@ -1,6 +1,7 @@
 #include "run/perks/perk_heroes.h"
 
 #include "combat/hero/hero_controller.h"
+#include "engine/render/particle_system.h"
 #include "run/core/in_game_manager.h"
 
 namespace PerkHeroes {
@@ -19,13 +20,17 @@ std::vector<HeroController*> Party() {
     return party;
 }
 
-// TODO(combat): HeroController::ApplyPerk.
-void Apply(HeroController& /*hero*/, const PerkModel& /*perk*/) {}
+void Apply(HeroController& hero, const PerkModel& perk) {
+    hero.ApplyPerk(perk);
+}
 
-// TODO(combat): HeroController::ApplyBoost.
-void ApplyBoost(HeroController& /*hero*/, const EquipmentStat& /*stat*/) {}
+void ApplyBoost(HeroController& hero, const EquipmentStat& stat) {
+    hero.ApplyBoost(stat);
+}
 
-// TODO(combat): stop the hero's m_FXHPUp and m_FXSpeedUp.
-void StopLevelUpEffects(HeroController& /*hero*/) {}
+void StopLevelUpEffects(HeroController& hero) {
+    for (const Ref<ParticleSystem>& effect : {hero.m_FXHPUp, hero.m_FXSpeedUp})
+        if (effect) effect->Stop();
+}
 
 }  // namespace PerkHeroes
