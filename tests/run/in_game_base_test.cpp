@@ -234,6 +234,21 @@ TEST_F(InGameBaseTest, FreeRevivesComeFirstAtTheirOwnHitPoints) {
     EXPECT_EQ(Run().m_CountSaveMe, 2);
 }
 
+TEST_F(InGameBaseTest, TheFirstReviveAloneBoostsAttackAndRaisesTheMostHitPoints) {
+    HeroController& hero = MakeHero();
+    hero.m_HeroData->m_AutoReviveFullATK = true;
+    hero.m_HeroData->m_Revive20 = true;
+    hero.m_OriginalHP = 50;
+    StartStoryRun(2);
+    for (int revive = 1; revive <= 2; ++revive) {
+        hero.m_HeroDataCurrent->m_HP = 0;
+        m_Scene->OnSaveMeSuccess(false);
+        EXPECT_EQ(hero.m_HeroData->m_HP, 110) << revive;
+        EXPECT_EQ(hero.m_HeroDataCurrent->m_HP, 110) << revive;
+        EXPECT_FLOAT_EQ(hero.m_HeroDataCurrent->m_ATKBoostOnRevive, 0.15f) << revive;
+    }
+}
+
 TEST_F(InGameBaseTest, ADeathWithoutARevivesLosesTheRunAfterTwoSeconds) {
     HeroController& hero = MakeHero();
     StartStoryRun(3);

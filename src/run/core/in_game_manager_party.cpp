@@ -1,14 +1,14 @@
 #include <algorithm>
 
+#include "combat/hero/character_alignment_manager.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/weapons/weapon_model.h"
 #include "data/enums/weapon_type.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
-// TODO(combat): switching also deactivates and reactivates the heroes' skills, releases their damage over time,
-// recomputes the new hero's stats, resets its buffs, shows its unique skill and settles its alignment statuses.
 bool InGameManager::SwitchHero(HeroController& newHero) {
     const Ref<HeroController> incoming(newHero);
     if (!newHero.IS_ALIVE || std::ranges::find(m_ListHeroParty, incoming) == m_ListHeroParty.end() ||
@@ -18,17 +18,26 @@ bool InGameManager::SwitchHero(HeroController& newHero) {
     Vec2 position{0, 0};
     MoveDirect facing = MoveDirect::Right;
     if (HeroController* outgoing = m_Hero.Get()) {
+        if (outgoing->m_SkillsController) outgoing->m_SkillsController->DeactiveSkill();
         outgoing->StopControl();
+        outgoing->RemoveListDamFX();
         outgoing->IS_ACTIVE = false;
         position = outgoing->Position();
         facing = outgoing->m_MoveDirect;
         outgoing->SetActive(false);
     }
     m_Hero = incoming;
+    newHero.ReCalcStat();
     newHero.StartControl(false);
     newHero.SetPosition(position);
-    newHero.m_MoveDirect = newHero.m_TowardDirect = facing;
+    newHero.m_MoveDirect = facing;
+    newHero.UpdateDirectToward();
     newHero.SetActive(true);
+    newHero.ResetBuff();
+    newHero.SetUniqueSkillDisplay();
+    if (newHero.m_SkillsController) newHero.m_SkillsController->ReActivateSkill();
+    newHero.RemoveListDamFX();
+    if (newHero.m_CharacterAlignmentManager) newHero.m_CharacterAlignmentManager->SetBuffOnTakingControl();
 
     NotifyChangeEnemiesTarget();
     if (InGameBase* scene = GetCurrentGameBase()) {

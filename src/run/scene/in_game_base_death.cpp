@@ -19,6 +19,7 @@
 #include "engine/ui/ui_image.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/blessing_button.h"
+#include "run/hud/blood_bar.h"
 #include "run/hud/main_game_ui.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr float kReviveOfferCountdown = 10;
+constexpr float kRevive20Share = 0.2f;  // of the hero's starting hit points, added to its most at the first revive
 
 // Seconds of game time between a death (or the fall of the defended targets) and the loss.
 float DeathActionDelay() {
@@ -89,17 +91,22 @@ void InGameBase::OnSaveMeSuccess(bool autoRevive) {
         ratio = base.m_AutoRevive50 ? 0.5f : configured;
         if (base.m_AutoReviveFullATK) {
             hero.m_HeroDataCurrent->m_ATKBoostOnRevive = 0.15f;
-            // TODO(combat): recompute the attack with the boost (CalcATKStat).
+            hero.CalcATKStat();
             ratio = 1;
         }
         if (base.m_AutoReviveFull) ratio = 1;
     } else if (count <= free) {
         ratio = base.m_AutoReviveFull ? 1 : configured;
     }
-    // TODO(combat): the first revive with m_Revive20 also raises the maximum by a fifth of the hero's starting HP.
+    if (count == 1 && base.m_Revive20) base.m_HP += kRevive20Share * hero.m_OriginalHP;
 
     hero.m_HeroDataCurrent->m_HP = ratio * base.m_HP;
+    if (hero.m_BloodBar) {
+        hero.UpdateHPBar(ratio, true);
+        hero.m_BloodBar->SetActive(true);
+    }
     hero.ShowUIInfo(true);
+    // TODO(combat): the low-health screen takes the new hit points.
     DoHeroRespawn(autoRevive);
 }
 
@@ -184,11 +191,14 @@ void InGameBase::OnClickMagnetBlessing() {
     PopupBlessing::Show(BlessingType::Magnet);
 }
 
-// TODO(combat): every hero of the party reloads its blessings.
 void InGameBase::OnUpdateBlessings() {
-    if (!mainGameUI) return;
-    for (const Ref<BlessingButton>& button : mainGameUI->m_BlessingBtn) {
-        if (button) button->UpdateUI();
+    if (mainGameUI) {
+        for (const Ref<BlessingButton>& button : mainGameUI->m_BlessingBtn) {
+            if (button) button->UpdateUI();
+        }
+    }
+    for (const Ref<HeroController>& hero : InGameManager::getInstance().m_ListHeroParty) {
+        if (hero) hero->OnReloadBlessing();
     }
 }
 

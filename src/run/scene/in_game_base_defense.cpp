@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "combat/hero/hero_controller.h"
+#include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/worlds/db_world_config.h"
 #include "data/catalogue/worlds/room_model.h"
@@ -143,7 +144,7 @@ void InGameBase::OnDefenseTargetDestroyed() {
     if (m_Hero) {
         m_Hero->StopControl();
         m_Hero->IS_ALIVE = false;
-        // TODO(combat): deactivate all of the hero's skills.
+        if (m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveAllSkill();
     }
     const float delay = GameDataManager::getInstance().m_GameMode == GameMode::EndlessEvent ? 3 : 2;
     Invoke("DoHeroDieAction", delay, [this] { DoHeroDieAction(); });

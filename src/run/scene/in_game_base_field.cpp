@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <numbers>
 
+#include "analytics/tk_game_log.h"
 #include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/loot/gacha_rate.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "enemies/projectiles/e_bullet_controller.h"
@@ -236,7 +238,7 @@ void InGameBase::PullDrops(std::initializer_list<ItemDropType> kinds) {
     for (const Ref<ItemDropController>& drop : drops) {
         if (drop && std::ranges::find(kinds, drop->m_ItemDropType) != kinds.end()) drop->DoStartCollected();
     }
-    // TODO(combat): the hero's magnet effect.
+    m_Hero->DoMagnetFX();
 }
 
 void InGameBase::UseMagnet() {
@@ -273,8 +275,14 @@ void InGameBase::ForceDisableAllPoison() {}
 // TODO(enemies): end every live trap, once traps exist.
 void InGameBase::ForceDisableAllTrap() {}
 
-// TODO(combat): deactivate the hero's skills and end its projectiles, shrooms, scarecrows, torches and fires.
-void InGameBase::StopHeroSkill() {}
+// TODO(combat): also end the hero's live projectiles, shrooms, scarecrows, torches and fires, once skills make them.
+void InGameBase::StopHeroSkill() {
+    try {
+        if (m_Hero && m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveSkill();
+    } catch (const std::exception& error) {
+        TKGameLog::LogException(error);
+    }
+}
 
 void InGameBase::OnEnemyBulletSpawned(E_BulletController& bullet) {
     m_ListEnemyBullet.emplace_back(bullet);
