@@ -22,6 +22,23 @@ TEST_F(StatusTest, AMoverChasesItsTarget) {
     EXPECT_EQ(enemy.m_TowardDirect, MoveDirect::Right) << "with its hero dead it aims no more";
 }
 
+TEST_F(StatusTest, AStableEnemyStaysAndADiverKeepsItsWay) {
+    EnemyController& stable = Spawn("act1_orc1", {4, 0}, {.hp = 100, .moveSpeed = 2}, [](EnemyController& e) {
+        e.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Stable;
+    });
+    EnemyController& diver = Spawn("act1_orc2", {-4, 0}, {.hp = 100, .moveSpeed = 2},
+                                   [](EnemyController& e) { e.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Dive; });
+    SetDiveDirection(diver, {0, -1});
+    EXPECT_EQ(diver.m_TowardDirect, MoveDirect::Left);
+    RunSeconds(1);
+    EXPECT_NEAR(Distance(stable.Position(), {4, 0}), 0, 0.01f);
+    EXPECT_EQ(stable.m_TowardDirect, MoveDirect::Right) << "it never turns to the hero on its left";
+    EXPECT_NEAR(diver.Position().x, -4, 0.01f);
+    EXPECT_NEAR(diver.Position().y, -2, 0.2f);
+    EXPECT_EQ(diver.m_TowardDirect, MoveDirect::Left);
+    stable.m_ZombieData->m_EnemyMoveType = diver.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Chase;
+}
+
 TEST_F(StatusTest, AKnockbackEndsAfterAQuarterSecondOrOneUnit) {
     EnemyController& slow = Spawn("act1_orc1", {-5, 0}, {.hp = 100, .moveSpeed = 0.5f});
     DamModel push = Hit(1, 1);
