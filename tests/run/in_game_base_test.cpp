@@ -1,6 +1,7 @@
 #include "run/scene/in_game_base.h"
 
 #include "data/catalogue/loot/gacha_rate.h"
+#include "engine/scene/message_bus.h"
 #include "engine/scene/template.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/run_scene_fixture.h"
@@ -8,6 +9,44 @@
 namespace {
 
 using InGameBaseTest = RunSceneTest;
+
+TEST_F(InGameBaseTest, TheMissionStartsOnceAndOpensTheSpawning) {
+    MakeHero();
+    RunFrames();
+    EXPECT_FALSE(Manager().CAN_SPAWN_ENEMY) << "not before the mission starts";
+    int starts = 0;
+    MessageBus::AddReceiver(&*m_Scene, NotificationKey::OnMissionStart, [&] { ++starts; });
+    Manager().GAME_SPEED = 2;
+    m_Scene->StartMission();
+    m_Scene->StartMission();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(Manager().CAN_SPAWN_ENEMY);
+    EXPECT_EQ(Manager().GAME_SPEED, 1);
+    EXPECT_TRUE(m_Scene->m_Hero->m_CanControl);
+    RunSeconds(1);
+    EXPECT_NEAR(m_Scene->GetTimer(), 1, 0.02f);
+}
+
+TEST_F(InGameBaseTest, TheRunIsSavedWhenTheAppLeavesOnlyWhileItIsPlayed) {
+    MakeHero();
+    Run().m_CurWorld = 2;
+    m_Scene->OnApplicationPause(true);
+    EXPECT_FALSE(GameDataManager::IsSavedMission()) << "before the mission";
+
+    StartStoryRun(2);
+    m_Scene->SetTimer(42.5f);
+    m_Scene->OnApplicationPause(true);
+    EXPECT_TRUE(m_Scene->isPaused);
+    ASSERT_TRUE(GameDataManager::IsSavedMission());
+    EXPECT_EQ(Run().m_TimePlayed, 42) << "halves go to even";
+    m_Scene->OnApplicationPause(false);
+    EXPECT_FALSE(m_Scene->isPaused);
+
+    m_Scene->DoMissionFail();
+    EXPECT_FALSE(GameDataManager::IsSavedMission());
+    m_Scene->OnApplicationQuit();
+    EXPECT_FALSE(GameDataManager::IsSavedMission()) << "after the end";
+}
 
 TEST_F(InGameBaseTest, EnemiesAreCountedFromTheEventHubByRank) {
     MakeHero();

@@ -7,6 +7,7 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "app/device/application_manager.h"
 #include "app/pools/game_prefab_manager.h"
+#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -32,6 +33,7 @@
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/hud/blessing_button.h"
+#include "run/hud/blood_bar.h"
 #include "run/hud/main_game_ui.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/state/game_data_manager.h"
@@ -83,8 +85,8 @@ void InGameBase::OnCreate() {
     GamePrefabManager::getInstance().LoadPrefabs();
     LoadPrefabs();
 
-    // TODO(run): hide the boss warning, the boss bar and the defence bar, and empty the level progress bar, once the
-    // run's bars are built.
+    if (mainGameUI && mainGameUI->m_BossBloodBar) mainGameUI->m_BossBloodBar->SetActive(false);
+    // TODO(run): hide the boss warning and the defence bar, and empty the level progress bar, once they are built.
     RegisterRunEvents();
     HideUIInGame();
     InGameManager::IS_SHOWING_AD = false;
@@ -126,6 +128,7 @@ void InGameBase::ResetData() {
         m_Hero = {};
     }
     for (const Ref<EnemyController>& enemy : FindAllOfType<EnemyController>()) Pool::Despawn(enemy->GetNode());
+    if (m_HeroControlEventHandler) m_HeroControlEventHandler->ResetControl();
     if (m_UIHeroControl) m_UIHeroControl->SetActive(false);
     IS_WAIT_REVIVE = false;
 }
@@ -255,6 +258,8 @@ void InGameBase::StartMission() {
 
     manager.GAME_SPEED = 1;
     if (mainGameUI && mainGameUI->m_ImgX2Speed) mainGameUI->m_ImgX2Speed->SetAlpha(IS_X2_SPEED ? 1 : 0.5f);
+    // TODO(combat): hide the skill buttons and show the move control, once the controls have them.
+    if (m_HeroControlEventHandler) m_HeroControlEventHandler->StartControl();
     if (m_Hero) m_Hero->StartMission(true);
 
     MessageBus::Post(NotificationKey::OnMissionStart, this,
