@@ -48,6 +48,42 @@ TEST_F(InGameBaseTest, TheRunIsSavedWhenTheAppLeavesOnlyWhileItIsPlayed) {
     EXPECT_FALSE(GameDataManager::IsSavedMission()) << "after the end";
 }
 
+TEST_F(InGameBaseTest, TheLoadedHeroLeadsThePartyAndItsDeathLosesTheRun) {
+    StartStoryRun(3);
+    Run().m_GameReward->gold = 1;
+    m_Scene->LoadHero();
+    ASSERT_TRUE(m_Scene->m_Hero);
+    HeroController& hero = *m_Scene->m_Hero;
+    EXPECT_EQ(Manager().m_Hero.Get(), &hero);
+    EXPECT_EQ(Manager().m_ListHeroParty, std::vector{Ref<HeroController>(hero)});
+    EXPECT_TRUE(hero.IS_INGAME);
+    hero.StartControl(true);
+    hero.DoDie();
+    RunSeconds(2.1f);
+    EXPECT_TRUE(m_Scene->IS_ENDED_GAME);
+    EXPECT_EQ(Story(3).m_LoseCount, 1);
+}
+
+TEST_F(InGameBaseTest, ABossRaidStartsTheHeroBelowTheMiddle) {
+    struct Case {
+        GameMode mode;
+        MapExpandType map;
+        Vec2 start;
+    };
+    m_Scene->m_HeroStartPos = Node::Create("Start", nullptr);
+    for (const Case& c : {Case{GameMode::BossRaid, MapExpandType::Square, {0, -10}},
+                          Case{GameMode::BossRaid, MapExpandType::OnlyVertical, {1, 2.94f}},
+                          Case{GameMode::StoryMode, MapExpandType::Square, {1, 5}}}) {
+        Run().m_GameMode = c.mode;
+        MakeMap(c.map, true, true);
+        m_Scene->m_HeroStartPos->SetPosition({1, 5});
+        m_Scene->LoadHero();
+        ASSERT_TRUE(m_Scene->m_Hero);
+        EXPECT_NEAR(Distance(m_Scene->m_Hero->Position(), c.start), 0, 1e-4f) << EnumName(c.mode);
+        m_Scene->m_Hero->GetNode().Destroy();
+    }
+}
+
 TEST_F(InGameBaseTest, EnemiesAreCountedFromTheEventHubByRank) {
     MakeHero();
     std::vector<EnemyRank> told;

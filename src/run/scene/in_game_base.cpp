@@ -35,10 +35,13 @@
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/main_game_ui.h"
+#include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
+
+constexpr float kBossRaidStartDrop = 2.06f;
 
 // The hero becomes the configured one of that name, when there is such a configuration.
 void TakeHeroConfig(HeroModel& hero, const std::string& nameCode) {
@@ -208,13 +211,22 @@ void InGameBase::LoadHero() {
     OnKillEnemy.Add(&hero, [&hero](EnemyController& enemy) { hero.OnEnemyDie(enemy); });
     hero.m_Cam = m_CameraController;
     if (m_HeroParent) hero.GetNode().SetParent(m_HeroParent.Get());
-    // TODO(run): the boss raid's own start places, once its scene comes.
-    hero.SetPosition(m_HeroStartPos ? m_HeroStartPos->Position() : Vec2{0, 0});
+    hero.SetPosition(HeroStartPosition());
 
     InGameManager& manager = InGameManager::getInstance();
     manager.m_Hero = m_Hero;
     manager.m_ListHeroParty = {m_Hero};
     manager.InitHeroWeaponSkillPerk();
+}
+
+// A boss raid starts the hero below the middle of a walled arena, and a little below the marker elsewhere.
+Vec2 InGameBase::HeroStartPosition() const {
+    const Vec2 marker = m_HeroStartPos ? m_HeroStartPos->Position() : Vec2{0, 0};
+    if (GameDataManager::getInstance().m_GameMode != GameMode::BossRaid) return marker;
+    const MapControllerGenerate* map = GetMapController();
+    if (map && map->m_MapExpandType == MapExpandType::Square)
+        return {0, -0.25f * std::abs(wallTopPos.y - wallBotPos.y)};
+    return {marker.x, marker.y - kBossRaidStartDrop};
 }
 
 void InGameBase::OnHeroDeath() {

@@ -304,6 +304,7 @@ private:
     ItemDropController* SpawnDrop(const Prefab<>& prefab, Vec2 position);
     const Prefab<>& ItemDropPrefab(RewardType type) const;
     void OnHeroDeath();
+    Vec2 HeroStartPosition() const;
     void UpdateBossBar();
     bool ChooseDefendConfig();
 
