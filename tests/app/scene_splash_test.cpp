@@ -10,10 +10,12 @@
 #include "data/enums/game_mode.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
+#include "data/save/user_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
 #include "platform/data_folder.h"
 #include "platform/remote_config.h"
+#include "run/state/game_data_manager.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -128,6 +130,19 @@ TEST_F(SceneSplashTest, ASavedRunOpensInTheSceneOfItsMode) {
     EXPECT_FALSE(IsShown("PopupMessage/BtnRight"));
     EXPECT_TRUE(SceneConfig::getInstance().m_ContinueRequestExist);
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_ENDLESS; }));
+}
+
+TEST_F(SceneSplashTest, ASavedRunIsOfferedWithItsHeroAndForgottenWhenDeclined) {
+    UserData::SaveIsFinishTut(true);
+    DBHelper::PersitGameData();
+    GamePlayerPrefs::SaveCurMissionStats(R"({"game_mode": 0, "hero_uid": "hero-9", "cur_act": 2, "level": 4})");
+    m_Backend.Answer(200, "{}");
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage/BtnLeft"));
+    EXPECT_EQ(GamePlayerPrefs::GetCurHeroID(), "hero-9");
+    EXPECT_EQ(GameDataManager::getInstance().m_Level, 4);
+    Tap("PopupMessage/BtnLeft");
+    EXPECT_EQ(GamePlayerPrefs::GetCurMissionStats(), "");
 }
 
 TEST_F(SceneSplashTest, TheClockStopsTrustingTheServerWhileTheAppIsAway) {
