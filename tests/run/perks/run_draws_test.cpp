@@ -2,8 +2,11 @@
 #include "data/catalogue/loot/db_treasure.h"
 #include "data/catalogue/worlds/trap_spawn_config.h"
 #include "data/config/db_mediation.h"
+#include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
+#include "engine/reflect/json.h"
 #include "run/perks/blessing.h"
+#include "run/treasure/treasure_utils.h"
 #include "run_perks_fixture.h"
 
 namespace {
@@ -67,6 +70,22 @@ TEST_F(RunDrawsTest, ATreasureIsDrawnByWeightOnlyWhileItsAdBoxMayShow) {
     int first = 0;
     for (int draw = 0; draw < 2000; ++draw) first += Run().CanShowTreasure()->id == 1;
     EXPECT_NEAR(first, 1100, 80) << "the first row also wins a draw equal to its weight";
+}
+
+TEST_F(RunDrawsTest, AnOpenedTreasureHoldsAPerkOnOfferOrTheWorldsAmountOfItsItem) {
+    const auto open = [](std::string_view row, int world) {
+        return TreasureUtils::OpenTreasure(FromJson<DBTreasure>(row), world);
+    };
+    const std::string_view gold = R"({"item": "Gold", "worlds": [0, 300, 350]})";
+    EXPECT_EQ(open(gold, 2)->offer->gold, 350);
+    EXPECT_EQ(open(gold, 3)->offer->gold, 0) << "beyond the list";
+    EXPECT_FALSE(open(gold, 1)->perk);
+
+    Run().LoadAllPerksData();
+    EXPECT_EQ(open(R"({"item": "Perk"})", 1)->perk->m_PerkName, PerkType::Gold) << "nothing on offer yet";
+    Run().RefreshListPerks();
+    const auto perk = open(R"({"item": "Perk"})", 1)->perk;
+    EXPECT_TRUE(PerkRules::Contains(Run().m_ListPerksForLevelUp, perk->m_PerkName));
 }
 
 TEST_F(RunDrawsTest, ABlessingIsReadOnceAndAnUnreadableOneIsNotKept) {

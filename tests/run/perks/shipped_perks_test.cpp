@@ -1,8 +1,11 @@
+#include "data/catalogue/loot/db_treasure.h"
 #include "data/catalogue/perks/perks.h"
+#include "data/rewards/offer_data.h"
 #include "engine/render/sprite.h"
 #include "foundation/text/language_utils.h"
 #include "run/perks/perk_rules.h"
 #include "run/state/game_data_manager.h"
+#include "run/treasure/treasure_utils.h"
 #include "support/data_test.h"
 
 namespace {
@@ -47,6 +50,19 @@ TEST_F(ShippedPerksTest, TheMagnetBlessingWidensThePickUpRangeMoreAtEachLevel) {
     EXPECT_GE(magnet->stats.size(), 3u) << "two levels for ads and at least one for rubies";
     EXPECT_TRUE(std::ranges::is_sorted(magnet->stats, std::ranges::less_equal()));
     EXPECT_GT(magnet->stats.front(), 0);
+}
+
+TEST_F(ShippedPerksTest, EveryHiddenTreasureHoldsSomethingInTheFirstWorlds) {
+    GameDataManager::getInstance().LoadAllPerksData();
+    const auto treasures = DBHelper::GetList<DBTreasure>();
+    ASSERT_FALSE(treasures.empty());
+    for (const auto& treasure : treasures) {
+        for (int world = 1; world <= 3; ++world) {
+            const auto prize = TreasureUtils::OpenTreasure(*treasure, world);
+            EXPECT_TRUE(prize->perk || (prize->offer && prize->offer->CountItems() > 0))
+                << treasure->item << " " << world;
+        }
+    }
 }
 
 }  // namespace
