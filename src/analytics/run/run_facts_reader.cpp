@@ -1,10 +1,12 @@
 #include "analytics/run/run_facts_reader.h"
 
 #include "data/catalogue/perks/perk_model.h"
+#include "data/catalogue/worlds/room_model.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/game_play_count_model.h"
+#include "enemies/waves/enemy_round_controller.h"
 #include "run/state/game_data_manager.h"
 
 namespace RunFactsReader {
@@ -70,9 +72,10 @@ RoomHealth RoomHealthOf(const HeroController& /*hero*/) {
     return {};
 }
 
-Zone ZoneOf(const EnemyRoundController& /*zone*/) {
-    // TODO(run): the world of m_MissionData, m_ZoneNumber and the IS_LAST_ROUND flag of m_ZoneData.
-    return {};
+Zone ZoneOf(const EnemyRoundController& zone) {
+    return {.world = zone.m_MissionData ? zone.m_MissionData->m_WorldID : 0,
+            .number = zone.m_ZoneNumber,
+            .isLastRound = zone.m_ZoneData && zone.m_ZoneData->IS_LAST_ROUND};
 }
 
 }  // namespace RunFactsReader

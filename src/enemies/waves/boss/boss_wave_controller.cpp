@@ -1,0 +1,62 @@
+#include "enemies/waves/boss/boss_wave_controller.h"
+
+#include "enemies/waves/enemy_subwave_controller.h"
+#include "engine/time/time.h"
+#include "run/core/in_game_manager.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+
+bool BossWaveController::IsSkipped() const {
+    return IS_SKIP_BOSS || GameDataManager::getInstance().m_GameplayType == PlayType::Defense;
+}
+
+void BossWaveController::ScheduleWave() {
+    const float start = m_EnemyWaveData->m_StartTime;
+    m_StartRoutine = StartRoutine(IScheduleStartWave(start));
+    if (!IsSkipped()) m_WarningRoutine = StartRoutine(IScheduleShowWarning(start - 5));
+}
+
+// TODO(enemies): the run screen's boss banner, UIBossWarning.ShowWarningBoss, outside the skip case.
+void BossWaveController::ShowWarning() {}
+
+void BossWaveController::StartWave() {
+    SetActive(true);
+    if (IsSkipped()) {
+        FinishWave();
+        return;
+    }
+    CallIfSet(m_OnStart, *this);
+    m_Activated = true;
+    m_Completed = false;
+    m_CurSubwaveIndex = 0;
+    SetupCamera(false);
+    StopRoutine(m_WarningRoutine);
+    HideWarning();
+    GameDataManager::getInstance().m_TimeBossAppear = Time::Now();
+    // TODO(enemies): the mid-boss music before the mission's last round, the boss music in it.
+    StartSubwaves();
+    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    if (scene) scene->ToFightBossMode();
+    // TODO(enemies): on maps that are not walled all round, the arena fence placed over the hero and raised.
+    BeginSpawn();
+    if (scene) scene->ShowBossesHPBar();
+}
+
+void BossWaveController::FinishWave() {
+    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    if (scene) scene->ClearBoss();
+    if (!IsSkipped()) {
+        if (scene) {
+            scene->ClearEnemyBullets();
+            scene->ForceDisableAllPoison();
+        }
+        // TODO(enemies): the fence gives its experience and comes down.
+        GameDataManager& run = GameDataManager::getInstance();
+        run.m_TimeBossFought.push_back(Time::Now() - run.m_TimeBossAppear);
+    }
+    m_Completed = true;
+    for (const Ref<EnemySubwaveController>& subwave : m_ListSubwave) {
+        if (subwave) subwave->m_IsCompleted = true;
+    }
+    CallIfSet(m_OnFinish);
+}

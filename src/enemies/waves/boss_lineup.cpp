@@ -1,0 +1,149 @@
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/enemies/zombie_model.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "enemies/waves/boss/boss_fence.h"
+#include "enemies/waves/enemy_group_controller.h"
+#include "enemies/waves/enemy_round_controller.h"
+#include "enemies/waves/enemy_subwave_controller.h"
+#include "foundation/text/formulas.h"
+#include "run/core/in_game_manager.h"
+#include "run/map/map_controller_generate.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+struct BossStats {
+    float hp, ranged, melee, speed;
+};
+
+using StatCurve = float (*)(float, int);
+
+StatCurve TimeCurve(TimeMode mode) {
+    switch (mode) {
+        case TimeMode::Minutes15:
+            return GameUtils::CalcStatByTime15;
+        case TimeMode::Minutes8:
+            return GameUtils::CalcStatByTime8;
+        case TimeMode::Minutes3:
+            return GameUtils::CalcStatByTime3;
+        case TimeMode::Minutes6:
+            return GameUtils::CalcStatByTime6;
+        case TimeMode::Minutes9:
+            return GameUtils::CalcStatByTime9;
+        default:
+            return nullptr;
+    }
+}
+
+// A boss's stats come from its row, not from the mob caches: no speed curve, and no Defense speed factor.
+BossStats StatsOf(const ZombieModel& kind, int minute, int round) {
+    GameDataManager& run = GameDataManager::getInstance();
+    if (run.m_GameMode == GameMode::Endless) {
+        const auto grow = [&](float base) {
+            return GameUtils::CalcStatEndlessTime(GameUtils::CalcStatEndlessRound(base, round), minute);
+        };
+        return {grow(kind.m_HP), grow(kind.m_DamShot), grow(kind.m_DamMelee), kind.m_MoveSpeed};
+    }
+
+    const float scale = run.CalcEnemyScaleState();
+    BossStats stats{scale * kind.m_HP, scale * kind.m_DamShot, scale * kind.m_DamMelee, kind.m_MoveSpeed};
+    const Shared<RoomModel> mission = run.GetCurMission();
+    if (const StatCurve curve = mission ? TimeCurve(mission->m_TimeMode) : nullptr) {
+        stats.hp = curve(stats.hp, minute);
+        stats.ranged = curve(stats.ranged, minute);
+        stats.melee = curve(stats.melee, minute);
+    }
+
+    const auto stronger = [&stats] {
+        stats.hp = GameUtils::CalcEnemyPowerChallenge(stats.hp);
+        stats.ranged = GameUtils::CalcEnemyPowerChallenge(stats.ranged);
+        stats.melee = GameUtils::CalcEnemyPowerChallenge(stats.melee);
+    };
+    if (run.m_GameMode == GameMode::Challenge) {
+        if (run.m_EnemyMoveFaster) stats.speed = GameUtils::CalcEnemyPowerChallenge(stats.speed);
+        if (run.m_StrongerEnemies) stronger();
+    } else if (run.m_GameMode == GameMode::DailyChallenge) {
+        const DailyChallengeDisadvantage handicap = run.m_DailyChallengeDisadvantage;
+        if (handicap == DailyChallengeDisadvantage::Challenge1) {
+            stats.speed = GameUtils::CalcEnemyPowerChallenge(stats.speed);
+        } else if (handicap == DailyChallengeDisadvantage::Challenge2 ||
+                   handicap == DailyChallengeDisadvantage::Challenge3) {
+            stronger();
+            stats.speed = GameUtils::CalcEnemyPowerChallenge(stats.speed);
+        }
+    }
+
+    if (run.m_GameMode == GameMode::StoryMode || run.m_GameMode == GameMode::Challenge) {
+        const RoundScales::ForRank rank = run.GetRoundScales(kind.m_EnemyRank);
+        stats.hp *= rank.hp;
+        stats.ranged *= rank.damage;
+        stats.melee *= rank.damage;
+        stats.speed *= rank.moveSpeed;
+    }
+    return stats;
+}
+
+void SetStats(EnemyGroupController& group, int minute, int round) {
+    const BossStats stats = group.m_EnemyData ? StatsOf(*group.m_EnemyData, minute, round) : BossStats{0, 0, 0, 0};
+    group.SetHPSpawn(stats.hp);
+    group.SetDmgShootSpawn(stats.ranged);
+    group.SetDmgMeleeSpawn(stats.melee);
+    group.SetMoveSpeedSpawn(stats.speed);
+}
+
+}  // namespace
+
+void EnemySubwaveController::SpawnBoss() {
+    InGameManager& manager = InGameManager::getInstance();
+    if (!manager.CAN_SPAWN_ENEMY) return;
+    GameDataManager& run = GameDataManager::getInstance();
+    const MapControllerGenerate* map = m_CurZone ? m_CurZone->m_MapController.Get() : nullptr;
+    const bool square = map && map->m_MapExpandType == MapExpandType::Square;
+
+    // The arena: the walled zone, or the fence that the boss wave raises.
+    Vec2 centre = ZoneMiddle();
+    float width = m_CurZone ? m_CurZone->maxPos.x - m_CurZone->minPos.x : 0;
+    if (!square && map && map->m_BossFence) {
+        const BossFence& fence = *map->m_BossFence;
+        centre = fence.m_CenterPos;
+        width = fence.m_IsCircularFence ? 2.0f * static_cast<float>(fence.m_CircularRadius) : 2 * fence.m_HalfWidth;
+    }
+    SetPosition(centre);
+
+    const int count = static_cast<int>(m_ListGroupZombie.size());
+    if (count == 0) return;
+    const InGameBase* scene = manager.GetCurrentGameBase();
+    const int minute = static_cast<int>((scene ? scene->GetTimer() : 0) / 60) + 1;
+    const int round = run.m_CurRound + 1;
+    const float spacing = width / static_cast<float>(count + 1);
+    const float left = centre.x - width / 2;
+    const Vec2 heroPos = manager.m_Hero ? manager.m_Hero->Position() : Vec2{0, 0};
+
+    const auto place = [&](EnemyGroupController& group, Vec2 at) {
+        if (run.m_GameplayType == PlayType::Defense && square) at = RandomPositionSquare(heroPos, 0, 8, false).first;
+        group.SetPosition(at);
+        group.StartSpawn(true);
+    };
+
+    const bool dualBosses = (run.m_GameMode == GameMode::Challenge && run.m_DualBosses) ||
+                            (run.m_GameMode == GameMode::DailyChallenge &&
+                             run.m_DailyChallengeDisadvantage == DailyChallengeDisadvantage::Challenge3);
+    // A copy: placing may reach back into the list.
+    const std::vector<Ref<EnemyGroupController>> groups = m_ListGroupZombie;
+    if (dualBosses && count == 1) {
+        const Ref<EnemyGroupController> group = groups.front();
+        if (!group) return;
+        SetStats(*group, minute, round);
+        for (int k = 1; k <= 2; ++k) {
+            if (group) place(*group, {left + width / 3 * static_cast<float>(k), centre.y});
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const Ref<EnemyGroupController>& group = groups[i];
+        if (!group) continue;
+        SetStats(*group, minute, round);
+        place(*group, {left + spacing * static_cast<float>(i + 1), centre.y});
+    }
+}
