@@ -29,12 +29,12 @@ float GameDataManager::GetGoldValue(GoldDropType type) const {
 
 // The hero's bonus only ever adds.
 void GameDataManager::CollectCoin(float value) {
-    const HeroModel* hero = HeroStatsInPlay();
-    const float bonus = hero ? hero->m_Stat_BonusGold + hero->m_Stat_BonusGoldEquipment : 0;
+    const HeroModel* stats = HeroStatsInPlay();
+    const float bonus = stats ? stats->m_Stat_BonusGold + stats->m_Stat_BonusGoldEquipment : 0;
     m_CoinCollected += value + std::max(0.0f, bonus * value);
     m_GameReward->gold = TruncateToInt(m_CoinCollected);
     m_OnUpdateCoin(m_CoinCollected);
-    // TODO(combat): HeroController::OnHeroCollectGold on the hero in play.
+    if (HeroController* hero = HeroInPlay()) hero->OnHeroCollectGold();
 }
 
 void GameDataManager::CollectEventToken(float value) {
