@@ -4,4 +4,6 @@
 
 void DamFX::StartDamFXHero(HeroController&, EnemyController*, const DamEffectModel&, bool) {}
 
+void DamFX::StartDamFX(EnemyController&, const DamEffectModel&) {}
+
 void DamFX::EndFX() {}

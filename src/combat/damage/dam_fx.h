@@ -13,6 +13,8 @@ public:
     // Starts again when it runs already. The culprit may be none.
     void StartDamFXHero(HeroController& victim, EnemyController* culprit, const DamEffectModel& effect,
                         bool isFromHero);
+    // On an enemy, whose hero's attack is the effect's value.
+    void StartDamFX(EnemyController& victim, const DamEffectModel& effect);
     void EndFX();
 
     DamEffect m_DamEffect = DamEffect::None;

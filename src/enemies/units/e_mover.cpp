@@ -37,7 +37,7 @@ void E_Mover::UpdateFindTargetAttack(bool force) {
     if (!m_TargetAttack) return;
 
     const Vec2 toward = m_TargetAttack->Position() - Position();
-    InGameBase* run = InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+    InGameBase* run = GetIngameBase();
     const bool leashed = GameDataManager::getInstance().m_GameplayType != PlayType::Defense && !IsBoss() && run &&
                          run->CheckAllowRelocate();
     if (leashed && SqrLength(toward) > m_SqrMaxDistance) SetPosition(run->RelocateEnemy(*this));

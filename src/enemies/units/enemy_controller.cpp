@@ -12,6 +12,8 @@
 #include "foundation/events/notification_key.h"
 #include "foundation/util/simple_log.h"
 #include "run/core/in_game_manager.h"
+#include "run/map/map_controller_generate.h"
+#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -118,9 +120,22 @@ void EnemyController::ResetData() {
     EndFreezing();
     if (m_HitBox) m_HitBox->SetActive(true);
     if (m_RigidBody) m_RigidBody->SetSimulated(true);
-    // TODO(run): with m_SpawnOutsideBound on a walled map, the main collider ignores the map's walls.
+    if (m_ZombieData->m_SpawnOutsideBound) IgnoreMapWalls();
     UpdateRenderOrder();
     CancelInvoke("ForceDie");
+}
+
+InGameBase* EnemyController::GetIngameBase() {
+    return InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+}
+
+void EnemyController::IgnoreMapWalls() {
+    const InGameBase* run = GetIngameBase();
+    const MapControllerGenerate* map = run ? run->GetMapController() : nullptr;
+    if (!map || map->m_MapExpandType == MapExpandType::Infinity || !m_Collider) return;
+    for (const Ref<Node>& wall : {map->m_WallTop, map->m_WallBottom, map->m_WallLeft, map->m_WallRight}) {
+        if (const Ref<Collider> solid = wall ? wall->Get<Collider>() : Ref<Collider>()) m_Collider->Ignore(*solid);
+    }
 }
 
 void EnemyController::SetHPShield(float shieldHP, float shieldAbsorbtion) {

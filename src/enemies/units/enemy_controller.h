@@ -122,6 +122,8 @@ public:
     virtual void OnCameraZoom() {}
     virtual void DoAnimMove() {}
 
+    // The run's scene, or none outside a run.
+    static InGameBase* GetIngameBase();
     bool IsDying() const { return m_CurrentState == ZombieState::Die; }
     bool IsBoss() const { return m_ZombieData->IsBoss(); }
     bool IsMob() const { return m_ZombieData->m_EnemyRank == EnemyRank::Mob; }
@@ -231,6 +233,8 @@ protected:
     void SetColliders(bool enabled);
     void ShowVisuals(bool show);
     void StopDeathRoutines();
+    // For an enemy that may walk outside a walled map.
+    void IgnoreMapWalls();
 
     RoutineHandle m_SlowRoutine, m_KnockbackRoutine, m_ExpireRoutine, m_AppearRoutine, m_ImmortalRoutine,
         m_DelayImmortalRoutine;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/pools/game_prefab_manager.h"
+#include "combat/damage/dam_fx.h"
+#include "combat/damage/text_dmg_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_hp_shield.h"
@@ -88,15 +90,13 @@ void EnemyController::UpdateGetDamEffect(float dam, bool isCrit) {
     InGameManager& run = InGameManager::getInstance();
     if (Time::Now() <= run.m_NextSpawnTime && !isCrit) return;
     run.m_NextSpawnTime = Time::Now() + kNumberInterval;
-    // TODO(combat): spawn TextDMGEffect with -dam at m_TextDamSpawner, critical when isCrit, once numbers exist.
-    (void)dam;
+    TextDMGEffect::Spawn(GetTextFXPosition(), -dam, isCrit, false);
 }
 
 void EnemyController::HealEnemy(float value, bool showText) {
     m_HP = std::min(m_HP + value, m_HP_Original);
     m_OnHPUpdated(*this);
-    // TODO(combat): with showText, a number of +trunc(value) at GetTextFXPosition, once numbers exist.
-    (void)showText;
+    if (showText) TextDMGEffect::Spawn(GetTextFXPosition(), std::trunc(value), false, false);
 }
 
 float EnemyController::GetHPRatio() const {
@@ -131,13 +131,24 @@ void EnemyController::ApplyHarmfulEffects(const std::vector<DamEffectModel>& eff
     }
 }
 
+// One visual per kind of effect: a second effect of a kind restarts the one attached. Its ticks are its own work.
 void EnemyController::ApplyDmgEffect(const DamEffectModel& effect) {
-    // TODO(combat): restart the attached DamFX of this type, or attach one from GetPrefabDamFX, once damage over time
-    // exists; the ticking damage is the visual's own work.
-    (void)effect;
+    for (const Ref<DamFX>& attached : m_ListAppliedDamFX) {
+        if (attached && attached->m_DamEffect == effect.m_Type) return attached->StartDamFX(*this, effect);
+    }
+    const Prefab<DamFX> prefab = GamePrefabManager::getInstance().GetPrefabDamFX(effect.m_Type).As<DamFX>();
+    if (!prefab) return;
+    const Ref<DamFX> visual = prefab.Spawn(Position(), 0, &GetNode());
+    if (!visual) return;
+    visual->GetNode().SetLocalScale(prefab->GetNode().LocalScale());
+    m_ListAppliedDamFX.push_back(visual);
+    visual->StartDamFX(*this, effect);
 }
 
 void EnemyController::RemoveListDamFX() {
-    // TODO(combat): EndFX on each attached visual, and back to its pool.
-    m_ListAppliedDamFX.clear();
+    for (const Ref<DamFX>& attached : std::exchange(m_ListAppliedDamFX, {})) {
+        if (!attached) continue;
+        attached->EndFX();
+        Pool::Despawn(attached->GetNode());
+    }
 }

@@ -1,6 +1,7 @@
 #include "enemies/units/zombie_dam_box.h"
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_hitbox_controller.h"
 #include "data/config/game_config_manager.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
@@ -32,22 +33,34 @@ bool ZombieDamBox::OwnerAlive() const {
 }
 
 void ZombieDamBox::OnCollisionEnter(const Collision& collision) {
+    Touch(collision.other);
+}
+
+void ZombieDamBox::OnCollisionExit(const Collision& collision) {
+    Leave(collision.other);
+}
+
+void ZombieDamBox::Touch(const Collider& other) {
     if (!OwnerAlive()) return;
-    const Collider& other = collision.other;
     if (other.HasTag("Hero")) {
         if (const Ref<HeroController> hero = other.GetNode().GetInParents<HeroController>()) {
             m_Hero = hero;
             m_AllowHit = true;
         }
     }
-    // TODO(combat): a collider tagged "HeroIllusion" with a HeroIllusionHitboxController becomes m_Illusion and arms
-    // the box, once decoys exist.
+    if (other.HasTag("HeroIllusion")) {
+        if (const Ref<HeroIllusionHitboxController> illusion = other.Get<HeroIllusionHitboxController>()) {
+            m_Illusion = illusion;
+            m_AllowHit = true;
+        }
+    }
 }
 
-void ZombieDamBox::OnCollisionExit(const Collision& collision) {
-    const Collider& other = collision.other;
+void ZombieDamBox::Leave(const Collider& other) {
     if (other.HasTag("Hero") && m_Hero && other.GetNode().GetInParents<HeroController>() == m_Hero) m_Hero = nullptr;
-    // TODO(combat): the decoy in contact leaves, once decoys exist.
+    if (other.HasTag("HeroIllusion") && other.IsActive() && m_Illusion &&
+        other.Get<HeroIllusionHitboxController>() == m_Illusion)
+        m_Illusion = nullptr;
 }
 
 void ZombieDamBox::Update() {
@@ -83,6 +96,12 @@ void ZombieDamBox::HurtHero() {
 }
 
 void ZombieDamBox::HurtIllusion() {
-    // TODO(combat): drop a decoy whose object is switched off; else the same hit goes to its DoHittedByEnemies with
-    // the owner, and the box disarms.
+    if (!m_Illusion) return;
+    if (!m_Illusion->IsActive()) {
+        m_Illusion = nullptr;
+        return;
+    }
+    if (!OwnerAlive()) return;
+    m_Illusion->DoHittedByEnemies(MakeHit(), m_ZombieController.Get());
+    m_AllowHit = false;
 }

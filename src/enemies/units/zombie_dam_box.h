@@ -25,8 +25,11 @@ public:
 
     void OnCreate() override;
     void Update() override;
+    // The hero's body is a solid; a decoy's hit box may be a trigger.
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override { Touch(other); }
+    void OnTriggerExit(Collider& other) override { Leave(other); }
 
     Ref<EnemyController> m_ZombieController;
     Ref<Collider> m_Collider;
@@ -42,6 +45,8 @@ public:
     bool m_AllowHit = false;  // armed: this frame may hurt
 
 private:
+    void Touch(const Collider& other);
+    void Leave(const Collider& other);
     void HurtHero();
     void HurtIllusion();
     DamModel MakeHit() const;

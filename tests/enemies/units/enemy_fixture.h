@@ -16,7 +16,9 @@
 // A run with the shipped catalogue and enemy templates, and a hero standing at the origin for enemies to chase.
 class EnemyTest : public ShippedDataTest {
 protected:
-    EnemyTest() {
+    EnemyTest() { CreateHero(); }
+
+    void CreateHero() {
         Node& node = Node::Create("Hero");
         node.SetTag("Hero");
         node.SetLayer(Layers::Hero);
