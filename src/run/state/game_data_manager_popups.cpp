@@ -6,6 +6,10 @@ namespace {
 constexpr float kChestDelay = 0.2f;
 constexpr float kInstantPerkDelay = 0.5f;
 
+bool OpensAPopup(PopupPerkType type) {
+    return type >= PopupPerkType::PerkStart && type <= PopupPerkType::PerkInstant;
+}
+
 bool IsLevelUp(const PopupPerkOrderData& order) {
     return order.type == PopupPerkType::PerkLevelUp;
 }
@@ -30,30 +34,25 @@ void GameDataManager::DequeueOrder() {
         if (m_GameMode == GameMode::Endless && InGameManager::IS_ENDLESS_TRANSITIONING) return;
         const PopupPerkOrderData order = m_PopupPerkOrder.front();
         m_PopupPerkOrder.pop_front();
+        if (!OpensAPopup(order.type)) continue;
+        InGameManager::IS_SHOWING_POPUP_PERK = true;
         switch (order.type) {
             case PopupPerkType::PerkStart:
-                InGameManager::IS_SHOWING_POPUP_PERK = true;
                 // TODO(run): PopupPerkStart::getInstance().Show with OnStartPerkClosed as its close callback.
-                return CallFunc(0, false, [this] { ClosePopup(Bind(this, &GameDataManager::OnStartPerkClosed)); });
+                return CallFunc(0, false, [this] { ClosePopup([this] { OnStartPerkClosed(); }); });
             case PopupPerkType::PerkLevelUp:
-                InGameManager::IS_SHOWING_POPUP_PERK = true;
                 return m_DoLevelUp();
             case PopupPerkType::PerkChest:
-                InGameManager::IS_SHOWING_POPUP_PERK = true;
                 // TODO(run): PopupLuckyWheel::Show with order.data.is_from_boss and order.data.chest_number, and
                 // DequeueOrder as its close callback.
-                return CallFunc(kChestDelay, false, [this] { ClosePopup(Bind(this, &GameDataManager::DequeueOrder)); });
+                return CallFunc(kChestDelay, false, [this] { ClosePopup([this] { DequeueOrder(); }); });
             case PopupPerkType::PerkGoldChest:
-                InGameManager::IS_SHOWING_POPUP_PERK = true;
                 // TODO(run): PopupLuckyWheel::ShowGold, with DequeueOrder as its close callback.
-                return CallFunc(kChestDelay, false, [this] { ClosePopup(Bind(this, &GameDataManager::DequeueOrder)); });
+                return CallFunc(kChestDelay, false, [this] { ClosePopup([this] { DequeueOrder(); }); });
             case PopupPerkType::PerkInstant:
-                InGameManager::IS_SHOWING_POPUP_PERK = true;
-                // TODO(run): PopupPerkInstant::getInstance().Show with OnInstantPerkClosed as its close callback.
-                return CallFunc(kInstantPerkDelay, false,
-                                [this] { ClosePopup(Bind(this, &GameDataManager::OnInstantPerkClosed)); });
             default:
-                break;
+                // TODO(run): PopupPerkInstant::getInstance().Show with OnInstantPerkClosed as its close callback.
+                return CallFunc(kInstantPerkDelay, false, [this] { ClosePopup([this] { OnInstantPerkClosed(); }); });
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "data/catalogue/worlds/db_event.h"
 #include "data/catalogue/worlds/db_world_config.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
@@ -126,6 +127,19 @@ TEST_F(RunStateResetTest, TheHerosExperienceBonusAddsAndNeverTakesAway) {
     EXPECT_EQ(Run().m_InGameEXP, 6);
     hero.m_HeroDataCurrent->m_Stat_EnemyBulletSpeed = 0.8f;
     EXPECT_EQ(GameDataManager::CalcEnemyBulletSpeed(), 0.8f);
+}
+
+TEST_F(RunStateResetTest, AnEventRunStrengthensOnlyHeroesOfTheElementItsEnemiesFear) {
+    DBEvent event;
+    event.data = ShareCopy(DBEVentData{.enemy_v = 2, .v_effect = 0.3});
+    Run().m_CurHero = ShareCopy(HeroModel{});
+    for (const auto [element, bonus] : {std::pair(1, 0.0f), std::pair(2, 0.3f)}) {
+        Run().m_EventAttackBonus = 0;
+        Run().m_CurHero->m_ElementType = element;
+        Run().SetupEventMode(event, EventDifficult::Hard);
+        EXPECT_EQ(std::tuple(Run().m_GameMode, Run().m_EventDifficult, Run().m_EventAttackBonus),
+                  std::tuple(GameMode::Event, EventDifficult::Hard, bonus));
+    }
 }
 
 TEST_F(RunStateResetTest, EachModeHasItsOwnReviveLimit) {
