@@ -1,5 +1,8 @@
 #include "run/scene/in_game_base.h"
 
+#include "data/catalogue/equipment/db_player_equipment.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/loot/gacha_rate.h"
 #include "engine/scene/message_bus.h"
 #include "engine/scene/template.h"
@@ -82,6 +85,21 @@ TEST_F(InGameBaseTest, ABossRaidStartsTheHeroBelowTheMiddle) {
         EXPECT_NEAR(Distance(m_Scene->m_Hero->Position(), c.start), 0, 1e-4f) << EnumName(c.mode);
         m_Scene->m_Hero->GetNode().Destroy();
     }
+}
+
+TEST_F(InGameBaseTest, EquipmentBoughtInARunGoesIntoItsSlot) {
+    const auto buy = [](std::string uid, std::string item) {
+        MessageBus::Post(NotificationKey::OnPurchaseEquipsIngame, {},
+                         {{"equipment", std::vector{DBPlayerEquipmentItem{.uid = uid, .e_name_code = item}}}});
+    };
+    buy("u1", "Mail");
+    buy("u2", "Unknown");
+    MessageBus::Post(NotificationKey::OnPurchaseEquipsIngame, {}, {{"equipment", std::string("nothing")}});
+    ASSERT_TRUE(DBHelper::GetPlayerEquipment());
+    EXPECT_EQ(DBHelper::GetPlayerEquipment()->armor, "u1");
+    buy("u3", "Clogs");
+    EXPECT_EQ(DBHelper::GetPlayerEquipment()->boots, "u3");
+    EXPECT_EQ(DBHelper::GetPlayerEquipment()->armor, "u1");
 }
 
 TEST_F(InGameBaseTest, EnemiesAreCountedFromTheEventHubByRank) {

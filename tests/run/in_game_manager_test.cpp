@@ -44,6 +44,16 @@ TEST_F(InGameManagerTest, APauseHoldsTheRunAndTheCountdownResumesItOnRealTime) {
     EXPECT_FALSE(hero.IS_PAUSE);
 }
 
+TEST_F(InGameManagerTest, ANewRunSceneEndsAPauseLeftFromBefore) {
+    InGameManager::PauseGame();
+    m_Scene->GetNode().Destroy();
+    RunFrames();
+    ASSERT_TRUE(InGameManager::IS_PAUSE);
+    m_Scene = Node::Create("Run").Add<InGameBase>();
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(InGameManagerTest, APauseDuringTheCountdownStopsItUntilTheNextResume) {
     MakeHero();
     m_Scene->m_IsStartMission = true;

@@ -24,6 +24,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "events/season/season_event_utils.h"
 #include "foundation/effects/animation_hash_utils.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/loaders/templates.h"
@@ -252,8 +253,9 @@ void InGameBase::StartMission() {
         }
         const bool event = run.m_GameMode == GameMode::Event;
         if (ui.m_LayoutEventItemCollected) ui.m_LayoutEventItemCollected->SetActive(event);
-        // TODO(run): the mark of a bought double season token, once the season event's purchases are read.
-        if (ui.m_IcHasBoughtX2Token) ui.m_IcHasBoughtX2Token->SetActive(false);
+        if (ui.m_IcHasBoughtX2Token) {
+            ui.m_IcHasBoughtX2Token->SetActive(event && SeasonEventUtils::IsBoughtX2SeasonEventToken());
+        }
     }
     m_BlessingAvailable = !run.m_IsFirstTimePlay || IS_TEST_MAP;
     if (mainGameUI) {
