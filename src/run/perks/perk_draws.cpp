@@ -53,7 +53,7 @@ PerkList GameDataManager::GetRandomPerkForLevelUp(int worldId, int count, const 
 PerkList GameDataManager::GetRandomPerkList(int count) {
     PerkList perks = GetAllPerkCanSelect();
     MyUtils::MixRandom(perks);
-    perks.resize(std::clamp<size_t>(count, 0, perks.size()));
+    perks.resize(std::clamp(count, 0, static_cast<int>(perks.size())));
     return perks;
 }
 

@@ -122,6 +122,7 @@ TEST_F(PerkOffersTest, TheOffersAndTestListsNeedAHeroInPlay) {
     Run().RefreshListPerks();
     EXPECT_EQ(GameDataManager::GetRandomPerkList(4).size(), 4u);
     EXPECT_EQ(GameDataManager::GetRandomPerkList(99).size(), Run().m_ListAllPerks.size());
+    EXPECT_TRUE(GameDataManager::GetRandomPerkList(-1).empty());
 }
 
 }  // namespace
