@@ -342,6 +342,29 @@ TEST_F(InGameBaseTest, TheFirstReviveAloneBoostsAttackAndRaisesTheMostHitPoints)
     }
 }
 
+TEST_F(InGameBaseTest, ARespawnedHeroWaitsOneSecondBeforeTheRunMovesOn) {
+    MakeHero();
+    StartStoryRun(2);
+    MessageBus::Post(NotificationKey::OnHeroRespawn);
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    EXPECT_EQ(m_Scene->m_TimerResume, 1);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+}
+
+TEST_F(InGameBaseTest, DoubleSpeedNeedsTheUnlimitedSpeedUpOrAnAdvertOfThisRun) {
+    StartStoryRun(2);
+    m_Scene->OnClickSpeedUp();  // the offer is declined
+    EXPECT_EQ(std::tuple(m_Scene->IS_X2_SPEED, Time::Scale(), InGameManager::IS_PAUSE), std::tuple(false, 1.0f, false));
+    Run().m_SpeedUpAdWatched = true;
+    m_Scene->OnClickSpeedUp();
+    EXPECT_EQ(std::tuple(m_Scene->IS_X2_SPEED, Time::Scale()), std::tuple(true, 2.0f));
+    m_Scene->OnClickSpeedUp();
+    EXPECT_EQ(std::tuple(m_Scene->IS_X2_SPEED, Time::Scale()), std::tuple(false, 1.0f));
+}
+
 TEST_F(InGameBaseTest, ADeathWithoutARevivesLosesTheRunAfterTwoSeconds) {
     HeroController& hero = MakeHero();
     StartStoryRun(3);
