@@ -11,7 +11,6 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/prefab.h"
 #include "foundation/util/scene_utils.h"
 #include "run/core/in_game_manager.h"
@@ -146,14 +145,14 @@ void HeroController::ResetData() {
     m_TowardDirect = MoveDirect::Right;
     m_DamHistory = {};
     m_ZombieSortType = ZombieSortType::Distance;
-    PlayParticles(m_BloodOnHitted, false);
+    PlayFX(m_BloodOnHitted, false);
     SetOriginalStat();
     if (m_HeroData) m_HeroDataCurrent = m_HeroData->Clone();
     m_GoldATKStacks = m_GoldArmorStacks = 0;
     CanAttackMark(false);
     HandleStateChanged(HeroState::Idle);
-    PlayParticles(m_FXSpeedUp, false);
-    PlayParticles(m_FXHPUp, false);
+    PlayFX(m_FXSpeedUp, false);
+    PlayFX(m_FXHPUp, false);
     RemoveListDamFX();
     m_CountTimeDefenseDmg = 0;
 }
@@ -203,8 +202,8 @@ void HeroController::StopControl() {
     if (m_CurrentState == HeroState::Die) return;
     DoIdle(true);
     m_CanHitted = m_CanControl = false;
-    PlayParticles(m_FXSpeedUp, false);
-    PlayParticles(m_FXHPUp, false);
+    PlayFX(m_FXSpeedUp, false);
+    PlayFX(m_FXHPUp, false);
     CanAttackMark(false);
     if (m_HeroControlEventHandler) m_HeroControlEventHandler->StopControl();
     ShowUIInfo(false);
@@ -334,12 +333,13 @@ void HeroController::ShowMovingDirector(bool show) {
     if (m_MovingDirector) m_MovingDirector->SetActive(show);
 }
 
-void HeroController::PlayParticles(const Ref<ParticleSystem>& particles, bool play) {
-    if (!particles) return;
-    if (play) {
-        particles->GetNode().SetActive(true);
-        particles->Play();
-    } else {
-        particles->Stop();
-    }
+void HeroController::PlayFX(const Ref<Rig>& fx, bool play, const char* animation, bool loop) {
+    if (!fx) return;
+    fx->GetNode().SetActive(play);
+    if (!play || !fx->HasAnimation(animation)) return;
+    TrackEntry& entry = fx->Set(0, animation, loop);
+    // A burst goes away once it has played.
+    if (!loop) entry.OnComplete([node = Ref<Node>(fx->GetNode())] {
+        if (node) node->SetActive(false);
+    });
 }

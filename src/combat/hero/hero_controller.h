@@ -30,7 +30,6 @@ class HeroHitboxController;
 class HeroReviveFX;
 class HeroSkillController;
 class InGameBase;
-class ParticleSystem;
 class RadiationFollowSkill;
 class RadiationSeparateSkill;
 class Rig;
@@ -339,10 +338,11 @@ public:
     Ref<CharacterBubbleChat> m_BubbleChat;
     Ref<CharacterTutorialChat> m_TutorialChat;
     Ref<Node> m_TextDamSpawner;
-    Ref<ParticleSystem> m_FXHPUp;
-    Ref<ParticleSystem> m_FXSpeedUp;
-    Ref<ParticleSystem> m_IceSlowEffect;
-    Ref<ParticleSystem> m_BloodOnHitted;
+    // Effects: each plays while its node is on.
+    Ref<Rig> m_FXHPUp;
+    Ref<Rig> m_FXSpeedUp;
+    Ref<Rig> m_IceSlowEffect;
+    Ref<Rig> m_BloodOnHitted;
     Ref<Rig> m_Magnet;
     Ref<Rig> m_LevelUpAnimation;
     Ref<Rig> m_SkeletonAnim;
@@ -391,7 +391,8 @@ private:
     void TakeDamage(float damage);
     void ResetBloodScreen();
     void FollowHalfHP();
-    void PlayParticles(const Ref<ParticleSystem>& particles, bool play);
+    // Shows the effect and plays its animation from the start, or hides it.
+    static void PlayFX(const Ref<Rig>& fx, bool play, const char* animation = "animation", bool loop = true);
     RadiationFollowSkill* RadiationIdleSkill();
     RadiationSeparateSkill* RadiationSeparate(EquipmentPerkSkill name, Ref<RadiationSeparateSkill>& cache);
     void AddKillStack(float perkValue, float& liveValue, float base, int stacks);

@@ -219,17 +219,11 @@ void HeroController::DoDance() {
 }
 
 void HeroController::DoMagnetFX() {
-    if (!m_Magnet) return;
-    m_Magnet->GetNode().SetActive(true);
-    m_Magnet->ClearTrack(0);
-    if (m_Magnet->HasAnimation("animation")) m_Magnet->Set(0, "animation");
+    PlayFX(m_Magnet, true, "animation", false);
 }
 
 void HeroController::DoLevelUpFX() {
-    if (!m_LevelUpAnimation) return;
-    m_LevelUpAnimation->GetNode().SetActive(true);
-    m_LevelUpAnimation->ClearTrack(0);
-    if (m_LevelUpAnimation->HasAnimation("Upgrade_Hero")) m_LevelUpAnimation->Set(0, "Upgrade_Hero");
+    PlayFX(m_LevelUpAnimation, true, "Upgrade_Hero", false);
 }
 
 void HeroController::ShowTextBubble(const std::string& txt, float timeLife) {

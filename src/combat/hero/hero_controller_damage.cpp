@@ -17,7 +17,6 @@
 #include "engine/animation/rig.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/text/game_setting.h"
@@ -102,7 +101,7 @@ bool HeroController::DoHittedByEnemies(DamModel damData, EnemyController* zombie
     m_OnHitted(damData);
     AnimHitted();
     if (live.m_HP <= 0) DoDie();
-    if (damage > 0) PlayParticles(m_BloodOnHitted, true);
+    if (damage > 0) PlayFX(m_BloodOnHitted, true, "animation", false);
     Vibrate();
     return true;
 }
@@ -153,7 +152,7 @@ bool HeroController::DoHitted(float dmg, bool /*vibrate*/) {
     if (SHOW_BLOOD) ShowNumber(TextSpawnPosition(), -dmg, false, false);
     AnimHitted();
     if (m_HeroDataCurrent->m_HP <= 0) DoDie();
-    PlayParticles(m_BloodOnHitted, true);
+    PlayFX(m_BloodOnHitted, true, "animation", false);
     // The player's setting decides, whatever the caller asked.
     Vibrate();
     return true;
@@ -348,6 +347,8 @@ void HeroController::DoDie() {
     StopAllRoutines();
     CancelInvokes();
     DoEndImmortal();
+    // The frost goes with the hero; the slow itself is cleared at the respawn.
+    PlayFX(m_IceSlowEffect, false);
 
     SetRespawnPos(Position(), false);
     InGameManager::DoSlowMotionEnd();

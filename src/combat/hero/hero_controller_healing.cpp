@@ -8,7 +8,6 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "data/config/config_values.h"
 #include "enemies/units/enemy_controller.h"
-#include "engine/render/particle_system.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
@@ -210,31 +209,31 @@ void HeroController::ApplyItem(ItemInGame::ItemType itemType) {
 
 Routine HeroController::HPItem() {
     const float step = std::max(kHPItemShare * m_HeroData->m_HP, kHPItemLeast) / kHPItemSteps;
-    PlayParticles(m_FXHPUp, true);
+    PlayFX(m_FXHPUp, true);
     for (int i = 0; i < kHPItemSteps; ++i) {
         SetHPChange(step, true, false);
         if (i + 1 < kHPItemSteps) co_await Seconds(kHPItemEvery);
     }
-    PlayParticles(m_FXHPUp, false);
+    PlayFX(m_FXHPUp, false);
 }
 
 // The buff feeds no speed: the item shows its effect and changes nothing else.
 Routine HeroController::SpeedItem() {
-    PlayParticles(m_FXSpeedUp, true);
+    PlayFX(m_FXSpeedUp, true);
     m_SpeedBuff += kSpeedItemBuff;
     co_await Seconds(kSpeedItemTime);
     m_SpeedBuff = std::max(m_SpeedBuff - kSpeedItemBuff, 0.0f);
-    if (m_SpeedBuff < kSpeedItemBuff) PlayParticles(m_FXSpeedUp, false);
+    if (m_SpeedBuff < kSpeedItemBuff) PlayFX(m_FXSpeedUp, false);
 }
 
 void HeroController::ShowFXHPUp(int /*value*/, float time) {
-    PlayParticles(m_FXHPUp, true);
+    PlayFX(m_FXHPUp, true);
     CancelInvoke("HideFxHpUp");
     Invoke("HideFxHpUp", time, [this] { HideFxHpUp(); });
 }
 
 void HeroController::HideFxHpUp() {
-    PlayParticles(m_FXHPUp, false);
+    PlayFX(m_FXHPUp, false);
 }
 
 bool HeroController::PickupBoomerang() {

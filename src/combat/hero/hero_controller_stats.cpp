@@ -1,7 +1,6 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/config/game_config_manager.h"
-#include "engine/render/particle_system.h"
 #include "foundation/util/simple_log.h"
 #include "run/state/game_data_manager.h"
 
@@ -141,11 +140,11 @@ void HeroController::StartIceSlowDown(float slowTime) {
 
 Routine HeroController::IceSlowDown(float slowTime) {
     m_IsSlowedDown = true;
-    PlayParticles(m_IceSlowEffect, true);
+    PlayFX(m_IceSlowEffect, true, "loop");
     CalcMovingSpeed();
     co_await Seconds(slowTime);
     m_IsSlowedDown = false;
-    PlayParticles(m_IceSlowEffect, false);
+    PlayFX(m_IceSlowEffect, false);
     CalcMovingSpeed();
 }
 
@@ -156,7 +155,7 @@ void HeroController::ResetBuff() {
     StopRoutine(m_ATKRadiationRoutine);
     StopRoutine(m_SpeedRadiationRoutine);
     StopRoutine(m_IceSlowRoutine);
-    PlayParticles(m_IceSlowEffect, false);
+    PlayFX(m_IceSlowEffect, false);
     m_HeroDataCurrent->m_ATKBoostOnGoldCollect = 0;
     m_SpeedBoostGoldCollect = false;
     StopRoutine(m_SpeedGoldRoutine);

@@ -11,7 +11,6 @@
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/prefab.h"
@@ -28,16 +27,17 @@ struct HeroLook {
     float height;  // of the figure, in world units: it sizes the body and the hit box
 };
 
-// TODO(combat): "Heroes/Knight" once the Knight's own figure is drawn.
 constexpr HeroLook kHeroes[] = {
-    {"Knight", "examples/knight", 1.2f},
+    {"Knight", "Heroes/Knight", 1.2f},
 };
 
-ParticleSystem& Particles(Node& parent, std::string_view name, const ParticleSettings& settings, int order) {
-    Node& node = parent.AddChild(name);
-    ParticleSystem& particles = node.Add<ParticleSystem>(settings, order);
+// An effect of the hero's, switched off until it plays.
+Ref<Rig> Effect(Node& parent, std::string_view name, std::string_view rig, Vec2 at, int order) {
+    Node& node = parent.AddChild(name, at);
+    Rig& effect = node.Add<Rig>(rig);
+    effect.SetSortingOrder(order);
     node.SetActive(false);
-    return particles;
+    return effect;
 }
 
 void BuildHero(HeroController& hero, const HeroLook& look) {
@@ -69,11 +69,9 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     hero.m_DefaultAimTarget = node.AddChild("DefaultAimTarget", {1.5f, look.height * 0.45f});
     hero.m_CurAimTarget = hero.m_DefaultAimTarget;
 
-    // An arrow at the feet that points the way the hero walks.
-    Node& director = node.AddChild("MovingDirector", {0, look.height * 0.05f});
-    director.AddChild("Arrow", {0.55f, 0})
-        .Add<SpriteRenderer>("Fx/Shard", 21)
-        .SetColor(Color::Hex(0xfff3dc).WithAlpha(0.8f));
+    // A ring at the feet that points the way the hero walks; the node turns, the rig only pulses.
+    Node& director = node.AddChild("MovingDirector");
+    director.Add<Rig>("Fx/MovingDirector", "idle").SetSortingOrder(21);
     director.SetActive(false);
     hero.m_MovingDirector = director;
 
@@ -83,64 +81,13 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     // TODO(run): the bar group carries a blood bar (BloodBar::kWorldTemplate) once the run's bars are built.
     hero.m_UIObject = node.AddChild("UI", {0, look.height + 0.05f});
 
-    hero.m_BloodOnHitted = Particles(node, "BloodOnHitted",
-                                     {.sprite = Sprite::Load("Fx/Splat"),
-                                      .burst = 6,
-                                      .duration = 0.2f,
-                                      .lifetime = {0.25f, 0.45f},
-                                      .area = {0.3f, 0.3f},
-                                      .speed = {1.5f, 3},
-                                      .gravity = {0, -6},
-                                      .drag = 2,
-                                      .size = {0.12f, 0.22f},
-                                      .endScale = 0.3f,
-                                      .color = Color::Hex(0xee4d5f)},
-                                     110);
-    hero.m_BloodOnHitted->GetNode().SetLocalPosition({0, look.height * 0.5f});
-    hero.m_FXHPUp = Particles(node, "FXHPUp",
-                              {.sprite = Sprite::Load("Fx/Plus"),
-                               .rate = 10,
-                               .loop = true,
-                               .lifetime = {0.6f, 0.9f},
-                               .shape = ParticleShape::Box,
-                               .area = {0.6f, 0.2f},
-                               .speed = {0.8f, 1.4f},
-                               .spread = 20,
-                               .size = {0.12f, 0.2f},
-                               .endScale = 0.5f,
-                               .color = Color::Hex(0x4fbf5f)},
-                              120);
-    hero.m_FXSpeedUp = Particles(node, "FXSpeedUp",
-                                 {.sprite = Sprite::Load("Fx/Streak"),
-                                  .rate = 14,
-                                  .loop = true,
-                                  .lifetime = {0.25f, 0.4f},
-                                  .shape = ParticleShape::Box,
-                                  .area = {0.2f, look.height * 0.7f},
-                                  .local = true,
-                                  .speed = {2, 3},
-                                  .direction = 180,
-                                  .spread = 0,
-                                  .size = {0.3f, 0.45f},
-                                  .color = Color::Hex(0x3f7fe0)},
-                                 120);
-    hero.m_FXSpeedUp->GetNode().SetLocalPosition({0, look.height * 0.45f});
-    hero.m_IceSlowEffect = Particles(node, "IceSlow",
-                                     {.sprite = Sprite::Load("Fx/Snowflake"),
-                                      .rate = 8,
-                                      .loop = true,
-                                      .lifetime = {0.6f, 1},
-                                      .shape = ParticleShape::Box,
-                                      .area = {look.height * 0.5f, look.height * 0.8f},
-                                      .local = true,
-                                      .speed = {0.2f, 0.5f},
-                                      .direction = -90,
-                                      .spread = 40,
-                                      .size = {0.1f, 0.18f},
-                                      .spin = {-90, 90},
-                                      .color = Color::Hex(0xbfe8ff)},
-                                     120);
-    hero.m_IceSlowEffect->GetNode().SetLocalPosition({0, look.height * 0.5f});
+    const Vec2 middle{0, look.height * 0.45f};
+    hero.m_BloodOnHitted = Effect(node, "BloodOnHitted", "Fx/BloodOnHit", middle, 110);
+    hero.m_FXHPUp = Effect(node, "FXHPUp", "Fx/HPUp", {0, 0}, 120);
+    hero.m_FXSpeedUp = Effect(node, "FXSpeedUp", "Fx/SpeedUp", {0, 0}, 120);
+    hero.m_IceSlowEffect = Effect(node, "IceSlow", "Fx/IceSlow", {0, 0}, 120);
+    hero.m_Magnet = Effect(node, "Magnet", "Fx/Magnet", {0, 0}, 19);
+    hero.m_LevelUpAnimation = Effect(node, "LevelUp", "Fx/LevelUp", {0, 0}, 121);
 }
 
 // The figure alone, for the screens that show a hero.
@@ -150,17 +97,18 @@ void BuildHeroPose(HeroAnimHolder& holder, const HeroLook& look) {
     holder.m_Anim = node.AddChild("Figure").Add<Rig>(look.rig, "idle");
 }
 
-// The shield of a revived hero: a bright bubble with its word below.
+// The shield of a revived hero: a bubble about its middle, the word below it and the mark of a revive that came by
+// itself.
 void BuildHeroReviveFX(HeroReviveFX& fx) {
     Node& node = fx.GetNode();
     Node& shield = node.AddChild("Shield", {0, 0.55f});
-    shield.Add<SpriteRenderer>("Fx/Bubble", 130).SetColor(Color::Hex(0x3f7fe0).WithAlpha(0.55f));
-    shield.SetLocalScale(1.4f);
-    Node& label = shield.AddChild("LbRevive", {0, -0.55f});
+    fx.m_AnimImmortalShield = shield.Add<Rig>("Fx/ImmortalShield", "loop");
+    fx.m_AnimImmortalShield->SetSortingOrder(130);
+    Node& label = shield.AddChild("LbRevive", {0, -0.75f});
     label.Add<TextRenderer>(TextStyle{.size = 0.22f}, 131).SetText("REVIVE");
     fx.m_TxtRevive = label;
-    fx.m_ImgAutoRevive = node.AddChild("AutoRevive", {0.4f, 1.1f});
-    fx.m_ImgAutoRevive->Add<SpriteRenderer>("Fx/Star", 131).SetColor(Color::Hex(0xffc83d));
+    fx.m_ImgAutoRevive = node.AddChild("AutoRevive", {0.45f, 1.15f});
+    fx.m_ImgAutoRevive->Add<SpriteRenderer>("Fx/Hero/AutoRevive", 131).SetSize({0.35f, 0.35f});
     node.SetActive(false);
 }
 
