@@ -339,7 +339,8 @@ void HeroController::PlayFX(const Ref<Rig>& fx, bool play, const char* animation
     if (!play || !fx->HasAnimation(animation)) return;
     TrackEntry& entry = fx->Set(0, animation, loop);
     // A burst goes away once it has played.
-    if (!loop) entry.OnComplete([node = Ref<Node>(fx->GetNode())] {
-        if (node) node->SetActive(false);
-    });
+    if (!loop)
+        entry.OnComplete([node = Ref<Node>(fx->GetNode())] {
+            if (node) node->SetActive(false);
+        });
 }
