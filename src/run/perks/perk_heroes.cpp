@@ -1,7 +1,7 @@
 #include "run/perks/perk_heroes.h"
 
 #include "combat/hero/hero_controller.h"
-#include "engine/render/particle_system.h"
+#include "engine/animation/rig.h"
 #include "run/core/in_game_manager.h"
 
 namespace PerkHeroes {
@@ -29,8 +29,8 @@ void ApplyBoost(HeroController& hero, const EquipmentStat& stat) {
 }
 
 void StopLevelUpEffects(HeroController& hero) {
-    for (const Ref<ParticleSystem>& effect : {hero.m_FXHPUp, hero.m_FXSpeedUp})
-        if (effect) effect->Stop();
+    for (const Ref<Rig>& effect : {hero.m_FXHPUp, hero.m_FXSpeedUp})
+        if (effect) effect->GetNode().SetActive(false);
 }
 
 }  // namespace PerkHeroes
