@@ -126,17 +126,22 @@ void EnemyController::DoEndKnockback() {
 }
 
 void EnemyController::SlowDown(float timeSlow) {
-    if (m_SlowRoutine) {
-        StopRoutine(m_SlowRoutine);
-        m_MoveSpeed = m_ZombieData->m_MoveSpeed;
-    }
-    RestartRoutine(m_SlowRoutine, ISlowDown(timeSlow));
+    StartTimedBoost(m_SlowRoutine, m_MoveSpeed, [this] { return m_ZombieData->m_MoveSpeed; }, 0.5f, timeSlow);
 }
 
-Routine EnemyController::ISlowDown(float timeSlow) {
-    m_MoveSpeed *= 0.5f;
-    co_await Seconds(timeSlow);
-    m_MoveSpeed = m_ZombieData->m_MoveSpeed;
+void EnemyController::StartTimedBoost(RoutineHandle& slot, float& value, std::function<float()> base, float factor,
+                                      float seconds) {
+    if (slot) {
+        StopRoutine(slot);
+        value = base();
+    }
+    RestartRoutine(slot, ITimedBoost(&value, std::move(base), factor, seconds));
+}
+
+Routine EnemyController::ITimedBoost(float* value, std::function<float()> base, float factor, float seconds) {
+    *value *= factor;
+    co_await Seconds(seconds);
+    *value = base();
 }
 
 void EnemyController::DoSleepStart(float timeSleep) {

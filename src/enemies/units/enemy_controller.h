@@ -85,6 +85,9 @@ public:
     virtual void EndFreezing();
     // Half speed for `timeSlow` seconds; a second slow restarts the time rather than halving again.
     void SlowDown(float timeSlow);
+    // Every timed boost of an enemy: `value` times `factor` for `seconds` of game time, then whatever `base` gives. A
+    // second boost in the same slot first stops the one running and sets the value back, so boosts never stack.
+    void StartTimedBoost(RoutineHandle& slot, float& value, std::function<float()> base, float factor, float seconds);
     virtual void DoKnockBack(float knockBackForce, Vec2 direct);
     virtual void DoEndKnockback();
     bool CanHitted() const override;
@@ -242,7 +245,7 @@ protected:
 private:
     Routine IAppear(float delay);
     Routine IKnockback();
-    Routine ISlowDown(float timeSlow);
+    Routine ITimedBoost(float* value, std::function<float()> base, float factor, float seconds);
     Routine IExpire(float time);
     Routine IImmortalShield(float delay);
     void Die(bool animDie, const char* notification);

@@ -25,11 +25,9 @@ public:
 
     void OnCreate() override;
     void Update() override;
-    // The hero's body is a solid; a decoy's hit box may be a trigger.
+    // The hero's body and a decoy are solids that enemies run into.
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
-    void OnTriggerEnter(Collider& other) override { Touch(other); }
-    void OnTriggerExit(Collider& other) override { Leave(other); }
 
     Ref<EnemyController> m_ZombieController;
     Ref<Collider> m_Collider;
