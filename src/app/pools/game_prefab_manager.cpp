@@ -5,6 +5,7 @@
 #include "data/enums/boss_name_code.h"
 #include "data/enums/damage_type.h"
 #include "data/enums/enemy_name_code.h"
+#include "enemies/units/enemy_controller.h"
 #include "foundation/loaders/templates.h"
 
 namespace {
@@ -114,7 +115,9 @@ void GamePrefabManager::LoadTrapPrefab() {
 }
 
 void GamePrefabManager::LoadAllPrefabs() {
-    // TODO(enemies): each cached enemy template pools its own bullets and effects, once enemies have that step.
+    for (const auto& [name, prefab] : listPrefabEnemy) {
+        if (const Prefab<EnemyController> enemy = prefab.As<EnemyController>()) enemy->LoadPrefabs();
+    }
 }
 
 Prefab<> GamePrefabManager::GetPrefabEnemy(EnemyNameCode enemy, BossNameCode boss, std::string_view skinName) {
