@@ -13,6 +13,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/prefab.h"
 #include "foundation/util/scene_utils.h"
+#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -22,6 +23,7 @@ void HeroController::OnCreate() {
     m_CacheTransform = GetNode();
     if (!m_RigidBody) m_RigidBody = GetNode().Get<Body>();
     if (!m_ZombieTargetAttack) m_ZombieTargetAttack = GetNode().Get<ZombieTargetAttack>();
+    if (!m_Cam) m_Cam = FindFirstOfType<GameCameraController>();
     m_HasTarget = false;
     if (m_RigidBody) m_RigidBody->m_Continuous = true;
 

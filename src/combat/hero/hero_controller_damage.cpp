@@ -20,6 +20,7 @@
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/text/game_setting.h"
+#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/blood_screen.h"
 #include "run/scene/in_game_base.h"
@@ -390,7 +391,7 @@ void HeroController::DoRespawn(float timeWait, bool force, bool /*autoRevive*/) 
     ResetBloodScreen();
     RestartRoutine(m_RespawnRoutine, Respawn(timeWait));
     GetNode().SetLocalRotation(0);
-    // TODO(run): the run camera follows the hero again once it exists.
+    if (m_Cam) m_Cam->StartFollow(GetNode());
     if (m_CharacterAlignmentManager) m_CharacterAlignmentManager->SetBuffOnTakingControl();
 }
 
@@ -412,7 +413,7 @@ void HeroController::DoRespawnEnd(bool /*autoRevive*/) {
     SetPosition(m_RespawnPos);
     MessageBus::Post(NotificationKey::OnHeroRespawn, this);
     StartControl(true);
-    // TODO(run): the run scene's bomb on revive.
+    if (InGameBase* run = GetCurrentGameBase()) run->UseBombWhenRevive();
     if (m_SkillsController) m_SkillsController->ReActivateSkill();
     ResetBuff();
     const GameDataManager& run = GameDataManager::getInstance();
