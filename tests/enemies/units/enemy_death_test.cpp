@@ -146,6 +146,11 @@ TEST_F(DeathTest, ContactHurtsOnTouchAndAgainAfterEachReArm) {
     ASSERT_GT(hits.size(), before);
     EXPECT_NE(hits.back().m_InstanceID, hits.front().m_InstanceID);
 
+    enemy.m_ZombieDamBox->m_BeLaser = true;
+    const size_t laser = hits.size();
+    ASSERT_TRUE(RunUntil([&] { return hits.size() > laser; }, 0.5f));
+    EXPECT_EQ(hits.back().m_DamType, DamType::Laser);
+
     InGameManager::IS_PAUSE = true;
     const size_t paused = hits.size();
     RunSeconds(0.5f);
@@ -178,6 +183,14 @@ TEST_F(DeathTest, ALookPlaysEachStateOnceAndKeepsOneActionPerEvent) {
     EXPECT_FLOAT_EQ(look.GetCurrentAnimatorStateInfo().normalizedTime, into) << "not restarted";
     look.ResetAnimationState("Die");
     EXPECT_FLOAT_EQ(look.GetCurrentAnimatorStateInfo().normalizedTime, 0);
+
+    // An attack plays to its end once, and the routine that waits on it ends with it.
+    look.PlayAnim("Normal");
+    const RoutineHandle attack = look.StartRoutine(look.PlayAttackAnimationTillEnd("Die"));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(attack);
+    ASSERT_TRUE(RunUntil([&] { return !attack; }, 1));
+    EXPECT_FLOAT_EQ(look.GetCurrentAnimatorStateInfo().normalizedTime, 1);
 }
 
 }  // namespace
