@@ -3,7 +3,8 @@
 //
 //     <kind>            the class, its body and the solid that crowds (layer Enemy, or FlyEnemy)
 //       Shadow          under its feet
-//       Figure          the look, a rig or whole frames, mirrored to face its way; it flashes when hit
+//       Figure          mirrored to face its way
+//         Look          a rig or whole frames, at the row's scale; it flashes when hit
 //       HitBox          what the hero's shots and slashes test, active while it lives
 //       DamBox          what hurts the hero on touch
 //       HPShield, ImmortalShield, TextDam
@@ -82,52 +83,58 @@ void BuildEnemy(Node& root, const DBEnemyLook& row, const EnemyClasses::Entry& t
     if (!row.gun.empty()) own.m_Gun = GameUtils::LoadEnemyGunModel(row.gun);
     enemy.m_InitedPrefabSkin = skin;
 
+    // The root keeps scale 1, which each life sets again and splitting halves: the row's scale goes into the sizes.
+    const float scale = row.scale;
+    const float center = row.center * scale;
+    const float height = kFigureHeight * scale;
     root.SetLayer(row.flies ? Layers::FlyEnemy : Layers::Enemy);
-    root.SetLocalScale(row.scale);
     Body& body = root.Add<Body>(BodyType::Dynamic);
     body.m_Mass = row.mass;
     enemy.m_RigidBody = body;
-    enemy.m_Collider = root.Add<CircleCollider>(row.radius, Collider::Solid, Vec2{0, row.center * 0.5f});
+    enemy.m_Collider = root.Add<CircleCollider>(row.radius * scale, Collider::Solid, Vec2{0, center * 0.5f});
 
     if (row.shadow > 0) {
         Node& shadow = Part(root, "Shadow", {0, 0});
         shadow.Add<SpriteRenderer>("Fx/Shadow", kShadowOrder);
-        shadow.SetLocalScale(row.shadow);
+        shadow.SetLocalScale(row.shadow * scale);
         enemy.m_Shadow = shadow;
     }
 
+    // The holder is mirrored to face the target; the look below it carries the scale.
     Node& figure = Part(root, "Figure", {0, 0});
     enemy.m_AnimationHolder = figure;
-    enemy.m_SpriteRenderer = BuildLook(figure, row, skin);
-    enemy.m_CharacterAnimation = figure.Add<CharacterAnimationController>();
-    FlashingEffect& flash = figure.Add<FlashingEffect>();
+    Node& look = Part(figure, "Look", {0, 0});
+    look.SetLocalScale(scale);
+    enemy.m_SpriteRenderer = BuildLook(look, row, skin);
+    enemy.m_CharacterAnimation = look.Add<CharacterAnimationController>();
+    FlashingEffect& flash = look.Add<FlashingEffect>();
     flash.m_SpriteRenderer = enemy.m_SpriteRenderer;
     enemy.m_FlashingEffect = flash;
 
-    Node& hitBox = Part(root, "HitBox", {0, row.center}, root.Layer());
-    hitBox.Add<BoxCollider>(row.hit_box, Collider::Trigger);
+    Node& hitBox = Part(root, "HitBox", {0, center}, root.Layer());
+    hitBox.Add<BoxCollider>(row.hit_box * scale, Collider::Trigger);
     enemy.m_HitBox = hitBox;
 
     if (row.contact > 0) {
-        Node& contact = Part(root, "DamBox", {0, row.center * 0.5f}, Layers::Hazard);
-        contact.Add<CircleCollider>(row.contact, Collider::Solid);
+        Node& contact = Part(root, "DamBox", {0, center * 0.5f}, Layers::Hazard);
+        contact.Add<CircleCollider>(row.contact * scale, Collider::Solid);
         enemy.m_ZombieDamBox = contact.Add<ZombieDamBox>();
     }
 
-    Node& shield = Part(root, "HPShield", {0, row.center});
+    Node& shield = Part(root, "HPShield", {0, center});
     EnemyHPShield& hpShield = shield.Add<EnemyHPShield>();
     hpShield.m_Owner = enemy;
     hpShield.m_ShieldSprite = shield.Add<SpriteRenderer>("Enemies/HPShield", kShieldOrder);
     hpShield.flashingEffect = shield.Add<FlashingEffect>();
-    shield.SetLocalScale(kFigureHeight);
+    shield.SetLocalScale(height);
     enemy.m_HPShield = hpShield;
 
-    Node& immortal = Part(root, "ImmortalShield", {0, row.center});
+    Node& immortal = Part(root, "ImmortalShield", {0, center});
     immortal.Add<SpriteRenderer>("Enemies/ImmortalShield", kShieldOrder);
-    immortal.SetLocalScale(kFigureHeight * 1.1f);
+    immortal.SetLocalScale(height * 1.1f);
     enemy.m_ImmortalShieldEffect = immortal.Add<FlashingEffect>();
 
-    enemy.m_TextDamSpawner = Part(root, "TextDam", {0, kFigureHeight});
+    enemy.m_TextDamSpawner = Part(root, "TextDam", {0, height});
 
     if (type.finish) type.finish(enemy, row);
 }

@@ -1,6 +1,6 @@
 #include "enemies/units/enemy_side_parts.h"
 #include "enemy_fixture.h"
-#include "engine/animation/rig.h"
+#include "engine/render/painted_renderer.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
@@ -22,11 +22,11 @@ TEST_F(SidePartsTest, EnemiesCompareByHealthOrDistanceAndEqualsAnswerOneBothWays
 
 TEST_F(SidePartsTest, AHatTakesItsFiguresOrderOrGoes) {
     EnemyController& enemy = Spawn("act1_orc1", {1, 0});
-    Node& worn = enemy.m_AnimationHolder->AddChild("Hat");
+    Node& worn = enemy.m_SpriteRenderer->GetNode().AddChild("Hat");
     SpriteRenderer& brim = worn.Add<SpriteRenderer>(Sprite::White(), 3);
     worn.Add<ZombieHat>();
     RunFrames(1);
-    EXPECT_EQ(brim.GetSortingOrder(), enemy.m_AnimationHolder->Require<Rig>().GetSortingOrder());
+    EXPECT_EQ(brim.GetSortingOrder(), enemy.m_SpriteRenderer->GetSortingOrder());
 
     Node& stray = Node::Create("Hat");
     stray.Add<ZombieHat>();
