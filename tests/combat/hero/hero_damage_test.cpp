@@ -1,5 +1,8 @@
+#include "combat/damage/dam_fx.h"
 #include "combat/hero/hero_test.h"
+#include "engine/core/random.h"
 #include "engine/scene/message_bus.h"
+#include "engine/scene/template.h"
 #include "foundation/events/notification_key.h"
 
 namespace {
@@ -299,6 +302,50 @@ TEST_F(HeroDamageTest, TheDefenseIdlePenaltyEatsOnePercentEachSecond) {
     EXPECT_FLOAT_EQ(Live().m_HP, 990);
     RunSeconds(1.0f);
     EXPECT_FLOAT_EQ(Live().m_HP, 980);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroDamageTest, AChanceOfNoneStillDodgesAboutOneHitInAHundred) {
+    Record().m_Stat_DodgeChance = 0;
+    HeroController& hero = Spawn();
+    Random::Seed(7);
+    int dodged = 0;
+    for (int i = 0; i < 10000; ++i) dodged += hero.DoDodge();
+    EXPECT_NEAR(dodged, 100, 40) << "a draw of 0 dodges";
+
+    hero.m_IsRunning = true;
+    Base().m_DodgeOnMove = 0.5f;
+    dodged = 0;
+    for (int i = 0; i < 10000; ++i) dodged += hero.DoDodge();
+    EXPECT_NEAR(dodged, 5100, 250) << "running adds its own chance";
+}
+
+TEST_F(HeroDamageTest, ASideEffectKeepsOneObjectPerKindOnTheHeroUntilItDies) {
+    Templates::Register("Prefabs/Gameplay/Effect/PerkFX/FX_Fire",
+                        [](Node& root) { root.Add<DamFX>().m_DamEffect = DamEffect::Fire; });
+    HeroController& hero = Spawn();
+    DamModel burn = Hit(10);
+    burn.m_DamEffect = {.m_Type = DamEffect::Fire, .m_EffectTime = 3, .m_EffectValue = 1, .m_Value = 5};
+    ASSERT_TRUE(hero.DoHittedByEnemies(burn, nullptr));
+    WaitOutImmortality();
+    ASSERT_TRUE(hero.DoHittedByEnemies(burn, nullptr));
+    ASSERT_EQ(hero.m_ListAppliedDamFX.size(), 1u) << "the second burn restarts the first";
+    const Ref<DamFX> fire = hero.m_ListAppliedDamFX.front();
+    EXPECT_EQ(fire->GetNode().Parent(), &hero.GetNode());
+
+    DamModel chill = Hit(10);
+    chill.m_DamEffect = {.m_Type = DamEffect::Ice, .m_EffectTime = 2};
+    WaitOutImmortality();
+    ASSERT_TRUE(hero.DoHittedByEnemies(chill, nullptr));
+    EXPECT_EQ(hero.m_ListAppliedDamFX.size(), 1u) << "ice has no template here, and only slows";
+    EXPECT_TRUE(hero.m_IsSlowedDown);
+
+    hero.DoDie();
+    EXPECT_TRUE(hero.m_ListAppliedDamFX.empty());
+    EXPECT_FALSE(fire->GetNode().IsActiveSelf()) << "back in its pool";
 }
 
 }  // namespace
