@@ -101,3 +101,40 @@ TEST_F(HeroBoostTest, RegenerationHealsAtOnceAndEveryFiveSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroBoostTest, OnlyADailyChallengeRunTakesItsAdvantageIntoTheRecord) {
+    struct Row {
+        GameMode mode;
+        DailyChallengeAdvantage advantage;
+        float hp, attack;
+    };
+    for (const Row& row : {Row{GameMode::DailyChallenge, DailyChallengeAdvantage::DoubleHP, 2000, 100},
+                           Row{GameMode::DailyChallenge, DailyChallengeAdvantage::ATKUp, 1000, 130},
+                           Row{GameMode::DailyChallenge, DailyChallengeAdvantage::None, 1000, 100},
+                           Row{GameMode::StoryMode, DailyChallengeAdvantage::DoubleHP, 1000, 100}}) {
+        RunState().m_GameMode = row.mode;
+        RunState().m_DailyChallengeAdvantage = row.advantage;
+        HeroController& hero = Spawn();
+        EXPECT_FLOAT_EQ(Base().m_HP, row.hp) << EnumName(row.mode) << " " << EnumName(row.advantage);
+        EXPECT_FLOAT_EQ(hero.m_ATKCache, row.attack) << EnumName(row.mode) << " " << EnumName(row.advantage);
+        EXPECT_FLOAT_EQ(m_Record.m_HP, 1000) << "the given record is left alone";
+    }
+}
+
+TEST_F(HeroBoostTest, ANegativeMaximumBecomesAHundredAndAZeroOneGivesNoRatio) {
+    HeroController& hero = Spawn();
+    Base().m_HP = 0;
+    EXPECT_FLOAT_EQ(hero.GetHeroHPRatio(), 0);
+    Base().m_HP = -5;
+    Live().m_HP = 500;
+    float shown = -1;
+    hero.m_OnUpdateHPBar.Add(&hero, [&](float ratio) { shown = ratio; });
+    hero.UpdateHP(true);
+    EXPECT_FLOAT_EQ(Base().m_HP, 100);
+    EXPECT_FLOAT_EQ(Live().m_HP, 100);
+    EXPECT_FLOAT_EQ(shown, 1);
+}
+
+}  // namespace
