@@ -37,10 +37,10 @@ void E_Mover::UpdateFindTargetAttack(bool force) {
     if (!m_TargetAttack) return;
 
     const Vec2 toward = m_TargetAttack->Position() - Position();
-    InGameBase* run = GetIngameBase();
-    const bool leashed = GameDataManager::getInstance().m_GameplayType != PlayType::Defense && !IsBoss() && run &&
-                         run->CheckAllowRelocate();
-    if (leashed && SqrLength(toward) > m_SqrMaxDistance) SetPosition(run->RelocateEnemy(*this));
+    if (SqrLength(toward) > m_SqrMaxDistance && !IsBoss() &&
+        GameDataManager::getInstance().m_GameplayType != PlayType::Defense) {
+        if (InGameBase* run = GetIngameBase(); run && run->CheckAllowRelocate()) SetPosition(run->RelocateEnemy(*this));
+    }
     // The way it was heading before any relocation, as the next re-aim will put right.
     enemyDirection = Normalized(toward);
 
