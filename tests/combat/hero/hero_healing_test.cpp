@@ -148,3 +148,18 @@ TEST_F(HeroHealingTest, AReviveThatRestoresHPRestoresTheHalfHPPerks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroHealingTest, AResumedRunStartsTheHalfHPPerksFromTheHPItSaved) {
+    Record().m_SpeedUpHP50 = 0.5f;
+    HeroController& hero = Prefab<HeroController>::Load(kKnight).Instantiate();
+    hero.SetHeroData(m_Record, true);
+    ASSERT_TRUE(hero.m_IsHPUpper50);
+    hero.m_HeroDataCurrent->m_HP = 300;  // as a resumed run restores it
+    hero.StartMission(true);
+    EXPECT_FALSE(hero.m_IsHPUpper50);
+    EXPECT_FLOAT_EQ(hero.m_MoveSpeed, 3);
+}
+
+}  // namespace
