@@ -6,7 +6,6 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
-#include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "data/store/db_service.h"
