@@ -6,6 +6,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_wave_controller.h"
 #include "enemies/waves/enemy_wave_controller.h"
+#include "enemies/waves/for_each_existing.h"
 #include "engine/render/text_renderer.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/collections.h"
@@ -32,9 +33,7 @@ void EnemyRoundController::OnCreate() {
 }
 
 void EnemyRoundController::OnStart() {
-    for (const Ref<EnemyWaveController>& wave : m_ListWave) {
-        if (wave) wave->RemoveDisplay();
-    }
+    ForEachExisting(m_ListWave, [](EnemyWaveController& wave) { wave.RemoveDisplay(); });
     std::erase_if(m_ListWave, [](const Ref<EnemyWaveController>& wave) { return !wave; });
     Normalize();
 }
@@ -217,9 +216,7 @@ void EnemyRoundController::OnStartWave(EnemyWaveController& wave) {
 
 void EnemyRoundController::CancelAllSchedules() {
     for (const auto* list : {&m_ListWave, &m_ListBigWave, &m_ListElite}) {
-        for (const Ref<EnemyWaveController>& wave : *list) {
-            if (wave) wave->CancelSchedule();
-        }
+        ForEachExisting(*list, [](EnemyWaveController& wave) { wave.CancelSchedule(); });
     }
 }
 
@@ -298,22 +295,16 @@ void EnemyRoundController::UpdateData() {
 }
 
 void EnemyRoundController::ShowInfo() {
-    for (const Ref<EnemyWaveController>& wave : m_ListWave) {
-        if (wave) wave->ShowInfo();
-    }
+    ForEachExisting(m_ListWave, [](EnemyWaveController& wave) { wave.ShowInfo(); });
 }
 
 void EnemyRoundController::HideInfo() {
-    for (const Ref<EnemyWaveController>& wave : m_ListWave) {
-        if (wave) wave->HideInfo();
-    }
+    ForEachExisting(m_ListWave, [](EnemyWaveController& wave) { wave.HideInfo(); });
 }
 
 void EnemyRoundController::RemoveDisplay() {
     for (const auto* list : {&m_ListWave, &m_ListBigWave, &m_ListElite}) {
-        for (const Ref<EnemyWaveController>& wave : *list) {
-            if (wave) wave->RemoveDisplay();
-        }
+        ForEachExisting(*list, [](EnemyWaveController& wave) { wave.RemoveDisplay(); });
     }
     if (m_BossWave) m_BossWave->RemoveDisplay();
 }

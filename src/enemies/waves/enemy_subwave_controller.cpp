@@ -9,6 +9,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/enemy_group_controller.h"
 #include "enemies/waves/enemy_round_controller.h"
+#include "enemies/waves/for_each_existing.h"
 #include "engine/core/random.h"
 #include "foundation/loaders/templates.h"
 #include "run/core/in_game_manager.h"
@@ -209,19 +210,13 @@ void EnemySubwaveController::UpdateData() {
 }
 
 void EnemySubwaveController::RemoveDisplay() {
-    for (const Ref<EnemyGroupController>& group : m_ListGroupZombie) {
-        if (group) group->RemoveDisplay();
-    }
+    ForEachExisting(m_ListGroupZombie, [](EnemyGroupController& group) { group.RemoveDisplay(); });
 }
 
 void EnemySubwaveController::ShowInfo() {
-    for (const Ref<EnemyGroupController>& group : m_ListGroupZombie) {
-        if (group) group->ShowInfo();
-    }
+    ForEachExisting(m_ListGroupZombie, [](EnemyGroupController& group) { group.ShowInfo(); });
 }
 
 void EnemySubwaveController::HideInfo() {
-    for (const Ref<EnemyGroupController>& group : m_ListGroupZombie) {
-        if (group) group->HideInfo();
-    }
+    ForEachExisting(m_ListGroupZombie, [](EnemyGroupController& group) { group.HideInfo(); });
 }

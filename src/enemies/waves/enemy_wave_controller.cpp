@@ -5,6 +5,7 @@
 #include "data/config/game_config_manager.h"
 #include "enemies/waves/enemy_round_controller.h"
 #include "enemies/waves/enemy_subwave_controller.h"
+#include "enemies/waves/for_each_existing.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
@@ -132,9 +133,7 @@ void EnemyWaveController::OnSpawnEnemy(EnemyController& enemy) {
 }
 
 void EnemyWaveController::StopWave() {
-    for (const Ref<EnemySubwaveController>& subwave : m_ListSubwave) {
-        if (subwave) subwave->StopAllRoutines();
-    }
+    ForEachExisting(m_ListSubwave, [](EnemySubwaveController& subwave) { subwave.StopAllRoutines(); });
     m_Activated = false;
 }
 
@@ -180,19 +179,13 @@ void EnemyWaveController::UpdateData() {
 }
 
 void EnemyWaveController::RemoveDisplay() {
-    for (const Ref<EnemySubwaveController>& subwave : m_ListSubwave) {
-        if (subwave) subwave->RemoveDisplay();
-    }
+    ForEachExisting(m_ListSubwave, [](EnemySubwaveController& subwave) { subwave.RemoveDisplay(); });
 }
 
 void EnemyWaveController::ShowInfo() {
-    for (const Ref<EnemySubwaveController>& subwave : m_ListSubwave) {
-        if (subwave) subwave->ShowInfo();
-    }
+    ForEachExisting(m_ListSubwave, [](EnemySubwaveController& subwave) { subwave.ShowInfo(); });
 }
 
 void EnemyWaveController::HideInfo() {
-    for (const Ref<EnemySubwaveController>& subwave : m_ListSubwave) {
-        if (subwave) subwave->HideInfo();
-    }
+    ForEachExisting(m_ListSubwave, [](EnemySubwaveController& subwave) { subwave.HideInfo(); });
 }

@@ -1,3 +1,5 @@
+#include "data/catalogue/worlds/room_model.h"
+#include "data/levels/level_files.h"
 #include "waves_fixture.h"
 
 namespace {
@@ -167,6 +169,34 @@ TEST_F(RoundTest, ASkippedBossOnlyEndsTheZoneAndKillsNothing) {
     EXPECT_FALSE(m_Scene->m_IsFightingBoss);
     EXPECT_EQ(MembersOf(FirstSubwave(round.m_ListWave[0])).size(), alive);
     EXPECT_FALSE(round.m_ListWave[0]->m_Completed) << "its wave goes on until the mission moves on";
+}
+
+// Each shipped story world's first round, played as a mission plays it: every wave that is due starts and sends its
+// enemies, and nothing goes wrong on the way.
+TEST_F(RoundTest, TheFirstRoundOfEachStoryWorldSendsEveryWaveThatIsDue) {
+    for (const char* level : {"StoryMode/Map1", "StoryMode/Map2", "StoryMode/Map3"}) {
+        SCOPED_TRACE(level);
+        const Shared<RoomModel> mission = LevelFiles::LoadLevelRecord(std::string("LevelDesign/Level/") + level);
+        ASSERT_TRUE(mission);
+        EnemyRoundController& round = MakeRound(mission->m_ListZoneData.at(0));
+        round.ActiveRound();
+        constexpr float kPlayed = 40;
+        RunSeconds(kPlayed);
+        int due = 0;
+        for (const Ref<EnemyWaveController>& wave : round.m_ListWave) {
+            if (wave->m_EnemyWaveData->m_StartTime >= kPlayed - 1) continue;
+            ++due;
+            EXPECT_TRUE(wave->m_Activated) << wave->GetNode().Name();
+            EXPECT_GT(FirstSubwave(wave).m_TotalEnemiesSpawn, 0) << wave->GetNode().Name();
+        }
+        EXPECT_GE(due, 2);
+        round.StopRound();
+        for (const Ref<EnemyController>& enemy : FindAllOfType<EnemyController>()) {
+            if (enemy->IS_ALIVE) Kill(*enemy);
+        }
+        round.GetNode().DestroyNow();
+        RunFrames(1);
+    }
 }
 
 }  // namespace
