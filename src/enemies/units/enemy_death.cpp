@@ -115,6 +115,7 @@ void EnemyController::PerformMitosis() {
         const Ref<EnemyController> split = PlaceEnemy(prefab, at, child, [](EnemyController& enemy) {
             enemy.m_NotFromGroup = true;
             enemy.GetNode().SetLocalScale(0.5f);
+            enemy.m_TargetAttack = nullptr;  // a child picks afresh, whatever it chased in an earlier life
         });
         if (!split) break;
         split->SetAttackImmediately();
