@@ -24,6 +24,7 @@
 #include "data/catalogue/talents/db_upgrade.h"
 #include "data/catalogue/weapons/db_weapon_config.h"
 #include "data/catalogue/worlds/db_event.h"
+#include "data/catalogue/worlds/db_map_design.h"
 #include "data/catalogue/worlds/db_mission_config.h"
 #include "data/catalogue/worlds/db_room.h"
 #include "data/catalogue/worlds/db_tower.h"
@@ -134,6 +135,7 @@ const std::vector<Table>& ConfigTables() {
         GV_TABLE(86, DBMiniEventMonopolySpin, "id"),
         GV_TABLE(87, DBMiniEventWhackAMoleHole, "id"),
         GV_TABLE(88, DBEnemyLook, "id"),
+        GV_TABLE(89, DBMapDesign, "id"),
     };
     return tables;
 }

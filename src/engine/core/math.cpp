@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -34,6 +35,23 @@ float MoveTowards(float from, float to, float maxStep) {
 
 float MoveTowardsAngle(float from, float to, float maxStep) {
     return MoveTowards(from, from + DeltaAngle(from, to), maxStep);
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    // Never past the target.
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        velocity = deltaTime > 0 ? (result - target) / deltaTime : 0;
+    }
+    return result;
 }
 
 Vec2 Rotated(Vec2 v, float degrees) {

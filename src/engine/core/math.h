@@ -57,6 +57,9 @@ inline float Repeat(float value, float length) {
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 float MoveTowardsAngle(float from, float to, float maxStep);
+// Eases towards the target without overshoot, as a critically damped spring that arrives in about `smoothTime`;
+// `velocity` carries the spring's speed from one call to the next.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 inline float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
