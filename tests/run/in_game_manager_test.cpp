@@ -208,7 +208,9 @@ TEST_F(InGameManagerTest, TheCameraDecidesWhatIsInView) {
     m_Camera->m_HeightToView = 20;
     EXPECT_TRUE(InGameManager::CheckPointInsideCamera({5, 10}));
     EXPECT_FALSE(InGameManager::CheckPointInsideCamera({5.1f, 0}));
-    EXPECT_TRUE(InGameManager::CheckPointInsideCamera({5.5f, 0}, 1));
+    // An offset narrows the view by half of it on every side.
+    EXPECT_FALSE(InGameManager::CheckPointInsideCamera({5, 0}, 1));
+    EXPECT_TRUE(InGameManager::CheckPointInsideCamera({4.5f, 0}, 1));
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(InGameManager::CheckPointInsideCamera(InGameManager::GetPointInsideCamera()));
     m_Camera->GetNode().Destroy();

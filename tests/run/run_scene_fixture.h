@@ -7,6 +7,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
 #include "enemies/units/zombie_target_attack.h"
+#include "engine/physics/collider.h"
 #include "foundation/events/notification_key.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
@@ -78,10 +79,10 @@ protected:
         map.m_MapExpandType = type;
         map.m_LimitX = limitX;
         map.m_LimitY = limitY;
-        map.m_WallLeft = map.GetNode().AddChild("Left", {-8, 0});
-        map.m_WallRight = map.GetNode().AddChild("Right", {8, 0});
-        map.m_WallBottom = map.GetNode().AddChild("Bottom", {0, -20});
-        map.m_WallTop = map.GetNode().AddChild("Top", {0, 20});
+        map.m_WallLeft = map.GetNode().AddChild("Left", {-8, 0}).Add<BoxCollider>();
+        map.m_WallRight = map.GetNode().AddChild("Right", {8, 0}).Add<BoxCollider>();
+        map.m_WallBottom = map.GetNode().AddChild("Bottom", {0, -20}).Add<BoxCollider>();
+        map.m_WallTop = map.GetNode().AddChild("Top", {0, 20}).Add<BoxCollider>();
         mission.m_MapController = map;
         m_Scene->m_MissionController = mission;
         m_Scene->OnLoadMapFinish();

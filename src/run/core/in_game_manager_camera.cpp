@@ -16,7 +16,7 @@ GameCameraController* RunCamera() {
 void InGameManager::ShakeCam(float intensity, int shakes, float speed, bool forceShake) {
     if (!forceShake && !GameSetting::getInstance().SHAKE_CAM) return;
     GameCameraController* camera = RunCamera();
-    if (camera && !camera->IsShaking()) camera->ShakeCamera(intensity, shakes, speed);
+    if (camera && !camera->IsShaking()) camera->ShakeCam(intensity, shakes, speed);
 }
 
 // No platform of ours can vibrate yet, so the setting has nothing to switch.

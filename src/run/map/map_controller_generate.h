@@ -8,11 +8,11 @@
 #include "data/enums/map_expand_type.h"
 #include "data/enums/map_part_type.h"
 #include "engine/core/callback.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
 #include "foundation/world/move_direct.h"
 
 class BossFence;
-class BoxCollider;
 class MapPart;
 
 // The battlefield of a run: square tiles that grow around the camera as the hero walks, by the design's expansion

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Database, ANewFolderGetsEveryTable) {
-    EXPECT_EQ(Sql("select count(*) from sqlite_master where type = 'table' and name like 'db%'"), "88");
+    EXPECT_EQ(Sql("select count(*) from sqlite_master where type = 'table' and name like 'db%'"), "89");
     EXPECT_EQ(PlayerTables().size(), 13u);
     EXPECT_EQ(ColumnsOf("DBGameData"),
               "uid varchar key, playerUid varchar, gold bigint, ruby bigint, exp bigint, level integer, "

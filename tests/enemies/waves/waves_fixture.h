@@ -69,10 +69,10 @@ protected:
         map.m_MapExpandType = type;
         map.m_LimitX = limitX;
         map.m_LimitY = limitY;
-        map.m_WallLeft = map.GetNode().AddChild("Left", {left, 0});
-        map.m_WallRight = map.GetNode().AddChild("Right", {right, 0});
-        map.m_WallBottom = map.GetNode().AddChild("Bottom", {0, -20});
-        map.m_WallTop = map.GetNode().AddChild("Top", {0, 20});
+        map.m_WallLeft = map.GetNode().AddChild("Left", {left, 0}).Add<BoxCollider>();
+        map.m_WallRight = map.GetNode().AddChild("Right", {right, 0}).Add<BoxCollider>();
+        map.m_WallBottom = map.GetNode().AddChild("Bottom", {0, -20}).Add<BoxCollider>();
+        map.m_WallTop = map.GetNode().AddChild("Top", {0, 20}).Add<BoxCollider>();
         return map;
     }
 

@@ -19,6 +19,7 @@ class MapTest : public ShippedDataTest {
 protected:
     MapTest() {
         InGameManager::IS_PAUSE = false;
+        CreatePlayer();
         m_Scene = Node::Create("Run").Add<InGameBase>();
         m_Scene->m_IsStartMission = true;
         InGameManager::getInstance().m_CurrentGameBase = m_Scene;
