@@ -133,8 +133,8 @@ void EnemyController::IgnoreMapWalls() {
     const InGameBase* run = GetIngameBase();
     const MapControllerGenerate* map = run ? run->GetMapController() : nullptr;
     if (!map || map->m_MapExpandType == MapExpandType::Infinity || !m_Collider) return;
-    for (const Ref<Node>& wall : {map->m_WallTop, map->m_WallBottom, map->m_WallLeft, map->m_WallRight}) {
-        if (const Ref<Collider> solid = wall ? wall->Get<Collider>() : Ref<Collider>()) m_Collider->Ignore(*solid);
+    for (const Ref<BoxCollider>& wall : {map->m_WallTop, map->m_WallBottom, map->m_WallLeft, map->m_WallRight}) {
+        if (wall) m_Collider->Ignore(*wall);
     }
 }
 
