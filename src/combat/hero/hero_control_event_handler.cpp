@@ -4,7 +4,6 @@
 // the stick's reading and its two calls.
 
 void HeroControlEventHandler::FixedUpdate() {
-    if (!m_CanControl) return;
     if (m_AxisVector != Vec2{0, 0}) {
         ActionMove();
     } else {
@@ -22,12 +21,13 @@ void HeroControlEventHandler::ClearCallbacks() {
     ActionMoveEnd.Clear();
 }
 
+// The handler reads the stick only while it is switched on.
 void HeroControlEventHandler::StartControl() {
-    m_CanControl = true;
+    SetActive(true);
 }
 
 void HeroControlEventHandler::StopControl() {
-    m_CanControl = false;
+    SetActive(false);
     ResetControl();
 }
 

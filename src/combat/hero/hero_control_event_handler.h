@@ -25,7 +25,6 @@ public:
     // A unit vector while the stick is pushed beyond its dead zone, else zero.
     Vec2 m_AxisVector{0, 0};
     float m_AxisX = 0;
-    bool m_CanControl = false;
     InputType m_InputType = InputType::MobileTouch;
     Ref<BloodScreen> m_BloodScreen;  // the hero writes its HP into it
 

@@ -274,6 +274,11 @@ TEST_F(HeroDamageTest, DeathStopsTheHeroAndOnlyAForcedRespawnRevivesIt) {
     EXPECT_TRUE(hero.IS_ALIVE && hero.m_CanControl && hero.m_RigidBody->IsSimulated());
     EXPECT_NEAR(hero.Position().x, 3, 1e-3);
     EXPECT_FALSE(hero.IS_IMMORTAL) << "the end of the respawn resets the buffs, immortality with them";
+
+    ASSERT_TRUE(RunUntil([&] { return !InGameManager::IS_PAUSE; }, 3)) << "the run counts down after a respawn";
+    m_Input->m_AxisVector = {0, 1};
+    RunSeconds(0.5f);
+    EXPECT_GT(hero.Position().y, 1) << "the stick steers the revived hero";
 }
 
 TEST_F(HeroDamageTest, ASurvivedFallPutsTheHeroBackAtItsRespawnPoint) {
