@@ -80,4 +80,13 @@ TEST_F(EnemyGroupTest, BossGroupsGoOnTheBossBarAndAGroupWithoutAFormationBringsN
     EXPECT_EQ(m_Made.size(), 2u);
 }
 
+TEST_F(EnemyGroupTest, DefendersFaceSlowerEnemies) {
+    EnemyGroupController& group = MakeGroup(EnemyGroupModel{}, {0, 0});
+    Run().m_GameplayType = PlayType::Defense;
+    group.SetMoveSpeedSpawn(3);
+    EXPECT_FLOAT_EQ(group.MoveSpeed, 1.5f);
+    group.SetMoveSpeedSpawn(0);
+    EXPECT_FLOAT_EQ(group.MoveSpeed, 0.05f) << "the floor of a tenth comes before the multiplier";
+}
+
 }  // namespace

@@ -64,6 +64,31 @@ TEST_F(RoundTest, AZonesWavesStartOnTimeEachReplacingTheLastAndTheBossEndsTheZon
     EXPECT_FALSE(m_Scene->m_IsFightingBoss);
 }
 
+// The level's own width gives way to the kind's, wider after an evolution; an elite wave leaves the camera alone.
+TEST_F(RoundTest, EachKindOfWaveSetsItsCameraWidthAndTheSpawnRingsScale) {
+    EnemyRoundController& round = MakeRound(Zone(kShortRound));
+    EnemyWaveController& normal = *round.m_ListWave[0];
+    EnemyWaveController& huge = *round.m_ListBigWave[0];
+    struct Case {
+        EnemyWaveController* wave;
+        bool evolved;
+        float width, ratio;
+    };
+    for (const Case& c : {Case{&normal, false, 6.5f, 1}, Case{&huge, false, 7.5f, 7.5f / 6.5f},
+                          Case{&huge, true, 9, 9 / 6.5f}, Case{&normal, true, 8.5f, 8.5f / 6.5f}}) {
+        Run().m_EvolvedSkill = c.evolved;
+        c.wave->SetupCamera(false);
+        EXPECT_FLOAT_EQ(InGameManager::getInstance().CAMERA_WIDTH, c.width);
+        EXPECT_FLOAT_EQ(c.wave->m_EnemyWaveData->m_CamProps->m_CameraWidth, c.width);
+        EXPECT_FLOAT_EQ(Run().m_CameraRatioScale, c.ratio);
+    }
+    EnemyRoundController& elites = MakeRound(Zone("  elite 5\n    spawn: act1_orc3\n  boss 60: act1_orc3\n"));
+    elites.m_ListElite[0]->SetupCamera(false);
+    EXPECT_FLOAT_EQ(InGameManager::getInstance().CAMERA_WIDTH, 8.5f);
+    EXPECT_FLOAT_EQ(Run().m_CameraRatioScale, 8.5f / 6.5f);
+    Run().m_EvolvedSkill = false;
+}
+
 // Two batches of a pack of three make six enemies: the subwave waits for all six, not for two.
 TEST_F(RoundTest, AnEliteOrBossSubwaveFinishesOnceWhenEveryEnemyItMadeHasDied) {
     for (const char* kind : {"elite", "boss"}) {
