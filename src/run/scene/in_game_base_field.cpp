@@ -4,6 +4,7 @@
 #include "analytics/tk_game_log.h"
 #include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/skills/active_projectile.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/loot/gacha_rate.h"
 #include "data/catalogue/worlds/room_model.h"
@@ -275,10 +276,13 @@ void InGameBase::ForceDisableAllPoison() {}
 // TODO(enemies): end every live trap, once traps exist.
 void InGameBase::ForceDisableAllTrap() {}
 
-// TODO(combat): also end the hero's live projectiles, shrooms, scarecrows, torches and fires, once skills make them.
+// TODO(combat): also end the hero's shrooms, scarecrows, torches and fires, once skills make them.
 void InGameBase::StopHeroSkill() {
     try {
         if (m_Hero && m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveSkill();
+        for (const Ref<ActiveProjectile>& projectile : FindAllOfType<ActiveProjectile>()) {
+            if (projectile) projectile->End();
+        }
     } catch (const std::exception& error) {
         TKGameLog::LogException(error);
     }
