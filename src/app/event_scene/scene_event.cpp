@@ -20,6 +20,7 @@
 #include "foundation/text/language_utils.h"
 #include "rules/heroes/hero_gear.h"
 #include "rules/run_flow/run_flow.h"
+#include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 
 using namespace kit;
@@ -137,8 +138,7 @@ void SceneEvent::StartEvent(const DBEvent& event, int difficulty) {
     const BaseResponse response = OfflineLogic::StartEvent(event);
     if (response.success == 1) {
         GameDataManager::getInstance().SetupEventMode(event, static_cast<EventDifficult>(difficulty));
-        // TODO(run): SceneStoryMode::Open.
-        return SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
+        return SceneStoryMode::Open();
     }
     // TODO(home): PopupStamina::Show when the stamina is short.
     if (response.error_code == ErrorCode::EVENT_NO_ATTEMPT_LEFT) ShowToast("no_attempt_left");

@@ -13,6 +13,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
+#include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -33,8 +34,7 @@ void SceneLogin::ClickPlayNow() {
     DBHelper::ForceReloadHeroConfigs();
     GameDataManager::getInstance().LoadHeroData();
     GameDataManager::getInstance().m_CurWorld = 0;
-    // TODO(run): SceneStoryMode::Open.
-    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
+    SceneStoryMode::Open();
 }
 
 void SceneLogin::ClickLogin() {

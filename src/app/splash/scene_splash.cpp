@@ -1,4 +1,5 @@
 #include "app/splash/scene_splash.h"
+#include "run/modes/story/scene_story_mode.h"
 
 #include "analytics/ads/my_max_sdk_manager.h"
 #include "analytics/segments/user_segment_manager.h"
@@ -84,7 +85,6 @@ int SceneSplash::CheckRequireOnlineLogin() {
 }
 
 const char* SceneSplash::RunSceneOf(GameMode mode) {
-    // TODO(run): SceneBossRaidMode::Open, SceneEndlessMode::Open and SceneStoryMode::Open, behind the loading screen.
     switch (mode) {
         case GameMode::BossRaid:
             return SceneConfig::SCENE_BOSS_RAID_MODE;
@@ -367,7 +367,10 @@ void SceneSplash::OfferSavedRun(GameMode mode) {
 }
 
 void SceneSplash::OpenSavedRun(GameMode mode) {
-    SceneConfig::LoadSceneWithLoadingScreen(RunSceneOf(mode), true, false);
+    const char* scene = RunSceneOf(mode);
+    if (scene == SceneConfig::SCENE_STORY_MODE) return SceneStoryMode::Open();
+    // TODO(run): SceneBossRaidMode::Open and SceneEndlessMode::Open.
+    SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
 }
 
 void SceneSplash::DoGoToHome() {

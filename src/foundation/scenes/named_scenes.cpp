@@ -24,8 +24,7 @@ constexpr const char* kScenes[] = {
     // TODO(shop): the shop and its chests.
     SceneConfig::SCENE_SHOP,
     SceneConfig::SCENE_CHEST,
-    // TODO(run): the modes that are played as runs.
-    SceneConfig::SCENE_STORY_MODE,
+    // TODO(run): the endless and boss raid modes.
     SceneConfig::SCENE_BOSS_RAID_MODE,
     SceneConfig::SCENE_ENDLESS,
     // TODO(progression): the rankings.

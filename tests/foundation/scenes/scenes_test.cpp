@@ -70,6 +70,7 @@ TEST_F(ScenesTest, TheSafeAreaIsTakenOnceFromTheScreen) {
 }
 
 TEST_F(ScenesTest, TheLoadingScreenHearsStepsOfATenthAndThenOne) {
+    CreatePlayer();  // the run scene starts a run for one
     std::vector<float> heard;
     bool finished = false;
     SceneConfig& scenes = SceneConfig::getInstance();

@@ -1,19 +1,87 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/shared.h"
 #include "engine/scene/component.h"
 
+class EnemyRoundController;
+class InGameBase;
+class InGameManager;
 class MapControllerGenerate;
+struct RoomModel;
 
-// The round controller that every mission template carries: it plays the mission's rounds one after another.
-// TODO(run): the rounds themselves.
+// The round controller that every mission template carries. It holds the mission's level record, builds the map and
+// one round object for each zone of it, and plays the rounds one after another: it starts a round, hears its end,
+// scales the next round's enemies and, after the last, asks the run scene to complete the room. The endless and boss
+// raid controllers derive from it.
 class MissionStoryModeController : public Component {
 public:
-    // Goes on from that round, after the delay.
-    void ContinueLevel(float delay, int round) {
-        (void)delay;
-        currentRound = round;
-    }
+    // Reads the record's JSON and builds the map and the rounds. False when the JSON cannot be read: the record is then
+    // as it was before, and nothing is built.
+    virtual bool ExtractMapData();
+    virtual void GenerateZones();
+    virtual void GenerateMap();
+    void GenerateEnemies();
 
-    int currentRound = 0;  // from 0
+    // Readies the built map and rounds, once the run scene has its hero.
+    virtual void InitRoom();
+    // Only sets the round counter.
+    virtual void PreStartLevel(int roundStart);
+    // A new run from that round.
+    virtual void StartLevel(int roundStart);
+    // A saved run resumed at that round, `time` seconds into the run.
+    virtual void ContinueLevel(int time, int roundStart);
+    virtual void StopMission();
+    // Each round object calls this when its round is over.
+    virtual void OnRoundFinish();
+    virtual void OnRoomClear() { IS_CLEAR = true; }
+    bool CheckRoomClear() const { return IS_CLEAR; }
+
+    // The twelve enemy scales of the run for that round; nothing for a negative one.
+    void SetRoundStatScale(int round);
+    // After `timeWait` seconds of game time, the run scene counts down its last `duration` seconds.
+    Routine ITimeOut(float timeWait, int duration);
+    InGameBase* GetInGameBase();
+    InGameManager& GetInGameManager();
+    // The round farthest to the right; the later of two at one place. None without rounds.
+    EnemyRoundController* FindLastRound() const;
+    int RoundCount() const { return static_cast<int>(m_ListRoundEnemy.size()); }
+    // Whether the round counter has reached the last round.
+    bool IsAtLastRound() const { return currentRound >= RoundCount() - 1; }
+    // The round in play, or none past the end.
+    EnemyRoundController* CurrentRound() const;
+
+    // Level design: the record's JSON rebuilt from rounds placed by hand.
+    std::string UpdateData(const Action<>& onSuccess = {});
+    void UpdateDataZones();
+    void UpdateRoundName();
+    void ShowInfo();
+    void HideInfo();
+    void RemoveDisplay();
+    bool SaveDataToLocal() { return true; }
+    void FixRunningEnemyPosition() {}
+
+    // A round's length is the start of its boss wave; these are rounded to whole seconds, halves to even.
+    static float RoundLength(const EnemyRoundController& round);
+    static int WholeSeconds(float seconds);
+
+    Shared<RoomModel> m_RoomModel;
+    std::vector<Ref<EnemyRoundController>> m_ListRoundEnemy;
+    Ref<Node> m_MapParent;
+    Ref<Node> m_ZoneParent;
     Ref<MapControllerGenerate> m_MapController;
+    bool IS_CLEAR = false;
+    int currentRound = 0;  // from 0
+
+private:
+    void BeginRound();
+    void StartDefenseCountdown(float remaining);
+    void ResetBoxTimer();
+    int SecondsBefore(int round) const;
+
+    Ref<InGameBase> m_InGameMode;
+    InGameManager* m_InGameManager = nullptr;
 };

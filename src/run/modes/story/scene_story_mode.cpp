@@ -1,0 +1,618 @@
+#include "run/modes/story/scene_story_mode.h"
+
+#include <cmath>
+
+#include "analytics/ads/android_memory_checker.h"
+#include "analytics/log/hero_log.h"
+#include "analytics/log/run_log.h"
+#include "analytics/tracking/game_tracking.h"
+#include "app/loading/screen_loading.h"
+#include "app/remote_config/my_firebase.h"
+#include "combat/hero/hero_control_event_handler.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/worlds/db_world_config.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/catalogue/worlds/trap_spawn_config.h"
+#include "data/catalogue/worlds/worlds.h"
+#include "data/challenge/challenge_mode.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/game_player_prefs.h"
+#include "data/levels/enemy_zone_model.h"
+#include "data/save/game_data.h"
+#include "data/save/progress.h"
+#include "data/save/user_data.h"
+#include "engine/core/random.h"
+#include "engine/scene/prefab.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/loaders/templates.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/singletons/on_back_press_listener.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/text/number_format.h"
+#include "foundation/util/call_func_delay.h"
+#include "foundation/util/geometry.h"
+#include "foundation/util/time_utils.h"
+#include "home/tutorial/tutorial_mgr.h"
+#include "platform/crypto.h"
+#include "run/camera/game_camera_controller.h"
+#include "run/camera/my_camera_2d_follow.h"
+#include "run/core/in_game_manager.h"
+#include "run/hud/blessing_button.h"
+#include "run/hud/level_progress_bar.h"
+#include "run/hud/main_game_ui.h"
+#include "run/map/map_controller_generate.h"
+#include "run/modes/story/mission_story_mode_controller.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+constexpr float kLoadingImageDelay = 0.5f;
+constexpr float kLevelUpPopupDelay = 0.5f;
+constexpr float kRulePopupDelay = 1;
+constexpr float kTutorialWorldDelay = 0.5f;
+constexpr float kFinishNowDelay = 3;
+constexpr float kRoomClearGuideSeconds = 1;
+
+Ref<SceneStoryMode>& LiveScene() {
+    static Ref<SceneStoryMode> scene;
+    return scene;
+}
+
+GameDataManager& Run() {
+    return GameDataManager::getInstance();
+}
+
+bool IsStoryOrChallenge(GameMode mode) {
+    return mode == GameMode::StoryMode || mode == GameMode::Challenge;
+}
+
+void SetLabel(const Ref<UiLabel>& label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void SceneStoryMode::Open(bool fromTut) {
+    InGameManager::IS_TO_GAME = true;
+    Run().isFromTut = fromTut;
+    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
+    if (const Shared<DBGameData> player = DBHelper::GetGameData())
+        GamePlayerPrefs::IncreasePlayCountLevel(player->level);
+    // TODO(home): SceneHome::show_offer_home, and one less SceneHome::show_ad_rewards while the "AdRewards" tutorial
+    // is open.
+}
+
+SceneStoryMode* SceneStoryMode::GetInstance() {
+    Ref<SceneStoryMode>& scene = LiveScene();
+    if (!scene) scene = FindFirstOfType<SceneStoryMode>(Inactive::Include);
+    return scene ? scene.Get() : nullptr;
+}
+
+void SceneStoryMode::OnCreate() {
+    InGameBase::OnCreate();
+    if (m_HeroControlEventHandler) m_HeroControlEventHandler->GetNode().SetActive(false);
+    MISSION_STARTED = false;
+    InGameManager::IS_ON_GAME = false;
+    LiveScene() = *this;
+
+    UpdateEXP();
+    UpdateCoinCollected(0);
+    GameDataManager& run = Run();
+    run.m_TimeStartMission = Time::Now();
+    run.m_OnLevelUp.Add(this, &SceneStoryMode::OnLevelUp);
+    run.m_DoLevelUp.Add(this, &SceneStoryMode::DoLevelUp);
+    playContinue = run.IS_PLAY_SAVED_MISSION;
+    LoadMap();
+    PreSetupMap();
+}
+
+void SceneStoryMode::OnStart() {
+    InGameBase::OnStart();
+    OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, [this] {
+                                                  if (Time::Scale() > 0) ShowSettings();
+                                              }));
+    // TODO(home): UIHeader::ForceHide.
+    GameDataManager& run = Run();
+    if (IS_TEST_CHALLENGE) {
+        run.m_GameMode = GameMode::Challenge;
+        run.m_CurrentChallengeModel = MakeShared<ChallengeMissionModel>();
+        run.m_CurrentChallengeModel->m_MissionNumber = CHALLENGE_LEVEL_TEST;
+    }
+    if (IS_TEST_GOLD_RUSH) run.m_GameMode = GameMode::GoldRush;
+    if (IS_TEST_DAILY_CHALLENGE) {
+        run.m_GameMode = GameMode::DailyChallenge;
+        run.m_DailyChallengeAdvantage = TEST_DAILY_CHALLENGE_ADVANTAGE;
+        run.m_DailyChallengeDisadvantage = TEST_DAILY_CHALLENGE_DISADVANTAGE;
+    }
+    if (ScreenLoading::IS_SHOWING_LOADING_IMG()) {
+        CallFuncDelay::CallFunc(kLoadingImageDelay, true, Bind(this, &SceneStoryMode::BeginMission));
+    } else {
+        BeginMission();
+    }
+}
+
+void SceneStoryMode::BeginMission() {
+    ScreenLoading::getInstance().AnimHide();
+    IS_ON_TUTORIAL = !UserData::GetIsFinishTut();
+    StartMission();
+}
+
+void SceneStoryMode::OnDestroy() {
+    InGameBase::OnDestroy();
+    GameDataManager& run = Run();
+    for (Event<>* event : {&run.m_DoLevelUp, &run.m_OnUpdateEXP}) event->Remove(this);
+    run.m_OnLevelUp.Remove(this);
+    run.m_OnUpdateCoin.Remove(this);
+    run.m_OnUpdateEventToken.Remove(this);
+    // A run abandoned while it waited for a revive cannot be resumed.
+    if (InGameManager::IS_ON_GAME && IS_WAIT_REVIVE) run.SaveMission(true, 0);
+    if (LiveScene().Get() == this) LiveScene() = {};
+    // TODO(run): destroy PopupIngameTutorial, and force-hide PopupPerkLevelUp, PopupPerkStart, PopupPerkInstant and
+    // PopupLuckyWheel, once they exist.
+}
+
+void SceneStoryMode::ResetData() {
+    InGameBase::ResetData();
+    if (mainGameUI) SetLabel(mainGameUI->m_LbTimer, MyUtils::ConvertSecondsToTime(m_Timer));
+    m_KilledEnemies = 0;
+    ShowKills();
+}
+
+void SceneStoryMode::LoadHero() {
+    InGameBase::LoadHero();
+    if (!m_Hero) return;
+    m_Hero->IS_IMMORTAL = false;
+    m_Hero->IS_ALIVE = true;
+    m_Hero->m_OnHitted.Add(this, &SceneStoryMode::OnHeroHitted);
+}
+
+void SceneStoryMode::ShowAnimStartMission() {
+    if (const Shared<RoomModel> mission = Run().GetCurMission()) m_CurMission = mission->Clone();
+}
+
+void SceneStoryMode::LoadMap() {
+    ClearEnemyBullets();
+    IS_TEST_MAP = false;
+    GameDataManager& run = Run();
+    if (const Shared<RoomModel> mission = run.GetCurMission()) m_CurMission = mission->Clone();
+    if (m_MapParent) m_MapParent->DestroyChildren();
+
+    Prefab<> prefab;
+    switch (run.m_GameMode) {
+        case GameMode::GoldRush:
+            prefab = GameUtils::LoadMapGoldRush(run.m_CurWorld);
+            break;
+        case GameMode::DailyChallenge:
+            prefab = GameUtils::LoadMapDailyChallenge(run.m_CurWorld);
+            break;
+        case GameMode::Event:
+            prefab = GameUtils::LoadMapEventSpin(run.m_EventName, run.m_CurWorld, run.m_GameplayType);
+            break;
+        default:
+            prefab = GameUtils::LoadMapStory(run.m_CurWorld);
+            break;
+    }
+    const Prefab<MissionStoryModeController> mission = prefab.As<MissionStoryModeController>();
+    if (!mission) {
+        run.ClearMissionData();
+        // TODO(home): UIHeader::Hide.
+        SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
+        return;
+    }
+    MissionStoryModeController& controller = mission.Instantiate({.position = Vec2{0, 0}, .parent = m_MapParent.Get()});
+    controller.GetNode().SetName(prefab.Name());
+    m_MissionController = controller;
+
+    // The template read its record when it was made; the round controller reads it again as it builds the map.
+    if (controller.m_RoomModel) {
+        m_CurMission = controller.m_RoomModel->Clone();
+        run.SetCurMission(*m_CurMission);
+    }
+    ClearEnemyBullets();
+    controller.ExtractMapData();
+    OnLoadMapFinish();
+    if (m_CameraController) m_CameraController->OnCameraChange = Bind(this, &SceneStoryMode::SetupCamLimit);
+    SetupGameMode();
+
+    if (IsStoryOrChallenge(run.m_GameMode) && m_CurMission && m_CurMission->m_IsDefense)
+        run.m_GameplayType = PlayType::Defense;
+    LoadHero();
+    if (run.m_GameplayType == PlayType::Defense) {
+        SetTargetDefenseBloodBar();
+        SpawnDefenseTarget();
+    }
+    InGameManager::getInstance().Normalize();
+    controller.InitRoom();
+    m_RoomHeroHittedCount = 0;
+}
+
+void SceneStoryMode::OnLoadMapFinish() {
+    GameDataManager& run = Run();
+    SoundConfig& sound = SoundConfig::getInstance();
+    run.m_GameMode == GameMode::Event ? sound.PlayMusicEvent() : sound.PlayMusicInGame();
+    MapControllerGenerate* map = GetMapController();
+
+    if (IsStoryOrChallenge(run.m_GameMode)) {
+        if (run.m_CurWorld < 1) return InGameBase::OnLoadMapFinish();
+        const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(run.m_CurWorld);
+        run.SetRoundEnemyScale(world);
+        if (world && world->data && world->data->trap_config) {
+            const TrapSpawnConfig& traps = *world->data->trap_config;
+            run.SetupTrapChance(traps.trap_rate);
+            if (map) {
+                map->m_TrapsPerSpawn = traps.traps_per_spawn;
+                map->m_TrapSpawnInterval = traps.trap_spawn_interval;
+                map->m_TrapSpawnDistanceMinScale = traps.trap_spawn_distance_min;
+                map->m_TrapSpawnDistanceMaxScale = traps.trap_spawn_distance_max;
+                map->m_CreateTrap = !run.m_ListTrapTypeChance.empty();
+            }
+            return InGameBase::OnLoadMapFinish();
+        }
+    }
+    if (m_CurMission) {
+        run.SetupTrapChance(m_CurMission->m_TrapConfig);
+        if (map) {
+            map->m_TrapsPerSpawn = m_CurMission->m_TrapsPerSpawn;
+            map->m_TrapSpawnInterval = m_CurMission->m_TrapSpawnInterval;
+            map->m_TrapSpawnDistanceMinScale = m_CurMission->m_TrapSpawnDistanceMinScale;
+            map->m_TrapSpawnDistanceMaxScale = m_CurMission->m_TrapSpawnDistanceMaxScale;
+            map->m_CreateTrap = !run.m_ListTrapTypeChance.empty();
+        }
+    }
+    InGameBase::OnLoadMapFinish();
+}
+
+void SceneStoryMode::SetupGameMode() {
+    m_IsStartMission = false;
+    IS_ENDED_GAME = false;
+    m_KilledEnemies = 0;
+    ShowKills();
+    GameDataManager& run = Run();
+    run.m_OnUpdateCoin.Add(this, &SceneStoryMode::UpdateCoinCollected);
+    run.m_OnUpdateEXP.Add(this, &SceneStoryMode::UpdateEXP);
+    run.m_OnUpdateEventToken.Add(this, &SceneStoryMode::UpdateEventTokenCollected);
+    UpdateEXP();
+}
+
+void SceneStoryMode::SetupCamLimit() {
+    const MapControllerGenerate* map = GetMapController();
+    if (!map || !m_CameraController || !m_CameraController->m_CameraFollow) return;
+    MyCamera2DFollow& follow = *m_CameraController->m_CameraFollow;
+    const float h = m_CameraController->m_HeightToView / 2;
+    const float w = m_CameraController->m_WidthToView / 2;
+    follow.m_EnableLimitX = map->m_LimitX && map->m_CamWallLeft && map->m_CamWallRight;
+    if (follow.m_EnableLimitX) {
+        follow.m_MinPos.x = map->m_CamWallLeft->Position().x + w;
+        follow.m_MaxPos.x = map->m_CamWallRight->Position().x - w;
+    }
+    follow.m_EnableLimitY = map->m_LimitY && map->m_CamWallTop && map->m_CamWallBottom;
+    if (follow.m_EnableLimitY) {
+        follow.m_MinPos.y = map->m_CamWallBottom->Position().y + h;
+        follow.m_MaxPos.y = map->m_CamWallTop->Position().y - h;
+    }
+}
+
+void SceneStoryMode::PreSetupMap() {
+    if (!playContinue || IS_ON_TUTORIAL || IS_TEST_TUTORIAL) return InitStartEXP();
+    Run().ApplyAllPerks();
+    RestoreSavedDrops();
+}
+
+void SceneStoryMode::StartMission() {
+    InGameBase::StartMission();
+    GameDataManager& run = Run();
+    // TODO(home): UIHeader::Hide.
+    if (run.m_GameMode == GameMode::Challenge) {
+        if (mainGameUI && mainGameUI->m_GoldCountContainer) mainGameUI->m_GoldCountContainer->SetActive(false);
+        const int n = run.m_CurrentChallengeModel ? run.m_CurrentChallengeModel->m_MissionNumber : 0;
+        run.m_EnemyMoveFaster = n > 0;
+        run.m_StrongerEnemies = n > 1;
+        run.m_DualBosses = n > 2;
+    } else if (mainGameUI && mainGameUI->m_GoldCountContainer) {
+        mainGameUI->m_GoldCountContainer->SetActive(true);
+    }
+    if (run.m_GameplayType == PlayType::Defense) {
+        if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->GetNode().SetActive(false);
+        SetTargetDefenseBloodBar();
+    } else {
+        SetProgressBar();
+    }
+    UpdateCoinCollected(run.m_CoinCollected);
+    UpdateEventTokenCollected(run._EventItemCollected);
+    run.m_TimeStartRoom = Time::Now();
+    if (m_Hero) m_Hero->StartRoomReset();
+    InGameManager::IS_ON_GAME = true;
+
+    if (IS_ON_TUTORIAL || IS_TEST_TUTORIAL) {
+        StartTutorialRun();
+    } else if (playContinue) {
+        ResumeRun();
+    } else {
+        StartNewRun();
+    }
+    if (mainGameUI && mainGameUI->m_ImgAdX2Speed)
+        mainGameUI->m_ImgAdX2Speed->GetNode().SetActive(!run.CanUseBlessing_SpeedUp());
+    UpdateEXP();
+}
+
+// The first run holds its enemies back until the player has learnt to move.
+void SceneStoryMode::StartTutorialRun() {
+    MISSION_STARTED = false;
+    InGameManager::getInstance().CAN_SPAWN_ENEMY = false;
+    if (m_HeroControlEventHandler) m_HeroControlEventHandler->GetNode().SetActive(true);
+    const Action<> onHide = Bind(this, [this] {
+        MISSION_STARTED = true;
+        UserData::SaveIsFinishTut(true);
+        InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
+        Run().m_RunID = Crypto::NewGuid();
+        TrackMatchStart();
+        if (m_MissionController) m_MissionController->StartLevel(0);
+        if (m_Hero) m_Hero->CalcMagnetRange();
+    });
+    // TODO(run): PopupIngameTutorial::Show for the hero, with onHide when it hides.
+    onHide();
+}
+
+void SceneStoryMode::ResumeRun() {
+    GameDataManager& run = Run();
+    if (m_Hero && m_Hero->m_HeroData && m_Hero->m_HeroDataCurrent) {
+        m_Hero->m_HeroDataCurrent->m_HP = m_Hero->m_HeroData->m_HP * run.m_HPRatio;
+        m_Hero->UpdateHP(true);
+        m_Hero->SetPosition(ShiftedBySavedTile(run.m_SavedPos));
+    }
+    ++run.m_CountResume;
+    GameTracking::TrackCurrentResume(DBHelper::GetGameData(), run.m_CountResume);
+    m_Timer = static_cast<float>(run.m_TimePlayed);
+    m_KilledEnemies = run.m_KilledEnemiesTotal;
+    ShowKills();
+    if (m_MissionController)
+        m_MissionController->ContinueLevel(static_cast<int>(std::nearbyint(m_Timer)), run.m_CurRound);
+    MISSION_STARTED = true;
+    InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
+    run.DequeueOrder();
+    OnUpdateBlessings();
+    if (run.m_GameplayType == PlayType::Defense) {
+        currentDefenseTargetHP = run.m_DefendTargetHPRatio * maxDefenseTargetHP;
+        OnDefenseChangeHP(run.m_DefendTargetHPRatio);
+    }
+}
+
+void SceneStoryMode::StartNewRun() {
+    if (!Run().m_ListNewPerks.empty()) {
+        // TODO(run): PopupNewPerks::ShowNewPerkTut, with DoOpenMissionObjective when it hides.
+    }
+    DoOpenMissionObjective();
+}
+
+void SceneStoryMode::DoOpenMissionObjective() {
+    GameDataManager& run = Run();
+    Action<> next = Bind(this, &SceneStoryMode::StartNewLevel);
+    if (run.m_GameMode == GameMode::Challenge || run.m_GameMode == GameMode::DailyChallenge) {
+        next = Bind(this, [this] {
+            // TODO(run): PopupChallengeRule::Show or PopupDailyChallengeRule::ShowPopup, with StartNewLevel when it
+            // hides.
+            Invoke("ShowRulePopup", kRulePopupDelay, [this] { StartNewLevel(); });
+        });
+    }
+    // TODO(run): the mission-objective popup for five seconds, with "mission_defense" and the mission's minutes in a
+    // defence run, else "mission_standard" and the number of zones; `next` runs when it hides.
+    next();
+}
+
+void SceneStoryMode::StartNewLevel() {
+    MISSION_STARTED = true;
+    InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
+    GameDataManager& run = Run();
+    // TODO(loadout): only when UpgradeUtils::HasStartPerk.
+    run.m_RunID = Crypto::NewGuid();
+    TrackMatchStart();
+    TrackLastChapterRun();
+    if (m_MissionController) m_MissionController->StartLevel(0);
+}
+
+void SceneStoryMode::OnLevelUp(int /*level*/) {
+    Run().EnqueueOrder(PopupPerkType::PerkLevelUp);
+}
+
+void SceneStoryMode::DoLevelUp() {
+    if (m_Hero) {
+        m_Hero->DoLevelUpFX();
+        const HeroModel* base = m_Hero->m_HeroData.Get();
+        if (base && base->m_Stat_HealLevelUp > 0) m_Hero->HealHero(base->m_Stat_HealLevelUp * base->m_HP, true);
+    }
+    // TODO(run): PopupPerkLevelUp::Show, with OnLevelUpPopupHidden when it hides.
+    Invoke("ShowLevelUpPopup", kLevelUpPopupDelay, [this] {
+        InGameManager::IS_SHOWING_POPUP_PERK = false;
+        OnLevelUpPopupHidden();
+    });
+}
+
+void SceneStoryMode::OnLevelUpPopupHidden() {
+    GameDataManager& run = Run();
+    run.isLevelingUp = false;
+    run.DoLevelUp();
+    run.CheckLevelUp();
+    run.DequeueOrder();
+    if (run.m_IsFirstTimePlay && !m_BlessingAvailable &&
+        run.m_Level >= GameConfigManager::getInstance().CF_SHOW_BLESSING) {
+        m_BlessingAvailable = true;
+        if (mainGameUI) {
+            for (const Ref<BlessingButton>& button : mainGameUI->m_BlessingBtn) {
+                if (button) button->SetActive(true);
+            }
+        }
+    }
+}
+
+void SceneStoryMode::UpdateEXP() {
+    if (!mainGameUI) return;
+    try {
+        const GameDataManager& run = Run();
+        SetLabel(mainGameUI->m_LbLevel, fmt::format("Lv.{}", run.m_Level));
+        // TODO(run): the experience bar shows Run().CalcEXPPercent() (EXPBar::SetValue), once it is built.
+    } catch (const std::exception&) {
+        // A bar that is not there yet is refreshed at the next gain.
+    }
+}
+
+void SceneStoryMode::UpdateCoinCollected(float coin) {
+    if (mainGameUI) SetLabel(mainGameUI->m_LbCoinCollected, NumberHelper::ToStringScientific(coin, false));
+}
+
+void SceneStoryMode::UpdateEventTokenCollected(float token) {
+    if (mainGameUI) SetLabel(mainGameUI->m_LbEventItemColleted, NumberHelper::ToStringScientific(token, false));
+}
+
+void SceneStoryMode::ShowKills() {
+    if (mainGameUI && !IS_ENDED_GAME) SetLabel(mainGameUI->m_KillCount, std::to_string(m_KilledEnemies));
+}
+
+void SceneStoryMode::SetProgressBar() {
+    m_TotalLevelTime = m_TotalMapTime;
+    if (!m_CurMission || m_TotalLevelTime <= 0) return;
+    std::vector<SegmentProgress> segments;
+    float sum = 0;
+    for (const Shared<EnemyZoneModel>& zone : m_CurMission->m_ListZoneData) {
+        if (zone->m_BossWaveData) sum += zone->m_BossWaveData->m_StartTime;
+        segments.push_back({.segmentType = 1, .segmentScale = sum / m_TotalLevelTime, .segmentValue = 0});
+    }
+    SetSegmentsProgressBar(segments);
+}
+
+void SceneStoryMode::UpdateTimer() {
+    if (!m_IsStartMission || InGameManager::IS_PAUSE || IS_ENDED_GAME || !MISSION_STARTED) return;
+    if (!m_IsFightingBoss) m_Timer += Time::Delta();
+    if (!mainGameUI) return;
+    if (Run().m_GameplayType == PlayType::Defense) {
+        SetLabel(mainGameUI->m_LbTimer,
+                 NumberHelper::NumberToStringScientific(std::max(0.f, m_TotalMapTime - m_Timer)));
+        return;
+    }
+    SetLabel(mainGameUI->m_LbTimer, NumberHelper::NumberToStringScientific(m_Timer));
+    if (m_TotalLevelTime > 0) SetValueProgressBar(m_Timer / m_TotalLevelTime);
+}
+
+void SceneStoryMode::OnHeroDie() {
+    if (IS_ENDED_GAME) return;
+    GameDataManager& run = Run();
+    if (run.m_GameplayType == PlayType::Defense && InGameManager::IS_DEFENSE_FALLEN) return;
+    const int allowed = (m_Hero && m_Hero->m_HeroData ? FreeRevives(*m_Hero->m_HeroData) : 0) +
+                        GameConfigManager::getInstance().CF_SAVE_ME_STORYMODE_MAX;
+    const int storyPlays = DBHelper::Progress().play_story_mode_count;
+    if (run.m_CountSaveMe < allowed && storyPlays >= MyFirebase::GetRemoteConfigInt("play_count_show_save_me", 2)) {
+        ShowSaveMe(2);
+        return;
+    }
+    InGameBase::OnHeroDie();
+}
+
+// A run that has already ended, won or lost, is not counted again.
+void SceneStoryMode::DoMissionFail() {
+    if (IS_ENDED_GAME) return;
+    GameDataManager& run = Run();
+    run.m_TotalTimeMission += Time::Now() - run.m_TimeStartMission;
+    RecordAchievement(false);
+    InGameBase::DoMissionFail();
+}
+
+void SceneStoryMode::DoStopStageProgress() {
+    if (m_MissionController) m_MissionController->StopMission();
+}
+
+void SceneStoryMode::ShowSettings() {
+    if (IS_ENDED_GAME) return;
+    InGameBase::ShowSettings();
+    // TODO(run): tell PopupSettingInGame whether the tutorial runs (IS_ON_TUTORIAL).
+}
+
+bool SceneStoryMode::DoRoomComplete(float timeComplete) {
+    const bool done = InGameBase::DoRoomComplete(timeComplete);
+    if (m_CurMission && m_Hero) TKGameLog::LogRoomEnd(*m_CurMission, *m_Hero, GetTimeRoom());
+    return done;
+}
+
+void SceneStoryMode::OnClickFinishNow() {
+    InGameBase::OnClickFinishNow();
+    DoRoomComplete(kFinishNowDelay);
+}
+
+void SceneStoryMode::OnRoomClear() {
+    InGameBase::OnRoomClear();
+    if (m_MissionController) m_MissionController->OnRoomClear();
+    const float time = GetTimeRoom();
+    GameTracking::TrackingRunTime(DBHelper::GetGameData(), time);
+    if (m_CurMission && m_Hero) TKGameLog::LogRoomClear(*m_CurMission, *m_Hero, time);
+    if (m_Hero) m_Hero->ClearRoomReset();
+    if (mainGameUI && mainGameUI->m_LbWaveInfo) {
+        SetLabel(mainGameUI->m_LbWaveInfo, LanguageUtils::GetLocalizeString("room_clear", "Room cleared"));
+        mainGameUI->m_LbWaveInfo->GetNode().SetActive(true);
+        Invoke("HideRoomClear", kRoomClearGuideSeconds, [this] {
+            if (mainGameUI && mainGameUI->m_LbWaveInfo) mainGameUI->m_LbWaveInfo->GetNode().SetActive(false);
+        });
+    }
+}
+
+void SceneStoryMode::OnMissionComplete() {
+    GameDataManager& run = Run();
+    run.m_TotalTimeMission += Time::Now() - run.m_TimeStartMission;
+    RecordAchievement(true);
+    if (!m_CurMission || m_CurMission->m_WorldID != 0) return InGameBase::OnMissionComplete();
+
+    // The tutorial world leads straight into the first one.
+    UserData::SaveIsFinishTut(true);
+    UserData::SaveCurWorldID(1);
+    TKGameLog::LogRunComplete(*m_CurMission, true);
+    ScreenLoading::getInstance().AnimShow(true);
+    CallFuncDelay::CallFunc(kTutorialWorldDelay, true, Action<>([] {
+                                ATTUtils::CheckAndShowATT("room_1");
+                                SceneStoryMode::Open(true);
+                            }));
+}
+
+Vec2 SceneStoryMode::ShiftedBySavedTile(Vec2 position) const {
+    const MapControllerGenerate* map = GetMapController();
+    if (!map || map->m_MapExpandType == MapExpandType::Square) return position;
+    const Vec2 tile = GameUtils::PosToTile(Run().m_SavedPos, map->m_ExpandDistance);
+    return position - tile * map->m_ExpandDistance;
+}
+
+Vec2 SceneStoryMode::GetWorldCenter() const {
+    return (wallLeftPos + wallRightPos + wallTopPos + wallBotPos) / 4.f;
+}
+
+Vec2 SceneStoryMode::GetWorldBox() const {
+    return {std::abs(wallRightPos.x - wallLeftPos.x), std::abs(wallTopPos.y - wallBotPos.y)};
+}
+
+Vec2 SceneStoryMode::GetRandomPosInWorld(float scale) const {
+    const Vec2 half = GetWorldBox() * (scale / 2);
+    return GetWorldCenter() + Vec2{Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
+}
+
+bool SceneStoryMode::IsClearRoom() const {
+    return m_MissionController && m_MissionController->CheckRoomClear();
+}
+
+void SceneStoryMode::ShowTutTrigger(bool isShow) {
+    // TODO(run): scale the parent of the scene's first tutorial trigger to 1 or 0, once the triggers exist.
+    (void)isShow;
+}
+
+void SceneStoryMode::UpdateWaveInfo(std::string_view text) {
+    if (mainGameUI) SetLabel(mainGameUI->m_LbWaveInfo, text);
+}
+
+void SceneStoryMode::LogStartSkin() {
+    if (m_Hero && m_CurMission) TKGameLog::LogPlaySkin(m_Hero->m_SkinName, m_Hero->m_WeaponSkinName, *m_CurMission);
+}
+
+const EnemyZoneModel* SceneStoryMode::CurrentZone() const {
+    if (!m_CurMission || !m_MissionController) return nullptr;
+    const int round = m_MissionController->currentRound;
+    const auto& zones = m_CurMission->m_ListZoneData;
+    return round >= 0 && round < static_cast<int>(zones.size()) ? zones[round].Get() : nullptr;
+}

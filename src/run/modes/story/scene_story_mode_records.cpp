@@ -1,0 +1,115 @@
+// What a story-family run feeds the meta game's trackers when it ends, won or lost, and the hero's hits that two of
+// them count.
+
+#include "combat/damage/dam_model.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/perks/perk_model.h"
+#include "data/save/game_data.h"
+#include "events/mini/mini_event_utils.h"
+#include "events/season/season_event_utils.h"
+#include "progression/achievements/achievement_utils.h"
+#include "progression/challenge/challenge_7days_util.h"
+#include "progression/quests/daily_quest_utils.h"
+#include "progression/quests/game_achievement_ultis.h"
+#include "progression/quests/weekly_quest_utils.h"
+#include "run/modes/story/scene_story_mode.h"
+#include "run/state/game_data_manager.h"
+#include "shop/offers/limited_offer_utils.h"
+
+namespace {
+
+using EventQuest = EventDailyQuestType;
+
+void AddEventDailyQuest(EventQuest type, int points) {
+    SeasonEventUtils::RecordAddDailyQuestScore(type, points);
+    MiniEventUtils::RecordAddDailyQuestScore(type, points);
+}
+
+}  // namespace
+
+void SceneStoryMode::RecordAchievement(bool isWin) {
+    const GameDataManager& run = GameDataManager::getInstance();
+    const int kills = run.m_KilledEnemiesTotal;
+    const int bosses = run.m_KilledBossTotal;
+
+    Challenge7DaysUtil::RecordAddChallengeQuest(
+        ChallengeQuestType::GET_PERK, static_cast<int>(run.m_ListPerks.size() + run.m_ListPassivePerks.size()));
+    Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::KILL_BOSS, bosses);
+    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::KillEnemy, kills);
+    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::KillBoss, bosses);
+    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::KillEnemy, kills);
+    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::KillBoss, bosses);
+    SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::KillEnemy, kills);
+    AddEventDailyQuest(EventQuest::KillEnemy, kills);
+    AddEventDailyQuest(EventQuest::KillBoss, bosses);
+    for (const Shared<PerkModel>& perk : run.m_ListPerks) {
+        if (perk && !perk->m_PerkCondition.empty()) AddEventDailyQuest(EventQuest::UpgradeMaxSkillMainChapter, 1);
+    }
+
+    switch (run.m_GameMode) {
+        case GameMode::Challenge:
+            DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayChallengeMode, 1);
+            GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayChallengeMode, 1);
+            AddEventDailyQuest(EventQuest::PlayChallengeMode, 1);
+            // TODO(loadout): UpgradeUtils::IncreasePlayModeCount(1).
+            break;
+        case GameMode::StoryMode:
+            DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayMainChapter, 1);
+            GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayMainChapter, 1);
+            WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::PlayMainChapter, 1);
+            SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayMainChapter, 1);
+            AddEventDailyQuest(EventQuest::PlayMainChapter, 1);
+            // TODO(loadout): UpgradeUtils::IncreasePlayModeCount(1).
+            break;
+        case GameMode::GoldRush:
+            SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayDailyEvent, 1);
+            break;
+        default:
+            break;
+    }
+    RecordAchievementEndRun();
+    if (isWin && run.m_GameMode == GameMode::StoryMode) {
+        Challenge7DaysUtil::RecordCompleteWorld(run.m_CurWorld);
+        RecordAchievementClearWorld();
+    }
+    if (run.m_GameMode == GameMode::DailyChallenge) {
+        if (const Shared<DBGameData> player = DBHelper::GetGameData())
+            LimitedOfferUtils::RecordTrigger(*player, LimitedOfferUtils::TriggerType::PlayDailyChallenge, 1, false);
+    }
+}
+
+void SceneStoryMode::RecordAchievementEndRun() {
+    const GameDataManager& run = GameDataManager::getInstance();
+    std::vector<TaskModel> tasks{{"PlayRun", 1},
+                                 {"KillEnemy", run.m_KilledEnemiesTotal},
+                                 {"KillBoss", run.m_KilledBossTotal},
+                                 {"KillBossWeekendDungeon20", run.m_killedWeekendBoss20}};
+    if (run.m_GameMode == GameMode::Event) {
+        tasks.emplace_back("PlayEvent", 1);
+        tasks.emplace_back("KillEnemyAnyEvent", run.m_KilledEnemiesTotal);
+        tasks.emplace_back("KillBossAnyEvent", run.m_KilledBossTotal);
+    }
+    AchievementUtils::RecordAchievement(tasks);
+}
+
+void SceneStoryMode::RecordAchievementClearWorld() {
+    const GameDataManager& run = GameDataManager::getInstance();
+    const int world = run.m_CurWorld;
+    std::vector<TaskModel> tasks;
+    if (run.m_HP50P && (world == 2 || world == 3))
+        tasks.emplace_back(fmt::format("ClearWorldHPAbove50PWorld{}", world), 1);
+    if (world >= 1 && world <= 4)
+        tasks.emplace_back(fmt::format("ClearWorldMaxHitsWorld{}", world), run.m_HeroHittedCount);
+    AchievementUtils::RecordAchievement(tasks);
+}
+
+void SceneStoryMode::OnHeroHitted(const DamModel& /*hit*/) {
+    ++m_RoomHeroHittedCount;
+    GameDataManager& run = GameDataManager::getInstance();
+    if (m_Hero && m_Hero->m_HeroData && m_Hero->m_HeroDataCurrent &&
+        m_Hero->m_HeroDataCurrent->m_HP < m_Hero->m_HeroData->m_HP / 2) {
+        run.m_HP50P = false;
+    }
+    ++run.m_HeroHittedCount;
+}

@@ -1,0 +1,38 @@
+// The story scene as it opens:
+//
+//     StoryMode      SceneStoryMode
+//       GameCamera   the run camera, which follows the hero
+//       Map          the mission template, with its map and rounds
+//       Heroes       the hero, placed at HeroStart
+//       HeroControl  the steering
+//       MainGameUI   the heads-up display
+
+#include "combat/hero/hero_control_event_handler.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scenes.h"
+#include "foundation/scenes/scene_config.h"
+#include "run/camera/game_camera_controller.h"
+#include "run/hud/main_game_ui.h"
+#include "run/modes/story/scene_story_mode.h"
+
+namespace {
+
+constexpr const char* kGameCamera = "Prefabs/GamePlay/GameCamera";
+
+void BuildStoryMode(SceneStoryMode& scene) {
+    Node& root = scene.GetNode();
+    if (const Prefab<GameCameraController> camera = Prefab<GameCameraController>::Load(kGameCamera))
+        scene.m_CameraController = camera.Instantiate({.parent = &root});
+    scene.m_MapParent = root.AddChild("Map");
+    scene.m_HeroParent = root.AddChild("Heroes");
+    scene.m_HeroStartPos = scene.m_HeroParent->AddChild("HeroStart");
+    Node& control = root.AddChild("HeroControl");
+    scene.m_HeroControlEventHandler = control.Add<HeroControlEventHandler>();
+    scene.m_UIHeroControl = control;
+    // TODO(run): the heads-up display always, once its template is built.
+    if (const Prefab<MainGameUI> hud = Prefab<MainGameUI>::Find(MainGameUI::kTemplate))
+        scene.mainGameUI = hud.Instantiate({.parent = &root});
+}
+GV_SCENE(SceneConfig::SCENE_STORY_MODE, BuildStoryMode);
+
+}  // namespace

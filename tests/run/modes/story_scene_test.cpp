@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/levels/enemy_zone_model.h"
+#include "data/save/user_data.h"
+#include "enemies/units/enemy_controller.h"
+#include "enemies/waves/enemy_round_controller.h"
+#include "engine/scene/scenes.h"
+#include "foundation/scenes/scene_config.h"
+#include "progression/quests/quest_counter.h"
+#include "run/core/in_game_manager.h"
+#include "run/drops/item_drop_controller.h"
+#include "run/modes/story/mission_story_mode_controller.h"
+#include "run/modes/story/scene_story_mode.h"
+#include "run/state/game_data_manager.h"
+#include "support/rules_test.h"
+
+namespace {
+
+// The story scene as the game opens it, on the first world's shipped mission, with every pickup made to order.
+class StorySceneTest : public RulesTest {
+protected:
+    StorySceneTest() {
+        for (const char* kind :
+             {"HealthKit", "EXP", "Gold", "Magnet", "GoldMagnet", "Bomb", "PerkChest", "GoldChest", "EventToken"}) {
+            Templates::Register(fmt::format("Prefabs/Gameplay/DropItem/ItemDrop_{}", kind),
+                                [](Node& root) { root.Add<ItemDropController>(); });
+        }
+        UserData::SaveIsFinishTut(true);
+        GameDataManager& run = Run();
+        run.m_GameMode = GameMode::StoryMode;
+        run.m_GameplayType = PlayType::Standard;
+        run.ClearMissionData();
+    }
+
+    ~StorySceneTest() override {
+        InGameManager::IS_PAUSE = InGameManager::IS_ON_GAME = InGameManager::IS_SHOWING_POPUP_PERK = false;
+    }
+
+    static GameDataManager& Run() { return GameDataManager::getInstance(); }
+
+    SceneStoryMode& OpenWorld(int world) {
+        UserData::SaveCurWorldID(world);
+        Scenes::Load(SceneConfig::SCENE_STORY_MODE);
+        RunFrames(2);
+        SceneStoryMode* scene = SceneStoryMode::GetInstance();
+        EXPECT_NE(scene, nullptr);
+        return *scene;
+    }
+
+    static std::vector<Ref<ItemDropController>> Drops(const SceneStoryMode& scene, RewardType type) {
+        std::vector<Ref<ItemDropController>> found;
+        for (const Ref<ItemDropController>& drop : scene.m_ListItemDrops) {
+            if (drop && drop->m_RewardData.type == type) found.push_back(drop);
+        }
+        return found;
+    }
+};
+
+TEST_F(StorySceneTest, ARunPlacesTheHeroBuildsItsRoundsAndEnemiesCome) {
+    SceneStoryMode& scene = OpenWorld(1);
+    ASSERT_TRUE(scene.m_MissionController);
+    MissionStoryModeController& mission = *scene.m_MissionController;
+    EXPECT_EQ(mission.RoundCount(), static_cast<int>(scene.m_CurMission->m_ListZoneData.size()));
+    EXPECT_GE(mission.RoundCount(), 1);
+    EXPECT_TRUE(mission.m_MapController) << "the first world is played on a generated map";
+    ASSERT_TRUE(scene.m_Hero);
+    EXPECT_TRUE(scene.m_Hero->IS_ALIVE);
+    EXPECT_EQ(Run().m_CurWorld, 1);
+    EXPECT_GE(Drops(scene, RewardType::exp).size(), 15u) << "the start gems";
+
+    RunSeconds(3);
+    EXPECT_TRUE(scene.MISSION_STARTED);
+    EXPECT_TRUE(mission.m_ListRoundEnemy[0]->IS_ACTIVE);
+    EXPECT_GT(scene.GetTimer(), 2);
+    EXPECT_FALSE(scene.m_ListEnemies.empty()) << "the first wave walks in";
+}
+
+TEST_F(StorySceneTest, AMissingMissionSendsThePlayerBackToTheSplash) {
+    Run().m_GameMode = GameMode::Event;
+    Run().m_EventName = "NoSuchEvent";
+    Run().m_CurWorld = 2;
+    Scenes::Load(SceneConfig::SCENE_STORY_MODE);
+    EXPECT_TRUE(RunUntil([] { return SceneConfig::GetCurScene() == SceneConfig::SCENE_SPLASH; }));
+}
+
+TEST_F(StorySceneTest, GemsComeFromTheFirstEntryThatTakesTheRoll) {
+    const std::vector<GachaRate<EXPItem>> table{{.rate = 60, .rewards = {EXPItem::Green}},
+                                                {.rate = 70, .rewards = {}},
+                                                {.rate = 90, .rewards = {EXPItem::Blue}},
+                                                {.rate = 100, .rewards = {EXPItem::Yellow}}};
+    for (const auto& [roll, gem] : {std::pair{1.f, EXPItem::Green},
+                                    {60.f, EXPItem::Green},
+                                    {60.5f, EXPItem::Blue},  // the empty entry is passed over
+                                    {100.f, EXPItem::Yellow},
+                                    {100.5f, EXPItem::None}}) {
+        EXPECT_EQ(SceneStoryMode::PickEXPDrop(table, roll), gem) << roll;
+    }
+}
+
+TEST_F(StorySceneTest, WhatADeadEnemyDropsGoesByItsRank) {
+    SceneStoryMode& scene = OpenWorld(1);
+    scene.m_ListItemDrops.clear();
+    const auto kill = [&](EnemyRank rank, bool fromGroup = true) {
+        EnemyController& enemy = Node::Create("Enemy").Add<EnemyController>();
+        enemy.m_ZombieData->m_EnemyRank = rank;
+        enemy.m_NotFromGroup = !fromGroup;
+        scene.OnEnemyDie(enemy);
+        enemy.GetNode().Destroy();
+    };
+    kill(EnemyRank::Mob, false);
+    EXPECT_TRUE(scene.m_ListItemDrops.empty()) << "a summoned enemy drops nothing";
+    EXPECT_EQ(scene.m_KilledEnemies, 1) << "but it counts";
+
+    kill(EnemyRank::Elite);
+    kill(EnemyRank::Elite);
+    kill(EnemyRank::Elite);
+    kill(EnemyRank::Boss);
+    const std::vector<Ref<ItemDropController>> chests = Drops(scene, RewardType::perk_chest);
+    ASSERT_EQ(chests.size(), 4u);
+    EXPECT_EQ(chests[2]->m_ChestNumber, 3);
+    EXPECT_EQ(chests[2]->m_ChestFromBoss, 0);
+    EXPECT_EQ(chests[3]->m_ChestNumber, 1);
+    EXPECT_EQ(chests[3]->m_ChestFromBoss, 1);
+    EXPECT_EQ(Drops(scene, RewardType::magnet).size(), 1u) << "a boss before the last round leaves a magnet";
+    EXPECT_EQ(Drops(scene, RewardType::health_kit).size(), 1u) << "and meat";
+
+    scene.m_MissionController->currentRound = scene.m_MissionController->RoundCount() - 1;
+    kill(EnemyRank::Boss);
+    EXPECT_EQ(Drops(scene, RewardType::perk_chest).size(), 4u) << "the last boss leaves no chest";
+    EXPECT_EQ(scene.m_KilledEnemies, 6);
+}
+
+TEST_F(StorySceneTest, AResumedRunPutsItsDropsBackAndATokenIsWorthOneAgain) {
+    SceneStoryMode& scene = OpenWorld(1);
+    scene.m_ListItemDrops.clear();
+    Run().m_DropCache = {{.m_ItemDropType = ItemDropType::SeasonEventToken, .savedPos = {1, 1}},
+                         {.m_ItemDropType = ItemDropType::Exp, .m_EXPType = EXPItem::Blue, .savedPos = {2, 2}},
+                         {.m_ItemDropType = ItemDropType::Gold, .m_GoldType = GoldDropType::Gold2, .savedPos = {3, 3}},
+                         {.m_ItemDropType = ItemDropType::Ruby, .savedPos = {4, 4}}};
+    scene.RestoreSavedDrops();
+    ASSERT_EQ(scene.m_ListItemDrops.size(), 3u) << "rubies are not put back";
+    EXPECT_EQ(scene.m_ListItemDrops[0]->m_RewardData.type, RewardType::season_event_token);
+    EXPECT_EQ(scene.m_ListItemDrops[0]->m_RewardData.value, 1);
+    EXPECT_EQ(scene.m_ListItemDrops[1]->m_RewardData.value, Run().GetEXPValue(EXPItem::Blue));
+    EXPECT_EQ(scene.m_ListItemDrops[2]->m_RewardData.value, Run().GetGoldValue(GoldDropType::Gold2));
+}
+
+TEST_F(StorySceneTest, AFailAfterTheRunHasEndedIsNotRecordedAgain) {
+    SceneStoryMode& scene = OpenWorld(1);
+    RunSeconds(1);
+    const auto kills = [] { return QuestCounter::Get(QuestFamilies::Achievement, "KillEnemy"); };
+    const int before = kills();
+    Run().m_KilledEnemiesTotal += 7;
+    ASSERT_TRUE(scene.DoRoomComplete(0));
+    RunSeconds(0.5f);
+    const int won = kills();
+    EXPECT_GE(won, before + 7) << "the win counts the kills";
+    scene.DoMissionFail();
+    EXPECT_EQ(kills(), won) << "a death after the win counts nothing more";
+}
+
+}  // namespace
