@@ -268,7 +268,8 @@ public:
     int m_SkillLimit = 6;  // the most active skills, and the most passive ones, in a run
 
     // Flags.
-    bool IS_SKIN_PREFAB = false;
+    // Cleared whenever a hero's own template is loaded; shared by every hero.
+    inline static bool IS_SKIN_PREFAB = false;
     bool IS_INGAME = false;
     bool IS_ACTIVE = false;
     bool SHOW_BLOOD = true;

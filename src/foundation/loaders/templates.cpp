@@ -1,6 +1,7 @@
 #include "foundation/loaders/templates.h"
 
 #include "app/bundles/asset_bundle_manager.h"
+#include "combat/hero/hero_controller.h"
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/skins/db_skin.h"
@@ -77,7 +78,7 @@ Prefab<> LoadPrefabHero(const HeroModel& hero) {
     const std::string path = HeroPath(hero);
     const Prefab<> prefab = Prefab<>::Find(path);
     if (!prefab) SimpleLog::Log(fmt::format("Hero no skin prefab - {} - Path: {}", hero.m_NameCode, path));
-    // TODO(run): clear HeroController::IS_SKIN_PREFAB for a template found, once the hero's controller exists.
+    if (prefab) HeroController::IS_SKIN_PREFAB = false;
     return prefab;
 }
 
