@@ -1,4 +1,7 @@
 #include "run/scene/in_game_base.h"
+#include "run/popups/perks/popup_perk_instant.h"
+#include "run/popups/perks/popup_perk_level_up.h"
+#include "run/popups/perks/popup_perk_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +151,9 @@ void InGameBase::OnDestroy() {
     try {
         GamePrefabManager::getInstance().ClearAllPrefabs();
         UnregisterRunEvents();
+        PopupPerkLevelUp::ForceHide();
+        PopupPerkStart::ForceHide();
+        PopupPerkInstant::ForceHide();
         if (InGameManager::HasInstance()) InGameManager::getInstance().WAIT_SHOW_MISSION_COMPLETE = false;
         TKAdUtils::HideBanner();
     } catch (const std::exception&) {

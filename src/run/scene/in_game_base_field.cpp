@@ -22,6 +22,9 @@
 #include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/popups/perks/popup_perk_instant.h"
+#include "run/popups/perks/popup_perk_level_up.h"
+#include "run/popups/perks/popup_perk_start.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -62,13 +65,16 @@ std::vector<Ref<EnemyController>> LiveEnemies(const std::vector<Ref<EnemyControl
 
 }  // namespace
 
-// TODO(run): the perk popups and the lucky wheel are made here, hidden, once they exist.
+// The perk popups are made here, hidden, so that the first level-up finds them ready.
 void InGameBase::LoadPrefabs() {
     for (const DropPool& pool : kDropPools) {
         Prefab<>& prefab = this->*pool.prefab;
         if (!prefab) prefab = Prefab<>::Find(pool.path);
         if (prefab) GamePrefabManager::CreateRecyleBin(prefab, pool.count);
     }
+    PopupPerkLevelUp::getInstance().JustHideObject();
+    PopupPerkStart::getInstance().JustHideObject();
+    PopupPerkInstant::getInstance().JustHideObject();
 }
 
 MapControllerGenerate* InGameBase::GetMapController() const {

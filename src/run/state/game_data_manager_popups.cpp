@@ -1,4 +1,6 @@
 #include "run/core/in_game_manager.h"
+#include "run/popups/perks/popup_perk_instant.h"
+#include "run/popups/perks/popup_perk_start.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -14,7 +16,8 @@ bool IsLevelUp(const PopupPerkOrderData& order) {
     return order.type == PopupPerkType::PerkLevelUp;
 }
 
-// What a popup of the queue does when it hides: it lowers the flag before its close callback asks for the next.
+// What a popup of the queue does when it hides: it lowers the flag before its close callback asks for the next. A
+// popup that refuses to show closes its order the same way, or the flag would hold back every later order.
 void ClosePopup(const Action<>& onHide) {
     InGameManager::IS_SHOWING_POPUP_PERK = false;
     onHide();
@@ -38,8 +41,10 @@ void GameDataManager::DequeueOrder() {
         InGameManager::IS_SHOWING_POPUP_PERK = true;
         switch (order.type) {
             case PopupPerkType::PerkStart:
-                // TODO(run): PopupPerkStart::getInstance().Show with OnStartPerkClosed as its close callback.
-                return CallFunc(0, false, [this] { ClosePopup([this] { OnStartPerkClosed(); }); });
+                return CallFunc(0, false, [this] {
+                    if (!PopupPerkStart::getInstance().Show({}, [this] { OnStartPerkClosed(); }, {}, {}))
+                        ClosePopup([this] { OnStartPerkClosed(); });
+                });
             case PopupPerkType::PerkLevelUp:
                 return m_DoLevelUp();
             case PopupPerkType::PerkChest:
@@ -51,8 +56,10 @@ void GameDataManager::DequeueOrder() {
                 return CallFunc(kChestDelay, false, [this] { ClosePopup([this] { DequeueOrder(); }); });
             case PopupPerkType::PerkInstant:
             default:
-                // TODO(run): PopupPerkInstant::getInstance().Show with OnInstantPerkClosed as its close callback.
-                return CallFunc(kInstantPerkDelay, false, [this] { ClosePopup([this] { OnInstantPerkClosed(); }); });
+                return CallFunc(kInstantPerkDelay, false, [this] {
+                    if (!PopupPerkInstant::getInstance().Show({}, [this] { OnInstantPerkClosed(); }, {}, {}))
+                        ClosePopup([this] { OnInstantPerkClosed(); });
+                });
         }
     }
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+// What the player's talents give outside the talent screen.
+namespace UpgradeUtils {
+
+// A perk offer at the start of every story and endless run.
+bool HasStartPerk();
+// One free perk reroll in each run.
+bool HasRerollPerk();
+
+}  // namespace UpgradeUtils

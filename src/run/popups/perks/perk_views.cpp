@@ -1,0 +1,51 @@
+#include "run/popups/perks/perk_views.h"
+
+#include "data/enums/perk_type.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/kit/kit.h"
+#include "run/popups/perks/perk_image.h"
+
+using namespace kit;
+
+namespace PerkViews {
+
+constexpr int kOwnedPerRow = 6;
+constexpr int kStars = 5;
+
+Tone ToneOf(PerkCategory category, bool isEvolution) {
+    if (isEvolution) return Tone::Danger;
+    return category == PerkCategory::Weapon || category == PerkCategory::ActiveSkill ? Tone::Info : Tone::Confirm;
+}
+
+View PartnerFrame(Sprite picture) {
+    return View("Partner")
+        .Size(40)
+        .Background(SlotSprite(Tone::Neutral))
+        .Add(Image().Named("Picture").Cover(5).Do(
+            [picture](Node& node) { node.Require<UiImage>().SetSprite(picture); }));
+}
+
+View OwnedSlot() {
+    return Socket().Size(72).Add(View("Container").Cover(6).Background(Sprite{}).Hidden(),
+                                 View("Empty").Cover(10).Background(shapes::kRounded, palette::kInk.WithAlpha(0.35f)));
+}
+
+View StarRows(std::vector<Ref<UiImage>>& lit, Ref<Node>& empty, Ref<Node>& full, float size) {
+    // Each filled star sits in a place of its own, so that hiding one moves none of the others.
+    const View place = View("Place").Size(size).Add(Icon(icons::kStar, size).Named("Star").Cover().Into(lit));
+    return Stack(Stars(0, kStars, size).Named("Empty").Into(empty),
+                 Row({.gap = 1}, Times(kStars, place)).Named("Lit").Into(full));
+}
+
+View OwnedPerks(std::vector<Ref<PerkImage>>& actives, std::vector<Ref<PerkImage>>& passives, Ref<Node>& activePanel,
+                Ref<Node>& passivePanel) {
+    return Column({.gap = 8},
+                  Row({.gap = 8}, Times(kOwnedPerRow, Instance(PerkImage::kTemplate).Into(actives)))
+                      .Named("ActivePerks")
+                      .Into(activePanel),
+                  Row({.gap = 8}, Times(kOwnedPerRow, Instance(PerkImage::kTemplate).Into(passives)))
+                      .Named("PassivePerks")
+                      .Into(passivePanel));
+}
+
+}  // namespace PerkViews

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "foundation/kit/view.h"
+
+class PerkImage;
+class UiImage;
+enum class PerkCategory;
+
+// The pieces that the perk cards, slots and popups share.
+namespace PerkViews {
+
+// The colour of a kind of perk: blue for weapons and skills, green for passives and supplies, red for evolutions.
+kit::Tone ToneOf(PerkCategory category, bool isEvolution);
+// A small framed picture of a perk that an evolution needs; the picture is its first child.
+kit::View PartnerFrame(Sprite picture);
+// A square for an owned perk; parts "Container" (the picture) and "Empty".
+kit::View OwnedSlot();
+// Empty stars with the filled ones over them, each filled star in `lit`.
+kit::View StarRows(std::vector<Ref<UiImage>>& lit, Ref<Node>& empty, Ref<Node>& full, float size);
+// Two rows of six owned-perk slots, weapons and skills above passives.
+kit::View OwnedPerks(std::vector<Ref<PerkImage>>& actives, std::vector<Ref<PerkImage>>& passives,
+                     Ref<Node>& activePanel, Ref<Node>& passivePanel);
+
+}  // namespace PerkViews

@@ -1,0 +1,248 @@
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/perks/perk_model.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/text/language_utils.h"
+#include "run/core/in_game_manager.h"
+#include "run/perks/perk_rules.h"
+#include "run/popups/perks/item_perk.h"
+#include "run/popups/perks/perk_image.h"
+#include "run/popups/perks/popup_perk_instant.h"
+#include "run/popups/perks/popup_perk_level_up.h"
+#include "run/popups/perks/popup_perk_start.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+#include "support/free_rewards_test.h"
+#include "support/screenshot.h"
+
+namespace {
+
+// A story run of world 1 on the shipped catalogue, with its scene, a hero in play and a player who has played
+// before, so that the rerolls are on offer.
+class PerkPopupsTest : public FreeRewardsTest<ShippedDataTest> {
+protected:
+    PerkPopupsTest() {
+        m_Progress.play_story_mode_count = 3;
+        m_Save->ruby = 200;
+        Run().m_GameMode = GameMode::StoryMode;
+        Run().m_GameplayType = PlayType::Standard;
+        Run().m_CurWorld = 1;
+        m_Scene = Node::Create("Run").Add<InGameBase>();
+        Run().m_Level = 7;
+        Run().LoadAllPerksData();
+        HeroController& hero = Node::Create("Hero").Add<HeroController>();
+        hero.m_HeroData = MakeShared<HeroModel>();
+        hero.m_HeroDataCurrent = MakeShared<HeroModel>();
+        hero.IS_ALIVE = true;
+        Manager().m_Hero = hero;
+        Manager().m_ListHeroParty = {hero};
+        InGameManager::IS_ON_GAME = true;
+        Run().m_PerkSelectTimes = 3;  // passives are on offer
+        Run().AddPerk(Perk("IronAnvil"));
+    }
+    ~PerkPopupsTest() override {
+        InGameManager::IS_PAUSE = InGameManager::IS_ON_GAME = InGameManager::IS_SHOWING_POPUP_PERK = false;
+    }
+
+    static GameDataManager& Run() { return GameDataManager::getInstance(); }
+    static InGameManager& Manager() { return InGameManager::getInstance(); }
+    static Shared<PerkModel> Perk(std::string_view code) {
+        Run().RefreshListPerks();
+        return PerkRules::FindType(Run().m_ListAllPerks, *ParseEnum<PerkType>(code));
+    }
+    static int Level(const PerkModel& offered) {
+        for (const PerkList* owned : {&Run().m_ListPerks, &Run().m_ListPassivePerks})
+            if (const auto copy = PerkRules::FindType(*owned, offered.m_PerkName)) return copy->currentStacking;
+        return 0;
+    }
+    static std::vector<std::string> Offer(const PopupPerk& popup) {
+        std::vector<std::string> codes;
+        for (const auto& perk : popup.m_ListPerks) codes.push_back(perk->m_NameCode);
+        return codes;
+    }
+
+    // Opens the level-up offer as the mode scenes do, counting its hide actions.
+    PopupPerkLevelUp& OpenLevelUp() {
+        PopupPerkLevelUp& popup = PopupPerkLevelUp::getInstance();
+        EXPECT_TRUE(popup.Show({}, [this] { ++m_Hides; }, {}, {}));
+        RunSeconds(0.6f);
+        return popup;
+    }
+
+    Ref<InGameBase> m_Scene;
+    int m_Hides = 0;
+};
+
+TEST_F(PerkPopupsTest, ATappedCardIsAppliedAfterItsConfirmationAndTheRunResumesAfterTheHideAction) {
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    EXPECT_TRUE(InGameManager::IS_SHOWING_POPUP_PERK);
+    ASSERT_EQ(popup.m_ListPerks.size(), 3u);
+    EXPECT_EQ(TextOf("PopupPerkLevelUp/Level/Label"), "Lv 7");
+    Screenshot("perk_offer_level_up");
+
+    const auto passive = std::ranges::find(popup.m_ListPerks, PerkCategory::PassiveSkill, &PerkModel::m_Category);
+    ASSERT_NE(passive, popup.m_ListPerks.end());
+    const Shared<PerkModel> chosen = *passive;
+    const int index = static_cast<int>(passive - popup.m_ListPerks.begin());
+    const int before = Level(*chosen);
+    const std::string other = popup.m_ListPerks[(index + 1) % 3]->m_NameCode;
+    Tap("PopupPerkLevelUp/" + chosen->m_NameCode);
+    EXPECT_TRUE(popup.m_ListItemPerks[(index + 1) % 3]->m_DisablePanel->IsActive());
+    EXPECT_FALSE(popup.m_ListItemPerks[index]->m_DisablePanel->IsActive());
+    Tap("PopupPerkLevelUp/" + other);  // blocked: one pick per offer
+    EXPECT_EQ(Level(*chosen), before) << "only once the new stars have lit";
+
+    RunSeconds(1);
+    EXPECT_EQ(Level(*chosen), before + 1);
+    EXPECT_EQ(m_Hides, 1);
+    EXPECT_FALSE(popup.IsShowing());
+    EXPECT_FALSE(InGameManager::IS_SHOWING_POPUP_PERK);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_EQ(Run().m_PerkSelectTimes, 4);
+}
+
+TEST_F(PerkPopupsTest, ACardShowsTheLevelThatAPickReachesWithItsNewStarBlinking) {
+    Run().AddPerk(Perk("IronAnvil"));
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    popup.m_ListPerks = {Perk("IronAnvil"), Perk("SerpentVenom"), Perk("Gold")};
+    popup.UpdateUI(true);
+    RunFrames();
+    const ItemPerk& owned = *popup.m_ListItemPerks[0];
+    EXPECT_EQ(owned.m_LbPerkInfo->Text(), LanguageUtils::GetLocalizeShort("IronAnvil3", LanguageCategory::Perk));
+    EXPECT_TRUE(owned.m_LvUpText->IsActive());
+    ASSERT_EQ(owned.m_AppliedStar.size(), 1u);
+    EXPECT_EQ(owned.m_AppliedStar[0].Get(), owned.m_ActiveStars[2].Get());
+    EXPECT_TRUE(owned.m_ActiveStars[1]->GetNode().IsActive());
+    EXPECT_FALSE(owned.m_ActiveStars[3]->GetNode().IsActive());
+    Screenshot("perk_offer_cards");
+
+    const ItemPerk& passive = *popup.m_ListItemPerks[1];
+    EXPECT_TRUE(passive.m_NewPerkText->IsActive());
+    EXPECT_TRUE(passive.m_PassiveHeader->IsActive());
+    EXPECT_EQ(passive.m_LbPerkInfo->Text(), LanguageUtils::GetLocalizeShort("SerpentVenom1", LanguageCategory::Perk));
+
+    const ItemPerk& supply = *popup.m_ListItemPerks[2];
+    EXPECT_TRUE(supply.m_PassiveHeader->IsActive());
+    EXPECT_FALSE(supply.m_ActiveStarContainer->IsActive());
+    EXPECT_TRUE(popup.m_ListPassivePerkImages[0]->m_Container->IsActive());
+    EXPECT_FALSE(popup.m_ListPassivePerkImages[1]->m_Container->IsActive());
+    EXPECT_FALSE(popup.m_ListActivePerkImages[0]->m_Container->IsActive());
+}
+
+TEST_F(PerkPopupsTest, RubyRerollsRiseInPriceAndAVideoRerollCountsAsAPaidOne) {
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    EXPECT_TRUE(IsShown("BtnRerollAd"));
+    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "200/50");
+
+    Tap("BtnRerollRuby");
+    RunSeconds(0.6f);
+    EXPECT_EQ(m_Save->ruby, 150);
+    EXPECT_EQ(popup.m_CountReRoll, 1);
+    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "150/100");
+    EXPECT_FALSE(IsShown("BtnRerollAd"));
+    EXPECT_EQ(Run().m_RerollRuby, 50);
+
+    Tap("BtnRerollRuby");
+    RunSeconds(0.6f);
+    Tap("BtnRerollRuby");
+    RunSeconds(0.6f);
+    EXPECT_EQ(m_Save->ruby, 200 - 50 - 100 - 150 + 150);  // the third could not be paid
+    EXPECT_EQ(popup.m_CountReRoll, 2);
+}
+
+TEST_F(PerkPopupsTest, AVideoRerollDrawsAFreshOfferAndLeavesTheRubyPriceAtItsSecondStep) {
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    Tap("BtnRerollAd");
+    WatchAd();
+    RunSeconds(0.6f);
+    EXPECT_EQ(popup.m_CountReRollAd, 1);
+    EXPECT_EQ(Run().m_CountRerollAd, 1);
+    EXPECT_FALSE(IsShown("BtnRerollAd"));
+    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "200/100");
+    EXPECT_TRUE(popup.IsShowing());
+}
+
+// The rerolls used to stay live while a tapped card confirmed, paying for a reroll while the first pick still applied.
+TEST_F(PerkPopupsTest, RerollsAreIgnoredFromACardTapUntilTheNextOffer) {
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    popup.m_ListPerks = {Perk("SerpentVenom"), Perk("HermesWings")};
+    popup.UpdateUI(true);
+    const Shared<PerkModel> chosen = popup.m_ListPerks[0];
+    const int before = Level(*chosen);
+    Tap("PopupPerkLevelUp/" + chosen->m_NameCode);
+    Tap("BtnRerollRuby");
+    RunSeconds(1);
+    EXPECT_EQ(m_Save->ruby, 200);
+    EXPECT_EQ(popup.m_CountReRoll, 0);
+    EXPECT_EQ(Level(*chosen), before + 1);
+}
+
+TEST_F(PerkPopupsTest, TheStartOfferIsTakenWholeForAVideoOnceAndClosesOnce) {
+    PopupPerkStart& popup = PopupPerkStart::getInstance();
+    ASSERT_TRUE(popup.Show({}, [this] { ++m_Hides; }, {}, {}));
+    RunSeconds(0.6f);
+    Screenshot("perk_offer_start");
+    EXPECT_FALSE(IsShown("BtnRerollRuby"));
+    const PerkList offer = popup.m_ListPerks;
+    ASSERT_FALSE(offer.empty());
+    std::vector<int> before;
+    for (const auto& perk : offer) before.push_back(Level(*perk));
+
+    Tap("BtnClaimAll");
+    WatchAd();
+    popup.ClaimAllPerks();  // a second claim while the first waits out its delay
+    RunSeconds(1);
+    for (size_t i = 0; i < offer.size(); ++i)
+        if (offer[i]->m_Category != PerkCategory::Supply) EXPECT_EQ(Level(*offer[i]), before[i] + 1) << i;
+    EXPECT_EQ(Run().m_ClaimAllPerk, 1);
+    EXPECT_EQ(m_Hides, 1);
+    EXPECT_FALSE(popup.IsShowing());
+}
+
+TEST_F(PerkPopupsTest, AStartOfferTakesOnePickOrOneClaimOfTheWholeOffer) {
+    PopupPerkStart& popup = PopupPerkStart::getInstance();
+    ASSERT_TRUE(popup.Show({}, [this] { ++m_Hides; }, {}, {}));
+    RunSeconds(0.6f);
+    const PerkList offer = popup.m_ListPerks;
+    ASSERT_GE(offer.size(), 2u);
+    const int second = Level(*offer[1]);
+    Tap("PopupPerkStart/" + offer[0]->m_NameCode);
+    popup.ClaimAllPerks();
+    RunSeconds(1);
+    EXPECT_EQ(Level(*offer[1]), second);
+    EXPECT_EQ(m_Hides, 1);
+}
+
+// An empty offer used to leave the start and instant popups open with no card, or to raise the popup flag after the
+// level-up popup had gone, which held back every later popup.
+TEST_F(PerkPopupsTest, AnEmptyOfferClosesAnyOfTheThreeAtOnceWithOneHideAction) {
+    Run().m_ListAllPerks.clear();
+    Run().m_ListAllPerksCanSelect.clear();
+    for (PopupPerk* popup : std::initializer_list<PopupPerk*>{
+             &PopupPerkLevelUp::getInstance(), &PopupPerkStart::getInstance(), &PopupPerkInstant::getInstance()}) {
+        m_Hides = 0;
+        InGameManager::IS_SHOWING_POPUP_PERK = true;
+        EXPECT_TRUE(popup->Show({}, [this] { ++m_Hides; }, {}, {}));
+        EXPECT_FALSE(popup->IsShowing()) << popup->m_PopupName;
+        EXPECT_EQ(m_Hides, 1) << popup->m_PopupName;
+        EXPECT_FALSE(InGameManager::IS_SHOWING_POPUP_PERK) << popup->m_PopupName;
+    }
+}
+
+TEST_F(PerkPopupsTest, TheInstantOfferSaysHowManyPicksRemainAndIsRefusedOnceTheRunHasEnded) {
+    Run().m_InstantPerkTimes = 3;
+    PopupPerkInstant& popup = PopupPerkInstant::getInstance();
+    ASSERT_TRUE(popup.Show({}, [this] { ++m_Hides; }, {}, {}));
+    EXPECT_EQ(popup.lbGuide->Text(), "Pick up a skill: 3 left");
+    popup.Hide();
+
+    m_Scene->IS_ENDED_GAME = true;
+    EXPECT_FALSE(popup.Show({}, [this] { ++m_Hides; }, {}, {}));
+    EXPECT_FALSE(popup.IsActive());
+    EXPECT_EQ(m_Hides, 1);
+}
+
+}  // namespace
