@@ -413,9 +413,9 @@ TEST_F(InGameBaseTest, GoldStillDropsOnceTheRunHasEndedAndNothingElseDoes) {
     // A gold magnet pulls in the experience and the gold, and leaves the chest.
     MakeHero();
     m_Scene->UseGoldMagnet();
-    EXPECT_TRUE(m_Scene->m_ListItemDrops[0]->FORCE_COLLECT);
-    EXPECT_FALSE(m_Scene->m_ListItemDrops[1]->FORCE_COLLECT);
-    EXPECT_TRUE(m_Scene->m_ListItemDrops[2]->FORCE_COLLECT);
+    EXPECT_TRUE(m_Scene->m_ListItemDrops[0]->m_IsMagnetEffect);
+    EXPECT_FALSE(m_Scene->m_ListItemDrops[1]->m_IsMagnetEffect);
+    EXPECT_TRUE(m_Scene->m_ListItemDrops[2]->m_IsMagnetEffect);
 }
 
 }  // namespace

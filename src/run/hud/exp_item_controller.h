@@ -14,7 +14,7 @@ public:
 
     void OnCreate() override;
 
-    // Also sets what the pickup is worth. None hides all four.
+    // Also tells the pickup its look. None hides all four.
     void SetEXPImage(EXPItem item);
 
 private:

@@ -194,6 +194,8 @@ void MapControllerGenerate::SetMovementLimitState(MapExpandType type) {
     }
 }
 
-void MapControllerGenerate::PlaceTrap(Vec2, int, int, Action<>) {
-    // TODO(run): hand the place to the run scene's trap spawner once the run scene places traps.
+void MapControllerGenerate::PlaceTrap(Vec2 position, int id, int groupId, Action<> onRemoved) {
+    if (!InGameManager::HasInstance()) return;
+    if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase())
+        scene->SpawnTraps(position, id, groupId, [onRemoved](TrapController&) { onRemoved(); });
 }

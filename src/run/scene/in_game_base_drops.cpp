@@ -5,6 +5,8 @@
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_config.h"
 #include "run/drops/item_drop_controller.h"
+#include "run/drops/pickup_looks.h"
+#include "run/hud/exp_item_controller.h"
 #include "run/scene/in_game_base.h"
 
 ItemDropController* InGameBase::SpawnDrop(const Prefab<>& prefab, Vec2 position) {
@@ -20,6 +22,7 @@ void InGameBase::SpawnEXPDrop(EXPItem item, const DropItemData& data, Vec2 posit
     if (IS_ENDED_GAME || item == EXPItem::None || data.type != RewardType::exp) return;
     if (ItemDropController* drop = SpawnDrop(m_PrefabEXP, position)) {
         drop->m_EXPType = item;
+        if (const Ref<EXPItemController> look = drop->GetNode().Get<EXPItemController>()) look->SetEXPImage(item);
         drop->DropItem(data, position, scaleSpeed);
     }
 }
@@ -28,6 +31,7 @@ void InGameBase::SpawnGoldDrop(GoldDropType item, const DropItemData& data, Vec2
     if (item == GoldDropType::None || data.type != RewardType::gold) return;
     if (ItemDropController* drop = SpawnDrop(m_PrefabGold, position)) {
         drop->m_GoldType = item;
+        if (const Ref<GoldItemController> look = drop->GetNode().Get<GoldItemController>()) look->SetGoldImage(item);
         drop->DropItem(data, position, scaleSpeed);
     }
 }
@@ -36,6 +40,7 @@ void InGameBase::SpawnRubyDrop(RubyDropType item, const DropItemData& data, Vec2
     if (IS_ENDED_GAME || item == RubyDropType::None || data.type != RewardType::ruby) return;
     if (ItemDropController* drop = SpawnDrop(m_PrefabRuby, position)) {
         drop->m_RubyType = item;
+        if (const Ref<RubyItemController> look = drop->GetNode().Get<RubyItemController>()) look->SetRubyImage(item);
         drop->DropItem(data, position, scaleSpeed);
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "enemies/units/enemy_controller.h"
+#include "enemies/units/enemy_observer_center.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/template.h"
+#include "foundation/events/notification_key.h"
 #include "foundation/world/layers.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/camera/my_camera_2d_follow.h"

@@ -106,3 +106,83 @@ TEST_F(MapTest, PointsFallInTheNearerTileAndHalfWayGoesOutward) {
 }
 
 }  // namespace
+
+namespace {
+
+int Taken(const MapPart& part, bool trapOnly) {
+    return static_cast<int>(std::ranges::count_if(part.m_MapBoxLocations, [&](const MapBoxStatus& place) {
+        return place.m_IsOccupied && place.m_OnlyTrap == trapOnly;
+    }));
+}
+
+int TakenAll(const MapPart& part) {
+    return Taken(part, false) + Taken(part, true);
+}
+
+TEST_F(MapTest, BoxesComeOnTheirTimerAndWaitOutBossFightsWhileTrapsDoNot) {
+    MapControllerGenerate& map = LoadMap("Suburban");
+    map.m_CreateTrap = true;
+    const MapPart& field = *map.m_InitialMapPart;
+    const auto boxes = [] { return FindAllOfType<EnemyController>().size(); };
+    RunSeconds(14.9f);
+    EXPECT_EQ(boxes(), 0u);
+    RunSeconds(0.2f);
+    EXPECT_EQ(boxes(), 3u);
+    EXPECT_EQ(TakenAll(field), 3);
+
+    m_Scene->m_IsFightingBoss = true;
+    RunSeconds(16);
+    EXPECT_EQ(boxes(), 3u);
+    // The traps' 20 s came during the fight, and three places were taken for them.
+    EXPECT_EQ(TakenAll(field), 6);
+
+    // Paused, nothing counts.
+    m_Scene->m_IsFightingBoss = false;
+    InGameManager::IS_PAUSE = true;
+    RunSeconds(30);
+    EXPECT_EQ(TakenAll(field), 6);
+    EXPECT_EQ(boxes(), 3u);
+}
+
+TEST_F(MapTest, APlaceFreedByABrokenBoxTakesTheNextBox) {
+    MapControllerGenerate& map = LoadMap("Suburban");
+    map.m_BoxesPerSpawn = 1;
+    RunSeconds(15.1f);
+    MapPart& field = *map.m_InitialMapPart;
+    ASSERT_EQ(TakenAll(field), 1);
+    const Ref<EnemyController> box = FindFirstOfType<EnemyController>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->m_GroupID, field.GetNode().InstanceId());
+    EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnBoxDestroyed, *box);
+    EXPECT_EQ(TakenAll(field), 0);
+    RunSeconds(15);
+    EXPECT_EQ(TakenAll(field), 1);
+}
+
+TEST_F(MapTest, BoxesAimedAtATileNotYetMadeAppearWhenItIs) {
+    MapControllerGenerate& map = LoadMap("Downtown");
+    Walker();
+    RunFrames(2);
+    const MapControllerGenerate::TileCoordinates far{5, 0};
+    ASSERT_EQ(map.FindMapPart(far), nullptr);
+    map.m_PendingSpawnBoxes[far] = 20;
+    map.RequestAddTile(5, 0);
+    const MapPart& tile = *map.FindMapPart(far);
+    // As many as its places for boxes hold; the rest are forgotten.
+    EXPECT_EQ(Taken(tile, false), 8);
+    EXPECT_FALSE(map.m_PendingSpawnBoxes.contains(far));
+}
+
+TEST_F(MapTest, BoxesOnTheBridgeAreAimedStraightAboveOrBelowTheHero) {
+    MapControllerGenerate& map = LoadMap("Bridge");
+    Walker({1, 4});
+    InGameManager::getInstance().m_Hero = {};
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 aim = map.GetRandomLocation();
+        EXPECT_NEAR(aim.x, 0, 1e-4f);
+        EXPECT_GE(std::abs(aim.y), 1.5f * map.m_ExpandDistance - 1e-3f);
+        EXPECT_EQ(map.SearchMapPartFromPos(aim).first, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "data/rewards/offer_data.h"
+#include "engine/scene/pool.h"
+#include "run/drops/item_drop_controller.h"
+#include "run/run_scene_fixture.h"
+
+namespace {
+
+class PickupTest : public RunSceneTest {
+protected:
+    PickupTest() {
+        CreatePlayer();
+        m_Scene->LoadPrefabs();
+        m_Hero = MakeHero();
+        m_Hero->m_CurrentSqrRangeMagnet = 2 * 2;
+        InGameManager::IS_ON_GAME = true;
+    }
+
+    ItemDropController& Drop(RewardType type, Vec2 at, float value = 3) {
+        const DropItemData data{.type = type, .count = 1, .value = value};
+        switch (type) {
+            case RewardType::exp:
+                m_Scene->SpawnEXPDrop(EXPItem::Blue, data, at, 1);
+                break;
+            case RewardType::gold:
+                m_Scene->SpawnGoldDrop(GoldDropType::Gold2, data, at, 1);
+                break;
+            case RewardType::ruby:
+                m_Scene->SpawnRubyDrop(RubyDropType::Ruby3, data, at, 1);
+                break;
+            default:
+                m_Scene->SpawnItemDrop(data, at, 1);
+                break;
+        }
+        return *m_Scene->m_ListItemDrops.back();
+    }
+
+    Ref<HeroController> m_Hero;
+};
+
+TEST_F(PickupTest, APickupInsideTheMagnetRangeFliesToTheHeroAndPaysOnce) {
+    struct Case {
+        RewardType type;
+        float value;
+        float (*paid)();
+        float expected;
+    };
+    const Case cases[] = {
+        {RewardType::ruby, 2.9f, [] { return static_cast<float>(Run().m_GameReward->ruby); }, 2},
+        {RewardType::gold, 5, [] { return Run().m_CoinCollected; }, 5},
+        {RewardType::exp, 3, [] { return Run().m_InGameEXP; }, 3},
+    };
+    for (const Case& c : cases) {
+        const float before = c.paid();
+        ItemDropController& pickup = Drop(c.type, {1.5f, 0}, c.value);
+        const Ref<ItemDropController> held = pickup;
+        // It looks every 0.3 s, hops away for 0.25 s, then flies in and speeds up.
+        RunSeconds(0.5f);
+        EXPECT_TRUE(pickup.m_IsMagnetEffect) << EnumName(c.type);
+        EXPECT_GT(Distance(pickup.Position(), m_Hero->Position()), 1.5f);
+        ASSERT_TRUE(RunUntil([&] { return !held->IS_ACTIVE; }, 2)) << EnumName(c.type);
+        EXPECT_GE(c.paid() - before, c.expected) << EnumName(c.type);
+        EXPECT_LT(c.paid() - before, c.expected + 1) << EnumName(c.type);
+        EXPECT_TRUE(std::ranges::find(m_Scene->m_ListItemDrops, held) == m_Scene->m_ListItemDrops.end());
+
+        // Collected again in the same frame, or caught by a magnet on its way back to the pool: nothing more.
+        const float paid = c.paid();
+        held->DoCollected();
+        EXPECT_EQ(c.paid(), paid);
+    }
+}
+
+TEST_F(PickupTest, APickupOutsideTheRangeWaitsAndADeadHeroCallsNothing) {
+    ItemDropController& pickup = Drop(RewardType::gold, {3, 0});
+    RunSeconds(1);
+    EXPECT_FALSE(pickup.m_IsMagnetEffect);
+    EXPECT_EQ(pickup.Position(), Vec2(3, 0));
+
+    m_Hero->IS_ALIVE = false;
+    m_Hero->GetNode().SetPosition({2.5f, 0});
+    RunSeconds(1);
+    EXPECT_FALSE(pickup.m_IsMagnetEffect);
+
+    m_Hero->IS_ALIVE = true;
+    ASSERT_TRUE(RunUntil([&] { return !pickup.IS_ACTIVE; }, 3));
+    EXPECT_EQ(Run().m_CoinCollected, 3);
+}
+
+TEST_F(PickupTest, ChestsQueueTheirPopupAndItemsSetOffTheirEffect) {
+    const DropItemData chest{.type = RewardType::perk_chest, .count = 1, .isFromBoss = 1, .chest_number = 2};
+    m_Scene->SpawnItemDrop(chest, {1, 0}, 1);
+    ItemDropController& pickup = *m_Scene->m_ListItemDrops.back();
+    EXPECT_EQ(pickup.m_ItemDropType, ItemDropType::Chest);
+    InGameManager::IS_SHOWING_POPUP_PERK = true;  // the popup waits in the queue
+    pickup.DoCollected();
+    ASSERT_FALSE(Run().m_PopupPerkOrder.empty());
+    EXPECT_EQ(Run().m_PopupPerkOrder.back().type, PopupPerkType::PerkChest);
+    EXPECT_EQ(Run().m_PopupPerkOrder.back().data.is_from_boss, 1);
+    EXPECT_EQ(Run().m_PopupPerkOrder.back().data.chest_number, 2);
+
+    // A magnet pulls in the experience lying about, however far off.
+    ItemDropController& gem = Drop(RewardType::exp, {9, 9});
+    ItemDropController& magnet = Drop(RewardType::gold_magnet, {1, 0});
+    EXPECT_EQ(magnet.m_ItemDropType, ItemDropType::GoldMagnet);
+    magnet.DoCollected();
+    EXPECT_TRUE(gem.m_IsMagnetEffect);
+}
+
+}  // namespace
