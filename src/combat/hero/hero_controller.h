@@ -24,7 +24,7 @@ class EnemyController;
 class GameCameraController;
 class HeroActiveSkill;
 class HeroControlEventHandler;
-class HeroCooldownBar;
+class CooldownBar;
 class HeroEquipmentManager;
 class HeroHitboxController;
 class HeroReviveFX;
@@ -335,7 +335,7 @@ public:
     Ref<Node> m_WeaponContainer;
     Ref<Node> m_UIObject;
     Ref<BloodBar> m_BloodBar;
-    Ref<HeroCooldownBar> m_CooldownBar;
+    Ref<CooldownBar> m_CooldownBar;
     Ref<CharacterBubbleChat> m_BubbleChat;
     Ref<CharacterTutorialChat> m_TutorialChat;
     Ref<Node> m_TextDamSpawner;

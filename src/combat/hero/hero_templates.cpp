@@ -5,6 +5,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_revive_fx.h"
+#include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_equipment_manager.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "enemies/units/zombie_target_attack.h"
@@ -80,6 +81,9 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
 
     // TODO(run): the bar group carries a blood bar (BloodBar::kWorldTemplate) once the run's bars are built.
     hero.m_UIObject = node.AddChild("UI", {0, look.height + 0.05f});
+    // The weapon shows its reload bar once it is set up.
+    hero.m_CooldownBar = Prefab<CooldownBar>::Load(CooldownBar::kPath).Instantiate({.parent = &*hero.m_UIObject});
+    hero.m_CooldownBar->SetActive(false);
 
     const Vec2 middle{0, look.height * 0.45f};
     hero.m_BloodOnHitted = Effect(node, "BloodOnHitted", "Fx/BloodOnHit", middle, 110);
