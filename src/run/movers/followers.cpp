@@ -1,0 +1,91 @@
+#include "run/movers/followers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/world/layers.h"
+
+namespace {
+
+constexpr float kMaxTurnRadians = 1;
+constexpr float kShadowFloor = 0.3f;
+constexpr float kShadowFade = 5;
+constexpr float kShadowHides = 2;
+constexpr float kGroundRayStart = 2;
+constexpr float kGroundRayLength = 30;
+
+// Turns `from` towards `to` by at most `maxRadians`; both are directions.
+Vec2 TurnTowards(Vec2 from, Vec2 to, float maxRadians) {
+    const float a = std::atan2(from.y, from.x);
+    const float b = std::atan2(to.y, to.x);
+    float delta = std::remainder(b - a, 2 * std::numbers::pi_v<float>);
+    delta = std::clamp(delta, -maxRadians, maxRadians);
+    return {std::cos(a + delta), std::sin(a + delta)};
+}
+
+}  // namespace
+
+void TargetFollower::Update() {
+    if (m_TargetTransform) SetPosition(m_TargetTransform->Position());
+}
+
+void RotateMoveDirect::OnCreate() {
+    m_OldPos = Position();
+    if (m_DeltaTime <= 0) m_DeltaTime = Time::Delta();
+    currentTime = 0;
+}
+
+void RotateMoveDirect::Update() {
+    currentTime += Time::Delta();
+    if (currentTime < m_DeltaTime) return;
+    currentTime = 0;
+    const Vec2 motion = Position() - m_OldPos;
+    if (SqrLength(motion) > 0) GetNode().SetRotation(std::atan2(motion.y, motion.x) * 180 / std::numbers::pi_v<float>);
+    m_OldPos = Position();
+}
+
+void RotateToTarget::OnStart() {
+    m_OriginScale = GetNode().LocalScale().x;
+    if (!m_SpriteRender) m_SpriteRender = GetNode().Get<SpriteRenderer>();
+}
+
+void RotateToTarget::FixedUpdate() {
+    if (!m_Target) return;
+    const Vec2 toTarget = m_Target->Position() - Position();
+    const Vec2 facing = GetNode().Right();
+    const Vec2 v = TurnTowards(facing, toTarget, kMaxTurnRadians);
+    float angle = 0;
+    if (Length(v) >= 1e-15f)
+        angle = std::acos(std::clamp(v.x / Length(v), -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
+    if (v.y <= 0) angle = -angle;
+    GetNode().SetRotation(angle);
+    if (!m_SpriteRender) return;
+    const float width = m_SpriteRender->GetSprite().Bounds().Size().x;
+    if (width > 0) GetNode().SetLocalScale({Length(toTarget) / width, 1});
+}
+
+void FollowedShadow::Update() {
+    if (!m_Target) {
+        SetEnabled(false);
+        return;
+    }
+    const float height = m_Target->Position().y;
+    SetPosition({m_Target->Position().x, 0});
+    if (m_ScaleWhenJump) {
+        const float scale = height > 0 ? std::max(1 - height / kShadowFade, kShadowFloor) : 1;
+        GetNode().SetLocalScale(scale);
+    } else {
+        if (const Ref<Renderer> look = GetNode().Get<Renderer>()) look->SetEnabled(height <= kShadowHides);
+    }
+}
+
+void CastPosToGround::SetPosToGround() {
+    const Vec2 from = Position() + Vec2{0, kGroundRayStart};
+    if (const RayHit hit = Physics::Raycast(from, {0, -1}, kGroundRayLength, Layers::Ground))
+        SetPosition({Position().x, hit.point.y + m_Height});
+}
