@@ -2,7 +2,9 @@
 
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "engine/time/time.h"
+#include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
+#include "run/modes/story/mission_story_mode_controller.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -33,9 +35,16 @@ void BossWaveController::StartWave() {
     StopRoutine(m_WarningRoutine);
     HideWarning();
     GameDataManager::getInstance().m_TimeBossAppear = Time::Now();
-    // TODO(enemies): the mid-boss music before the mission's last round, the boss music in it.
-    StartSubwaves();
     InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    if (scene && scene->m_MissionController) {
+        SoundConfig& sound = SoundConfig::getInstance();
+        if (scene->m_MissionController->IsAtLastRound()) {
+            sound.PlayMusicBoss();
+        } else {
+            sound.PlayMusicMidBoss();
+        }
+    }
+    StartSubwaves();
     if (scene) scene->ToFightBossMode();
     // TODO(enemies): on maps that are not walled all round, the arena fence placed over the hero and raised.
     BeginSpawn();
