@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/save/user_data.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/enemy_round_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
 #include "progression/quests/quest_counter.h"
+#include "run/camera/collider_detector.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/modes/story/scene_campaign.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 #include "support/rules_test.h"
@@ -159,6 +164,37 @@ TEST_F(StorySceneTest, AFailAfterTheRunHasEndedIsNotRecordedAgain) {
     EXPECT_GE(won, before + 7) << "the win counts the kills";
     scene.DoMissionFail();
     EXPECT_EQ(kills(), won) << "a death after the win counts nothing more";
+}
+
+TEST_F(StorySceneTest, ACampaignHeroIsTheRunsOwnAndWaitsForTheStartTriggerOnce) {
+    Run().LoadHeroData();
+    Templates::Register("Test/Campaign", [](Node& root) {
+        SceneCampaign& scene = root.Add<SceneCampaign>();
+        scene.m_HeroParent = root.AddChild("Heroes");
+        scene.m_HeroStartPos = root.AddChild("Start", {2, 3});
+        scene.m_Hero = root.AddChild("Placed").Add<HeroController>();
+        scene.m_TriggerDetectHero = root.AddChild("Trigger").Add<ColliderDetector>();
+        scene.m_UIHeroControl = root.AddChild("Controls");
+        scene.m_UIGameOver = root.AddChild("GameOver");
+    });
+    SceneCampaign& scene = Prefab<SceneCampaign>::Load("Test/Campaign").Instantiate();
+    RunFrames(1);
+    ASSERT_TRUE(scene.m_Hero);
+    EXPECT_NE(scene.m_Hero->GetNode().Name(), "Placed");
+    EXPECT_EQ(scene.m_Hero->m_HeroData->m_NameCode, Run().m_CurHero->m_NameCode);
+    EXPECT_EQ(scene.m_Hero->Position(), Vec2(2, 3));
+    EXPECT_FALSE(scene.m_UIHeroControl->IsActiveSelf());
+    EXPECT_FALSE(scene.m_UIGameOver->IsActiveSelf());
+
+    Node& other = Node::Create("Stranger");
+    scene.OnStartTriggerEnter(other.Add<BoxCollider>(Vec2{1, 1}, Collider::Trigger));
+    EXPECT_FALSE(scene.m_IsStartMission) << "only the hero's hit box starts it";
+    Node& hitBox = Node::Create("HitBox");
+    hitBox.SetTag("HeroHitBox");
+    scene.OnStartTriggerEnter(hitBox.Add<BoxCollider>(Vec2{1, 1}, Collider::Trigger));
+    EXPECT_TRUE(scene.m_IsStartMission);
+    EXPECT_TRUE(scene.m_UIHeroControl->IsActiveSelf());
+    EXPECT_FALSE(scene.m_TriggerDetectHero->GetNode().IsActiveSelf());
 }
 
 }  // namespace
