@@ -1,23 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "data/enums/drop_types.h"
-#include "engine/reflect/enum.h"
+#include "run/movers/homing_request_model.h"
 #include "run/scene/in_game_base.h"
 
-class E_BulletController;
 struct DamModel;
-
-// A bullet that asks the scene to steer it: the whole bullet towards the hero, or only its picture towards a point.
-struct HomingRequestModel {
-    GV_NESTED_ENUM(RotateType, Whole, Sprite);
-
-    Ref<E_BulletController> m_Bullet;
-    Vec2 m_TargetPos{0, 0};
-    RotateType m_RotateType = RotateType::Whole;
-};
 struct EnemyZoneModel;
 
 // The run scene of every mission played on a mission template with rounds: story worlds, the daily challenge,
@@ -95,7 +84,7 @@ public:
     void OnHeroHitted(const DamModel& hit);
 
     // Steering for enemy bullets (scene_story_mode_homing.cpp): requests are served in order, at most five a frame.
-    void AddRequest(const HomingRequestModel& request);
+    void AddRequest(const Shared<HomingRequestModel>& request);
     // Once; the routine lasts as long as the scene.
     void StartHoming();
 
@@ -111,7 +100,7 @@ public:
     int m_RoomHeroHittedCount = 0;
     float m_TotalLevelTime = 1;
     bool m_ThreadHomingOn = false;
-    std::deque<HomingRequestModel> m_HomingRequests;
+    Shared<HomingRequestModel> m_CurrentHomingRequest, m_LastHomingRequest;  // the queue's head and tail
 
 protected:
     // A saved run's hero stands where it stood, on a map that grows around it moved back by whole tiles.

@@ -1,4 +1,3 @@
-#include "enemies/projectiles/e_bullet_controller.h"
 #include "run/modes/story/scene_story_mode.h"
 
 namespace {
@@ -7,8 +6,14 @@ constexpr int kRequestsPerFrame = 5;
 
 }  // namespace
 
-void SceneStoryMode::AddRequest(const HomingRequestModel& request) {
-    m_HomingRequests.push_back(request);
+void SceneStoryMode::AddRequest(const Shared<HomingRequestModel>& request) {
+    if (!request) return;
+    if (m_LastHomingRequest) {
+        m_LastHomingRequest->m_NextRequest = request;
+    } else {
+        m_CurrentHomingRequest = request;
+    }
+    m_LastHomingRequest = request;
 }
 
 void SceneStoryMode::StartHoming() {
@@ -19,14 +24,15 @@ void SceneStoryMode::StartHoming() {
 // Spread over frames, so that a volley of homing bullets never stalls one.
 Routine SceneStoryMode::ServeHomingRequests() {
     while (true) {
-        if (m_HomingRequests.empty()) {
+        if (!m_CurrentHomingRequest) {
             co_await PhysicsStep();
             continue;
         }
-        for (int i = 0; i < kRequestsPerFrame && !m_HomingRequests.empty(); ++i) {
-            const HomingRequestModel request = m_HomingRequests.front();
-            m_HomingRequests.pop_front();
-            Steer(request);
+        for (int i = 0; i < kRequestsPerFrame && m_CurrentHomingRequest; ++i) {
+            const Shared<HomingRequestModel> request = m_CurrentHomingRequest;
+            m_CurrentHomingRequest = request->m_NextRequest;
+            if (!m_CurrentHomingRequest) m_LastHomingRequest = {};
+            Steer(*request);
         }
         co_await EndOfFrame();
     }
