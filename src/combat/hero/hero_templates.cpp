@@ -8,6 +8,7 @@
 #include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_equipment_manager.h"
 #include "combat/skills/hero_skill_controller.h"
+#include "combat/skills/hero_weapon_container.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
@@ -41,6 +42,20 @@ Ref<Rig> Effect(Node& parent, std::string_view name, std::string_view rig, Vec2 
     return effect;
 }
 
+// The places that weapons and skills pick up; it turns with the figure.
+void BuildWeaponContainer(HeroController& hero, Node& spine, float height) {
+    Node& node = spine.AddChild("WeaponContainer");
+    HeroWeaponContainer& container = node.Add<HeroWeaponContainer>();
+    container.fireDrakeTransform = node.AddChild("FireDrakePoint", {-0.55f, height + 0.25f});
+    container.frostDrakeTransform = node.AddChild("FrostDrakePoint", {0.55f, height + 0.25f});
+    const Vec2 strike{0.3f, height * 0.45f};
+    container.oldSwordContainer = node.AddChild("OldSword", strike);
+    container.ironMaceContainer = node.AddChild("IronMace", strike);
+    container.scytheContainer = node.AddChild("Scythe", strike);
+    container.m_DragonBusterContainerTransform = node.AddChild("DragonBuster", {0.45f, height * 0.5f});
+    hero.m_WeaponContainer = node;
+}
+
 void BuildHero(HeroController& hero, const HeroLook& look) {
     Node& node = hero.GetNode();
     node.SetLayer(Layers::Hero);
@@ -67,6 +82,7 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     Node& figure = spine.AddChild("Figure");
     hero.m_SkeletonAnim = figure.Add<Rig>(look.rig, "idle");
     hero.m_EquipManager = figure.Add<HeroEquipmentManager>();
+    BuildWeaponContainer(hero, spine, look.height);
     hero.m_DefaultAimTarget = node.AddChild("DefaultAimTarget", {1.5f, look.height * 0.45f});
     hero.m_CurAimTarget = hero.m_DefaultAimTarget;
 

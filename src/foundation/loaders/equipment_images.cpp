@@ -6,7 +6,6 @@
 #include "foundation/loaders/image_sources.h"
 #include "foundation/loaders/images.h"
 #include "foundation/util/simple_log.h"
-#include "foundation/util/string_utils.h"
 
 namespace GameUtils {
 namespace {
@@ -54,8 +53,8 @@ Sprite LoadWeaponSprite(const WeaponModel& weapon, bool requireDefault) {
         const Sprite best = Sprite::Find(WeaponPath(name, grand));
         return best ? best : Sprite::Find(WeaponPath(name, false));
     };
-    const Sprite inHand =
-        StringUtils::CompareStringAlphabet(weapon.m_NameCode, "Crossbow", true) ? find("CrossbowIg") : Sprite();
+    // A weapon's picture for the hero's hand ("CrossbowIg"), where one is drawn; else its icon.
+    const Sprite inHand = find(weapon.m_NameCode + "Ig");
     return OrDefaultWeapon(inHand ? inHand : find(weapon.m_NameCode), WeaponPath(weapon.m_NameCode, grand),
                            requireDefault);
 }
