@@ -396,8 +396,10 @@ private:
     static void PlayFX(const Ref<Rig>& fx, bool play, const char* animation = "animation", bool loop = true);
     RadiationFollowSkill* RadiationIdleSkill();
     RadiationSeparateSkill* RadiationSeparate(EquipmentPerkSkill name, Ref<RadiationSeparateSkill>& cache);
-    void AddKillStack(float perkValue, float& liveValue, float base, int stacks);
-    int HeldGoldStacks(float perkValue, bool doubled) const;
+    // Each stack adds perkValue x base to the live value.
+    static void AddStacks(float perkValue, float& liveValue, float base, int stacks);
+    // The stacks that the run's gold earns a perk: a thousand each, up to its cap.
+    int GoldStacksDue(float perkValue, bool doubled) const;
 
     Routine Immortal(float time);
     Routine Knockback();

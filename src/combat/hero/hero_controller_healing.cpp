@@ -63,7 +63,7 @@ void HeroController::OnEnemyDie(EnemyController& enemy) {
     DoEffectPerkEnemyDie(enemy);
 }
 
-void HeroController::AddKillStack(float perkValue, float& liveValue, float base, int stacks) {
+void HeroController::AddStacks(float perkValue, float& liveValue, float base, int stacks) {
     liveValue += base * perkValue * static_cast<float>(stacks);
 }
 
@@ -74,10 +74,10 @@ void HeroController::DoEffectPerkEnemyDie(EnemyController& enemy) {
     const bool onStep = kills > 0 && kills % kKillStep == 0;
     if (base.m_RegenOn200Kill > 0 && onStep) HealHero(base.m_RegenOn200Kill * base.m_HP, true);
     if (base.m_ArmorOn200Kill > 0 && onStep && kills <= 2199) {
-        AddKillStack(base.m_ArmorOn200Kill, live.m_Stat_Armor, base.m_Stat_Armor, 1);
+        AddStacks(base.m_ArmorOn200Kill, live.m_Stat_Armor, base.m_Stat_Armor, 1);
     }
     if (base.m_ATKOn200Kill > 0 && onStep && kills <= 2199) {
-        AddKillStack(base.m_ATKOn200Kill, live.m_Dmg, base.m_Dmg, 1);
+        AddStacks(base.m_ATKOn200Kill, live.m_Dmg, base.m_Dmg, 1);
         CalcATKStat();
     }
     if (base.m_ReduceCD200Kill > 0 && onStep && kills <= 3199) {
@@ -95,7 +95,7 @@ void HeroController::DoEffectPerkEnemyDie(EnemyController& enemy) {
     }
 }
 
-int HeroController::HeldGoldStacks(float perkValue, bool doubled) const {
+int HeroController::GoldStacksDue(float perkValue, bool doubled) const {
     const int thousands = static_cast<int>(GameDataManager::getInstance().m_CoinCollected) / kGoldStep;
     return perkValue > 0 ? std::clamp(thousands, 0, GoldCap(doubled)) : 0;
 }
@@ -104,13 +104,13 @@ void HeroController::OnHeroCollectGold() {
     const HeroModel& base = *m_HeroData;
     HeroModel& live = *m_HeroDataCurrent;
     // A pickup that jumps over a thousand still earns its stack: each adds what this record does not hold yet.
-    if (const int due = HeldGoldStacks(base.m_ATKOnGold, base.m_ATKOnGoldx2) - m_GoldATKStacks; due > 0) {
-        AddKillStack(base.m_ATKOnGold, live.m_Dmg, base.m_Dmg, due);
+    if (const int due = GoldStacksDue(base.m_ATKOnGold, base.m_ATKOnGoldx2) - m_GoldATKStacks; due > 0) {
+        AddStacks(base.m_ATKOnGold, live.m_Dmg, base.m_Dmg, due);
         m_GoldATKStacks += due;
         CalcATKStat();
     }
-    if (const int due = HeldGoldStacks(base.m_ArmorOnGold, base.m_ArmorOnGoldx2) - m_GoldArmorStacks; due > 0) {
-        AddKillStack(base.m_ArmorOnGold, live.m_Stat_Armor, base.m_Stat_Armor, due);
+    if (const int due = GoldStacksDue(base.m_ArmorOnGold, base.m_ArmorOnGoldx2) - m_GoldArmorStacks; due > 0) {
+        AddStacks(base.m_ArmorOnGold, live.m_Stat_Armor, base.m_Stat_Armor, due);
         m_GoldArmorStacks += due;
     }
     StartBoostSpeedGold();
@@ -123,7 +123,7 @@ void HeroController::HealthPotionPickedUp() {
     GameDataManager& run = GameDataManager::getInstance();
     ++run.m_PotionPickedUp;
     if (m_HeroData->m_SpeedUpOnPotion > 0 && run.m_PotionPickedUp >= 1 && run.m_PotionPickedUp <= kPotionSpeedCap) {
-        AddKillStack(m_HeroData->m_SpeedUpOnPotion, m_HeroDataCurrent->m_MoveSpeed, m_HeroData->m_MoveSpeed, 1);
+        AddStacks(m_HeroData->m_SpeedUpOnPotion, m_HeroDataCurrent->m_MoveSpeed, m_HeroData->m_MoveSpeed, 1);
         CalcMovingSpeed();
     }
 }
@@ -139,10 +139,10 @@ void HeroController::ApplyStatBuffs() {
     }
     if (const int kills = run.m_KilledEnemiesTotal; kills > 0) {
         if (base.m_ArmorOn200Kill > 0) {
-            AddKillStack(base.m_ArmorOn200Kill, live.m_Stat_Armor, base.m_Stat_Armor, KillStacks(kills, kArmorKillCap));
+            AddStacks(base.m_ArmorOn200Kill, live.m_Stat_Armor, base.m_Stat_Armor, KillStacks(kills, kArmorKillCap));
         }
         if (base.m_ATKOn200Kill > 0) {
-            AddKillStack(base.m_ATKOn200Kill, live.m_Dmg, base.m_Dmg, KillStacks(kills, kATKKillCap));
+            AddStacks(base.m_ATKOn200Kill, live.m_Dmg, base.m_Dmg, KillStacks(kills, kATKKillCap));
             CalcATKStat();
         }
         if (base.m_ReduceCD200Kill > 0) {
@@ -154,18 +154,18 @@ void HeroController::ApplyStatBuffs() {
         }
     }
     if (base.m_SpeedUpOnPotion > 0 && run.m_PotionPickedUp > 0) {
-        AddKillStack(base.m_SpeedUpOnPotion, live.m_MoveSpeed, base.m_MoveSpeed,
-                     std::min(run.m_PotionPickedUp, kPotionSpeedCap));
+        AddStacks(base.m_SpeedUpOnPotion, live.m_MoveSpeed, base.m_MoveSpeed,
+                  std::min(run.m_PotionPickedUp, kPotionSpeedCap));
         CalcMovingSpeed();
     }
     if (run.m_CoinCollected > 0) {
-        if (const int stacks = HeldGoldStacks(base.m_ATKOnGold, base.m_ATKOnGoldx2); stacks > 0) {
-            AddKillStack(base.m_ATKOnGold, live.m_Dmg, base.m_Dmg, stacks);
+        if (const int stacks = GoldStacksDue(base.m_ATKOnGold, base.m_ATKOnGoldx2); stacks > 0) {
+            AddStacks(base.m_ATKOnGold, live.m_Dmg, base.m_Dmg, stacks);
             m_GoldATKStacks += stacks;
             CalcATKStat();
         }
-        if (const int stacks = HeldGoldStacks(base.m_ArmorOnGold, base.m_ArmorOnGoldx2); stacks > 0) {
-            AddKillStack(base.m_ArmorOnGold, live.m_Stat_Armor, base.m_Stat_Armor, stacks);
+        if (const int stacks = GoldStacksDue(base.m_ArmorOnGold, base.m_ArmorOnGoldx2); stacks > 0) {
+            AddStacks(base.m_ArmorOnGold, live.m_Stat_Armor, base.m_Stat_Armor, stacks);
             m_GoldArmorStacks += stacks;
         }
     }
