@@ -6,6 +6,7 @@
 #include "enemies/waves/enemy_round_controller.h"
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "enemies/waves/for_each_existing.h"
+#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
@@ -89,7 +90,7 @@ void EnemyWaveController::SetupCamera(bool immediate) {
     if (Type() != WaveType::Elite) DoSetupCamera(immediate);
 }
 
-void EnemyWaveController::DoSetupCamera(bool /*immediate*/) {
+void EnemyWaveController::DoSetupCamera(bool immediate) {
     const float width = GetCamWidth();
     InGameManager& run = InGameManager::getInstance();
     if (run.CAMERA_WIDTH != width) {
@@ -97,8 +98,9 @@ void EnemyWaveController::DoSetupCamera(bool /*immediate*/) {
         const float normal = GameConfigManager::getInstance().CF_CAM_WIDTH_NORMAL_WAVE;
         GameDataManager::getInstance().m_CameraRatioScale = std::max(normal > 0 ? width / normal : 1.0f, 1.0f);
     }
-    // TODO(run): the zone's camera applies the wave's settings, GameCameraController.SetCameraProperties with
-    // m_CamProps, `immediate` and a zoom speed of 0.5.
+    if (m_CurZone && m_CurZone->m_CameraController) {
+        m_CurZone->m_CameraController->SetCameraProperties(*m_EnemyWaveData->m_CamProps, immediate, 0.5f);
+    }
 }
 
 float EnemyWaveController::GetCamWidth(WaveType type) {

@@ -1,5 +1,6 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/level_files.h"
+#include "run/camera/game_camera_controller.h"
 #include "waves_fixture.h"
 
 namespace {
@@ -66,9 +67,11 @@ TEST_F(RoundTest, AZonesWavesStartOnTimeEachReplacingTheLastAndTheBossEndsTheZon
 
 // The level's own width gives way to the kind's, wider after an evolution; an elite wave leaves the camera alone.
 TEST_F(RoundTest, EachKindOfWaveSetsItsCameraWidthAndTheSpawnRingsScale) {
+    const GameCameraController& camera = Node::Create("Camera").Add<GameCameraController>();
     EnemyRoundController& round = MakeRound(Zone(kShortRound));
     EnemyWaveController& normal = *round.m_ListWave[0];
     EnemyWaveController& huge = *round.m_ListBigWave[0];
+    normal.m_CurZone = huge.m_CurZone = round;  // as the round's schedule hands them
     struct Case {
         EnemyWaveController* wave;
         bool evolved;
@@ -80,12 +83,15 @@ TEST_F(RoundTest, EachKindOfWaveSetsItsCameraWidthAndTheSpawnRingsScale) {
         c.wave->SetupCamera(false);
         EXPECT_FLOAT_EQ(InGameManager::getInstance().CAMERA_WIDTH, c.width);
         EXPECT_FLOAT_EQ(c.wave->m_EnemyWaveData->m_CamProps->m_CameraWidth, c.width);
+        EXPECT_FLOAT_EQ(camera.m_CamProps.m_CameraWidth, c.width) << "the run camera takes the wave's settings";
         EXPECT_FLOAT_EQ(Run().m_CameraRatioScale, c.ratio);
     }
     EnemyRoundController& elites = MakeRound(Zone("  elite 5\n    spawn: act1_orc3\n  boss 60: act1_orc3\n"));
+    elites.m_ListElite[0]->m_CurZone = elites;
     elites.m_ListElite[0]->SetupCamera(false);
     EXPECT_FLOAT_EQ(InGameManager::getInstance().CAMERA_WIDTH, 8.5f);
     EXPECT_FLOAT_EQ(Run().m_CameraRatioScale, 8.5f / 6.5f);
+    EXPECT_FLOAT_EQ(camera.m_CamProps.m_CameraWidth, 8.5f);
     Run().m_EvolvedSkill = false;
 }
 

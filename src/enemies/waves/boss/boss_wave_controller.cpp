@@ -1,5 +1,6 @@
 #include "enemies/waves/boss/boss_wave_controller.h"
 
+#include "analytics/run/run_analytics.h"
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
@@ -48,7 +49,10 @@ void BossWaveController::StartWave() {
     if (scene) scene->ToFightBossMode();
     // TODO(enemies): on maps that are not walled all round, the arena fence placed over the hero and raised.
     BeginSpawn();
-    if (scene) scene->ShowBossesHPBar();
+    if (scene) {
+        scene->ShowBossesHPBar();
+        if (const Ref<RunMinuteReport> report = scene->GetNode().Get<RunMinuteReport>()) report->CancelTrackMinute();
+    }
 }
 
 void BossWaveController::FinishWave() {
