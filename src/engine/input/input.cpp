@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kKeyNames = {"Escape", "Enter", "Backspace", "Space", "Left", "Right",
-                                                        "Up",     "Down",  "W",         "A",     "S",    "D"};
+constexpr std::array<std::string_view, 15> kKeyNames = {
+    "Escape", "Enter", "Backspace", "Space", "Left", "Right", "Up", "Down", "W", "A", "S", "D", "X", "Z", "C"};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,

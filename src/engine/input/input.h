@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 
-enum class Key { Escape, Enter, Backspace, Space, Left, Right, Up, Down, W, A, S, D };
+enum class Key { Escape, Enter, Backspace, Space, Left, Right, Up, Down, W, A, S, D, X, Z, C };
 
 // "escape", "Left", "w" and so on, case ignored; "back" is Escape.
 std::optional<Key> ParseKey(std::string_view name);

@@ -7,14 +7,23 @@
 namespace {
 
 // By their place on the keyboard, so that WASD is the same cluster in every layout.
-constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
-    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D}};
+constexpr std::pair<SDL_Scancode, Key> kKeys[] = {{SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                  {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                                  {SDL_SCANCODE_RETURN, Key::Enter},
+                                                  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                  {SDL_SCANCODE_SPACE, Key::Space},
+                                                  {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                  {SDL_SCANCODE_LEFT, Key::Left},
+                                                  {SDL_SCANCODE_RIGHT, Key::Right},
+                                                  {SDL_SCANCODE_UP, Key::Up},
+                                                  {SDL_SCANCODE_DOWN, Key::Down},
+                                                  {SDL_SCANCODE_W, Key::W},
+                                                  {SDL_SCANCODE_A, Key::A},
+                                                  {SDL_SCANCODE_S, Key::S},
+                                                  {SDL_SCANCODE_D, Key::D},
+                                                  {SDL_SCANCODE_X, Key::X},
+                                                  {SDL_SCANCODE_Z, Key::Z},
+                                                  {SDL_SCANCODE_C, Key::C}};
 
 void FeedKey(const SDL_KeyboardEvent& event) {
     const bool down = event.state == SDL_PRESSED;
