@@ -1,6 +1,332 @@
+// The flight: what the start operations set, and how each kind of bullet moves between its start and its end.
 #include "enemies/projectiles/e_bullet_controller.h"
 
-// TODO(enemies): the whole bullet.
-void E_BulletController::ForceDestroy() {
-    IS_ALIVE = false;
+#include "enemies/units/enemy_controller.h"
+#include "engine/async/waits.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/painted_renderer.h"
+#include "run/core/in_game_manager.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+constexpr int kFlyOrder = 152;
+constexpr float kDropGravity = 2.5f;
+constexpr float kDropSpin = 230;
+constexpr float kDropExistTime = 2;
+constexpr float kLaserTime = 0.16f;
+
+}  // namespace
+
+void E_BulletController::OnCreate() {
+    if (m_BulletSprite) m_BulletSprite->SetActive(false);
+    if (m_SprFly) m_SprFly->SetActive(false);
+    if (!m_Rigibody) m_Rigibody = GetNode().Get<Body>();
+    if (!m_Collider) m_Collider = GetNode().Get<Collider>();
+    if (m_SprFly)
+        if (const Ref<PaintedRenderer> fly = m_SprFly->Get<PaintedRenderer>()) fly->SetSortingOrder(kFlyOrder);
+    if (m_BulletData.m_Homing) {
+        m_BulletData.m_FireType = FireType::SpreadShoot;
+        if (m_BulletData.m_AngleVelocity == 0) m_BulletData.m_AngleVelocity = 10;
+    }
+}
+
+InGameBase* E_BulletController::GetInGameBase() {
+    return EnemyController::GetIngameBase();
+}
+
+void E_BulletController::SetData(const ZombieModel& zombieData, const EnemyGunModel& gun, EnemyController& enemy) {
+    m_ZombieData = zombieData.Clone();
+    m_BulletData.m_Dam = enemy.m_DMGShoot;
+    m_BulletData.m_BulletSpeed = gun.m_BulletSpeed;
+    const GameDataManager& run = GameDataManager::getInstance();
+    if (run.m_GameMode == GameMode::StoryMode || run.m_GameMode == GameMode::Challenge)
+        m_BulletData.m_BulletSpeed *= run.GetRoundScales(zombieData.m_EnemyRank).bulletSpeed;
+    m_BulletData.m_KnockBack = gun.m_KnockBack;
+    m_BulletData.m_BulletAccelerate = gun.m_BulletAccelerate;
+    m_BulletData.m_BulletGravityScale = gun.m_BulletGravityScale;
+    m_BulletData.m_AngleVelocity = gun.m_AngleVelocity;
+    m_BulletData.m_BulletAngleAccurency = gun.m_BulletAngleAccurency;
+    m_BulletData.m_BoomAtImpact = gun.m_BoomAtImpact;
+    m_BulletData.m_GroundReflect = gun.m_GroundReflect;
+    m_BulletData.m_Homing = gun.m_Homing;
+    m_BulletData.m_Piercing = gun.m_Piercing;
+    m_BulletData.m_ReflectCount = gun.m_ReflectCount;
+    m_BulletData.m_FireType = gun.m_FireType;
+    m_BulletData.m_BeLaser = gun.m_BeLazer;
+    m_BulletData.m_Phase1 = gun.m_Phase1;
+    m_BulletData.m_IgnoreGround = gun.m_IgnoreGround;
+    m_BulletData.m_Removable = gun.m_Removable;
+    m_BulletData.m_BulletRange = gun.m_Range;
+    m_Owner = enemy;
+    if (m_BulletData.m_Homing && m_BulletData.m_AngleVelocity == 0) m_BulletData.m_AngleVelocity = 30;
+}
+
+void E_BulletController::ResetData() {
+    CancelInvokes();
+    StopAllRoutines();
+    m_TargetMove = nullptr;
+    if (m_Collider) m_Collider->SetEnabled(true);
+    IS_ALIVE = true;
+    FlyWithRigi = ApplyAngleVelocity = m_ReturnSequence = m_Homing = NewVelocityApply = false;
+    m_HasLifeTime = false;
+    ExistTimeCount = timeCount = 0;
+    m_ReflectCount = 0;
+    GetNode().SetLocalRotation(0);
+    if (m_Rigibody) {
+        m_Rigibody->SetType(BodyType::Dynamic);
+        m_Rigibody->m_GravityScale = 0;
+        m_Rigibody->SetConstraints(Constraints::None);
+        m_Rigibody->SetConstraints(Constraints::FreezeRotation);
+        m_Rigibody->SetSimulated(true);
+        m_Rigibody->Stop();
+    }
+    // A split belongs to the flight that asked for it, never to a later flight of this pooled object.
+    m_SpawnBulletOnBoom = false;
+    m_Bullet2Config = nullptr;
+    m_Bullet2Pre = {};
+}
+
+void E_BulletController::SetDirection(Vec2 direction) {
+    m_MoveDirect = Normalized(direction);
+}
+
+void E_BulletController::TurnTo(Vec2 direction) {
+    GetNode().SetRotation(AngleOf(direction));
+}
+
+void E_BulletController::StartMove(Vec2 direction) {
+    ResetData();
+    SetDirection(direction);
+    DoStartMove();
+}
+
+void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target) {
+    ResetData();
+    SetDirection(direction);
+    if (m_BulletData.m_FireType == FireType::SpreadShoot && m_BulletData.m_Homing) m_TargetMove = target;
+    m_Homing = m_BulletData.m_Homing;
+    m_TimeHoming = m_DeltaTimeHoming;
+    DoStartMove();
+}
+
+void E_BulletController::StartMove(Vec2 direction, Vec2 /*aimPosition*/) {
+    ResetData();
+    SetDirection(direction);
+    DoStartMove();
+}
+
+void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target, bool /*separate*/, bool homing) {
+    ResetData();
+    SetDirection(direction);
+    if (m_BulletData.m_FireType == FireType::SpreadShoot && m_BulletData.m_Homing) m_TargetMove = target;
+    m_Homing = homing;
+    DoStartMove();
+}
+
+void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target, float /*homingDelay*/, bool /*separate*/) {
+    ResetData();
+    SetDirection(direction);
+    if (m_BulletData.m_FireType == FireType::SpreadShoot && m_BulletData.m_Homing) m_TargetMove = target;
+    if (m_Rigibody) m_Rigibody->SetVelocity({0, 0});
+    DoStartMove();
+}
+
+void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target, const EnemyGunModel& gun,
+                                   Prefab<E_BulletController> bullet, const Ref<Node>& parent) {
+    ResetData();
+    SetDirection(direction);
+    if (m_BulletData.m_FireType == FireType::SpreadShoot && m_BulletData.m_Homing) m_TargetMove = target;
+    if (m_Rigibody) m_Rigibody->SetVelocity({0, 0});
+    m_SpawnBulletOnBoom = true;
+    m_Bullet2Config = gun.Clone();
+    m_Bullet2Pre = bullet;
+    m_ParentEnemy = parent;
+    DoStartMove();
+}
+
+void E_BulletController::StartMove(Vec2 direction, const EnemyGunModel& gun, Prefab<E_BulletController> bullet) {
+    ResetData();
+    SetDirection(direction);
+    if (m_Rigibody) m_Rigibody->SetVelocity({0, 0});
+    m_SpawnBulletOnBoom = true;
+    m_Bullet2Config = gun.Clone();
+    m_Bullet2Pre = bullet;
+    DoStartMove();
+}
+
+void E_BulletController::StartMove() {
+    ResetData();
+    if (m_Rigibody) {
+        m_Rigibody->m_GravityScale = 1;
+        m_Rigibody->SetConstraints(Constraints::None);
+    }
+    m_PhysicsBullet = true;
+    DoStartMove();
+}
+
+void E_BulletController::SpawnLaser(Vec2 direction, Vec2 /*startPosition*/) {
+    ResetData();
+    SetDirection(direction);
+    DoStartMove();
+}
+
+float E_BulletController::GetBulletSpeed() const {
+    return std::max(0.1f, m_BulletData.m_BulletSpeed * GameDataManager::CalcEnemyBulletSpeed());
+}
+
+void E_BulletController::ShowFlight(bool show) {
+    if (m_BulletSprite) m_BulletSprite->SetActive(show);
+    if (m_SprFly) m_SprFly->SetActive(show);
+    if (m_VisualizeParticle) m_VisualizeParticle->SetActive(show && m_ParticleImpact);
+}
+
+void E_BulletController::DoIdle() {
+    ShowFlight(true);
+}
+
+void E_BulletController::DoStartMove() {
+    m_StartPos = Position();
+    if (InGameBase* run = GetInGameBase()) run->OnEnemyBulletSpawned(*this);
+    DoIdle();
+    Body& body = *m_Rigibody;
+    if (m_PhysicsBullet && m_DropBullet) {
+        timeCount = 0;
+        body.m_GravityScale = kDropGravity;
+        body.SetConstraints(Constraints::None);
+        body.SetAngularVelocity(kDropSpin);
+        m_ExistTime = kDropExistTime;
+        return;
+    }
+    if (m_BulletData.m_BeLaser) {
+        Invoke("DoLaserEnd", kLaserTime, [this] { EndMove(); });
+        return;
+    }
+    timeCount = 0;
+    const float speed = GetBulletSpeed();
+    if (m_BulletData.m_BulletGravityScale == 0) {
+        FlyWithRigi = true;
+        body.SetVelocity(m_MoveDirect * speed);
+    } else {
+        body.m_GravityScale = m_BulletData.m_BulletGravityScale;
+        body.SetVelocity(m_MoveDirect * m_BulletData.m_BulletSpeed);
+    }
+    TurnTo(m_MoveDirect);
+    if (m_BulletData.m_BulletAngleAccurency > 1) {
+        const float half = m_BulletData.m_BulletAngleAccurency / 2;
+        const float turn = Random::Range(-half, half);
+        m_MoveDirect = Rotated(m_MoveDirect, turn);
+        TurnTo(m_MoveDirect);
+        if (FlyWithRigi || m_PhysicsBullet) body.SetVelocity(m_MoveDirect * speed);
+    }
+    ApplyAngleVelocity = m_BulletData.m_AngleVelocity > 0;
+    m_StartTime = Time::Now();
+    m_LifeTime = m_BulletData.m_BulletRange / m_BulletData.m_BulletSpeed;
+    m_HasLifeTime = !m_PhysicsBullet;
+}
+
+void E_BulletController::LateUpdate() {
+    if (InGameManager::IS_PAUSE || !IS_ALIVE || !m_HasLifeTime) return;
+    if (Time::Now() >= m_StartTime + m_LifeTime) DoBoomWithGround(nullptr);
+}
+
+void E_BulletController::SetFrameWait(int frames) {
+    m_FrameWait = frames;
+    Deploy = false;
+}
+
+void E_BulletController::FixedUpdate() {
+    if (m_FrameWait > 0 && --m_FrameWait == 0) Deploy = true;
+    if (!IS_ALIVE || !Deploy || !m_Rigibody) return;
+    const float step = Time::FixedDelta();
+    timeCount += step;
+    Body& body = *m_Rigibody;
+    if (m_ThrowBullet) {
+        if (SqrLength(body.Velocity()) < 1e-10f && !IsInvoking("DoBoomOnAir"))
+            Invoke("DoBoomOnAir", 1, [this] { DoBoomOnAir(); });
+        return;
+    }
+    if (m_BulletData.m_BeLaser) return;
+    body.SetSimulated(true);
+    if (m_DropBullet) {
+        ExistTimeCount += step;
+        const bool bounced = m_ReflectCount > 0;
+        if (bounced && !IsInvoking("DoPrepareBoom")) Invoke("DoPrepareBoom", 0.5f, [this] { DoPrepareBoom(); });
+        if (ExistTimeCount > m_ExistTime + (bounced ? 0.0f : 1.0f) || m_ReflectCount >= 3) {
+            ExistTimeCount = 0;
+            body.Stop();
+            body.SetConstraints(Constraints::FreezeAll);
+            DoBoomOnAir();
+        }
+        return;
+    }
+    if (m_PhysicsBullet) {
+        if (m_Collider) {
+            m_Collider->SetEnabled(true);
+            m_Collider->m_IsTrigger = false;
+        }
+    } else {
+        if (NewVelocityApply) {
+            if (m_PhysicCollider) return;
+            body.SetVelocity(GetNode().Right() * GetBulletSpeed());
+            NewVelocityApply = false;
+        }
+        if (FlyWithRigi) {
+            UpdateStraight(step);
+            return;
+        }
+        if (!m_TimeDestroy) return;
+    }
+    ExistTimeCount += step;
+    if (ExistTimeCount > m_ExistTime) {
+        ExistTimeCount = 0;
+        DoBoomOnAir();
+    }
+}
+
+void E_BulletController::UpdateHoming(float step) {
+    m_TimeHoming -= step;
+    if (m_TimeHoming >= 0) return;
+    const Vec2 to = m_TargetMove->Position() - Position();
+    const float a = SignedAngle(m_MoveDirect, to);
+    const float m = m_Angle * m_DeltaTimeHoming;
+    Vec2 direction = (a == 0 || std::abs(m) >= std::abs(a)) ? to : Rotated(m_MoveDirect, a > 0 ? m : -m);
+    m_MoveDirect = Normalized(direction);
+    TurnTo(m_MoveDirect);
+    m_Rigibody->SetVelocity(m_MoveDirect * GetBulletSpeed());
+    m_TimeHoming = m_DeltaTimeHoming;
+}
+
+void E_BulletController::UpdateStraight(float step) {
+    Body& body = *m_Rigibody;
+    if (m_Homing && m_TargetMove) {
+        UpdateHoming(step);
+        return;
+    }
+    if (m_BoomerangBullet && m_ReturnSequence) {
+        if (!m_Owner || !m_Owner->m_HitBox) return EndMove();
+        const Vec2 home = m_Owner->m_HitBox->Position();
+        TurnTo(home - Position());
+        body.SetVelocity(GetNode().Right() * GetBulletSpeed());
+        if (SqrDistance(home, Position()) < 0.5f) {
+            m_ReturnSequence = false;
+            EndMove();
+        }
+        return;
+    }
+    const bool spins = m_BulletData.m_AngleVelocity != 0 && !m_BulletData.m_Homing;
+    if (spins) {
+        body.SetType(BodyType::Dynamic);
+        body.SetConstraints(Constraints::None);
+        if (std::exchange(ApplyAngleVelocity, false)) body.AddTorque(m_BulletData.m_AngleVelocity);
+        if (m_BulletData.m_BulletAccelerate == 0) body.SetVelocity(GetNode().Right() * GetBulletSpeed());
+    }
+    if (m_BulletData.m_BulletAccelerate != 0 && !m_PhysicCollider) {
+        const float speed =
+            std::max(MinSpeed, GetBulletSpeed() + 0.5f * m_BulletData.m_BulletAccelerate * timeCount * timeCount);
+        body.SetVelocity(GetNode().Right() * speed);
+    }
 }

@@ -2,5 +2,10 @@
 
 #include "engine/scene/component.h"
 
-// The base of every enemy projectile.
-class EnemyProjectile : public Component {};
+class EnemyController;
+
+// The base of every enemy projectile: it knows who fired it, so that a hit on the hero names its attacker.
+class EnemyProjectile : public Component {
+public:
+    Ref<EnemyController> m_Owner;
+};

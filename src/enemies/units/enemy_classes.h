@@ -42,8 +42,8 @@ struct Registrar {
 
 #define GV_ENEMY_CLASS_1(Class) \
     static const EnemyClasses::Registrar kEnemyClass##Class(#Class, {.attach = &EnemyClasses::Attach<Class>})
-#define GV_ENEMY_CLASS_2(Class, finish)                      \
+#define GV_ENEMY_CLASS_2(Class, Finish)                      \
     static const EnemyClasses::Registrar kEnemyClass##Class( \
-        #Class, {.attach = &EnemyClasses::Attach<Class>, .finish = &EnemyClasses::FinishAs<Class, finish>})
+        #Class, {.attach = &EnemyClasses::Attach<Class>, .finish = &EnemyClasses::FinishAs<Class, Finish>})
 #define GV_ENEMY_CLASS_PICK(_1, _2, chosen, ...) chosen
 #define GV_ENEMY_CLASS(...) GV_ENEMY_CLASS_PICK(__VA_ARGS__, GV_ENEMY_CLASS_2, GV_ENEMY_CLASS_1)(__VA_ARGS__)

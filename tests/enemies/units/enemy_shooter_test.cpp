@@ -1,0 +1,114 @@
+#include "../projectiles/bullet_fixture.h"
+#include "enemies/units/e_shooter.h"
+
+namespace {
+
+class ShooterTest : public BulletTest {
+protected:
+    E_Shooter& Shooter(const EnemyGunModel& gun) {
+        auto& shooter = static_cast<E_Shooter&>(Archer({-5, 0}));
+        *shooter.m_CurGun = gun;
+        shooter.m_ZombieData->m_CoolDownATK = 0.1f;
+        return shooter;
+    }
+
+    // The live bullets' angles from the aim, rounded to a degree and in order.
+    std::vector<float> Angles(const E_Shooter& shooter) const {
+        const Vec2 aim = m_Hero->m_ZombieTargetAttack->Position() - shooter.GetFirePoint();
+        std::vector<float> angles;
+        for (const Ref<E_BulletController>& bullet : m_Run->m_ListEnemyBullet)
+            // A turn of half a circle is 180, on whichever side it rounds to.
+            angles.push_back(std::abs(std::round(SignedAngle(aim, bullet->m_MoveDirect))) == 180
+                                 ? 180
+                                 : std::round(SignedAngle(aim, bullet->m_MoveDirect)));
+        std::ranges::sort(angles);
+        return angles;
+    }
+};
+
+// Each pattern of volley: the directions of its bullets around the aim, how many batches, and when it is done.
+TEST_F(ShooterTest, EachPatternFiresItsVolley) {
+    struct Case {
+        const char* name;
+        std::function<void(EnemyGunModel&)> gun;
+        std::vector<float> angles;  // every bullet fired, from the aim
+        float seconds;              // from the first bullet until the attack is over
+    };
+    const std::vector<Case> cases{
+        {"one bullet", [](EnemyGunModel&) {}, {0}, 0},
+        {"a fan of 3, 20 apart",
+         [](EnemyGunModel& g) {
+             g.m_BulletsPerShot = 3;
+             g.m_BulletDeltaAngle = 20;
+         },
+         {-20, 0, 20},
+         0},
+        {"a ring of 8",
+         [](EnemyGunModel& g) {
+             g.m_FireType = FireType::RoundShoot;
+             g.m_BulletsPerShot = 8;
+         },
+         {-135, -90, -45, 0, 45, 90, 135, 180},
+         0},
+        {"3 batches of 4, 0.1 s apart and 0.5 s between",
+         [](EnemyGunModel& g) {
+             g.m_BulletsPerShot = 4;
+             g.m_BulletDeltaTime = 0.1f;
+             g.m_BatchCount = 3;
+             g.m_BatchDelay = 0.5f;
+         },
+         std::vector<float>(12, 0), 2.7f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EnemyGunModel gun = Gun(0.5f, 30);
+        gun.m_Piercing = true;
+        each.gun(gun);
+        E_Shooter& shooter = Shooter(gun);
+        ASSERT_TRUE(RunUntil([&] { return !m_Run->m_ListEnemyBullet.empty(); }, 1));
+        const float firstShot = Time::Now();
+        ASSERT_TRUE(RunUntil([&] { return !shooter.m_Attacking; }, 4));
+        EXPECT_NEAR(Time::Now() - firstShot, each.seconds, 0.05f);
+        shooter.m_BulletSpawnWhenAlive = false;
+        EXPECT_EQ(Angles(shooter), each.angles);
+        m_Run->ClearEnemyBullets();
+        shooter.ForceDie();
+        RunSeconds(0.1f);
+    }
+}
+
+// A gun of no bullets never fires and leaves the attack in progress; knockback does not move a shooter mid-volley.
+TEST_F(ShooterTest, AnEmptyGunHoldsItsAttackAndAVolleyHoldsAgainstKnockback) {
+    EnemyGunModel empty = Gun();
+    empty.m_BulletsPerShot = 0;
+    E_Shooter& idle = Shooter(empty);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(idle.m_Attacking);
+    EXPECT_TRUE(m_Run->m_ListEnemyBullet.empty());
+    idle.ForceDie();
+
+    EnemyGunModel slow = Gun(0.5f, 30);
+    slow.m_BulletsPerShot = 5;
+    slow.m_BulletDeltaTime = 0.3f;
+    E_Shooter& busy = Shooter(slow);
+    ASSERT_TRUE(RunUntil([&] { return busy.m_IsShooting; }, 1));
+    busy.DoKnockBack(10, {1, 0});
+    EXPECT_FALSE(busy.IS_KNOCKING_BACK);
+}
+
+// A shooter killed with a death volley fires it although the death stops its own volley.
+TEST_F(ShooterTest, ADeathVolleyOutlivesTheShooter) {
+    EnemyGunModel gun = Gun(0.5f, 30);
+    gun.m_BulletsPerShot = 3;
+    gun.m_BulletDeltaAngle = 30;
+    E_Shooter& shooter = Shooter(gun);
+    shooter.m_BulletSpawnWhenAlive = false;
+    shooter.m_BulletSpawnOnDie = true;
+    RunSeconds(0.3f);
+    EXPECT_TRUE(m_Run->m_ListEnemyBullet.empty());
+    shooter.ForceDie();
+    RunFrames(1);
+    EXPECT_EQ(Angles(shooter), (std::vector<float>{-30, 0, 30}));
+}
+
+}  // namespace
