@@ -38,6 +38,7 @@
 #include "foundation/util/time_utils.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "platform/crypto.h"
+#include "rules/talents/upgrade_utils.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/camera/my_camera_2d_follow.h"
 #include "run/core/in_game_manager.h"
@@ -46,6 +47,7 @@
 #include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/popups/perks/popup_perk_level_up.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -151,8 +153,8 @@ void SceneStoryMode::OnDestroy() {
     // A run abandoned while it waited for a revive cannot be resumed.
     if (InGameManager::IS_ON_GAME && IS_WAIT_REVIVE) run.SaveMission(true, 0);
     if (LiveScene().Get() == this) LiveScene() = {};
-    // TODO(run): destroy PopupIngameTutorial, and force-hide PopupPerkLevelUp, PopupPerkStart, PopupPerkInstant and
-    // PopupLuckyWheel, once they exist.
+    // TODO(run): destroy PopupIngameTutorial and force-hide PopupLuckyWheel, once they exist; the base hides the perk
+    // popups.
 }
 
 void SceneStoryMode::ResetData() {
@@ -407,7 +409,7 @@ void SceneStoryMode::StartNewLevel() {
     MISSION_STARTED = true;
     InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
     GameDataManager& run = Run();
-    // TODO(loadout): only when UpgradeUtils::HasStartPerk.
+    if (UpgradeUtils::HasStartPerk()) run.EnqueueOrder(PopupPerkType::PerkStart);
     run.m_RunID = Crypto::NewGuid();
     TrackMatchStart();
     TrackLastChapterRun();
@@ -424,8 +426,9 @@ void SceneStoryMode::DoLevelUp() {
         const HeroModel* base = m_Hero->m_HeroData.Get();
         if (base && base->m_Stat_HealLevelUp > 0) m_Hero->HealHero(base->m_Stat_HealLevelUp * base->m_HP, true);
     }
-    // TODO(run): PopupPerkLevelUp::Show, with OnLevelUpPopupHidden when it hides.
     Invoke("ShowLevelUpPopup", kLevelUpPopupDelay, [this] {
+        if (PopupPerkLevelUp::getInstance().Show({}, Bind(this, &SceneStoryMode::OnLevelUpPopupHidden), {}, {})) return;
+        // Nothing to offer: the level is settled as if the popup had closed.
         InGameManager::IS_SHOWING_POPUP_PERK = false;
         OnLevelUpPopupHidden();
     });
