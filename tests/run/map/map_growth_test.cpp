@@ -186,3 +186,33 @@ TEST_F(MapTest, BoxesOnTheBridgeAreAimedStraightAboveOrBelowTheHero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapTest, TheStretchedMapGrowsItsPictureAndMovesItsEdgeTriggers) {
+    Node& root = Node::Create("Stretched");
+    MapControllerTileSize& map = root.Add<MapControllerTileSize>();
+    map.m_ExpandAmount = 4;
+    map.mainPart = root.AddChild("Main").Add<SpriteRenderer>("Maps/Downtown/Ground", 0);
+    map.mainPart->SetTiled({10, 10});
+    const auto trigger = [&](const char* name, Vec2 at) -> Ref<BoxCollider> {
+        return root.AddChild(name, at).Add<BoxCollider>(Vec2{10, 1}, Collider::Trigger);
+    };
+    map.m_TriggerExpandUp = trigger("Up", {0, 5});
+    map.m_TriggerExpandDown = trigger("Down", {0, -5});
+    map.m_TriggerExpandLeft = trigger("Left", {-5, 0});
+    map.m_TriggerExpandRight = trigger("Right", {5, 0});
+
+    map.Expand(MoveDirect::Right, MoveDirectVertical::None);
+    EXPECT_EQ(map.mainPart->Size(), Vec2(14, 10));
+    EXPECT_EQ(map.mainPart->GetNode().LocalPosition(), Vec2(2, 0));
+    EXPECT_EQ(map.m_TriggerExpandRight->Position(), Vec2(9, 0));
+    EXPECT_EQ(map.m_TriggerExpandUp->m_Size, Vec2(14, 1));
+    EXPECT_EQ(map.m_TriggerExpandUp->Position(), Vec2(2, 5));
+
+    map.m_LimitY = true;
+    map.Expand(MoveDirect::None, MoveDirectVertical::Up);
+    EXPECT_EQ(map.mainPart->Size(), Vec2(14, 10));
+}
+
+}  // namespace
