@@ -1,4 +1,5 @@
 #include "run/scene/in_game_base.h"
+#include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
 #include "run/popups/perks/popup_perk_start.h"
@@ -154,6 +155,7 @@ void InGameBase::OnDestroy() {
         PopupPerkLevelUp::ForceHide();
         PopupPerkStart::ForceHide();
         PopupPerkInstant::ForceHide();
+        PopupLuckyWheel::ForceHide();
         if (InGameManager::HasInstance()) InGameManager::getInstance().WAIT_SHOW_MISSION_COMPLETE = false;
         TKAdUtils::HideBanner();
     } catch (const std::exception&) {

@@ -22,6 +22,7 @@
 #include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
 #include "run/popups/perks/popup_perk_start.h"
@@ -75,6 +76,7 @@ void InGameBase::LoadPrefabs() {
     PopupPerkLevelUp::getInstance().JustHideObject();
     PopupPerkStart::getInstance().JustHideObject();
     PopupPerkInstant::getInstance().JustHideObject();
+    PopupLuckyWheel::getInstance().JustHideObject();
 }
 
 MapControllerGenerate* InGameBase::GetMapController() const {

@@ -1,4 +1,5 @@
 #include "run/core/in_game_manager.h"
+#include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_start.h"
 #include "run/state/game_data_manager.h"
@@ -48,12 +49,16 @@ void GameDataManager::DequeueOrder() {
             case PopupPerkType::PerkLevelUp:
                 return m_DoLevelUp();
             case PopupPerkType::PerkChest:
-                // TODO(run): PopupLuckyWheel::Show with order.data.is_from_boss and order.data.chest_number, and
-                // DequeueOrder as its close callback.
-                return CallFunc(kChestDelay, false, [this] { ClosePopup([this] { DequeueOrder(); }); });
+                return CallFunc(kChestDelay, false, [this, chest = order.data] {
+                    if (!PopupLuckyWheel::getInstance().Show(chest.is_from_boss, chest.chest_number, {},
+                                                             [this] { DequeueOrder(); }))
+                        ClosePopup([this] { DequeueOrder(); });
+                });
             case PopupPerkType::PerkGoldChest:
-                // TODO(run): PopupLuckyWheel::ShowGold, with DequeueOrder as its close callback.
-                return CallFunc(kChestDelay, false, [this] { ClosePopup([this] { DequeueOrder(); }); });
+                return CallFunc(kChestDelay, false, [this] {
+                    if (!PopupLuckyWheel::getInstance().ShowGold({}, [this] { DequeueOrder(); }))
+                        ClosePopup([this] { DequeueOrder(); });
+                });
             case PopupPerkType::PerkInstant:
             default:
                 return CallFunc(kInstantPerkDelay, false, [this] {

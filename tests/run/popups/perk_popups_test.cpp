@@ -7,7 +7,9 @@
 #include "run/core/in_game_manager.h"
 #include "run/perks/perk_rules.h"
 #include "run/popups/perks/item_perk.h"
+#include "run/popups/perks/lucky_wheel_item.h"
 #include "run/popups/perks/perk_image.h"
+#include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
 #include "run/popups/perks/popup_perk_start.h"
@@ -243,6 +245,73 @@ TEST_F(PerkPopupsTest, TheInstantOfferSaysHowManyPicksRemainAndIsRefusedOnceTheR
     EXPECT_FALSE(popup.Show({}, [this] { ++m_Hides; }, {}, {}));
     EXPECT_FALSE(popup.IsActive());
     EXPECT_EQ(m_Hides, 1);
+}
+
+TEST_F(PerkPopupsTest, AFreeSpinWatchedToTheEndGrantsTheFirstResultWithTheGoldItCountedTwice) {
+    PopupLuckyWheel& wheel = PopupLuckyWheel::getInstance();
+    ASSERT_TRUE(wheel.Show(1, 1, {}, [this] { ++m_Hides; }));
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    RunSeconds(1);
+    Screenshot("lucky_wheel");
+    ASSERT_EQ(wheel.m_LuckyWheelItems.size(), 16u);
+    ASSERT_EQ(wheel.m_Spin.m_Result.size(), 5u);
+    const Shared<PerkModel> first = wheel.m_Spin.m_Result.begin()->second;
+    const int owned = Level(*first);
+
+    Tap("BtnSpin");
+    EXPECT_FALSE(IsShown("BtnSpin"));
+    EXPECT_FALSE(IsShown("BtnAdSpin"));
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCollect"); }));
+    const int p = wheel.m_Spin.preSpinTimes;
+    EXPECT_EQ(wheel.currentGold, 2 * (p + 16) + 50);
+    EXPECT_EQ(wheel.m_GoldText->Text(), std::to_string(wheel.currentGold));
+    EXPECT_TRUE(wheel.GetBlockBySlotIndex(wheel.m_Spin.m_Result.begin()->first)->IsDecided());
+    EXPECT_TRUE(wheel.m_LuckyWheelResults[0]->IsActive());
+    EXPECT_FALSE(wheel.m_LuckyWheelResults[1]->IsActive());
+    Screenshot("lucky_wheel_result");
+
+    const float coins = Run().m_CoinCollected;
+    Tap("BtnCollect");
+    EXPECT_EQ(Run().m_CoinCollected, coins + static_cast<float>(wheel.currentGold));
+    if (first->m_Category != PerkCategory::Supply) EXPECT_EQ(Level(*first), owned + 1);
+    EXPECT_EQ(m_Hides, 1);
+    EXPECT_FALSE(wheel.IsActive());
+    EXPECT_FALSE(InGameManager::IS_SHOWING_POPUP_PERK);
+}
+
+TEST_F(PerkPopupsTest, ATapDuringTheFirstPhaseSkipsToTheEndForLessGold) {
+    PopupLuckyWheel& wheel = PopupLuckyWheel::getInstance();
+    ASSERT_TRUE(wheel.Show(0, 1, {}, {}));
+    Tap("BtnSpin");
+    RunSeconds(0.7f);
+    Tap("PopupLuckyWheel/BtnSkip");
+    EXPECT_EQ(wheel.currentGold, wheel.m_Spin.preSpinTimes + 16 + 50);
+    for (const auto& slot : wheel.m_LuckyWheelItems) EXPECT_FALSE(slot->IsSelected());
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCollect"); }, 2));
+}
+
+TEST_F(PerkPopupsTest, TheFirstVideoSpinOfARunGrantsTwoResults) {
+    PopupLuckyWheel& wheel = PopupLuckyWheel::getInstance();
+    ASSERT_TRUE(wheel.Show(0, 1, {}, {}));
+    EXPECT_EQ(wheel.m_SpinAdText->Text(), "Spin + 1");
+    Tap("BtnAdSpin");
+    WatchAd();
+    EXPECT_EQ(Run().m_LuckyWheelSpin, 1);
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCollect"); }));
+    EXPECT_EQ(wheel.m_Spin.perkNum, 2);
+    EXPECT_TRUE(wheel.m_LuckyWheelResults[1]->IsActive());
+    EXPECT_FALSE(wheel.m_LuckyWheelResults[2]->IsActive());
+}
+
+TEST_F(PerkPopupsTest, TheGoldWheelLandsOnFiveBagsAndCountsFiveGoldAStep) {
+    PopupLuckyWheel& wheel = PopupLuckyWheel::getInstance();
+    ASSERT_TRUE(wheel.ShowGold({}, {}));
+    EXPECT_FALSE(IsShown("BtnAdSpin"));
+    Tap("BtnSpin");
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCollect"); }, 20));
+    EXPECT_EQ(wheel.currentGold, 2 * (wheel.m_Spin.preSpinTimes + 16) * 5 + 250);
+    for (const auto& card : wheel.m_LuckyWheelResults) EXPECT_TRUE(card->IsActive());
+    Screenshot("gold_wheel_result");
 }
 
 }  // namespace

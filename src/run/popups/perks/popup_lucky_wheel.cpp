@@ -1,0 +1,264 @@
+#include "run/popups/perks/popup_lucky_wheel.h"
+
+#include "analytics/ads/ad_mediation_mgr.h"
+#include "analytics/ads/tk_ad_utils.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/perks/perk_model.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "engine/core/random.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/popups/popup_message.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/widgets/anim_show_ui.h"
+#include "run/perks/perk_rules.h"
+#include "run/popups/perks/lucky_wheel_item.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+constexpr int kMostAdPerks = 5;
+constexpr int kAdLabelCap = 4;
+constexpr float kPopStep = 0.05f;
+
+GameDataManager& Run() {
+    return GameDataManager::getInstance();
+}
+
+HeroController* Hero() {
+    return InGameManager::getInstance().m_Hero.Get();
+}
+
+std::string Replaced(std::string text, std::string_view key, std::string_view value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
+}  // namespace
+
+bool PopupLuckyWheel::CanShow() const {
+    const InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    return Hero() && scene && !scene->IS_ENDED_GAME;
+}
+
+void PopupLuckyWheel::Open(Action<> onHide) {
+    SetActive(true);
+    HeroController& hero = *Hero();
+    hero.StopControl();
+    InGameManager::PauseGame();
+    m_OnHide = std::move(onHide);
+    hero.SetRigidbodyStatic();
+
+    for (const Ref<Node>& part : {m_PerkBanner, m_GoldBanner, m_ImgPerk, m_ImgGold, m_TextSkip}) part->SetActive(false);
+    const GameMode mode = Run().m_GameMode;
+    m_GoldPanel->SetActive(mode != GameMode::Challenge && mode != GameMode::BossRaid);
+    goldMode = false;
+    for (const Ref<AnimShowUI>& anim : GetNode().GetAllInChildren<AnimShowUI>()) anim->StartAnim(true);
+}
+
+void PopupLuckyWheel::ResetSpin() {
+    for (int i = 0; i < std::ssize(m_LuckyWheelItems); ++i) {
+        m_LuckyWheelItems[i]->ClearImage();
+        m_LuckyWheelItems[i]->m_SlotIndex = i + 1;
+    }
+    m_ResultBG->SetActive(false);
+    m_ButtonSpin->SetActive(true);
+    StopSpin();
+    m_CoinParticle->Stop();
+    m_FireworksParticle->Play();
+    m_OnClickSkip = {};
+    currentIndex = -1;
+    currentGold = pendingGold = originalGold = 0;
+    ShowGold(0);
+    m_ConfirmButtonContainer->SetActive(false);
+    m_ButtonSkip->SetActive(true);
+    m_Spin.m_Result.clear();
+}
+
+bool PopupLuckyWheel::Show(int /*perkChestFromBoss*/, int /*chestNumber*/, Action<> /*onShow*/, Action<> onHide) {
+    if (!CanShow()) return false;
+    AdMediationMgr::CheckReloadInterstitial(false);
+    Open(std::move(onHide));
+    m_PerkBanner->SetActive(true);
+    m_ImgPerk->SetActive(true);
+    ResetSpin();
+
+    const auto gameData = DBHelper::GetGameData();
+    const int storyRuns = gameData && gameData->data ? gameData->data->play_story_mode_count : 0;
+    m_ButtonAdSpin->SetActive(storyRuns >= 2 || Run().m_Level > 4);
+    const int asked = std::min(Run().m_LuckyWheelSpin + 1, kAdLabelCap);
+    m_SpinAdText->SetText(
+        fmt::format("{} + {}", LanguageUtils::GetLocalizeString("wheel_spin", "Spin", LanguageCategory::Perk), asked));
+    m_SpinAdTextGuide->SetText(asked < kAdLabelCap
+                                   ? Replaced(LanguageUtils::GetLocalizeString("wheel_ad", "", LanguageCategory::Perk),
+                                              "{x}", std::to_string(asked + 1))
+                                   : LanguageUtils::GetLocalizeString("wheel_ad_max", "", LanguageCategory::Perk));
+
+    m_ListPossiblePerk = GameDataManager::GetPerkForLuckyWheel();
+    m_Spin.GetResult(m_ListPossiblePerk, Run());
+    SetCategories();
+    SoundConfig::getInstance().PlaySoundLuckyWheelShow();
+    PopulateWheelSlot();
+    ShowSlotAnim();
+    ++Run().m_LuckyWheelShow;
+    return true;
+}
+
+bool PopupLuckyWheel::ShowGold(Action<> /*onShow*/, Action<> onHide) {
+    if (!CanShow()) return false;
+    Open(std::move(onHide));
+    goldMode = true;
+    m_GoldBanner->SetActive(true);
+    m_ImgGold->SetActive(true);
+    ResetSpin();
+    m_ButtonAdSpin->SetActive(false);
+    m_ListPossiblePerk = GameDataManager::GetPerkForLuckyWheelGold();
+    m_Spin.GetFiveResultGold(m_ListPossiblePerk);
+    SetCategories();
+    SoundConfig::getInstance().PlaySoundLuckyWheelShow();
+    PopulateWheelSlot();
+    ShowSlotAnim();
+    ++Run().m_LuckyWheelShow;
+    return true;
+}
+
+void PopupLuckyWheel::SetCategories() {
+    for (const auto& [slot, perk] : m_Spin.m_Result)
+        if (LuckyWheelItem* item = GetBlockBySlotIndex(slot))
+            item->SetCategory(perk->m_Category, PerkRules::IsEvolution(*perk));
+}
+
+// The results show their own pictures; every other slot a candidate's, for decoration.
+void PopupLuckyWheel::PopulateWheelSlot() {
+    for (const Ref<LuckyWheelItem>& item : m_LuckyWheelItems) {
+        const auto result = m_Spin.m_Result.find(item->m_SlotIndex);
+        if (result != m_Spin.m_Result.end()) {
+            item->SetImage(GameDataManager::GetPerkImg(result->second->m_PerkName));
+        } else if (!m_ListPossiblePerk.empty()) {
+            item->SetImage(GameDataManager::GetPerkImg(Random::Pick(m_ListPossiblePerk)->m_PerkName));
+        }
+    }
+}
+
+// Two chains pop the slots in, one over each half of the ring.
+void PopupLuckyWheel::ShowSlotAnim() {
+    const int half = static_cast<int>(m_LuckyWheelItems.size()) / 2;
+    for (int chain = 0; chain < 2; ++chain) {
+        Tween sequence = Tweens::Sequence(*this).InRealTime();
+        for (int i = chain * half; i < (chain + 1) * half; ++i) {
+            Node& slot = m_LuckyWheelItems[i]->GetNode();
+            slot.SetLocalScale(0);
+            sequence = sequence.Append(Tweens::Scale(slot, 1.5f, kPopStep)).Append(Tweens::Scale(slot, 1, kPopStep));
+        }
+    }
+}
+
+void PopupLuckyWheel::OnClickBtnSpin() {
+    m_Spin.FilterPerk(goldMode ? LuckyWheelSpin::kResultCount : 1);
+    m_Spin.PreCalculateResult();
+    StartSpin();
+}
+
+void PopupLuckyWheel::StartSpin() {
+    m_ButtonSpin->SetActive(false);
+    m_ButtonAdSpin->SetActive(false);
+    RestartRoutine(m_Sequence, m_Spin.perkNum >= LuckyWheelSpin::kResultCount ? PrepareFiveSpin() : PreSpin());
+}
+
+void PopupLuckyWheel::OnClickBtnAd() {
+    InGameManager::IS_SHOWING_AD = true;
+    TKAdUtils::ShowRewardedVideo("lucky_wheel_ad", Bind(this, [this](bool rewarded) {
+                                     InGameManager::IS_SHOWING_AD = false;
+                                     if (!rewarded || !m_ButtonSpin->IsActive()) return;
+                                     UserData::SetDataInt("ads_ingame_perk_watched",
+                                                          UserData::GetDataInt("ads_ingame_perk_watched") + 1);
+                                     ++Run().m_LuckyWheelSpin;
+                                     m_ButtonAdSpin->SetActive(false);
+                                     m_Spin.FilterPerk(std::min(Run().m_LuckyWheelSpin + 1, kMostAdPerks));
+                                     m_Spin.PreCalculateResult();
+                                     StartSpin();
+                                 }));
+}
+
+void PopupLuckyWheel::OnClickBtn() {
+    if (const Action<> skip = m_OnClickSkip) skip();
+}
+
+void PopupLuckyWheel::ApplyPerk() {
+    if (!m_ConfirmButtonContainer->IsActive()) return;
+    m_ConfirmButtonContainer->SetActive(false);
+    for (const auto& perk : m_Spin.Won()) Run().AddPerk(perk);
+    if (Run().m_GameMode != GameMode::Challenge) Run().CollectCoin(static_cast<float>(currentGold));
+    Hide();
+}
+
+void PopupLuckyWheel::StopSpin() {
+    StopRoutine(m_Sequence);
+    StopRoutine(m_Deciding);
+    StopRoutine(m_Showing);
+}
+
+void PopupLuckyWheel::Hide() {
+    if (!IsActive()) return;
+    StopSpin();
+    m_ResultBG->SetActive(false);
+    SetActive(false);
+    InGameManager::IS_SHOWING_POPUP_PERK = false;
+    if (TKAdUtils::CheckShowAdInterstitial(AdInterPlace::chest_after_boss)) {
+        TKAdUtils::ShowInterstitial("chest_after_boss", [instance = Ref<PopupLuckyWheel>(*this)](bool) {
+            if (instance) instance->FinishHide();
+        });
+    } else {
+        FinishHide();
+    }
+}
+
+void PopupLuckyWheel::FinishHide() {
+    CallIfSet(std::exchange(m_OnHide, {}));
+    if (HeroController* hero = Hero()) hero->StartControl(false);
+    InGameManager::ResumeGame(0);
+    if (HeroController* hero = Hero()) hero->SetRigidbodyDynamic();
+}
+
+void PopupLuckyWheel::ForceHideSelf() {
+    StopSpin();
+    SetActive(false);
+}
+
+Task<> PopupLuckyWheel::ClickBuy(Shared<DBShopItem> /*item*/) {
+    // TODO(shop): buy the remove-ads pack through the shop's money purchase, and go on below only when it is granted.
+    co_return;
+}
+
+LuckyWheelItem* PopupLuckyWheel::GetBlockItem(int index) const {
+    const int count = static_cast<int>(m_LuckyWheelItems.size());
+    if (count == 0) return nullptr;
+    return m_LuckyWheelItems[((index % count) + count) % count].Get();
+}
+
+LuckyWheelItem* PopupLuckyWheel::GetBlockBySlotIndex(int slotIndex) const {
+    for (const Ref<LuckyWheelItem>& item : m_LuckyWheelItems)
+        if (item->m_SlotIndex == slotIndex) return item.Get();
+    return nullptr;
+}
+
+void PopupLuckyWheel::NormalizeIndex() {
+    const int count = static_cast<int>(m_LuckyWheelItems.size());
+    if (count == 0) return;
+    while (currentIndex < 0) currentIndex += count;
+    while (currentIndex >= count) currentIndex -= count;
+}
+
+void PopupLuckyWheel::ShowGold(int gold) {
+    m_GoldText->SetText(std::to_string(gold));
+}
+
+void PopupLuckyWheel::ClearHighlights() {
+    for (const Ref<LuckyWheelItem>& item : m_LuckyWheelItems) item->SelectSlot(false);
+}
