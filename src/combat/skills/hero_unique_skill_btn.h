@@ -16,6 +16,8 @@ GV_ENUM(SkillBtnState, None, Cooldown, IsUsing);
 // never fires it. It reacts only once Setup has enabled it.
 class HeroUniqueSkillBtn : public Component {
 public:
+    static constexpr const char* kPath = "Prefabs/UI/InGame/BtnUniqueSkill";
+
     // False for none or a skill that is not a hero's own: the caller then hides the button.
     bool SetSkillData(HeroActiveSkill* skill);
     void Setup() { IS_ENABLE = true; }

@@ -1,10 +1,12 @@
 #include "combat/skills/btn_skill.h"
 #include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_unique_skill_btn.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "run/hud/count_down_progress.h"
 #include "skill_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -87,6 +89,28 @@ TEST_F(SkillButtonsTest, TheUniqueSkillButtonFollowsItsSkillsCooldownAndCast) {
     EXPECT_FLOAT_EQ(button.m_ProgressBar->FillAmount(), 1) << "no full cooldown shows a full fill";
     button.SetCanActive(false);
     EXPECT_TRUE(Shown(button.m_ImgShadow));
+}
+
+TEST_F(SkillButtonsTest, TheButtonsTemplateShowsThePictureUnderItsDrainingSweep) {
+    Spawn({0, 30});
+    auto& axe = Skills().GetNode().AddChild("Axe").Add<ReportingSkill>();
+    axe.perkName = PerkType::Axe;
+    Skills().ResetData();
+    axe.m_Hero = m_Hero;
+    const Shared<PerkModel> perk = Perk(PerkType::Axe, PerkCategory::ActiveSkill);
+    perk->m_IsHeroUnique = true;
+    axe.SetSkill(perk, 1);
+    Node& canvas = Node::Create("Controls");
+    canvas.Add<UiCanvas>();
+    HeroUniqueSkillBtn& button =
+        Prefab<HeroUniqueSkillBtn>::Load(HeroUniqueSkillBtn::kPath).Instantiate({.parent = &canvas});
+    ASSERT_TRUE(button.SetSkillData(&axe));
+    button.Setup();
+    RunSeconds(1);
+    EXPECT_EQ(button.m_ImageContainer->Children().size(), 1u);
+    EXPECT_TRUE(Shown(button.m_ProgressBar));
+    EXPECT_EQ(button.m_LbCountTime->Text(), "2");
+    Screenshot("unique_skill_button");
 }
 
 TEST_F(SkillButtonsTest, TimesShowATenthBelowASecondAndWholeSecondsAbove) {

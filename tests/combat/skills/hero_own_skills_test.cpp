@@ -1,0 +1,74 @@
+#include "combat/skills/radiation_skills.h"
+#include "data/catalogue/perks/db_perk.h"
+#include "skill_fixture.h"
+
+namespace {
+
+class HeroOwnSkillsTest : public SkillTest {
+protected:
+    HeroOwnSkillsTest() {
+        AddRows<DBPerk>(R"([
+            {"name_code": "BountyShip", "category": "ActiveSkill", "data": {"hero": 1},
+             "active_lv1": {"cooldown": 9}, "active_lv2": {"cooldown": 8}, "active_lv3": {"cooldown": 7},
+             "passive_level_values": {"stats": [{"passive_stat": "bonus_gold", "passive_values": [0.1, 0.2]}]}},
+            {"name_code": "RadiationIdle", "category": "ActiveSkill", "data": {"equipment": 1}},
+            {"name_code": "RadiationKill", "category": "ActiveSkill"}])");
+        Spawn();
+    }
+
+    template <class T>
+    T& Add(PerkType perk) {
+        T& skill = Skills().GetNode().AddChild(EnumName(perk)).Add<T>();
+        skill.perkName = perk;
+        Skills().ResetData();
+        return skill;
+    }
+};
+
+TEST_F(HeroOwnSkillsTest, AHerosOwnSkillTakesItsLevelFromItsRecordAndItsPassivesOnlyUpToIt) {
+    auto& ship = Add<HeroUniqueSkill>(PerkType::BountyShip);
+    struct Case {
+        int level, setUp;
+        float gold;
+    };
+    for (const Case& each : {Case{0, 1, 0}, Case{3, 3, 0.3f}, Case{1, 1, 0.1f}}) {
+        Live().m_Stat_BonusGold = 0;
+        Hero().m_HeroData->m_HeroSkills = {{PerkType::BountyShip, each.level}};
+        Skills().ApplyHeroUniqueSkills();
+        EXPECT_EQ(ship.m_Level, each.setUp) << each.level;
+        EXPECT_FLOAT_EQ(ship.m_CurrentSkillStat.cooldown, 10 - each.setUp);
+        EXPECT_NEAR(Live().m_Stat_BonusGold, each.gold, 1e-5f) << each.level;
+        EXPECT_EQ(Skills().m_UniqueSkills.size(), 1u) << "listed once";
+    }
+    ship.LevelUp();
+    EXPECT_EQ(ship.m_Level, 1) << "perks never level a hero's own skill";
+    ship.SetLevel(2);
+    EXPECT_EQ(ship.m_Level, 2);
+    ship.SetLevel(4);
+    EXPECT_EQ(ship.m_Level, 2) << "beyond its rows nothing changes";
+}
+
+TEST_F(HeroOwnSkillsTest, AGearSkillIsSetUpOnceAndOnlyFromAGearRecord) {
+    auto& idle = Add<RadiationFollowSkill>(PerkType::RadiationIdle);
+    auto& kill = Add<RadiationSeparateSkill>(PerkType::RadiationKill);
+    EXPECT_EQ(idle.m_Hero.Get(), m_Hero.Get()) << "registration names the hero of gear skills";
+    Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::RadiationIdle);
+    Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::RadiationIdle);
+    Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::RadiationKill);
+    Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::PirateCannon);
+    EXPECT_TRUE(idle.m_Active);
+    EXPECT_FALSE(kill.m_Active) << "its record is not marked as gear";
+    ASSERT_EQ(Skills().m_EquipmentPerkSkills.size(), 1u);
+    idle.LevelUp();
+    EXPECT_EQ(idle.m_Level, 1);
+
+    Skills().DeactiveSkill();
+    EXPECT_FALSE(idle.m_Active);
+    Skills().ReActivateSkill();
+    EXPECT_TRUE(idle.m_Active);
+    Skills().DeactiveAllSkill();
+    EXPECT_EQ(idle.m_Level, 0) << "reset to idle";
+    EXPECT_FALSE(idle.GetNode().IsActiveSelf());
+}
+
+}  // namespace
