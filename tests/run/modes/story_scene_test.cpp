@@ -15,6 +15,7 @@
 #include "run/camera/collider_detector.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
+#include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/modes/story/scene_campaign.h"
 #include "run/modes/story/scene_story_mode.h"
@@ -75,6 +76,7 @@ TEST_F(StorySceneTest, ARunPlacesTheHeroBuildsItsRoundsAndEnemiesCome) {
     EXPECT_EQ(Run().m_CurWorld, 1);
     EXPECT_GE(Drops(scene, RewardType::exp).size(), 15u) << "the start gems";
 
+    scene.m_Hero->IS_IMMORTAL = true;  // a hero without its weapon would soon fall
     RunSeconds(3);
     EXPECT_TRUE(scene.MISSION_STARTED);
     EXPECT_TRUE(mission.m_ListRoundEnemy[0]->IS_ACTIVE);
@@ -195,6 +197,50 @@ TEST_F(StorySceneTest, ACampaignHeroIsTheRunsOwnAndWaitsForTheStartTriggerOnce) 
     EXPECT_TRUE(scene.m_IsStartMission);
     EXPECT_TRUE(scene.m_UIHeroControl->IsActiveSelf());
     EXPECT_FALSE(scene.m_TriggerDetectHero->GetNode().IsActiveSelf());
+}
+
+TEST_F(StorySceneTest, ResumedPickupsMoveBackByTheHerosSavedTileUnlessTheMapIsSquare) {
+    SceneStoryMode& scene = OpenWorld(1);
+    MapControllerGenerate& map = *scene.m_MissionController->m_MapController;
+    map.m_ExpandDistance = 100;
+    Run().m_SavedPos = {230, -160};  // tile (2, -2)
+    Run().m_DropCache = {{.m_ItemDropType = ItemDropType::Magnet, .savedPos = {230, -160}}};
+    for (const auto& [type, expected] : {std::pair{MapExpandType::Infinity, Vec2(30, 40)},
+                                         {MapExpandType::OnlyVertical, Vec2(30, 40)},
+                                         {MapExpandType::Square, Vec2(230, -160)}}) {
+        map.m_MapExpandType = type;
+        scene.m_ListItemDrops.clear();
+        scene.RestoreSavedDrops();
+        ASSERT_EQ(scene.m_ListItemDrops.size(), 1u);
+        EXPECT_EQ(scene.m_ListItemDrops[0]->Position(), expected) << EnumName(type);
+    }
+}
+
+TEST_F(StorySceneTest, ADeathOffersARevivesOnlyToAPlayerWhoHasPlayedTwice) {
+    for (const auto& [plays, offered] : {std::pair{1, false}, {2, true}}) {
+        Progress().play_story_mode_count = plays;
+        SceneStoryMode& scene = OpenWorld(1);
+        RunSeconds(1);
+        scene.OnHeroDie();
+        EXPECT_EQ(scene.IS_WAIT_REVIVE, offered) << plays;
+        if (!offered) {
+            RunSeconds(2.5f);
+            EXPECT_TRUE(scene.IS_ENDED_GAME) << "the run is lost two seconds after the death";
+        }
+    }
+}
+
+TEST_F(StorySceneTest, TheClockStandsStillWhileABossIsFought) {
+    SceneStoryMode& scene = OpenWorld(1);
+    scene.m_Hero->IS_IMMORTAL = true;  // the first orcs would otherwise end the run
+    RunSeconds(1);
+    scene.m_IsFightingBoss = true;
+    const float timer = scene.GetTimer();
+    RunSeconds(1);
+    EXPECT_EQ(scene.GetTimer(), timer);
+    scene.m_IsFightingBoss = false;
+    RunSeconds(1);
+    EXPECT_GT(scene.GetTimer(), timer + 0.5f);
 }
 
 }  // namespace
