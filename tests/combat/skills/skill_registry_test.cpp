@@ -148,4 +148,46 @@ TEST_F(SkillRegistryTest, AFrozenHerosSkillsHoldTheirCooldownAndADeadOnesStop) {
     EXPECT_GT(ball.m_Stops, stops);
 }
 
+TEST_F(SkillRegistryTest, EachPassiveKindRaisesItsStatAndOnlySpeedAndHealthRefuseALoss) {
+    Spawn();
+    struct Case {
+        PerkStatSupport kind;
+        float value;
+        float HeroModel::* stat;
+        float expected;  // the live stat after the change, from 0
+    };
+    const Case cases[] = {
+        {PerkStatSupport::bonus_exp, -0.2f, &HeroModel::m_Stat_BonusEXP, -0.2f},
+        {PerkStatSupport::bonus_range, 0.5f, &HeroModel::m_Stat_BonusBulletRange, 0.5f},
+        {PerkStatSupport::bonus_duration, 0.3f, &HeroModel::m_Stat_ExtendedDuration, 0.3f},
+        {PerkStatSupport::cooldown_reduction, -0.1f, &HeroModel::m_Stat_CooldownReductionPerk, -0.1f},
+        {PerkStatSupport::bonus_gold, 0.25f, &HeroModel::m_Stat_BonusGold, 0.25f},
+        {PerkStatSupport::damage_reduction, 0.1f, &HeroModel::m_Stat_ReduceDmgAllPerk, 0.1f},
+        {PerkStatSupport::bullet_speed, 0.2f, &HeroModel::m_Stat_BonusBulletSpeed, 0.2f},
+        {PerkStatSupport::atk_speed, 0.15f, &HeroModel::m_Stat_CooldownReduction, 0.15f},
+        {PerkStatSupport::bonus_dmg, 0.4f, &HeroModel::m_BonusDmg, 0.4f},
+    };
+    for (const Case& each : cases) {
+        Live().*each.stat = 0;
+        Skills().ApplyPerkHeroStats(each.kind, each.value);
+        EXPECT_NEAR(Live().*each.stat, each.expected, 1e-5f) << EnumName(each.kind);
+    }
+
+    const float maxHP = Hero().m_HeroData->m_HP;
+    Live().m_HP = maxHP / 2;
+    Skills().ApplyPerkHeroStats(PerkStatSupport::hp_max, -0.5f);
+    EXPECT_FLOAT_EQ(Hero().m_HeroData->m_HP, maxHP);
+    EXPECT_FLOAT_EQ(Live().m_HP, maxHP / 2);
+    Skills().ApplyPerkHeroStats(PerkStatSupport::hp_max, 0.5f);
+    EXPECT_FLOAT_EQ(Hero().m_HeroData->m_HP, maxHP + 0.5f * Hero().m_OriginalHP);
+    EXPECT_FLOAT_EQ(Live().m_HP, Hero().m_HeroData->m_HP / 2) << "the share of health is kept";
+
+    const float attack = Hero().m_DmgWithBuff;
+    Skills().ApplyPerkHeroStats(PerkStatSupport::bonus_atk, 0.5f);
+    EXPECT_GT(Hero().m_DmgWithBuff, attack) << "attack is worked out again";
+    const float speed = Live().m_MoveSpeed;
+    Skills().ApplyPerkHeroStats(PerkStatSupport::bonus_speed, -1);
+    EXPECT_FLOAT_EQ(Live().m_MoveSpeed, speed);
+}
+
 }  // namespace
