@@ -18,6 +18,7 @@
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/modes/story/scene_campaign.h"
+#include "run/modes/story/scene_level_design.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 #include "support/rules_test.h"
@@ -241,6 +242,32 @@ TEST_F(StorySceneTest, TheClockStandsStillWhileABossIsFought) {
     scene.m_IsFightingBoss = false;
     RunSeconds(1);
     EXPECT_GT(scene.GetTimer(), timer + 0.5f);
+}
+
+TEST_F(StorySceneTest, ARunLeftMidWayResumesInTheStorySceneButNeverInALevelDesignOne) {
+    SceneStoryMode& first = OpenWorld(1);
+    first.m_Hero->IS_IMMORTAL = true;
+    RunSeconds(2);
+    first.m_Hero->m_HeroData->m_HP = 200;
+    first.m_Hero->m_HeroDataCurrent->m_HP = 100;
+    Run().SaveMission(false, 42);
+    ASSERT_TRUE(GameDataManager::IsSavedMission());
+
+    Templates::Register("Test/LevelDesign",
+                        [](Node& root) { root.Add<SceneLevelDesign>().m_MapParent = root.AddChild("Map"); });
+    SceneLevelDesign& design = Prefab<SceneLevelDesign>::Load("Test/LevelDesign").Instantiate();
+    EXPECT_FALSE(design.playContinue);
+    EXPECT_EQ(design.GetTimer(), 0);
+    design.GetNode().Destroy();
+    RunFrames(1);
+
+    SceneStoryMode& resumed = OpenWorld(1);
+    EXPECT_TRUE(resumed.playContinue);
+    EXPECT_NEAR(resumed.GetTimer(), 42, 0.1f);
+    EXPECT_FLOAT_EQ(Run().m_HPRatio, 0.5f);
+    EXPECT_EQ(Run().m_CountResume, 1);
+    EXPECT_TRUE(resumed.MISSION_STARTED) << "a resumed run goes on at once";
+    EXPECT_TRUE(resumed.m_MissionController->m_ListRoundEnemy[0]->IS_ACTIVE);
 }
 
 }  // namespace
