@@ -9,8 +9,10 @@
 //       Parts       the tiles: Ground, Outside, Border, Scenery, and the trigger that the camera's view box enters
 //       WallLeft, WallRight, WallTop, WallBottom          solid, on the Ground layer
 //       CamWallLeft, CamWallRight, CamWallTop, CamWallBottom   where the camera stops
+//       BossFence     the boss arena, on the maps that are no walled square
 #include "data/catalogue/packaged_rows.h"
 #include "data/catalogue/worlds/db_map_design.h"
+#include "enemies/waves/boss/boss_fence.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -152,7 +154,15 @@ void BuildDesign(MapControllerGenerate& map, const DBMapDesign& row, const Prefa
             BuildOnlyVertical(map, row);
             break;
     }
-    // TODO(enemies): the boss fence, once the fence is a component that the design can carry.
+    // The boss arena, raised round the hero when a boss comes; a walled square is its own arena.
+    if (row.expand != MapExpandType::Square) {
+        BossFence& fence = map.GetNode().AddChild("BossFence").Add<BossFence>();
+        fence.m_IsCircularFence = row.fence_radius > 0;
+        fence.m_CircularRadius = row.fence_radius;
+        fence.m_HalfWidth = row.fence_half.x;
+        fence.m_HalfHeight = row.fence_half.y;
+        map.m_BossFence = fence;
+    }
 }
 
 void RegisterMapDesigns() {

@@ -2,6 +2,7 @@
 
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
+#include "enemies/waves/boss/boss_fence.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"

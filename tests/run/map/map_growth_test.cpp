@@ -216,3 +216,16 @@ TEST_F(MapTest, TheStretchedMapGrowsItsPictureAndMovesItsEdgeTriggers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapTest, OpenMapsCarryTheirBossArenaAndTheWalledSquareIsItsOwn) {
+    EXPECT_TRUE(LoadMap("Downtown").m_BossFence->m_IsCircularFence);
+    EXPECT_EQ(m_Map->m_BossFence->m_CircularRadius, 6);
+    const BossFence& bridge = *LoadMap("Bridge").m_BossFence;
+    EXPECT_FALSE(bridge.m_IsCircularFence);
+    EXPECT_EQ(bridge.m_HalfWidth, 3.84f);
+    EXPECT_FALSE(LoadMap("Suburban").m_BossFence);
+}
+
+}  // namespace

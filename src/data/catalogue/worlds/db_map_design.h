@@ -23,9 +23,11 @@ struct DBMapDesign {
     std::vector<std::string> palette;  // "#rrggbb" tints that the details are drawn in, one at random each
     std::vector<Vec2> places;          // where boxes and traps may stand, as shares of a tile from its middle
     std::vector<Vec2> trap_places;     // where only traps may
+    int fence_radius = 0;              // the boss arena's ring; 0 for a rectangle of fence_half
+    Vec2 fence_half{5, 5};
 
     GV_FIELDS(id, name_code, expand, tile, field, ground, outside, border, scenery, scenery_per_tile, palette, places,
-              trap_places);
+              trap_places, fence_radius, fence_half);
 
     std::string getId() const { return name_code; }
 };
