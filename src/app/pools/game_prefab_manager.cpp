@@ -5,6 +5,7 @@
 #include "data/enums/boss_name_code.h"
 #include "data/enums/damage_type.h"
 #include "data/enums/enemy_name_code.h"
+#include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "foundation/loaders/templates.h"
 
@@ -25,7 +26,7 @@ struct AlwaysLoaded {
     int pool;
 };
 
-// TODO(enemies): the smoke, warning, area and shock-wave templates; TODO(combat): the damage number, blood and
+// TODO(enemies): the smoke, warning and shock-wave templates; TODO(combat): the damage number, blood and
 // insta-kill. Until they exist their fields stay empty and nothing is pooled for them.
 constexpr AlwaysLoaded kAlwaysLoaded[] = {
     {&GamePrefabManager::m_PrefTextDMGNew, "Prefabs/UI/Common/TextDMGEffect", 500},
@@ -150,7 +151,8 @@ Prefab<> GamePrefabManager::GetPrefabEnemyBullet(std::string_view nameCode) {
     if (!prefab) return {};
     listPrefabEnemyBullet.emplace(std::string(nameCode), prefab);
     CreateRecyleBin(prefab, kBulletPool);
-    // TODO(enemies): the bullet's impact effect gets a pool of 50 too, once enemy bullets carry one.
+    if (const Prefab<E_BulletController> bullet = prefab.As<E_BulletController>())
+        CreateRecyleBin(bullet->m_ImpactEffect, kBulletPool);
     return prefab;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/pools/game_prefab_manager.h"
+#include "enemies/projectiles/enemy_ex_aoe.h"
 #include "enemies/units/character_animation_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_hp_shield.h"
@@ -130,8 +131,18 @@ void EnemyController::CreateAOEOnDeath() {
     if (!m_IsAOEOnDeath) return;
     const DamEffect type = m_AOEOnDeath.m_Type;
     if (type != DamEffect::Ice && type != DamEffect::Fire) return;
-    // TODO(enemies): the death blast (EnemyExAOE) from m_EnemyIceAOEPrefab or m_EnemyFireAOEPrefab, taking
-    // m_AOEOnDeath with the larger of m_DMGShoot and m_DMGMelee as its value and this enemy as its owner.
+    GamePrefabManager& pools = GamePrefabManager::getInstance();
+    const bool ice = type == DamEffect::Ice;
+    Prefab<EnemyExAOE> blast = (ice ? pools.m_EnemyIceAOEPrefab : pools.m_EnemyFireAOEPrefab).As<EnemyExAOE>();
+    // Outside a run's loading, straight from the template.
+    if (!blast) blast = Prefab<EnemyExAOE>::Find(ice ? EnemyExAOE::kIcePath : EnemyExAOE::kFirePath);
+    if (!blast) return;
+    const Ref<EnemyExAOE> spawned = blast.Spawn(Position(), 0, &InGameManager::GetEnemyFXParent());
+    if (!spawned) return;
+    spawned->m_DmgEffect = m_AOEOnDeath;
+    spawned->m_DmgEffect.m_Value = std::max(m_DMGShoot, m_DMGMelee);
+    spawned->m_Owner = *this;
+    spawned->StartEffect();
 }
 
 void EnemyController::SpawnGroundBulletOnDeath() {
