@@ -270,4 +270,42 @@ TEST_F(StorySceneTest, ARunLeftMidWayResumesInTheStorySceneButNeverInALevelDesig
     EXPECT_TRUE(resumed.m_MissionController->m_ListRoundEnemy[0]->IS_ACTIVE);
 }
 
+TEST_F(StorySceneTest, ABoxGivesWhatItsDrawSaysAndAChallengeTurnsItsGoldIntoMagnets) {
+    SceneStoryMode& scene = OpenWorld(1);
+    struct Case {
+        BoxItem content;
+        GameMode mode;
+        RewardType drop;
+    };
+    for (const Case& c : {Case{BoxItem::Gold2, GameMode::StoryMode, RewardType::gold},
+                          Case{BoxItem::Gold2, GameMode::Challenge, RewardType::magnet},
+                          Case{BoxItem::Meat, GameMode::StoryMode, RewardType::health_kit},
+                          Case{BoxItem::Bomb, GameMode::Challenge, RewardType::bomb}}) {
+        Run().m_GameMode = c.mode;
+        Run().m_ListBoxItemChance = {{.rate = 100, .rewards = {c.content}}};
+        scene.m_ListItemDrops.clear();
+        scene.DropBoxContent({1, 1});
+        ASSERT_EQ(scene.m_ListItemDrops.size(), 1u) << EnumName(c.content);
+        EXPECT_EQ(scene.m_ListItemDrops[0]->m_RewardData.type, c.drop) << EnumName(c.content) << EnumName(c.mode);
+    }
+    Run().m_ListBoxItemChance.clear();
+    scene.m_ListItemDrops.clear();
+    scene.DropBoxContent({1, 1});
+    EXPECT_TRUE(scene.m_ListItemDrops.empty()) << "no box chances, no drop";
+}
+
+TEST_F(StorySceneTest, ARemovedFenceLeavesAGemExceptInTheLastRound) {
+    SceneStoryMode& scene = OpenWorld(1);
+    MissionStoryModeController& mission = *scene.m_MissionController;
+    scene.m_CurMission->m_ListZoneData[0]->m_EXPDropChance = {{.rate = 0.5f, .rewards = {EXPItem::Blue}}};
+    scene.m_ListItemDrops.clear();
+    mission.currentRound = 0;
+    scene.DropFenceGem({4, 4});
+    ASSERT_EQ(scene.m_ListItemDrops.size(), 1u);
+    EXPECT_EQ(scene.m_ListItemDrops[0]->m_EXPType, EXPItem::Green) << "a roll that no entry takes still gives green";
+    mission.currentRound = mission.RoundCount() - 1;
+    scene.DropFenceGem({4, 4});
+    EXPECT_EQ(scene.m_ListItemDrops.size(), 1u);
+}
+
 }  // namespace
