@@ -10,9 +10,11 @@
 #include "run/popups/perks/lucky_wheel_item.h"
 #include "run/popups/perks/perk_image.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
+#include "run/popups/perks/popup_new_perks.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
 #include "run/popups/perks/popup_perk_start.h"
+#include "run/popups/perks/ui_apply_perk_in_game.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "support/free_rewards_test.h"
@@ -312,6 +314,57 @@ TEST_F(PerkPopupsTest, TheGoldWheelLandsOnFiveBagsAndCountsFiveGoldAStep) {
     EXPECT_EQ(wheel.currentGold, 2 * (wheel.m_Spin.preSpinTimes + 16) * 5 + 250);
     for (const auto& card : wheel.m_LuckyWheelResults) EXPECT_TRUE(card->IsActive());
     Screenshot("gold_wheel_result");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksAndLetsThePlayerCloseItOnlyAfterAWait) {
+    Run().m_CurWorld = 3;  // which unlocks them
+    Run().LoadAllPerksData();
+    PopupNewPerks& notice = PopupNewPerks::getInstance();
+    int closed = 0;
+    notice.ShowNewPerkTut({Perk("HolyChalice"), Perk("PowerBullet"), Perk("AssassinBoots")}, [&closed] { ++closed; });
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    RunSeconds(0.15f);
+    EXPECT_EQ(notice.m_NewPerkContainer->ChildCount(), 2);
+    RunSeconds(1);
+    Screenshot("new_perks");
+    PressKey(Key::Escape);
+    EXPECT_TRUE(notice.IsShowing()) << "not before the wait is over";
+    RunSeconds(1.5f);
+    EXPECT_EQ(notice.m_NewPerkContainer->ChildCount(), 3);
+    EXPECT_TRUE(IsShown("PopupNewPerks/Skip"));
+    PressKey(Key::Escape);
+    EXPECT_FALSE(notice.IsShowing());
+    EXPECT_EQ(closed, 1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+
+    InGameManager::IS_ON_GAME = false;
+    notice.ShowNewPerkTut({Perk("HolyChalice")}, [&closed] { ++closed; });
+    EXPECT_FALSE(notice.IsActive());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PerkPopupsTest, TheAppliedPerkBannerGoesByItselfUnlessItHasNoDuration) {
+    UIApplyPerkInGame& banner = UIApplyPerkInGame::getInstance();
+    banner.Show(Perk("SerpentVenom"), 2);
+    RunSeconds(0.4f);
+    Screenshot("applied_perk_banner");
+    RunSeconds(1.9f);  // it grows, its texts fade in, it waits, and it shrinks: 0.15 s, 0.15 s, 2 s, 0.15 s
+    EXPECT_TRUE(banner.IsActive());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(banner.IsActive());
+
+    banner.Show(Perk("SerpentVenom"), 0);
+    RunSeconds(3);
+    EXPECT_TRUE(banner.IsActive());
+    banner.ForceHide();
+    EXPECT_FALSE(banner.IsActive());
+    banner.Show(Perk("HermesWings"), 2);
+    EXPECT_EQ(banner.m_Banner->LocalScale().x, 0);
 }
 
 }  // namespace

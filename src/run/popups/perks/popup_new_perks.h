@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/prefab.h"
+#include "foundation/singletons/singleton_popup.h"
+#include "run/state/run_progress.h"
+
+class NewPerkDesc;
+class UiScroll;
+
+// The notice at the start of a run of the perks that the player's progress has just unlocked. It waits until every
+// entry is in and a moment more before it lets the player close it; the run waits meanwhile.
+class PopupNewPerks : public SingletonPopup<PopupNewPerks> {
+public:
+    inline static const std::string kTemplate = "Prefabs/UI/InGame/PopupNewPerks";
+    static PopupNewPerks& getInstance() { return SingletonPopup::getInstance(kTemplate, "PopupNewPerks"); }
+
+    // Outside a run the notice is only switched off; with no perk it only hides, and `onHide` does not run.
+    void ShowNewPerkTut(const PerkList& perks, Action<> onHide);
+    void ResetUI();
+    void OnBackPress() override;
+    void Hide() override;
+
+    Ref<UiScroll> m_ScrollRect;
+    Ref<Node> m_NewPerkContainer;
+    Prefab<NewPerkDesc> m_NewPerkDescPrefab;
+    bool m_CanExit = false;
+    Ref<Node> m_SkipText;
+    Action<> m_OnHide;
+
+private:
+    Routine ListPerks(PerkList perks);
+
+    RoutineHandle m_Listing;
+};
