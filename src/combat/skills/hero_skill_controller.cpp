@@ -9,6 +9,7 @@
 #include "data/catalogue/perks/perks.h"
 #include "data/config/game_config_manager.h"
 #include "foundation/sound/sound_config.h"
+#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -141,7 +142,10 @@ void HeroSkillController::ChangeCameraIfEvolve() {
     const InGameBase* scene = manager.GetCurrentGameBase();
     manager.CAMERA_WIDTH = scene && scene->m_IsFightingBoss ? config.CF_CAM_WIDTH_BOSS_WAVE_WITH_MAX
                                                             : config.CF_CAM_WIDTH_NORMAL_WAVE_WITH_MAX;
-    // TODO(run): the camera takes the width through SetCameraProperties, not immediate, at zoom speed 0.
+    if (!manager.m_Cam) return;
+    CameraProperty props = manager.m_Cam->m_CamProps;
+    props.m_CameraWidth = manager.CAMERA_WIDTH;
+    manager.m_Cam->SetCameraProperties(props, false, 0);
 }
 
 void HeroSkillController::ApplyPassivePerk(const Shared<PerkModel>& perk) {

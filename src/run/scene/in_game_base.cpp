@@ -35,6 +35,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/string_utils.h"
 #include "run/camera/game_camera_controller.h"
+#include "run/camera/my_camera_2d_follow.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/hud/blessing_button.h"
@@ -290,7 +291,11 @@ void InGameBase::StartMission() {
 }
 
 void InGameBase::SetupCameraStartMission() {
-    if (m_CameraController && m_Hero) m_CameraController->StartFollow(m_Hero->GetNode());
+    if (!m_CameraController) return;
+    if (m_Hero) m_CameraController->StartFollow(m_Hero->GetNode());
+    m_CameraController->SetupCameraProps();
+    if (m_CameraController->m_CameraFollow)
+        m_CameraController->m_CameraFollow->m_LockX = m_CameraController->m_CameraFollow->m_LockY = false;
 }
 
 void InGameBase::OnLoadMapFinish() {
@@ -298,8 +303,13 @@ void InGameBase::OnLoadMapFinish() {
     SetupMapBounds();
 }
 
-// TODO(run): damping 0, the camera properties and the follow offset, once the camera takes them.
-void InGameBase::InitCamera() {}
+void InGameBase::InitCamera() {
+    if (!m_CameraController) return;
+    m_CameraController->SetDamping(0);
+    m_CameraController->SetupCameraProps();
+    m_CameraController->SetupCamera();
+    if (m_CameraController->m_CameraFollow) m_CameraController->m_CameraFollow->UpdateOffset(false);
+}
 
 void InGameBase::SetHeroControl(HeroController* hero) {
     if (!hero) return;
