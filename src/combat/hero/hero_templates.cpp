@@ -9,6 +9,7 @@
 #include "combat/skills/hero_equipment_manager.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "combat/skills/hero_weapon_container.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
@@ -93,7 +94,9 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     hero.m_MovingDirector = director;
 
     hero.m_TextDamSpawner = node.AddChild("TextSpawner", {0, look.height + 0.15f});
-    hero.m_SkillsController = node.AddChild("Skills").Add<HeroSkillController>();
+    Node& skills = node.AddChild("Skills");
+    hero.m_SkillsController = skills.Add<HeroSkillController>();
+    AddHeroSkills(skills);
 
     // TODO(run): the bar group carries a blood bar (BloodBar::kWorldTemplate) once the run's bars are built.
     hero.m_UIObject = node.AddChild("UI", {0, look.height + 0.05f});

@@ -83,13 +83,17 @@ void SkillProjectile::OnTriggerEnter(Collider& other) {
 }
 
 void SkillProjectile::Strike(EnemyController& enemy, int identity) {
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, m_IsSkill, m_DmgEffect);
+    DamModel hit = RollHit();
     hit.m_InstanceID = identity;
     hit.m_Knockback = m_Knockback;
     if (m_Knockback > 0) hit.m_ImpactDirect = m_MoveDirection;
     const Ref<EnemyController> struck = enemy;
-    enemy.DoHitted(hit);
+    Deliver(enemy, hit);
     if (struck) m_OnHitEnemy(*this, *struck);
+}
+
+DamModel SkillProjectile::RollHit() const {
+    return RollHeroHit(*m_Hero, m_DmgRatio, m_IsSkill, m_DmgEffect);
 }
 
 void SkillProjectile::DoBoom() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "combat/damage/dam_model.h"
 #include "combat/skills/active_projectile.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/core/callback.h"
 
 class ParticleSystem;
@@ -48,6 +50,12 @@ public:
 
     Event<SkillProjectile&, EnemyController&> m_OnHitEnemy;
     Event<SkillProjectile&> m_OnBoom;
+
+protected:
+    // The hit of one strike before its identity and push: the shared hero hit by default.
+    virtual DamModel RollHit() const;
+    // Hands the hit to the enemy; true when it was taken.
+    virtual bool Deliver(EnemyController& enemy, const DamModel& hit) { return enemy.DoHitted(hit); }
 
 private:
     void Strike(EnemyController& enemy, int identity);

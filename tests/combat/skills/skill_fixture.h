@@ -60,8 +60,9 @@ protected:
     HeroModel& Live() { return *m_Hero->m_HeroDataCurrent; }
     HeroSkillController& Skills() { return *m_Hero->m_SkillsController; }
 
-    // A skill object on the hero's template, registered as the template's own would be.
+    // A skill object on the hero's template, registered as the template's own would be, in place of the template's.
     CountingSkill& AddSkill(PerkType perk, bool isWeapon = false) {
+        if (HeroActiveSkill* shipped = Skills().GetSkill(EnumName(perk))) shipped->GetNode().DestroyNow();
         Node& node = Skills().GetNode().AddChild(EnumName(perk));
         CountingSkill& skill = node.Add<CountingSkill>();
         skill.perkName = perk;

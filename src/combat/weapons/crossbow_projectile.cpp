@@ -1,0 +1,31 @@
+#include "combat/weapons/crossbow_projectile.h"
+
+#include <limits>
+
+#include "combat/hero/hero_controller.h"
+#include "combat/skills/hero_hit.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "engine/render/sprite_renderer.h"
+
+void CrossbowProjectile::OnCreate() {
+    SkillProjectile::OnCreate();
+    m_IsSkill = false;
+}
+
+void CrossbowProjectile::ResetData() {
+    SkillProjectile::ResetData();
+    m_Pierce = m_IsPiercing ? std::numeric_limits<int>::max() : 1;
+}
+
+void CrossbowProjectile::UpdateRenderOrder() {
+    if (m_Look) {
+        if (const Ref<SpriteRenderer> sprite = m_Look->Get<SpriteRenderer>()) sprite->SetSortingOrder(156);
+    }
+}
+
+DamModel CrossbowProjectile::RollHit() const {
+    const float bonus = m_Hero->m_HeroData->m_CrossbowDmgBonus;
+    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio * (bonus > 0 ? 1 + bonus : 1), false, m_DmgEffect);
+    hit.m_DamType = DamType::Bullet;
+    return hit;
+}
