@@ -42,6 +42,8 @@ GV_EVENT_AS(hero_die_, "hero_die");
 GV_EVENT_AS(tutorial_start_, "tut_start_");
 GV_EVENT_AS(tutorial_complete_, "tut_complete_");
 GV_EVENT_AS(tutorial_skip_, "tut_skip_");
+GV_EVENT(tut_move_show);
+GV_EVENT(tut_move_hide);
 GV_EVENT_AS(shop_buy_item, "S2");
 GV_EVENT_AS(shop_get_free_item, "S3");
 GV_EVENT_AS(shop_purchase_item, "S4");

@@ -20,6 +20,7 @@
 #include "engine/scene/template.h"
 #include "fmt/format.h"
 #include "foundation/world/layers.h"
+#include "run/hud/character_bubble_chat.h"
 
 namespace {
 
@@ -103,6 +104,13 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     // The weapon shows its reload bar once it is set up.
     hero.m_CooldownBar = Prefab<CooldownBar>::Load(CooldownBar::kPath).Instantiate({.parent = &*hero.m_UIObject});
     hero.m_CooldownBar->SetActive(false);
+    const Vec2 overHead{0, look.height + 0.3f};
+    hero.m_BubbleChat =
+        Prefab<CharacterBubbleChat>::Load(CharacterBubbleChat::kTemplate).Instantiate({.parent = &node});
+    hero.m_BubbleChat->GetNode().SetLocalPosition(overHead);
+    hero.m_TutorialChat =
+        Prefab<CharacterTutorialChat>::Load(CharacterTutorialChat::kTemplate).Instantiate({.parent = &node});
+    hero.m_TutorialChat->GetNode().SetLocalPosition(overHead);
 
     const Vec2 middle{0, look.height * 0.45f};
     hero.m_BloodOnHitted = Effect(node, "BloodOnHitted", "Fx/BloodOnHit", middle, 110);

@@ -6,7 +6,7 @@
 #include "data/save/game_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/util/simple_log.h"
-#include "run/ui/popup_setting_in_game.h"
+#include "run/popups/popup_setting_in_game.h"
 
 namespace {
 

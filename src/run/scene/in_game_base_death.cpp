@@ -21,14 +21,16 @@
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/main_game_ui.h"
+#include "run/popups/popup_revive.h"
+#include "run/popups/popup_setting_in_game.h"
+#include "run/popups/popup_speed_up.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
-#include "run/ui/popup_setting_in_game.h"
 #include "run/ui/run_offer_popups.h"
 
 namespace {
 
-constexpr float kReviveOfferCountdown = 10;
+constexpr int kReviveOfferCountdown = 10;
 constexpr float kRevive20Share = 0.2f;  // of the hero's starting hit points, added to its most at the first revive
 
 // Seconds of game time between a death (or the fall of the defended targets) and the loss.
@@ -71,9 +73,10 @@ void InGameBase::DoShowSaveMe() {
     const std::string location =
         fmt::format("{}_{}", EnumName(run.m_GameMode), m_CurMission ? m_CurMission->m_WorldID : 0);
     InGameManager::PauseGame();
-    PopupRevive::Show(location, Bind(this, [this] { OnSaveMeSuccess(false); }), Bind(this, [this] { OnSaveMeFail(); }),
-                      Bind(this, [this] { OnSaveMeSkip(); }), kReviveOfferCountdown,
-                      run.m_CountSaveByRuby + run.m_CountSaveByAd + run.m_CountSaveByTicket);
+    PopupRevive::getInstance().Show(location, Bind(this, [this] { OnSaveMeSuccess(false); }),
+                                    Bind(this, [this] { OnSaveMeFail(); }), Bind(this, [this] { OnSaveMeSkip(); }),
+                                    kReviveOfferCountdown,
+                                    run.m_CountSaveByRuby + run.m_CountSaveByAd + run.m_CountSaveByTicket);
 }
 
 void InGameBase::OnSaveMeSuccess(bool autoRevive) {
@@ -168,15 +171,15 @@ void InGameBase::ShowSettings() {
 void InGameBase::OnClickSpeedUp() {
     if (GameDataManager::getInstance().CanUseBlessing_SpeedUp()) return UpdateSwitchX2SpeedState();
     InGameManager::PauseGame();
-    PopupSpeedUp::Show(Bind(this,
-                            [this] {
-                                InGameManager::ResumeGame(0);
-                                GameDataManager::getInstance().m_SpeedUpAdWatched = true;
-                                if (mainGameUI && mainGameUI->m_ImgAdX2Speed)
-                                    mainGameUI->m_ImgAdX2Speed->SetActive(false);
-                                UpdateSwitchX2SpeedState();
-                            }),
-                       {}, [] { InGameManager::ResumeGame(0); });
+    PopupSpeedUp::getInstance().Show(Bind(this,
+                                          [this] {
+                                              InGameManager::ResumeGame(0);
+                                              GameDataManager::getInstance().m_SpeedUpAdWatched = true;
+                                              if (mainGameUI && mainGameUI->m_ImgAdX2Speed)
+                                                  mainGameUI->m_ImgAdX2Speed->SetActive(false);
+                                              UpdateSwitchX2SpeedState();
+                                          }),
+                                     {}, [] { InGameManager::ResumeGame(0); });
 }
 
 void InGameBase::UpdateSwitchX2SpeedState() {

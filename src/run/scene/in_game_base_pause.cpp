@@ -7,8 +7,8 @@
 #include "engine/ui/ui_label.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/main_game_ui.h"
+#include "run/popups/popup_setting_in_game.h"
 #include "run/scene/in_game_base.h"
-#include "run/ui/popup_setting_in_game.h"
 
 void InGameBase::PauseGame() {
     StopResumeCountdown();

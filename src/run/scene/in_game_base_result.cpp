@@ -19,9 +19,9 @@
 #include "rules/runs/run_results.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/popups/result/ui_mission_complete.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
-#include "run/ui/ui_mission_complete.h"
 
 namespace {
 
@@ -131,8 +131,9 @@ void InGameBase::HandResult(bool isWin) {
     }
     if (response && response->success != 1) ErrorMgr::ShowError(&*response, {}, {}, true);
     if (isWin) GamePlayerPrefs::SaveCurMissionStats("");
-    UIMissionComplete::Show(isWin, m_Timer, m_KilledEnemies, static_cast<int>(run.m_CoinCollected), round + 1,
-                            run.m_CurMission, response ? ShareCopy(*response) : Shared<BaseRewardResponse>(), reward);
+    UIMissionComplete::getInstance().Show(isWin, m_Timer, m_KilledEnemies, static_cast<int>(run.m_CoinCollected),
+                                          round + 1, run.m_CurMission,
+                                          response ? ShareCopy(*response) : Shared<BaseRewardResponse>(), reward);
 }
 
 Shared<OfferData> InGameBase::GetLevelReward(bool isWin, int worldID) {

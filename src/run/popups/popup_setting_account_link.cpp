@@ -1,0 +1,143 @@
+// Linking the account to a sign-in provider from the tutorial run's menu.
+
+#include "app/loading/popup_loading.h"
+#include "app/loading/screen_loading.h"
+#include "backend/errors/error_mgr.h"
+#include "backend/signin/login_manager.h"
+#include "backend/tasks/task_creator.h"
+#include "backend/tasks/update_task_mgr.h"
+#include "data/config/game_player_prefs.h"
+#include "data/config/pref_keys.h"
+#include "data/rewards/error_code.h"
+#include "data/save/account.h"
+#include "data/save/db_player.h"
+#include "engine/core/log.h"
+#include "engine/time/time.h"
+#include "foundation/popups/popup_message.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/util/string_utils.h"
+#include "run/core/in_game_manager.h"
+#include "run/popups/popup_setting_in_game.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+
+namespace SignIn = ExternalModules::LoginManager;
+using SignIn::LoginData;
+
+namespace {
+
+constexpr float kVendorSeconds = 10 * 60;
+
+}  // namespace
+
+void PopupSettingInGame::ClickLoginCall() {
+    StartRoutine(LinkAccount());
+}
+
+Routine PopupSettingInGame::LinkAccount() {
+    UpdateTaskMgr::getInstance().ImmediatelyRunTask([](bool) { UpdateTaskMgr::getInstance().ImmediatelyRunTask(); });
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LOGGING_FB, 1);
+    const SignIn::LoginProvider provider = co_await SignIn::ShowLoginSelect();
+    PopupLoading::Show("Loading");
+    std::optional<LoginData> record;
+    switch (provider) {
+        case SignIn::LoginProvider::None:
+            co_return EndLink();
+        case SignIn::LoginProvider::Facebook:
+            record = co_await SignIn::DoLoginFacebook();
+            break;
+        case SignIn::LoginProvider::PlayGameService:
+            record = co_await SignIn::DoLoginPlayServices();
+            break;
+        case SignIn::LoginProvider::Google:
+            record = co_await SignIn::DoLoginGoogle();
+            break;
+        case SignIn::LoginProvider::IOS: {
+            // The vendor answers through its callback, which finishes the link.
+            const Task<std::optional<LoginData>> vendor =
+                SignIn::DoLoginIOS(Bind(this, &PopupSettingInGame::OnVendorSignedIn));
+            if (!co_await FinishesWithin(vendor, kVendorSeconds)) {
+                Log::Info("IOS Login Time Out: ");
+                OnVendorSignedIn(std::nullopt);
+            }
+            co_return;
+        }
+    }
+    if (!record) {
+        PopupLoading::Hide();
+        ErrorMgr::ShowErrorCode(ErrorCode::FB_TOKEN_INVALID);
+        co_return EndLink();
+    }
+    co_await SignInWithServer(*record, false);
+}
+
+void PopupSettingInGame::OnVendorSignedIn(std::optional<LoginData> record) {
+    if (!record) {
+        PopupLoading::Hide();
+        ErrorMgr::ShowErrorCode(ErrorCode::FB_TOKEN_INVALID);
+        return EndLink();
+    }
+    SignIn::SaveLoginData(*record);
+    StartRoutine(SignInWithServer(*record, true));
+}
+
+Routine PopupSettingInGame::SignInWithServer(LoginData record, bool vendor) {
+    PopupLoading::Show("");
+    const SignIn::LoginFirebaseResult result = co_await SignIn::LoginToServer(record);
+    EndLink();
+    OnLinkResult(result, std::move(record), vendor);
+}
+
+void PopupSettingInGame::OnLinkResult(const SignIn::LoginFirebaseResult& result, LoginData record, bool vendor) {
+    if (result.success) {
+        if (!result.need_reload) return RemovePopup();
+        StopRunForReload();
+        return GoToFlashScreen();
+    }
+    if (result.error_code == ErrorCode::NO_PLAYER) {
+        // The backend does not know this identity: this device's account takes it on, and the run goes on.
+        if (vendor && record.username.empty()) record.username = MyUtils::RandomName();
+        if (const Shared<DBPlayer> player = DBHelper::GetPlayer()) {
+            player->auth_id = record.f_user_id;
+            player->username = record.username;
+            player->email = record.email;
+            player->avatar = record.avatar_url;
+            DBHelper::SavePlayer(player);
+        }
+        TaskCreator::AddTaskUpdatePlayerData({{"auth_id", record.f_user_id},
+                                              {"username", record.username},
+                                              {"email", record.email},
+                                              {"avatar", record.avatar_url}});
+        return Hide();
+    }
+    PopupMessage::Show(ErrorMgr::getErrorCodeString(result.error_code), "ERROR", "OK");
+    Log::Info("Login failed.");
+}
+
+void PopupSettingInGame::StopRunForReload() {
+    InGameManager::IS_ON_GAME = false;
+    if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase()) {
+        // TODO(run): the mission controller's StopMission, once it plays the rounds.
+        scene->StopAllRoutines();
+    }
+    GameDataManager::getInstance().ClearAllPopupOrder();
+    GameDataManager::getInstance().ClearMissionData();
+}
+
+void PopupSettingInGame::EndLink() {
+    PopupLoading::Hide();
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LOGGING_FB, 0);
+}
+
+void PopupSettingInGame::GoToFlashScreen() {
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LOGGING_FB, 0);
+    RemovePopup();
+    InGameManager::getInstance().GAME_SPEED = 1;
+    Time::SetScale(1);
+    // TODO(home): UIHeader::ForceHide.
+    GamePlayerPrefs::SetReloadPlayerData(1);
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 0);
+    GamePlayerPrefs::SetIsSaveOneSignalID(false);
+    GamePlayerPrefs::SaveCurHeroID("");
+    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
+}

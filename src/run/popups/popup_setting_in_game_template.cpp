@@ -1,0 +1,69 @@
+// The pause menu: the three switches, the perks owned in two rows of six, the loot so far, the links, and at the
+// foot the way out of the level beside the way back into it.
+
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_toggle.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "rewards/icons/item_reward.h"
+#include "run/popups/perks/perk_image.h"
+#include "run/popups/popup_setting_in_game.h"
+
+using namespace kit;
+
+namespace {
+
+View Switch(std::string_view name, std::string_view icon, std::string_view text, std::string_view term,
+            Ref<UiToggle>& field) {
+    return Column({.gap = 6}, Icon(icon, 52), Text(text).Localized(term, LanguageCategory::Settings),
+                  Toggle(name).Into(field));
+}
+
+View PerkRows(std::string_view name, std::string_view title, std::string_view term,
+              std::vector<Ref<PerkLevelInfo>>& rows, Ref<Node>& panel) {
+    return Column(
+        {.gap = 6, .align = UiAlign::Start}, Caption(title).Localized(term, LanguageCategory::Ingame),
+        Well(Row({.gap = 8}, Times(PopupSettingInGame::kPerkRows, Instance(PerkLevelInfo::kTemplate).Into(rows))))
+            .Named(name)
+            .Into(panel));
+}
+
+View Link(PopupSettingInGame& popup, std::string_view name, std::string_view icon, std::string action) {
+    return IconButton(name, icon, Tone::Info).OnTap(popup, [&popup, action] { popup.OnClickActionButton(action); });
+}
+
+void BuildPopupSettingInGame(PopupSettingInGame& popup) {
+    popup.m_ItemRewardPref = Prefab<ItemReward>::Load(ItemReward::kTemplate);
+    Dialog(
+        popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
+        Heading("Paused", Tone::Info).Localized("paused", LanguageCategory::Ingame),
+        CloseButton().OnTap(popup, &PopupSettingInGame::Hide),
+        Row({.gap = 48}, Switch("ToggleSound", icons::kSound, "Mute sound", "mute_sound", popup.m_ToggleSound),
+            Switch("ToggleMusic", icons::kMusic, "Mute music", "mute_music", popup.m_ToggleMusic),
+            Switch("ToggleVibrate", icons::kAlert, "Vibration", "vibration", popup.m_ToggleVibrate)),
+        PerkRows("ActivePerks", "Skills", "skills_owned", popup.m_ListActivePerkInfo, popup.m_PanelActivePerks),
+        PerkRows("PassivePerks", "Passives", "passives_owned", popup.m_ListPassivePerkInfo, popup.m_PanelPassivePerks),
+        Column({.gap = 6, .align = UiAlign::Start}, Caption("Loot").Localized("loot", LanguageCategory::Ingame),
+               Well(ScrollRow(Row({.gap = 8}).Named("Loots").Into(popup.m_ItemLootsContainer))).Height(120)),
+        Row({.gap = 14}, Link(popup, "BtnSupport", icons::kHelp, "support"),
+            Link(popup, "BtnFacebook", icons::kHeart, "facebook"), Link(popup, "BtnDiscord", icons::kMail, "discord"),
+            Link(popup, "BtnFeedback", icons::kEdit, "feedback")),
+        Button("BtnLinkAccount", "Link account", Tone::Info)
+            .Localized("link_account", LanguageCategory::Ingame)
+            .OnTap(popup, &PopupSettingInGame::ClickLoginCall)
+            .Hidden()
+            .Into(popup.btnLinkAccount),
+        Row({.gap = 20},
+            Button("BtnExitBattle", "Exit level", Tone::Danger)
+                .Localized("exit_level", LanguageCategory::Ingame)
+                .OnTap(popup, &PopupSettingInGame::OnClickExit)
+                .Into(popup.m_BtnExitBattle),
+            Button("BtnResume", Tone::Confirm, Icon(icons::kPlay, 40), Text("Resume"))
+                .Localized("resume", LanguageCategory::Ingame)
+                .OnTap(popup, &PopupSettingInGame::Hide)));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
+}
+
+}  // namespace
+
+GV_TEMPLATE(PopupSettingInGame::kTemplate, BuildPopupSettingInGame);

@@ -1,0 +1,97 @@
+// The result screen: the win or lose crest, the chapter and the outcome, kills and gold, the rewards, the gold needle
+// and the buttons. A tap anywhere skips the reveal.
+
+#include "engine/animation/rig.h"
+#include "engine/ui/ui_button.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "rewards/icons/item_reward.h"
+#include "run/popups/result/mission_end_gold_multiplier.h"
+#include "run/popups/result/ui_mission_complete.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kCrest = 360;
+constexpr float kBarWidth = 440;
+constexpr Color kBands[] = {Color::Hex(0x6d7a99), Color::Hex(0x3f7fe0), Color::Hex(0x4fbf5f), Color::Hex(0xffc83d)};
+
+View Crest(std::string_view name, std::string rig, Ref<Rig>& field) {
+    return Showcase({kCrest, kCrest * 0.7f}, kCrest / 1.28f, kCrest * 0.35f)
+        .Named(name)
+        .Do([&field, rig](Node& showcase) {
+            Rig& crest = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, "idle");
+            crest.m_Clock = Clock::Real;
+            field = crest;
+        });
+}
+
+View Band(int band, Ref<Node>& adLabel, Ref<Node>& freeLabel) {
+    const std::string text = fmt::format("x{}", band + 2);
+    return Stack(Tinted(shapes::kRounded, kBands[band]).Size(kBarWidth / 4 - 4, 40),
+                 Text(text).Named(fmt::format("X{}Ad", band + 2)).Hidden().Into(adLabel),
+                 Text(text).TextColor(palette::kGold).Named(fmt::format("X{}Free", band + 2)).Hidden().Into(freeLabel));
+}
+
+View GoldMultiplier(Ref<MissionEndGoldMultiplier>& field) {
+    return Make<MissionEndGoldMultiplier>([&field](MissionEndGoldMultiplier& gauge) {
+               field = gauge;
+               return Stack(Row({.gap = 4}, Band(0, gauge.m_X2Text, gauge.m_X2Free),
+                                Band(1, gauge.m_X3Text, gauge.m_X3Free), Band(2, gauge.m_X4Text, gauge.m_X4Free),
+                                Band(3, gauge.m_X5Text, gauge.m_X5Free)),
+                            Spacer().Named("Start").At(Anchor::Left).Into(gauge.startPos),
+                            Spacer().Named("End").At(Anchor::Right).Into(gauge.endPos),
+                            Icon(icons::kDown, 44).Named("Needle").At(Anchor::Left, {0, 34}).Into(gauge.arrowOBJ))
+                   .Width(kBarWidth)
+                   .Height(48)
+                   .Named("Bar")
+                   .Into(gauge.m_ProgressBG);
+           })
+        .Named("GoldMultiplier");
+}
+
+View Stat(std::string_view name, std::string_view icon, Ref<UiLabel>& label, Ref<Node>& container) {
+    return Row({.gap = 8}, Icon(icon, 44), Text("0").FontSize(font::kTitle).Into(label)).Named(name).Into(container);
+}
+
+void BuildUIMissionComplete(UIMissionComplete& screen) {
+    screen.itemRewardPrefabs = Prefab<ItemReward>::Load(ItemReward::kTemplate);
+    kit::Popup(screen, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 14},
+               View().Named("TapArea").Cover(-2000).OnTap(screen, &UIMissionComplete::OnClickContinue),
+               Stack(Crest("WinPanel", "ui/result_win", screen.m_WinPanel),
+                     Crest("LosePanel", "ui/result_lose", screen.m_LosePanel)),
+               Title().FontSize(font::kTitle).Named("Chapter").Into(screen.txtChapter),
+               Ribbon("", Tone::Reward).Named("Result").FontSize(font::kHuge).Into(screen.txtResult),
+               Text().Named("BestTime").Into(screen.txtBestTime).Into(screen.m_BestTime),
+               Row({.gap = 40}, Stat("Kills", icons::kSkull, screen.txtKillCount, screen.m_KillCountContainer),
+                   Stat("Gold", icons::kGold, screen.txtGoldCount, screen.m_GoldCountContainer))
+                   .Named("BattleResult")
+                   .Into(screen.m_BattleResult),
+               Well(Grid({.gap = 10, .columns = 4}).Named("Rewards").Into(screen.listRewardHolder))
+                   .Width(560)
+                   .Named("RewardBlock")
+                   .Into(screen.rewardHolder),
+               GoldMultiplier(screen.m_GoldMultiplierManager),
+               Stack(Button("BtnDoubleGoldFree", Tone::Reward, Icon(icons::kGold, 40), Text("Multiply gold"))
+                         .Localized("multiply_gold_free", LanguageCategory::Ingame)
+                         .OnTap(screen, &UIMissionComplete::OnClickDoubleGoldFree)
+                         .Into(screen.btnDoubleGoldFree),
+                     Button("BtnDoubleGold", Tone::Reward, Icon(icons::kVideo, 40), Text("Multiply gold"))
+                         .Localized("multiply_gold", LanguageCategory::Ingame)
+                         .OnTap(screen, &UIMissionComplete::OnClickDoubleGold)
+                         .Into(screen.btnDoubleGold),
+                     Button("BtnDoubleToken", Tone::Reward, Icon(icons::kVideo, 40), Text("Double tokens"))
+                         .Localized("double_token", LanguageCategory::Ingame)
+                         .OnTap(screen, &UIMissionComplete::OnClickDoubleToken)
+                         .Into(screen.btnDoubleToken)),
+               Button("BtnContinue", "Continue", Tone::Confirm)
+                   .Localized("continue", LanguageCategory::Common)
+                   .OnTap(screen, &UIMissionComplete::OnClickReceiveReward)
+                   .Into(screen.btnContinue));
+    screen.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+
+}  // namespace
+
+GV_TEMPLATE(UIMissionComplete::kTemplate, BuildUIMissionComplete);

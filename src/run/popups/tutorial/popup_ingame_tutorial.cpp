@@ -1,0 +1,48 @@
+#include "run/popups/tutorial/popup_ingame_tutorial.h"
+
+#include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
+#include "combat/hero/hero_controller.h"
+#include "combat/skills/hero_skill_controller.h"
+#include "data/save/tutorial_item.h"
+#include "run/core/in_game_manager.h"
+
+namespace {
+
+constexpr float kExpBubbleSeconds = 5;
+
+}  // namespace
+
+void PopupIngameTutorial::Show(HeroController& taught, Action<> onHide) {
+    m_SkipText->SetActive(false);
+    SingletonPopup::Show();
+    taught.m_OnStartMove.Set(this, [this] { OnDrag(); });
+    hero = taught;
+    taught.StartControl(true);
+    // TODO(combat): hide the hero's skill cooldown bar (m_CooldownBar), once it is built.
+    if (taught.m_SkillsController) taught.m_SkillsController->DeactiveAllSkill();
+    taught.m_CurrentSqrRangeMagnet = 0;
+    m_OnHide = std::move(onHide);
+    m_SkipText->SetActive(true);
+    TKGameLog::LogEvent(TKGameLogCode::tut_move_show);
+}
+
+void PopupIngameTutorial::OnDrag() {
+    if (!IsShowing()) return;
+    // The next lesson builds a fresh popup from the template.
+    RemovePopup();
+}
+
+void PopupIngameTutorial::Hide() {
+    SingletonPopup::Hide();
+    if (hero) {
+        HeroController& taught = *hero;
+        taught.m_OnStartMove.Remove(this);
+        // TODO(combat): show the hero's skill cooldown bar again.
+        if (taught.m_SkillsController) taught.m_SkillsController->ReActivateSkill();
+        taught.ShowTextBubbleTutorial(TutorialItem::EXP, kExpBubbleSeconds);
+    }
+    TKGameLog::LogEvent(TKGameLogCode::tut_move_hide);
+    const Action<> onHide = std::exchange(m_OnHide, {});
+    if (InGameManager::IS_ON_GAME) CallIfSet(onHide);
+}

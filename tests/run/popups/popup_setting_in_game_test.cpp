@@ -1,0 +1,119 @@
+#include "run/popups/popup_setting_in_game.h"
+#include "backend/signin/login_manager.h"
+#include "data/catalogue/perks/perk_model.h"
+#include "data/config/game_config_manager.h"
+#include "data/rewards/error_code.h"
+#include "data/save/account.h"
+#include "data/save/db_player.h"
+#include "engine/scene/message_bus.h"
+#include "foundation/events/notification_key.h"
+#include "foundation/scenes/scene_config.h"
+#include "run/popups/home_arrival.h"
+#include "run/popups/perks/perk_image.h"
+#include "run_popups_fixture.h"
+
+namespace {
+
+using ExternalModules::LoginManager::LoginFirebaseResult;
+
+class PopupSettingInGameTest : public RunPopupsTest {
+protected:
+    static PopupSettingInGame& Menu() { return PopupSettingInGame::getInstance(); }
+    void Open(bool tutorial = false) {
+        PopupSettingInGame::ShowSettings(true);
+        PopupSettingInGame::UpdateOntutorial(tutorial);
+        RunFrames();
+    }
+};
+
+TEST_F(PopupSettingInGameTest, OpeningPausesTheRunAndResumingGoesOn) {
+    Open();
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    EXPECT_FALSE(PopupSettingInGame::CanShowSetting());
+    Tap("PopupSettingInGame/BtnResume");
+    EXPECT_TRUE(PopupSettingInGame::CanShowSetting());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+}
+
+TEST_F(PopupSettingInGameTest, TheRowsShowThePerksOwnedAndTheExitFollowsTheTutorialAndTheSwitch) {
+    Run().m_ListPerks = {ShareCopy(PerkModel{.m_PerkName = PerkType::Gold}),
+                         ShareCopy(PerkModel{.m_PerkName = PerkType::HealingPotion})};
+    Open();
+    const auto shown = [](const std::vector<Ref<PerkLevelInfo>>& rows) {
+        return std::ranges::count_if(rows, [](const Ref<PerkLevelInfo>& row) { return row->IsActive(); });
+    };
+    EXPECT_EQ(shown(Menu().m_ListActivePerkInfo), 2);
+    EXPECT_EQ(shown(Menu().m_ListPassivePerkInfo), 0);
+    EXPECT_TRUE(IsShown("PopupSettingInGame/BtnExitBattle"));
+    EXPECT_FALSE(IsShown("PopupSettingInGame/BtnLinkAccount"));
+
+    PopupSettingInGame::UpdateOntutorial(true);
+    RunFrames();
+    EXPECT_FALSE(IsShown("PopupSettingInGame/BtnExitBattle"));
+    EXPECT_TRUE(IsShown("PopupSettingInGame/BtnLinkAccount"));
+
+    GameConfigManager::getInstance().CF_SHOW_SETTING_IN_GAME = 0;
+    PopupSettingInGame::UpdateOntutorial(false);
+    RunFrames();
+    EXPECT_FALSE(IsShown("PopupSettingInGame/BtnExitBattle"));
+    GameConfigManager::getInstance().CF_SHOW_SETTING_IN_GAME = 1;
+}
+
+// Leaving during a boss kills it, but its death finishes no round and the run gets no result.
+TEST_F(PopupSettingInGameTest, ExitingDuringABossEndsTheRunFirstSoItsDeathCompletesNothing) {
+    EnemyController& boss = MakeEnemy(EnemyRank::Boss);
+    bool roundDone = false;
+    m_Scene->OnKillEnemy.Add(&*m_Scene, [&](EnemyController&) { roundDone = m_Scene->DoRoomComplete(0); });
+    int results = 0;
+    MessageBus::AddReceiver(&*m_Scene, NotificationKey::OnMissionComplete, [&] { ++results; });
+    m_Scene->OnApplicationPause(true);
+    ASSERT_TRUE(GameDataManager::IsSavedMission());
+
+    Open();
+    Tap("PopupSettingInGame/BtnExitBattle");
+    RunSeconds(0.5f);
+    Tap("BtnLeft");
+    EXPECT_FALSE(boss.IS_ALIVE);
+    EXPECT_FALSE(roundDone);
+    EXPECT_EQ(results, 0);
+    EXPECT_FALSE(InGameManager::IS_ON_GAME);
+    EXPECT_FALSE(GameDataManager::IsSavedMission());
+    RunSeconds(1);
+    EXPECT_EQ(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME);
+}
+
+TEST_F(PopupSettingInGameTest, EachModeGoesHomeOnItsOwnTab) {
+    EXPECT_EQ(HomeArrivalFor(GameMode::BossRaid), (HomeArrival{"BossRaidMode", "daily_event"}));
+    EXPECT_EQ(HomeArrivalFor(GameMode::Endless), (HomeArrival{"EndlessMode", "daily_event"}));
+    EXPECT_EQ(HomeArrivalFor(GameMode::GoldRush), (HomeArrival{"StoryMode", "daily_event"}));
+    EXPECT_EQ(HomeArrivalFor(GameMode::Event), (HomeArrival{"StoryMode", "event"}));
+    EXPECT_EQ(HomeArrivalFor(GameMode::StoryMode), (HomeArrival{"StoryMode", ""}));
+}
+
+// In the tutorial run there is no exit: a link that needs no reload must leave the player a run to play.
+TEST_F(PopupSettingInGameTest, AnAccountLinkThatNeedsNoReloadKeepsTheRun) {
+    const ExternalModules::LoginManager::LoginData record{
+        .username = "Ann", .email = "ann@example.org", .f_user_id = "fed-7"};
+    Open(true);
+    Menu().OnLinkResult({.success = true}, record, false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(InGameManager::IS_ON_GAME);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+
+    Open(true);
+    Menu().OnLinkResult({.error_code = ErrorCode::NO_PLAYER}, record, false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(InGameManager::IS_ON_GAME);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_EQ(DBHelper::GetPlayer()->auth_id, "fed-7");
+    EXPECT_EQ(DBHelper::GetPlayer()->username, "Ann");
+
+    m_Scene->OnApplicationPause(true);
+    Open(true);
+    Menu().OnLinkResult({.success = true, .need_reload = true}, record, false);
+    EXPECT_FALSE(InGameManager::IS_ON_GAME);
+    EXPECT_FALSE(GameDataManager::IsSavedMission());
+}
+
+}  // namespace
