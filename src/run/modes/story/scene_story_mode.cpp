@@ -48,6 +48,10 @@
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/popups/perks/popup_perk_level_up.h"
+#include "run/popups/popup_mission_objective.h"
+#include "run/popups/popup_setting_in_game.h"
+#include "run/popups/tutorial/popup_ingame_tutorial.h"
+#include "run/popups/tutorial/tutorial_triggers.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -55,6 +59,7 @@ namespace {
 constexpr float kLoadingImageDelay = 0.5f;
 constexpr float kLevelUpPopupDelay = 0.5f;
 constexpr float kRulePopupDelay = 1;
+constexpr float kObjectiveSeconds = 5;
 constexpr float kTutorialWorldDelay = 0.5f;
 constexpr float kFinishNowDelay = 3;
 constexpr float kRoomClearGuideSeconds = 1;
@@ -153,8 +158,8 @@ void SceneStoryMode::OnDestroy() {
     // A run abandoned while it waited for a revive cannot be resumed.
     if (InGameManager::IS_ON_GAME && IS_WAIT_REVIVE) run.SaveMission(true, 0);
     if (LiveScene().Get() == this) LiveScene() = {};
-    // TODO(run): destroy PopupIngameTutorial and force-hide PopupLuckyWheel, once they exist; the base hides the perk
-    // popups.
+    if (const Ref<PopupIngameTutorial>& lesson = InstanceOf<PopupIngameTutorial>()) lesson->ReleaseInstance();
+    // TODO(run): force-hide PopupLuckyWheel, once it exists; the base hides the perk popups.
 }
 
 void SceneStoryMode::ResetData() {
@@ -355,8 +360,11 @@ void SceneStoryMode::StartTutorialRun() {
         if (m_MissionController) m_MissionController->StartLevel(0);
         if (m_Hero) m_Hero->CalcMagnetRange();
     });
-    // TODO(run): PopupIngameTutorial::Show for the hero, with onHide when it hides.
-    onHide();
+    if (m_Hero) {
+        PopupIngameTutorial::getInstance().Show(*m_Hero, onHide);
+    } else {
+        onHide();
+    }
 }
 
 void SceneStoryMode::ResumeRun() {
@@ -400,9 +408,12 @@ void SceneStoryMode::DoOpenMissionObjective() {
             Invoke("ShowRulePopup", kRulePopupDelay, [this] { StartNewLevel(); });
         });
     }
-    // TODO(run): the mission-objective popup for five seconds, with "mission_defense" and the mission's minutes in a
-    // defence run, else "mission_standard" and the number of zones; `next` runs when it hides.
-    next();
+    PopupMissionObjective& banner = PopupMissionObjective::getInstance();
+    if (run.m_GameplayType == PlayType::Defense) {
+        banner.ShowTextDefense(PopupMissionObjective::DefenseMinutes(m_TotalMapTime), next, kObjectiveSeconds);
+    } else {
+        banner.ShowTextNormal(m_MissionController ? m_MissionController->RoundCount() : 0, next, kObjectiveSeconds);
+    }
 }
 
 void SceneStoryMode::StartNewLevel() {
@@ -529,7 +540,7 @@ void SceneStoryMode::DoStopStageProgress() {
 void SceneStoryMode::ShowSettings() {
     if (IS_ENDED_GAME) return;
     InGameBase::ShowSettings();
-    // TODO(run): tell PopupSettingInGame whether the tutorial runs (IS_ON_TUTORIAL).
+    PopupSettingInGame::UpdateOntutorial(IS_ON_TUTORIAL);
 }
 
 bool SceneStoryMode::DoRoomComplete(float timeComplete) {
@@ -601,8 +612,8 @@ bool SceneStoryMode::IsClearRoom() const {
 }
 
 void SceneStoryMode::ShowTutTrigger(bool isShow) {
-    // TODO(run): scale the parent of the scene's first tutorial trigger to 1 or 0, once the triggers exist.
-    (void)isShow;
+    const Ref<TutTrigger> trigger = FindFirstOfType<TutTrigger>();
+    if (trigger && trigger->GetNode().Parent()) trigger->GetNode().Parent()->SetLocalScale(isShow ? 1.0f : 0.0f);
 }
 
 void SceneStoryMode::UpdateWaveInfo(std::string_view text) {

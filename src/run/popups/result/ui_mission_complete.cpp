@@ -38,6 +38,9 @@
 #include "run/core/in_game_manager.h"
 #include "run/hud/count_fx_manager.h"
 #include "run/popups/home_arrival.h"
+#include "run/popups/perks/popup_perk_instant.h"
+#include "run/popups/perks/popup_perk_level_up.h"
+#include "run/popups/perks/popup_perk_start.h"
 #include "run/popups/result/mission_end_gold_multiplier.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -78,10 +81,18 @@ std::string Title(int world) {
 
 // The perk popups and the lucky wheel that a run may leave open behind the screen.
 void ForceHideRunPopups() {
-    // TODO(run): force-hide PopupPerkLevelUp, PopupPerkStart, PopupPerkInstant and PopupLuckyWheel, once they exist.
+    PopupPerkLevelUp::ForceHide();
+    PopupPerkStart::ForceHide();
+    PopupPerkInstant::ForceHide();
+    // TODO(run): and PopupLuckyWheel::ForceHide, once the wheel exists.
 }
 
 }  // namespace
+
+void UIMissionComplete::OnCreate() {
+    SingletonPopup::OnCreate();
+    SetActive(false);
+}
 
 float UIMissionComplete::StoryBestTime(int world, float totalMapTime, float timeSurvived) {
     if (world != UserData::GetDataInt(UserData::BEST_WORLD, 0)) return totalMapTime;

@@ -25,6 +25,8 @@ public:
     inline static const std::string kTemplate = "Prefabs/UI/Missions/UIMissionComplete";
     static UIMissionComplete& getInstance() { return SingletonPopup::getInstance(kTemplate, "UIMissionComplete"); }
 
+    void OnCreate() override;
+
     using SingletonPopup::Show;
     void Show(bool isWin, float timeSurvived, int killCount, int goldCount, int currentRound,
               const Shared<RoomModel>& roomModel, const Shared<BaseRewardResponse>& rewardResponse,

@@ -1,0 +1,112 @@
+#include "run/popups/result/ui_mission_complete.h"
+#include "data/rewards/offer_data.h"
+#include "data/save/user_data.h"
+#include "foundation/scenes/scene_config.h"
+#include "run/popups/result/mission_end_gold_multiplier.h"
+#include "run_popups_fixture.h"
+
+namespace {
+
+class UIMissionCompleteTest : public RunPopupsTest {
+protected:
+    static UIMissionComplete& Screen() { return UIMissionComplete::getInstance(); }
+    // Past the crest's entrance and the reveal.
+    void Revealed() { RunSeconds(4.5f); }
+};
+
+// The rules pay the run as it ends; the screen only shows it, and receiving goes home once however often it is tapped.
+TEST_F(UIMissionCompleteTest, ARunIsPaidOnceHoweverItEndsAndReceivingGoesHomeOnce) {
+    Run().m_GameReward->gold = 50;
+    const int64_t before = Game()->gold;
+    m_Scene->DoMissionFail();
+    const int64_t paid = Game()->gold;
+    EXPECT_GT(paid, before);
+    m_Scene->DoMissionFail();
+    EXPECT_FALSE(m_Scene->DoRoomComplete(0));
+    RunSeconds(1);
+    EXPECT_EQ(Game()->gold, paid);
+
+    ASSERT_TRUE(IsShown("UIMissionComplete"));
+    Revealed();
+    ASSERT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+    const Ref<UIMissionComplete> screen = Screen();
+    screen->OnClickReceiveReward();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->canClickReward);
+    screen->OnClickReceiveReward();
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("UIMissionComplete"));
+    EXPECT_EQ(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME);
+    EXPECT_EQ(Game()->gold, paid);
+}
+
+TEST_F(UIMissionCompleteTest, TheFirstGoldDoublingIsFreeAndPaysTheNeedlesMultiple) {
+    Progress().play_story_mode_count = 2;
+    const Shared<OfferData> reward = MakeShared<OfferData>();
+    reward->gold = 100;
+    Screen().Show(true, 300, 12, 80, 3, Run().m_CurMission, {}, reward);
+    Revealed();
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGold"));
+    const int64_t before = Game()->gold;
+    Tap("UIMissionComplete/BtnDoubleGoldFree");
+    const int multiplier = Screen().m_GoldMultiplierManager->CurrentMultiplier();
+    EXPECT_GE(multiplier, 2);
+    EXPECT_EQ(Game()->gold, before + (multiplier - 1) * 100);
+    EXPECT_EQ(Progress().count_bonus_gold_clear, 1);
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
+
+    Screen().Show(true, 300, 12, 80, 3, Run().m_CurMission, {}, reward);
+    Revealed();
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleGold"));
+    RunSeconds(2);
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+}
+
+TEST_F(UIMissionCompleteTest, NoDoublingIsOfferedBeforeTheSecondRunNorWithoutGoldNorInABossRaid) {
+    const Shared<OfferData> reward = MakeShared<OfferData>();
+    reward->gold = 100;
+    Progress().play_story_mode_count = 1;
+    Screen().Show(false, 40, 3, 10, 1, Run().m_CurMission, {}, reward);
+    Revealed();
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+
+    Progress().play_story_mode_count = 5;
+    Screen().Show(false, 40, 3, 10, 1, Run().m_CurMission, {}, MakeShared<OfferData>());
+    Revealed();
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
+
+    Screen().ShowBossRaid(true, 40, 3, 1, Run().m_CurMission, {}, reward);
+    Revealed();
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+}
+
+TEST_F(UIMissionCompleteTest, ATapDuringTheRevealShowsEverythingAtOnce) {
+    Screen().Show(false, 40, 3, 10, 1, Run().m_CurMission, {}, MakeShared<OfferData>());
+    RunSeconds(0.5f);
+    Screen().OnClickContinue();
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnContinue")) << "the crest is still coming in";
+    RunSeconds(0.7f);
+    Screen().OnClickContinue();
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+}
+
+TEST_F(UIMissionCompleteTest, TheNeedleBelongsToTheLowerBandAtEachBorder) {
+    for (const auto& [ratio, multiplier] : std::vector<std::pair<float, int>>{
+             {-0.1f, 2}, {0.25f, 2}, {0.26f, 3}, {0.5f, 3}, {0.75f, 4}, {0.8f, 5}, {1.3f, 5}}) {
+        EXPECT_EQ(MissionEndGoldMultiplier::MultiplierAt(ratio), multiplier) << ratio;
+    }
+}
+
+TEST_F(UIMissionCompleteTest, ALostRunOnTheBestWorldShowsItsBestTimeAndAnotherWorldTheMapTime) {
+    UserData::SetDataInt(UserData::BEST_WORLD, 2);
+    UserData::SetDataString(fmt::format(fmt::runtime(UserData::WORLD_LEVEL), 2), "50");
+    EXPECT_EQ(UIMissionComplete::StoryBestTime(2, 600, 40), 50);
+    EXPECT_EQ(UIMissionComplete::StoryBestTime(1, 600, 40), 600);
+    EXPECT_EQ(UIMissionComplete::StoryBestTime(2, 45, 40), 45);
+}
+
+}  // namespace
