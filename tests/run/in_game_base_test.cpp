@@ -1,4 +1,5 @@
 #include "run/scene/in_game_base.h"
+#include "run/popups/popup_speed_up.h"
 
 #include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
@@ -356,7 +357,10 @@ TEST_F(InGameBaseTest, ARespawnedHeroWaitsOneSecondBeforeTheRunMovesOn) {
 
 TEST_F(InGameBaseTest, DoubleSpeedNeedsTheUnlimitedSpeedUpOrAnAdvertOfThisRun) {
     StartStoryRun(2);
-    m_Scene->OnClickSpeedUp();  // the offer is declined
+    m_Scene->OnClickSpeedUp();
+    EXPECT_TRUE(InGameManager::IS_PAUSE) << "the offer waits";
+    PopupSpeedUp::getInstance().OnSpeedUpSkip();
+    RunSeconds(0.1f);
     EXPECT_EQ(std::tuple(m_Scene->IS_X2_SPEED, Time::Scale(), InGameManager::IS_PAUSE), std::tuple(false, 1.0f, false));
     Run().m_SpeedUpAdWatched = true;
     m_Scene->OnClickSpeedUp();

@@ -79,6 +79,8 @@ TEST_F(StorySceneTest, ARunPlacesTheHeroBuildsItsRoundsAndEnemiesCome) {
 
     scene.m_Hero->IS_IMMORTAL = true;  // a hero without its weapon would soon fall
     RunSeconds(3);
+    EXPECT_FALSE(scene.MISSION_STARTED) << "the objective banner holds the run";
+    RunSeconds(5);
     EXPECT_TRUE(scene.MISSION_STARTED);
     EXPECT_TRUE(mission.m_ListRoundEnemy[0]->IS_ACTIVE);
     EXPECT_GT(scene.GetTimer(), 2);

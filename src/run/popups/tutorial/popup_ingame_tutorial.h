@@ -19,10 +19,10 @@ public:
     // Gives the hero back its skills and bars, and runs onHide only while the run is on.
     void Hide() override;
 
+    // The hero's first move, or a tap on the hint: the lesson is over.
+    void OnDrag();
+
     Ref<HeroController> hero;
     Action<> m_OnHide;
     Ref<Node> m_SkipText;
-
-private:
-    void OnDrag();
 };

@@ -26,10 +26,12 @@ View Hand(std::string_view name, Ref<Rig>* field) {
 void BuildPopupIngameTutorial(PopupIngameTutorial& popup) {
     Hud(popup, {.order = static_cast<int>(PopupOrder::Transparent)},
         Column({.gap = 12}, Hand("Hand", nullptr),
+               // Tapping the hint is its way out, for a player who would rather find the stick alone.
                Ribbon("Drag to move", Tone::Info)
                    .Localized("tut_drag_to_move", LanguageCategory::Tutorial)
                    .Pulse()
                    .Named("SkipText")
+                   .OnTap(popup, &PopupIngameTutorial::OnDrag)
                    .Into(popup.m_SkipText))
             .At(Anchor::Bottom, {0, 300}));
 }
