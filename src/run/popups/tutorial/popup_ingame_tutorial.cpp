@@ -3,6 +3,7 @@
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "data/save/tutorial_item.h"
 #include "run/core/in_game_manager.h"
@@ -19,7 +20,7 @@ void PopupIngameTutorial::Show(HeroController& taught, Action<> onHide) {
     taught.m_OnStartMove.Set(this, [this] { OnDrag(); });
     hero = taught;
     taught.StartControl(true);
-    // TODO(combat): hide the hero's skill cooldown bar (m_CooldownBar), once it is built.
+    if (taught.m_CooldownBar) taught.m_CooldownBar->SetActive(false);
     if (taught.m_SkillsController) taught.m_SkillsController->DeactiveAllSkill();
     taught.m_CurrentSqrRangeMagnet = 0;
     m_OnHide = std::move(onHide);
@@ -38,7 +39,7 @@ void PopupIngameTutorial::Hide() {
     if (hero) {
         HeroController& taught = *hero;
         taught.m_OnStartMove.Remove(this);
-        // TODO(combat): show the hero's skill cooldown bar again.
+        if (taught.m_CooldownBar) taught.m_CooldownBar->SetActive(true);
         if (taught.m_SkillsController) taught.m_SkillsController->ReActivateSkill();
         taught.ShowTextBubbleTutorial(TutorialItem::EXP, kExpBubbleSeconds);
     }
