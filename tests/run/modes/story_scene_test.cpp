@@ -236,7 +236,7 @@ TEST_F(StorySceneTest, ADeathOffersARevivesOnlyToAPlayerWhoHasPlayedTwice) {
 TEST_F(StorySceneTest, TheClockStandsStillWhileABossIsFought) {
     SceneStoryMode& scene = OpenWorld(1);
     scene.m_Hero->IS_IMMORTAL = true;  // the first orcs would otherwise end the run
-    RunSeconds(1);
+    RunSeconds(6);                     // past the objective banner
     scene.m_IsFightingBoss = true;
     const float timer = scene.GetTimer();
     RunSeconds(1);
