@@ -25,15 +25,10 @@
 
 namespace {
 
-// The story scene as the game opens it, on the first world's shipped mission, with every pickup made to order.
+// The story scene as the game opens it, on the first world's shipped mission.
 class StorySceneTest : public RulesTest {
 protected:
     StorySceneTest() {
-        for (const char* kind :
-             {"HealthKit", "EXP", "Gold", "Magnet", "GoldMagnet", "Bomb", "PerkChest", "GoldChest", "EventToken"}) {
-            Templates::Register(fmt::format("Prefabs/Gameplay/DropItem/ItemDrop_{}", kind),
-                                [](Node& root) { root.Add<ItemDropController>(); });
-        }
         UserData::SaveIsFinishTut(true);
         GameDataManager& run = Run();
         run.m_GameMode = GameMode::StoryMode;
@@ -308,6 +303,35 @@ TEST_F(StorySceneTest, ARemovedFenceLeavesAGemExceptInTheLastRound) {
     mission.currentRound = mission.RoundCount() - 1;
     scene.DropFenceGem({4, 4});
     EXPECT_EQ(scene.m_ListItemDrops.size(), 1u);
+}
+
+TEST_F(StorySceneTest, InAGoldRushMarkedEnemiesDropGoldAndTheLastBossCollectsItAll) {
+    SceneStoryMode& scene = OpenWorld(1);
+    MissionStoryModeController& mission = *scene.m_MissionController;
+    Run().m_GameMode = GameMode::GoldRush;
+    scene.m_CurMission->m_ListZoneData[0]->m_EXPDropChance = {{.rate = 101, .rewards = {EXPItem::Green}}};
+    scene.m_ListItemDrops.clear();
+    const auto kill = [&](EnemyRank rank, bool dropsGold) {
+        EnemyController& enemy = Node::Create("Enemy").Add<EnemyController>();
+        enemy.m_ZombieData->m_EnemyRank = rank;
+        enemy.m_ZombieData->m_DropGold = dropsGold;
+        scene.OnEnemyDie(enemy);
+        enemy.GetNode().Destroy();
+    };
+    kill(EnemyRank::Mob, true);
+    kill(EnemyRank::Mob, false);
+    EXPECT_EQ(Drops(scene, RewardType::gold).size(), 1u);
+    EXPECT_EQ(Drops(scene, RewardType::exp).size(), 1u) << "a mob without gold still drops experience";
+
+    mission.currentRound = mission.RoundCount() - 1;
+    kill(EnemyRank::Boss, true);
+    const std::vector<Ref<ItemDropController>> gold = Drops(scene, RewardType::gold);
+    EXPECT_EQ(gold.size(), 16u);
+    EXPECT_EQ(gold.back()->m_GoldType, GoldDropType::Gold3);
+    EXPECT_TRUE(Drops(scene, RewardType::perk_chest).empty());
+    EXPECT_TRUE(Drops(scene, RewardType::gold_magnet).empty());
+    EXPECT_TRUE(Drops(scene, RewardType::health_kit).empty());
+    for (const Ref<ItemDropController>& drop : gold) EXPECT_TRUE(drop->m_IsMagnetEffect) << "every coin flies in";
 }
 
 }  // namespace

@@ -64,9 +64,8 @@ void SceneStoryMode::OnEnemyDie(EnemyController& enemy) {
         const EnemyRank rank = enemy.m_ZombieData->m_EnemyRank;
 
         if (rank == EnemyRank::Mob) {
-            if (goldMarked) return DropGoldImmediately(GoldDropType::Gold, NormalizePosDrop(at));
-            if (mode != GameMode::GoldRush) DoDropEXPEnemyDie(enemy);
-            return;
+            if (goldMarked) return DropGoldImmediately(GoldDropType::Gold, at);
+            return DoDropEXPEnemyDie(enemy);
         }
         if (rank == EnemyRank::Elite && !enemy.IS_BOSS_WAVE) {
             if (goldMarked) {
@@ -155,7 +154,7 @@ void SceneStoryMode::DropItemOnBossKilled(const EnemyController& enemy, ItemDrop
         default:
             break;
     }
-    SpawnItemDrop(Drop(type), &enemy, Scattered(enemy.Position(), 1), 1);
+    SpawnItemDrop(Drop(type), &enemy, NormalizePosDrop(enemy.Position()) + Random::InsideUnitCircle(), 1);
 }
 
 void SceneStoryMode::DropGoldImmediately(GoldDropType type, Vec2 position) {
