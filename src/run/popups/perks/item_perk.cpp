@@ -61,7 +61,10 @@ void ItemPerk::ResetUI() {
 void ItemPerk::RemoveAllChildrenEvoPerk() {
     if (!m_EvoContainer) return;
     for (Node* child : m_EvoContainer->Children())
-        if (!child->Get<UiLabel>()) child->Destroy();
+        if (!child->Get<UiLabel>()) {
+            child->SetActive(false);  // gone from the row at once, though destroyed at the end of the frame
+            child->Destroy();
+        }
 }
 
 void ItemPerk::UpdateUI() {
@@ -123,7 +126,7 @@ void ItemPerk::ShowLevels(const PerkList& owned) {
         UiImage& star = *m_ActiveStars[i];
         star.GetNode().SetActive(true);
         m_AppliedStar.push_back(star);
-        allTweeningSequence.push_back(Tweens::Sequence(*this)
+        allTweeningSequence.push_back(Tweens::Sequence(*m_PerkBG)
                                           .Append(Tweens::Fade(star, 0, kBlink))
                                           .Append(Tweens::Fade(star, 1, kBlink))
                                           .SetLoops(-1)
@@ -166,7 +169,7 @@ void ItemPerk::AddPartner(PerkType type, bool owned) {
     Node& frame = PerkViews::PartnerFrame(GameDataManager::GetPerkImg(type)).Build(*m_EvoContainer);
     Node& picture = frame.Child(0);
     if (!owned) return;
-    allTweeningSequence.push_back(Tweens::Sequence(*this)
+    allTweeningSequence.push_back(Tweens::Sequence(*m_PerkBG)
                                       .Append(Tweens::Scale(picture, 1.3f, kBlink))
                                       .Append(Tweens::Scale(picture, 1, kBlink))
                                       .AppendInterval(1)
@@ -192,7 +195,7 @@ void ItemPerk::PlayAnimClick() {
 void ItemPerk::PlayConfirmation(bool handOn) {
     KillAnimations();
     for (const Ref<UiImage>& star : m_ActiveStars) star->SetAlpha(1);
-    Tween sequence = Tweens::Sequence(*this).InRealTime();
+    Tween sequence = Tweens::Sequence(*m_PerkBG).InRealTime();
     sequence = sequence.AppendCallback(Bind(this, [this] {
         for (const Ref<UiImage>& star : m_AppliedStar) star->SetAlpha(0);
     }));
@@ -205,7 +208,8 @@ void ItemPerk::PlayConfirmation(bool handOn) {
     allTweeningSequence.push_back(sequence);
 }
 
-// The blinking loops for ever, so nothing is completed: the stars are set back by hand.
+// The blinking loops for ever, so nothing is completed: the stars are set back by hand. The card's own node is left
+// to its show animation, which stops whatever tweens that node.
 void ItemPerk::KillAnimations() {
     for (const Tween& tween : allTweeningSequence) tween.Kill();
     allTweeningSequence.clear();

@@ -18,7 +18,10 @@ void NewPerkDesc::ResetUI() {
     for (const Ref<Node>& header : {m_ActiveHeader, m_PassiveHeader, m_SuperHeader}) header->SetActive(false);
     m_ImgPerk->SetSprite({});
     for (Node* child : m_EvoContainer->Children())
-        if (!child->Get<UiLabel>()) child->Destroy();
+        if (!child->Get<UiLabel>()) {
+            child->SetActive(false);  // gone from the row at once, though destroyed at the end of the frame
+            child->Destroy();
+        }
     m_EvoContainer->SetActive(false);
 }
 
