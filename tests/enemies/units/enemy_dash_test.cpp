@@ -1,5 +1,7 @@
 #include "enemies/units/e_dash.h"
+#include "enemies/units/e_melee_dmg_box.h"
 #include "enemy_fixture.h"
+#include "engine/animation/rig.h"
 
 namespace {
 
@@ -58,6 +60,32 @@ TEST_F(DashTest, ADashEndsWithItsLife) {
     EXPECT_FALSE(reborn.m_IsDashing);
     RunSeconds(0.5f);
     EXPECT_NEAR(Speed(reborn), 1, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// A dash-and-slash enemy ends each dash with a stroke along its way, mirrored when it heads left; one killed in
+// mid-dash does not strike.
+TEST_F(DashTest, ADashEndsInASlashMirroredToTheLeft) {
+    for (const auto& [x, mirrored] : std::vector<std::pair<float, bool>>{{-6, false}, {6, true}}) {
+        SCOPED_TRACE(x);
+        auto& wolf =
+            static_cast<E_DashAndShoot&>(Spawn("act2_wolf1", {x, 0}, {.hp = 100, .dmgMelee = 5, .moveSpeed = 1}));
+        wolf.m_ZombieData->m_CoolDownATK = 0.5f;
+        wolf.m_TimeDash = 0.3f;
+        Node& slash = wolf.m_MeleeDmgBox->GetNode();
+        ASSERT_TRUE(RunUntil([&] { return wolf.m_IsDashing; }, 1));
+        EXPECT_FALSE(slash.IsActive());
+        ASSERT_TRUE(RunUntil([&] { return slash.IsActive(); }, 0.5f));
+        EXPECT_EQ(wolf.m_MeleeDmgBox->m_Effect->Scale().y < 0, mirrored);
+        ASSERT_TRUE(RunUntil([&] { return wolf.m_IsDashing; }, 1));
+        wolf.ForceDie();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(slash.IsActive());
+        RunSeconds(2);
+    }
 }
 
 }  // namespace
