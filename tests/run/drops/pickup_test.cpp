@@ -1,6 +1,9 @@
 #include "data/rewards/offer_data.h"
+#include "engine/reflect/json_value.h"
 #include "engine/scene/pool.h"
+#include "run/drops/item_collector.h"
 #include "run/drops/item_drop_controller.h"
+#include "run/drops/item_support.h"
 #include "run/run_scene_fixture.h"
 
 namespace {
@@ -103,6 +106,43 @@ TEST_F(PickupTest, ChestsQueueTheirPopupAndItemsSetOffTheirEffect) {
     EXPECT_EQ(magnet.m_ItemDropType, ItemDropType::GoldMagnet);
     magnet.DoCollected();
     EXPECT_TRUE(gem.m_IsMagnetEffect);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PickupTest, AnArrowAtTheViewsEdgePointsAtAPickupOffScreen) {
+    m_Camera->m_WidthToView = 20;
+    m_Camera->m_HeightToView = 30;
+    Node& pickup = Node::Create("Far");
+    ItemDropNavigation& arrow = Node::Create("Arrow").Add<ItemDropNavigation>();
+    arrow.m_Host = pickup;
+    arrow.m_ArrowRoot = arrow.GetNode().AddChild("Root");
+    pickup.SetPosition({30, 0});
+    RunFrames(1);
+    EXPECT_NEAR(arrow.m_ArrowRoot->Position().x, 10 - 1.5f, 1e-4f);
+    EXPECT_EQ(arrow.m_ArrowRoot->LocalScale(), Vec2(1, 1));
+    EXPECT_NEAR(arrow.m_ArrowRoot->Rotation(), 0, 1e-3f);
+    pickup.SetPosition({5, 5});
+    RunFrames(1);
+    EXPECT_EQ(arrow.m_ArrowRoot->LocalScale(), Vec2(0, 0));
+}
+
+TEST_F(PickupTest, ASupportItemKeepsItsPlaceAndIgnoresTextItCannotRead) {
+    ItemSupportModel model;
+    model.ParseData(R"({"x": 1.5, "y": -2, "type": 3})");
+    EXPECT_EQ(model.m_Pos, Vec2(1.5f, -2));
+    EXPECT_EQ(model.m_Type, ItemSupportType::HiddenChest);
+    model.ParseData("{not json");
+    EXPECT_EQ(model.m_Pos, Vec2(1.5f, -2));
+    EXPECT_EQ(model.m_Data, "{not json");
+
+    ItemSupportBase& item = Node::Create("Angel").Add<ItemSupportBase>();
+    item.GetNode().SetLocalPosition({4, 5});
+    ItemSupportModel saved;
+    saved.ParseData(item.UpdateData().Dump());
+    EXPECT_EQ(saved.m_Pos, Vec2(4, 5));
 }
 
 }  // namespace
