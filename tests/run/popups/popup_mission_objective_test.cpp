@@ -1,5 +1,6 @@
 #include "run/popups/popup_mission_objective.h"
 #include "run_popups_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -13,8 +14,10 @@ TEST_F(PopupMissionObjectiveTest, TheBannerHoldsTheRunThenStartsTheLevelOnce) {
     Banner().ShowTextDefense(PopupMissionObjective::DefenseMinutes(450), [this] { ++m_Starts; }, 5);
     RunFrames();
     EXPECT_EQ(TextOf("PopupMissionObjective/Goal"), "Defend for 8 minutes");
+    RunSeconds(0.5f);
+    Screenshot("objective");
     EXPECT_TRUE(InGameManager::IS_PAUSE);
-    RunSeconds(4.5f);
+    RunSeconds(4);
     EXPECT_EQ(m_Starts, 0);
     RunSeconds(1);
     EXPECT_EQ(m_Starts, 1);

@@ -2,6 +2,7 @@
 #include "data/config/db_game_config.h"
 #include "engine/ui/ui_label.h"
 #include "run_popups_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TEST_F(PopupReviveTest, AnAdvertStartedAtZeroHoldsTheCountdownAndRevivesOnce) {
 TEST_F(PopupReviveTest, AnAdvertClosedEarlyKeepsTheOfferAndTheRunPaused) {
     Offer();
     RunSeconds(5.5f);
+    Screenshot("revive");
     StartAd("PopupRevive/BtnReviveAds");
     RunSeconds(1);
     EXPECT_EQ(TextOf("PopupRevive/CountDown"), "4");

@@ -11,6 +11,7 @@
 #include "run/popups/home_arrival.h"
 #include "run/popups/perks/perk_image.h"
 #include "run_popups_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ TEST_F(PopupSettingInGameTest, TheRowsShowThePerksOwnedAndTheExitFollowsTheTutor
     };
     EXPECT_EQ(shown(Menu().m_ListActivePerkInfo), 2);
     EXPECT_EQ(shown(Menu().m_ListPassivePerkInfo), 0);
+    RunSeconds(0.5f);
+    Screenshot("settings_in_run");
     EXPECT_TRUE(IsShown("PopupSettingInGame/BtnExitBattle"));
     EXPECT_FALSE(IsShown("PopupSettingInGame/BtnLinkAccount"));
 

@@ -4,6 +4,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "run/popups/result/mission_end_gold_multiplier.h"
 #include "run_popups_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ TEST_F(UIMissionCompleteTest, ARunIsPaidOnceHoweverItEndsAndReceivingGoesHomeOnc
     ASSERT_TRUE(IsShown("UIMissionComplete"));
     Revealed();
     ASSERT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+    Screenshot("result_lose");
     const Ref<UIMissionComplete> screen = Screen();
     screen->OnClickReceiveReward();
     ASSERT_TRUE(screen);
@@ -47,6 +49,7 @@ TEST_F(UIMissionCompleteTest, TheFirstGoldDoublingIsFreeAndPaysTheNeedlesMultipl
     Screen().Show(true, 300, 12, 80, 3, Run().m_CurMission, {}, reward);
     Revealed();
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
+    Screenshot("result_win");
     EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGold"));
     const int64_t before = Game()->gold;
     Tap("UIMissionComplete/BtnDoubleGoldFree");

@@ -19,7 +19,8 @@ void MissionEndGoldMultiplier::ResetState() {
     StopSpin();
     for (const Ref<Node>& label : {m_X2Text, m_X3Text, m_X4Text, m_X5Text, m_X2Free, m_X3Free, m_X4Free, m_X5Free})
         label->SetActive(false);
-    arrowOBJ->SetPosition(startPos->Position());
+    UiRect& needle = UiRect::Of(*arrowOBJ);
+    needle.SetAnchoredPosition({0, needle.AnchoredPosition().y});
     currentMultiplier = 2;
 }
 
@@ -31,7 +32,9 @@ void MissionEndGoldMultiplier::DoSpin(bool free) {
 
 // To and fro forever on the real clock, so the pause behind the screen does not stop it.
 void MissionEndGoldMultiplier::DoSpinTween() {
-    m_Sweep = Tweens::Move(*arrowOBJ, endPos->Position(), m_MoveTime)
+    UiRect& needle = UiRect::Of(*arrowOBJ);
+    const Vec2 end{UiRect::Of(*m_ProgressBG).Width(), needle.AnchoredPosition().y};
+    m_Sweep = Tweens::MoveAnchored(needle, end, m_MoveTime)
                   .SetEase(Ease::Linear)
                   .SetLoops(Tween::kForever, LoopMode::Yoyo)
                   .InRealTime();

@@ -25,8 +25,7 @@ public:
     Ref<Node> m_X2Text, m_X3Text, m_X4Text, m_X5Text;
     Ref<Node> m_X2Free, m_X3Free, m_X4Free, m_X5Free;
     Ref<Node> m_ProgressBG;
-    Ref<Node> arrowOBJ;
-    Ref<Node> startPos, endPos;
+    Ref<Node> arrowOBJ;  // its anchored x runs from 0 at the bar's left edge to the bar's width at its right
     float m_MoveTime = 0.5f;
     int currentMultiplier = 2;
 

@@ -14,17 +14,16 @@ using namespace kit;
 namespace {
 
 constexpr float kCrest = 360;
+constexpr float kCrestUnits = 3.6f;  // the crests' drawings are 360 across, a hundred to the unit
 constexpr float kBarWidth = 440;
 constexpr Color kBands[] = {Color::Hex(0x6d7a99), Color::Hex(0x3f7fe0), Color::Hex(0x4fbf5f), Color::Hex(0xffc83d)};
 
 View Crest(std::string_view name, std::string rig, Ref<Rig>& field) {
-    return Showcase({kCrest, kCrest * 0.7f}, kCrest / 1.28f, kCrest * 0.35f)
-        .Named(name)
-        .Do([&field, rig](Node& showcase) {
-            Rig& crest = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, "idle");
-            crest.m_Clock = Clock::Real;
-            field = crest;
-        });
+    return Showcase({kCrest, kCrest * 0.7f}, kCrest / kCrestUnits, 0).Named(name).Do([&field, rig](Node& showcase) {
+        Rig& crest = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, "idle");
+        crest.m_Clock = Clock::Real;
+        field = crest;
+    });
 }
 
 View Band(int band, Ref<Node>& adLabel, Ref<Node>& freeLabel) {
@@ -40,8 +39,6 @@ View GoldMultiplier(Ref<MissionEndGoldMultiplier>& field) {
                return Stack(Row({.gap = 4}, Band(0, gauge.m_X2Text, gauge.m_X2Free),
                                 Band(1, gauge.m_X3Text, gauge.m_X3Free), Band(2, gauge.m_X4Text, gauge.m_X4Free),
                                 Band(3, gauge.m_X5Text, gauge.m_X5Free)),
-                            Spacer().Named("Start").At(Anchor::Left).Into(gauge.startPos),
-                            Spacer().Named("End").At(Anchor::Right).Into(gauge.endPos),
                             Icon(icons::kDown, 44).Named("Needle").At(Anchor::Left, {0, 34}).Into(gauge.arrowOBJ))
                    .Width(kBarWidth)
                    .Height(48)
