@@ -18,6 +18,7 @@
 #include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_tooltip.h"
+#include "foundation/sound/sound_config.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/text/language_utils.h"
@@ -87,6 +88,7 @@ void PopupSettingInGame::HideIfShown() {
 
 void PopupSettingInGame::ShowPopup(bool isInGame) {
     SingletonPopup::Show();
+    SoundConfig::getInstance().PlaySoundPopupSetting();
     m_ToggleMusic->SetOnWithoutNotify(!SoundManager::GetMusicOn());
     m_ToggleSound->SetOnWithoutNotify(!SoundManager::GetSoundOn());
     m_ToggleVibrate->SetOnWithoutNotify(GameSetting::getInstance().VIBRATION);
