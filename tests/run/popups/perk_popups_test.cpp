@@ -309,6 +309,8 @@ TEST_F(PerkPopupsTest, TheGoldWheelLandsOnFiveBagsAndCountsFiveGoldAStep) {
     PopupLuckyWheel& wheel = PopupLuckyWheel::getInstance();
     ASSERT_TRUE(wheel.ShowGold({}, {}));
     EXPECT_FALSE(IsShown("BtnAdSpin"));
+    RunSeconds(1);
+    Screenshot("gold_wheel");
     Tap("BtnSpin");
     ASSERT_TRUE(RunUntil([] { return IsShown("BtnCollect"); }, 20));
     EXPECT_EQ(wheel.currentGold, 2 * (wheel.m_Spin.preSpinTimes + 16) * 5 + 250);
@@ -365,6 +367,37 @@ TEST_F(PerkPopupsTest, TheAppliedPerkBannerGoesByItselfUnlessItHasNoDuration) {
     EXPECT_FALSE(banner.IsActive());
     banner.Show(Perk("HermesWings"), 2);
     EXPECT_EQ(banner.m_Banner->LocalScale().x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PerkPopupsTest, ALevelUpOfTheDefenceEventTakesSeveralPicksFromFreshOffers) {
+    SetConfig("cf_max_perk_per_select_defend_event", "3");
+    Run().m_GameMode = GameMode::Event;
+    Run().m_GameplayType = PlayType::Defense;
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    for (int pick = 1; pick <= 3; ++pick) {
+        EXPECT_TRUE(popup.IsShowing()) << pick;
+        popup.DoApplyPerk(popup.m_ListPerks[0], true);
+    }
+    EXPECT_FALSE(popup.IsShowing());
+    EXPECT_EQ(m_Hides, 1);
+    EXPECT_EQ(Run().m_PerkSelectTimes, 3 + 3);
+}
+
+// A pick after the defended target has fallen only closes the offer.
+TEST_F(PerkPopupsTest, APickOnceTheDefenceHasFallenAppliesNothing) {
+    Run().m_GameplayType = PlayType::Defense;
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    popup.m_ListPerks = {Perk("SerpentVenom")};
+    InGameManager::IS_DEFENSE_FALLEN = true;
+    popup.OnSelectPerk(popup.m_ListPerks[0], true);
+    InGameManager::IS_DEFENSE_FALLEN = false;
+    EXPECT_EQ(Level(*Perk("SerpentVenom")), 0);
+    EXPECT_FALSE(popup.IsShowing());
+    EXPECT_EQ(m_Hides, 1);
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ void PopupLuckyWheel::Open(Action<> onHide) {
     m_OnHide = std::move(onHide);
     hero.SetRigidbodyStatic();
 
-    for (const Ref<Node>& part : {m_PerkBanner, m_GoldBanner, m_ImgPerk, m_ImgGold, m_TextSkip}) part->SetActive(false);
+    for (const Ref<Node>& part :
+         {m_PerkBanner, m_GoldBanner, m_ImgPerk, m_ImgGold, m_GoldImgLeft, m_GoldImgRight, m_TextSkip})
+        part->SetActive(false);
     const GameMode mode = Run().m_GameMode;
     m_GoldPanel->SetActive(mode != GameMode::Challenge && mode != GameMode::BossRaid);
     goldMode = false;
@@ -114,8 +116,7 @@ bool PopupLuckyWheel::ShowGold(Action<> /*onShow*/, Action<> onHide) {
     if (!CanShow()) return false;
     Open(std::move(onHide));
     goldMode = true;
-    m_GoldBanner->SetActive(true);
-    m_ImgGold->SetActive(true);
+    for (const Ref<Node>& part : {m_GoldBanner, m_ImgGold, m_GoldImgLeft, m_GoldImgRight}) part->SetActive(true);
     ResetSpin();
     m_ButtonAdSpin->SetActive(false);
     m_ListPossiblePerk = GameDataManager::GetPerkForLuckyWheelGold();

@@ -58,7 +58,7 @@ public:
 
     Ref<Node> m_ResultBG;
     Ref<Node> m_PerkBanner, m_GoldBanner;
-    Ref<Node> m_ImgPerk, m_ImgGold;
+    Ref<Node> m_ImgPerk, m_ImgGold, m_GoldImgLeft, m_GoldImgRight;
     Ref<Node> m_GoldPanel;
     Ref<UiLabel> m_GoldText;
     Ref<Node> m_ButtonSpin, m_ButtonAdSpin, m_ButtonSkip, m_ButtonSkipAds;

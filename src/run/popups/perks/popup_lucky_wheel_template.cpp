@@ -93,37 +93,40 @@ View Results(PopupLuckyWheel& wheel) {
 }
 
 void BuildPopupLuckyWheel(PopupLuckyWheel& wheel) {
-    Popup(wheel, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
-          Stack(Ribbon("Lucky wheel")
-                    .Named("PerkBanner")
-                    .Localized("lucky_wheel", LanguageCategory::Perk)
-                    .Into(wheel.m_PerkBanner),
-                Ribbon("Gold wheel", Tone::Fire)
-                    .Named("GoldBanner")
-                    .Localized("gold_wheel", LanguageCategory::Perk)
-                    .Hidden()
-                    .Into(wheel.m_GoldBanner)),
-          View("Wheel").Size(kWheel).Add(
-              View("Ring").Cover(30).Background(shapes::kRing, palette::kPanel), Effects(wheel), Centre(wheel),
-              Times(LuckyWheelSpin::kSlotCount, [&wheel](int i) { return RingSlot(wheel, i); }),
-              View("BtnSkip").Cover().OnTap(wheel, &PopupLuckyWheel::OnClickBtn).Into(wheel.m_ButtonSkip)),
-          Text("Tap to skip")
-              .Named("Skip")
-              .Outlined()
-              .Localized("tap_to_skip", LanguageCategory::Perk)
-              .Pulse()
-              .Hidden()
-              .Into(wheel.m_TextSkip),
-          Row({.gap = 16},
-              Button("BtnSpin", "Spin")
-                  .Localized("wheel_spin", LanguageCategory::Perk)
-                  .OnTap(wheel, &PopupLuckyWheel::OnClickBtnSpin)
-                  .Into(wheel.m_ButtonSpin),
-              Button("BtnAdSpin", Tone::Reward, Icon(icons::kVideo, 40), Text("Spin + 2").Into(wheel.m_SpinAdText))
-                  .OnTap(wheel, &PopupLuckyWheel::OnClickBtnAd)
-                  .Into(wheel.m_ButtonAdSpin))
-              .Height(100),
-          Text().Named("AdGuide").FontSize(font::kSmall).Outlined().Into(wheel.m_SpinAdTextGuide), Results(wheel));
+    Popup(
+        wheel, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
+        Stack(Ribbon("Lucky wheel")
+                  .Named("PerkBanner")
+                  .Localized("lucky_wheel", LanguageCategory::Perk)
+                  .Into(wheel.m_PerkBanner),
+              Ribbon("Gold wheel", Tone::Fire)
+                  .Named("GoldBanner")
+                  .Localized("gold_wheel", LanguageCategory::Perk)
+                  .Hidden()
+                  .Into(wheel.m_GoldBanner),
+              Icon(icons::kGold, 64).Named("GoldLeft").At(Anchor::Left, {-40, 6}).Hidden().Into(wheel.m_GoldImgLeft),
+              Icon(icons::kGold, 64).Named("GoldRight").At(Anchor::Right, {40, 6}).Hidden().Into(wheel.m_GoldImgRight)),
+        View("Wheel").Size(kWheel).Add(
+            View("Ring").Cover(30).Background(shapes::kRing, palette::kPanel), Effects(wheel), Centre(wheel),
+            Times(LuckyWheelSpin::kSlotCount, [&wheel](int i) { return RingSlot(wheel, i); }),
+            View("BtnSkip").Cover().OnTap(wheel, &PopupLuckyWheel::OnClickBtn).Into(wheel.m_ButtonSkip)),
+        Text("Tap to skip")
+            .Named("Skip")
+            .Outlined()
+            .Localized("tap_to_skip", LanguageCategory::Perk)
+            .Pulse()
+            .Hidden()
+            .Into(wheel.m_TextSkip),
+        Row({.gap = 16},
+            Button("BtnSpin", "Spin")
+                .Localized("wheel_spin", LanguageCategory::Perk)
+                .OnTap(wheel, &PopupLuckyWheel::OnClickBtnSpin)
+                .Into(wheel.m_ButtonSpin),
+            Button("BtnAdSpin", Tone::Reward, Icon(icons::kVideo, 40), Text("Spin + 2").Into(wheel.m_SpinAdText))
+                .OnTap(wheel, &PopupLuckyWheel::OnClickBtnAd)
+                .Into(wheel.m_ButtonAdSpin))
+            .Height(100),
+        Text().Named("AdGuide").FontSize(font::kSmall).Outlined().Into(wheel.m_SpinAdTextGuide), Results(wheel));
 }
 GV_TEMPLATE(PopupLuckyWheel::kTemplate, BuildPopupLuckyWheel);
 
