@@ -1,6 +1,7 @@
 #include "combat/weapons/skill_catalogue.h"
 
 #include "combat/weapons/crossbow_skill.h"
+#include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/old_sword_skill.h"
 #include "data/enums/perk_type.h"
 #include "engine/scene/node.h"
@@ -21,4 +22,6 @@ void AddHeroSkills(Node& skills) {
     Add<RepeaterCrossbowSkill>(skills, PerkType::RepeaterCrossbow);
     Add<OldSwordSkill>(skills, PerkType::OldSword);
     Add<AmethystBladeSkill>(skills, PerkType::AmethystBlade);
+    Add<MagicBallSkill>(skills, PerkType::MagicBall);
+    Add<BallOfDestructionSkill>(skills, PerkType::BallOfDestruction);
 }

@@ -16,7 +16,7 @@ protected:
     static Shared<PerkModel> Shipped(PerkType type) {
         Shared<PerkModel> perk = DBHelper::GetPerkModelByNameCode(EnumName(type));
         EXPECT_TRUE(perk) << EnumName(type);
-        EXPECT_EQ(perk->m_ActivePerkStats.size(), 5u);
+        if (perk->m_PerkCondition.empty()) EXPECT_EQ(perk->m_ActivePerkStats.size(), 5u) << "levels to evolve from";
         return perk;
     }
 
