@@ -5,6 +5,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
 void CrossbowProjectile::OnCreate() {
@@ -21,11 +22,19 @@ void CrossbowProjectile::UpdateRenderOrder() {
     if (m_Look) {
         if (const Ref<SpriteRenderer> sprite = m_Look->Get<SpriteRenderer>()) sprite->SetSortingOrder(156);
     }
+    if (m_ArrowParticle) m_ArrowParticle->SetSortingOrder(80);
 }
 
 DamModel CrossbowProjectile::RollHit() const {
     const float bonus = m_Hero->m_HeroData->m_CrossbowDmgBonus;
     DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio * (bonus > 0 ? 1 + bonus : 1), false, m_DmgEffect);
+    hit.m_DamType = DamType::Bullet;
+    return hit;
+}
+
+DamModel Shuriken::RollHit() const {
+    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    hit.m_DamBySkill = false;
     hit.m_DamType = DamType::Bullet;
     return hit;
 }

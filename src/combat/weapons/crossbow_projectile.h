@@ -12,7 +12,14 @@ public:
 
     bool m_IsPiercing = false;  // set on the template
     float m_Scale = 1;          // the size of this flight
+    Ref<ParticleSystem> m_ArrowParticle;
 
+protected:
+    DamModel RollHit() const override;
+};
+
+// The shadow clones' star: a bolt of the hero's skill attack, still counted as a weapon's hit, with no crossbow bonus.
+class Shuriken : public CrossbowProjectile {
 protected:
     DamModel RollHit() const override;
 };

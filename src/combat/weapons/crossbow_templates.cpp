@@ -23,19 +23,19 @@ void BuildBolt(CrossbowProjectile& bolt, std::string_view picture, Color glow) {
     Node& look = node.AddChild("Look");
     look.Add<SpriteRenderer>(picture, 156).SetSize({0.55f, 0.15f});
     bolt.m_Look = look;
-    node.AddChild("Trail", {-0.25f, 0})
-        .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Fx/Dot"),
-                                              .additive = true,
-                                              .rate = 40,
-                                              .loop = true,
-                                              .lifetime = {0.12f, 0.18f},
-                                              .speed = {0, 0.2f},
-                                              .direction = 180,
-                                              .spread = 20,
-                                              .size = {0.05f, 0.08f},
-                                              .endScale = 0.2f,
-                                              .color = glow},
-                             80);
+    bolt.m_ArrowParticle = node.AddChild("Trail", {-0.25f, 0})
+                               .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Fx/Dot"),
+                                                                     .additive = true,
+                                                                     .rate = 40,
+                                                                     .loop = true,
+                                                                     .lifetime = {0.12f, 0.18f},
+                                                                     .speed = {0, 0.2f},
+                                                                     .direction = 180,
+                                                                     .spread = 20,
+                                                                     .size = {0.05f, 0.08f},
+                                                                     .endScale = 0.2f,
+                                                                     .color = glow},
+                                                    80);
 }
 
 }  // namespace
