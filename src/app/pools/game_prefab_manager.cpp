@@ -26,8 +26,8 @@ struct AlwaysLoaded {
     int pool;
 };
 
-// TODO(enemies): the smoke, warning and shock-wave templates; TODO(combat): the damage number, blood and
-// insta-kill. Until they exist their fields stay empty and nothing is pooled for them.
+// TODO(enemies): the smoke, warning and shock-wave templates. Until they exist their fields stay empty and nothing is
+// pooled for them.
 constexpr AlwaysLoaded kAlwaysLoaded[] = {
     {&GamePrefabManager::m_PrefTextDMGNew, "Prefabs/UI/Common/TextDMGEffect", 500},
     {&GamePrefabManager::e_PoisonousSmokePrefab, "Prefabs/Gameplay/Characters/Enemy/PoisonousSmoke", 50},
@@ -185,7 +185,6 @@ Prefab<> GamePrefabManager::Cached(Table& table, std::string_view key, std::stri
 }
 
 Prefab<> GamePrefabManager::GetPrefabDamFX(DamEffect effect) {
-    // TODO(combat): the eight "FX_" damage effects.
     const std::string key = fmt::format("FX_{}", effect);
     return Cached(listPrefabSpecialEffect, key, "Prefabs/Gameplay/Effect/PerkFX/" + key, kDamageEffectPool);
 }
