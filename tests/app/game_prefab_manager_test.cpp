@@ -56,7 +56,7 @@ TEST_F(GamePrefabManagerTest, EffectsAndTrapsAreReadOnceAndPooled) {
     ASSERT_TRUE(fire);
     EXPECT_EQ(m_Manager.listPrefabSpecialEffect.count("FX_Fire"), 1u);
     EXPECT_TRUE(Pool::Exists(*fire.Source()));
-    EXPECT_FALSE(m_Manager.GetPrefabDamFX(DamEffect::Ice));
+    EXPECT_FALSE(m_Manager.GetPrefabDamFX(DamEffect::None));
     EXPECT_FALSE(m_Manager.GetAlignmentDmgIcon(GamePrefabManager::AlignmentStatus::None));
     EXPECT_TRUE(m_Manager.listCharacterBuffIcon.empty());
 

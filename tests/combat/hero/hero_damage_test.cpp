@@ -329,11 +329,10 @@ TEST_F(HeroDamageTest, AChanceOfNoneStillDodgesAboutOneHitInAHundred) {
 }
 
 TEST_F(HeroDamageTest, ASideEffectKeepsOneObjectPerKindOnTheHeroUntilItDies) {
-    Templates::Register("Prefabs/Gameplay/Effect/PerkFX/FX_Fire",
-                        [](Node& root) { root.Add<DamFX>().m_DamEffect = DamEffect::Fire; });
     HeroController& hero = Spawn();
     DamModel burn = Hit(10);
-    burn.m_DamEffect = {.m_Type = DamEffect::Fire, .m_EffectTime = 3, .m_EffectValue = 1, .m_Value = 5};
+    // No ticks, whose hits would leave the hero immortal for the next blow.
+    burn.m_DamEffect = {.m_Type = DamEffect::Fire, .m_EffectTime = 3, .m_EffectValue = 0, .m_Value = 5};
     ASSERT_TRUE(hero.DoHittedByEnemies(burn, nullptr));
     WaitOutImmortality();
     ASSERT_TRUE(hero.DoHittedByEnemies(burn, nullptr));
@@ -345,7 +344,7 @@ TEST_F(HeroDamageTest, ASideEffectKeepsOneObjectPerKindOnTheHeroUntilItDies) {
     chill.m_DamEffect = {.m_Type = DamEffect::Ice, .m_EffectTime = 2};
     WaitOutImmortality();
     ASSERT_TRUE(hero.DoHittedByEnemies(chill, nullptr));
-    EXPECT_EQ(hero.m_ListAppliedDamFX.size(), 1u) << "ice has no template here, and only slows";
+    EXPECT_EQ(hero.m_ListAppliedDamFX.size(), 2u) << "ice has an object of its own";
     EXPECT_TRUE(hero.m_IsSlowedDown);
 
     hero.DoDie();

@@ -25,11 +25,17 @@ TEST_F(BulletTest, ADeathBlastHurtsWhoeverStandsInItOnce) {
         enemy.m_IsAOEOnDeath = true;
         enemy.m_AOEOnDeath = {.m_Type = each.effect, .m_EffectTime = 2, .m_EffectValue = 0.5f};
         std::vector<DamModel> hits;
-        m_Hero->m_OnHitted.Add(m_Hero.Get(), [&hits](const DamModel& hit) { hits.push_back(hit); });
+        float lost = 0;
         const float before = HeroHP();
+        // The effect's own ticks follow as hits without an effect.
+        m_Hero->m_OnHitted.Add(m_Hero.Get(), [&](const DamModel& hit) {
+            if (hit.m_DamEffect.m_Type == DamEffect::None) return;
+            hits.push_back(hit);
+            lost = before - HeroHP();
+        });
         enemy.ForceDie();
         RunSeconds(1);
-        EXPECT_FLOAT_EQ(before - HeroHP(), each.damage);
+        EXPECT_FLOAT_EQ(lost, each.damage);
         if (each.damage > 0) {
             ASSERT_EQ(hits.size(), 1u);
             EXPECT_EQ(hits[0].m_DamEffect.m_Type, each.effect);
