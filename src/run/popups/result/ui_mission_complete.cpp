@@ -383,6 +383,10 @@ void UIMissionComplete::ReceiveBonusToken() {
 }
 
 void UIMissionComplete::OnClickReceiveReward() {
+    DoReceiveReward();
+}
+
+void UIMissionComplete::DoReceiveReward() {
     if (!canClickReward) return;
     canClickReward = false;
     if (reward && reward->CountItems() >= 1) CountFXManager::ShowFXCountRewards(*listRewardHolder);
@@ -390,7 +394,7 @@ void UIMissionComplete::OnClickReceiveReward() {
     const Shared<BaseRewardResponse> response = m_RewardResponse;
     CheckShowInter(Bind(this, [this, mode, response](bool) {
         RemovePopup();
-        GoHomeAfterRun(mode, response);
+        GoHome(mode, response);
     }));
 }
 
@@ -404,11 +408,11 @@ void UIMissionComplete::CheckShowInter(Action<bool> callback) {
 }
 
 void UIMissionComplete::FinishAction() {
-    GoHomeAfterRun(Mode(), m_RewardResponse);
+    GoHome(Mode(), m_RewardResponse);
     CheckShowInter({});
 }
 
-Task<> GoHomeAfterRun(GameMode mode, Shared<BaseRewardResponse> response) {
+Task<> UIMissionComplete::GoHome(GameMode mode, Shared<BaseRewardResponse> response) {
     const HomeArrival arrival = HomeArrivalFor(mode);
     GameDataManager& run = GameDataManager::getInstance();
     run.StopAllRoutines();

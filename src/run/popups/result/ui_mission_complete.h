@@ -15,6 +15,7 @@ class UiLabel;
 struct BaseRewardResponse;
 struct OfferData;
 struct RoomModel;
+enum class GameMode;
 
 // The screen that closes every run, won or lost. The run has already been paid by the rules when it opens: the screen
 // shows what was granted, offers the gold doubling (free the first time, then for an advert, scaled by the needle)
@@ -43,6 +44,8 @@ public:
     void ClickItemAction(ItemReward& item);
     void FinishAction();
 
+    // Leaves a finished run for the home tab of its mode, after the account level-up when the run brought one.
+    static Task<> GoHome(GameMode mode, Shared<BaseRewardResponse> response);
     // The best-time line's seconds for a story run.
     static float StoryBestTime(int world, float totalMapTime, float timeSurvived);
 
@@ -83,6 +86,7 @@ private:
     void ReceiveBonusToken();
     void OnDoubleGoldAd(bool granted);
     void OnDoubleTokenAd(bool granted);
+    void DoReceiveReward();
     void CheckShowInter(Action<bool> callback);
     bool ShowsBestTime() const;
     bool ShowsGold() const;
@@ -90,8 +94,3 @@ private:
 
     bool m_BossRaid = false;
 };
-
-enum class GameMode;
-
-// Leaves a finished run for the home tab of its mode, after the account level-up when the run brought one.
-Task<> GoHomeAfterRun(GameMode mode, Shared<BaseRewardResponse> response);
