@@ -9,10 +9,12 @@
 namespace {
 
 template <class Skill>
-void Add(Node& skills, PerkType perk) {
+Skill& Add(Node& skills, PerkType perk) {
     Node& node = skills.AddChild(EnumName(perk));
-    node.Add<Skill>().perkName = perk;
+    Skill& skill = node.Add<Skill>();
+    skill.perkName = perk;
     node.SetActive(false);
+    return skill;
 }
 
 }  // namespace
@@ -21,7 +23,8 @@ void AddHeroSkills(Node& skills) {
     Add<CrossbowSkill>(skills, PerkType::Crossbow);
     Add<RepeaterCrossbowSkill>(skills, PerkType::RepeaterCrossbow);
     Add<OldSwordSkill>(skills, PerkType::OldSword);
-    Add<AmethystBladeSkill>(skills, PerkType::AmethystBlade);
+    // The evolved blade strikes with the violet stroke.
+    Add<AmethystBladeSkill>(skills, PerkType::AmethystBlade).m_AnimName = "Evo";
     Add<MagicBallSkill>(skills, PerkType::MagicBall);
     Add<BallOfDestructionSkill>(skills, PerkType::BallOfDestruction);
 }

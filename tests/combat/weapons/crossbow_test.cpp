@@ -91,4 +91,22 @@ TEST_F(CrossbowTest, ADeathStopsTheVolleyAndAStoppedRunSendsEveryBoltBack) {
     EXPECT_EQ(Out(CrossbowSkill::kBoltPath), 0);
 }
 
+TEST_F(CrossbowTest, TheRepeaterTakesTheCrossbowsPlaceAndLoosesItsVolleyTwiceAsFast) {
+    EnemyController& enemy = Enemy({2.5f, 0}, 100000);
+    RunFrames(2);
+    for (int level = 1; level <= 5; ++level) Skills().ApplyActivePerkSkill(Shipped(PerkType::Crossbow));
+    RunSeconds(2);
+    const float before = enemy.m_HP;
+    Skills().ApplyActivePerkSkill(Shipped(PerkType::RepeaterCrossbow));
+    auto& repeater = Weapon<RepeaterCrossbowSkill>(PerkType::RepeaterCrossbow);
+    EXPECT_EQ(Skills().GetWeaponSkill(), &repeater);
+    EXPECT_FALSE(Crossbow().m_Active);
+    const ActivePerkStat& row = repeater.m_CurrentSkillStat;
+    RunSeconds(0.1f * static_cast<float>(row.projectileCount) + 0.15f);
+    EXPECT_NEAR(enemy.m_HP, before - row.projectileCount * row.dmgRatio * 100, 0.01f);
+    EXPECT_EQ(Out(CrossbowSkill::kBoltPath), 0) << "the repeater shoots bolts of its own";
+    m_Run->StopHeroSkill();
+    EXPECT_EQ(Out(RepeaterCrossbowSkill::kBoltPath), 0);
+}
+
 }  // namespace
