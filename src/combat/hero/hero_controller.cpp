@@ -1,8 +1,8 @@
 #include "combat/hero/hero_controller.h"
 
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_revive_fx.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -15,6 +15,8 @@
 #include "foundation/util/scene_utils.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
+#include "run/hud/blood_bar.h"
+#include "run/hud/blood_screen.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -119,7 +121,8 @@ void HeroController::LoadHeroData() {
     m_MoveSpeed = m_HeroDataCurrent->m_MoveSpeed;
     UpdateWeapon();
     GetNode().SetLocalScale(m_HeroData->m_Stat_SizeScale);
-    // TODO(run): the hit-screen overlay takes the maximum HP (SetupHP) once the run's overlays are built.
+    if (m_HeroControlEventHandler && m_HeroControlEventHandler->m_BloodScreen)
+        m_HeroControlEventHandler->m_BloodScreen->SetupHP(m_HeroDataCurrent->m_HP);
     m_OnLoadHeroDataFinish();
     // The half-HP perks hold from the start: a fresh record is at full health.
     m_IsHPUpper50 = GetHeroHPRatio() >= 0.5f;
@@ -191,8 +194,11 @@ void HeroController::StartControl(bool resetState) {
     IS_ACTIVE = m_CanMove = m_CanHitted = m_CanControl = IS_ALIVE = CAN_FOCUS = true;
     m_AutoMove = IS_KNOCKING_BACK = false;
     if (resetState) m_CanAttack = true;
-    // TODO(run): a blood bar takes the team's colour (SetColor) once the run's bars are built.
-    if (!m_BloodBar) CanAttackMark(true);
+    if (m_BloodBar) {
+        m_BloodBar->SetColor(m_PlayTeam);
+    } else {
+        CanAttackMark(true);
+    }
     ShowMovingDirector(false);
     DoIdle(false);
     if (m_SpineHolder) m_SpineHolder->SetActive(true);
@@ -291,8 +297,7 @@ void HeroController::UpdateHP(bool updateSub) {
 }
 
 void HeroController::UpdateHPBar(float value, bool updateSub) {
-    // TODO(run): the blood bar shows the value (SetValue, with its trail when updateSub) once the run's bars are built.
-    (void)updateSub;
+    if (m_BloodBar) m_BloodBar->SetValue(value, updateSub);
     m_OnUpdateHPBar(value);
 }
 

@@ -4,10 +4,10 @@
 #include "app/pools/game_prefab_manager.h"
 #include "combat/damage/dam_fx.h"
 #include "combat/hero/character_alignment_manager.h"
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_revive_fx.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "combat/skills/radiation_skills.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -210,7 +210,7 @@ void HeroController::DoEndImmortal() {
 void HeroController::ResetBloodScreen() {
     if (!m_HeroControlEventHandler || !m_HeroControlEventHandler->m_BloodScreen || !m_HeroDataCurrent) return;
     m_HeroControlEventHandler->m_BloodScreen->UpdateHP(m_HeroDataCurrent->m_HP);
-    // TODO(run): and its opacity is reset (ResetOpacity) once the run's overlays are built.
+    m_HeroControlEventHandler->m_BloodScreen->ResetOpacity();
 }
 
 void HeroController::ApplyHarmfulEffect(const DamEffectModel& effect) {

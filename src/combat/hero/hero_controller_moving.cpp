@@ -1,5 +1,5 @@
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "combat/skills/radiation_skills.h"
 #include "data/catalogue/heroes/hero_model.h"

@@ -20,6 +20,7 @@
 #include "engine/scene/template.h"
 #include "fmt/format.h"
 #include "foundation/world/layers.h"
+#include "run/hud/blood_bar.h"
 #include "run/hud/character_bubble_chat.h"
 
 namespace {
@@ -99,8 +100,10 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     hero.m_SkillsController = skills.Add<HeroSkillController>();
     AddHeroSkills(skills);
 
-    // TODO(run): the bar group carries a blood bar (BloodBar::kWorldTemplate) once the run's bars are built.
     hero.m_UIObject = node.AddChild("UI", {0, look.height + 0.05f});
+    // The hit points under the feet, the reload bar over the head.
+    hero.m_BloodBar = Prefab<BloodBar>::Load(BloodBar::kWorldTemplate).Instantiate({.parent = &*hero.m_UIObject});
+    hero.m_BloodBar->GetNode().SetLocalPosition({0, -look.height - 0.2f});
     // The weapon shows its reload bar once it is set up.
     hero.m_CooldownBar = Prefab<CooldownBar>::Load(CooldownBar::kPath).Instantiate({.parent = &*hero.m_UIObject});
     hero.m_CooldownBar->SetActive(false);

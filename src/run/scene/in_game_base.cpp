@@ -11,8 +11,8 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "app/device/application_manager.h"
 #include "app/pools/game_prefab_manager.h"
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
@@ -40,6 +40,7 @@
 #include "run/drops/item_drop_controller.h"
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
+#include "run/hud/level_progress_bar.h"
 #include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
@@ -95,7 +96,8 @@ void InGameBase::OnCreate() {
     LoadPrefabs();
 
     if (mainGameUI && mainGameUI->m_BossBloodBar) mainGameUI->m_BossBloodBar->SetActive(false);
-    // TODO(run): hide the boss warning and the defence bar, and empty the level progress bar, once they are built.
+    if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->SetValue(0);
+    // TODO(run): hide the boss warning and the defence bar, once they are built.
     RegisterRunEvents();
     HideUIInGame();
     InGameManager::IS_SHOWING_AD = false;
@@ -395,7 +397,14 @@ Routine InGameBase::TimeOutCountdown(int duration) {
     }
 }
 
-// TODO(run): pass these to the level progress bar once the run's bars are built.
-void InGameBase::SetSegmentsProgressBar(const std::vector<SegmentProgress>&) {}
-void InGameBase::SetValueProgressBar(float) {}
-void InGameBase::SetProgressBarStatus(int) {}
+void InGameBase::SetSegmentsProgressBar(const std::vector<SegmentProgress>& segments) {
+    if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->SetSegments(segments);
+}
+
+void InGameBase::SetValueProgressBar(float value) {
+    if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->SetValue(value);
+}
+
+void InGameBase::SetProgressBarStatus(int passed) {
+    if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->SetProgressSegment(passed);
+}

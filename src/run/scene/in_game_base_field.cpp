@@ -330,8 +330,9 @@ float InGameBase::GetBossesHPRatio() const {
     return most > 0 ? current / most : 0;
 }
 
-// TODO(run): show GetBossesHPRatio on the boss bar with its trail, once the run's bars are built.
-void InGameBase::UpdateBossBar() {}
+void InGameBase::UpdateBossBar() {
+    if (mainGameUI && mainGameUI->m_BossBloodBar) mainGameUI->m_BossBloodBar->SetValue(GetBossesHPRatio(), true);
+}
 
 void InGameBase::ShowBossesHPBar() {
     if (!mainGameUI) return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/zombie_target_attack.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/heroes/hero_model.h"

@@ -8,8 +8,8 @@
 #include "analytics/tracking/game_tracking.h"
 #include "app/loading/screen_loading.h"
 #include "app/remote_config/my_firebase.h"
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/worlds/db_world_config.h"
 #include "data/catalogue/worlds/room_model.h"
@@ -43,6 +43,7 @@
 #include "run/camera/my_camera_2d_follow.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/blessing_button.h"
+#include "run/hud/exp_bar.h"
 #include "run/hud/level_progress_bar.h"
 #include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
@@ -465,9 +466,9 @@ void SceneStoryMode::OnLevelUpPopupHidden() {
 void SceneStoryMode::UpdateEXP() {
     if (!mainGameUI) return;
     try {
-        const GameDataManager& run = Run();
+        GameDataManager& run = Run();
         SetLabel(mainGameUI->m_LbLevel, fmt::format("Lv.{}", run.m_Level));
-        // TODO(run): the experience bar shows Run().CalcEXPPercent() (EXPBar::SetValue), once it is built.
+        if (mainGameUI->m_PrgEXP) mainGameUI->m_PrgEXP->SetValue(run.CalcEXPPercent());
     } catch (const std::exception&) {
         // A bar that is not there yet is refreshed at the next gain.
     }

@@ -7,7 +7,7 @@
 //       HeroControl  the steering
 //       MainGameUI   the heads-up display
 
-#include "combat/hero/hero_control_event_handler.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
@@ -26,12 +26,10 @@ void BuildStoryMode(SceneStoryMode& scene) {
     scene.m_MapParent = root.AddChild("Map");
     scene.m_HeroParent = root.AddChild("Heroes");
     scene.m_HeroStartPos = scene.m_HeroParent->AddChild("HeroStart");
-    Node& control = root.AddChild("HeroControl");
-    scene.m_HeroControlEventHandler = control.Add<HeroControlEventHandler>();
-    scene.m_UIHeroControl = control;
-    // TODO(run): the heads-up display always, once its template is built.
-    if (const Prefab<MainGameUI> hud = Prefab<MainGameUI>::Find(MainGameUI::kTemplate))
-        scene.mainGameUI = hud.Instantiate({.parent = &root});
+    scene.m_HeroControlEventHandler =
+        Prefab<HeroControlEventHandler>::Load(HeroControlEventHandler::kTemplate).Instantiate({.parent = &root});
+    scene.m_UIHeroControl = scene.m_HeroControlEventHandler->GetNode();
+    scene.mainGameUI = Prefab<MainGameUI>::Load(MainGameUI::kTemplate).Instantiate({.parent = &root});
 }
 GV_SCENE(SceneConfig::SCENE_STORY_MODE, BuildStoryMode);
 
