@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "analytics/log/progression_log.h"
-#include "combat/hero/hero_control_event_handler.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_revive_fx.h"
+#include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/config/db_tutorial.h"
 #include "data/config/game_player_prefs.h"
