@@ -11,8 +11,8 @@ protected:
 
 TEST_F(CrossbowTest, ShootsTheNearestEnemyInReachAtOnceAndThenOnEachReload) {
     EnemyController& near = Enemy({3, 0.5f}, 100000);
-    EnemyController& far = Enemy({-5, 0}, 100000);
-    EnemyController& outside = Enemy({0, -7.5f}, 100000);
+    EnemyController& far = Enemy({-4.5f, 0}, 100000);
+    EnemyController& outside = Enemy({0, -6}, 100000);
     RunFrames(2);
     Skills().ApplyActivePerkSkill(Shipped(PerkType::Crossbow));
     EXPECT_EQ(Skills().GetWeaponSkill(), &Crossbow());
@@ -59,7 +59,7 @@ TEST_F(CrossbowTest, EachLevelsBoltsDamageAndReloadAreItsRows) {
 }
 
 TEST_F(CrossbowTest, WithNobodyInReachItShootsNothingAndReloadsAndCutsAreHeldAtTheCap) {
-    Enemy({7, 0}, 1000);  // exactly at the reach is not in it
+    Enemy({5.5f, 0}, 1000);  // exactly at the reach is not in it
     RunFrames(2);
     Live().m_Stat_CooldownReduction = 0.9f;
     Live().m_Stat_CooldownReductionPerk = 0.5f;
@@ -72,7 +72,7 @@ TEST_F(CrossbowTest, WithNobodyInReachItShootsNothingAndReloadsAndCutsAreHeldAtT
 }
 
 TEST_F(CrossbowTest, ADeathStopsTheVolleyAndAStoppedRunSendsEveryBoltBack) {
-    EnemyController& enemy = Enemy({6, 0}, 100000);
+    EnemyController& enemy = Enemy({5, 0}, 100000);
     RunFrames(2);
     const Shared<PerkModel> volley = AtLevel(PerkType::Crossbow, 5);
     Skills().ApplyActivePerkSkill(volley);
