@@ -11,10 +11,10 @@ namespace {
 // Holds the volleys under way; it lives on the run's bullet layer, so they end with the scene.
 class BulletSplitRunner : public Component {
 public:
-    Routine Run(BulletSplit split);
+    Routine DoSpawnBullet2(BulletSplit split);
 };
 
-Routine BulletSplitRunner::Run(BulletSplit split) {
+Routine BulletSplitRunner::DoSpawnBullet2(BulletSplit split) {
     const EnemyGunModel& gun = *split.gun;
     const int count = gun.m_BulletsPerShot;
     const FirePattern pattern = FirePattern::Of(std::atan2(split.backward.y, split.backward.x), count,
@@ -34,7 +34,7 @@ void BulletSplit::Start(BulletSplit split) {
     if (!split.bullet || !split.gun || !split.owner) return;
     if (split.damage <= 0) split.damage = split.owner->m_DMGShoot;
     BulletSplitRunner& runner = InGameManager::GetEnemyBulletParent().GetOrAdd<BulletSplitRunner>();
-    runner.StartRoutine(runner.Run(std::move(split)));
+    runner.StartRoutine(runner.DoSpawnBullet2(std::move(split)));
 }
 
 void BulletSplit::Fly(Vec2 start, Vec2 direction) const {

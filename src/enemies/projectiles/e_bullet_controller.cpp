@@ -75,6 +75,7 @@ void E_BulletController::ResetData() {
     m_HasLifeTime = false;
     ExistTimeCount = timeCount = 0;
     m_ReflectCount = 0;
+    m_HomingDelay = 0;
     GetNode().SetLocalRotation(0);
     if (m_Rigibody) {
         m_Rigibody->SetType(BodyType::Dynamic);
@@ -127,9 +128,10 @@ void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target, bool
     DoStartMove();
 }
 
-void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target, float /*homingDelay*/, bool /*separate*/) {
+void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target, float homingDelay, bool /*separate*/) {
     ResetData();
     SetDirection(direction);
+    m_HomingDelay = homingDelay;
     if (m_BulletData.m_FireType == FireType::SpreadShoot && m_BulletData.m_Homing) m_TargetMove = target;
     if (m_Rigibody) m_Rigibody->SetVelocity({0, 0});
     DoStartMove();
@@ -329,4 +331,21 @@ void E_BulletController::UpdateStraight(float step) {
             std::max(MinSpeed, GetBulletSpeed() + 0.5f * m_BulletData.m_BulletAccelerate * timeCount * timeCount);
         body.SetVelocity(GetNode().Right() * speed);
     }
+}
+
+void E_BulletController::CheckToActivateHoming() {
+    if (!m_BulletData.m_Homing || m_Homing || !m_TargetMove) return;
+    if (m_HomingDelay > 0 ? timeCount >= m_HomingDelay : SqrDistance(m_TargetMove->Position(), Position()) < 16)
+        m_Homing = true;
+}
+
+void E_BulletController::TweenerUpdate() {
+    if (!m_Rigibody) return;
+    m_Rigibody->SetVelocity({0, 0});
+    CheckToActivateHoming();
+    if (!m_Homing || !m_TargetMove) GetNode().Rotate(m_BulletData.m_AngleVelocity * 0.017453292f);
+    const float speed = std::max(MinSpeed, m_BulletData.m_BulletAccelerate * timeCount + GetBulletSpeed());
+    const Vec2 step = GetNode().Right() * (speed * Time::FixedDelta());
+    SetPosition(Position() + step);
+    m_MoveDirect = step;
 }

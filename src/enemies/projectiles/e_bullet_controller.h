@@ -67,6 +67,17 @@ public:
     void SetFrameWait(int frames);
     void AimAfterDelay() { m_Homing = m_BulletData.m_Homing; }
     void AimAfterSeperate() { m_Homing = m_BulletData.m_Homing; }
+    // For templates that move the bullet by hand rather than by its body's velocity, one physics step at a time.
+    void TweenerUpdate();
+    void CheckToActivateHoming();
+    void CallIdle() {
+        Invoke("ForceIdle", 0.05f, [this] { ForceIdle(); });
+    }
+    void ForceIdle() {
+        if (m_BulletSprite) m_BulletSprite->SetActive(true);
+    }
+    void SetDelayBeforeFly(float seconds) { m_DelayBeforeFly = seconds; }
+    void UpdateLaser() {}
 
     void OnCreate() override;
     void FixedUpdate() override;
@@ -130,6 +141,8 @@ public:
     Prefab<E_BulletController> m_Bullet2Pre;
     Ref<Node> m_ParentEnemy;
     Vec2 throwVelocity{0, 0};
+    float m_HomingDelay = 0;     // seconds before a hand-moved bullet starts homing; 0 waits until it is near
+    float m_DelayBeforeFly = 0;  // kept for templates
     bool completeReflect = false;
     std::function<void(E_BulletController&)> OnEndBullet;
 
