@@ -17,6 +17,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/string_utils.h"
 #include "run/core/in_game_manager.h"
+#include "run/modes/story/mission_story_mode_controller.h"
 #include "run/popups/popup_setting_in_game.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -117,7 +118,7 @@ void PopupSettingInGame::OnLinkResult(const SignIn::LoginFirebaseResult& result,
 void PopupSettingInGame::StopRunForReload() {
     InGameManager::IS_ON_GAME = false;
     if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase()) {
-        // TODO(run): the mission controller's StopMission, once it plays the rounds.
+        if (scene->m_MissionController) scene->m_MissionController->StopMission();
         scene->StopAllRoutines();
     }
     GameDataManager::getInstance().ClearAllPopupOrder();

@@ -28,6 +28,7 @@
 #include "run/core/in_game_manager.h"
 #include "run/modes/daily_modes/daily_event_utils.h"
 #include "run/modes/daily_modes/daily_mode_utils.h"
+#include "run/modes/story/mission_story_mode_controller.h"
 #include "run/popups/home_arrival.h"
 #include "run/popups/perks/perk_image.h"
 #include "run/scene/in_game_base.h"
@@ -63,7 +64,7 @@ void StopRunScene(InGameBase& scene) {
     scene.TrackMatchEnd(2);
     scene.StopAllRoutines();
     if (scene.m_Hero) scene.m_Hero->StopControl();
-    // TODO(run): the mission controller's StopMission, once it plays the rounds.
+    if (scene.m_MissionController) scene.m_MissionController->StopMission();
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "run/core/in_game_manager.h"
 #include "run/hud/count_fx_manager.h"
 #include "run/popups/home_arrival.h"
+#include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
 #include "run/popups/perks/popup_perk_start.h"
@@ -84,7 +85,7 @@ void ForceHideRunPopups() {
     PopupPerkLevelUp::ForceHide();
     PopupPerkStart::ForceHide();
     PopupPerkInstant::ForceHide();
-    // TODO(run): and PopupLuckyWheel::ForceHide, once the wheel exists.
+    PopupLuckyWheel::ForceHide();
 }
 
 }  // namespace
