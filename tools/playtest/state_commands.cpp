@@ -1,20 +1,78 @@
+#include <cmath>
+#include <cstdint>
+
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
 #include "data/save/account.h"
+#include "data/save/db_game_data.h"
 #include "data/save/db_player.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/ordered_map.h"
 #include "engine/scene/scenes.h"
 #include "playtest/command.h"
+#include "run/core/in_game_manager.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
 using GameState = OrderedMap<std::string, Json>;
+
+// Folds a value, kept to a thousandth so that the last bits of a float never decide, into an FNV-1a hash.
+void Mix(uint64_t& hash, double value) {
+    const auto kept = static_cast<int64_t>(std::llround(value * 1000));
+    for (int byte = 0; byte < 8; ++byte) {
+        hash ^= static_cast<uint64_t>(kept >> (byte * 8)) & 0xff;
+        hash *= 1099511628211ull;
+    }
+}
+
+// The figures of the run in play: its clock, level, the hero's hit points, kills, the living enemies, and a hash of
+// where everything stands, which a seeded run repeats exactly.
+void ReadRun(GameState& state) {
+    if (!InGameManager::HasInstance()) return;
+    InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    if (!run) return;
+    const GameDataManager& data = GameDataManager::getInstance();
+    uint64_t hash = 14695981039346656037ull;
+    state["run_time"] = std::round(run->GetTimer() * 100) / 100;
+    state["run_level"] = data.m_Level;
+    state["kills"] = data.m_KilledEnemiesTotal;
+    if (const Ref<HeroController> hero = run->m_Hero; hero && hero->m_HeroDataCurrent) {
+        state["hp"] = std::round(hero->m_HeroDataCurrent->m_HP * 100) / 100;
+        Mix(hash, hero->Position().x);
+        Mix(hash, hero->Position().y);
+        Mix(hash, hero->m_HeroDataCurrent->m_HP);
+    }
+    int enemies = 0;
+    for (const Ref<EnemyController>& enemy : run->m_ListEnemies) {
+        if (!enemy || !enemy->IS_ALIVE || !enemy->IsActive()) continue;
+        ++enemies;
+        Mix(hash, enemy->Position().x);
+        Mix(hash, enemy->Position().y);
+        Mix(hash, enemy->m_HP);
+    }
+    Mix(hash, data.m_KilledEnemiesTotal);
+    state["enemies"] = enemies;
+    state["hash"] = fmt::format("{:016x}", hash);
+}
 
 GameState ReadState() {
     GameState state;
     state["scene"] = Scenes::Current();
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
     state["player"] = player ? player->uid : "";
-    // TODO(run): the player's balances, and the figures of a run.
+    if (const Shared<DBGameData> game = player ? DBHelper::GetGameData() : nullptr) {
+        state["gold"] = game->gold;
+        state["ruby"] = game->ruby;
+        state["stamina"] = game->stamina ? game->stamina->value : 0;
+        state["level"] = game->level;
+        state["best_world"] = UserData::GetBestWorld();
+    }
+    ReadRun(state);
     return state;
 }
 
