@@ -57,7 +57,7 @@ TEST_F(GamePrefabManagerTest, EffectsAndTrapsAreReadOnceAndPooled) {
     EXPECT_EQ(m_Manager.listPrefabSpecialEffect.count("FX_Fire"), 1u);
     EXPECT_TRUE(Pool::Exists(*fire.Source()));
     EXPECT_FALSE(m_Manager.GetPrefabDamFX(DamEffect::None));
-    EXPECT_FALSE(m_Manager.GetAlignmentDmgIcon(GamePrefabManager::AlignmentStatus::None));
+    EXPECT_FALSE(m_Manager.GetAlignmentDmgIcon(AlignmentStatus::None));
     EXPECT_TRUE(m_Manager.listCharacterBuffIcon.empty());
 
     m_Manager.LoadPrefabs();

@@ -53,9 +53,6 @@ constexpr std::pair<Prefab<> GamePrefabManager::*, const char*> kTraps[] = {
     {&GamePrefabManager::m_ThornvineEffect, "ThornvineTrapEffect"},
 };
 
-constexpr const char* kAlignmentNames[] = {
-    "", "LockWeapon", "LockMovement", "ReverseMovement", "ScarecrowTrapPoison", "IceSlow", "Burn"};
-
 void Register(const Prefab<>& prefab, const PoolOptions& options) {
     if (prefab) prefab.CreatePool(options);
 }
@@ -191,8 +188,7 @@ Prefab<> GamePrefabManager::GetPrefabDamFX(DamEffect effect) {
 
 Prefab<> GamePrefabManager::GetAlignmentDmgIcon(AlignmentStatus status) {
     if (status == AlignmentStatus::None) return {};
-    // TODO(combat): the six status icons.
-    const std::string key = fmt::format("StatusAlignment_{}", kAlignmentNames[static_cast<int>(status)]);
+    const std::string key = fmt::format("StatusAlignment_{}", status);
     return Cached(listCharacterBuffIcon, key, "Prefabs/Gameplay/StatusAlignmentIcon/" + key, kStatusIconPool);
 }
 

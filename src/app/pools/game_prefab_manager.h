@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "combat/hero/alignment_status.h"
 #include "engine/scene/prefab.h"
 #include "foundation/singletons/singleton_object.h"
 
@@ -16,8 +17,6 @@ enum class EnemyNameCode;
 // end.
 class GamePrefabManager : public SingletonObject<GamePrefabManager> {
 public:
-    // The status marks shown over a hit unit. 0 is none.
-    enum class AlignmentStatus { None, LockWeapon, LockMovement, ReverseMovement, ScarecrowTrapPoison, IceSlow, Burn };
     using Table = std::map<std::string, Prefab<>, std::less<>>;
 
     static GamePrefabManager& getInstance() { return SingletonObject::getInstance("GamePrefabManager"); }

@@ -70,7 +70,10 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     node.Add<CircleCollider>(look.height * 0.22f, Collider::Solid, Vec2{0, look.height * 0.15f});
     hero.m_RigidBody = body;
     hero.m_ZombieTargetAttack = node.Add<ZombieTargetAttack>();
-    hero.m_CharacterAlignmentManager = node.Add<CharacterAlignmentManager>();
+    CharacterAlignmentManager& statuses = node.Add<CharacterAlignmentManager>();
+    statuses.m_Owner = hero;
+    statuses.iconParent = node.AddChild("StatusIcons", {0, look.height + 0.45f});
+    hero.m_CharacterAlignmentManager = statuses;
 
     Node& hitBox = node.AddChild("HitBox");
     hitBox.SetLayer(Layers::HeroHitBox);

@@ -1,4 +1,5 @@
 #include "run/scene/in_game_base.h"
+
 #include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
@@ -12,6 +13,7 @@
 #include "app/device/application_manager.h"
 #include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/player_hero_alignment.h"
 #include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -88,6 +90,7 @@ void InGameBase::OnCreate() {
     InGameManager::IS_ON_GAME = false;
     if (const Shared<RoomModel> mission = run.GetCurMission()) m_CurMission = mission->Clone();
     InGameManager::getInstance().m_CurrentGameBase = *this;
+    PlayerHeroAlignment::getInstance().GetNode().SetActive(true);
     InGameManager::ResumeGame(0);
 
     AdMediationMgr::CheckReloadRewardVideo(false);
@@ -154,6 +157,7 @@ void InGameBase::OnStart() {
 void InGameBase::OnDestroy() {
     try {
         GamePrefabManager::getInstance().ClearAllPrefabs();
+        if (InstanceOf<PlayerHeroAlignment>()) InstanceOf<PlayerHeroAlignment>()->GetNode().SetActive(false);
         UnregisterRunEvents();
         PopupPerkLevelUp::ForceHide();
         PopupPerkStart::ForceHide();

@@ -1,0 +1,17 @@
+#include "combat/hero/player_hero_alignment.h"
+
+#include "combat/hero/hero_controller.h"
+#include "run/core/in_game_manager.h"
+#include "run/state/game_data_manager.h"
+
+void PlayerHeroAlignment::Inflict(AlignmentStatus status, float time) {
+    if (!InGameManager::HasInstance()) return;
+    InGameManager& run = InGameManager::getInstance();
+    if (GameDataManager::getInstance().m_GameMode == GameMode::Endless) {
+        for (const Ref<HeroController>& hero : run.m_ListHeroParty) {
+            if (hero) hero->AddBuff(status, time);
+        }
+    } else if (run.m_Hero) {
+        run.m_Hero->AddBuff(status, time);
+    }
+}
