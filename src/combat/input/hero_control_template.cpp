@@ -3,6 +3,7 @@
 // hurt. It lies under the heads-up display, whose buttons stay above it.
 
 #include "combat/input/hero_control_event_handler.h"
+#include "combat/input/hero_team_controller.h"
 #include "combat/skills/hero_unique_skill_btn.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/template.h"
@@ -18,8 +19,11 @@ void BuildHeroControl(HeroControlEventHandler& handler) {
     Hud(handler, {.order = -10}, Joystick("FixedJoystick", UiJoystick::Kind::Fixed).Into(handler.m_FixedJoystick),
         Joystick("FloatingJoystick", UiJoystick::Kind::Floating).Into(handler.m_FloatingJoytick),
         Joystick("DynamicJoystick", UiJoystick::Kind::Dynamic).Into(handler.m_DynamicJoystick),
-        Instance(HeroUniqueSkillBtn::kPath).At(Anchor::BottomRight, {-40, 150}).Into(handler.m_HeroUniqueSkillBtn));
+        Instance(HeroUniqueSkillBtn::kPath).At(Anchor::BottomRight, {-40, 150}).Into(handler.m_HeroUniqueSkillBtn),
+        Instance(HeroTeamController::kTemplate).At(Anchor::Left, {16, 80}).Into(handler.heroTeamController));
     handler.m_HeroUniqueSkillBtn->SetActive(false);
+    // Shown once a party is brought into the run.
+    handler.heroTeamController->SetActive(false);
     handler.m_BloodScreen =
         Prefab<BloodScreen>::Load(BloodScreen::kTemplate).Instantiate({.parent = &handler.GetNode()});
 }
