@@ -3,6 +3,7 @@
 #include "combat/skills/hero_skill_controller.h"
 #include "combat/skills/radiation_skills.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/hazards/e_fence.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/core/random.h"
@@ -17,9 +18,9 @@ constexpr float kRegenWhileMovingEvery = 3;
 
 // Who the hero's skills may pick.
 bool IsTargetable(const EnemyController* enemy) {
-    // TODO(enemies): leave out fences once the fence unit exists.
-    return enemy && enemy->m_CurrentState != ZombieState::Die && enemy->IS_ALIVE && enemy->CAN_GET_DAM &&
-           enemy->CAN_FOCUS && enemy->GetNode().IsActive();
+    // Fences are no target: they cannot be hurt.
+    return enemy && !dynamic_cast<const E_Fence*>(enemy) && enemy->m_CurrentState != ZombieState::Die &&
+           enemy->IS_ALIVE && enemy->CAN_GET_DAM && enemy->CAN_FOCUS && enemy->GetNode().IsActive();
 }
 
 }  // namespace

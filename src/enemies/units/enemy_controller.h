@@ -233,6 +233,8 @@ protected:
     virtual bool CheckCanMove();
     // Runs while the hero lives and the enemy is awake, alive and not paused.
     bool CanThink() const;
+    // A hit's damage against this enemy: its rank's bonus, then the bonus for the health it has left.
+    float IntakeDamage(const DamModel& damData) const;
     void SetColliders(bool enabled);
     void ShowVisuals(bool show);
     void StopDeathRoutines();

@@ -39,6 +39,14 @@ float RankBonus(const DamModel& hit, EnemyRank rank) {
 
 }  // namespace
 
+float EnemyController::IntakeDamage(const DamModel& damData) const {
+    const ZombieModel& data = *m_ZombieData;
+    float dmg = damData.m_Dam;
+    if (const float bonus = RankBonus(damData, data.m_EnemyRank); bonus > 0) dmg *= bonus;
+    if (damData.m_DmgOnHP > 0 && data.m_HP > 0) dmg *= 1 + damData.m_DmgOnHP * std::max(0.0f, m_HP / data.m_HP);
+    return dmg;
+}
+
 bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDisappear) {
     if ((IsDying() || !IS_ALIVE) && !IsBoss()) return false;
     if (!m_DamHistory.ReceiveDam(damData.m_InstanceID) || !CAN_GET_DAM) return false;
@@ -49,10 +57,7 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
         return true;
     }
 
-    const ZombieModel& data = *m_ZombieData;
-    float dmg = damData.m_Dam;
-    if (const float bonus = RankBonus(damData, data.m_EnemyRank); bonus > 0) dmg *= bonus;
-    if (damData.m_DmgOnHP > 0 && data.m_HP > 0) dmg *= 1 + damData.m_DmgOnHP * std::max(0.0f, m_HP / data.m_HP);
+    const float dmg = IntakeDamage(damData);
 
     if (m_HPShield && m_HPShield->IS_ACTIVE) {
         m_HPShield->Damage(dmg);

@@ -74,8 +74,8 @@ void BuildEnemy(Node& root, const DBEnemyLook& row, const EnemyClasses::Entry& t
     ZombieModel& own = *enemy.m_ZombieData;
     if (const auto mob = ParseEnum<EnemyNameCode>(row.name_code)) {
         own.m_EnemyNameCode = *mob;
-    } else {
-        own.m_BossNameCode = ParseEnum<BossNameCode>(row.name_code).value_or(BossNameCode::None);
+    } else if (const auto boss = ParseEnum<BossNameCode>(row.name_code)) {
+        own.m_BossNameCode = *boss;
         own.m_EnemyRank = EnemyRank::Boss;
     }
     own.m_EnemyMoveType = EnemyMoveType::Chase;
@@ -140,7 +140,8 @@ void BuildEnemy(Node& root, const DBEnemyLook& row, const EnemyClasses::Entry& t
 }
 
 std::string TemplatePath(const DBEnemyLook& row) {
-    const bool boss = !ParseEnum<EnemyNameCode>(row.name_code);
+    if (!row.path.empty()) return row.path;
+    const bool boss = ParseEnum<BossNameCode>(row.name_code).has_value();
     return fmt::format("Prefabs/GamePlay/Characters/{}/{}", boss ? "Boss" : "Enemy", row.name_code);
 }
 

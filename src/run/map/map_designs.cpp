@@ -10,6 +10,8 @@
 //       WallLeft, WallRight, WallTop, WallBottom          solid, on the Ground layer
 //       CamWallLeft, CamWallRight, CamWallTop, CamWallBottom   where the camera stops
 //       BossFence     the boss arena, on the maps that are no walled square
+#include <cmath>
+
 #include "data/catalogue/packaged_rows.h"
 #include "data/catalogue/worlds/db_map_design.h"
 #include "enemies/waves/boss/boss_fence.h"
@@ -31,6 +33,7 @@ constexpr int kOutsideOrder = -1100;
 constexpr int kGroundOrder = -1000;
 constexpr int kBorderOrder = -950;
 constexpr float kWallThickness = 1;
+constexpr float kFencePostSpacing = 0.9f;
 // How far the ground beyond the walls reaches: past the widest view the camera may take.
 constexpr float kOutsideReach = 24;
 
@@ -161,6 +164,13 @@ void BuildDesign(MapControllerGenerate& map, const DBMapDesign& row, const Prefa
         fence.m_CircularRadius = row.fence_radius;
         fence.m_HalfWidth = row.fence_half.x;
         fence.m_HalfHeight = row.fence_half.y;
+        // Posts close enough that the hero cannot slip between them; a rectangle is only the rows across the
+        // map's walls.
+        fence.m_CircularNum =
+            static_cast<int>(std::ceil(2 * kPi * static_cast<float>(row.fence_radius) / kFencePostSpacing));
+        fence.m_HorizontalNum = static_cast<int>(std::ceil(2 * row.fence_half.x / kFencePostSpacing)) + 1;
+        fence.m_VerticalNum = 2;
+        fence.m_FenceContainer = map.GetNode().AddChild("BossFencePosts");
         map.m_BossFence = fence;
     }
 }

@@ -1,6 +1,7 @@
 #include "run/map/map_part.h"
 
 #include "combat/hero/hero_controller.h"
+#include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
 #include "engine/core/random.h"
@@ -109,6 +110,7 @@ EnemyController* MapPart::DoSpawnLootBoxes(Vec2 position, int id) {
     box->SetSpawnPosition(position);
     box->ResetData();
     box->m_GroupID = GetNode().InstanceId();
+    if (E_LootBox* lootBox = dynamic_cast<E_LootBox*>(box.Get())) lootBox->m_MapBoxID = id;
     // Shots must still reach it, so it stays in play and is only held still.
     if (box->m_RigidBody) box->m_RigidBody->SetConstraints(Constraints::FreezeAll);
     box->DoAppear(0);

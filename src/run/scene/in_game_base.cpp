@@ -23,6 +23,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/offers/offer_trial.h"
 #include "data/save/game_data.h"
+#include "enemies/hazards/e_fence.h"
+#include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
 #include "engine/core/random.h"
@@ -358,13 +360,11 @@ void InGameBase::OnEnemyDie(const Message& message) {
 
 void InGameBase::OnBoxDestroyed(EnemyController& enemy) {
     std::erase(m_ListEnemies, Ref<EnemyController>(enemy));
-    // TODO(enemies): hand over the loot box itself once it has its own class.
-    OnBoxDestroyed(static_cast<E_LootBox*>(nullptr));
+    if (E_LootBox* box = dynamic_cast<E_LootBox*>(&enemy)) OnBoxDestroyed(box);
 }
 
-void InGameBase::OnFenceRemoved(EnemyController&) {
-    // TODO(enemies): hand over the fence itself once it has its own class.
-    OnFenceRemoved(static_cast<E_Fence*>(nullptr));
+void InGameBase::OnFenceRemoved(EnemyController& enemy) {
+    if (E_Fence* fence = dynamic_cast<E_Fence*>(&enemy)) OnFenceRemoved(fence);
 }
 
 void InGameBase::ToFightBossMode() {

@@ -6,6 +6,7 @@
 #include "data/levels/enemy_zone_model.h"
 #include "data/save/user_data.h"
 #include "enemies/units/enemy_controller.h"
+#include "enemies/units/enemy_placement.h"
 #include "enemies/waves/enemy_round_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
@@ -16,6 +17,7 @@
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/map/map_controller_generate.h"
+#include "run/map/map_part.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/modes/story/scene_campaign.h"
 #include "run/modes/story/scene_level_design.h"
@@ -303,6 +305,33 @@ TEST_F(StorySceneTest, ARemovedFenceLeavesAGemExceptInTheLastRound) {
     mission.currentRound = mission.RoundCount() - 1;
     scene.DropFenceGem({4, 4});
     EXPECT_EQ(scene.m_ListItemDrops.size(), 1u);
+}
+
+TEST_F(StorySceneTest, ABrokenBoxDropsItsContentAndARemovedPostItsGem) {
+    SceneStoryMode& scene = OpenWorld(1);
+    Run().m_ListBoxItemChance = {{.rate = 100, .rewards = {BoxItem::Gold}}};
+    MapPart& field = *scene.m_MissionController->m_MapController->m_InitialMapPart;
+    EnemyController* box = field.DoSpawnLootBoxes({2, 1}, 0);
+    ASSERT_TRUE(box);
+    RunFrames(1);
+    scene.m_ListItemDrops.clear();
+    DamModel hit;
+    hit.m_Dam = 1;
+    hit.m_InstanceID = 7;
+    ASSERT_TRUE(box->DoHitted(hit));
+    ASSERT_EQ(scene.m_ListItemDrops.size(), 1u);
+    EXPECT_EQ(scene.m_ListItemDrops[0]->m_RewardData.type, RewardType::gold);
+    EXPECT_LT(Length(scene.m_ListItemDrops[0]->Position() - Vec2{2, 1}), 1.5f);
+
+    scene.m_ListItemDrops.clear();
+    scene.m_MissionController->currentRound = 0;
+    const Ref<EnemyController> post =
+        PlaceEnemy(Prefab<>::Load("Prefabs/GamePlay/Characters/Enemy/ThornFence"), {-3, 2}, {});
+    ASSERT_TRUE(post);
+    RunFrames(1);
+    post->DoDie(1000, DamType::Bullet, true);
+    ASSERT_EQ(scene.m_ListItemDrops.size(), 1u);
+    EXPECT_EQ(scene.m_ListItemDrops[0]->m_RewardData.type, RewardType::exp);
 }
 
 TEST_F(StorySceneTest, InAGoldRushMarkedEnemiesDropGoldAndTheLastBossCollectsItAll) {

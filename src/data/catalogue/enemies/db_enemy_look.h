@@ -10,7 +10,7 @@
 // Each row becomes the kind's template, named after the kind; what it is worth in a fight is its DBEnemy row.
 struct DBEnemyLook {
     int id = 0;
-    std::string name_code;                // an EnemyNameCode name, or a BossNameCode name for a boss
+    std::string name_code;                // an EnemyNameCode name, a BossNameCode name for a boss, or a map object's
     std::string enemy_class = "E_Mover";  // a class registered in EnemyClasses
     std::string rig;                      // a figure, "Enemies/act1_orc1"; or else
     std::string frames;                   // whole pictures: "Enemies/act1_slime1" for its _Normal and _Die drawings
@@ -25,9 +25,10 @@ struct DBEnemyLook {
     Vec2 hit_box{0.7f, 0.9f};  // what the hero's shots and slashes test
     float contact = 0.34f;     // the reach of its touch; 0 for an enemy that does not hurt by touch
     std::string gun;           // the weapon of the template's own record, a DBEnemyWeapon name code
+    std::string path;          // the template's name, when the map asks for it by another than the kind's
 
     GV_FIELDS(id, name_code, JsonKey(enemy_class, "class"), rig, frames, skin, skins, scale, center, radius, mass,
-              shadow, flies, hit_box, contact, gun);
+              shadow, flies, hit_box, contact, gun, path);
 
     std::string getId() const { return name_code; }
 };

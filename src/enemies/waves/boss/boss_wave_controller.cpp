@@ -1,16 +1,26 @@
 #include "enemies/waves/boss/boss_wave_controller.h"
 
 #include "analytics/run/run_analytics.h"
+#include "combat/hero/hero_controller.h"
+#include "enemies/waves/boss/boss_fence.h"
+#include "enemies/waves/enemy_round_controller.h"
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
+#include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 bool BossWaveController::IsSkipped() const {
     return IS_SKIP_BOSS || GameDataManager::getInstance().m_GameplayType == PlayType::Defense;
+}
+
+BossFence* BossWaveController::ArenaFence() const {
+    MapControllerGenerate* map = m_CurZone ? m_CurZone->m_MapController.Get() : nullptr;
+    if (!map || map->m_MapExpandType == MapExpandType::Square) return nullptr;
+    return map->m_BossFence.Get();
 }
 
 void BossWaveController::ScheduleWave() {
@@ -47,7 +57,11 @@ void BossWaveController::StartWave() {
     }
     StartSubwaves();
     if (scene) scene->ToFightBossMode();
-    // TODO(enemies): on maps that are not walled all round, the arena fence placed over the hero and raised.
+    if (BossFence* fence = ArenaFence()) {
+        const Vec2 hero =
+            InGameManager::getInstance().m_Hero ? InGameManager::getInstance().m_Hero->Position() : Vec2{};
+        fence->RaiseForFight(hero, m_CurZone->minPos.x, m_CurZone->maxPos.x, m_CurZone->m_MapController->m_LimitX);
+    }
     BeginSpawn();
     if (scene) {
         scene->ShowBossesHPBar();
@@ -63,7 +77,7 @@ void BossWaveController::FinishWave() {
             scene->ClearEnemyBullets();
             scene->ForceDisableAllPoison();
         }
-        // TODO(enemies): the fence gives its experience and comes down.
+        if (BossFence* fence = ArenaFence()) fence->TearDown();
         GameDataManager& run = GameDataManager::getInstance();
         run.m_TimeBossFought.push_back(Time::Now() - run.m_TimeBossAppear);
     }

@@ -4,6 +4,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/rewards/drop_item_data.h"
+#include "enemies/hazards/e_fence.h"
+#include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "events/season/season_event_utils.h"
@@ -215,11 +217,13 @@ void SceneStoryMode::RestoreSavedDrops() {
     }
 }
 
-// TODO(enemies): DropBoxContent at the box's position, once the base hands the loot box over.
-void SceneStoryMode::OnBoxDestroyed(E_LootBox* /*lootBox*/) {}
+void SceneStoryMode::OnBoxDestroyed(E_LootBox* lootBox) {
+    if (lootBox) DropBoxContent(lootBox->Position());
+}
 
-// TODO(enemies): DropFenceGem at the fence's position, once the base hands the fence over.
-void SceneStoryMode::OnFenceRemoved(E_Fence* /*fence*/) {}
+void SceneStoryMode::OnFenceRemoved(E_Fence* fence) {
+    if (fence) DropFenceGem(fence->Position());
+}
 
 void SceneStoryMode::DropBoxContent(Vec2 position) {
     GameDataManager& run = Run();

@@ -1,0 +1,55 @@
+#include "enemies/hazards/e_loot_box.h"
+
+#include "combat/hero/hero_controller.h"
+#include "enemies/units/character_animation_controller.h"
+#include "enemies/units/enemy_classes.h"
+#include "enemies/units/enemy_observer_center.h"
+#include "engine/physics/body.h"
+#include "foundation/effects/flashing_effect.h"
+#include "foundation/events/notification_key.h"
+#include "run/state/game_data_manager.h"
+
+GV_ENEMY_CLASS(E_LootBox);
+
+// No shield, blood, knockback, instant kill or side effect: the box only breaks.
+bool E_LootBox::DoHitted(DamModel damData, Callback onDeath, Callback onDisappear) {
+    if ((IsDying() || !IS_ALIVE) && !IsBoss()) return false;
+    if (!m_DamHistory.ReceiveDam(damData.m_InstanceID) || !CAN_GET_DAM) return false;
+    if (m_Hero && !m_Hero->IS_ALIVE) return false;
+
+    const float dmg = IntakeDamage(damData);
+    m_HP -= dmg;
+    GameDataManager::getInstance().m_DmgCaused += dmg;
+    UpdateGetDamEffect(dmg, damData.m_IsCrit);
+    if (m_FlashingEffect) m_FlashingEffect->Flash();
+
+    if (m_HP <= 0) {
+        // The caller's death callback runs inside this hit.
+        if (onDeath) m_OnDie.Add(this, std::move(onDeath));
+        if (onDisappear) m_OnDisappear.Add(this, std::move(onDisappear));
+        DoDie(damData.m_Dam, damData.m_DamType, true);
+    }
+    m_OnHitted(*this);
+    m_OnHPUpdated(*this);
+    DoSleepEnd();
+    return true;
+}
+
+// No enemy-died notice, split, blast or shock wave.
+void E_LootBox::DoDie(float, DamType, bool animDie) {
+    const bool needAnim = IsBoss();
+    if (!Break()) return;
+    EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnBoxDestroyed, *this);
+    if (animDie && m_CharacterAnimation) {
+        m_CharacterAnimation->PlayAnim("Die");
+    } else {
+        if (m_AnimationHolder) m_AnimationHolder->SetActive(false);
+        Invoke("DoDisappear", m_TimeWaitDisappear, [this] { DoDisappear(); });
+    }
+    if (!needAnim) {
+        if (m_RigidBody) m_RigidBody->SetSimulated(false);
+        HideShadow();
+    }
+    ClearCallback(false);
+    DoSleepEnd();
+}
