@@ -5,11 +5,12 @@ namespace {
 
 class BossLineupTest : public WavesTest {
 protected:
-    // Where the members of the boss line stand once they are placed, left to right.
-    static std::vector<float> LineUp(const EnemyRoundController& round) {
+    // Where the members of the boss line stand once they are placed, left to right, on the arena's middle line (they
+    // may have taken a step towards the hero by then).
+    static std::vector<float> LineUp(const EnemyRoundController& round, float middle = 0) {
         std::vector<float> xs;
         for (const Ref<EnemyController>& enemy : MembersOf(*round.m_BossWave->m_ListSubwave.at(0))) {
-            EXPECT_NEAR(enemy->Position().y, 0, 0.05f);
+            EXPECT_NEAR(enemy->Position().y, middle, 0.25f);
             xs.push_back(std::round(enemy->Position().x * 100) / 100);
         }
         std::ranges::sort(xs);
@@ -39,8 +40,8 @@ TEST_F(BossLineupTest, BossesStandInARowAcrossTheArena) {
         map.m_BossFence = fence;
         EnemyRoundController& round = MakeRound(Zone("  boss 0.5: act1_orc3, act1_orc1\n"), &map);
         round.ActiveRound();
-        ASSERT_TRUE(RunUntil([&] { return LineUp(round).size() == 2; }, 2));
-        EXPECT_THAT(LineUp(round), testing::ElementsAre(-2.33f, 2.33f));
+        ASSERT_TRUE(RunUntil([&] { return MembersOf(*round.m_BossWave->m_ListSubwave.at(0)).size() == 2; }, 2));
+        EXPECT_THAT(LineUp(round, fence.m_CenterPos.y), testing::ElementsAre(-2.33f, 2.33f));
     }
 }
 

@@ -117,8 +117,8 @@ void MissionStoryModeController::InitRoom() {
         map.m_BoxSpawnDistanceMinScale = m_RoomModel->m_BoxSpawnDistanceMinScale;
         map.m_BoxSpawnDistanceMaxScale = m_RoomModel->m_BoxSpawnDistanceMaxScale;
         if (map.m_BossFence) {
-            map.m_BossFence->m_CenterPos = map.m_BossFence->GetNode().Position();
-            map.m_BossFence->GetNode().SetActive(false);
+            map.m_BossFence->ResetFence();
+            map.m_BossFence->HideFence();
         }
         map.ResetSpawnBoxTimer();
         map.ResetSpawnTrapTimer();
