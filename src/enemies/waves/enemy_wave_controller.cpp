@@ -8,6 +8,8 @@
 #include "enemies/waves/for_each_existing.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
+#include "run/hud/ui_boss_warning.h"
+#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -46,10 +48,22 @@ void EnemyWaveController::CancelSchedule() {
     m_WarningRoutine = {};
 }
 
-// TODO(enemies): the run screen's huge-wave banner, UIBossWarning.ShowWarning and HideWarning.
-void EnemyWaveController::ShowWarning() {}
+namespace {
 
-void EnemyWaveController::HideWarning() {}
+UIBossWarning* RunBanner() {
+    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    return scene ? scene->m_UIBossWarning.Get() : nullptr;
+}
+
+}  // namespace
+
+void EnemyWaveController::ShowWarning() {
+    if (UIBossWarning* banner = RunBanner()) banner->ShowWarning();
+}
+
+void EnemyWaveController::HideWarning() {
+    if (UIBossWarning* banner = RunBanner()) banner->HideWarning();
+}
 
 void EnemyWaveController::StartWave() {
     SetActive(true);

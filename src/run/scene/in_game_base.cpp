@@ -46,6 +46,7 @@
 #include "run/hud/blood_bar.h"
 #include "run/hud/level_progress_bar.h"
 #include "run/hud/main_game_ui.h"
+#include "run/hud/ui_boss_warning.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/state/game_data_manager.h"
@@ -81,6 +82,7 @@ void DressForTrial(HeroModel& hero, const DBOfferTrial& trial) {
 
 void InGameBase::OnCreate() {
     if (!mainGameUI) mainGameUI = FindFirstOfType<MainGameUI>(Inactive::Include);
+    if (!m_UIBossWarning) m_UIBossWarning = FindFirstOfType<UIBossWarning>(Inactive::Include);
     AnimationHashUtils::getInstance();
     ResetData();
 
@@ -102,7 +104,8 @@ void InGameBase::OnCreate() {
 
     if (mainGameUI && mainGameUI->m_BossBloodBar) mainGameUI->m_BossBloodBar->SetActive(false);
     if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->SetValue(0);
-    // TODO(run): hide the boss warning and the defence bar, once they are built.
+    if (m_UIBossWarning) m_UIBossWarning->HideWarning();
+    // TODO(run): hide the defence bar, once it is built.
     RegisterRunEvents();
     HideUIInGame();
     InGameManager::IS_SHOWING_AD = false;

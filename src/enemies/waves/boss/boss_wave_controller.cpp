@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
+#include "run/hud/ui_boss_warning.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/scene/in_game_base.h"
@@ -29,8 +30,11 @@ void BossWaveController::ScheduleWave() {
     if (!IsSkipped()) m_WarningRoutine = StartRoutine(IScheduleShowWarning(start - 5));
 }
 
-// TODO(enemies): the run screen's boss banner, UIBossWarning.ShowWarningBoss, outside the skip case.
-void BossWaveController::ShowWarning() {}
+void BossWaveController::ShowWarning() {
+    if (IsSkipped()) return;
+    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    if (scene && scene->m_UIBossWarning) scene->m_UIBossWarning->ShowWarningBoss();
+}
 
 void BossWaveController::StartWave() {
     SetActive(true);

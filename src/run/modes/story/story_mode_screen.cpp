@@ -6,6 +6,7 @@
 //       Heroes       the hero, placed at HeroStart
 //       HeroControl  the steering
 //       MainGameUI   the heads-up display
+//       UIBossWarning the banner before a boss or huge wave
 
 #include "combat/input/hero_control_event_handler.h"
 #include "engine/scene/prefab.h"
@@ -13,6 +14,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/hud/main_game_ui.h"
+#include "run/hud/ui_boss_warning.h"
 #include "run/modes/story/scene_story_mode.h"
 
 namespace {
@@ -30,6 +32,7 @@ void BuildStoryMode(SceneStoryMode& scene) {
         Prefab<HeroControlEventHandler>::Load(HeroControlEventHandler::kTemplate).Instantiate({.parent = &root});
     scene.m_UIHeroControl = scene.m_HeroControlEventHandler->GetNode();
     scene.mainGameUI = Prefab<MainGameUI>::Load(MainGameUI::kTemplate).Instantiate({.parent = &root});
+    scene.m_UIBossWarning = Prefab<UIBossWarning>::Load(UIBossWarning::kTemplate).Instantiate({.parent = &root});
 }
 GV_SCENE(SceneConfig::SCENE_STORY_MODE, BuildStoryMode);
 
