@@ -51,6 +51,8 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kBannerSize{720, 220};
+// Narrow enough that the tails stay on a portrait screen.
+constexpr float kZoom = 0.88f;
 
 View WarningText(std::string_view name, std::string_view term, std::string_view fallback, Color color,
                  Ref<Node>& into) {
@@ -66,14 +68,14 @@ View WarningText(std::string_view name, std::string_view term, std::string_view 
 
 void BuildUIBossWarning(UIBossWarning& warning) {
     Hud(warning, {.order = 30},
-        Stack(Showcase(kBannerSize, 100, kBannerSize.y / 2).Do([&warning](Node& showcase) {
+        Stack(Showcase(kBannerSize * kZoom, 100 * kZoom, kBannerSize.y * kZoom / 2).Do([&warning](Node& showcase) {
             warning.m_AnimWarning = showcase.FindDescendant("Stage")->AddChild("Banner").Add<Rig>("ui/boss_warning");
         }),
               WarningText("BossText", "warning_boss_assault", "BOSS ASSAULT!", Color::Hex(0xffe2c4), warning.bossText)
                   .At(Anchor::Center),
               WarningText("HugeText", "warning_huge_wave", "HUGE WAVE!", Color::Hex(0xfff0c4), warning.hugeText)
                   .At(Anchor::Center))
-            .At(Anchor::Center, {0, -140}));
+            .At(Anchor::Center, {0, 250}));
     warning.GetNode().SetActive(false);
 }
 
