@@ -49,13 +49,9 @@ Routine SceneLogin::ClickLoginTask() {
         case SignIn::LoginProvider::None:
             co_return;
         case SignIn::LoginProvider::Facebook:
-            record = co_await SignIn::DoLoginFacebook();
-            break;
         case SignIn::LoginProvider::PlayGameService:
-            record = co_await SignIn::DoLoginPlayServices();
-            break;
         case SignIn::LoginProvider::Google:
-            record = co_await SignIn::DoLoginGoogle();
+            record = co_await SignIn::DoLoginWith(provider);
             break;
         case SignIn::LoginProvider::IOS: {
             const Task<std::optional<LoginData>> vendor = SignIn::DoLoginIOS(

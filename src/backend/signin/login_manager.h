@@ -38,6 +38,8 @@ Task<LoginProvider> ShowLoginSelect();
 Task<std::optional<LoginData>> DoLoginFacebook();
 Task<std::optional<LoginData>> DoLoginGoogle();
 Task<std::optional<LoginData>> DoLoginPlayServices();
+// Facebook, Google or Play Services by the choice; none for any other provider, which has its own step.
+Task<std::optional<LoginData>> DoLoginWith(LoginProvider provider);
 // The vendor's sign-in answers through the callback; the task gives the record of the last one that completed.
 Task<std::optional<LoginData>> DoLoginIOS(Action<std::optional<LoginData>> callback);
 Task<SdkLoginResult> DoLoginTask(IdentityService::Credential credential);

@@ -81,6 +81,19 @@ Task<std::optional<LoginData>> DoLoginPlayServices() {
                      LoginProvider::PlayGameService);
 }
 
+Task<std::optional<LoginData>> DoLoginWith(LoginProvider provider) {
+    switch (provider) {
+        case LoginProvider::Facebook:
+            co_return co_await DoLoginFacebook();
+        case LoginProvider::PlayGameService:
+            co_return co_await DoLoginPlayServices();
+        case LoginProvider::Google:
+            co_return co_await DoLoginGoogle();
+        default:
+            co_return std::nullopt;
+    }
+}
+
 Task<std::optional<LoginData>> DoLoginIOS(Action<std::optional<LoginData>> callback) {
     MyAppleUtil& vendor = MyAppleUtil::getInstance();
     vendor._RawNonce = RawNonce::GenerateRandomString(32);

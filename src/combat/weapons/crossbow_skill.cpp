@@ -50,20 +50,6 @@ void CrossbowSkill::SetIncreaseStat(const ActivePerkStat& row) {
     if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
 }
 
-void CrossbowSkill::Update() {
-    if (!m_Hero) return;
-    HeroController& hero = *m_Hero;
-    if (hero.m_OnFreezing) return;
-    if (!hero.IS_ALIVE) {
-        StopAllRoutines();
-        return;
-    }
-    if (!m_Active || hero.LOCK_WEAPON || m_IsUsingSkill) return;
-    currentCooldown -= Time::Delta();
-    if (hero.m_CooldownBar) hero.m_CooldownBar->SetValue((cooldownValue - currentCooldown) / cooldownValue);
-    if (currentCooldown <= 0) UseSkill();
-}
-
 void CrossbowSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     m_IsUsingSkill = true;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "combat/skills/hero_active_skill.h"
+#include "combat/weapons/weapon_skill.h"
+
 #include "engine/scene/prefab.h"
 
 class CrossbowProjectile;
 
 // The crossbow: once a reload, a volley of bolts one after another, each at the enemy nearest the hero when it leaves.
 // The reload waits while a volley runs, and starts afresh after it or when nobody is in reach.
-class CrossbowSkill : public HeroActiveSkill {
+class CrossbowSkill : public WeaponSkill {
 public:
     static constexpr const char* kBoltPath = "Prefabs/Gameplay/Bullets/Crossbow/Crossbow";
     static constexpr const char* kFineBoltPath = "Prefabs/Gameplay/Bullets/Crossbow/Crossbow2";
@@ -20,13 +21,10 @@ public:
     void StopSkill() override;
     void EnterCooldown() override;
     void SetIncreaseStat(const ActivePerkStat& row) override;
-    void Update() override;
     virtual Routine SpawnArrows();
 
     Prefab<CrossbowProjectile> m_CrossbowProjectilePrefab;
-    bool m_IsUsingSkill = false;
     float waitForSeconds = 0.2f;  // between two bolts of a volley
-    float cooldownValue = 1;      // the reload now running, the bar's full length
 
 protected:
     // The bolts of one volley, each followed by its pause, then the reload.

@@ -85,20 +85,6 @@ void OldSwordSkill::DeInitAnim() {
     m_Hero->m_SkeletonAnim->m_OnComplete.Remove(this);
 }
 
-void OldSwordSkill::Update() {
-    if (!m_Hero) return;
-    HeroController& hero = *m_Hero;
-    if (hero.m_OnFreezing) return;
-    if (!hero.IS_ALIVE) {
-        StopAllRoutines();
-        return;
-    }
-    if (!m_Active || hero.LOCK_WEAPON || m_IsUsingSkill) return;
-    currentCooldown -= Time::Delta();
-    if (hero.m_CooldownBar) hero.m_CooldownBar->SetValue((cooldownValue - currentCooldown) / cooldownValue);
-    if (currentCooldown <= 0) UseSkill();
-}
-
 void OldSwordSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active || m_IsUsingSkill) return;
     m_IsUsingSkill = true;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "combat/weapons/weapon_skill.h"
+
 #include <string>
 
-#include "combat/skills/hero_active_skill.h"
 #include "engine/scene/prefab.h"
 
 class MeleeProjectile;
@@ -12,7 +13,7 @@ class TrackEntry;
 // The old sword: at each end of its cooldown the hero swings `projectileCount` times, front, back, front..., along the
 // way it walks. Each swing's strike event lays a slash at the hero's sword holder, which hurts each enemy in its arc
 // once; with the sword-wave gear every slash also throws a wave. The cooldown starts when the last swing ends.
-class OldSwordSkill : public HeroActiveSkill {
+class OldSwordSkill : public WeaponSkill {
 public:
     static constexpr const char* kSlashPath = "Prefabs/Gameplay/Bullets/OldSword/OldSwordSlash";
     static constexpr const char* kWavePath = "Prefabs/Gameplay/Bullets/OldSword/OldSwordWave";
@@ -26,7 +27,6 @@ public:
     void StopSkill() override;
     void EnterCooldown() override;
     void SetIncreaseStat(const ActivePerkStat& row) override;
-    void Update() override;
     void OnEnable() override { InitAnim(); }
     void OnDisable() override { DeInitAnim(); }
 
@@ -38,7 +38,6 @@ public:
     Ref<Node> m_DMGBoxContainer;
     Prefab<MeleeProjectile> m_OldSwordProjectile;
     Prefab<SwordBlast> m_SwordWavePref;
-    bool m_IsUsingSkill = false;
     Vec2 m_SizeScale{1, 1};
     float m_SpeedScale = 1;
     bool slashFront = true;
@@ -46,7 +45,6 @@ public:
     std::string m_AnimName = "Normal";
     std::string m_SkinName = "Normal";
     float animationTime = 0.5f;  // of the hero's "attack_melee_1"
-    float cooldownValue = 1;
     Vec2 direction{0, 0};
     Vec2 counterDirection{0, 0};
     int currentSlashCount = 0;

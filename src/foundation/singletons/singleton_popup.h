@@ -1,14 +1,9 @@
 #pragma once
 
-#include <fmt/core.h>
-
-#include <stdexcept>
-
 #include "engine/async/task.h"
-#include "foundation/loaders/templates.h"
 #include "foundation/popups/home_popups.h"
 #include "foundation/singletons/on_back_press_listener.h"
-#include "foundation/singletons/singleton_object.h"
+#include "foundation/singletons/template_instance.h"
 
 // The base of the popups that are built from a template: one of each type at most, made on first use, kept across
 // scene loads, and shown, hidden and removed through the operations below, which a subclass extends by calling them.
@@ -24,16 +19,7 @@ template <class T>
 class SingletonPopup : public Component {
 public:
     // The instance, or a new one from the template at `path` whose node is called `name`.
-    static T& getInstance(std::string_view path, std::string_view name) {
-        Ref<T>& instance = InstanceOf<T>();
-        if (instance) return *instance;
-        const Prefab<T> prefab = GameUtils::LoadPrefabUI(name, path).template As<T>();
-        if (!prefab) throw std::runtime_error(fmt::format("There is no popup template {}", path));
-        T& made = prefab.Instantiate();
-        made.GetNode().SetName(name);
-        instance = made;
-        return made;
-    }
+    static T& getInstance(std::string_view path, std::string_view name) { return InstanceFromTemplate<T>(path, name); }
 
     // The back key's action, which the popup's node carries. Most popups leave the key to their close button.
     virtual void OnBackPress() {}

@@ -45,13 +45,9 @@ Routine PopupSettingInGame::LinkAccount() {
         case SignIn::LoginProvider::None:
             co_return EndLink();
         case SignIn::LoginProvider::Facebook:
-            record = co_await SignIn::DoLoginFacebook();
-            break;
         case SignIn::LoginProvider::PlayGameService:
-            record = co_await SignIn::DoLoginPlayServices();
-            break;
         case SignIn::LoginProvider::Google:
-            record = co_await SignIn::DoLoginGoogle();
+            record = co_await SignIn::DoLoginWith(provider);
             break;
         case SignIn::LoginProvider::IOS: {
             // The vendor answers through its callback, which finishes the link.

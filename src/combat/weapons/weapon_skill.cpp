@@ -1,0 +1,19 @@
+#include "combat/weapons/weapon_skill.h"
+
+#include "combat/hero/hero_controller.h"
+#include "combat/skills/cooldown_bar.h"
+#include "engine/time/time.h"
+
+void WeaponSkill::Update() {
+    if (!m_Hero) return;
+    HeroController& hero = *m_Hero;
+    if (hero.m_OnFreezing) return;
+    if (!hero.IS_ALIVE) {
+        StopAllRoutines();
+        return;
+    }
+    if (!m_Active || hero.LOCK_WEAPON || m_IsUsingSkill) return;
+    currentCooldown -= Time::Delta();
+    if (hero.m_CooldownBar) hero.m_CooldownBar->SetValue((cooldownValue - currentCooldown) / cooldownValue);
+    if (currentCooldown <= 0) UseSkill();
+}

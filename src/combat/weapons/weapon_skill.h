@@ -1,0 +1,13 @@
+#pragma once
+
+#include "combat/skills/hero_active_skill.h"
+
+// A weapon's skill: its reload counts down on the hero's bar while it may fire, stands still while the hero is frozen
+// or its weapon is locked or busy, and its running volleys stop when the hero dies.
+class WeaponSkill : public HeroActiveSkill {
+public:
+    void Update() override;
+
+    bool m_IsUsingSkill = false;
+    float cooldownValue = 1;  // the reload now running, the bar's full length
+};
