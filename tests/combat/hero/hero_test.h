@@ -12,38 +12,16 @@
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "support/data_test.h"
+#include "support/knight_run.h"
 
-// The Knight's template in a run of its own, on real physics, steered through a real input handler. Its record has
-// 1000 HP, 100 attack and speed 3, and never dodges unless a test says so.
-class HeroTest : public DataTest {
+// The Knight in a run of its own, for the hero's own rules.
+class HeroTest : public KnightRun<DataTest> {
 protected:
-    static constexpr const char* kKnight = "Prefabs/GamePlay/Characters/Heroes/Knight/Knight";
-
-    HeroTest() {
-        CreatePlayer();
-        Node& run = Node::Create("Run");
-        m_Run = run.Add<InGameBase>();
-        InGameManager::getInstance().m_CurrentGameBase = m_Run;
-        m_Input = Node::Create("Input").Add<HeroControlEventHandler>();
-    }
-
     ~HeroTest() override { InGameManager::IS_DEFENSE_IDLE_HP_LOSS = false; }
 
     // The record before SetHeroData; change it first.
     HeroModel& Record() { return m_Record; }
 
-    HeroController& Spawn(Vec2 position = {0, 0}) {
-        m_Hero = Prefab<HeroController>::Load(kKnight).Instantiate({.position = position});
-        m_Hero->SetHeroControl(m_Input);
-        m_Hero->SetHeroData(m_Record, true);
-        m_Hero->StartMission(true);
-        InGameManager::getInstance().m_Hero = m_Hero;
-        m_Run->m_Hero = m_Hero;
-        return *m_Hero;
-    }
-
-    HeroController& Hero() { return *m_Hero; }
-    HeroModel& Live() { return *m_Hero->m_HeroDataCurrent; }
     HeroModel& Base() { return *m_Hero->m_HeroData; }
     GameDataManager& RunState() { return GameDataManager::getInstance(); }
 
@@ -69,17 +47,4 @@ protected:
 
     // Past the short immortality that every taken hit leaves.
     void WaitOutImmortality() { RunSeconds(0.3f); }
-
-    HeroModel m_Record = [] {
-        HeroModel record;
-        record.m_NameCode = "Knight";
-        record.m_HP = 1000;
-        record.m_Dmg = 100;
-        record.m_MoveSpeed = 3;
-        record.m_Stat_DodgeChance = -0.01f;  // no draw dodges
-        return record;
-    }();
-    Ref<InGameBase> m_Run;
-    Ref<HeroControlEventHandler> m_Input;
-    Ref<HeroController> m_Hero;
 };

@@ -14,6 +14,7 @@
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "support/data_test.h"
+#include "support/knight_run.h"
 
 // A skill that counts its shots and reloads by the rule of its kind.
 class CountingSkill : public HeroActiveSkill {
@@ -35,29 +36,8 @@ public:
 
 // The Knight's template in a run of its own, with the shipped enemies to hit. Its record has 1000 HP and 100 attack,
 // and its hits are never critical unless a test says so.
-class SkillTest : public ShippedDataTest {
+class SkillTest : public KnightRun<ShippedDataTest> {
 protected:
-    static constexpr const char* kKnight = "Prefabs/GamePlay/Characters/Heroes/Knight/Knight";
-
-    SkillTest() {
-        CreatePlayer();
-        m_Run = Node::Create("Run").Add<InGameBase>();
-        InGameManager::getInstance().m_CurrentGameBase = m_Run;
-        m_Input = Node::Create("Input").Add<HeroControlEventHandler>();
-    }
-
-    HeroController& Spawn(Vec2 position = {0, 0}) {
-        m_Hero = Prefab<HeroController>::Load(kKnight).Instantiate({.position = position});
-        m_Hero->SetHeroControl(m_Input);
-        m_Hero->SetHeroData(m_Record, true);
-        m_Hero->StartMission(true);
-        InGameManager::getInstance().m_Hero = m_Hero;
-        m_Run->m_Hero = m_Hero;
-        return *m_Hero;
-    }
-
-    HeroController& Hero() { return *m_Hero; }
-    HeroModel& Live() { return *m_Hero->m_HeroDataCurrent; }
     HeroSkillController& Skills() { return *m_Hero->m_SkillsController; }
 
     // A skill object on the hero's template, registered as the template's own would be, in place of the template's.
@@ -90,17 +70,4 @@ protected:
         EXPECT_TRUE(enemy);
         return *enemy;
     }
-
-    HeroModel m_Record = [] {
-        HeroModel record;
-        record.m_NameCode = "Knight";
-        record.m_HP = 1000;
-        record.m_Dmg = 100;
-        record.m_MoveSpeed = 3;
-        record.m_Stat_DodgeChance = -0.01f;
-        return record;
-    }();
-    Ref<InGameBase> m_Run;
-    Ref<HeroControlEventHandler> m_Input;
-    Ref<HeroController> m_Hero;
 };
