@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../units/enemy_fixture.h"
+#include "../units/enemy_run_fixture.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/projectiles/e_bullet_controller.h"
@@ -11,16 +11,9 @@
 
 // Enemies and their bullets beside a run scene, which keeps the list of live bullets. The hero stands at the origin
 // with a hit box for bullets to find.
-class BulletTest : public EnemyTest {
+class BulletTest : public EnemyRunTest {
 protected:
     BulletTest() {
-        CreatePlayer();
-        Node& run = Node::Create("Run");
-        run.SetActive(false);
-        m_Run = run.Add<InGameBase>();
-        CreateHero();
-        m_Run->m_Hero = m_Hero;
-        InGameManager::getInstance().m_CurrentGameBase = m_Run;
         Node& hitBox = m_Hero->GetNode().AddChild("HitBox");
         hitBox.SetLayer(Layers::HeroHitBox);
         hitBox.Add<BoxCollider>(Vec2{0.5f, 0.8f}, Collider::Trigger);
@@ -77,6 +70,4 @@ protected:
         gun.m_Range = range;
         return gun;
     }
-
-    Ref<InGameBase> m_Run;
 };

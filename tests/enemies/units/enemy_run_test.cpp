@@ -2,28 +2,11 @@
 #include "combat/damage/dam_fx.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "enemies/units/zombie_dam_box.h"
-#include "enemy_fixture.h"
+#include "enemy_run_fixture.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
-
-// The enemies beside a run scene, which gives them their leash. It stays switched off, so that it runs no run, and it
-// clears away the hero it finds, so the hero comes after it.
-class EnemyRunTest : public EnemyTest {
-protected:
-    EnemyRunTest() {
-        CreatePlayer();
-        Node& run = Node::Create("Run");
-        run.SetActive(false);
-        m_Run = run.Add<InGameBase>();
-        CreateHero();
-        m_Run->m_Hero = m_Hero;
-        InGameManager::getInstance().m_CurrentGameBase = m_Run;
-    }
-
-    Ref<InGameBase> m_Run;
-};
 
 // Left more than twice its spawn radius behind, a mover comes back at that radius from the hero, unless it is a boss
 // or the run defends a target.
