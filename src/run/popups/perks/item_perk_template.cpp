@@ -16,24 +16,13 @@ namespace {
 constexpr float kWidth = 188, kHeight = 348;
 constexpr float kPicture = 116;
 
-View Cap(std::string_view name, Tone tone, Ref<Node>& field) {
-    return View(name).Cover().Background(HeaderSprite(tone)).Hidden().Into(field);
-}
-
 View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
     return Slot(tone).Named(name).Cover().Hidden().Into(field);
 }
 
 void BuildItemPerk(ItemPerk& card) {
-    const View header =
-        View("Header")
-            .Height(58)
-            .FillWidth()
-            .At(Anchor::Top)
-            .Add(Cap("ActiveHeader", Tone::Info, card.m_ActiveHeader),
-                 Cap("PassiveHeader", Tone::Confirm, card.m_PassiveHeader),
-                 Cap("SuperHeader", Tone::Danger, card.m_SuperHeader),
-                 Text().Named("Name").FontSize(font::kSmall + 2).Outlined().Cover(6).Into(card.m_LbPerkName));
+    const View header = PerkViews::CardHeader(58, font::kSmall + 2, 6, card.m_ActiveHeader, card.m_PassiveHeader,
+                                              card.m_SuperHeader, card.m_LbPerkName);
     const View picture = View("Picture").Size(kPicture).Add(
         Ground("ActiveGradient", Tone::Info, card.m_ActiveGradient),
         Ground("PassiveGradient", Tone::Confirm, card.m_PassiveGradient),

@@ -142,20 +142,9 @@ void BuildLuckyWheelItem(LuckyWheelItem& slot) {
 }
 GV_TEMPLATE(LuckyWheelItem::kTemplate, BuildLuckyWheelItem);
 
-View Cap(std::string_view name, Tone tone, Ref<Node>& field) {
-    return View(name).Cover().Background(HeaderSprite(tone)).Hidden().Into(field);
-}
-
 void BuildLuckyWheelResult(LuckyWheelResult& card) {
-    const View header =
-        View("Header")
-            .Height(44)
-            .FillWidth()
-            .At(Anchor::Top)
-            .Add(Cap("ActiveHeader", Tone::Info, card.m_ActiveHeader),
-                 Cap("PassiveHeader", Tone::Confirm, card.m_PassiveHeader),
-                 Cap("SuperHeader", Tone::Danger, card.m_SuperHeader),
-                 Text().Named("Name").FontSize(font::kLeast).Outlined().Cover(4).Into(card.m_LbPerkName));
+    const View header = PerkViews::CardHeader(44, font::kLeast, 4, card.m_ActiveHeader, card.m_PassiveHeader,
+                                              card.m_SuperHeader, card.m_LbPerkName);
     const View stars =
         Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 18),
               Stars(5, 5, 18).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));

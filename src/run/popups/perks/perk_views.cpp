@@ -9,6 +9,25 @@ using namespace kit;
 
 namespace PerkViews {
 
+namespace {
+
+kit::View Cap(std::string_view name, kit::Tone tone, Ref<Node>& field) {
+    return kit::View(name).Cover().Background(kit::HeaderSprite(tone)).Hidden().Into(field);
+}
+
+}  // namespace
+
+kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& activeCap, Ref<Node>& passiveCap,
+                     Ref<Node>& superCap, Ref<UiLabel>& name) {
+    return kit::View("Header")
+        .Height(height)
+        .FillWidth()
+        .At(kit::Anchor::Top)
+        .Add(Cap("ActiveHeader", kit::Tone::Info, activeCap), Cap("PassiveHeader", kit::Tone::Confirm, passiveCap),
+             Cap("SuperHeader", kit::Tone::Danger, superCap),
+             kit::Text().Named("Name").FontSize(fontSize).Outlined().Cover(margin).Into(name));
+}
+
 constexpr int kOwnedPerRow = 6;
 constexpr int kStars = 5;
 

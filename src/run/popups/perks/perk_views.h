@@ -4,6 +4,7 @@
 #include "foundation/kit/view.h"
 
 class PerkImage;
+class UiLabel;
 class UiImage;
 enum class PerkCategory;
 
@@ -12,6 +13,10 @@ namespace PerkViews {
 
 // The colour of a kind of perk: blue for weapons and skills, green for passives and supplies, red for evolutions.
 kit::Tone ToneOf(PerkCategory category, bool isEvolution);
+// A card's header: a coloured cap for each kind of perk, all hidden until the card shows its kind, under the perk's
+// name, which is `fontSize` high and kept `margin` from the edges.
+kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& activeCap, Ref<Node>& passiveCap,
+                     Ref<Node>& superCap, Ref<UiLabel>& name);
 // A small framed picture of a perk that an evolution needs; the picture is its first child.
 kit::View PartnerFrame(Sprite picture);
 // A square for an owned perk; parts "Container" (the picture) and "Empty".
