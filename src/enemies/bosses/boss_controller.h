@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "enemies/units/e_shooter.h"
+
+class BossBehavior;
+class IdleBehavior;
+class MovingBehavior;
+class Rig;
+struct DBEnemyLook;
+
+// A boss: a shooter whose own frame AI never runs. It runs exactly one behaviour at a time, and its class chooses
+// the next whenever one ends (EndSkill). The class builds its behaviours once, in OnCreate, and starts the first when
+// the appearance ends (OnAppearFinish). Its body is a rig whose events time every attack, over the appear effects
+// drawn in front of and behind it.
+//
+// boss_controller.cpp holds the cycle and the animations, boss_life.cpp the appearance, hits, death and reuse.
+class BossController : public E_Shooter {
+public:
+    // One attack of a class's cycle, chosen with `weight` among the others; it ends itself unless `limit` is above 0.
+    struct Attack {
+        BossBehavior* behavior = nullptr;
+        int weight = 1;
+        float limit = 0;
+    };
+    // The cycle that nearly every boss follows: it walks for a while, attacks, pauses, and walks again.
+    struct SkillCycle {
+        MovingBehavior* moving = nullptr;
+        IdleBehavior* idle = nullptr;
+        std::vector<Attack> attacks;
+        float walkMin = 1, walkMax = 3;
+        float pauseMin = 0.2f, pauseMax = 0.8f;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void UpdateRenderOrder() override;
+    void ResetData() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void StartFreezing(float freezeTime) override;
+    void EndFreezing() override;
+    bool DoHitted(DamModel damData, Callback onDeath = {}, Callback onDisappear = {}) override;
+    void DoDie(float dam, DamType damType, bool animDie) override;
+    void PlaySoundDie() override;
+    void DoAnimMove() override { DoAnimMove(1); }
+    void DoAnimMove(float timeScale);
+    void DoAppear(float delay) override;
+    void Appear() override;
+    void ActionAppearFinish() override;
+    void DoIdle(bool isForce) override;
+
+    virtual void LoadSkill() {}
+    // Called by a behaviour as it ends; a class records it and, while the boss lives, starts the next.
+    virtual void EndSkill(BossBehavior& usedSkill);
+    // Makes `behavior` the current one and starts it; nothing when it already is.
+    virtual void SwitchBehavior(BossBehavior& behavior, bool isLimitedTime, float duration);
+    virtual void InitBones() {}
+    virtual void InitAnim();
+    virtual std::string GetAnimIdle() const { return GetAnimByGunType("idle"); }
+    virtual std::string GetAnimAttack() const { return GetAnimByGunType("attack"); }
+    virtual std::string GetAnimByGunType(const std::string& anim) const;
+    virtual std::string GetAnimMove() const { return GetAnimByGunType("run"); }
+
+    bool IsExistAnim(std::string_view name) const;
+    void PlayAppearAnim();
+    // For an appear animation's own finish event; only a unit without a boss code finishes its appearance so.
+    void OnEventAppearFinish();
+    // The world position of a bone of the body, or the boss's own when there is no such bone.
+    Vec2 BonePosition(std::string_view bone) const;
+    // What the charge uses of the shooter and the mover.
+    using E_Shooter::DoAttack;
+    using EnemyController::AIUpdateMove;
+    using EnemyController::AIUpdateTargetAttack;
+    using EnemyController::CheckCanMove;
+
+    Ref<Rig> m_SkeletonAnim;
+    bool IS_APPEAR_FINISH = false;
+    Ref<BossBehavior> m_PreviousSkill;
+    Ref<BossBehavior> m_CurrentSkill;
+    Ref<Rig> m_AnimAppear_Front;
+    Ref<Rig> m_AnimAppear_Back;
+    // The charge's aim marker and dust, for a class that charges.
+    Ref<Rig> m_AimPunchDirectAnimation;
+    Ref<Rig> m_DustBossPunchAnimation;
+    bool hittedAnim = false;
+    float m_HittedDuration = 0;
+    float m_NextHittedTime = 0;
+
+protected:
+    // The default cycle: after the idle the walk, after the walk one of the attacks, after anything else the idle.
+    void FollowCycle(const SkillCycle& cycle, BossBehavior& ended);
+    bool MayChooseNext() const { return IS_ALIVE && !IsDying(); }
+    // Plays on a track of the body when the rig has the animation; false when it has not.
+    bool PlayBody(int track, const std::string& name, bool loop, float timeScale = 1);
+
+    // The contact factor that the template gave the damage box, for each life to start from.
+    float m_TemplateTouchModifier = 1;
+};
+
+// The parts that every boss template adds to an enemy's: the appear effects, the charge's aim marker and dust.
+void BuildBossParts(BossController& boss, const DBEnemyLook& row);
+
+template <class T>
+void BuildBossPartsAs(T& boss, const DBEnemyLook& row) {
+    BuildBossParts(boss, row);
+}
+
+// Registers a boss class that a look row may name.
+#define GV_BOSS_CLASS(Class) GV_ENEMY_CLASS(Class, BuildBossPartsAs<Class>)

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <string>
+
+#include "enemies/bosses/boss_behavior.h"
+#include "engine/animation/rig.h"
+
+class HeroController;
+struct DamModel;
+
+// What every charge shares: a wind-up in which an aim marker follows the hero until its "Lock_Aim" event, a rush of
+// `rangePunching` units in the locked direction with the contact damage raised, and a recovery. The members differ in
+// what moves them from one phase to the next: the body's animations, or timers.
+class PunchBehaviorBase : public BossBehavior {
+public:
+    enum class State { Prepare, Punch, End };
+
+    PunchBehaviorBase(BossController& boss, float speedFactor);
+
+    void Update(float deltaTime) override;
+    void FixedUpdate(float fixedDeltaTime) override;
+    void ResetData() override;
+    // The rush ends at once: the boss ran into something.
+    virtual void EndPunchImmediate() { EndPunch(); }
+    virtual void PreparePunch() = 0;
+    virtual void Punch() = 0;
+    virtual void EndPunch() = 0;
+
+    void SetAimDirectAnimation(Ref<Rig> indicator);
+    void SetDustPunchAnimation(Ref<Rig> dust) { m_MovingDustAnimation = std::move(dust); }
+    // Up to `count` landed contacts of each rush heal the boss by `rate` times their damage.
+    void SetAbsorbOnHit(int count, float rate);
+    // Holds the marker's bone on the target, so that the arrow points at it.
+    void UpdateAimAnim();
+
+    Action<> OnStartPunch, OnPunch, OnEndPunch;
+    float punchSpeedModifier;
+    float punchDmgModifier = 2;
+    float rangePunching = 10;
+    std::string lockAimEvent = "Lock_Aim";
+    Ref<Rig> m_AimPunchDirectAnimation;
+    Ref<Rig> m_MovingDustAnimation;
+    Bone m_AimPunchBone;
+    State m_CurrentState = State::Prepare;
+    bool lockAim = false;
+    float m_OriginalTouchDMG = 1;
+    float absorbRate = 1;
+    int absorbNum = 0;
+    int currentAbsorb = 0;
+    bool isPunching = false;
+    RoutineHandle m_PunchDurationRoutine;
+
+protected:
+    // The steps of the phases that the members share.
+    void BeginRun();
+    void BeginWindUp();
+    void BeginRush();
+    void BeginRecovery();
+    void RestoreTouch();
+    void HideMarks();
+    // The length of one rush: its range at its speed.
+    float RushSeconds() const;
+
+private:
+    void AbsorbOnHit(const DamModel& hit, HeroController& hero, bool landed);
+};
+
+// The full charge, driven by the body: "<name>_start" winds up, "<name>_loop" rushes, "<name>_end" recovers, and a
+// run holds `m_PunchTime` charges.
+class PunchTowardBehavior : public PunchBehaviorBase {
+public:
+    PunchTowardBehavior(BossController& boss, std::string animationName, float speedFactor);
+
+    void InitAnim() override;
+    void StartSkill(bool isLimitedTime, float timeLimit) override;
+    void ResetData() override;
+    void EndSkill() override;
+    void PreparePunch() override;
+    void Punch() override;
+    void EndPunch() override;
+
+    std::string animationName;
+    int m_PunchTime = 1;
+    int timePunched = 0;
+    Ref<Rig> m_SkeletonAnimation;
+
+private:
+    void OnAnimComplete(const TrackEntry& entry);
+    void PlayBody(const std::string& suffix, bool loop);
+};
+
+// One charge on timers alone, for a body without charge animations: a second of wind-up, the rush, a second of rest.
+class PunchTowardBehaviorTemp : public PunchBehaviorBase {
+public:
+    PunchTowardBehaviorTemp(BossController& boss, float speedFactor);
+
+    void StartSkill(bool isLimitedTime, float timeLimit) override;
+    void EndSkill() override;
+    void PreparePunch() override;
+    void Punch() override;
+    void EndPunch() override;
+
+private:
+    Routine IRushAfterWindUp();
+    Routine IEndAfterRest();
+};
+
+// Charges on timers under one looping body animation, `m_PunchTime` of them per run.
+class PunchTowardSimpleAnimBehavior : public PunchBehaviorBase {
+public:
+    PunchTowardSimpleAnimBehavior(BossController& boss, std::string animationName, float speedFactor);
+
+    void StartSkill(bool isLimitedTime, float timeLimit) override;
+    void PreparePunch() override;
+    void Punch() override;
+    void EndPunch() override;
+
+    std::string animationName;
+    int m_PunchTime = 1;
+    int timePunched = 0;
+
+private:
+    Routine IRushAfterWindUp();
+    Routine INextAfterRest();
+};
+
+// The full charge that also raises OnShoot at the start of each rush and then every `m_ShootIntervals` units of it.
+class PunchTowardAndShootWithAnimBehavior : public PunchTowardBehavior {
+public:
+    PunchTowardAndShootWithAnimBehavior(BossController& boss, std::string animationName, float speedFactor,
+                                        float shootInterval = 1.5f);
+
+    void Punch() override;
+    void EndPunch() override;
+    void EndSkill() override;
+
+    float m_ShootIntervals;
+    Action<> OnShoot;
+
+private:
+    Routine IShoot(float interval);
+    RoutineHandle m_ShootRoutine;
+};
