@@ -1,17 +1,26 @@
+#include "combat/hero/hero_hitbox_controller.h"
+#include "data/season_event/db_season_event_config.h"
 #include "enemies/defense/defense_target.h"
-#include "engine/scene/template.h"
+#include "engine/scene/prefab.h"
+#include "engine/ui/ui_label.h"
+#include "run/hud/blood_bar.h"
+#include "run/hud/defense_health_bar.h"
+#include "run/hud/main_game_ui.h"
 #include "run/run_scene_fixture.h"
 
 namespace {
 
-void BuildTarget(DefenseTarget& target) {
-    target.m_ZombieTargetAttack = target.GetNode().AddChild("Target").Add<ZombieTargetAttack>();
-}
-
 class DefenseTargetsTest : public RunSceneTest {
 protected:
+    // Enemy hits reach a target through its hit box, as they reach a decoy's. True when the pool took it.
+    bool Strike(DefenseTarget& target, float damage) {
+        const float before = m_Scene->currentDefenseTargetHP;
+        target.m_HitboxController->DoHittedByEnemies(DamModel{.m_Dam = damage}, nullptr);
+        return m_Scene->currentDefenseTargetHP < before;
+    }
+
     DefenseTargetsTest() {
-        Templates::Register("Prefabs/Gameplay/Characters/DefenseTarget/DefenseTarget", Templates::Typed(BuildTarget));
+        m_Scene->mainGameUI = Prefab<MainGameUI>::Load(MainGameUI::kTemplate).Instantiate();
         Run().m_GameplayType = PlayType::Defense;
         MakeHero();
         StartStoryRun(2);
@@ -60,7 +69,8 @@ TEST_F(DefenseTargetsTest, HitsWearThePoolDownUntilTheRunIsLost) {
     ASSERT_TRUE(m_Scene->SpawnDefenseTarget());
     EXPECT_EQ(m_Scene->OnDefenseTargetHit(0.9f), 1) << "a hit is truncated";
     EXPECT_FLOAT_EQ(m_Scene->OnDefenseTargetHit(12.7f), 0.88f);
-    EXPECT_FLOAT_EQ(m_Scene->m_ListDefenseTargets[0]->m_HPRatio, 0.88f);
+    EXPECT_FLOAT_EQ(m_Scene->m_ListDefenseTargets[0]->m_HPBar->m_Value, 0.88f);
+    EXPECT_FLOAT_EQ(m_Scene->mainGameUI->m_DefenseHealthBar->m_Value, 0.88f);
 
     EXPECT_LE(m_Scene->OnDefenseTargetHit(100), 0);
     EXPECT_TRUE(InGameManager::IS_DEFENSE_FALLEN);
@@ -74,6 +84,50 @@ TEST_F(DefenseTargetsTest, HitsWearThePoolDownUntilTheRunIsLost) {
     RunSeconds(0.2f);
     EXPECT_TRUE(m_Scene->IS_ENDED_GAME);
     EXPECT_EQ(Story(2).m_LoseCount, 1);
+}
+
+TEST_F(DefenseTargetsTest, ATargetShrugsOffHitsForAMomentAfterEachAndTheTwoShareOnePool) {
+    m_Scene->m_CurMission->m_DefenseFormationType = DefenseFormationType::Horizontal2;
+    ASSERT_TRUE(m_Scene->SpawnDefenseTarget());
+    EXPECT_TRUE(m_Scene->mainGameUI->m_DefenseHealthBar->IsActive());
+    DefenseTarget& left = *m_Scene->m_ListDefenseTargets[0];
+    DefenseTarget& right = *m_Scene->m_ListDefenseTargets[1];
+
+    EXPECT_TRUE(Strike(left, 9.9f));
+    EXPECT_EQ(m_Scene->currentDefenseTargetHP, 91) << "and loses whole points";
+    EXPECT_FALSE(left.m_ZombieTargetAttack->CAN_ATTACK);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(Strike(left, 10)) << "0.1 s later it is still untouchable";
+    EXPECT_TRUE(Strike(right, 10)) << "the other one is not";
+    RunSeconds(0.15f);
+    EXPECT_TRUE(left.m_ZombieTargetAttack->CAN_ATTACK);
+    EXPECT_TRUE(Strike(left, 10));
+    EXPECT_EQ(m_Scene->currentDefenseTargetHP, 71);
+    EXPECT_FLOAT_EQ(left.m_HPBar->m_Value, 0.71f);
+    EXPECT_FLOAT_EQ(right.m_HPBar->m_Value, 0.71f);
+
+    // With the hero down, hits change nothing.
+    m_Scene->m_Hero->IS_ALIVE = false;
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Strike(left, 10));
+    EXPECT_EQ(m_Scene->currentDefenseTargetHP, 71);
+}
+
+TEST_F(DefenseTargetsTest, MilestonesGreyOutAsThePoolFallsBelowThem) {
+    ASSERT_TRUE(m_Scene->SpawnDefenseTarget());
+    m_Scene->SetDefenseHealthBarEvent({{.hp_goal = 0.75f, .reward_token = 10}, {.hp_goal = 0.5f, .reward_token = 25}},
+                                      true);
+    const std::vector<Ref<SegmentObject>>& marks = m_Scene->mainGameUI->m_DefenseHealthBar->m_SegmentsImage;
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_EQ(marks[1]->m_LbValue->Text(), "25");
+    EXPECT_FLOAT_EQ(marks[0]->m_SegmentValue, 0.75f);
+
+    m_Scene->OnDefenseTargetHit(40);
+    EXPECT_TRUE(marks[0]->IsDisabled());
+    EXPECT_FALSE(marks[1]->IsDisabled());
+    m_Scene->OnDefenseTargetHit(60);
+    EXPECT_TRUE(marks[1]->IsDisabled()) << "a fallen pool greys out every mark";
+    EXPECT_FALSE(m_Scene->m_ListDefenseTargets[0]->m_Shadow->IsActive()) << "a fallen target loses its shadow";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 #include "run/hud/blood_bar.h"
+#include "run/hud/defense_health_bar.h"
 #include "run/hud/exp_bar.h"
 #include "run/hud/level_progress_bar.h"
 #include "run/hud/main_game_ui.h"
@@ -60,6 +61,23 @@ View BossBar(MainGameUI& ui) {
         .Into(ui.m_BossBloodBar);
 }
 
+// What the defended targets have left, headed by their picture, with the milestones along it.
+View DefenseBar(MainGameUI& ui) {
+    return Make<DefenseHealthBar>([](DefenseHealthBar& bar) {
+               bar.m_MilestoneSegmentPrefab = Prefab<SegmentObject>::Load(SegmentObject::kTemplate);
+               bar.m_EventMilestoneSegmentPrefab = Prefab<SegmentObject>::Load(SegmentObject::kEventTemplate);
+               return Row({.gap = 8}, Icon("Images/DefenseIcon/DefenseTarget", 48).Into(bar.m_HeaderImage),
+                          Bar(Tone::Info, 1)
+                              .Named("Fill")
+                              .Height(26)
+                              .Add(View("Milestones").Cover().Into(bar.m_SegmentContainer))
+                              .Into(bar.m_ImgMainProgress)
+                              .Grow())
+                   .Named("DefenseHealthBar");
+           })
+        .Into(ui.m_DefenseHealthBar);
+}
+
 void BuildMainGameUI(MainGameUI& ui) {
     const View topRow =
         Row(IconButton("BtnPause", icons::kPause).Into(ui.m_BtnPause), Spacer(),
@@ -86,7 +104,7 @@ void BuildMainGameUI(MainGameUI& ui) {
                      .Hidden()));
     Hud(ui, {.gap = 8},
         Column({.gap = 10}, Stack(topRow, clock.At(Anchor::Center)), ExperienceBar(ui), ProgressBar(ui), counts,
-               BossBar(ui).Hidden(),
+               BossBar(ui).Hidden(), DefenseBar(ui).Hidden(),
                Text().FontSize(font::kTitle).Outlined().Named("WaveInfo").Into(ui.m_LbWaveInfo).Hidden())
             .Padding({16, kTopMargin, 16, 0})
             .FillWidth()

@@ -13,6 +13,8 @@
 #include "events/season/season_event_utils.h"
 #include "foundation/loaders/templates.h"
 #include "run/core/in_game_manager.h"
+#include "run/hud/defense_health_bar.h"
+#include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -112,9 +114,10 @@ bool InGameBase::SpawnDefenseTarget() {
         m_ListDefenseTargets.emplace_back(target);
         centre += target.Position();
     }
+    if (mainGameUI && mainGameUI->m_DefenseHealthBar) mainGameUI->m_DefenseHealthBar->SetActive(true);
     OnDefenseChangeHP(1);
     InGameManager::NotifyChangeEnemiesTarget();
-    if (const Prefab<> navigator = Prefab<>::Find("Prefabs/Gameplay/DefenseNavigatorOBJ")) {
+    if (const Prefab<> navigator = Prefab<>::Find(DefenseTarget::kNavigatorTemplate)) {
         navigator.Instantiate().SetPosition(centre / static_cast<float>(m_ListDefenseTargets.size()));
     }
     return true;
@@ -132,8 +135,14 @@ float InGameBase::OnDefenseTargetHit(float damage) {
     return ratio;
 }
 
-// TODO(run): show the share on the defence bar and grey out the milestones it has fallen below, once the bar is built.
-void InGameBase::OnDefenseChangeHP(float) {}
+void InGameBase::OnDefenseChangeHP(float ratio) {
+    DefenseHealthBar* bar = mainGameUI ? mainGameUI->m_DefenseHealthBar.Get() : nullptr;
+    if (!bar) return;
+    bar->SetValue(ratio);
+    for (const Ref<SegmentObject>& mark : bar->m_SegmentsImage) {
+        if (mark && (ratio <= 0 || mark->m_SegmentValue > ratio)) mark->SetDisable();
+    }
+}
 
 void InGameBase::OnDefenseTargetDestroyed() {
     InGameManager::IS_DEFENSE_FALLEN = true;
@@ -153,12 +162,23 @@ void InGameBase::OnDefenseTargetDestroyed() {
 void InGameBase::SetTargetDefenseBloodBar() {
     if (GameDataManager::getInstance().m_GameMode != GameMode::Event) return;
     if (!defendConfig && !ChooseDefendConfig()) return;
-    // TODO(run): the bar's header picture of the event's battle map, once the bar is built.
+    const Shared<SeasonEventConfigModel>& event = GameDataManager::getInstance().m_SeasonEventDataConfig;
+    if (event && mainGameUI && mainGameUI->m_DefenseHealthBar)
+        mainGameUI->m_DefenseHealthBar->LoadHeaderImage(event->GetBattleMapName());
     SetDefenseHealthBarEvent(defendConfig->defend_config, true);
 }
 
-// TODO(run): one mark for each milestone at its share of the bar, labelled with its tokens, once the bar is built.
-void InGameBase::SetDefenseHealthBarEvent(const std::vector<BattleDefendConfigData>&, bool) {}
+void InGameBase::SetDefenseHealthBarEvent(const std::vector<BattleDefendConfigData>& milestones, bool isEvent) {
+    if (!mainGameUI || !mainGameUI->m_DefenseHealthBar) return;
+    std::vector<SegmentProgress> segments;
+    segments.reserve(milestones.size());
+    for (const BattleDefendConfigData& milestone : milestones) {
+        segments.push_back({.segmentType = 1,
+                            .segmentScale = milestone.hp_goal,
+                            .segmentValue = static_cast<float>(milestone.reward_token)});
+    }
+    mainGameUI->m_DefenseHealthBar->SetSegments(segments, isEvent);
+}
 
 int InGameBase::DefenseRewardTokens() const {
     const SeasonEventBattleDefendConfig* config = EventDefence();

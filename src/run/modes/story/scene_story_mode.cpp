@@ -22,6 +22,7 @@
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "enemies/defense/defense_target.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
 #include "engine/time/time.h"
@@ -389,6 +390,9 @@ void SceneStoryMode::ResumeRun() {
     if (run.m_GameplayType == PlayType::Defense) {
         currentDefenseTargetHP = run.m_DefendTargetHPRatio * maxDefenseTargetHP;
         OnDefenseChangeHP(run.m_DefendTargetHPRatio);
+        for (const Ref<DefenseTarget>& target : m_ListDefenseTargets) {
+            if (target) target->UpdateHP(run.m_DefendTargetHPRatio, false);
+        }
     }
 }
 
