@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/core/shared.h"
 #include "engine/scene/component.h"
+#include "run/perks/blessing.h"
 
-// A button of the run screen that offers a blessing and shows whether it is held.
-// TODO(run): its picture, level and price.
+class UiLabel;
+
+// A button of the run screen that opens a blessing's popup and shows the level held, with the advert mark while a
+// level is still to be had.
 class BlessingButton : public Component {
 public:
-    // Redraws from the run's blessings.
-    void UpdateUI() {}
+    // Redraws from the run's blessings; nothing for a blessing that is not configured.
+    void UpdateUI();
+    void OnClick();
+
+    BlessingType m_BlessingType = BlessingType::None;
+    Ref<Node> m_AdImg;
+    Ref<UiLabel> m_AdText;
+    Shared<BlessingStat> m_BlessingStat;
 };

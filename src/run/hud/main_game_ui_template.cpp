@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
+#include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/defense_health_bar.h"
 #include "run/hud/exp_bar.h"
@@ -78,6 +79,23 @@ View DefenseBar(MainGameUI& ui) {
         .Into(ui.m_DefenseHealthBar);
 }
 
+// The magnet blessing's button: its level under it, and the advert mark while a level is still to be had.
+View MagnetBlessing(MainGameUI& ui) {
+    return Make<BlessingButton>([](BlessingButton& button) {
+               button.m_BlessingType = BlessingType::Magnet;
+               return IconButton("BtnBlessingMagnet", "Images/Blessing/Magnet", Tone::Magic)
+                   .OnTap(button, &BlessingButton::OnClick)
+                   .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {6, 6}).Into(button.m_AdImg),
+                        Text("Lv. 0/0")
+                            .FontSize(font::kLeast)
+                            .Outlined()
+                            .Named("Level")
+                            .Over(Anchor::Bottom, {0, -4})
+                            .Into(button.m_AdText));
+           })
+        .Into(ui.m_BlessingBtn);
+}
+
 void BuildMainGameUI(MainGameUI& ui) {
     const View topRow =
         Row(IconButton("BtnPause", icons::kPause).Into(ui.m_BtnPause), Spacer(),
@@ -92,7 +110,7 @@ void BuildMainGameUI(MainGameUI& ui) {
             .Into(ui.m_LayoutEventItemCollected)
             .Into(ui.m_LbEventItemColleted)
             .Hidden(),
-        Spacer(),
+        Spacer(), MagnetBlessing(ui),
         IconButton("BtnX2Speed", icons::kFast, Tone::Info)
             .Into(ui.m_X2SpeedButton)
             .Into(ui.m_ImgX2Speed)

@@ -21,12 +21,12 @@
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/main_game_ui.h"
+#include "run/offers/popup_blessing.h"
 #include "run/popups/popup_revive.h"
 #include "run/popups/popup_setting_in_game.h"
 #include "run/popups/popup_speed_up.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
-#include "run/ui/run_offer_popups.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ void InGameBase::UpdateSwitchX2SpeedState() {
 }
 
 void InGameBase::OnClickMagnetBlessing() {
-    PopupBlessing::Show(BlessingType::Magnet);
+    PopupBlessing::getInstance().Show(BlessingType::Magnet);
 }
 
 void InGameBase::OnUpdateBlessings() {

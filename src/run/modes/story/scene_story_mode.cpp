@@ -161,7 +161,6 @@ void SceneStoryMode::OnDestroy() {
     if (InGameManager::IS_ON_GAME && IS_WAIT_REVIVE) run.SaveMission(true, 0);
     if (LiveScene().Get() == this) LiveScene() = {};
     if (const Ref<PopupIngameTutorial>& lesson = InstanceOf<PopupIngameTutorial>()) lesson->ReleaseInstance();
-    // TODO(run): force-hide PopupLuckyWheel, once it exists; the base hides the perk popups.
 }
 
 void SceneStoryMode::ResetData() {

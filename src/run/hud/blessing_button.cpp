@@ -1,0 +1,23 @@
+#include "run/hud/blessing_button.h"
+
+#include "engine/ui/ui_label.h"
+#include "run/core/in_game_manager.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+
+void BlessingButton::UpdateUI() {
+    if (m_BlessingType == BlessingType::None) return;
+    GameDataManager& run = GameDataManager::getInstance();
+    if (!m_BlessingStat) m_BlessingStat = run.GetBlessingStat(m_BlessingType);
+    if (!m_BlessingStat) return;
+    const auto found = run.m_Blessings.find(m_BlessingType);
+    const int level = found == run.m_Blessings.end() ? 0 : found->second;
+    const int levels = static_cast<int>(m_BlessingStat->stats.size());
+    m_AdText->SetText(fmt::format("Lv. {0}/{1}", level, levels));
+    m_AdImg->SetActive(level < levels);
+}
+
+void BlessingButton::OnClick() {
+    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    if (scene && m_BlessingType == BlessingType::Magnet) scene->OnClickMagnetBlessing();
+}
