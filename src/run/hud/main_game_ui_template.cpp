@@ -90,7 +90,7 @@ View MagnetBlessing(MainGameUI& ui) {
                             .FontSize(font::kLeast)
                             .Outlined()
                             .Named("Level")
-                            .Over(Anchor::Bottom, {0, -4})
+                            .Over(Anchor::Bottom, {0, -16})
                             .Into(button.m_AdText));
            })
         .Into(ui.m_BlessingBtn);

@@ -95,12 +95,13 @@ TEST_F(BlessingTest, TheHudButtonShowsTheLevelAndTheUnlimitedMagnetStartsAtThree
     MainGameUI& hud = Prefab<MainGameUI>::Find(MainGameUI::kTemplate).Instantiate();
     BlessingButton& button = *hud.m_BlessingBtn.at(0);
     button.UpdateUI();
-    EXPECT_EQ(Ui::TextOf(button.m_AdText->GetNode()), "Lv. 0/4");
+    EXPECT_EQ(button.m_AdText->Text(), "Lv. 0/4");
+    Screenshot("hud_blessing");
     EXPECT_TRUE(button.m_AdImg->IsActive());
 
     Run().m_Blessings[BlessingType::Magnet] = kUnlimitedMagnetLevel;
     button.UpdateUI();
-    EXPECT_EQ(Ui::TextOf(button.m_AdText->GetNode()), "Lv. 3/4");
+    EXPECT_EQ(button.m_AdText->Text(), "Lv. 3/4");
     EXPECT_TRUE(button.m_AdImg->IsActive());
     Open();
     EXPECT_EQ(Claimable(), (Rows{"held", "held", "held", "ruby"}));
@@ -110,7 +111,7 @@ TEST_F(BlessingTest, TheHudButtonShowsTheLevelAndTheUnlimitedMagnetStartsAtThree
 
     Run().m_Blessings[BlessingType::Magnet] = 4;
     button.UpdateUI();
-    EXPECT_EQ(Ui::TextOf(button.m_AdText->GetNode()), "Lv. 4/4");
+    EXPECT_EQ(button.m_AdText->Text(), "Lv. 4/4");
     EXPECT_FALSE(button.m_AdImg->IsActive());
 }
 
