@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/active/axe_skill.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_active_skill.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -258,8 +259,13 @@ void HeroSkillController::ApplyPerkHeroStats(PerkStatSupport kind, float value) 
 }
 
 void HeroSkillController::ResizeRangeSkills() {
-    // TODO(combat): the rocks of "MassiveRock" and "ThornBall" take the scale (range + 1) x size, and "RedChopper"
-    // rebuilds its axes (ForceStopAxe, CreateAxe), once those skills exist.
+    // TODO(combat): the rocks of "MassiveRock" and "ThornBall" take the scale (range + 1) x size, once they exist.
+    // The red chopper's ring takes the new range at once, also while it reloads; the plain axe waits for its next.
+    auto* chopper = dynamic_cast<AxeSkill*>(GetSkill(EnumName(PerkType::RedChopper)));
+    if (chopper && chopper->m_Active && Owns(m_ListActiveSkill, PerkType::RedChopper)) {
+        chopper->ForceStopAxe();
+        chopper->CreateAxe();
+    }
 }
 
 void HeroSkillController::ApplyEquipmentPerkSkill(EquipmentPerkSkill kind) {

@@ -1,5 +1,7 @@
 #include "combat/weapons/skill_catalogue.h"
 
+#include "combat/active/axe_skill.h"
+#include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/old_sword_skill.h"
@@ -27,4 +29,10 @@ void AddHeroSkills(Node& skills) {
     Add<AmethystBladeSkill>(skills, PerkType::AmethystBlade).m_AnimName = "Evo";
     Add<MagicBallSkill>(skills, PerkType::MagicBall);
     Add<BallOfDestructionSkill>(skills, PerkType::BallOfDestruction);
+    // The axes circle on holders of the hero's own, which turn but are never mirrored with the figure.
+    Node& hero = skills.Parent() ? *skills.Parent() : skills;
+    Add<AxeSkill>(skills, PerkType::Axe).m_AxeContainer = hero.AddChild("AxeHolder");
+    Add<RedChopperSkill>(skills, PerkType::RedChopper).m_AxeContainer = hero.AddChild("RedChopperHolder");
+    Add<MysticalArrowSkill>(skills, PerkType::MysticalArrow);
+    Add<DeadlyArrowSkill>(skills, PerkType::DeadlyArrow);
 }

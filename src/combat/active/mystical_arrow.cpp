@@ -1,0 +1,18 @@
+#include "combat/active/mystical_arrow.h"
+
+#include "run/core/in_game_manager.h"
+
+void MysticalArrow::Launch(Vec2 direction, float speed, float lifeTime) {
+    StartMove(direction, speed);
+    m_LifeTime = lifeTime;
+}
+
+void MysticalArrow::OnTriggerEnter(Collider& other) {
+    if (!IS_ACTIVE || !m_Hero) return;
+    EnemyController* enemy = TouchedEnemy(other);
+    if (!enemy || !enemy->CanHitted()) return;
+    DamModel hit = RollHit();
+    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_IsFreezing = m_IsFreeze && !enemy->IsBoss();
+    enemy->DoHitted(hit);
+}

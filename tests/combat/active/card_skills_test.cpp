@@ -1,0 +1,81 @@
+// Every card skill at its first and last level and evolved, against a ring of standing enemies: it hurts them with
+// whole hits of the hero's skill attack, and once the run stops the hero's skills everything it spawned is back in
+// its pool. A new card skill adds a row.
+
+#include <cmath>
+
+#include "combat/active/axe_skill.h"
+#include "combat/active/mystical_arrow_skill.h"
+#include "combat/weapons/magic_ball_skill.h"
+#include "combat/weapons/weapon_fixture.h"
+#include "support/screenshot.h"
+
+namespace {
+
+struct CardSkill {
+    PerkType perk;
+    int level;  // 1 or 5 of a base skill; 0 for an evolution
+    std::vector<const char*> pools;
+    float ring;     // the enemies' distance from the hero
+    float seconds;  // of fighting
+    int hurt;       // of the ring's eight, at least
+};
+
+void PrintTo(const CardSkill& skill, std::ostream* out) {
+    *out << EnumName(skill.perk) << " " << skill.level;
+}
+
+const CardSkill kCardSkills[] = {
+    {PerkType::MagicBall, 1, {MagicBallSkill::kBallPath}, 3, 3, 1},
+    {PerkType::MagicBall, 5, {MagicBallSkill::kBallPath}, 3, 3, 2},
+    {PerkType::BallOfDestruction, 0, {BallOfDestructionSkill::kBallPath}, 3, 3, 1},
+    {PerkType::Axe, 1, {AxeSkill::kAxePath}, 2, 3, 4},
+    {PerkType::Axe, 5, {AxeSkill::kAxePath}, 2.4f, 3, 6},
+    {PerkType::RedChopper, 0, {RedChopperSkill::kAxePath}, 2.4f, 3, 6},
+    {PerkType::MysticalArrow, 1, {MysticalArrowSkill::kArrowPath}, 4, 2, 3},
+    {PerkType::MysticalArrow, 5, {MysticalArrowSkill::kArrowPath}, 4, 2, 6},
+    {PerkType::DeadlyArrow, 0, {DeadlyArrowSkill::kArrowPath}, 4, 2, 6},
+};
+
+class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {
+protected:
+    CardSkillTest() { Hero().m_DmgSkillWithBuff = 100; }
+
+    static constexpr float kHP = 1e6f;
+};
+
+TEST_P(CardSkillTest, HurtsARingOfEnemiesAndLeavesNothingOutOnceStopped) {
+    const CardSkill& row = GetParam();
+    std::vector<Ref<EnemyController>> ring;
+    for (int i = 0; i < 8; ++i) ring.emplace_back(Enemy(FromAngle(22.5f + 45.0f * i) * row.ring, kHP));
+    RunFrames(2);
+
+    const Shared<PerkModel> perk = row.level == 0 ? Shipped(row.perk) : AtLevel(row.perk, row.level);
+    Skills().ApplyActivePerkSkill(perk);
+    HeroActiveSkill* skill = Skills().GetSkill(EnumName(row.perk));
+    ASSERT_TRUE(skill && skill->m_Active);
+    const float hit = skill->m_CurrentSkillStat.dmgRatio * 100;
+    RunSeconds(0.6f);
+    Screenshot(fmt::format("card_skill_{}_{}", EnumName(row.perk), row.level));
+    RunSeconds(row.seconds - 0.6f);
+
+    int hurt = 0;
+    for (const Ref<EnemyController>& enemy : ring) {
+        ASSERT_TRUE(enemy);
+        const float lost = kHP - enemy->m_HP;
+        if (lost <= 0) continue;
+        ++hurt;
+        const float hits = lost / hit;
+        EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
+    }
+    EXPECT_GE(hurt, row.hurt);
+
+    m_Run->StopHeroSkill();
+    EXPECT_FALSE(skill->m_Active);
+    RunSeconds(1.5f);
+    for (const char* pool : row.pools) EXPECT_EQ(Out(pool), 0) << pool;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCardSkill, CardSkillTest, ::testing::ValuesIn(kCardSkills));
+
+}  // namespace
