@@ -5,9 +5,9 @@
 #include "combat/active/mystical_arrow.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
 #include "data/catalogue/heroes/hero_model.h"
-#include "enemies/units/enemy_controller.h"
 #include "foundation/sound/sound_config.h"
 
 namespace {
@@ -66,11 +66,7 @@ void MysticalArrowSkill::UseSkill() {
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;
     const Vec2 from = m_Hero->Position();
     // With nobody near, the ring turns towards the world's (0, 1).
-    Vec2 toward = Vec2{0, 1} - from;
-    if (const EnemyController* enemy = m_Hero->GetClosestInRadius(kSearchRadius)) {
-        toward = (enemy->m_HitBox ? enemy->m_HitBox->Position() : enemy->Position()) - from;
-    }
-    const float first = AngleOf(toward);
+    const float first = AngleOf(NearestEnemyPoint(*m_Hero, kSearchRadius).value_or(Vec2{0, 1}) - from);
     m_SpeedScale = m_CurrentSkillStat.speed * (std::max(0.0f, live.m_Stat_BonusBulletSpeed) + 1);
     const float size = (std::max(0.0f, live.m_Stat_BonusBulletRange) + 1) * m_CurrentSkillStat.size;
     m_SizeScale = {size, size};

@@ -4,9 +4,9 @@
 
 #include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/skills/skill_aim.h"
 #include "combat/weapons/magic_ball.h"
 #include "data/catalogue/heroes/hero_model.h"
-#include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
 
@@ -50,10 +50,9 @@ float MagicBallSkill::ShotSpeed() const {
 }
 
 bool MagicBallSkill::AimAtNearest(Vec2& direction) const {
-    const EnemyController* enemy = m_Hero->GetClosestInRadius(kSearchRadius);
-    if (!enemy) return false;
-    const Vec2 at = enemy->m_HitBox ? enemy->m_HitBox->Position() : enemy->Position();
-    direction = Normalized(at - m_Hero->Position());
+    const std::optional<Vec2> at = NearestEnemyPoint(*m_Hero, kSearchRadius);
+    if (!at) return false;
+    direction = Normalized(*at - m_Hero->Position());
     return true;
 }
 

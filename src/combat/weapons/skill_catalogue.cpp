@@ -1,6 +1,7 @@
 #include "combat/weapons/skill_catalogue.h"
 
 #include "combat/active/axe_skill.h"
+#include "combat/active/chakram_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
@@ -35,4 +36,6 @@ void AddHeroSkills(Node& skills) {
     Add<RedChopperSkill>(skills, PerkType::RedChopper).m_AxeContainer = hero.AddChild("RedChopperHolder");
     Add<MysticalArrowSkill>(skills, PerkType::MysticalArrow);
     Add<DeadlyArrowSkill>(skills, PerkType::DeadlyArrow);
+    Add<ChakramSkill>(skills, PerkType::Chakram);
+    Add<ShadowEdgeSkill>(skills, PerkType::ShadowEdge);
 }

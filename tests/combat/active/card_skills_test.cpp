@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/active/axe_skill.h"
+#include "combat/active/chakram_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/weapon_fixture.h"
@@ -35,6 +36,9 @@ const CardSkill kCardSkills[] = {
     {PerkType::MysticalArrow, 1, {MysticalArrowSkill::kArrowPath}, 4, 2, 3},
     {PerkType::MysticalArrow, 5, {MysticalArrowSkill::kArrowPath}, 4, 2, 6},
     {PerkType::DeadlyArrow, 0, {DeadlyArrowSkill::kArrowPath}, 4, 2, 6},
+    {PerkType::Chakram, 1, {ChakramSkill::kChakramPath}, 3, 3, 1},
+    {PerkType::Chakram, 5, {ChakramSkill::kChakramPath}, 3, 3, 3},
+    {PerkType::ShadowEdge, 0, {ShadowEdgeSkill::kChakramPath}, 3, 3, 3},
 };
 
 class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {
