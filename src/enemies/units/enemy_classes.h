@@ -18,11 +18,16 @@ namespace EnemyClasses {
 struct Entry {
     EnemyController& (*attach)(Node& root) = nullptr;
     void (*finish)(EnemyController& enemy, const DBEnemyLook& row) = nullptr;
+    // The class plays its rig track by track (Skeletal), so a rigged look gets no frame-animation controller.
+    bool playsItsRig = false;
 };
 
 void Register(std::string name, Entry entry);
 // None for a name that no class has.
 const Entry* Find(std::string_view name);
+
+template <class T>
+constexpr bool PlaysItsRig = requires { T::kPlaysItsRig; };
 
 template <class T>
 EnemyController& Attach(Node& root) {
@@ -40,10 +45,12 @@ struct Registrar {
 
 }  // namespace EnemyClasses
 
-#define GV_ENEMY_CLASS_1(Class) \
-    static const EnemyClasses::Registrar kEnemyClass##Class(#Class, {.attach = &EnemyClasses::Attach<Class>})
-#define GV_ENEMY_CLASS_2(Class, Finish)                      \
+#define GV_ENEMY_CLASS_1(Class)                              \
     static const EnemyClasses::Registrar kEnemyClass##Class( \
-        #Class, {.attach = &EnemyClasses::Attach<Class>, .finish = &EnemyClasses::FinishAs<Class, Finish>})
+        #Class, {.attach = &EnemyClasses::Attach<Class>, .playsItsRig = EnemyClasses::PlaysItsRig<Class>})
+#define GV_ENEMY_CLASS_2(Class, Finish)                                                                                \
+    static const EnemyClasses::Registrar kEnemyClass##Class(#Class, {.attach = &EnemyClasses::Attach<Class>,           \
+                                                                     .finish = &EnemyClasses::FinishAs<Class, Finish>, \
+                                                                     .playsItsRig = EnemyClasses::PlaysItsRig<Class>})
 #define GV_ENEMY_CLASS_PICK(_1, _2, chosen, ...) chosen
 #define GV_ENEMY_CLASS(...) GV_ENEMY_CLASS_PICK(__VA_ARGS__, GV_ENEMY_CLASS_2, GV_ENEMY_CLASS_1)(__VA_ARGS__)

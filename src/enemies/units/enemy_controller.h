@@ -235,6 +235,11 @@ protected:
     bool CanThink() const;
     // A hit's damage against this enemy: its rank's bonus, then the bonus for the health it has left.
     float IntakeDamage(const DamModel& damData) const;
+    // What shows that a hit reached the enemy's health, not a shield: a flash, unless the kind has a reaction of its
+    // own.
+    virtual void ShowHitOnHP();
+    // Starts the death's look; false when there is none, so that the enemy hides and disappears after a wait.
+    virtual bool PlayDeathAnimation();
     void SetColliders(bool enabled);
     void ShowVisuals(bool show);
     void StopDeathRoutines();

@@ -60,15 +60,19 @@ void EnemyController::Die(bool animDie, const char* notification) {
     CreateAOEOnDeath();
     SpawnGroundBulletOnDeath();
 
-    if (animDie && m_CharacterAnimation) {
-        m_CharacterAnimation->PlayAnim("Die");
-    } else {
+    if (!animDie || !PlayDeathAnimation()) {
         ShowVisuals(false);
         Invoke("DoDisappear", m_TimeWaitDisappear, [this] { DoDisappear(); });
     }
     HideShadow();
     ClearCallback(false);
     DoSleepEnd();
+}
+
+bool EnemyController::PlayDeathAnimation() {
+    if (!m_CharacterAnimation) return false;
+    m_CharacterAnimation->PlayAnim("Die");
+    return true;
 }
 
 void EnemyController::ClearCallback(bool completeReset) {

@@ -63,7 +63,7 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
         m_HPShield->Damage(dmg);
     } else {
         m_HP -= dmg;
-        if (m_FlashingEffect) m_FlashingEffect->Flash();
+        ShowHitOnHP();
     }
     GameDataManager::getInstance().m_DmgCaused += dmg;
 
@@ -88,6 +88,10 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
     m_OnHPUpdated(*this);
     DoSleepEnd();
     return true;
+}
+
+void EnemyController::ShowHitOnHP() {
+    if (m_FlashingEffect) m_FlashingEffect->Flash();
 }
 
 void EnemyController::UpdateGetDamEffect(float dam, bool isCrit) {

@@ -8,6 +8,7 @@
 //       HitBox          what the hero's shots and slashes test, active while it lives
 //       DamBox          what hurts the hero on touch
 //       HPShield, ImmortalShield, TextDam
+#include "enemies/units/enemy_templates.h"
 #include "data/catalogue/enemies/db_enemy_look.h"
 #include "data/catalogue/packaged_models.h"
 #include "data/enums/boss_name_code.h"
@@ -106,7 +107,7 @@ void BuildEnemy(Node& root, const DBEnemyLook& row, const EnemyClasses::Entry& t
     Node& look = Part(figure, "Look", {0, 0});
     look.SetLocalScale(scale);
     enemy.m_SpriteRenderer = BuildLook(look, row, skin);
-    enemy.m_CharacterAnimation = look.Add<CharacterAnimationController>();
+    if (!type.playsItsRig || row.rig.empty()) enemy.m_CharacterAnimation = look.Add<CharacterAnimationController>();
     FlashingEffect& flash = look.Add<FlashingEffect>();
     flash.m_SpriteRenderer = enemy.m_SpriteRenderer;
     enemy.m_FlashingEffect = flash;
@@ -138,6 +139,17 @@ void BuildEnemy(Node& root, const DBEnemyLook& row, const EnemyClasses::Entry& t
 
     if (type.finish) type.finish(enemy, row);
 }
+
+}  // namespace
+
+bool BuildEnemy(Node& root, const DBEnemyLook& row) {
+    const EnemyClasses::Entry* type = EnemyClasses::Find(row.enemy_class);
+    if (!type) return false;
+    BuildEnemy(root, row, *type, row.skin);
+    return true;
+}
+
+namespace {
 
 std::string TemplatePath(const DBEnemyLook& row) {
     if (!row.path.empty()) return row.path;

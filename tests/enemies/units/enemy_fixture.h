@@ -1,14 +1,17 @@
 #pragma once
 
 #include "combat/hero/hero_controller.h"
+#include "data/catalogue/enemies/db_enemy_look.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/config/game_config_manager.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
 #include "enemies/units/enemy_placement.h"
+#include "enemies/units/enemy_templates.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/template.h"
 #include "foundation/world/layers.h"
 #include "run/core/in_game_manager.h"
 #include "support/data_test.h"
@@ -42,6 +45,23 @@ protected:
                            const Action<EnemyController&>& options = {}) {
         const Ref<EnemyController> enemy =
             PlaceEnemy(Prefab<>::Load(fmt::format("Prefabs/GamePlay/Characters/Enemy/{}", kind)), at, stats, options);
+        EXPECT_TRUE(enemy);
+        RunFrames(1);
+        return *enemy;
+    }
+
+    // A kind of our own making, as a look row builds it: "Test/<name>".
+    static Prefab<> Kind(const std::string& name, DBEnemyLook row) {
+        const std::string path = "Test/" + name;
+        if (!Templates::Find(path)) {
+            Templates::Register(path, [row](Node& root) { EXPECT_TRUE(BuildEnemy(root, row)); });
+        }
+        return Prefab<>::Load(path);
+    }
+
+    EnemyController& Spawn(const Prefab<>& prefab, Vec2 at,
+                           EnemyPlacement stats = {.hp = 100, .dmgMelee = 10, .moveSpeed = 1}) {
+        const Ref<EnemyController> enemy = PlaceEnemy(prefab, at, stats);
         EXPECT_TRUE(enemy);
         RunFrames(1);
         return *enemy;

@@ -9,18 +9,23 @@ protected:
         auto& shooter = static_cast<E_Shooter&>(Archer({-5, 0}));
         *shooter.m_CurGun = gun;
         shooter.m_ZombieData->m_CoolDownATK = 0.1f;
+        // An earlier case may have held the fire of this pooled archer.
+        shooter.m_BulletSpawnWhenAlive = true;
         return shooter;
     }
 
-    // The live bullets' angles from the aim, rounded to a degree and in order.
-    std::vector<float> Angles(const E_Shooter& shooter) const {
-        const Vec2 aim = m_Hero->m_ZombieTargetAttack->Position() - shooter.GetFirePoint();
+    // The live bullets' angles from the aim taken where the volley began, rounded to a degree and in order. A
+    // figure's fire point moves as it shoots, but the volley keeps its first aim.
+    std::vector<float> Angles() const {
+        const auto first = std::ranges::min_element(
+            m_Run->m_ListEnemyBullet, {}, [](const Ref<E_BulletController>& bullet) { return bullet->m_StartTime; });
+        const Vec2 aim = m_Hero->m_ZombieTargetAttack->Position() - (*first)->m_StartPos;
         std::vector<float> angles;
-        for (const Ref<E_BulletController>& bullet : m_Run->m_ListEnemyBullet)
+        for (const Ref<E_BulletController>& bullet : m_Run->m_ListEnemyBullet) {
+            const float angle = std::round(SignedAngle(aim, bullet->m_MoveDirect));
             // A turn of half a circle is 180, on whichever side it rounds to.
-            angles.push_back(std::abs(std::round(SignedAngle(aim, bullet->m_MoveDirect))) == 180
-                                 ? 180
-                                 : std::round(SignedAngle(aim, bullet->m_MoveDirect)));
+            angles.push_back(std::abs(angle) == 180 ? 180 : angle);
+        }
         std::ranges::sort(angles);
         return angles;
     }
@@ -70,7 +75,7 @@ TEST_F(ShooterTest, EachPatternFiresItsVolley) {
         ASSERT_TRUE(RunUntil([&] { return !shooter.m_Attacking; }, 4));
         EXPECT_NEAR(Time::Now() - firstShot, each.seconds, 0.05f);
         shooter.m_BulletSpawnWhenAlive = false;
-        EXPECT_EQ(Angles(shooter), each.angles);
+        EXPECT_EQ(Angles(), each.angles);
         m_Run->ClearEnemyBullets();
         shooter.ForceDie();
         RunSeconds(0.1f);
@@ -108,7 +113,7 @@ TEST_F(ShooterTest, ADeathVolleyOutlivesTheShooter) {
     EXPECT_TRUE(m_Run->m_ListEnemyBullet.empty());
     shooter.ForceDie();
     RunFrames(1);
-    EXPECT_EQ(Angles(shooter), (std::vector<float>{-30, 0, 30}));
+    EXPECT_EQ(Angles(), (std::vector<float>{-30, 0, 30}));
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 
 namespace {
 
+// The slasher that strikes without waiting for its figure: a skeleton's look driven as a whole.
+const DBEnemyLook kFrameSlasher{
+    .name_code = "act3_skeleton2", .enemy_class = "E_Melee", .rig = "Enemies/act3_skeleton2"};
+
 // A slasher strikes at every cooldown whatever the distance; the stroke hurts the hero only within its reach, and its
 // box is shown only while the stroke's effect plays.
 TEST_F(BulletTest, ASlashHurtsWithinItsReachWhileItsEffectPlays) {
     for (const auto& [distance, hurts] : std::vector<std::pair<float, bool>>{{0.9f, true}, {3, false}}) {
         SCOPED_TRACE(distance);
-        auto& slasher = static_cast<E_Melee&>(
-            Spawn("act3_skeleton2", {-distance, -0.45f}, {.hp = 100, .dmgMelee = 6, .moveSpeed = 0}));
+        auto& slasher = static_cast<E_Melee&>(Spawn(Kind("FrameSlasher", kFrameSlasher), {-distance, -0.45f},
+                                                    {.hp = 100, .dmgMelee = 6, .moveSpeed = 0}));
         slasher.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Stable;
         slasher.m_ZombieDamBox->GetNode().SetActive(false);
         slasher.m_ZombieData->m_CoolDownATK = 0.6f;
@@ -32,7 +36,8 @@ TEST_F(BulletTest, ASlashHurtsWithinItsReachWhileItsEffectPlays) {
 
 // No cooldown, no stroke.
 TEST_F(BulletTest, ASlasherWithoutACooldownNeverStrikes) {
-    auto& slasher = static_cast<E_Melee&>(Spawn("act3_skeleton2", {-0.9f, 0}, {.hp = 100, .dmgMelee = 6}));
+    auto& slasher =
+        static_cast<E_Melee&>(Spawn(Kind("FrameSlasher", kFrameSlasher), {-0.9f, 0}, {.hp = 100, .dmgMelee = 6}));
     slasher.m_ZombieData->m_CoolDownATK = 0;
     RunSeconds(1.5f);
     EXPECT_NE(slasher.m_CurrentState, ZombieState::Attack);

@@ -2,6 +2,7 @@
 #include "enemies/units/character_animation_controller.h"
 #include "enemies/units/zombie_dam_box.h"
 #include "enemy_fixture.h"
+#include "engine/animation/rig.h"
 
 namespace {
 
@@ -21,8 +22,14 @@ TEST_F(EnemyTemplatesTest, EveryKindInTheCatalogueBuildsAndPlaysItsLook) {
         RunFrames(1);
         EXPECT_EQ(EnumName(enemy.m_ZombieData->m_EnemyNameCode), kind->name_code) << "its catalogue record";
         EXPECT_TRUE(enemy.m_RigidBody && enemy.m_Collider && enemy.m_HitBox && enemy.m_ZombieDamBox &&
-                    enemy.m_AnimationHolder && enemy.m_CharacterAnimation && enemy.m_HPShield);
-        EXPECT_EQ(enemy.m_CharacterAnimation->currentState, "Normal");
+                    enemy.m_AnimationHolder && enemy.m_HPShield);
+        // A figure that the enemy plays itself, or a look that the frame-animation controller plays.
+        if (const Ref<Rig> rig = enemy.m_SpriteRenderer.As<Rig>(); rig && !enemy.m_CharacterAnimation) {
+            EXPECT_TRUE(rig->IsCurrent(0, "run"));
+        } else {
+            ASSERT_TRUE(enemy.m_CharacterAnimation);
+            EXPECT_EQ(enemy.m_CharacterAnimation->currentState, "Normal");
+        }
         enemy.DoHitted(Hit(100, 1));
         EXPECT_TRUE(RunUntil([&] { return !enemy.IsActive(); }, 3)) << "its death look ends in \"die\"";
     }
