@@ -2,6 +2,7 @@
 #include "enemies/units/enemy_hp_shield.h"
 #include "enemies/units/zombie_dam_box.h"
 #include "enemy_fixture.h"
+#include "engine/animation/rig.h"
 #include "engine/physics/body.h"
 #include "engine/render/painted_renderer.h"
 
@@ -72,6 +73,13 @@ struct LifeSnapshot {
     bool operator==(const LifeSnapshot&) const = default;
 };
 
+// What its look plays: the frame-animation controller's state, or the move of a figure that plays itself.
+std::string LookState(const EnemyController& enemy) {
+    if (enemy.m_CharacterAnimation) return enemy.m_CharacterAnimation->currentState;
+    const TrackEntry* move = enemy.m_SpriteRenderer.As<Rig>()->Current(0);
+    return move ? move->Name() : "";
+}
+
 LifeSnapshot Snapshot(EnemyController& enemy) {
     return {enemy.m_CurrentState,
             enemy.IS_ALIVE,
@@ -92,7 +100,7 @@ LifeSnapshot Snapshot(EnemyController& enemy) {
             enemy.deltaTimeAttack,
             enemy.GetNode().LocalScale().x,
             enemy.m_MitosisCount,
-            enemy.m_CharacterAnimation->currentState};
+            LookState(enemy)};
 }
 
 TEST_F(DeathTest, APooledEnemyStartsItsSecondLifeAsItStartedItsFirst) {

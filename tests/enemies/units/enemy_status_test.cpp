@@ -23,11 +23,15 @@ TEST_F(StatusTest, AMoverChasesItsTarget) {
 }
 
 TEST_F(StatusTest, AStableEnemyStaysAndADiverKeepsItsWay) {
+    // Neither attacks, for an attack turns an enemy to its target.
     EnemyController& stable = Spawn("act1_orc1", {4, 0}, {.hp = 100, .moveSpeed = 2}, [](EnemyController& e) {
         e.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Stable;
+        e.m_ZombieData->m_CoolDownATK = 0;
     });
-    EnemyController& diver = Spawn("act1_orc2", {-4, 0}, {.hp = 100, .moveSpeed = 2},
-                                   [](EnemyController& e) { e.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Dive; });
+    EnemyController& diver = Spawn("act1_orc2", {-4, 0}, {.hp = 100, .moveSpeed = 2}, [](EnemyController& e) {
+        e.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Dive;
+        e.m_ZombieData->m_CoolDownATK = 0;
+    });
     SetDiveDirection(diver, {0, -1});
     EXPECT_EQ(diver.m_TowardDirect, MoveDirect::Left);
     RunSeconds(1);
@@ -37,6 +41,7 @@ TEST_F(StatusTest, AStableEnemyStaysAndADiverKeepsItsWay) {
     EXPECT_NEAR(diver.Position().y, -2, 0.2f);
     EXPECT_EQ(diver.m_TowardDirect, MoveDirect::Left);
     stable.m_ZombieData->m_EnemyMoveType = diver.m_ZombieData->m_EnemyMoveType = EnemyMoveType::Chase;
+    stable.m_ZombieData->m_CoolDownATK = diver.m_ZombieData->m_CoolDownATK = 1;
 }
 
 TEST_F(StatusTest, AKnockbackEndsAfterAQuarterSecondOrOneUnit) {
