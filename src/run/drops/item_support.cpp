@@ -8,6 +8,7 @@
 #include "engine/reflect/json_value.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
+#include "run/treasure/popup_hidden_treasure.h"
 #include "run/treasure/treasure_utils.h"
 
 namespace {
@@ -82,8 +83,15 @@ void ItemHiddenChest::OnHeroTrigger(HeroController& hero) {
     MediationUtils::IncreaseCount("RewardHiddenTreasure");
     const Shared<RoomModel> mission = GameDataManager::getInstance().GetCurMission();
     const Shared<TreasureResult> opened = TreasureUtils::OpenTreasure(*m_Treasure, mission ? mission->m_WorldID : 1);
-    // TODO(run): show the hidden-treasure popup with the opened prize; its hide runs OnFinish, then DoDisappear.
-    (void)opened;
+    // Shut behind the player whatever they chose: a chest opens once.
+    IS_ACTIVE = false;
+    PopupHiddenTreasure::getInstance().Show(mission, opened,
+                                            Bind(this,
+                                                 [this] {
+                                                     OnFinish();
+                                                     DoDisappear();
+                                                 }),
+                                            GetNode().Position());
 }
 
 void ItemHiddenChest::DoDisappear() {

@@ -1,0 +1,109 @@
+#include "run/treasure/popup_hidden_treasure.h"
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/log/run_log.h"
+#include "app/loading/popup_loading.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/save/game_data.h"
+#include "rules/frame/operation.h"
+#include "rules/grant/reward_grant.h"
+#include "run/core/in_game_manager.h"
+#include "run/popups/perks/ui_apply_perk_in_game.h"
+#include "run/state/game_data_manager.h"
+#include "run/treasure/item_treasure.h"
+
+namespace {
+
+constexpr float kBannerDelay = 0.5f;
+constexpr float kBannerSeconds = 2;
+
+}  // namespace
+
+void PopupHiddenTreasure::Show(const Shared<RoomModel>& mission, const Shared<TreasureResult>& result, Action<> onHide,
+                               Vec2 offerPosition) {
+    SingletonPopup::Show();
+    _roomModel = mission;
+    _treasureResult = result;
+    m_OfferPostion = offerPosition;
+    _worldIndex = mission ? mission->m_WorldID : 1;
+    m_Revealed = m_Granted = false;
+    itemTreasure->isUnknown = true;
+    itemTreasure->SetTreasure(result, _worldIndex);
+    itemTreasure->m_OnSpinStart = Bind(this, &PopupHiddenTreasure::OnSpinStart);
+    itemTreasure->m_OnSpinEnd = Bind(this, &PopupHiddenTreasure::OnSpinEnd);
+    btnSpin->SetActive(true);
+    btnClaim->SetActive(false);
+    m_BtnClose->SetActive(true);
+    m_OnHide = std::move(onHide);
+    InGameManager::IS_SHOWING_POPUP_PERK = true;
+    if (HeroController* hero = InGameManager::getInstance().m_Hero.Get()) {
+        hero->StopControl();
+        hero->SetRigidbodyStatic();
+    }
+    if (mission) TKGameLog::LogShowTreasure(*mission);
+}
+
+void PopupHiddenTreasure::ClickSpin() {
+    if (_roomModel) TKGameLog::LogSpinTreasure(*_roomModel);
+    PopupLoading::Show("Loading");
+    InGameManager::IS_SHOWING_AD = true;
+    TKAdUtils::ShowRewardedVideo("treasure", Bind(this, &PopupHiddenTreasure::OnAdFinished));
+}
+
+void PopupHiddenTreasure::OnAdFinished(bool rewarded) {
+    InGameManager::IS_SHOWING_AD = false;
+    PopupLoading::Hide();
+    if (!rewarded || !IsShowing()) return;
+    btnSpin->SetActive(false);
+    m_BtnClose->SetActive(false);
+    itemTreasure->isUnknown = false;
+    itemTreasure->SetTreasure(_treasureResult, _worldIndex);
+    itemTreasure->AnimSpin();
+}
+
+void PopupHiddenTreasure::OnSpinStart(ItemTreasure& /*reel*/) {
+    btnSpin->SetActive(false);
+    btnClaim->SetActive(false);
+}
+
+void PopupHiddenTreasure::OnSpinEnd(ItemTreasure& /*reel*/) {
+    m_Revealed = true;
+    btnClaim->SetActive(true);
+}
+
+void PopupHiddenTreasure::ClickClaim() {
+    GrantPrize();
+    Hide();
+}
+
+// Only a prize that the reel has shown is the player's, and it is theirs once however often the button is pressed.
+void PopupHiddenTreasure::GrantPrize() {
+    if (!m_Revealed || m_Granted || !_treasureResult) return;
+    m_Granted = true;
+    if (_treasureResult->perk) return ClaimPerk(_treasureResult->perk);
+    if (!_treasureResult->offer) return;
+    const Shared<DBGameData> save = DBHelper::GetGameData();
+    if (!save) return;
+    OfflineLogic::SaveGranted(save, OfflineLogic::GetReward(_treasureResult->offer, save, "hidden_treasure"));
+}
+
+void PopupHiddenTreasure::ClaimPerk(const Shared<PerkModel>& perk) {
+    if (!perk) return;
+    GameDataManager& run = GameDataManager::getInstance();
+    run.AddPerk(perk);
+    run.CallFunc(kBannerDelay, false, [perk] { UIApplyPerkInGame::getInstance().Show(perk, kBannerSeconds); });
+}
+
+void PopupHiddenTreasure::Hide() {
+    if (m_Closing) return SingletonPopup::Hide();
+    m_Closing = true;
+    RemovePopup();
+    const Action<> onHide = std::exchange(m_OnHide, {});
+    CallIfSet(onHide);
+    if (HeroController* hero = InGameManager::getInstance().m_Hero.Get()) {
+        hero->StartControl(false);
+        hero->SetRigidbodyDynamic();
+    }
+    InGameManager::IS_SHOWING_POPUP_PERK = false;
+}
