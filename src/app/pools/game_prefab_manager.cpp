@@ -26,8 +26,8 @@ struct AlwaysLoaded {
     int pool;
 };
 
-// TODO(enemies): the smoke, warning and shock-wave templates. Until they exist their fields stay empty and nothing is
-// pooled for them.
+// TODO(enemies): the smoke and shock-wave templates. Until they exist their fields stay empty and nothing is pooled for
+// them.
 constexpr AlwaysLoaded kAlwaysLoaded[] = {
     {&GamePrefabManager::m_PrefTextDMGNew, "Prefabs/UI/Common/TextDMGEffect", 500},
     {&GamePrefabManager::e_PoisonousSmokePrefab, "Prefabs/Gameplay/Characters/Enemy/PoisonousSmoke", 50},
@@ -198,7 +198,6 @@ Prefab<> GamePrefabManager::GetItemRewardPrefab() {
 }
 
 Prefab<> GamePrefabManager::LoadFXSleep() {
-    // TODO(combat): the sleep and blind effects.
     return LoadOnce(m_PrefSleepFX, "Prefabs/GamePlay/Characters/CommonEffect/FX_Sleep", kStatusEffectPool);
 }
 

@@ -8,3 +8,7 @@ GV_ENUM(WeaponType, Crossbow, MagicStaff, OldSword, IronMace, SwordOfLight, Shad
 
 // How the hero holds and swings a weapon.
 GV_ENUM(WeaponPoseType, gun1 = 1, gun2, melee_1, melee_2, melee_3, gun3);
+
+// The colour of a shot; each name is also the animation of the impact that shows it.
+GV_ENUM(BulletColor, orange, green, blue, pink, purple, yellow, turquoise, red, blue_yellow, pink_yellow, purple_blue,
+        turquoise_pink);

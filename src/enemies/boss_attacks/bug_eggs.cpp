@@ -1,0 +1,82 @@
+#include "enemies/boss_attacks/bug_eggs.h"
+
+#include <cmath>
+
+#include "combat/effects/gun_effect.h"
+#include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_hitbox_controller.h"
+#include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/units/enemy_controller.h"
+#include "enemies/units/zombie_target_attack.h"
+#include "engine/animation/rig.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/pool.h"
+#include "foundation/world/layers.h"
+#include "foundation/world/tags.h"
+#include "run/core/in_game_manager.h"
+
+namespace {
+
+constexpr int kEggOrder = 157;
+
+}  // namespace
+
+void BugEgg::OnCreate() {
+    if (!m_EggAnimation) return;
+    m_EggAnimation->m_OnEvent.Add(this, [this](const TrackEntry&, std::string_view event) {
+        if (event != m_EventName) return;
+        m_EggAnimation->GetNode().SetActive(false);
+        SpawnImpactFX();
+        Burst();
+    });
+}
+
+void BugEgg::EggLaid() {
+    if (!m_EggAnimation) return;
+    m_EggAnimation->GetNode().SetActive(true);
+    m_EggAnimation->SetSortingOrder(kEggOrder);
+    m_EggAnimation->SetToSetupPose();
+    m_EggAnimation->Set(0, m_AnimName);
+}
+
+void BugEgg::SpawnImpactFX() {
+    GunEffect::SpawnImpact(m_ImpactEffect, Position());
+}
+
+void BugEggRed::Burst() {
+    if (m_Boss && m_ExplosionCollider) {
+        DamModel hit;
+        hit.m_Dam = m_Boss->m_DMGShoot;
+        hit.m_DamType = DamType::Bullet;
+        for (const Ref<Collider>& collider : Physics::Overlap(*m_ExplosionCollider, Layers::HeroHitBox, kMostHits)) {
+            if (!collider || !collider->m_IsTrigger || !collider->HasTag(GameTag::HERO_HITBOX)) continue;
+            const Ref<HeroHitboxController> box = collider->Get<HeroHitboxController>();
+            if (box && box->m_Hero) box->m_Hero->DoHittedByEnemies(hit, m_Boss.Get());
+        }
+    }
+    Pool::Despawn(GetNode());
+}
+
+void BugEggBlue::Burst() {
+    const int count = m_BossGunModel ? m_BossGunModel->m_BulletsPerShot : 0;
+    // An egg whose gun fires nothing stays where it was laid, hidden, until its pool takes it back.
+    if (count <= 0) return;
+    Vec2 aim{1, 0};
+    if (m_Boss && m_Boss->m_TargetAttack) {
+        const Vec2 toTarget = m_Boss->m_TargetAttack->GetNode().Position() - Position();
+        if (Length(toTarget) > 0) aim = Normalized(toTarget);
+    }
+    const float base = std::atan2(aim.y, aim.x) * kRadToDeg;
+    for (int i = 0; i < count; ++i) SpawnBullet(Position(), FromAngle(base + i * 360.0f / count));
+    Pool::Despawn(GetNode());
+}
+
+void BugEggBlue::SpawnBullet(Vec2 posStart, Vec2 direction) {
+    if (!m_EggBullet || !m_Boss || !m_BossGunModel) return;
+    const Ref<E_BulletController> bullet = m_EggBullet.Spawn(posStart, 0, &InGameManager::GetEnemyBulletParent());
+    if (!bullet) return;
+    bullet->SetData(*m_Boss->m_ZombieData, *m_BossGunModel, *m_Boss);
+    bullet->RemoveCallback();
+    bullet->StartMove(direction);
+}
