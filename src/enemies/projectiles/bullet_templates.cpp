@@ -1,10 +1,13 @@
 // One template for each look of enemy bullet, "e_bullet_" + its name, and one for its splash. A gun names its look in
-// its bullet_prefab; what the bullet does (speed, homing, bounces, area) comes from the gun.
+// its bullet_prefab; what the bullet does (speed, homing, bounces, area) comes from the gun, and how it flies from its
+// class: a plain bullet, or one of the kinds that shed side bullets, travel to a point, stand as a laser or are thrown.
 //
-//     e_bullet_<look>   the bullet, a dynamic body with a trigger circle on ZombieBullet
+//     e_bullet_<look>   the bullet, a dynamic body with a trigger circle (a box for a laser) on ZombieBullet
 //       Sprite          its picture, pointing along the flight
 #include <array>
 
+#include "data/catalogue/enemies/enemy_gun_model.h"
+#include "enemies/projectiles/bullet_kinds.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/projectiles/enemy_impact_fx.h"
 #include "engine/physics/body.h"
@@ -20,17 +23,52 @@ namespace {
 constexpr int kBulletOrder = 150;
 constexpr int kImpactOrder = 153;
 
+std::string BulletPath(const char* name);
+
+template <class T>
+E_BulletController& Attach(Node& root) {
+    return root.Add<T>();
+}
+
+// The side bullets: small orbs that fly a short way.
+void FinishHorizon(E_BulletController& bullet) {
+    auto& horizon = static_cast<E_HorizonBullet&>(bullet);
+    horizon.bulletSide = Prefab<E_BulletController>::Find(BulletPath("Orb"));
+    EnemyGunModel side;
+    side.m_NameCode = "HorizonSide";
+    side.m_FireType = FireType::SpreadShoot;
+    side.m_BulletSpeed = 3;
+    side.m_Range = 5;
+    horizon.bulletSideConfig = MakeShared<EnemyGunModel>(side);
+}
+
+void FinishThrow(E_BulletController& bullet) {
+    bullet.m_ThrowBullet = true;
+    bullet.m_Rigibody->m_GravityScale = 1;
+}
+
 struct BulletLook {
     const char* name;
     float radius;
     float damRadius;  // for guns that burst over an area
     bool shake;
+    E_BulletController& (*attach)(Node&) = &Attach<E_BulletController>;
+    void (*finish)(E_BulletController&) = nullptr;
+    const char* impact = nullptr;  // another look's splash, in place of its own
+    Vec2 box{0, 0};                // a laser's reach and width, from where it stands
 };
 
 constexpr std::array kLooks{
-    BulletLook{"Arrow", 0.1f, 1.0f, false},          BulletLook{"Orb", 0.14f, 1.2f, false},
-    BulletLook{"PoisonGlob", 0.15f, 1.3f, false},    BulletLook{"Scorpio2Bullet", 0.13f, 1.2f, false},
-    BulletLook{"Eyebat4Bullet", 0.13f, 1.2f, false}, BulletLook{"EyebatBulletPoison", 0.13f, 1.3f, false},
+    BulletLook{"Arrow", 0.1f, 1.0f, false},
+    BulletLook{"Orb", 0.14f, 1.2f, false},
+    BulletLook{"PoisonGlob", 0.15f, 1.3f, false},
+    BulletLook{"Scorpio2Bullet", 0.13f, 1.2f, false},
+    BulletLook{"Eyebat4Bullet", 0.13f, 1.2f, false},
+    BulletLook{"EyebatBulletPoison", 0.13f, 1.3f, false},
+    BulletLook{"HorizonOrb", 0.28f, 1.6f, true, &Attach<E_HorizonBullet>, &FinishHorizon, "Orb"},
+    BulletLook{"Snail4Bullet", 0.12f, 1.0f, false, &Attach<Snail4Bullet>, nullptr, "PoisonGlob"},
+    BulletLook{"StarfishLaser", 0, 0, false, &Attach<E_BulletLaserStarfish>, nullptr, "Orb", {5.9f, 0.24f}},
+    BulletLook{"ThrowRock", 0.16f, 1.4f, false, &Attach<E_BulletThrowController>, &FinishThrow, "Arrow"},
 };
 
 std::string BulletPath(const char* name) {
@@ -52,9 +90,13 @@ void BuildBullet(Node& root, const BulletLook& look) {
     Body& body = root.Add<Body>(BodyType::Dynamic);
     body.m_GravityScale = 0;
     body.m_Continuous = true;
-    E_BulletController& bullet = root.Add<E_BulletController>();
+    E_BulletController& bullet = look.attach(root);
     bullet.m_Rigibody = body;
-    bullet.m_Collider = root.Add<CircleCollider>(look.radius, Collider::Trigger);
+    if (look.box.x > 0) {
+        bullet.m_Collider = root.Add<BoxCollider>(look.box, Collider::Trigger, Vec2{look.box.x / 2, 0});
+    } else {
+        bullet.m_Collider = root.Add<CircleCollider>(look.radius, Collider::Trigger);
+    }
     bullet.m_DamRadius = look.damRadius;
     bullet.m_ShakeWhenBoom = look.shake;
     bullet.m_ParticleImpact = true;
@@ -62,12 +104,14 @@ void BuildBullet(Node& root, const BulletLook& look) {
     Node& sprite = root.AddChild("Sprite");
     sprite.Add<SpriteRenderer>(fmt::format("Bullets/Enemy/{}", look.name), kBulletOrder);
     bullet.m_BulletSprite = sprite;
-    bullet.m_ImpactEffect = Prefab<>::Find(ImpactPath(look.name));
+    bullet.m_ImpactEffect = Prefab<>::Find(ImpactPath(look.impact ? look.impact : look.name));
+    if (look.finish) look.finish(bullet);
 }
 
 void RegisterBullets() {
     for (const BulletLook& look : kLooks) {
-        Templates::Register(ImpactPath(look.name), [name = look.name](Node& root) { BuildImpact(root, name); });
+        if (!look.impact)
+            Templates::Register(ImpactPath(look.name), [name = look.name](Node& root) { BuildImpact(root, name); });
         Templates::Register(BulletPath(look.name), [look](Node& root) { BuildBullet(root, look); });
     }
 }

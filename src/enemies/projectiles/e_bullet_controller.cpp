@@ -289,10 +289,10 @@ void E_BulletController::FixedUpdate() {
     }
 }
 
-void E_BulletController::UpdateHoming(float step) {
+void E_BulletController::UpdateHoming(float step, Vec2 target) {
     m_TimeHoming -= step;
     if (m_TimeHoming >= 0) return;
-    const Vec2 to = m_TargetMove->Position() - Position();
+    const Vec2 to = target - Position();
     const float a = SignedAngle(m_MoveDirect, to);
     const float m = m_Angle * m_DeltaTimeHoming;
     Vec2 direction = (a == 0 || std::abs(m) >= std::abs(a)) ? to : Rotated(m_MoveDirect, a > 0 ? m : -m);
@@ -305,7 +305,7 @@ void E_BulletController::UpdateHoming(float step) {
 void E_BulletController::UpdateStraight(float step) {
     Body& body = *m_Rigibody;
     if (m_Homing && m_TargetMove) {
-        UpdateHoming(step);
+        UpdateHoming(step, m_TargetMove->Position());
         return;
     }
     if (m_BoomerangBullet && m_ReturnSequence) {

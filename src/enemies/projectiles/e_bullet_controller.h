@@ -156,10 +156,11 @@ protected:
     void SpawnBulletOnBoom(bool groundHit);
     void SetFly(Vec2 startPosition, Vec2 direction);
     DamModel DirectHit() const;
+    // Every m_DeltaTimeHoming seconds, turns at most m_Angle degrees a second toward `target`.
+    void UpdateHoming(float step, Vec2 target);
 
 private:
     void UpdateStraight(float step);
-    void UpdateHoming(float step);
     void BurstAndForget(Collider* collider);
     Routine IReflect(Vec2 position, Vec2 direction);
     int m_FrameWait = 0;
