@@ -1,6 +1,7 @@
 #include "combat/weapons/skill_catalogue.h"
 
 #include "combat/active/axe_skill.h"
+#include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/crossbow_skill.h"
@@ -38,4 +39,6 @@ void AddHeroSkills(Node& skills) {
     Add<DeadlyArrowSkill>(skills, PerkType::DeadlyArrow);
     Add<ChakramSkill>(skills, PerkType::Chakram);
     Add<ShadowEdgeSkill>(skills, PerkType::ShadowEdge);
+    Add<BrickSkill>(skills, PerkType::Brick);
+    Add<HolyBellSkill>(skills, PerkType::HolyBell);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/active/axe_skill.h"
+#include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
@@ -39,6 +40,9 @@ const CardSkill kCardSkills[] = {
     {PerkType::Chakram, 1, {ChakramSkill::kChakramPath}, 3, 3, 1},
     {PerkType::Chakram, 5, {ChakramSkill::kChakramPath}, 3, 3, 3},
     {PerkType::ShadowEdge, 0, {ShadowEdgeSkill::kChakramPath}, 3, 3, 3},
+    {PerkType::Brick, 1, {BrickSkill::kBrickPath}, 2, 3, 1},
+    {PerkType::Brick, 5, {BrickSkill::kBrickPath}, 2, 3, 2},
+    {PerkType::HolyBell, 0, {HolyBellSkill::kBellPath}, 3, 2, 6},
 };
 
 class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {
