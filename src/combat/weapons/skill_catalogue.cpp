@@ -1,8 +1,10 @@
 #include "combat/weapons/skill_catalogue.h"
 
 #include "combat/active/axe_skill.h"
+#include "combat/active/boomerang_skill.h"
 #include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
+#include "combat/active/inflamed_boomerang.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
@@ -41,4 +43,6 @@ void AddHeroSkills(Node& skills) {
     Add<ShadowEdgeSkill>(skills, PerkType::ShadowEdge);
     Add<BrickSkill>(skills, PerkType::Brick);
     Add<HolyBellSkill>(skills, PerkType::HolyBell);
+    Add<BoomerangSkill>(skills, PerkType::Boomerang);
+    Add<InflamedBoomerangSkill>(skills, PerkType::InflamedBoomerang);
 }

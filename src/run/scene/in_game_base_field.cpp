@@ -3,6 +3,7 @@
 
 #include "analytics/tk_game_log.h"
 #include "app/pools/game_prefab_manager.h"
+#include "combat/active/inflamed_boomerang.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/active_projectile.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -284,12 +285,15 @@ void InGameBase::ForceDisableAllPoison() {}
 // TODO(enemies): end every live trap, once traps exist.
 void InGameBase::ForceDisableAllTrap() {}
 
-// TODO(combat): also end the hero's shrooms, scarecrows, torches and fires, once skills make them.
+// TODO(combat): also end the hero's shrooms, scarecrows and torches, once skills make them.
 void InGameBase::StopHeroSkill() {
     try {
         if (m_Hero && m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveSkill();
         for (const Ref<ActiveProjectile>& projectile : FindAllOfType<ActiveProjectile>()) {
             if (projectile) projectile->End();
+        }
+        for (const Ref<InflamedBase>& whirl : FindAllOfType<InflamedBase>()) {
+            if (whirl) whirl->End();
         }
     } catch (const std::exception& error) {
         TKGameLog::LogException(error);

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "combat/active/axe_skill.h"
+#include "combat/active/boomerang_skill.h"
 #include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
+#include "combat/active/inflamed_boomerang.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/weapon_fixture.h"
@@ -43,6 +45,9 @@ const CardSkill kCardSkills[] = {
     {PerkType::Brick, 1, {BrickSkill::kBrickPath}, 2, 3, 1},
     {PerkType::Brick, 5, {BrickSkill::kBrickPath}, 2, 3, 2},
     {PerkType::HolyBell, 0, {HolyBellSkill::kBellPath}, 3, 2, 6},
+    {PerkType::Boomerang, 1, {BoomerangSkill::kBoomerangPath}, 3, 3, 1},
+    {PerkType::Boomerang, 5, {BoomerangSkill::kBoomerangPath}, 3, 3, 3},
+    {PerkType::InflamedBoomerang, 0, {InflamedBoomerangSkill::kWhirlPath}, 2, 3, 4},
 };
 
 class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {
