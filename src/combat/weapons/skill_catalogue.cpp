@@ -4,6 +4,7 @@
 #include "combat/active/boomerang_skill.h"
 #include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
+#include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/crossbow_skill.h"
@@ -45,4 +46,7 @@ void AddHeroSkills(Node& skills) {
     Add<HolyBellSkill>(skills, PerkType::HolyBell);
     Add<BoomerangSkill>(skills, PerkType::Boomerang);
     Add<InflamedBoomerangSkill>(skills, PerkType::InflamedBoomerang);
+    Add<FireDrakeSkill>(skills, PerkType::FireDrake);
+    Add<FrostDrakeSkill>(skills, PerkType::FrostDrake);
+    Add<VaporizerSkill>(skills, PerkType::Vaporizer);
 }

@@ -8,6 +8,8 @@
 #include "combat/active/boomerang_skill.h"
 #include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
+#include "combat/active/drake.h"
+#include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
@@ -20,9 +22,10 @@ struct CardSkill {
     PerkType perk;
     int level;  // 1 or 5 of a base skill; 0 for an evolution
     std::vector<const char*> pools;
-    float ring;     // the enemies' distance from the hero
-    float seconds;  // of fighting
-    int hurt;       // of the ring's eight, at least
+    float ring;             // the enemies' distance from the hero
+    float seconds;          // of fighting
+    int hurt;               // of the ring's eight, at least
+    bool wholeHits = true;  // false where a burn or a chill ticks on
 };
 
 void PrintTo(const CardSkill& skill, std::ostream* out) {
@@ -48,6 +51,42 @@ const CardSkill kCardSkills[] = {
     {PerkType::Boomerang, 1, {BoomerangSkill::kBoomerangPath}, 3, 3, 1},
     {PerkType::Boomerang, 5, {BoomerangSkill::kBoomerangPath}, 3, 3, 3},
     {PerkType::InflamedBoomerang, 0, {InflamedBoomerangSkill::kWhirlPath}, 2, 3, 4},
+    {PerkType::FireDrake,
+     1,
+     {FireDrakeSkill::kDrakePath, Drake::kFireBoltPath, Drake::kFireBurstPath},
+     3.5f,
+     4,
+     1,
+     false},
+    {PerkType::FireDrake,
+     5,
+     {FireDrakeSkill::kDrakePath, Drake::kFireBoltPath, Drake::kFireBurstPath},
+     3.5f,
+     4,
+     2,
+     false},
+    {PerkType::FrostDrake,
+     1,
+     {FrostDrakeSkill::kDrakePath, Drake::kFrostBoltPath, Drake::kFrostBurstPath},
+     3.5f,
+     4,
+     1,
+     false},
+    {PerkType::FrostDrake,
+     5,
+     {FrostDrakeSkill::kDrakePath, Drake::kFrostBoltPath, Drake::kFrostBurstPath},
+     3.5f,
+     4,
+     2,
+     false},
+    {PerkType::Vaporizer,
+     0,
+     {VaporizerSkill::kDrakePath, Drake::kFireBoltPath, Drake::kFireBurstPath, Drake::kFrostBoltPath,
+      Drake::kFrostBurstPath},
+     3.5f,
+     4,
+     3,
+     false},
 };
 
 class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {
@@ -79,7 +118,7 @@ TEST_P(CardSkillTest, HurtsARingOfEnemiesAndLeavesNothingOutOnceStopped) {
         if (lost <= 0) continue;
         ++hurt;
         const float hits = lost / hit;
-        EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
+        if (row.wholeHits) EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
     }
     EXPECT_GE(hurt, row.hurt);
 
