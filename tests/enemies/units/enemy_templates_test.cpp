@@ -14,6 +14,7 @@ TEST_F(EnemyTemplatesTest, EveryKindInTheCatalogueBuildsAndPlaysItsLook) {
     const Rows<DBEnemy> kinds = DBHelper::GetList<DBEnemy>();
     ASSERT_GE(kinds.size(), 21u);
     for (const Shared<DBEnemy>& kind : kinds) {
+        if (kind->type == "Boss") continue;  // bosses are fought in their own test
         SCOPED_TRACE(kind->name_code);
         const Prefab<EnemyController> prefab =
             Prefab<EnemyController>::Load(fmt::format("Prefabs/GamePlay/Characters/Enemy/{}", kind->name_code));

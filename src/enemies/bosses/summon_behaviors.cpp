@@ -1,0 +1,172 @@
+#include "enemies/bosses/summon_behaviors.h"
+
+#include <algorithm>
+
+#include "app/pools/game_prefab_manager.h"
+#include "combat/hero/hero_controller.h"
+#include "enemies/bosses/boss_controller.h"
+#include "enemies/units/enemy_placement.h"
+#include "enemies/units/zombie_target_attack.h"
+#include "enemies/waves/boss/boss_fence.h"
+#include "enemies/waves/boss/boss_stats.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "foundation/text/formulas.h"
+#include "run/core/in_game_manager.h"
+#include "run/map/map_controller_generate.h"
+#include "run/modes/story/mission_story_mode_controller.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+bool MeansNothing(EnemyNameCode code) {
+    return code == EnemyNameCode::beholder || code == EnemyNameCode::None;
+}
+
+// A minion grows as the run's own enemies of its rank do.
+BossStats MinionStats(const ZombieModel& kind) {
+    GameDataManager& run = GameDataManager::getInstance();
+    const InGameBase* scene = EnemyController::GetIngameBase();
+    const int round = run.m_CurRound + 1;
+    if (run.m_GameMode == GameMode::BossRaid) {
+        const float scale = run.CalcEnemyScaleState();
+        return {GameUtils::CalcStatBossRaid(kind.m_HP, round, scale),
+                GameUtils::CalcStatBossRaid(kind.m_DamShot, round, scale),
+                GameUtils::CalcStatBossRaid(kind.m_DamMelee, round, scale), kind.m_MoveSpeed};
+    }
+    const int minute = static_cast<int>((scene ? scene->GetTimer() : 0) / 60) + 1;
+    return ScaledBossStats(kind, minute, round);
+}
+
+}  // namespace
+
+SummonBehaviorBase::SummonBehaviorBase(BossController& boss, EnemyNameCode code, int count)
+    : BossBehavior(boss), enemyToSummon(code), summonCount(count) {
+    SummonBehaviorBase::Initialize();
+}
+
+void SummonBehaviorBase::Initialize() {
+    if (MeansNothing(enemyToSummon)) return;
+    enemyModel = GameDataManager::GetEnemyData(std::string(EnumName(enemyToSummon)));
+    m_PrefabEnemy = GamePrefabManager::getInstance().GetPrefabEnemy(enemyToSummon, BossNameCode::None);
+}
+
+void SummonBehaviorBase::StartSkill(bool isLimitedTime, float timeLimit) {
+    BossBehavior::StartSkill(isLimitedTime, timeLimit);
+    if (m_Boss.m_RigidBody && !m_Boss.m_RigidBody->IsStatic()) m_Boss.m_RigidBody->SetVelocity({0, 0});
+    SummonEnemies();
+}
+
+bool SummonBehaviorBase::Prepare() {
+    InGameBase* scene = EnemyController::GetIngameBase();
+    if (!arenaMap) arenaMap = scene && scene->m_MissionController ? scene->GetMapController() : nullptr;
+    if (!scene || !arenaMap || MeansNothing(enemyToSummon) || !enemyModel) return false;
+
+    const MapControllerGenerate& map = *arenaMap;
+    m_Min = m_Max = {0, 0};
+    if (map.m_LimitX) {
+        if (map.m_WallLeft) m_Min.x = scene->wallLeftPos.x;
+        if (map.m_WallRight) m_Max.x = scene->wallRightPos.x;
+    }
+    if (map.m_LimitY) {
+        if (map.m_WallBottom) m_Min.y = scene->wallBotPos.y;
+        if (map.m_WallTop) m_Max.y = scene->wallTopPos.y;
+    }
+    const BossStats stats = MinionStats(*enemyModel);
+    m_HP = stats.hp;
+    m_DmgShoot = stats.ranged;
+    m_DmgMelee = stats.melee;
+    m_MoveSpeed = stats.speed;
+    return true;
+}
+
+bool SummonBehaviorBase::IsSquare() const {
+    return arenaMap && arenaMap->m_MapExpandType == MapExpandType::Square;
+}
+
+Vec2 SummonBehaviorBase::RandomInBounds() const {
+    return {Random::Range(m_Min.x, m_Max.x), Random::Range(m_Min.y, m_Max.y)};
+}
+
+Vec2 SummonBehaviorBase::ClampToWalls(Vec2 point) const {
+    if (arenaMap && arenaMap->m_MapExpandType == MapExpandType::OnlyVertical)
+        point.x = std::clamp(point.x, std::min(m_Min.x, m_Max.x), std::max(m_Min.x, m_Max.x));
+    return point;
+}
+
+void SummonBehaviorBase::SpawnEnemy(Vec2 position) {
+    InGameManager& manager = InGameManager::getInstance();
+    if (!manager.CAN_SPAWN_ENEMY) return;
+    const EnemyPlacement stats{.hp = m_HP,
+                               .dmgShoot = m_DmgShoot,
+                               .dmgMelee = m_DmgMelee,
+                               .moveSpeed = m_MoveSpeed,
+                               .groupId = m_Boss.GetNode().InstanceId()};
+    const Ref<EnemyController> minion =
+        PlaceEnemy(m_PrefabEnemy, position, stats, [](EnemyController& enemy) { enemy.m_NotFromGroup = true; });
+    if (!minion) return;
+    enemiesSummoned.push_back(minion);
+    if (TargetsHero() && manager.m_Hero && manager.m_Hero->m_ZombieTargetAttack)
+        minion->m_TargetAttack = manager.m_Hero->m_ZombieTargetAttack;
+    if (manager.m_Hero) minion->m_Hero = manager.m_Hero;
+    minion->SetAttackImmediately();
+    minion->m_OnDie.Add(this, [this](EnemyController& enemy) { OnEnemyDie(enemy); });
+    if (minion->m_ZombieData->m_EnemyMoveType == EnemyMoveType::Dive && minion->m_TargetAttack)
+        SetDiveDirection(*minion, minion->m_TargetAttack->Position() - minion->Position());
+}
+
+void SummonBehaviorBase::KillAllSummons() {
+    const std::vector<Ref<EnemyController>> summoned = enemiesSummoned;
+    for (const Ref<EnemyController>& minion : summoned) {
+        if (minion) minion->Expire(true);
+    }
+    enemiesSummoned.clear();
+}
+
+void SummonBehaviorBase::OnEnemyDie(EnemyController& enemy) {
+    std::erase_if(enemiesSummoned, [&enemy](const Ref<EnemyController>& minion) { return minion.Get() == &enemy; });
+}
+
+void SummonCloneBehavior::SummonEnemies() {
+    if (!Prepare()) return;
+    if (IsSquare()) {
+        for (int i = 0; i < summonCount; ++i) SpawnEnemy(RandomInBounds());
+        return;
+    }
+    const BossFence* fence = arenaMap->m_BossFence.Get();
+    if (!fence) return;
+    for (int i = 0; i < summonCount; ++i) {
+        Vec2 at;
+        if (fence->m_IsCircularFence) {
+            const float reach = std::max(static_cast<float>(fence->m_CircularRadius) - 1, 1.0f);
+            at = fence->m_CenterPos + Random::InsideUnitCircle() * reach;
+        } else {
+            at = fence->m_CenterPos + Vec2{Random::Range(-fence->m_HalfWidth, fence->m_HalfWidth),
+                                           Random::Range(-fence->m_HalfHeight, fence->m_HalfHeight)};
+        }
+        SpawnEnemy(ClampToWalls(at));
+    }
+}
+
+void SummonSwarmBehavior::SummonEnemies() {
+    if (!Prepare()) return;
+    const BossFence* fence = IsSquare() ? nullptr : arenaMap->m_BossFence.Get();
+    if (!IsSquare() && !fence) return;
+    const int ringOnce = Random::Range(1, 3);
+    for (int i = 0; i < summonCount; ++i) {
+        Vec2 base;
+        if (IsSquare()) {
+            base = RandomInBounds();
+        } else {
+            const int reach = fence->m_IsCircularFence ? ringOnce : Random::Range(1, 3);
+            base = ClampToWalls(m_Boss.Position() + Random::InsideUnitCircle() * static_cast<float>(reach));
+        }
+        if (spawnPositions.empty()) {
+            SpawnEnemy(base);
+        } else {
+            for (const Vec2 offset : spawnPositions) SpawnEnemy(base + offset);
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#include "enemies/bosses/troll_bosses.h"
+
+#include "app/pools/game_prefab_manager.h"
+#include "enemies/bosses/punch_toward_behaviors.h"
+#include "enemies/bosses/troll_shockwave_attack_behavior.h"
+#include "enemies/units/enemy_classes.h"
+#include "enemies/units/zombie_target_attack.h"
+#include "engine/async/waits.h"
+
+namespace {
+
+constexpr int kRingBullets = 8;
+constexpr int kTrailPool = 50;
+
+}  // namespace
+
+TrollBoss::TrollBoss() {
+    m_FirePointName = "forearm_r";
+}
+
+void TrollBoss::OnCreate() {
+    CycleBoss::OnCreate();
+    m_PunchBehavior =
+        &AddAttack(std::make_unique<PunchTowardBehavior>(*this, m_PunchAnimationName, m_PunchSpeedModifier));
+    m_PunchBehavior->m_PunchTime = m_PunchTime;
+    UseCharge(*m_PunchBehavior);
+    m_TrollGroundAttack =
+        &AddAttack(std::make_unique<TrollShockwaveAttackBehavior>(*this, m_ShootAnimationName, m_ShootEventname));
+    m_TrollGroundAttack->OnShootProjectile = Bind(this, [this] { DoAttack(); });
+}
+
+void Act18_Troll6::OnCreate() {
+    TrollBoss::OnCreate();
+    m_TrollGroundAttack->isDoLastHit = false;
+}
+
+void Act1_Troll1::OnCreate() {
+    TrollBoss::OnCreate();
+    m_TrollGroundAttack->OnLastShoot = Bind(this, &Act1_Troll1::DoLastAttack);
+}
+
+void Act1_Troll1::LoadPrefabs() {
+    TrollBoss::LoadPrefabs();
+    if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kTrailPool);
+}
+
+void Act1_Troll1::SpawnBullet(Vec2 startPos, Vec2 direction) {
+    // TODO(enemies): a TrollGroundShockwave from the bullet template, given m_ShockwaveTrailAttack, once that kind of
+    // bullet exists; until then the plain bullet of the gun.
+    TrollBoss::SpawnBullet(startPos, direction);
+}
+
+void Act1_Troll1::DoLastAttack() {
+    if (m_Attacking || !m_CanShoot) return;
+    m_Attacking = true;
+    RestartRoutine(m_LastAttackRoutine, ILastAttack());
+}
+
+Routine Act1_Troll1::ILastAttack() {
+    if (m_CurGun && m_CurGun->m_Phase1 > 0) {
+        for (float aimed = 0; aimed <= m_CurGun->m_Phase1; aimed += Time::FixedDelta()) {
+            UpdateAiming();
+            co_await PhysicsStep();
+        }
+    } else {
+        UpdateAiming();
+    }
+    GetLastAimPos();
+    RestartRoutine(m_ShootRoutine, ILastVolley());
+}
+
+// Eight a batch whatever the gun says, 45 degrees apart from the way to the target.
+Routine Act1_Troll1::ILastVolley() {
+    if (!m_CurGun || !m_PrefabBullet) {
+        if (DefaultBulletPrefab) m_PrefabBullet = DefaultBulletPrefab;
+        OnAttackFinish();
+        co_return;
+    }
+    const EnemyGunModel gun = *m_CurGun;
+    m_IsShooting = true;
+    int batch = 0;
+    do {
+        while (OnFreezing) co_await NextFrame();
+        if (m_AimOnFire && m_TargetAttack) {
+            UpdateAiming();
+            enemyDirection = Normalized(m_TargetAttack->Position() - Position());
+        }
+        const float start = AngleOf(enemyDirection);
+        for (int i = 0; i < kRingBullets; ++i) {
+            SpawnBullet(GetFirePoint(), FromAngle(start + 45.0f * static_cast<float>(i)));
+            if (gun.m_BulletDeltaTime > 0) co_await Seconds(gun.m_BulletDeltaTime);
+        }
+        if (gun.m_BatchDelay > 0) co_await Seconds(gun.m_BatchDelay);
+    } while (++batch < gun.m_BatchCount);
+    OnAttackFinish();
+}
+
+GV_BOSS_CLASS(Act1_Troll1);
+GV_BOSS_CLASS(Act18_Troll6);

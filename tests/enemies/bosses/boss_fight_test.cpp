@@ -1,0 +1,203 @@
+#include <set>
+#include <typeindex>
+
+#include "../units/enemy_run_fixture.h"
+#include "enemies/bosses/charge_and_shoot_bosses.h"
+#include "enemies/bosses/punch_toward_behaviors.h"
+#include "enemies/bosses/shooting_behaviors.h"
+#include "enemies/bosses/summon_behaviors.h"
+#include "enemies/bosses/troll_shockwave_attack_behavior.h"
+#include "enemies/units/zombie_dam_box.h"
+#include "engine/core/random.h"
+#include "run/map/map_controller_generate.h"
+#include "run/modes/story/mission_story_mode_controller.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+constexpr float kHalfWidth = 9, kHalfHeight = 13;
+constexpr float kHeroHP = 1e6f;
+
+// Bosses in a walled square arena of the run, with the hero standing still in its middle.
+class BossFightTest : public EnemyRunTest {
+protected:
+    BossFightTest() {
+        Random::Seed(7);
+        GameDataManager::getInstance().m_GameMode = GameMode::StoryMode;
+        InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
+        MapControllerGenerate& map = Node::Create("Map").Add<MapControllerGenerate>();
+        map.m_MapExpandType = MapExpandType::Square;
+        map.m_LimitX = map.m_LimitY = true;
+        map.m_WallLeft = Wall(map, {-kHalfWidth - 0.5f, 0}, {1, 2 * kHalfHeight + 2});
+        map.m_WallRight = Wall(map, {kHalfWidth + 0.5f, 0}, {1, 2 * kHalfHeight + 2});
+        map.m_WallBottom = Wall(map, {0, -kHalfHeight - 0.5f}, {2 * kHalfWidth + 2, 1});
+        map.m_WallTop = Wall(map, {0, kHalfHeight + 0.5f}, {2 * kHalfWidth + 2, 1});
+        MissionStoryModeController& mission = Node::Create("Mission").Add<MissionStoryModeController>();
+        mission.m_MapController = map;
+        m_Run->m_MissionController = mission;
+        m_Run->wallLeftPos = {-kHalfWidth, 0};
+        m_Run->wallRightPos = {kHalfWidth, 0};
+        m_Run->wallBotPos = {0, -kHalfHeight};
+        m_Run->wallTopPos = {0, kHalfHeight};
+        m_Hero->GetNode().Get<Body>()->SetType(BodyType::Static);
+        HeroModel sturdy;
+        sturdy.m_HP = kHeroHP;
+        sturdy.m_Stat_DodgeChance = -0.01f;
+        m_Hero->SetHeroData(sturdy, true);
+    }
+
+    static Ref<BoxCollider> Wall(MapControllerGenerate& map, Vec2 at, Vec2 size) {
+        Node& wall = map.GetNode().AddChild("Wall", at);
+        wall.SetLayer(Layers::Ground);
+        return wall.Add<BoxCollider>(size, Collider::Solid);
+    }
+
+    // A boss placed as its wave places it, run until it has come in and started its first skill.
+    BossController& SpawnBoss(const std::string& code) {
+        const Ref<EnemyController> placed =
+            PlaceEnemy(Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/" + code), {0, 5},
+                       {.hp = 3000, .dmgShoot = 5, .dmgMelee = 5, .moveSpeed = 1.2f});
+        EXPECT_TRUE(placed);
+        const Ref<BossController> boss = placed ? placed->GetNode().Get<BossController>() : nullptr;
+        EXPECT_TRUE(boss);
+        EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(boss->m_CurrentSkill); }, 4))
+            << "it comes in and starts walking";
+        return *boss;
+    }
+
+    static bool Inside(Vec2 at) { return std::abs(at.x) <= kHalfWidth + 0.5f && std::abs(at.y) <= kHalfHeight + 0.5f; }
+};
+
+struct BossCase {
+    const char* code;
+    std::set<std::type_index> skills;  // every one of them comes round in two minutes
+};
+
+const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
+                      kCharge = typeid(PunchTowardBehavior), kShot = typeid(ShootingBehavior),
+                      kSlams = typeid(TrollShockwaveAttackBehavior);
+
+const BossCase kBosses[] = {
+    {"act1_golem1", {kWalk, kPause, kCharge, kShot}},
+    {"act1_worm1", {kWalk, kPause, typeid(PunchTowardBehaviorTemp), kShot}},
+    {"act1_troll1", {kWalk, kPause, kCharge, kSlams}},
+    {"act4_boar1", {kWalk, kPause, kCharge}},
+    {"act10_worm3", {kWalk, kPause, typeid(SummonCloneBehavior), kShot}},
+    {"act28_orc10", {kWalk, kPause, typeid(PunchTowardAndShootWithAnimBehavior), kShot}},
+    {"act2_golem2", {kWalk, kPause, kCharge, kShot}},
+    {"act4_troll2", {kWalk, kPause, kCharge, kSlams}},
+    {"act18_troll6", {kWalk, kPause, kCharge, kSlams}},
+};
+
+// Two minutes against a hero who stands still: the boss goes through every skill of its class, each charge warned by
+// its aim marker, never keeps one skill for long, stays in the arena and hurts the hero; then it dies, plays its death
+// and goes back to its pool, taking its summons with it.
+TEST_F(BossFightTest, EveryBossGoesThroughItsCycleHurtsTheHeroAndDiesCleanly) {
+    int& deaths = Count("OnEnemyDie");
+    for (const BossCase& row : kBosses) {
+        SCOPED_TRACE(row.code);
+        m_Hero->m_HeroDataCurrent->m_HP = kHeroHP;
+        BossController& boss = SpawnBoss(row.code);
+        std::set<std::type_index> seen;
+        const BossBehavior* current = nullptr;
+        float since = 0, longest = 0;
+        bool warned = false, outside = false;
+        (void)RunUntil(
+            [&] {
+                BossBehavior* skill = boss.m_CurrentSkill.Get();
+                since += Time::Delta();
+                if (skill != current) {
+                    longest = std::max(longest, since);
+                    since = 0;
+                    current = skill;
+                    seen.insert(typeid(*skill));
+                }
+                if (const auto* charge = dynamic_cast<const PunchBehaviorBase*>(skill);
+                    charge && charge->m_CurrentState == PunchBehaviorBase::State::Prepare && charge->IS_ACTIVE)
+                    warned |= boss.m_AimPunchDirectAnimation->IsActive();
+                outside |= !Inside(boss.Position());
+                return false;
+            },
+            120);
+        EXPECT_EQ(seen, row.skills);
+        EXPECT_LT(std::max(longest, since), 25) << "no skill runs on and on";
+        EXPECT_FALSE(outside);
+        EXPECT_LT(m_Hero->m_HeroDataCurrent->m_HP, kHeroHP) << "it hurts the hero";
+        const bool charges = std::ranges::any_of(row.skills, [](std::type_index skill) {
+            return skill != kWalk && skill != kPause && skill != kShot && skill != kSlams &&
+                   skill != typeid(SummonCloneBehavior);
+        });
+        EXPECT_EQ(warned, charges) << "every charge is shown by its aim marker first";
+
+        std::vector<Ref<EnemyController>> summons;
+        if (auto* worm = dynamic_cast<Act10_Worm3*>(&boss)) {
+            EXPECT_FALSE(worm->m_SummonCloneBehavior->enemiesSummoned.empty()) << "it called up its brood";
+            summons = worm->m_SummonCloneBehavior->enemiesSummoned;
+        }
+        const int before = deaths;
+        EXPECT_TRUE(boss.DoHitted(Hit(1e7f, 1000)));
+        EXPECT_EQ(deaths, before + 1);
+        EXPECT_TRUE(RunUntil([&] { return !boss.IsActive(); }, 5)) << "its death plays and it goes back to its pool";
+        for (const Ref<EnemyController>& minion : summons) EXPECT_TRUE(!minion || !minion->IS_ALIVE);
+        RunSeconds(1);
+    }
+}
+
+// A boss killed in the middle of a skill starts its next life clean: the skill that its death started is over, and
+// the contact box that a skill switched off and raised is back as the template made it.
+TEST_F(BossFightTest, AReusedBossStartsWithNoSkillRunningAndItsContactAsMade) {
+    BossController& boss = SpawnBoss("act1_golem1");
+    const float madeTouch = boss.m_ZombieDamBox->m_DmgTouchModifier;
+    ASSERT_TRUE(
+        RunUntil([&] { return boss.m_CurrentSkill.Get() == static_cast<Act1_Golem1&>(boss).m_PunchBehavior; }, 60));
+    boss.m_ZombieDamBox->SetDmgTouchModifier(4);
+    boss.m_ZombieDamBox->SetEnabled(false);
+    ASSERT_TRUE(boss.DoHitted(Hit(1e7f, 1)));
+    const Ref<BossBehavior> startedByDeath = boss.m_CurrentSkill;
+    ASSERT_TRUE(startedByDeath && startedByDeath->IS_ACTIVE) << "the death's end of the charge chose the pause";
+    ASSERT_TRUE(RunUntil([&] { return !boss.IsActive(); }, 5));
+
+    BossController& again = SpawnBoss("act1_golem1");
+    ASSERT_EQ(&again, &boss) << "the pool gives the same boss back";
+    EXPECT_FALSE(startedByDeath->IS_ACTIVE);
+    EXPECT_EQ(again.m_CurrentSkill.Get(), static_cast<Act1_Golem1&>(again).m_MovingBehavior.get());
+    EXPECT_TRUE(again.m_ZombieDamBox->IsEnabled());
+    EXPECT_EQ(again.m_ZombieDamBox->m_DmgTouchModifier, madeTouch);
+}
+
+// Summons come in across the square arena with the run's stats for their kind, and leave the list as they die.
+TEST_F(BossFightTest, ASummonBringsMinionsIntoTheArenaAndForgetsThoseThatDie) {
+    auto& worm = static_cast<Act10_Worm3&>(SpawnBoss("act10_worm3"));
+    SummonCloneBehavior& summon = *worm.m_SummonCloneBehavior;
+    summon.summonCount = 3;
+    worm.SwitchBehavior(summon, true, 1);
+    ASSERT_EQ(summon.enemiesSummoned.size(), 3u);
+    const Shared<ZombieModel> kind = GameDataManager::GetEnemyData("act10_miniworm1");
+    for (const Ref<EnemyController>& minion : summon.enemiesSummoned) {
+        EXPECT_TRUE(Inside(minion->Position()));
+        EXPECT_EQ(minion->m_ZombieData->m_EnemyNameCode, EnemyNameCode::act10_miniworm1);
+        EXPECT_TRUE(minion->m_NotFromGroup) << "nothing is dropped for a summon";
+        EXPECT_EQ(minion->m_TargetAttack.Get(), m_Hero->m_ZombieTargetAttack.Get());
+        EXPECT_FLOAT_EQ(minion->m_ZombieData->m_HP, summon.m_HP);
+    }
+    EXPECT_GT(summon.m_HP, 0);
+    EXPECT_FLOAT_EQ(summon.m_MoveSpeed,
+                    kind->m_MoveSpeed * GameDataManager::getInstance().GetRoundScales(EnemyRank::Mob).moveSpeed);
+
+    const Ref<EnemyController> first = summon.enemiesSummoned.front();
+    first->DoHitted(Hit(1e6f, 50));
+    EXPECT_EQ(summon.enemiesSummoned.size(), 2u) << "a minion that dies is no longer tracked";
+
+    InGameManager::getInstance().CAN_SPAWN_ENEMY = false;
+    const size_t tracked = summon.enemiesSummoned.size();
+    summon.SummonEnemies();
+    EXPECT_EQ(summon.enemiesSummoned.size(), tracked) << "a run that forbids spawning gets no summons";
+    InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
+
+    const std::vector<Ref<EnemyController>> left = summon.enemiesSummoned;
+    summon.KillAllSummons();
+    EXPECT_TRUE(summon.enemiesSummoned.empty());
+    for (const Ref<EnemyController>& minion : left) EXPECT_FALSE(minion->IS_ALIVE);
+}
+
+}  // namespace
