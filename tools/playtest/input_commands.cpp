@@ -6,19 +6,11 @@
 
 namespace {
 
-// A control that is sliding in gets this long to arrive, as it would from a player.
-constexpr double kSettleSeconds = 1;
-
 void Tap(Stage& stage, Arguments& arguments) {
     if (arguments.NextIsNumber()) return stage.Tap(arguments.Point());
 
     const std::string name = arguments.Word();
-    std::optional<Vec2> point;
-    const auto standsStill = [&] {
-        const std::optional<Vec2> before = std::exchange(point, FindTapPoint(name));
-        return before && point && Distance(*before, *point) < 1;
-    };
-    stage.RunUntil(standsStill, kSettleSeconds);
+    const std::optional<Vec2> point = SettledPoint(stage, [&] { return FindTapPoint(name); });
     if (!point) Fail("{} is {}", name, IsPresent(name) ? "covered, disabled or off screen" : "not there");
     stage.Tap(*point);
 }

@@ -10,20 +10,26 @@
 
 namespace {
 
-int Play(std::istream& script, const std::string& scriptName, StageOptions options) {
+// Each repeat plays the script afresh, on a data folder of its own, with the same seed.
+int Play(std::istream& script, const std::string& scriptName, StageOptions options, int repeats) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) lines.push_back(line);
     std::string place = scriptName;
     try {
-        const DataFolder scratch;
-        if (options.dataDir.empty()) options.dataDir = scratch.Path() / "game";
-        Stage stage(options);
-        int number = 0;
-        for (std::string line; std::getline(script, line);) {
-            place = fmt::format("{}:{}: {}", scriptName, ++number, line);
-            RunLine(stage, line);
-            std::fflush(stdout);
+        for (int repeat = 1; repeat <= repeats; ++repeat) {
+            const DataFolder scratch;
+            StageOptions these = options;
+            if (these.dataDir.empty()) these.dataDir = scratch.Path() / "game";
+            const std::string name = repeats > 1 ? fmt::format("{} (play {})", scriptName, repeat) : scriptName;
+            Stage stage(these);
+            for (size_t number = 0; number < lines.size(); ++number) {
+                place = fmt::format("{}:{}: {}", name, number + 1, lines[number]);
+                RunLine(stage, lines[number]);
+                std::fflush(stdout);
+            }
+            place = name + ": closing the game";
+            stage.Close();
         }
-        place = scriptName + ": closing the game";
-        stage.Close();
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", place, error.what());
@@ -36,6 +42,7 @@ int Play(std::istream& script, const std::string& scriptName, StageOptions optio
 int main(int argc, char** argv) {
     StageOptions options;
     std::string script;
+    int repeats = 1;
     std::pair<int, int> size{options.width, options.height};
 
     CLI::App app("Plays Gorvask from a script, without a display.");
@@ -46,13 +53,15 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(64, 8192));
+    app.add_option("--repeat", repeats, "Plays the script this often, each time afresh; expect-same compares the plays")
+        ->check(CLI::Range(1, 100));
     app.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
     std::tie(options.width, options.height) = size;
 
-    if (script == "-") return Play(std::cin, "stdin", options);
+    if (script == "-") return Play(std::cin, "stdin", options, repeats);
     std::ifstream file(script);
-    if (file) return Play(file, script, options);
+    if (file) return Play(file, script, options, repeats);
     fmt::print(stderr, "cannot read {}\n", script);
     return 1;
 }

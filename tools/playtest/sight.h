@@ -1,12 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/math.h"
+
+class Stage;
 
 // Whether `name` is the current scene or an active object. "Popup/BtnClose" is a BtnClose anywhere below a Popup.
 bool IsPresent(std::string_view name);
 
 // Where a tap reaches the control of that name; none when it is absent, covered or off screen.
 std::optional<Vec2> FindTapPoint(std::string_view name);
+
+// Runs frames until the point that `find` gives has stood still for a frame, as a control sliding in comes to rest,
+// for a second at most; the last point found, or none.
+std::optional<Vec2> SettledPoint(Stage& stage, const std::function<std::optional<Vec2>()>& find);

@@ -1,8 +1,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include <fmt/ranges.h>
+
 #include "combat/hero/hero_controller.h"
+#include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/perks/perk_model.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_player.h"
@@ -14,6 +18,7 @@
 #include "engine/scene/scenes.h"
 #include "playtest/command.h"
 #include "run/core/in_game_manager.h"
+#include "run/drops/item_drop_controller.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -28,6 +33,16 @@ void Mix(uint64_t& hash, double value) {
         hash ^= static_cast<uint64_t>(kept >> (byte * 8)) & 0xff;
         hash *= 1099511628211ull;
     }
+}
+
+// Each owned perk with its level, weapons and skills first, in the order taken: "Crossbow:2 Armor:1".
+std::string OwnedPerks(const GameDataManager& data) {
+    std::vector<std::string> perks;
+    for (const PerkList* list : {&data.m_ListPerks, &data.m_ListPassivePerks}) {
+        for (const Shared<PerkModel>& perk : *list)
+            perks.push_back(fmt::format("{}:{}", perk->m_NameCode, perk->currentStacking));
+    }
+    return fmt::format("{}", fmt::join(perks, " "));
 }
 
 // The figures of the run in play: its clock, level, the hero's hit points, kills, the living enemies, and a hash of
@@ -57,6 +72,9 @@ void ReadRun(GameState& state) {
     }
     Mix(hash, data.m_KilledEnemiesTotal);
     state["enemies"] = enemies;
+    state["perks"] = OwnedPerks(data);
+    state["drops"] = static_cast<int>(std::ranges::count_if(
+        run->m_ListItemDrops, [](const Ref<ItemDropController>& drop) { return drop && drop->IsActive(); }));
     state["hash"] = fmt::format("{:016x}", hash);
 }
 
@@ -70,6 +88,8 @@ GameState ReadState() {
         state["ruby"] = game->ruby;
         state["stamina"] = game->stamina ? game->stamina->value : 0;
         state["level"] = game->level;
+        state["exp"] = game->exp;
+        state["gear"] = static_cast<int>(DBHelper::GetListPlayerEquipmentItems().size());
         state["best_world"] = UserData::GetBestWorld();
     }
     ReadRun(state);

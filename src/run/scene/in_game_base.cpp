@@ -80,8 +80,16 @@ void DressForTrial(HeroModel& hero, const DBOfferTrial& trial) {
 
 }  // namespace
 
+// The run screen's settings and double-speed buttons.
+void InGameBase::ListenToHud() {
+    if (!mainGameUI) return;
+    if (mainGameUI->m_BtnPause) mainGameUI->m_BtnPause->m_OnClick.Add(this, [this] { ShowSettings(); });
+    if (mainGameUI->m_X2SpeedButton) mainGameUI->m_X2SpeedButton->m_OnClick.Add(this, [this] { OnClickSpeedUp(); });
+}
+
 void InGameBase::OnCreate() {
     if (!mainGameUI) mainGameUI = FindFirstOfType<MainGameUI>(Inactive::Include);
+    ListenToHud();
     if (!m_UIBossWarning) m_UIBossWarning = FindFirstOfType<UIBossWarning>(Inactive::Include);
     AnimationHashUtils::getInstance();
     ResetData();

@@ -292,6 +292,7 @@ public:
     Event<EnemyController&> OnKillEnemy;
 
 private:
+    void ListenToHud();
     void RegisterRunEvents();
     void UnregisterRunEvents();
     void HandResult(bool isWin);

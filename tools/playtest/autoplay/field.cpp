@@ -1,0 +1,111 @@
+#include "playtest/autoplay/field.h"
+
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "enemies/hazards/e_fence.h"
+#include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/units/enemy_controller.h"
+#include "enemies/waves/boss/boss_fence.h"
+#include "engine/physics/collider.h"
+#include "run/drops/item_drop_controller.h"
+#include "run/map/map_controller_generate.h"
+#include "run/scene/in_game_base.h"
+
+namespace {
+
+// How far the unbounded axes of a map reach.
+constexpr float kFarAway = 1e6f;
+
+// Half the larger side of the first collider that takes part in play; the fallback without one.
+float RadiusOf(const Node& node, float fallback) {
+    for (const auto& component : node.Components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (!collider || !collider->IsInPlay()) continue;
+        const Vec2 size = collider->Bounds().Size();
+        return std::max(size.x, size.y) / 2;
+    }
+    return fallback;
+}
+
+std::optional<Rect> WallsOf(const InGameBase& run) {
+    const MapControllerGenerate* map = run.GetMapController();
+    if (!map || map->m_MapExpandType == MapExpandType::Infinity || (!map->m_LimitX && !map->m_LimitY)) {
+        return std::nullopt;
+    }
+    Rect walls{{-kFarAway, -kFarAway}, {kFarAway, kFarAway}};
+    if (map->m_LimitX) {
+        walls.min.x = run.wallLeftPos.x;
+        walls.max.x = run.wallRightPos.x;
+    }
+    if (map->m_LimitY) {
+        walls.min.y = run.wallBotPos.y;
+        walls.max.y = run.wallTopPos.y;
+    }
+    return walls;
+}
+
+}  // namespace
+
+float FieldArena::Overshoot(Vec2 point, float room) const {
+    const Vec2 offset = point - centre;
+    if (round) return std::max(0.0f, Length(offset) - (radius - room));
+    const float x = sides ? std::max(0.0f, std::abs(offset.x) - (half.x - room)) : 0;
+    return x + std::max(0.0f, std::abs(offset.y) - (half.y - room));
+}
+
+FieldBody FieldWatcher::Track(const Node& node, float radius, float frameSeconds) {
+    FieldBody body{.position = node.Position(), .radius = radius};
+    if (const auto before = m_SeenBefore.find(&node); before != m_SeenBefore.end() && frameSeconds > 0) {
+        body.velocity = (body.position - before->second) / frameSeconds;
+    }
+    m_Seen[&node] = body.position;
+    return body;
+}
+
+std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
+    m_SeenBefore = std::exchange(m_Seen, {});
+    HeroController* hero = run.m_Hero.Get();
+    if (!hero || !hero->IsActive() || !hero->m_HeroData || !hero->m_HeroDataCurrent) return std::nullopt;
+    if (!hero->IS_ALIVE || hero->m_HeroDataCurrent->m_HP <= 0) return std::nullopt;
+
+    Field field;
+    field.hero = hero->Position();
+    field.heroRadius = RadiusOf(hero->GetNode(), field.heroRadius);
+    field.heroSpeed = hero->m_MoveSpeed;
+    field.health = hero->m_HeroData->m_HP > 0 ? hero->m_HeroDataCurrent->m_HP / hero->m_HeroData->m_HP : 1;
+    field.walls = WallsOf(run);
+
+    for (const Ref<EnemyController>& enemy : run.m_ListEnemies) {
+        if (!enemy || !enemy->IS_ALIVE || !enemy->IsActive() || enemy->IsDying()) continue;
+        if (dynamic_cast<const E_Fence*>(enemy.Get())) continue;  // read with the arena
+        const Node& node = enemy->GetNode();
+        auto& list = dynamic_cast<const MapObjectEnemy*>(enemy.Get()) ? field.obstacles : field.enemies;
+        list.push_back(Track(node, RadiusOf(node, 0.4f), frameSeconds));
+    }
+    for (const Ref<E_BulletController>& bullet : run.m_ListEnemyBullet) {
+        if (!bullet || !bullet->IsActive()) continue;
+        field.bullets.push_back(Track(bullet->GetNode(), RadiusOf(bullet->GetNode(), 0.2f), frameSeconds));
+    }
+    for (const Ref<ItemDropController>& drop : run.m_ListItemDrops) {
+        if (!drop || !drop->IsActive() || drop->FORCE_COLLECT || drop->m_IsMagnetEffect) continue;
+        field.pickups.push_back({.position = drop->Position(), .type = drop->m_ItemDropType});
+    }
+    ReadArena(run, field);
+    return field;
+}
+
+void FieldWatcher::ReadArena(const InGameBase& run, Field& field) {
+    const MapControllerGenerate* map = run.GetMapController();
+    const BossFence* fence = map ? map->m_BossFence.Get() : nullptr;
+    if (!fence) return;
+    for (const Ref<E_Fence>& post : fence->m_ListFence) {
+        if (!post || !post->IS_ALIVE || !post->IsActive()) continue;
+        field.posts.push_back({.position = post->Position(), .radius = RadiusOf(post->GetNode(), 0.4f)});
+    }
+    if (field.posts.empty()) return;
+    field.arena = FieldArena{.centre = fence->m_CenterPos,
+                             .round = fence->m_IsCircularFence,
+                             .radius = static_cast<float>(fence->m_CircularRadius),
+                             .half = {fence->m_HalfWidth, fence->m_HalfHeight},
+                             .sides = fence->m_HasSide};
+}

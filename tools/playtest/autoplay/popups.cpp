@@ -1,0 +1,83 @@
+#include "playtest/autoplay/popups.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/ui/inspect.h"
+#include "playtest/autoplay/cards.h"
+#include "playtest/sight.h"
+#include "playtest/stage.h"
+#include "run/popups/perks/item_perk.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+constexpr std::array kPerkOffers = {"PopupPerkLevelUp", "PopupPerkStart", "PopupPerkInstant"};
+// Each popup of the run with the controls that answer it, the preferred first.
+struct Answers {
+    std::string_view popup;
+    std::array<std::string_view, 3> controls;
+};
+constexpr std::array kAnswers = {
+    Answers{"PopupRevive", {"PopupRevive/BtnRevive", "PopupRevive/BtnReviveAds", "PopupRevive/BtnClose"}},
+    Answers{"PopupLuckyWheel", {"PopupLuckyWheel/BtnCollect", "PopupLuckyWheel/BtnSpin", ""}},
+    Answers{"PopupSettingInGame", {"PopupSettingInGame/BtnResume", "", ""}},
+    Answers{"PopupSpeedUp", {"PopupSpeedUp/BtnClose", "", ""}},
+    Answers{"PopupBuySpeedUp", {"PopupBuySpeedUp/BtnClose", "", ""}},
+    Answers{"PopupIngameTutorial", {"PopupIngameTutorial/SkipText", "", ""}},
+    Answers{"PopupNewPerks", {"PopupNewPerks/BtnContinue", "PopupNewPerks/BtnClose", ""}},
+};
+
+bool TapSettled(Stage& stage, const std::function<std::optional<Vec2>()>& find) {
+    const std::optional<Vec2> point = SettledPoint(stage, find);
+    if (!point) return false;
+    stage.Tap(*point);
+    return true;
+}
+
+// The card that the bot likes best among those that take a tap, leftmost on a tie.
+ItemPerk* BestCard(const Node& popup, float health) {
+    ItemPerk* best = nullptr;
+    int bestPreference = 0;
+    for (const Ref<ItemPerk>& card : popup.GetAllInChildren<ItemPerk>()) {
+        if (!card->m_PerkData || !card->m_CanClick || !Ui::TapPoint(card->GetNode())) continue;
+        const int preference = CardPreference(*card->m_PerkData, GameDataManager::getInstance(), health);
+        if (!best || preference > bestPreference) {
+            best = card.Get();
+            bestPreference = preference;
+        }
+    }
+    return best;
+}
+
+std::optional<PopupAnswer> AnswerPerkOffer(Stage& stage, float health) {
+    for (const std::string_view name : kPerkOffers) {
+        for (const Ref<Node>& popup : Ui::FindActive(name)) {
+            ItemPerk* card = BestCard(*popup, health);
+            if (!card) return PopupAnswer::Waiting;
+            Ref<Node> node = card->GetNode();
+            const bool tapped = TapSettled(stage, [&]() -> std::optional<Vec2> {
+                if (!node) return std::nullopt;
+                return Ui::TapPoint(*node);
+            });
+            return tapped ? PopupAnswer::Tapped : PopupAnswer::Waiting;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PopupAnswer AnswerPopups(Stage& stage, float health) {
+    if (!Ui::FindActive("UIMissionComplete").empty()) return PopupAnswer::Result;
+    if (const std::optional<PopupAnswer> answer = AnswerPerkOffer(stage, health)) return *answer;
+    for (const Answers& answers : kAnswers) {
+        if (Ui::FindActive(answers.popup).empty()) continue;
+        for (const std::string_view control : answers.controls) {
+            if (control.empty() || !FindTapPoint(control)) continue;
+            if (TapSettled(stage, [&] { return FindTapPoint(control); })) return PopupAnswer::Tapped;
+        }
+        return PopupAnswer::Waiting;
+    }
+    return PopupAnswer::None;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class Stage;
+
+// What the bot made of the popups on screen.
+enum class PopupAnswer {
+    None,     // nothing stops the run
+    Tapped,   // a control was tapped
+    Waiting,  // a popup is up, and none of its controls can be tapped yet
+    Result,   // the result screen shows: the run is over
+};
+
+// Answers the popups that stop a run as a fair player would, one tap at a time through real hit-testing: the best
+// card of a perk offer, a spin and a collect on the chest's wheel, a revive when it is free (a ticket or an advert,
+// never rubies), and a way back into the run from any other popup of the run.
+PopupAnswer AnswerPopups(Stage& stage, float health);
