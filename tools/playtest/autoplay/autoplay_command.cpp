@@ -56,20 +56,6 @@ public:
             }
         }
         const Vec2 direction = field && !m_Stands ? m_Steering.Choose(*field, frameSeconds) : Vec2{0, 0};
-        if (field && getenv("BOTDBG") && ++m_Dbg % 60 == 0) {
-            fmt::print("hero {:.2f},{:.2f} spd {:.2f} r {:.2f} dir {:.2f},{:.2f} enemies {} posts {} pickups {}",
-                       field->hero.x, field->hero.y, field->heroSpeed, field->heroRadius, direction.x, direction.y,
-                       field->enemies.size(), field->posts.size(), field->pickups.size());
-            if (field->arena)
-                fmt::print(" arena {:.2f},{:.2f} r {} round {} half {:.1f},{:.1f}", field->arena->centre.x,
-                           field->arena->centre.y, field->arena->radius, field->arena->round, field->arena->half.x,
-                           field->arena->half.y);
-            fmt::print("\n");
-            if (getenv("BOTDBG")[0] == '2')
-                for (auto& e : field->enemies)
-                    fmt::print("  e {:.2f},{:.2f} r {:.2f} v {:.2f},{:.2f}\n", e.position.x, e.position.y, e.radius,
-                               e.velocity.x, e.velocity.y);
-        }
         m_Thumb.Steer(field ? stick : nullptr, direction);
         stage.RunFrames();
         return true;
@@ -86,7 +72,6 @@ private:
     bool m_Stands;
     PopupAnswer m_LastAnswer = PopupAnswer::None;
     int m_SincePopupLook = kPopupLookEvery;
-    int m_Dbg = 0;
     FieldWatcher m_Watcher;
     Steering m_Steering;
     Thumb m_Thumb;
