@@ -16,9 +16,11 @@
 #include "engine/reflect/json.h"
 #include "engine/reflect/ordered_map.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
 #include "playtest/command.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
+#include "run/popups/perks/item_perk.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -43,6 +45,19 @@ std::string OwnedPerks(const GameDataManager& data) {
             perks.push_back(fmt::format("{}:{}", perk->m_NameCode, perk->currentStacking));
     }
     return fmt::format("{}", fmt::join(perks, " "));
+}
+
+// The cards of the perk offer on screen, left to right: "MagicBall Crossbow"; empty without one.
+std::string Offer() {
+    std::vector<std::string> cards;
+    for (const std::string_view popup : {"PopupPerkLevelUp", "PopupPerkStart", "PopupPerkInstant"}) {
+        for (const Ref<Node>& node : Ui::FindActive(popup)) {
+            for (const Ref<ItemPerk>& card : node->GetAllInChildren<ItemPerk>()) {
+                if (card->m_PerkData) cards.push_back(card->m_PerkData->m_NameCode);
+            }
+        }
+    }
+    return fmt::format("{}", fmt::join(cards, " "));
 }
 
 // The figures of the run in play: its clock, level, the hero's hit points, kills, the living enemies, and a hash of
@@ -73,6 +88,7 @@ void ReadRun(GameState& state) {
     Mix(hash, data.m_KilledEnemiesTotal);
     state["enemies"] = enemies;
     state["perks"] = OwnedPerks(data);
+    state["offer"] = Offer();
     state["drops"] = static_cast<int>(std::ranges::count_if(
         run->m_ListItemDrops, [](const Ref<ItemDropController>& drop) { return drop && drop->IsActive(); }));
     state["hash"] = fmt::format("{:016x}", hash);
@@ -115,18 +131,43 @@ void ExpectState(Stage&, Arguments& arguments) {
     if (!holds.at(relation)) Fail("{} is {}", key, value.Dump());
 }
 
-// The first call notes the value, and each later one fails when it differs: across a restart, for one.
-void ExpectSame(Stage&, Arguments& arguments) {
+// What expect-same and expect-changed noted, by key.
+std::map<std::string, Json>& Noted() {
     static std::map<std::string, Json> noted;
-    const std::string key = arguments.Word();
+    return noted;
+}
+
+Json CurrentValue(Arguments& arguments, std::string& key) {
+    key = arguments.Word();
     const GameState state = ReadState();
     if (!state.contains(key)) Fail("the state has no \"{}\"", key);
-    const auto [kept, first] = noted.try_emplace(key, state.at(key));
-    if (!first && kept->second.Dump() != state.at(key).Dump())
-        Fail("{} is {}, and was {}", key, state.at(key).Dump(), kept->second.Dump());
+    return state.at(key);
+}
+
+// The first call notes the value, and each later one fails when it differs: across a restart, for one.
+void ExpectSame(Stage&, Arguments& arguments) {
+    std::string key;
+    const Json value = CurrentValue(arguments, key);
+    const auto [kept, first] = Noted().try_emplace(key, value);
+    if (!first && kept->second.Dump() != value.Dump())
+        Fail("{} is {}, and was {}", key, value.Dump(), kept->second.Dump());
+}
+
+// Fails when the value is what was noted last, then notes it.
+void ExpectChanged(Stage&, Arguments& arguments) {
+    std::string key;
+    const Json value = CurrentValue(arguments, key);
+    const auto kept = Noted().find(key);
+    if (kept == Noted().end()) Fail("{} was never noted", key);
+    if (kept->second.Dump() == value.Dump()) Fail("{} is still {}", key, value.Dump());
+    kept->second = value;
 }
 
 const CommandRegistrar kCommands[] = {
-    {"state", PrintState}, {"expect-state", ExpectState}, {"expect-same", ExpectSame}};
+    {"state", PrintState},
+    {"expect-state", ExpectState},
+    {"expect-same", ExpectSame},
+    {"expect-changed", ExpectChanged},
+};
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
         if (!stick || ++m_SincePopupLook >= kPopupLookEvery) {
             m_SincePopupLook = 0;
             m_Thumb.Lift();
-            m_LastAnswer = AnswerPopups(stage, field ? field->health : 1);
+            m_LastAnswer = m_Popups.Answer(stage, field ? field->health : 1);
             switch (m_LastAnswer) {
                 case PopupAnswer::Result:
                     return false;
@@ -72,6 +72,7 @@ private:
     bool m_Stands;
     PopupAnswer m_LastAnswer = PopupAnswer::None;
     int m_SincePopupLook = kPopupLookEvery;
+    PopupAnswers m_Popups;
     FieldWatcher m_Watcher;
     Steering m_Steering;
     Thumb m_Thumb;

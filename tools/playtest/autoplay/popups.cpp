@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/time/time.h"
 #include "engine/ui/inspect.h"
 #include "playtest/autoplay/cards.h"
 #include "playtest/sight.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+// How long the bot reads an offer before it picks, as a player takes in the cards and the buttons under them.
+constexpr double kReadingSeconds = 1;
 constexpr std::array kPerkOffers = {"PopupPerkLevelUp", "PopupPerkStart", "PopupPerkInstant"};
 // Each popup of the run with the controls that answer it, the preferred first.
 struct Answers {
@@ -50,9 +53,14 @@ ItemPerk* BestCard(const Node& popup, float health) {
     return best;
 }
 
-std::optional<PopupAnswer> AnswerPerkOffer(Stage& stage, float health) {
+}  // namespace
+
+std::optional<PopupAnswer> PopupAnswers::AnswerPerkOffer(Stage& stage, float health) {
     for (const std::string_view name : kPerkOffers) {
         for (const Ref<Node>& popup : Ui::FindActive(name)) {
+            const double now = Time::RealNow();
+            if (!m_ReadingSince) m_ReadingSince = now;
+            if (now - *m_ReadingSince < kReadingSeconds) return PopupAnswer::Waiting;
             ItemPerk* card = BestCard(*popup, health);
             if (!card) return PopupAnswer::Waiting;
             Ref<Node> node = card->GetNode();
@@ -60,15 +68,16 @@ std::optional<PopupAnswer> AnswerPerkOffer(Stage& stage, float health) {
                 if (!node) return std::nullopt;
                 return Ui::TapPoint(*node);
             });
-            return tapped ? PopupAnswer::Tapped : PopupAnswer::Waiting;
+            if (!tapped) return PopupAnswer::Waiting;
+            m_ReadingSince.reset();
+            return PopupAnswer::Tapped;
         }
     }
+    m_ReadingSince.reset();
     return std::nullopt;
 }
 
-}  // namespace
-
-PopupAnswer AnswerPopups(Stage& stage, float health) {
+PopupAnswer PopupAnswers::Answer(Stage& stage, float health) {
     if (!Ui::FindActive("UIMissionComplete").empty()) return PopupAnswer::Result;
     if (const std::optional<PopupAnswer> answer = AnswerPerkOffer(stage, health)) return *answer;
     for (const Answers& answers : kAnswers) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class Stage;
 
 // What the bot made of the popups on screen.
@@ -11,6 +13,14 @@ enum class PopupAnswer {
 };
 
 // Answers the popups that stop a run as a fair player would, one tap at a time through real hit-testing: the best
-// card of a perk offer, a spin and a collect on the chest's wheel, a revive when it is free (a ticket or an advert,
-// never rubies), and a way back into the run from any other popup of the run.
-PopupAnswer AnswerPopups(Stage& stage, float health);
+// card of a perk offer once it has had a moment to read them, a spin and a collect on the chest's wheel, a revive when
+// it is free (a ticket or an advert, never rubies), and a way back into the run from any other popup of the run.
+class PopupAnswers {
+public:
+    PopupAnswer Answer(Stage& stage, float health);
+
+private:
+    std::optional<PopupAnswer> AnswerPerkOffer(Stage& stage, float health);
+
+    std::optional<double> m_ReadingSince;  // real time at which the perk offer on screen was first seen
+};
