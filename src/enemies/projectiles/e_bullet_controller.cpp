@@ -77,6 +77,7 @@ void E_BulletController::ResetData() {
     m_ReflectCount = 0;
     m_HomingDelay = 0;
     GetNode().SetLocalRotation(0);
+    if (m_SpineHolder) m_SpineHolder->SetLocalRotation(0);
     if (m_Rigibody) {
         m_Rigibody->SetType(BodyType::Dynamic);
         m_Rigibody->m_GravityScale = 0;
@@ -238,10 +239,14 @@ void E_BulletController::LateUpdate() {
 void E_BulletController::SetFrameWait(int frames) {
     m_FrameWait = frames;
     Deploy = false;
+    if (m_SpineHolder) m_SpineHolder->SetActive(false);
 }
 
 void E_BulletController::FixedUpdate() {
-    if (m_FrameWait > 0 && --m_FrameWait == 0) Deploy = true;
+    if (m_FrameWait > 0 && --m_FrameWait == 0) {
+        Deploy = true;
+        if (m_SpineHolder) m_SpineHolder->SetActive(true);
+    }
     if (!IS_ALIVE || !Deploy || !m_Rigibody) return;
     const float step = Time::FixedDelta();
     timeCount += step;
@@ -292,14 +297,19 @@ void E_BulletController::FixedUpdate() {
 void E_BulletController::UpdateHoming(float step, Vec2 target) {
     m_TimeHoming -= step;
     if (m_TimeHoming >= 0) return;
-    const Vec2 to = target - Position();
-    const float a = SignedAngle(m_MoveDirect, to);
-    const float m = m_Angle * m_DeltaTimeHoming;
-    Vec2 direction = (a == 0 || std::abs(m) >= std::abs(a)) ? to : Rotated(m_MoveDirect, a > 0 ? m : -m);
-    m_MoveDirect = Normalized(direction);
-    TurnTo(m_MoveDirect);
+    TurnToward(target, m_Angle * m_DeltaTimeHoming);
     m_Rigibody->SetVelocity(m_MoveDirect * GetBulletSpeed());
     m_TimeHoming = m_DeltaTimeHoming;
+}
+
+void E_BulletController::TurnToward(Vec2 point, float maxDegrees) {
+    const Vec2 to = point - Position();
+    const float a = SignedAngle(m_MoveDirect, to);
+    const Vec2 direction =
+        (a == 0 || std::abs(maxDegrees) >= std::abs(a)) ? to : Rotated(m_MoveDirect, a > 0 ? maxDegrees : -maxDegrees);
+    m_MoveDirect = Normalized(direction);
+    TurnTo(m_MoveDirect);
+    if (FlyWithRigi && m_Rigibody) m_Rigibody->SetVelocity(m_MoveDirect * GetBulletSpeed());
 }
 
 void E_BulletController::UpdateStraight(float step) {

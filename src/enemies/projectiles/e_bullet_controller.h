@@ -59,6 +59,10 @@ public:
     void DoCollideWithHeroIllusion(Collider& collider);
     void EndMove();
 
+    // Turns the flight toward `point` by at most `maxDegrees`, locking on when that is enough; a flight on its body's
+    // velocity keeps its speed along the new way.
+    void TurnToward(Vec2 point, float maxDegrees);
+
     // The effective speed: the data's times the hero's enemy-bullet-speed factor, never below 0.1.
     float GetBulletSpeed() const;
     static InGameBase* GetInGameBase();
@@ -90,6 +94,7 @@ public:
     float m_DamRadius = 2.5f;
     bool m_ShakeWhenBoom = false;
     bool m_ParticleImpact = false;
+    Ref<Node> m_SpineHolder;  // a figure's holder, which a sprite homing turns in place of the bullet
     Ref<Node> m_BulletSprite;
     Ref<Node> m_SprFly;
     Ref<Node> m_VisualizeParticle;

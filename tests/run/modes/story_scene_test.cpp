@@ -5,6 +5,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/save/user_data.h"
+#include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_placement.h"
 #include "enemies/waves/enemy_round_controller.h"
@@ -22,6 +23,7 @@
 #include "run/modes/story/scene_campaign.h"
 #include "run/modes/story/scene_level_design.h"
 #include "run/modes/story/scene_story_mode.h"
+#include "run/movers/homing_request_model.h"
 #include "run/state/game_data_manager.h"
 #include "support/rules_test.h"
 
@@ -361,6 +363,38 @@ TEST_F(StorySceneTest, InAGoldRushMarkedEnemiesDropGoldAndTheLastBossCollectsItA
     EXPECT_TRUE(Drops(scene, RewardType::gold_magnet).empty());
     EXPECT_TRUE(Drops(scene, RewardType::health_kit).empty());
     for (const Ref<ItemDropController>& drop : gold) EXPECT_TRUE(drop->m_IsMagnetEffect) << "every coin flies in";
+}
+
+// A whole homing request turns an enemy bullet toward the hero by at most four times its turn rate, locking on in
+// the end; a sprite request turns only the holder of the bullet's figure.
+TEST_F(StorySceneTest, HomingRequestsTurnABulletOrItsFigure) {
+    SceneStoryMode& scene = OpenWorld(1);
+    scene.m_Hero->IS_IMMORTAL = true;
+    ASSERT_TRUE(RunUntil([&] { return scene.MISSION_STARTED; }, 10)) << "a held run holds its homing";
+    const Vec2 hero = scene.m_Hero->Position();
+    const Ref<E_BulletController> bullet =
+        Prefab<E_BulletController>::Load("Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_Arrow")
+            .Spawn(hero + Vec2{0, 5});
+    bullet->m_MoveDirect = {1, 0};
+    scene.StartHoming();
+    scene.AddRequest(MakeShared<HomingRequestModel>(*bullet, hero, HomingRequestModel::RotateType::Whole));
+    RunFrames(2);
+    const float turned = -AngleOf(bullet->m_MoveDirect);
+    EXPECT_GT(turned, 0);
+    EXPECT_NEAR(turned, 4 * bullet->m_Angle * Time::FixedDelta(), 0.01f);
+    for (int i = 0; i < 120; ++i)
+        scene.AddRequest(MakeShared<HomingRequestModel>(*bullet, hero, HomingRequestModel::RotateType::Whole));
+    RunSeconds(2);
+    EXPECT_NEAR(AngleOf(bullet->m_MoveDirect), -90, 0.01f);
+
+    Node& holder = bullet->GetNode().AddChild("Figure");
+    bullet->m_SpineHolder = holder;
+    const float before = bullet->GetNode().Rotation();
+    scene.AddRequest(MakeShared<HomingRequestModel>(*bullet, Vec2{3, 3}, HomingRequestModel::RotateType::Sprite));
+    RunFrames(2);
+    EXPECT_NEAR(holder.Rotation(), AngleOf(Vec2{3, 3} - scene.GetNode().Position()), 0.01f);
+    EXPECT_FLOAT_EQ(bullet->GetNode().Rotation(), before);
+    bullet->ForceDestroy();
 }
 
 }  // namespace

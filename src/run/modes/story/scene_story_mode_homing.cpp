@@ -1,8 +1,12 @@
 #include "run/modes/story/scene_story_mode.h"
 
+#include "combat/hero/hero_controller.h"
+#include "enemies/projectiles/e_bullet_controller.h"
+
 namespace {
 
 constexpr int kRequestsPerFrame = 5;
+constexpr float kWholeTurns = 4;  // a whole bullet turns this many times faster than its own homing
 
 }  // namespace
 
@@ -42,12 +46,13 @@ void SceneStoryMode::Steer(const HomingRequestModel& request) const {
     if (!request.m_Bullet) return;
     switch (request.m_RotateType) {
         case HomingRequestModel::RotateType::Sprite:
-            // TODO(enemies): the bullet's skeleton holder rather than the bullet, once bullets carry one.
-            request.m_Bullet->GetNode().SetRotation(AngleOf(request.m_TargetPos - GetNode().Position()));
+            if (request.m_Bullet->m_SpineHolder)
+                request.m_Bullet->m_SpineHolder->SetRotation(AngleOf(request.m_TargetPos - GetNode().Position()));
             break;
         case HomingRequestModel::RotateType::Whole:
-            // TODO(enemies): turn the bullet towards the hero by at most four times its turn rate, once bullets
-            // have one.
+            if (m_Hero)
+                request.m_Bullet->TurnToward(m_Hero->Position(),
+                                             kWholeTurns * request.m_Bullet->m_Angle * Time::FixedDelta());
             break;
     }
 }
