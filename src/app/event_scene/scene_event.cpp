@@ -18,6 +18,8 @@
 #include "foundation/popups/toast.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/language_utils.h"
+#include "home/scene/scene_home.h"
+#include "home/topup/top_up_popups.h"
 #include "rules/heroes/hero_gear.h"
 #include "rules/run_flow/run_flow.h"
 #include "run/modes/story/scene_story_mode.h"
@@ -47,7 +49,8 @@ void SceneEvent::OnCreate() {
 }
 
 void SceneEvent::OnStart() {
-    // TODO(home): UIHeader::ShowTitle("event") with OnClickBack, Show and ShowOnlyMoney.
+    // TODO(home): UIHeader::ShowTitle("event") with OnClickBack, Show and ShowOnlyMoney, once the scene leaves the
+    // header's room at its top.
     LoadEvents();
     LoadListHeroes(true, "");
     CheckAchivement();
@@ -140,7 +143,7 @@ void SceneEvent::StartEvent(const DBEvent& event, int difficulty) {
         GameDataManager::getInstance().SetupEventMode(event, static_cast<EventDifficult>(difficulty));
         return SceneStoryMode::Open();
     }
-    // TODO(home): PopupStamina::Show when the stamina is short.
+    if (response.error_code == ErrorCode::STAMINA_NOT_ENOUGH) return PopupStamina::Show("", {});
     if (response.error_code == ErrorCode::EVENT_NO_ATTEMPT_LEFT) ShowToast("no_attempt_left");
 }
 
@@ -155,6 +158,5 @@ void SceneEvent::DoRecharge(const DBEvent& event) {
 }
 
 void SceneEvent::OnClickBack() {
-    // TODO(home): SceneHome::Open from "event".
-    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, false);
+    SceneHome::Open("event", "");
 }

@@ -14,6 +14,7 @@
 #include "engine/core/services.h"
 #include "foundation/popups/popup_error.h"
 #include "foundation/scenes/scene_config.h"
+#include "home/header/ui_header.h"
 #include "platform/link_opener.h"
 
 void PopupTerm::Show() {
@@ -51,7 +52,7 @@ void PopupTerm::DoGoToHome() {
 }
 
 void PopupTerm::GoToFlashScreen() {
-    // TODO(home): UIHeader::ForceHide.
+    UIHeader::ForceHide();
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);

@@ -13,6 +13,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
+#include "home/header/ui_header.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 
@@ -101,7 +102,7 @@ Routine SceneLogin::SignInWithServer(LoginData record, bool nameIfNew) {
 
 void SceneLogin::GoToFlashScreen() {
     Time::SetScale(1);
-    // TODO(home): UIHeader::ForceHide.
+    UIHeader::ForceHide();
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");

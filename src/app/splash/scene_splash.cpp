@@ -44,6 +44,8 @@
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
+#include "home/header/ui_header.h"
+#include "home/scene/scene_home.h"
 #include "rules/setup/offline_mgr.h"
 #include "run/state/game_data_manager.h"
 
@@ -100,7 +102,8 @@ void SceneSplash::OnCreate() {
 }
 
 void SceneSplash::OnStart() {
-    // TODO(home): UIHeader::Hide and UIHeader::UpdateCountFx.
+    UIHeader::ForceHide();
+    if (UIHeader* header = UIHeader::instance()) header->UpdateCountFx();
     PopupLoading::Hide();
     MyScene::OnStart();
     // TODO(app): the splash pictures' refresh through a SplashLoader on the splash scene.
@@ -327,7 +330,7 @@ void SceneSplash::GoToHomeScene() {
     if (GamePlayerPrefs::IsSaveOneSignalID())
         if (const Shared<DBGameData> game = DBHelper::GetGameData())
             OneSignalManager::getInstance().SendTag("player_level", std::to_string(game->level));
-    // TODO(home): SceneHome::show_ads_open = show_ads_open.
+    SceneHome::show_ads_open = show_ads_open;
     TKGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
 
     GameDataManager& run = GameDataManager::getInstance();
@@ -374,7 +377,7 @@ void SceneSplash::OpenSavedRun(GameMode mode) {
 }
 
 void SceneSplash::DoGoToHome() {
-    // TODO(home): SceneHome::FROM_SCENE = "SplashScreen".
+    SceneHome::FROM_SCENE = SceneConfig::SCENE_SPLASH;
     SceneConfig::LoadScene(SceneConfig::SCENE_HOME, false);
 }
 

@@ -14,9 +14,6 @@ void BuildEmptyScene(Node& root) {
 }
 
 constexpr const char* kScenes[] = {
-    // TODO(home): the home hub and the world map.
-    SceneConfig::SCENE_HOME,
-    SceneConfig::SCENE_WORLD,
     // TODO(loadout): heroes, their gear and the bag.
     SceneConfig::SCENE_EQUIPMENT,
     SceneConfig::SCENE_UPGRADE,

@@ -1,10 +1,33 @@
 #pragma once
 
-#include "data/enums/game_feature.h"
+#include <vector>
 
-// Decides which features are open to the player.
+#include "data/enums/game_feature.h"
+#include "data/rewards/reward_type.h"
+#include "data/shop/shop_item.h"
+
+// The one place that decides which features are open to the player. Each feature has a rule over the player's level,
+// best world and runs; most are opened for good only once their unlock has been presented, which stores a flag in the
+// save. Screens ask IsUnlockedFeature before they show, open or badge a feature.
 namespace GameFeaturesUtils {
 
+// The rule itself, read afresh from the save.
+bool CanUnlockFeature(GameFeature feature);
+// The gate: the stored flag for most features, the live rule for a few.
 bool IsUnlockedFeature(GameFeature feature);
+// Stores the flag, saves and logs the unlock.
+void SetUnlockFeature(GameFeature feature);
+// Features whose rule holds and whose flag is not stored, in the order they are presented.
+std::vector<GameFeature> GetListNewFeatureUnlock();
+// Whether the feature's button sits on the Battle tab.
+bool IsFeatureOnMainScreen(GameFeature gameFeature);
+std::string GetFeatureName(GameFeature feature);
+// The path of its icon.
+std::string GetFeatureImage(GameFeature feature);
+// Takes the home scene to the feature; nothing without a home scene, but for stamina.
+void GoToFeature(GameFeature feature);
+// The features that give this kind of reward.
+std::vector<GameFeature> FindFeatureToGetReward(RewardType rewardType);
+bool CanUnlockShopCategory(ShopCategory shopCategory);
 
 }  // namespace GameFeaturesUtils

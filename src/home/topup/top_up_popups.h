@@ -17,6 +17,10 @@ namespace PopupBuyRuby {
 // `callback` runs once the popup is done with.
 void Show(int rubyNeed, bool isIngame, Action<> callback);
 }  // namespace PopupBuyRuby
+namespace PopupStamina {
+// `from` names the screen that asks; `onClose` runs once the popup is done with.
+void Show(const std::string& from, Action<> onClose);
+}  // namespace PopupStamina
 namespace PopupNotEnoughResource {
 void Show(int amountNeed, RewardType resourceType, Action<> goToAction, const std::string& nameCode);
 }

@@ -2,6 +2,7 @@
 
 #include "data/enums/game_mode.h"
 #include "foundation/scenes/scene_config.h"
+#include "home/scene/scene_home.h"
 
 HomeArrival HomeArrivalFor(GameMode mode) {
     switch (mode) {
@@ -22,7 +23,6 @@ HomeArrival HomeArrivalFor(GameMode mode) {
     }
 }
 
-void OpenHomeFromRun(const HomeArrival& /*arrival*/) {
-    // TODO(home): SceneHome::Open with the scene the run came from and its tab.
-    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
+void OpenHomeFromRun(const HomeArrival& arrival) {
+    SceneHome::Open(arrival.fromScene, arrival.tab);
 }

@@ -16,6 +16,7 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/string_utils.h"
+#include "home/header/ui_header.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/popups/popup_setting_in_game.h"
@@ -131,7 +132,7 @@ void PopupSettingInGame::GoToFlashScreen() {
     RemovePopup();
     InGameManager::getInstance().GAME_SPEED = 1;
     Time::SetScale(1);
-    // TODO(home): UIHeader::ForceHide.
+    UIHeader::ForceHide();
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 0);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);

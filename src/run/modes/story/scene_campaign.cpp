@@ -8,6 +8,7 @@
 #include "engine/scene/prefab.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/scenes/scene_config.h"
+#include "home/header/ui_header.h"
 #include "run/camera/collider_detector.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/state/game_data_manager.h"
@@ -23,7 +24,7 @@ void SceneCampaign::OnCreate() {
 void SceneCampaign::OnStart() {
     MyScene::OnStart();
     if (m_UIGameOver) m_UIGameOver->SetActive(false);
-    // TODO(home): UIHeader::ForceHide.
+    UIHeader::ForceHide();
 }
 
 void SceneCampaign::LoadHero() {

@@ -37,6 +37,8 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/geometry.h"
 #include "foundation/util/time_utils.h"
+#include "home/header/ui_header.h"
+#include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "platform/crypto.h"
 #include "rules/talents/upgrade_utils.h"
@@ -91,8 +93,8 @@ void SceneStoryMode::Open(bool fromTut) {
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
         GamePlayerPrefs::IncreasePlayCountLevel(player->level);
-    // TODO(home): SceneHome::show_offer_home, and one less SceneHome::show_ad_rewards while the "AdRewards" tutorial
-    // is open.
+    if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
+    // TODO(home): SceneHome::show_offer_home.
 }
 
 SceneStoryMode* SceneStoryMode::GetInstance() {
@@ -124,7 +126,7 @@ void SceneStoryMode::OnStart() {
     OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, [this] {
                                                   if (Time::Scale() > 0) ShowSettings();
                                               }));
-    // TODO(home): UIHeader::ForceHide.
+    UIHeader::ForceHide();
     GameDataManager& run = Run();
     if (IS_TEST_CHALLENGE) {
         run.m_GameMode = GameMode::Challenge;
@@ -207,7 +209,7 @@ void SceneStoryMode::LoadMap() {
     const Prefab<MissionStoryModeController> mission = prefab.As<MissionStoryModeController>();
     if (!mission) {
         run.ClearMissionData();
-        // TODO(home): UIHeader::Hide.
+        UIHeader::ForceHide();
         SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
         return;
     }
@@ -313,7 +315,7 @@ void SceneStoryMode::PreSetupMap() {
 void SceneStoryMode::StartMission() {
     InGameBase::StartMission();
     GameDataManager& run = Run();
-    // TODO(home): UIHeader::Hide.
+    UIHeader::ForceHide();
     if (run.m_GameMode == GameMode::Challenge) {
         if (mainGameUI && mainGameUI->m_GoldCountContainer) mainGameUI->m_GoldCountContainer->SetActive(false);
         const int n = run.m_CurrentChallengeModel ? run.m_CurrentChallengeModel->m_MissionNumber : 0;

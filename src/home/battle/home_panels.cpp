@@ -1,0 +1,80 @@
+#include "home/battle/home_panels.h"
+
+#include "data/challenge/challenge_mode.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "engine/scene/message_bus.h"
+#include "home/scene/scene_home.h"
+
+namespace {
+
+constexpr int kLastTrialWorld = 40;
+constexpr int kTrialMissions = 3;
+
+void ShowAtFullScale(Component& panel) {
+    panel.GetNode().SetLocalScale(1);
+    panel.SetActive(true);
+}
+
+}  // namespace
+
+void UIBattle::Show() {
+    ShowAtFullScale(*this);
+}
+
+void UIBattle::OnEnable() {
+    SceneHome* home = SceneHome::instance();
+    if (!home) return;
+    if (!home->IsFirstLoaded()) return home->LoadUI();
+    home->CheckGameFeaturesStatus();
+}
+
+void UITrials::OnCreate() {
+    _gameData = DBHelper::GetGameData();
+}
+
+void UITrials::OnEnable() {
+    MessageBus::AddReceiver(this, "UpdateChallengeTab", &UITrials::UpdateChallengeTab);
+}
+
+void UITrials::OnDisable() {
+    MessageBus::RemoveReceiver(this, "UpdateChallengeTab");
+}
+
+void UITrials::Show() {
+    ShowAtFullScale(*this);
+    UpdateUI();
+}
+
+void UITrials::UpdateUI() {
+    // TODO(progression): ChallengeChapterListAdapter::SetChallengeMap(UserData::GetBestWorld()) fills the chapter list,
+    // whose first initialisation also calls ScrollToUnclaimedTrial.
+}
+
+bool UITrials::IsUnclaimedTrial(int world) const {
+    if (!_gameData) return false;
+    for (int mission = 1; mission <= kTrialMissions; ++mission) {
+        const auto found = _gameData->data->GetChallengeMission(world, mission);
+        if (found && found->m_IsComplete == 1 && !found->m_IsClaimed) return true;
+    }
+    return false;
+}
+
+int UITrials::FirstUnclaimedTrial() const {
+    const int best = UserData::GetBestWorld();
+    for (int world = 1; world < best && world <= kLastTrialWorld; ++world)
+        if (IsUnclaimedTrial(world)) return world;
+    return 0;
+}
+
+void UITrials::ScrollToUnclaimedTrial() {
+    if (FirstUnclaimedTrial() < 1) return;
+    // TODO(progression): smooth-scroll the chapter list to that chapter's item over 0.5 s, its middle at 0.45 of the
+    // view, then set the same place at once.
+}
+
+void UIEvolve::Show() {
+    ShowAtFullScale(*this);
+    // TODO(loadout): the talent screen inside the panel.
+}

@@ -1,0 +1,95 @@
+#include "home/features/home_features.h"
+
+#include "analytics/tk_game_log.h"
+#include "app/time/my_time_manager.h"
+#include "data/ad_rewards/ad_rewards.h"
+#include "data/daily_gift/daily_gifts.h"
+#include "foundation/kit/theme.h"
+#include "foundation/util/platform_utils.h"
+#include "home/features/game_features_utils.h"
+#include "home/features/server_time_gate.h"
+#include "home/scene/scene_home.h"
+#include "rewards/free/ad_rewards_manager.h"
+#include "rewards/free/popup_ad_rewards.h"
+#include "rewards/free/popup_daily_reward.h"
+
+namespace {
+
+using Side = HomeFeature::Side;
+
+LogParams DayParams() {
+    return {{"day", DBHelper::GetCurrentDailyRewardDay()}};
+}
+
+// Lit while a day's reward waits; the first time in an app run that it does, with nothing else open and the day
+// known, the calendar opens by itself.
+bool DailyRewardBadge(SceneHome& home) {
+    DBHelper::IsNewDailyReward();
+    const bool lit = DBHelper::HasDailyRewardUnclaimed();
+    if (lit && SceneHome::show_daily_reward && home.PopupShowCount() < 1 && MyTimeManager::IsSynced() &&
+        MyUtils::CheckInternet()) {
+        SceneHome::show_daily_reward = false;
+        PopupDailyReward::getInstance().Show();
+        TKGameLog::LogEvent("daily_reward_start_home", DayParams());
+    }
+    return lit;
+}
+
+void DailyRewardPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyReward)) return;
+    TKGameLog::LogEvent("daily_reward_click_home", DayParams());
+    ServerTimeGate::Run([] { PopupDailyReward::getInstance().Show(); });
+}
+
+bool AdRewardsBadge(SceneHome&) {
+    DBHelper::IsNewDailyAdRewards();
+    return AdRewardsManager::getInstance().CanShowAdRewardsNoti();
+}
+
+void AdRewardsPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::AdRewards)) return;
+    ServerTimeGate::Run([] {
+        TKGameLog::LogEvent("ad_rewards_click_home");
+        PopupAdRewards::getInstance().Show();
+    });
+}
+
+constexpr HomeFeature kFeatures[] = {
+    {.feature = GameFeature::DailyReward,
+     .button = "btnDailyReward",
+     .icon = "Images/GameFeatureIcon/icFeature_DailyReward",
+     .caption = "DailyReward",
+     .side = Side::Left,
+     .badge = DailyRewardBadge,
+     .press = DailyRewardPress},
+    {.feature = GameFeature::AdRewards,
+     .button = "btnAdRewads",
+     .icon = "Images/GameFeatureIcon/icFeature_AdRewards",
+     .caption = "AdRewards",
+     .side = Side::Right,
+     .badge = AdRewardsBadge,
+     .press = AdRewardsPress},
+};
+
+// The tabs whose screens the game has. The others answer "coming soon".
+constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode};
+
+}  // namespace
+
+namespace HomeFeatures {
+
+std::span<const HomeFeature> All() {
+    return kFeatures;
+}
+
+const HomeFeature* Find(GameFeature feature) {
+    for (const HomeFeature& row : kFeatures)
+        if (row.feature == feature) return &row;
+    return nullptr;
+}
+
+bool IsBuilt(GameFeature feature) {
+    return Find(feature) || std::ranges::find(kBuiltTabs, feature) != std::end(kBuiltTabs);
+}
+
+}  // namespace HomeFeatures

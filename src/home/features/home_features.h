@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "data/enums/game_feature.h"
+
+class SceneHome;
+
+// The feature buttons around the Battle tab, one row for each feature that the game has: its button, picture and
+// caption, the side it stands on, whether it shows beyond its unlock, what lights its badge and what a press does. A
+// feature without a row has no button, and its unlock is not announced. The automatic popups that a refresh may open
+// stand in the badge step of their row, as the status refreshes have side effects.
+struct HomeFeature {
+    enum class Side { Left, Right };
+
+    GameFeature feature;
+    std::string_view button;
+    std::string_view icon;
+    std::string_view caption;
+    Side side;
+    // Beyond the unlock, which every row needs; none shows it whenever the feature is unlocked.
+    bool (*visible)() = nullptr;
+    // Recomputes the badge, and may open the feature's popup by itself.
+    bool (*badge)(SceneHome& home) = nullptr;
+    void (*press)(SceneHome& home) = nullptr;
+};
+
+namespace HomeFeatures {
+
+std::span<const HomeFeature> All();
+// None for a feature that has no button.
+const HomeFeature* Find(GameFeature feature);
+// A tab's or a button's feature that the game has: those without one are not announced.
+bool IsBuilt(GameFeature feature);
+
+}  // namespace HomeFeatures

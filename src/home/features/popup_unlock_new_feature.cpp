@@ -1,0 +1,162 @@
+#include "home/features/popup_unlock_new_feature.h"
+
+#include "analytics/tk_game_log.h"
+#include "data/config/db_tutorial.h"
+#include "data/config/tutorials.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/kit/kit.h"
+#include "foundation/loaders/images.h"
+#include "foundation/singletons/template_instance.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/util/call_func_delay.h"
+#include "home/features/game_features_utils.h"
+#include "home/scene/scene_home.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kBurstSeconds = 1.0f;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kFollowUpSeconds = 0.25f;
+constexpr Color kUnlit{0.5f, 0.5f, 0.5f, 1};
+
+std::string UnlockEvent(GameFeature feature, std::string_view step) {
+    return fmt::format("unlock_feature_{}_{}", EnumName(feature), step);
+}
+
+bool SkipsCelebration(GameFeature feature) {
+    const Shared<DBTutorial> tutorial = DBHelper::GetTutorialByNameCode(EnumName(feature));
+    return tutorial && tutorial->data && tutorial->data->action_only > 0;
+}
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+// After the flight: the next feature, or the feature's tutorial.
+void FollowUp() {
+    SceneHome* home = SceneHome::instance();
+    PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
+    if (!home) return;
+    // TODO(home): when the home has no popup open and TutorialTrigger::Trigger("unlock_feature_" + name) starts a
+    // tutorial, only CheckChapterChest and CheckNotiFeatures run here.
+    home->CheckGameFeaturesStatus();
+    home->CheckNewFeaturesUnlock();
+}
+
+}  // namespace
+
+PopupUnlockNewFeature& PopupUnlockNewFeature::getInstance() {
+    return InstanceFromTemplate<PopupUnlockNewFeature>(kTemplate, "PopupUnlockNewFeature");
+}
+
+void PopupUnlockNewFeature::OnCreate() {
+    if (ClaimInstance(*this)) GetNode().KeepAcrossScenes();
+}
+
+void PopupUnlockNewFeature::Show(GameFeature gameFeature) {
+    if (SceneHome* home = SceneHome::instance()) {
+        home->OnShowPopup(GetNode());
+        m_Counted = true;
+    }
+    IS_WAITING_UNLOCK = true;
+    m_GameFeature = gameFeature;
+    if (SkipsCelebration(gameFeature)) {
+        OnIconFeatureMoveFinish();
+        TKGameLog::LogEvent(UnlockEvent(gameFeature, "show"));
+        return;
+    }
+    SetActive(true);
+    UpdateUI();
+    m_CanTap = false;
+    SetShown(m_Title, false);
+    SetShown(m_LbTapToContinue, false);
+    if (m_LbFeatureName) m_LbFeatureName->GetNode().SetActive(false);
+    if (m_AnimUnlock) {
+        m_AnimUnlock->SetActive(true);
+        m_AnimUnlock->SetLocalScale(0.2f);
+        Tweens::Scale(*m_AnimUnlock, 1, kBurstSeconds).SetEase(Ease::OutBack);
+    }
+    if (m_ImgIconFeature) {
+        m_ImgIconFeature->SetColor(kUnlit);
+        m_ImgIconFeature->GetNode().SetLocalScale(0);
+        Tweens::Scale(m_ImgIconFeature->GetNode(), 1, kBurstSeconds)
+            .SetEase(Ease::OutBack)
+            .OnComplete(Bind(this, &PopupUnlockNewFeature::OnUnlockFinish));
+    }
+    SoundConfig::getInstance().PlaySoundOpenShopChest();
+    TKGameLog::LogEvent(UnlockEvent(gameFeature, "show"));
+}
+
+void PopupUnlockNewFeature::UpdateUI() {
+    if (m_LbFeatureName) m_LbFeatureName->SetText(GameFeaturesUtils::GetFeatureName(m_GameFeature));
+    if (!m_ImgIconFeature) return;
+    const std::string path = GameFeaturesUtils::GetFeatureImage(m_GameFeature);
+    m_ImgIconFeature->SetSprite(GameUtils::LoadImage(path.substr(path.rfind('/') + 1), path));
+}
+
+void PopupUnlockNewFeature::OnUnlockFinish() {
+    SetShown(m_LbTapToContinue, true);
+    if (m_ImgIconFeature) Tweens::Tint(*m_ImgIconFeature, Color::White(), 0.2f);
+    // TODO(shop): for Alchemy, UIShop::forceUpdateShop so that the shop rebuilds its sections.
+    SetShown(m_Title, true);
+    if (m_LbFeatureName) m_LbFeatureName->GetNode().SetActive(true);
+    m_CanTap = true;
+}
+
+void PopupUnlockNewFeature::MoveIconFeature() {
+    if (!m_CanTap) return;
+    m_CanTap = false;
+    SetShown(m_Title, false);
+    SetShown(m_LbTapToContinue, false);
+    if (m_LbFeatureName) m_LbFeatureName->GetNode().SetActive(false);
+    SetShown(m_AnimUnlock, false);
+    const SceneHome* home = SceneHome::instance();
+    const Ref<Node> target = home ? home->FeatureButton(m_GameFeature) : Ref<Node>{};
+    if (!target || !m_ImgIconFeature) return OnIconFeatureMoveFinish();
+    Node& icon = m_ImgIconFeature->GetNode();
+    Tweens::Scale(icon, 0.4f, kFlightSeconds * 2);
+    Tweens::Move(icon, target->Position(), kFlightSeconds)
+        .SetEase(Ease::OutQuad)
+        .OnComplete(Bind(this, &PopupUnlockNewFeature::OnIconFeatureMoveFinish));
+}
+
+void PopupUnlockNewFeature::OnIconFeatureMoveFinish() {
+    GameFeaturesUtils::SetUnlockFeature(m_GameFeature);
+    TKGameLog::LogEvent(UnlockEvent(m_GameFeature, "finish"));
+    Hide();
+    if (SceneHome* home = SceneHome::instance()) home->CheckGameFeaturesUnlockStatus();
+    CallFuncDelay::CallFunc(kFollowUpSeconds, true, FollowUp);
+}
+
+void PopupUnlockNewFeature::Hide() {
+    SetActive(false);
+    if (std::exchange(m_Counted, false))
+        if (SceneHome* home = SceneHome::instance()) home->OnHidePopup(GetNode(), false);
+    if (InstanceOf<PopupUnlockNewFeature>().Get() == this) InstanceOf<PopupUnlockNewFeature>() = {};
+    GetNode().Destroy();
+}
+
+namespace {
+
+// A burst of light behind the icon, the feature's name on a ribbon, and the hint to tap, over the dimmed home.
+void BuildPopupUnlockNewFeature(PopupUnlockNewFeature& popup) {
+    Popup(
+        popup, {.order = 700},
+        Stack(Rays(420).Named("AnimUnlock").Into(popup.m_AnimUnlock).Spin(),
+              Icon({}, 180).Named("IconFeature").Into(popup.m_ImgIconFeature)),
+        Ribbon("New feature!").Localized("new_feature", LanguageCategory::Tutorial).Named("Title").Into(popup.m_Title),
+        Title().Named("FeatureName").Into(popup.m_LbFeatureName),
+        Caption("Tap to continue")
+            .Localized("tap_to_continue", LanguageCategory::Tutorial)
+            .Pulse()
+            .Named("TapToContinue")
+            .Into(popup.m_LbTapToContinue),
+        View("TapArea").Cover().Blocking().OnTap(popup, &PopupUnlockNewFeature::MoveIconFeature));
+}
+GV_TEMPLATE(PopupUnlockNewFeature::kTemplate, BuildPopupUnlockNewFeature);
+
+}  // namespace

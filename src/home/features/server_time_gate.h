@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/callback.h"
+
+// The one gate of the buttons that depend on the day: act while the server's time is known; otherwise, online, fetch
+// it behind the loading box and act once it comes; offline, or when it does not come, say that there is no internet.
+namespace ServerTimeGate {
+
+void Run(Action<> action);
+
+}  // namespace ServerTimeGate

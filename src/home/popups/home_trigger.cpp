@@ -1,0 +1,80 @@
+#include "home/popups/home_trigger.h"
+
+#include <array>
+
+#include "data/catalogue/worlds/worlds.h"
+#include "data/config/game_player_prefs.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "home/features/popup_unlock_new_feature.h"
+#include "home/popups/popup_home_notice.h"
+#include "home/scene/scene_home.h"
+#include "run/core/in_game_manager.h"
+
+namespace {
+
+constexpr char kPrefUnlockNewWorld[] = "pref_unlock_new_world";
+
+// The shop's timed offers, tried in this order once nothing else is open. Each opens its popup when its interval has
+// passed, and clears its key when that popup closes.
+struct OfferStep {
+    const char* key;
+    bool (*trigger)();
+};
+// TODO(shop): "offer_ad_hero" (PopupOfferAdHero::TriggerOffer), "offer_gold" (PopupOfferGold::TriggerOffer),
+// "limited_offer" (LimitedOfferMgr::TriggerOffer) and "offer" (the home's OfferMgr::TriggerOffer).
+constexpr std::array<OfferStep, 0> kOfferSteps{};
+
+}  // namespace
+
+bool HomeTrigger::OffersMayOpen() {
+    const SceneHome* home = SceneHome::instance();
+    // TODO(loadout): also held back while SceneUpgrade::IS_DOING_UPGRADE.
+    return home && home->PopupShowCount() == 0 && !PopupUnlockNewFeature::IS_WAITING_UNLOCK &&
+           !InGameManager::IS_TO_GAME;
+}
+
+bool HomeTrigger::HasShowPopup(const std::string& key) const {
+    const auto found = checkPopup.find(key);
+    return found != checkPopup.end() && found->second;
+}
+
+bool HomeTrigger::TriggerHomeScene(const std::string&) {
+    if (!HasShowPopup(kUnlockNewWorld)) {
+        if (GamePlayerPrefs::GetInt(kPrefUnlockNewWorld, 0) >= 1) {
+            SetPopupShow(kUnlockNewWorld, true);
+            // TODO(progression): PopupRate::ShowRate first when PopupRate::CheckShouldShow, with this as its close.
+            CheckShowUnlockNewWorld();
+            return true;
+        }
+        CheckGameFeaturesStatus();
+    }
+    // TODO(shop): OfferMergeItem::UpdateUI when the merge offer's item is on the home screen.
+    if (!HasShowPopup(kHomeNotice)) {
+        const Shared<DBGameData> game = DBHelper::GetGameData();
+        if (PopupHomeNotice::Trigger("home_notice_" + std::to_string(game ? game->level : 1))) {
+            SetPopupShow(kHomeNotice, true);
+            return true;
+        }
+    }
+    for (const OfferStep& step : kOfferSteps) {
+        if (HasShowPopup(step.key) || !OffersMayOpen() || !step.trigger()) continue;
+        SetPopupShow(step.key, true);
+        return true;
+    }
+    return false;
+}
+
+void HomeTrigger::CheckShowUnlockNewWorld() {
+    const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(UserData::GetCurWorldID());
+    if (world && world->type == "story") {
+        // TODO(home): PopupUnlockWorld::Show(world) with this close action, once the new-world popup exists.
+        SetPopupShow(kUnlockNewWorld, false);
+        CheckGameFeaturesStatus();
+    }
+    GamePlayerPrefs::SetInt(kPrefUnlockNewWorld, 0);
+}
+
+void HomeTrigger::CheckGameFeaturesStatus() {
+    if (SceneHome* home = SceneHome::instance()) home->CheckGameFeaturesStatus();
+}

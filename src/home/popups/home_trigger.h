@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/scene/component.h"
+
+// The popups that the home opens by itself, one at most on each pass: the new world after a first clear, then the
+// feature buttons' own popups, then the shop's offers one at a time while nothing else is open. Each step remembers for
+// the visit that it fired; the offers clear their step again when they close.
+class HomeTrigger : public Component {
+public:
+    static constexpr char kUnlockNewWorld[] = "unlock_new_world";
+    static constexpr char kHomeNotice[] = "home_notice";
+
+    // One pass; true when a step fired. `from_scene` is passed through.
+    bool TriggerHomeScene(const std::string& from_scene);
+    bool HasShowPopup(const std::string& key) const;
+    void SetPopupShow(const std::string& key, bool isShow) { checkPopup[key] = isShow; }
+    void Reset() { checkPopup.clear(); }
+    void CheckShowUnlockNewWorld();
+    void CheckGameFeaturesStatus();
+    // Whether the offers may open: a home is live with nothing open over it, and nothing else holds them back.
+    static bool OffersMayOpen();
+
+private:
+    std::map<std::string, bool> checkPopup;
+};

@@ -1,0 +1,38 @@
+#include "home/popups/popup_welcome.h"
+
+#include "foundation/kit/kit.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kShownSeconds = 5;
+constexpr float kHideSeconds = 0.5f;
+
+}  // namespace
+
+void PopupWelcome::Show() {
+    SingletonPopup::Show();
+    Invoke("Hide", kShownSeconds, [this] { Hide(); });
+}
+
+void PopupWelcome::Hide() {
+    CancelInvoke("Hide");
+    Invoke("OnHideFinish", kHideSeconds, [this] { OnHideFinish(); });
+}
+
+namespace {
+
+void BuildPopupWelcome(PopupWelcome& popup) {
+    Hud(popup, {.order = 650},
+        Column({.gap = 6}, Ribbon("Welcome, hero!").Localized("welcome_title", LanguageCategory::Home),
+               Paragraph("The streets need you. Press Start to fight your way home.")
+                   .Localized("welcome_msg", LanguageCategory::Home)
+                   .Outlined()
+                   .Width(480))
+            .PopIn()
+            .At(Anchor::Center, {0, 140}));
+}
+GV_TEMPLATE(PopupWelcome::kTemplate, BuildPopupWelcome);
+
+}  // namespace

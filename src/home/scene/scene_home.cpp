@@ -1,0 +1,278 @@
+#include "home/scene/scene_home.h"
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/tk_game_log.h"
+#include "app/deeplinks/my_deeplink_manager.h"
+#include "app/device/application_manager.h"
+#include "app/event_scene/scene_event.h"
+#include "app/time/my_time_manager.h"
+#include "backend/errors/internet_helper.h"
+#include "data/config/game_player_prefs.h"
+#include "data/save/account.h"
+#include "data/save/game_data.h"
+#include "data/shop/shop.h"
+#include "data/shop/shop_item.h"
+#include "engine/scene/message_bus.h"
+#include "foundation/events/game_event.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/popups/popup_message.h"
+#include "foundation/popups/toast.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/singletons/on_back_press_listener.h"
+#include "foundation/singletons/singleton_object.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/util/call_func_delay.h"
+#include "foundation/util/scene_utils.h"
+#include "foundation/util/simple_log.h"
+#include "foundation/util/string_utils.h"
+#include "home/features/game_features_utils.h"
+#include "home/features/popup_unlock_new_feature.h"
+#include "home/header/ui_header.h"
+#include "home/popups/home_trigger.h"
+#include "home/popups/popup_welcome.h"
+#include "home/world_map/scene_world.h"
+#include "progression/battle_pass/battle_pass_utils.h"
+#include "run/core/in_game_manager.h"
+#include "run/popups/perks/popup_lucky_wheel.h"
+#include "run/popups/perks/popup_perk_instant.h"
+#include "run/popups/perks/popup_perk_level_up.h"
+#include "run/popups/perks/popup_perk_start.h"
+#include "run/state/game_data_manager.h"
+
+std::string SceneHome::FROM_SCENE;
+std::string SceneHome::TO_TAB;
+bool SceneHome::show_ads_open = false;
+bool SceneHome::show_daily_reward = true;
+int SceneHome::show_ad_rewards = 2;
+const std::vector<std::string> SceneHome::HOME_EVENTS = {"OnCloseOffer", "OnShopClose", "OnClosePopupNewWorld",
+                                                         "EVENT_GET_NEW_EQUIPMENTS", "EVENT_GET_NEW_HEROES"};
+
+namespace {
+
+constexpr float kRecheckSeconds = 0.1f;
+constexpr char kPrefShowWelcome[] = "pref_show_welcome";
+
+}  // namespace
+
+void SceneHome::Open(const std::string& from_scene, const std::string& toTab) {
+    TKAdUtils::HideBanner();
+    FROM_SCENE = from_scene;
+    TO_TAB = toTab;
+    const bool fromRun = StringUtils::CompareStringAlphabet(from_scene, SceneConfig::SCENE_STORY_MODE) ||
+                         StringUtils::CompareStringAlphabet(from_scene, SceneConfig::SCENE_ENDLESS) ||
+                         StringUtils::CompareStringAlphabet(from_scene, SceneConfig::SCENE_BOSS_RAID_MODE);
+    if (fromRun) return SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, true, false);
+    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
+}
+
+SceneHome* SceneHome::instance() {
+    return InstanceOf<SceneHome>().Get();
+}
+
+void SceneHome::OpenEventStoryMode() {
+    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
+}
+
+void SceneHome::OnCreate() {
+    InstanceOf<SceneHome>() = *this;
+    HomePopups::Attach(*this, *this);
+    homeTrigger = GetNode().Add<HomeTrigger>();
+    InGameManager::IS_TO_GAME = false;
+    PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
+    GameDataManager::getInstance().m_IsUsingHiredHero = false;
+    ApplicationManager::CheckBatteryStatusChange();
+    m_CurHomeSubScreen = HomeSubScreen::None;
+    SoundConfig::getInstance().PlayMusicHome();
+    MyTimeManager::LoadServerTime();
+    UIHeader& header = UIHeader::getInstance();
+    header.Show();
+    header.ShowUserInfo();
+    header.ShowMoney();
+    header.ShowBtnAvatar(Bind(this, &SceneHome::ClickAvatar));
+    if (!show_ads_open && TKAdUtils::CheckShowAdInterstitial(AdInterPlace::open_game)) {
+        show_ads_open = true;
+        TKAdUtils::ShowInterstitial("open_game");
+    }
+    BattlePassUtils::CheckAndResetBattlePass();
+    PopupPerkStart::ForceDestroy();
+    PopupPerkInstant::ForceDestroy();
+    PopupPerkLevelUp::ForceDestroy();
+    PopupLuckyWheel::ForceDestroy();
+    Time::SetScale(1);
+    InGameManager::IS_SHOWING_AD = false;
+    InGameManager::getInstance().GAME_SPEED = 1;
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyReward)) show_daily_reward = false;
+    LoadUI();
+    _FirstLoad = true;
+    m_CurBattleSubScreen = BattleSubScreen::MainChapter;
+    ArriveAt(TO_TAB);
+    CheckActiveDeeplink();
+    CheckMail({});
+    // TODO(shop): UIShop::UpdateItem with no item refreshes the whole shop panel.
+}
+
+void SceneHome::OnStart() {
+    MyScene::OnStart();
+    OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, &SceneHome::OnBackPress));
+}
+
+void SceneHome::OnEnable() {
+    MessageBus::AddReceiver(this, "OnCloseOffer", &SceneHome::OnCloseOffer);
+    MessageBus::AddReceiver(this, "OnShopClose", &SceneHome::OnShopClose);
+    MessageBus::AddReceiver(this, "OnClosePopupNewWorld", &SceneHome::OnClosePopupNewWorld);
+    MessageBus::AddReceiver(this, "EVENT_GET_NEW_EQUIPMENTS", &SceneHome::OnGetNewItems);
+    MessageBus::AddReceiver(this, "EVENT_GET_NEW_HEROES", &SceneHome::OnGetNewItems);
+}
+
+void SceneHome::OnDisable() {
+    for (const std::string& name : HOME_EVENTS) MessageBus::RemoveReceiver(this, name);
+}
+
+void SceneHome::OnDestroy() {
+    if (InstanceOf<SceneHome>().Get() == this) InstanceOf<SceneHome>() = {};
+}
+
+void SceneHome::ArriveAt(const std::string& toTab) {
+    if (toTab == "trials") return OnClickTrials();
+    if (toTab == "daily_challenge") {
+        if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge)) OnClickDailyChallenge();
+        return;
+    }
+    // TODO(events): "daily_event" opens the daily-event hub (OnClickDailyEvent), "event" the season event's battle
+    // (ToSeasonEventBattle).
+}
+
+void SceneHome::LoadUI() {
+    homeTrigger->Reset();
+    // TODO(shop): offerMgr.UpdateOfferList, the battle pass button's badge, the new-version message and the merge
+    // offer.
+    if (GamePlayerPrefs::GetInt(kPrefShowWelcome, 0) < 1) {
+        PopupWelcome::getInstance().Show();
+        GamePlayerPrefs::SetInt(kPrefShowWelcome, 1);
+    }
+    CheckGameFeaturesUnlockStatus();
+    OnClickBattle();
+    LoadWorld();
+    homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+int SceneHome::OnShowPopup(Node& popup) {
+    ++m_PopupShowCount;
+    PopupManager::getInstance().OnShowPopup(popup);
+    return m_PopupShowCount;
+}
+
+int SceneHome::OnHidePopup(Node& popup, bool checkGameFeatureStatus) {
+    m_PopupShowCount = std::max(m_PopupShowCount - 1, 0);
+    PopupManager::getInstance().OnHidePopup(popup);
+    // TODO(loadout): nor while SceneUpgrade::IS_DOING_UPGRADE.
+    if (checkGameFeatureStatus && !InGameManager::IS_TO_GAME)
+        CallFuncDelay::CallFunc(kRecheckSeconds, true, Bind(this, &SceneHome::RecheckAfterPopup));
+    return m_PopupShowCount;
+}
+
+void SceneHome::RecheckAfterPopup() {
+    if (m_PopupShowCount < 1) homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+void SceneHome::OnBackPress() {
+    if (m_PopupShowCount < 1) PopupMessage::ShowQuitGame();
+}
+
+void SceneHome::CheckActiveDeeplink() {
+    MyDeeplinkManager& links = MyDeeplinkManager::getInstance();
+    links.m_OnActiveDeeplink.push_back(Bind(this, &SceneHome::OnActiveDeeplink));
+    if (FROM_SCENE == SceneConfig::SCENE_SPLASH) OnActiveDeeplink(links.GetActiveFeatureFromDeeplink());
+}
+
+void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
+    if (!IsActive()) return;
+    SimpleLog::Log(fmt::format("Deeplink: OnActiveDeeplink Home {}", EnumName(gameFeature)));
+    using enum GameFeature;
+    switch (gameFeature) {
+        case DailyChallenge:
+            GameFeaturesUtils::SetUnlockFeature(DailyChallenge);
+            return OnClickDailyChallenge();
+        // TODO(events): SeasonEvent, DailyEvent, GoldMine, BossRaid, EndlessMode, Monopoly and WhackAMole open their
+        // hubs once the events exist; TODO(progression): InviteFriend its popup.
+        default:
+            return;
+    }
+}
+
+void SceneHome::CheckMail(Action<> onLoadMailDone) {
+    MyUtils::ShowNoticeOnObject(btnMail, false);
+    // TODO(progression): MailUtils::LoadMail, then onLoadMailDone and the badge from MailUtils::ShouldNoticeMail.
+    CallIfSet(onLoadMailDone);
+}
+
+void SceneHome::ShowNewNotice(bool isShow) {
+    if (iconNewLb) iconNewLb->SetActive(isShow);
+}
+
+bool SceneHome::IsShowHomeOfferItem(const std::string& namecode) const {
+    const Shared<DBShopItem> item = DBHelper::GetShopItemByNameCode(namecode);
+    return item && item->data && DBHelper::GetShopBuy(namecode) < item->data->max_buy;
+}
+
+void SceneHome::ClickAvatar() {
+    // TODO(home): the profile popup.
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::ClickSettings() {
+    // TODO(home): PopupSettings::ShowSettings(false).
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::ClickMail() {
+    // TODO(progression): the mailbox.
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::OnClickInventory() {
+    // TODO(loadout): the inventory popup.
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::OnClickChapterChest() {
+    // TODO(home): the chapter chests of the world achievements (PopupWorldAchievement).
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::OnClickUpgrade() {
+    TKGameLog::LogScreen(SceneConfig::SCENE_UPGRADE, SceneConfig::SCENE_HOME);
+    SceneConfig::LoadScene(SceneConfig::SCENE_UPGRADE, true);
+}
+
+void SceneHome::OnClickEvent() {
+    if (!InternetHelper::CanPlayWithNoInternet("event_require_internet"))
+        return Toast::ShowNoInternet("require_internet");
+    SceneEvent::Open("");
+}
+
+void SceneHome::ShowMsgRequireInternet() {
+    PopupMessage::ShowNoInternet();
+}
+
+void SceneHome::ViewWorldScene() {
+    SceneWorld::Open();
+}
+
+void SceneHome::OnCloseOffer() {
+    homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+void SceneHome::OnShopClose() {
+    CheckGameFeaturesStatus();
+    UIHeader::getInstance().UpdateCountFx();
+    // TODO(shop): OfferMgr::UpdateOfferList.
+}
+
+void SceneHome::OnClosePopupNewWorld() {
+    homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+void SceneHome::OnGetNewItems() {
+    CheckNotiFeatures();
+}

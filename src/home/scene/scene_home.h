@@ -1,0 +1,148 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/enums/game_feature.h"
+#include "data/shop/shop_item.h"
+#include "engine/reflect/enum.h"
+#include "foundation/popups/home_popups.h"
+#include "foundation/scenes/my_scene.h"
+
+struct DBWorldConfig;
+class ButtonBottomHome;
+class HomeTrigger;
+class ItemWorld;
+class UIBattle;
+class UIBottomHome;
+class UIEvolve;
+class UITrials;
+class UiLabel;
+
+// The hub between runs: five tabs over a bottom bar, the Battle tab with the current world and the start button, the
+// feature buttons around it, the header, and the popups that open by themselves on arrival. Every popup that opens
+// over it is counted here; while any is open nothing opens by itself, and when one closes the home looks again.
+class SceneHome : public MyScene, public HomePopupHost {
+public:
+    GV_NESTED_ENUM(HomeSubScreen, None = -1, Shop, Loadout, Battle, Challenge, Talent);
+    GV_NESTED_ENUM(BattleSubScreen, None = -1, MainChapter, DailyChallenge);
+
+    // Where the player came from, and the view asked for on arrival ("trials", "daily_challenge", "daily_event",
+    // "event"; empty for none). Both outlive the scene.
+    static std::string FROM_SCENE;
+    static std::string TO_TAB;
+    static bool show_ads_open;
+    static bool show_daily_reward;
+    static int show_ad_rewards;
+    static const std::vector<std::string> HOME_EVENTS;
+
+    // Goes home: behind the loading screen from a run, behind the loading box from anywhere else.
+    static void Open(const std::string& from_scene, const std::string& toTab);
+    // The live scene, or none.
+    static SceneHome* instance();
+    static void OpenEventStoryMode();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The set-up of a visit.
+    void LoadUI();
+    int OnShowPopup(Node& popup) override;
+    int OnHidePopup(Node& popup, bool checkGameFeatureStatus) override;
+    int PopupShowCount() const { return m_PopupShowCount; }
+    HomeSubScreen CurrentTab() const { return m_CurHomeSubScreen; }
+    BattleSubScreen CurrentBattleView() const { return m_CurBattleSubScreen; }
+    bool IsFirstLoaded() const { return _FirstLoad; }
+    HomeTrigger& Trigger() { return *homeTrigger; }
+
+    // Tabs. A locked tab answers with a toast and changes nothing.
+    void OnClickShop();
+    void OnClickShop(ShopCategory category);
+    void CheckShowShop(ShopCategory shop_category);
+    void OnClickEquipment();
+    void OnClickBattle();
+    void OnClickTrials();
+    void OnClickEvolve();
+    void OnChangeHomeTab();
+    void HideAllHomePanel();
+    void SetBlockTabMenu(bool is_block);
+
+    // Battle tab.
+    void OnClickDailyChallenge();
+    void OnClickToMainStory();
+    void SetStaminaStoryMode();
+    void SetStaminaDailyChallenge();
+    void LoadWorld();
+    void ViewWorldScene();
+
+    // Launchers.
+    void ClickStart();
+    void DoStartMissionStory();
+    void DoStartMission();
+    void StartMissionStoryMode(int worldIndex, const DBWorldConfig& worldConfig);
+
+    // Feature buttons and badges.
+    void CheckGameFeaturesStatus();
+    void CheckGameFeaturesUnlockStatus();
+    void CheckNotiFeatures();
+    void CheckChapterChest();
+    void CheckShowAdReward();
+    void CheckNewFeaturesUnlock();
+    // The button that a feature's unlock flies to; none when it has no place here.
+    Ref<Node> FeatureButton(GameFeature feature) const;
+
+    void CheckMail(Action<> onLoadMailDone);
+    void CheckActiveDeeplink();
+    void OnActiveDeeplink(GameFeature gameFeature);
+    void OnBackPress();
+    void ShowNewNotice(bool isShow);
+    bool IsShowHomeOfferItem(const std::string& namecode) const;
+
+    // Buttons that open another screen.
+    void ClickAvatar();
+    void ClickSettings();
+    void ClickMail();
+    void OnClickInventory();
+    void OnClickChapterChest();
+    void OnClickUpgrade();
+    void OnClickEvent();
+    void ShowMsgRequireInternet();
+
+    // Message-bus handlers.
+    void OnCloseOffer();
+    void OnShopClose();
+    void OnClosePopupNewWorld();
+    void OnGetNewItems();
+
+    Ref<UIBattle> panelBattle;
+    Ref<UITrials> panelTrials;
+    Ref<UIEvolve> panelEvolve;
+    Ref<UIBottomHome> panelBottom;
+    Ref<ButtonBottomHome> m_BtnShop, m_BtnLoadout, m_BtnBattle, m_BtnChallengeMode, m_BtnTalent;
+    Ref<Node> btnDisableTab;
+    Ref<Node> btnMail, iconNewLb;
+    Ref<Node> btnInventory, btnChapterChest;
+    Ref<ItemWorld> itemWorld;
+    Ref<UiLabel> txtStamina;
+    Ref<Node> m_MainStoryPanel, m_DailyChallengePanel, m_ToDailyChallengeBtn, m_ToMainStoryBtn;
+    // The feature buttons by their feature, in the order of the feature table.
+    std::vector<std::pair<GameFeature, Ref<Node>>> m_FeatureButtons;
+    Ref<Node> m_FeaturesLeft, m_FeaturesRight;
+
+private:
+    void SwitchTab(HomeSubScreen tab);
+    bool IsTabShown(HomeSubScreen tab) const { return m_CurHomeSubScreen == tab; }
+    // A tab whose screens are not in the game yet.
+    void ShowTabComingSoon(HomeSubScreen tab);
+    void ArriveAt(const std::string& toTab);
+    void RecheckAfterPopup();
+
+    HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;
+    BattleSubScreen m_CurBattleSubScreen = BattleSubScreen::None;
+    int m_PopupShowCount = 0;
+    bool _FirstLoad = false;
+    Ref<HomeTrigger> homeTrigger;
+};

@@ -1,0 +1,120 @@
+// The feature buttons around the Battle tab, the badges on them and on the tabs, and the feature popups that a refresh
+// opens by itself. Each refresh recomputes everything from the save and the features' own rules.
+
+#include "analytics/segments/user_segment_manager.h"
+#include "analytics/tk_game_log.h"
+#include "app/time/my_time_manager.h"
+#include "data/save/user_data.h"
+#include "foundation/popups/popup.h"
+#include "foundation/util/platform_utils.h"
+#include "foundation/util/scene_utils.h"
+#include "home/battle/ui_bottom_home.h"
+#include "home/features/game_features_utils.h"
+#include "home/features/home_features.h"
+#include "home/features/popup_unlock_new_feature.h"
+#include "home/scene/scene_home.h"
+#include "home/tutorial/tutorial_mgr.h"
+#include "rewards/free/ad_rewards_manager.h"
+#include "rewards/free/popup_ad_rewards.h"
+
+namespace {
+
+void Lock(const Ref<ButtonBottomHome>& button, bool unlocked) {
+    if (button) button->SetUnlock(unlocked);
+}
+
+}  // namespace
+
+void SceneHome::CheckGameFeaturesStatus() {
+    CheckGameFeaturesUnlockStatus();
+    CheckChapterChest();
+    CheckNotiFeatures();
+    CheckShowAdReward();
+    CheckNewFeaturesUnlock();
+}
+
+void SceneHome::CheckGameFeaturesUnlockStatus() {
+    if (!IsActive()) return;
+    for (const auto& [feature, button] : m_FeatureButtons) {
+        const HomeFeature* row = HomeFeatures::Find(feature);
+        if (!button || !row) continue;
+        button->SetActive(GameFeaturesUtils::IsUnlockedFeature(feature) && (!row->visible || row->visible()));
+    }
+    // TODO(progression): m_ToDailyChallengeBtn shows while DailyChallenge is unlocked and the view is the main chapter.
+    if (m_ToDailyChallengeBtn) m_ToDailyChallengeBtn->SetActive(false);
+    using enum GameFeature;
+    Lock(m_BtnShop, GameFeaturesUtils::IsUnlockedFeature(Shop));
+    Lock(m_BtnLoadout, GameFeaturesUtils::IsUnlockedFeature(Loadout));
+    Lock(m_BtnBattle, true);
+    Lock(m_BtnChallengeMode, GameFeaturesUtils::IsUnlockedFeature(ChallengeMode));
+    Lock(m_BtnTalent, GameFeaturesUtils::IsUnlockedFeature(Talent));
+}
+
+void SceneHome::CheckChapterChest() {
+    // TODO(home): the badge of a claimable chapter chest (WorldUtils::HasGiftButNotReceive).
+    MyUtils::ShowNoticeOnObject(btnChapterChest, false);
+}
+
+void SceneHome::CheckNotiFeatures() {
+    // TODO(shop): the Shop tab's badge (ShopUtils::HasFreeOrAdsItem); TODO(loadout): the Loadout tab's badge
+    // (EquipmentUtils) and the Talent tab's (UpgradeUtils::ShouldShowNotiUpgrade), and the inventory's.
+    for (const auto& [feature, button] : m_FeatureButtons) {
+        const HomeFeature* row = HomeFeatures::Find(feature);
+        if (!row || !row->badge || !GameFeaturesUtils::IsUnlockedFeature(feature)) continue;
+        MyUtils::ShowNoticeOnObject(button, row->badge(*this));
+    }
+}
+
+void SceneHome::CheckShowAdReward() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::AdRewards)) return;
+    if (!AdRewardsManager::getInstance().CanShowAdRewardsNoti() || !MyTimeManager::IsSynced() ||
+        !MyUtils::CheckInternet() || m_PopupShowCount > 0)
+        return;
+    const bool seenBefore =
+        UserData::GetCountShowPopup("AdRewards", 0) > 0 || TutorialMgr::IsTutorialOpened("AdRewards");
+    if (!seenBefore || show_ad_rewards > 0) return;
+    TKGameLog::LogEvent("ad_rewards_from_game");
+    PopupAdRewards::getInstance().Show();
+    show_ad_rewards = UserSegmentManager::getInstance().GetUserSegmentMonetizeAction().m_Focus_RemoveAds ? 1 : 2;
+}
+
+void SceneHome::CheckNewFeaturesUnlock() {
+    // TODO(home): also held back while PopupTutorialMask::m_IsTutShowing.
+    if (PopupUnlockNewFeature::IS_WAITING_UNLOCK || !FindAllOfType<Popup>().empty() || m_PopupShowCount > 0) return;
+    std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
+    // A feature that the game does not have yet is not announced.
+    std::erase_if(found, [](GameFeature feature) { return !HomeFeatures::IsBuilt(feature); });
+    if (found.empty()) return;
+    GameFeature feature = found.front();
+    if (feature == GameFeature::DailyEvent && found.size() > 1) feature = found[1];
+    if (m_CurHomeSubScreen == HomeSubScreen::Battle || !GameFeaturesUtils::IsFeatureOnMainScreen(feature))
+        PopupUnlockNewFeature::getInstance().Show(feature);
+}
+
+Ref<Node> SceneHome::FeatureButton(GameFeature feature) const {
+    using enum GameFeature;
+    switch (feature) {
+        case ChallengeMode:
+            return m_BtnChallengeMode ? Ref<Node>(m_BtnChallengeMode->GetNode()) : Ref<Node>{};
+        case Shop:
+            return m_BtnShop ? Ref<Node>(m_BtnShop->GetNode()) : Ref<Node>{};
+        case Loadout:
+        case Alchemy:
+            return m_BtnLoadout ? Ref<Node>(m_BtnLoadout->GetNode()) : Ref<Node>{};
+        case Talent:
+            return m_BtnTalent ? Ref<Node>(m_BtnTalent->GetNode()) : Ref<Node>{};
+        case DailyChallenge:
+            return m_ToDailyChallengeBtn;
+        // These finish where they are.
+        case ChapterChest:
+        case PlayStory:
+        case FirstDailyRuby:
+        case DailyReward:
+            return {};
+        default:
+            break;
+    }
+    for (const auto& [rowFeature, button] : m_FeatureButtons)
+        if (rowFeature == feature) return button;
+    return {};
+}

@@ -1,0 +1,155 @@
+// The home screen: under the header, the current world on a big card with the start button beneath, the feature
+// buttons down both sides, and the bar of the five tabs along the bottom, where the thumb rests.
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/kit/kit.h"
+#include "foundation/scenes/my_canvas_scaler.h"
+#include "foundation/scenes/scene_config.h"
+#include "home/battle/home_panels.h"
+#include "home/battle/ui_bottom_home.h"
+#include "home/features/home_features.h"
+#include "home/scene/scene_home.h"
+#include "home/world_map/item_world.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kHeaderRoom = 176;
+constexpr float kBarHeight = 124;
+constexpr Color kBarColor = Color::Hex(0x2b2040);
+
+View BarButton(SceneHome& scene, std::string_view name, std::string_view icon, std::string_view label,
+               std::string_view term, void (SceneHome::*open)(), Ref<ButtonBottomHome>& into) {
+    return Make<ButtonBottomHome>([&, icon, label, term](ButtonBottomHome& button) {
+               into = button;
+               return Stack(Tinted(shapes::kRounded, Color::Hex(0x3a2d4d)).Cover(4).IntoBackground(button.btnBG),
+                            Column({.gap = 2}, Icon(icon, 56).Into(button.icon),
+                                   Caption(label).Localized(term, LanguageCategory::Home).Alpha(0).Into(button.txtBtn)),
+                            Icon(icons::kLock, 30)
+                                .Over(Anchor::TopRight, {-6, -8})
+                                .Hidden()
+                                .Named("Lock")
+                                .Into(button.m_ImgLock),
+                            Badge().Named("icon_notice").Hidden())
+                   .Height(kBarHeight - 16);
+           })
+        .Grow()
+        .Named(name)
+        .OnTap(scene, [&scene, open] { (scene.*open)(); });
+}
+
+View BottomBar(SceneHome& scene) {
+    return Make<UIBottomHome>([&scene](UIBottomHome& bar) {
+               scene.panelBottom = bar;
+               return Row({.gap = 6, .padding = {8, 8}},
+                          BarButton(scene, "BtnShop", icons::kGift, "Shop", "tab_shop", &SceneHome::OnClickShop,
+                                    scene.m_BtnShop),
+                          BarButton(scene, "BtnLoadout", icons::kShield, "Loadout", "tab_loadout",
+                                    &SceneHome::OnClickEquipment, scene.m_BtnLoadout),
+                          BarButton(scene, "BtnBattle", icons::kSword, "Battle", "tab_battle",
+                                    &SceneHome::OnClickBattle, scene.m_BtnBattle),
+                          BarButton(scene, "BtnChallengeMode", icons::kTrophy, "Trials", "tab_trials",
+                                    &SceneHome::OnClickTrials, scene.m_BtnChallengeMode),
+                          BarButton(scene, "BtnTalent", icons::kUpgrade, "Talent", "tab_talent",
+                                    &SceneHome::OnClickEvolve, scene.m_BtnTalent))
+                   .FillWidth()
+                   .Background(shapes::kRounded, kBarColor);
+           })
+        .Named("PanelBottom")
+        .Do([&scene](Node&) {
+            if (scene.panelBottom)
+                scene.panelBottom->listBtn = {scene.m_BtnShop, scene.m_BtnLoadout, scene.m_BtnBattle,
+                                              scene.m_BtnChallengeMode, scene.m_BtnTalent};
+        });
+}
+
+View FeatureButton(SceneHome& scene, const HomeFeature& row) {
+    return PictureButton(row.button, row.icon, row.caption, 84)
+        .Localized(row.caption, LanguageCategory::GameFeatures)
+        .Add(Badge().Named("icon_notice").Hidden())
+        .Hidden()
+        .OnTap(scene, [&scene, press = row.press] { press(scene); })
+        .Do([&scene, feature = row.feature](Node& node) { scene.m_FeatureButtons.emplace_back(feature, node); });
+}
+
+View FeatureColumn(SceneHome& scene, HomeFeature::Side side) {
+    std::vector<View> buttons;
+    for (const HomeFeature& row : HomeFeatures::All())
+        if (row.side == side) buttons.push_back(FeatureButton(scene, row));
+    return Column({.gap = 14}, buttons);
+}
+
+View WorldCard(SceneHome& scene) {
+    return Make<ItemWorld>([&scene](ItemWorld& card) {
+               scene.itemWorld = card;
+               return Column({.gap = 8},
+                             Stack(View("Art").Size(540, 340).Into(card.m_ArtHolder),
+                                   Ribbon().Named("LbWorldName").Over(Anchor::Top, {0, 18}).Into(card.txtName),
+                                   Counter(icons::kLeft, "World map")
+                                       .Localized("world_map", LanguageCategory::Home)
+                                       .Over(Anchor::BottomRight, {-14, 14})),
+                             Text().Outlined().Named("LbStatus").Into(card.txtStatus),
+                             Paragraph().Outlined().Named("LbStory").Hidden().Into(card.txtStory))
+                   .OnTap(card, &ItemWorld::OnClick);
+           })
+        .Named("ItemWorld");
+}
+
+View BattlePanel(SceneHome& scene) {
+    return Make<UIBattle>([&scene](UIBattle& panel) {
+               scene.panelBattle = panel;
+               return Stack(
+                   Column({.gap = 18},
+                          Column({.gap = 18}, WorldCard(scene),
+                                 Button("BtnStart", Tone::Reward,
+                                        Title("Start").Localized("start", LanguageCategory::Home),
+                                        Price(icons::kStamina, "x5").Named("StaminaCost").Into(scene.txtStamina))
+                                     .Size(360, 112)
+                                     .OnTap(scene, &SceneHome::ClickStart)
+                                     .Pulse())
+                              .Named("MainStoryPanel")
+                              .Into(scene.m_MainStoryPanel),
+                          View("DailyChallengePanel").Hidden().Into(scene.m_DailyChallengePanel))
+                       .At(Anchor::Center, {0, 10}),
+                   FeatureColumn(scene, HomeFeature::Side::Left).At(Anchor::TopLeft, {14, -8}),
+                   FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::TopRight, {-14, -8}),
+                   SmallButton("BtnToDailyChallenge", "Daily", Tone::Info)
+                       .Hidden()
+                       .OnTap(scene, &SceneHome::OnClickDailyChallenge)
+                       .Into(scene.m_ToDailyChallengeBtn)
+                       .At(Anchor::BottomRight, {-14, 14}),
+                   SmallButton("BtnToMainStory", "Story", Tone::Info)
+                       .Hidden()
+                       .OnTap(scene, &SceneHome::OnClickToMainStory)
+                       .Into(scene.m_ToMainStoryBtn)
+                       .At(Anchor::BottomLeft, {14, 14}));
+           })
+        .Named("PanelBattle")
+        .FillWidth()
+        .Grow()
+        .Hidden();
+}
+
+void BuildSceneHome(SceneHome& scene) {
+    Page(scene, {.gap = 0, .backdrop = "Home/HomeBg"}, Spacer(kHeaderRoom), BattlePanel(scene),
+         Make<UITrials>([&scene](UITrials& panel) {
+             scene.panelTrials = panel;
+             return Column();
+         })
+             .Named("PanelTrials")
+             .Hidden(),
+         Make<UIEvolve>([&scene](UIEvolve& panel) {
+             scene.panelEvolve = panel;
+             return Column();
+         })
+             .Named("PanelEvolve")
+             .Hidden(),
+         BottomBar(scene),
+         View("BtnDisableTab").Size(640, kBarHeight).Blocking().Hidden().Into(scene.btnDisableTab).At(Anchor::Bottom));
+    scene.GetNode().Add<MyCanvasScaler>();
+}
+GV_SCENE(SceneConfig::SCENE_HOME, BuildSceneHome);
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The five tabs of the home scene and the bottom bar that switches them.
+
+#include "foundation/popups/toast.h"
+#include "foundation/text/language_utils.h"
+#include "home/battle/home_panels.h"
+#include "home/battle/ui_bottom_home.h"
+#include "home/features/game_features_utils.h"
+#include "home/features/home_features.h"
+#include "home/header/ui_header.h"
+#include "home/popups/home_trigger.h"
+#include "home/scene/scene_home.h"
+
+namespace {
+
+constexpr float kLockedToastSeconds = 3;
+
+// A locked tab says what opens it.
+bool PassesGate(GameFeature feature, std::string_view lockedTerm) {
+    if (GameFeaturesUtils::IsUnlockedFeature(feature)) return true;
+    Toast::getInstance().showToast(LanguageUtils::GetLocalizeShort(lockedTerm, LanguageCategory::Tutorial),
+                                   kLockedToastSeconds);
+    return false;
+}
+
+}  // namespace
+
+void SceneHome::SwitchTab(HomeSubScreen tab) {
+    m_CurHomeSubScreen = tab;
+    OnChangeHomeTab();
+    HideAllHomePanel();
+    if (tab == HomeSubScreen::Battle && panelBattle) panelBattle->Show();
+    if (tab == HomeSubScreen::Challenge && panelTrials) panelTrials->Show();
+    if (tab == HomeSubScreen::Talent && panelEvolve) panelEvolve->Show();
+    if (panelBottom) panelBottom->OnClickTab(static_cast<int>(tab));
+}
+
+void SceneHome::ShowTabComingSoon(HomeSubScreen) {
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::OnChangeHomeTab() {
+    UIHeader::getInstance().ShowRune(m_CurHomeSubScreen == HomeSubScreen::Talent);
+}
+
+void SceneHome::HideAllHomePanel() {
+    if (panelBattle) panelBattle->Hide();
+    if (panelTrials) panelTrials->Hide();
+    if (panelEvolve) panelEvolve->Hide();
+    // TODO(loadout): the Loadout tab's UIEquipment; TODO(shop): the Shop tab's UIShop.
+}
+
+void SceneHome::OnClickBattle() {
+    if (IsTabShown(HomeSubScreen::Battle)) return;
+    SwitchTab(HomeSubScreen::Battle);
+    homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+void SceneHome::OnClickEquipment() {
+    // TODO(loadout): past the gate "unlock_loadout", SwitchTab(Loadout) and UIEquipment::Show.
+    ShowTabComingSoon(HomeSubScreen::Loadout);
+}
+
+void SceneHome::OnClickTrials() {
+    if (!HomeFeatures::IsBuilt(GameFeature::ChallengeMode)) return ShowTabComingSoon(HomeSubScreen::Challenge);
+    if (!PassesGate(GameFeature::ChallengeMode, "unlock_trials") || IsTabShown(HomeSubScreen::Challenge)) return;
+    SwitchTab(HomeSubScreen::Challenge);
+}
+
+void SceneHome::OnClickEvolve() {
+    if (!HomeFeatures::IsBuilt(GameFeature::Talent)) return ShowTabComingSoon(HomeSubScreen::Talent);
+    if (!PassesGate(GameFeature::Talent, "unlock_talent") || IsTabShown(HomeSubScreen::Talent)) return;
+    SwitchTab(HomeSubScreen::Talent);
+}
+
+void SceneHome::OnClickShop() {
+    if (!IsActive() || !panelBottom) return;
+    // TODO(shop): past the gate "unlock_shop", SwitchTab(Shop), then 0.2 s later (real time)
+    // UIShop::ScrollToCategory(Chest).
+    ShowTabComingSoon(HomeSubScreen::Shop);
+}
+
+void SceneHome::OnClickShop(ShopCategory) {
+    // TODO(shop): past the gate "unlock_shop", show the panel unless shown, select the bar button again and 0.2 s
+    // later (game time) scroll to the category.
+    ShowTabComingSoon(HomeSubScreen::Shop);
+}
+
+void SceneHome::CheckShowShop(ShopCategory shop_category) {
+    OnClickShop(shop_category);
+}
+
+void SceneHome::SetBlockTabMenu(bool is_block) {
+    if (btnDisableTab) btnDisableTab->SetActive(is_block);
+}

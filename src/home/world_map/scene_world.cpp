@@ -1,0 +1,232 @@
+#include "home/world_map/scene_world.h"
+
+#include "data/catalogue/worlds/rooms.h"
+#include "data/catalogue/worlds/worlds.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll.h"
+#include "foundation/popups/toast.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/tabs/button_tab_holder.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/text/world_scale.h"
+#include "home/header/ui_header.h"
+#include "home/scene/scene_home.h"
+#include "home/world_map/item_world_act.h"
+#include "run/modes/story/scene_story_mode.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+constexpr float kScrollSeconds = 0.5f;
+constexpr float kListLoadSeconds = 0.5f;
+constexpr float kToastSeconds = 1;
+constexpr float kSnapSlowest = 0.1f;
+constexpr float kSnapFastest = 200;
+constexpr int kEndlessWorld = 1000;
+
+void ToastOf(std::string_view term, std::string_view fallback, float seconds = kToastSeconds) {
+    Toast::getInstance().showToast(LanguageUtils::GetLocalizeString(term, fallback, LanguageCategory::Default),
+                                   seconds);
+}
+
+void GoHome() {
+    SceneHome::Open(SceneConfig::SCENE_WORLD, "");
+}
+
+}  // namespace
+
+void SceneWorld::Open() {
+    SceneConfig::LoadScene(SceneConfig::SCENE_WORLD, true);
+}
+
+void SceneWorld::OnStart() {
+    MyScene::OnStart();
+    UIHeader& header = UIHeader::getInstance();
+    header.ShowTitle(HeaderTitleModel("world_map", Bind(this, &SceneWorld::OnClickBack)));
+    header.Hide();
+    if (m_TabHolder) {
+        m_TabHolder->OnTabSelected = Bind(this, &SceneWorld::ClickTab);
+        m_TabHolder->OnClickTab(0);
+    } else {
+        ClickTab(0);
+    }
+    Invoke("LoadWorlds", kListLoadSeconds, [this] { LoadWorlds(); });
+}
+
+void SceneWorld::OnClickBack() {
+    SceneHome::Open("world", "");
+}
+
+void SceneWorld::ClickTab(int tab) {
+    if (m_StoryPanel) m_StoryPanel->SetActive(tab == 0);
+    if (m_EndlessPanel) m_EndlessPanel->SetActive(tab == 1);
+    if (m_TowerPanel) m_TowerPanel->SetActive(tab == 2);
+    if (tab == 1) LoadEndless();
+    if (tab == 2) LoadTower();
+}
+
+void SceneWorld::LoadWorlds() {
+    if (!m_WorldContent) return;
+    const int current = UserData::GetCurWorldID();
+    m_WorldContent->DestroyChildren();
+    m_Cells.clear();
+    for (const Shared<DBWorldConfig>& world : DBHelper::GetListWorldStorys()) {
+        if (world->index < 1) continue;
+        const Ref<ItemWorldAct> cell = AddWorldCell(*m_WorldContent, world);
+        const bool locked = !DBHelper::CanPlayWorld(world->index) && !TEST_WORLD;
+        cell->SetWorld(world, locked, world->index == current);
+        cell->enterWorldAction = Bind(this, &SceneWorld::OnStartWorld);
+        cell->scrollToWorldAction = Bind(this, &SceneWorld::ScrollToItem);
+        m_Cells.push_back(cell);
+    }
+    ScrollToItem(current - 1);
+}
+
+void SceneWorld::ScrollToItem(int position) {
+    if (position < 0 || position >= static_cast<int>(m_Cells.size()) || !m_WorldScroll || m_Scrolling) return;
+    ShowWorldInfo(m_CurrentWorldSelect, false);
+    UiScroll& scroll = *m_WorldScroll;
+    const float from = scroll.HorizontalPosition();
+    scroll.ScrollTo(m_Cells[position]->GetNode());
+    const float to = scroll.HorizontalPosition();
+    scroll.SetHorizontalPosition(from);
+    m_Scrolling = true;
+    Tweens::Value(scroll, from, to, kScrollSeconds, [&scroll](float at) { scroll.SetHorizontalPosition(at); })
+        .SetEase(Ease::OutQuad)
+        .OnComplete(Bind(this, [this, position, to] {
+            m_Scrolling = false;
+            m_WorldScroll->StopMovement();
+            m_WorldScroll->SetHorizontalPosition(to);
+            ShowWorldInfo(position + 1, true);
+            isSnapped = false;
+        }));
+}
+
+void SceneWorld::ShowWorldInfo(int world, bool show) {
+    m_CurrentWorldSelect = world;
+    for (const Ref<ItemWorldAct>& cell : m_Cells)
+        if (cell) cell->ShowInfo(show && cell->Index() == world);
+}
+
+void SceneWorld::LateUpdate() {
+    if (!m_WorldScroll || m_Scrolling) return;
+    const float speed = Length(m_WorldScroll->Velocity());
+    const bool dragging = m_WorldScroll->IsDragging();
+    const bool released = m_WasDragging && !dragging;
+    m_WasDragging = dragging;
+    if (!dragging && ((speed > kSnapSlowest && speed <= kSnapFastest) || (released && speed <= kSnapSlowest)))
+        return SnapToNearestWorldAct();
+    if (speed > kSnapFastest || dragging) isSnapped = false;
+}
+
+void SceneWorld::SnapToNearestWorldAct() {
+    if (m_Cells.empty() || isSnapped) return;
+    const float middle = m_WorldScroll->GetNode().Position().x;
+    int nearest = -1;
+    float best = 0;
+    for (size_t i = 0; i < m_Cells.size(); ++i) {
+        const float distance = std::abs(m_Cells[i]->GetNode().Position().x - middle);
+        if (nearest < 0 || distance < best) {
+            nearest = static_cast<int>(i);
+            best = distance;
+        }
+    }
+    isSnapped = true;
+    ScrollToItem(nearest);
+}
+
+void SceneWorld::OnStartWorld(const DBWorldConfig& world) {
+    if (world.type == "story") {
+        if (world.index > GameUtils::GetMaxWorldAvail()) return Toast::ShowComingSoon();
+        if (DBHelper::CanPlayWorld(world.index) || TEST_WORLD) return DoStart(world);
+        return ToastOf("world_not_unlock", "World is not unlocked!");
+    }
+    if (world.type == "endless") {
+        if (DBHelper::CanPlayEndless() || TEST_WORLD) return DoStartEndless(world);
+        return ToastOf("endless_not_unlock", "Finish all World to unlock Endless!");
+    }
+    if (world.type == "event_endless" && (DBHelper::CanPlayEventEndless() || TEST_WORLD))
+        return DoStartEventEndless(world);
+    if (world.type == "event_story" && (DBHelper::CanPlayEventStory() || TEST_WORLD)) return DoStartEventStory(world);
+}
+
+void SceneWorld::DoStart(const DBWorldConfig& world) {
+    UserData::SaveCurWorldID(world.index, true);
+    if (!TEST_WORLD) return GoHome();
+    if (const Shared<DBGameData> game = DBHelper::GetGameData()) {
+        ++game->data->play_story_mode_count;
+        DBHelper::SaveGameData(game);
+    }
+    SceneStoryMode::Open(false);
+}
+
+namespace {
+
+void StartFromMap(GameMode mode, const DBWorldConfig& world) {
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_GameMode = mode;
+    run.m_GameplayType = PlayType::Standard;
+    run.m_CurWorld = world.index;
+    UserData::SaveCurWorldID(world.index);
+    SceneStoryMode::Open(false);
+}
+
+}  // namespace
+
+void SceneWorld::DoStartEndless(const DBWorldConfig& world) {
+    UserData::SaveCurWorldID(UserData::GetBestWorld(), true);
+    if (TEST_WORLD) return StartFromMap(GameMode::Endless, world);
+    UserData::SaveStoryID(kEndlessWorld);
+    GoHome();
+}
+
+void SceneWorld::DoStartEventEndless(const DBWorldConfig& world) {
+    if (TEST_WORLD) return StartFromMap(GameMode::EndlessEvent, world);
+    GoHome();
+}
+
+void SceneWorld::DoStartEventStory(const DBWorldConfig& world) {
+    if (TEST_WORLD) return StartFromMap(GameMode::EventStory, world);
+    GoHome();
+}
+
+void SceneWorld::LoadEndless() {
+    if (!m_EndlessHolder) return;
+    m_EndlessHolder->DestroyChildren();
+    for (const Shared<DBWorldConfig>& world : DBHelper::GetListWorldEndless()) {
+        const Ref<ItemWorldAct> card = AddWorldCell(*m_EndlessHolder, world);
+        card->SetWorld(world);
+        card->ShowLock(!DBHelper::CanPlayWorld(world->index) && !TEST_WORLD);
+        card->enterWorldAction = Bind(this, &SceneWorld::OnStartWorld);
+    }
+}
+
+void SceneWorld::LoadTower() {
+    if (!m_TowerHolder) return;
+    m_TowerHolder->DestroyChildren();
+    for (const Shared<DBTower>& tower : DBHelper::GetListTower()) AddTowerCard(*m_TowerHolder)->SetTower(*tower);
+}
+
+void ItemTower::SetTower(const DBTower& tower) {
+    if (txtName) txtName->SetText(LanguageUtils::GetLocalizeShort(tower.name_code));
+    if (txtFloor) txtFloor->SetText(fmt::format("{} floors with 20 rooms", tower.floor));
+    // TODO(home): the element, key and tower pictures, once towers have art.
+    if (txtKey) txtKey->SetText(fmt::format("0/{}", tower.price));
+}
+
+void ItemTower::Click() {
+    Toast::getInstance().showToast("Not enough keys", 1.5f);
+}
+
+namespace WorldUtils {
+
+bool HasWorldComplete(int world) {
+    const int rooms = static_cast<int>(DBHelper::GetListRoomForWorld(world).size());
+    return UserData::GetWorldLevelComplete(world) >= rooms - 1;
+}
+
+}  // namespace WorldUtils

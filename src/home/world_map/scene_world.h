@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/scenes/my_scene.h"
+
+struct DBWorldConfig;
+struct DBTower;
+class ButtonTabHolder;
+class ItemWorldAct;
+class UiLabel;
+class ItemTower;
+class UiScroll;
+
+// The story worlds side by side in a list that settles on the one nearest its middle, the endless world, and the
+// towers. Choosing a playable world makes it the current one and goes back home, where Start plays it.
+class SceneWorld : public MyScene {
+public:
+    static void Open();
+
+    void OnStart() override;
+    void LateUpdate() override;
+
+    void OnClickBack();
+    void ClickTab(int tab);
+    void OnStartWorld(const DBWorldConfig& world);
+    void DoStart(const DBWorldConfig& world);
+    void DoStartEndless(const DBWorldConfig& world);
+    void DoStartEventEndless(const DBWorldConfig& world);
+    void DoStartEventStory(const DBWorldConfig& world);
+
+    // The story list.
+    void LoadWorlds();
+    void ScrollToItem(int position);
+    void ShowWorldInfo(int world, bool show);
+    void SnapToNearestWorldAct();
+    void LoadEndless();
+    void LoadTower();
+
+    bool TEST_WORLD = false;
+    Ref<ButtonTabHolder> m_TabHolder;
+    Ref<Node> m_StoryPanel, m_EndlessPanel, m_TowerPanel;
+    Ref<Node> m_EndlessHolder, m_TowerHolder;
+    Ref<UiScroll> m_WorldScroll;
+    Ref<Node> m_WorldContent;
+    std::vector<Ref<ItemWorldAct>> m_Cells;
+    int m_CurrentWorldSelect = 0;
+    bool isSnapped = false;
+
+private:
+    Ref<ItemWorldAct> AddWorldCell(Node& holder, const Shared<DBWorldConfig>& world);
+    Ref<ItemTower> AddTowerCard(Node& holder);
+    bool m_Scrolling = false;
+    bool m_WasDragging = false;
+};
+
+// A tower's card. Towers cannot be entered yet: a tap says that the keys are short.
+class ItemTower : public Component {
+public:
+    void SetTower(const DBTower& tower);
+    void Click();
+
+    Ref<UiLabel> txtName, txtFloor, txtKey;
+    Ref<Node> imgElement, imgKey, imgTower;
+};
+
+namespace WorldUtils {
+
+// Once the world's completion reaches its rooms less one.
+bool HasWorldComplete(int world);
+
+}  // namespace WorldUtils

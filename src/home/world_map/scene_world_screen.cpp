@@ -1,0 +1,98 @@
+// The world map: a title with the way back, the three tabs, and under the story tab the worlds side by side, each a
+// big picture with its name, its story and the way in, or a padlock and what opens it.
+
+#include "data/catalogue/worlds/db_world_config.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_scroll.h"
+#include "foundation/kit/kit.h"
+#include "foundation/scenes/my_canvas_scaler.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/tabs/button_tab.h"
+#include "foundation/tabs/button_tab_holder.h"
+#include "foundation/tabs/tab_views.h"
+#include "home/world_map/item_world_act.h"
+#include "home/world_map/scene_world.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kCellWidth = 460;
+
+View WorldCell(Ref<ItemWorldAct>& into) {
+    return Make<ItemWorldAct>([&into](ItemWorldAct& cell) {
+        into = cell;
+        return Column(
+            {.gap = 12},
+            Stack(View("Art").Size(440, 300).Into(cell.m_ArtHolder).OnTap(cell, &ItemWorldAct::OnClickScrollToWorld),
+                  Icon(icons::kLock, 96).Named("ImgLock").Hidden().Into(cell.m_ImgLock)),
+            Title().Outlined().Named("LbName").Into(cell.txtName),
+            Column({.gap = 10}, Paragraph().Outlined().Named("LbStory").Into(cell.txtStory),
+                   Caption().Outlined().Named("LbLockMsg").Hidden().Into(cell.txtLockMsg),
+                   Button("BtnEnter", Tone::Confirm, Text("Enter").Into(cell.txtEnter))
+                       .Size(260, 96)
+                       .OnTap(cell, &ItemWorldAct::OnClickEnter)
+                       .Into(cell.m_BtnEnter))
+                .Width(kCellWidth - 20)
+                .Named("ChapterInfo")
+                .Into(cell.m_ChapterInfo));
+    });
+}
+
+View TowerCard(Ref<ItemTower>& into) {
+    return Make<ItemTower>([&into](ItemTower& card) {
+        into = card;
+        return Panel(Row({.gap = 12}, Icon(icons::kShield, 72).Into(card.imgTower),
+                         Column({.gap = 4, .align = UiAlign::Start}, Title().Into(card.txtName),
+                                Caption().Into(card.txtFloor))
+                             .Grow(),
+                         Price(icons::kStar, "0/0").Into(card.txtKey)))
+            .OnTap(card, &ItemTower::Click);
+    });
+}
+
+void BuildSceneWorld(SceneWorld& scene) {
+    Page(scene, {.backdrop = "Home/HomeBg"},
+         Row({.gap = 12}, IconButton("BtnBack", icons::kBack).OnTap(scene, &SceneWorld::OnClickBack),
+             Title("World Map").Localized("world_map", LanguageCategory::Home).Outlined().Grow()),
+         Make<ButtonTabHolder>([&scene](ButtonTabHolder& tabs) {
+             scene.m_TabHolder = tabs;
+             return Row({.gap = 6}, ButtonTabView("TabStory", "Story", 0).Into(tabs.listButtonTabs),
+                        ButtonTabView("TabEndless", "Endless", 1).Into(tabs.listButtonTabs),
+                        ButtonTabView("TabTower", "Towers", 2).Into(tabs.listButtonTabs));
+         }),
+         Stack(Scrolling(UiScroll::Direction::Horizontal,
+                         Row({.gap = 24, .padding = {90, 0}}).Named("WorldContent").Into(scene.m_WorldContent))
+                   .Named("WorldList")
+                   .Into(scene.m_WorldScroll)
+                   .FillWidth()
+                   .FillHeight()
+                   .Named("StoryPanel")
+                   .Into(scene.m_StoryPanel),
+               Scroll(Column({.gap = 16}).Named("EndlessHolder").Into(scene.m_EndlessHolder))
+                   .Named("EndlessPanel")
+                   .Hidden()
+                   .Into(scene.m_EndlessPanel),
+               Scroll(Column({.gap = 12}).Named("TowerHolder").Into(scene.m_TowerHolder))
+                   .Named("TowerPanel")
+                   .Hidden()
+                   .Into(scene.m_TowerPanel))
+             .FillWidth()
+             .Grow());
+    scene.GetNode().Add<MyCanvasScaler>();
+}
+GV_SCENE(SceneConfig::SCENE_WORLD, BuildSceneWorld);
+
+}  // namespace
+
+Ref<ItemWorldAct> SceneWorld::AddWorldCell(Node& holder, const Shared<DBWorldConfig>& world) {
+    Ref<ItemWorldAct> cell;
+    WorldCell(cell).Named("ItemWorldAct_" + std::to_string(world ? world->index : 0)).Build(holder);
+    return cell;
+}
+
+Ref<ItemTower> SceneWorld::AddTowerCard(Node& holder) {
+    Ref<ItemTower> card;
+    TowerCard(card).Named("ItemTower").Build(holder);
+    return card;
+}
