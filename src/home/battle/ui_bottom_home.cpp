@@ -35,7 +35,11 @@ void ButtonBottomHome::OnSelected(bool is_selected) {
     Tweens::To(
         rect, [&rect] { return rect.Grow(); }, [&rect](float weight) { rect.SetGrow(weight); },
         is_selected ? kSelectedGrow : 1.0f, kSelectSeconds);
-    if (txtBtn) Tweens::Fade(*txtBtn, is_selected ? 1.0f : 0.0f, kSelectSeconds);
+    if (txtBtn) {
+        txtBtn->GetNode().SetActive(is_selected);
+        txtBtn->SetAlpha(0);
+        Tweens::Fade(*txtBtn, is_selected ? 1.0f : 0.0f, kSelectSeconds);
+    }
     if (icon) Tweens::Scale(icon->GetNode(), is_selected ? 1.15f : 1.0f, kSelectSeconds);
 }
 

@@ -292,6 +292,8 @@ void UIHeader::CheckStamina() {
         const double elapsed = (MyTimeManager::Now() - stamina.start_time).TotalSeconds();
         const double left = std::max(0.0, period - elapsed);
         const bool regrows = stamina.type == DBStamina::kCounted && stamina.value < max;
+        // The clock runs only while there is room: time spent full is not stored up for after the next spend.
+        if (stamina.type == DBStamina::kCounted && !regrows) game->stamina->start_time = MyTimeManager::Now();
         if (txtStaminaCountdown) {
             txtStaminaCountdown->GetNode().SetActive(regrows);
             if (regrows)

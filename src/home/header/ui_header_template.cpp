@@ -25,7 +25,7 @@ View UserInfo(UIHeader& header) {
     return Row({.gap = 12},
                Stack(Tinted(shapes::kCircle, palette::kInk).Size(92),
                      Image("Heroes/Knight").Size(80).Named("ImgAvatar").Into(header.imgAvatar),
-                     Tag("1", Tone::Reward).Over(Anchor::BottomRight, {6, -6}).Named("LbLevel").Into(header.m_LbLevel))
+                     Tag("1", Tone::Reward).Over(Anchor::BottomRight, {-2, 14}).Named("LbLevel").Into(header.m_LbLevel))
                    .Named("BtnAvatar")
                    .OnTap(header, &UIHeader::OnClickAvatar),
                Column({.gap = 4, .align = UiAlign::Start},
@@ -61,8 +61,7 @@ View Stamina(UIHeader& header) {
                   })
                       .Add(PlusButton("BtnAddStamina", header, &UIHeader::goToAddStamina)
                                .Into(header.btnAddStamina)
-                               .Into(header.iconAddStamina)
-                               .Over(Anchor::Right, {-4, 0}))
+                               .Into(header.iconAddStamina))
                       .Named("Stamina")
                       .Into(header.m_TransformStamina),
                   Caption()
@@ -85,17 +84,13 @@ View Currencies(UIHeader& header) {
                    .Hidden(),
                Counter(icons::kGold, "0")
                    .MinSize(150, 0)
-                   .Add(PlusButton("BtnAddGold", header, &UIHeader::goToShopGold)
-                            .Into(header.iconAddGold)
-                            .Over(Anchor::Right, {-4, 0}))
+                   .Add(PlusButton("BtnAddGold", header, &UIHeader::goToShopGold).Into(header.iconAddGold))
                    .Named("Gold")
                    .Into(header.m_LbGold)
                    .Into(header.m_TransformGold),
                Counter(icons::kRuby, "0")
                    .MinSize(150, 0)
-                   .Add(PlusButton("BtnAddRuby", header, &UIHeader::goToShopGem)
-                            .Into(header.iconAddRuby)
-                            .Over(Anchor::Right, {-4, 0}))
+                   .Add(PlusButton("BtnAddRuby", header, &UIHeader::goToShopGem).Into(header.iconAddRuby))
                    .Named("Ruby")
                    .Into(header.m_LbDiamond)
                    .Into(header.m_TransformRuby))

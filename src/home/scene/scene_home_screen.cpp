@@ -26,7 +26,7 @@ View BarButton(SceneHome& scene, std::string_view name, std::string_view icon, s
                into = button;
                return Stack(Tinted(shapes::kRounded, Color::Hex(0x3a2d4d)).Cover(4).IntoBackground(button.btnBG),
                             Column({.gap = 2}, Icon(icon, 56).Into(button.icon),
-                                   Caption(label).Localized(term, LanguageCategory::Home).Alpha(0).Into(button.txtBtn)),
+                                   Caption(label).Localized(term, LanguageCategory::Home).Hidden().Into(button.txtBtn)),
                             Icon(icons::kLock, 30)
                                 .Over(Anchor::TopRight, {-6, -8})
                                 .Hidden()
@@ -89,7 +89,7 @@ View WorldCard(SceneHome& scene) {
                                    Ribbon().Named("LbWorldName").Over(Anchor::Top, {0, 18}).Into(card.txtName),
                                    Counter(icons::kLeft, "World map")
                                        .Localized("world_map", LanguageCategory::Home)
-                                       .Over(Anchor::BottomRight, {-14, 14})),
+                                       .Over(Anchor::Bottom, {0, 34})),
                              Text().Outlined().Named("LbStatus").Into(card.txtStatus),
                              Paragraph().Outlined().Named("LbStory").Hidden().Into(card.txtStory))
                    .OnTap(card, &ItemWorld::OnClick);

@@ -63,7 +63,6 @@ void BuildSceneWorld(SceneWorld& scene) {
          }),
          Stack(Scrolling(UiScroll::Direction::Horizontal,
                          Row({.gap = 24, .padding = {90, 0}}).Named("WorldContent").Into(scene.m_WorldContent))
-                   .Named("WorldList")
                    .Into(scene.m_WorldScroll)
                    .FillWidth()
                    .FillHeight()
