@@ -93,7 +93,7 @@ void SceneHome::OnCreate() {
         show_ads_open = true;
         TKAdUtils::ShowInterstitial("open_game");
     }
-    BattlePassUtils::CheckAndResetBattlePass();
+    if (DBHelper::GetGameData()) BattlePassUtils::CheckAndResetBattlePass();
     PopupPerkStart::ForceDestroy();
     PopupPerkInstant::ForceDestroy();
     PopupPerkLevelUp::ForceDestroy();

@@ -83,7 +83,8 @@ TEST_F(PopupSettingInGameTest, ExitingDuringABossEndsTheRunFirstSoItsDeathComple
     EXPECT_FALSE(InGameManager::IS_ON_GAME);
     EXPECT_FALSE(GameDataManager::IsSavedMission());
     RunSeconds(1);
-    EXPECT_EQ(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME);
+    // From a run the home comes behind the loading screen.
+    EXPECT_TRUE(RunUntil([] { return SceneConfig::GetCurScene() == SceneConfig::SCENE_HOME; }));
 }
 
 TEST_F(PopupSettingInGameTest, EachModeGoesHomeOnItsOwnTab) {

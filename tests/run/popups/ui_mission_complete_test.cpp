@@ -38,7 +38,8 @@ TEST_F(UIMissionCompleteTest, ARunIsPaidOnceHoweverItEndsAndReceivingGoesHomeOnc
     screen->OnClickReceiveReward();
     RunSeconds(1);
     EXPECT_FALSE(IsShown("UIMissionComplete"));
-    EXPECT_EQ(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME);
+    // From a run the home comes behind the loading screen.
+    EXPECT_TRUE(RunUntil([] { return SceneConfig::GetCurScene() == SceneConfig::SCENE_HOME; }));
     EXPECT_EQ(Game()->gold, paid);
 }
 

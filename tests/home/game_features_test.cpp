@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "data/enums/game_mode.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/game_play_count_model.h"
+#include "data/save/user_data.h"
+#include "home/features/game_features_utils.h"
+#include "home/features/popup_unlock_new_feature.h"
+#include "support/data_test.h"
+#include "support/ui_test.h"
+
+namespace {
+
+using enum GameFeature;
+
+class GameFeaturesTest : public WithUi<DataTest> {
+protected:
+    GameFeaturesTest() { CreatePlayer(); }
+
+    static void Player(int level, int bestWorld, int playCount, int firstWins = 0, int firstLosses = 0) {
+        const Shared<DBGameData> game = DBHelper::GetGameData();
+        game->level = level;
+        UserData::SetBestWorld(bestWorld);
+        UserData::SetDataInt(UserData::PLAY_STORY_MODE_COUNT, playCount);
+        const auto first = game->data->GetGamePlayCount(GameMode::StoryMode, 1);
+        first->m_WinCount = firstWins;
+        first->m_LoseCount = firstLosses;
+    }
+};
+
+TEST_F(GameFeaturesTest, ANewPlayerHasNothingNewToUnlock) {
+    Player(1, 1, 0);
+    EXPECT_TRUE(GameFeaturesUtils::GetListNewFeatureUnlock().empty());
+}
+
+TEST_F(GameFeaturesTest, TheRulesReadLevelBestWorldAndTheFirstRuns) {
+    Player(2, 1, 1, 0, 1);
+    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(PlayStory));
+    EXPECT_FALSE(GameFeaturesUtils::CanUnlockFeature(Shop));
+    EXPECT_FALSE(GameFeaturesUtils::CanUnlockFeature(ChapterChest));
+    Player(2, 1, 2, 0, 1);
+    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(Shop));
+    Player(1, 4, 0);
+    EXPECT_FALSE(GameFeaturesUtils::CanUnlockFeature(DailyChallenge));
+    Player(1, 5, 0);
+    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(DailyChallenge));
+    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(None));
+    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(StoryMode));
+}
+
+TEST_F(GameFeaturesTest, ARuleThatHoldsOpensAFeatureOnlyOnceItsUnlockIsStored) {
+    Player(2, 1, 0);
+    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(Talent));
+    EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(Talent));
+    GameFeaturesUtils::SetUnlockFeature(Talent);
+    EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(Talent));
+    EXPECT_EQ(GameFeaturesUtils::IsUnlockedFeature(ShopOffer), GameFeaturesUtils::IsUnlockedFeature(Shop));
+    EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(LimitedOffer));
+}
+
+TEST_F(GameFeaturesTest, NewFeaturesComeInTheirOrderAndStoredOnesDropOut) {
+    Player(3, 3, 3, 1, 0);
+    std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
+    ASSERT_GE(found.size(), 3u);
+    EXPECT_EQ(found[0], Talent);
+    EXPECT_EQ(found[1], ChapterChest);
+    GameFeaturesUtils::SetUnlockFeature(Talent);
+    found = GameFeaturesUtils::GetListNewFeatureUnlock();
+    EXPECT_EQ(found.front(), ChapterChest);
+}
+
+TEST_F(GameFeaturesTest, TheUnlockCelebrationStoresTheFeatureOnTheTapThatEndsIt) {
+    Player(3, 3, 3);
+    PopupUnlockNewFeature::getInstance().Show(DailyReward);
+    EXPECT_TRUE(PopupUnlockNewFeature::IS_WAITING_UNLOCK);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(DailyReward));
+    Tap("TapArea");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(DailyReward));
+    EXPECT_FALSE(IsShown("PopupUnlockNewFeature"));
+    EXPECT_FALSE(PopupUnlockNewFeature::IS_WAITING_UNLOCK);
+}
+
+}  // namespace
