@@ -5,14 +5,12 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
-#include "run/core/in_game_manager.h"
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/defense_health_bar.h"
 #include "run/hud/exp_bar.h"
 #include "run/hud/level_progress_bar.h"
 #include "run/hud/main_game_ui.h"
-#include "run/scene/in_game_base.h"
 
 namespace {
 
@@ -100,14 +98,7 @@ View MagnetBlessing(MainGameUI& ui) {
 
 void BuildMainGameUI(MainGameUI& ui) {
     const View topRow =
-        Row(IconButton("BtnPause", icons::kPause)
-                .OnTap(ui,
-                       [] {
-                           if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase())
-                               scene->ShowSettings();
-                       })
-                .Into(ui.m_BtnPause),
-            Spacer(),
+        Row(IconButton("BtnPause", icons::kPause).Into(ui.m_BtnPause), Spacer(),
             Counter(icons::kGold, "0").Named("GoldCount").Into(ui.m_GoldCountContainer).Into(ui.m_LbCoinCollected));
     const View clock =
         Title("00:00").FontSize(font::kHuge).Outlined().Named("Timer").Into(ui.m_TimerContainer).Into(ui.m_LbTimer);
