@@ -8,7 +8,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
-#include "foundation/effects/flashing_effect.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/sound/sound_config.h"
 #include "run/state/game_data_manager.h"
@@ -118,8 +117,8 @@ void BossController::ActionAppearFinish() {
     CalcMaxDistance();
 }
 
-// A boss has no shields, blood, knockback or instant kill: a hit takes health, and reacts at most once per length of
-// "hitted", over whatever the body plays.
+// A boss has no shields, blood, knockback, flash or instant kill: a hit takes health, and reacts at most once per
+// length of "hitted", over whatever the body plays, so that the figure stays readable under a hail of shots.
 bool BossController::DoHitted(DamModel damData, Callback onDeath, Callback onDisappear) {
     if (!CAN_FOCUS || IsDying() || !IS_ALIVE) return false;
     if (!m_DamHistory.ReceiveDam(damData.m_InstanceID)) return false;
@@ -128,7 +127,6 @@ bool BossController::DoHitted(DamModel damData, Callback onDeath, Callback onDis
     const float dmg = IntakeDamage(damData);
     m_HP -= dmg;
     GameDataManager::getInstance().m_DmgCaused += dmg;
-    if (m_FlashingEffect) m_FlashingEffect->Flash();
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
 
     if (hittedAnim && m_SkeletonAnim && Time::Now() >= m_NextHittedTime) {
