@@ -4,6 +4,7 @@
 #include "enemies/bosses/shooting_behaviors.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
 
 void CycleBoss::OnCreate() {
@@ -47,9 +48,20 @@ ShootingBehavior& CycleBoss::AddShot(std::string animation, std::string event, i
     return shot;
 }
 
+bool CycleBoss::IsObstacle(const Collider& other) {
+    // The map's walls stand on the ground layer without the tag.
+    return !other.m_IsTrigger && (other.HasTag(GameTag::GROUND) || other.HasTag(GameTag::PHYSICS_OBJECT) ||
+                                  other.GetNode().Layer() == Layers::Ground);
+}
+
 void CycleBoss::OnCollisionEnter(const Collision& collision) {
     BossController::OnCollisionEnter(collision);
-    const Collider& other = collision.other;
-    if (other.m_IsTrigger || !(other.HasTag(GameTag::GROUND) || other.HasTag(GameTag::PHYSICS_OBJECT))) return;
-    if (m_Charge && m_CurrentSkill.Get() == m_Charge) m_Charge->EndPunchImmediate();
+    if (m_Charge && m_CurrentSkill.Get() == m_Charge && IsObstacle(collision.other)) m_Charge->EndPunchImmediate();
+}
+
+// A rush that starts against a wall it already leans on ends as well.
+void CycleBoss::OnCollisionStay(const Collision& collision) {
+    BossController::OnCollisionStay(collision);
+    if (m_Charge && m_CurrentSkill.Get() == m_Charge && m_Charge->isPunching && IsObstacle(collision.other))
+        m_Charge->EndPunchImmediate();
 }

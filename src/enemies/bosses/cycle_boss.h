@@ -12,11 +12,12 @@ class PunchBehaviorBase;
 class PunchTowardBehavior;
 class ShootingBehavior;
 class SummonBehaviorBase;
+class Collider;
 struct Collision;
 
 // A boss that follows the default cycle: it walks for a while, attacks with one of its attacks, pauses, walks again.
 // A class builds its attacks in OnCreate with the Add steps and says how long its first walk lasts; the cycle and the
-// behaviours' ownership are here. A charge that runs into the ground or a solid object ends at once.
+// behaviours' ownership are here. A charge that runs into a wall or a solid object ends at once.
 class CycleBoss : public BossController {
 public:
     void OnCreate() override;
@@ -24,6 +25,7 @@ public:
     void EndSkill(BossBehavior& usedSkill) override;
     virtual void ToNextBehavior(BossBehavior& ended) { FollowCycle(m_Cycle, ended); }
     void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
     Vec2 GetFirePoint() const override;
     void InitBones() override;
 
@@ -52,5 +54,7 @@ protected:
     PunchBehaviorBase* m_Charge = nullptr;
 
 private:
+    static bool IsObstacle(const Collider& other);
+
     std::vector<std::unique_ptr<BossBehavior>> m_Owned;
 };

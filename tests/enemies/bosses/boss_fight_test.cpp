@@ -2,7 +2,9 @@
 #include <typeindex>
 
 #include "../units/enemy_run_fixture.h"
+#include "enemies/boss_attacks/bug_eggs.h"
 #include "enemies/bosses/charge_and_shoot_bosses.h"
+#include "enemies/bosses/egg_laying_behavior.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
 #include "enemies/bosses/summon_behaviors.h"
@@ -198,6 +200,52 @@ TEST_F(BossFightTest, ASummonBringsMinionsIntoTheArenaAndForgetsThoseThatDie) {
     summon.KillAllSummons();
     EXPECT_TRUE(summon.enemiesSummoned.empty());
     for (const Ref<EnemyController>& minion : left) EXPECT_FALSE(minion->IS_ALIVE);
+}
+
+// A charge that runs into a wall ends there and recovers, long before its ten units are run.
+TEST_F(BossFightTest, AChargeIntoAWallStopsAtOnce) {
+    Node& wall = Node::Create("Wall");
+    wall.SetPosition({0, 2.5f});
+    wall.SetLayer(Layers::Ground);
+    wall.Add<BoxCollider>(Vec2{8, 0.5f}, Collider::Solid);
+    auto& golem = static_cast<Act1_Golem1&>(SpawnBoss("act1_golem1"));
+    const PunchTowardBehavior& charge = *golem.m_PunchBehavior;
+    ASSERT_TRUE(
+        RunUntil([&] { return charge.IS_ACTIVE && charge.m_CurrentState == PunchBehaviorBase::State::Punch; }, 60));
+    EXPECT_TRUE(RunUntil([&] { return charge.m_CurrentState == PunchBehaviorBase::State::End; }, 1.5f));
+    EXPECT_GT(golem.Position().y, 2.5f) << "it stayed on its side of the wall";
+    EXPECT_FALSE(golem.m_DustBossPunchAnimation->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return golem.m_CurrentSkill.Get() == golem.m_IdleBehavior.get(); }, 2));
+}
+
+// Each turn lays up to its most eggs, all red or all blue by even chances, the first under the boss and the others
+// close round it, while the boss stands.
+TEST_F(BossFightTest, EggsLieUnderAndRoundTheStandingBoss) {
+    BossController& boss = SpawnBoss("act1_golem1");
+    EggLayingBehavior laying(boss, Prefab<BugEggRed>::Load(BugEggRed::kTemplate),
+                             Prefab<BugEggBlue>::Load(BugEggBlue::kTemplate), {});
+    laying.m_MaxEggLaidPerTurn = 3;
+    int red = 0, blue = 0;
+    size_t most = 0;
+    for (int turn = 0; turn < 12; ++turn) {
+        laying.StartSkill(true, 0.2f);
+        const auto reds = FindAllOfType<BugEggRed>();
+        const auto blues = FindAllOfType<BugEggBlue>();
+        ASSERT_TRUE(reds.empty() != blues.empty()) << "one colour a turn";
+        red += !reds.empty();
+        blue += !blues.empty();
+        most = std::max({most, reds.size(), blues.size()});
+        for (const auto& egg : reds) EXPECT_LE(Distance(egg->Position(), boss.Position()), 1.5f);
+        for (const auto& egg : blues) EXPECT_EQ(egg->m_BossGunModel, boss.m_CurGun);
+        EXPECT_EQ(boss.m_CurrentState, ZombieState::Idle);
+        for (const auto& egg : reds) Pool::Despawn(egg->GetNode());
+        for (const auto& egg : blues) Pool::Despawn(egg->GetNode());
+        RunSeconds(0.3f);
+        EXPECT_FALSE(laying.IS_ACTIVE) << "it ends by its limit";
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(blue, 0);
+    EXPECT_EQ(most, 3u);
 }
 
 }  // namespace
