@@ -101,10 +101,11 @@ void HolyBellSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active || m_Hero->m_OnFreezing) return;
     SoundConfig::getInstance().PlaySoundBrick2();
     const int count = m_CurrentSkillStat.projectileCount;
-    const float speed = Speed();
-    for (int i = 0; i < count; ++i) {
-        const Vec2 direction = FromAngle(360.0f * static_cast<float>(i) / static_cast<float>(count));
-        if (const Ref<Brick> bell = TakeBrick(m_Hero->Position())) bell->StartMove(true, direction * speed);
-    }
+    for (int i = 0; i < count; ++i)
+        SpawnHolyBell(FromAngle(360.0f * static_cast<float>(i) / static_cast<float>(count)));
     EnterCooldown();
+}
+
+void HolyBellSkill::SpawnHolyBell(Vec2 direction) {
+    if (const Ref<Brick> bell = TakeBrick(m_Hero->Position())) bell->StartMove(true, direction * Speed());
 }

@@ -42,4 +42,7 @@ public:
 
     void LoadPrefabs() override;
     void UseSkill() override;
+
+private:
+    void SpawnHolyBell(Vec2 direction);
 };
