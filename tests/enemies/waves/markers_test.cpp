@@ -1,0 +1,128 @@
+#include "combat/effects/target_markers.h"
+#include "enemies/waves/edge_markers.h"
+#include "enemies/waves/portal_gate_controller.h"
+#include "enemies/waves/scene_triggers.h"
+#include "engine/animation/rig.h"
+#include "engine/physics/body.h"
+#include "engine/scene/prefab.h"
+#include "foundation/world/layers.h"
+#include "run/run_scene_fixture.h"
+
+namespace {
+
+// The run camera sits at the origin and sees 20 across and 10 high.
+class MarkersTest : public RunSceneTest {
+protected:
+    MarkersTest() {
+        RunFrames(1);
+        m_Camera->m_WidthToView = 20;
+        m_Camera->m_HeightToView = 10;
+    }
+};
+
+TEST_F(MarkersTest, TheEdgeArrowStandsOnTheEdgeNearestAnEnemyOutOfSight) {
+    struct Case {
+        Vec2 enemy;
+        bool shown;
+        float rotation;
+        Vec2 at;
+    };
+    EnemyPos& arrow = Prefab<EnemyPos>::Load("Prefabs/Gameplay/Markers/EnemyPos").Instantiate();
+    for (const Case& c : std::vector<Case>{{{10, 5}, false, 0, {}},
+                                           {{12, 1}, true, 0, {9, 1}},
+                                           {{-12, 1}, true, 180, {-9, 1}},
+                                           {{15, 8}, true, 90, {15, 4.5f}},
+                                           {{0, -9}, true, -90, {0, -4.5f}}}) {
+        EnemyController& enemy = MakeEnemy(EnemyRank::Mob, c.enemy);
+        arrow.SetEnemy(enemy);
+        RunFrames(2);
+        EXPECT_EQ(arrow.GetNode().LocalScale().x > 0, c.shown) << c.enemy.x << "," << c.enemy.y;
+        if (!c.shown) continue;
+        EXPECT_FLOAT_EQ(arrow.GetNode().Rotation(), c.rotation);
+        EXPECT_NEAR(Distance(arrow.Position(), c.at), 0, 1e-4f) << c.enemy.x << "," << c.enemy.y;
+    }
+}
+
+TEST_F(MarkersTest, TheBottomSignStaysUnderItsPointAndHidesHalfASecondAfterItIsTold) {
+    WarningPos& sign = Prefab<WarningPos>::Load("Prefabs/Gameplay/Markers/WarningPos").Instantiate();
+    sign.SetEnemy(MakeEnemy(EnemyRank::Mob, {3, 20}));
+    sign.ShowWarning({3, 20});
+    m_Camera->SetPosition({1, 2});
+    RunFrames(2);
+    EXPECT_NEAR(Distance(sign.Position(), {3, 2 - 5 + 0.5f}), 0, 1e-4f);
+    EXPECT_TRUE(sign.m_SkeletonAnim->IsCurrent(3, "warning"));
+    sign.HideWarning();
+    RunSeconds(0.45f);
+    EXPECT_EQ(sign.GetNode().LocalScale().x, 1);
+    RunSeconds(0.1f);
+    EXPECT_EQ(sign.GetNode().LocalScale().x, 0);
+}
+
+TEST_F(MarkersTest, APortalIdlesItsShowTimeAndHalfASecondBeforeItCloses) {
+    const Ref<PortalGateController> portal =
+        Prefab<PortalGateController>::Load("Prefabs/GamePlay/Effect/PortalGate/Portal").Spawn({});
+    RunFrames(1);
+    portal->StartGate(2);
+    const float opened = portal->m_PortalAnim->DurationOf("start");
+    RunSeconds(opened + 2.45f);
+    EXPECT_TRUE(portal->m_PortalAnim->IsCurrent(0, "idle"));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(portal->m_PortalAnim->IsCurrent(0, "end"));
+    RunSeconds(portal->m_PortalAnim->DurationOf("end"));
+    EXPECT_FALSE(portal->IsActive()) << "back in its pool";
+}
+
+TEST_F(MarkersTest, OnlyTheHerosTriggerMovesItsRespawnPoint) {
+    HeroController& hero = MakeHero({0, 0});
+    hero.GetNode().SetTag("Hero");
+    hero.GetNode().SetLayer(Layers::Hero);
+    hero.GetNode().Add<Body>(BodyType::Kinematic);
+    CircleCollider& body = hero.GetNode().Add<CircleCollider>(0.3f);
+    Node& zone = Node::Create("Respawn");
+    zone.SetPosition({20, 0});
+    zone.Add<RespawnPoint>();
+    zone.Add<BoxCollider>(Vec2{2, 2}, Collider::Trigger);
+    hero.SetRespawnPos({-1, -1}, true);
+
+    hero.SetPosition({20, 0});
+    RunFrames(3);
+    EXPECT_EQ(hero.m_RespawnPos, (Vec2{-1, -1})) << "a solid body is not the hero's trigger";
+    hero.SetPosition({0, 0});
+    body.m_IsTrigger = true;
+    RunFrames(3);
+    hero.SetPosition({20, 0});
+    RunFrames(3);
+    EXPECT_EQ(hero.m_RespawnPos, (Vec2{20, 0}));
+}
+
+TEST_F(MarkersTest, TheHeroMarkerWaitsAtTheEdgeStraightOverOrUnderTheHero) {
+    HeroController& hero = MakeHero({4, -6});
+    HeroPos& marker = Prefab<HeroPos>::Load("Prefabs/Gameplay/Markers/HeroPos").Instantiate();
+    marker.SetHero(hero);
+    EXPECT_NEAR(Distance(marker.Position(), {4, -5 + 1.5f}), 0, 1e-4f);
+    EXPECT_FLOAT_EQ(marker.m_ArrowRoot->LocalRotation(), -90) << "pointing down";
+    hero.SetPosition({4, 1});
+    RunFrames(2);
+    EXPECT_EQ(marker.GetNode().LocalScale().x, 0) << "a hero in sight needs no marker";
+}
+
+TEST_F(MarkersTest, AHawkeyeMarkShowsOncePerTargetAndANewTargetReplacesAPendingOne) {
+    const Ref<HawkeyeAimTarget> mark =
+        Prefab<HawkeyeAimTarget>::Load("Prefabs/Gameplay/Markers/HawkeyeAimTarget").Spawn({});
+    EnemyController& first = MakeEnemy(EnemyRank::Mob, {2, 0});
+    EnemyController& second = MakeEnemy(EnemyRank::Mob, {-2, 0});
+    mark->SetTarget(first.GetNode(), 0.5f);
+    RunSeconds(0.2f);
+    mark->SetTarget(first.GetNode(), 0.5f);
+    mark->SetTarget(second.GetNode(), 0.5f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(mark->GetNode().LocalScale().x, 0) << "the first appearance was cancelled";
+    RunSeconds(0.2f);
+    EXPECT_EQ(mark->GetNode().LocalScale().x, 1);
+    EXPECT_EQ(mark->Position(), second.Position());
+    mark->AutoHide(0.2f);
+    RunSeconds(0.8f);
+    EXPECT_FALSE(mark->IsActive()) << "back in its pool";
+}
+
+}  // namespace
