@@ -12,9 +12,13 @@ float Quad(float t) {
     return t * t;
 }
 
+float BackBy(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
 float Back(float t) {
     constexpr float kOvershoot = 1.70158f;  // A tenth of the way.
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    return BackBy(t, kOvershoot);
 }
 
 float Out(float (*in)(float), float t) {
@@ -44,4 +48,10 @@ float Eased(Ease ease, float t) {
     }
     // clang-format on
     return t;
+}
+
+float EasedInOutBack(float t, float overshoot) {
+    if (t <= 0 || t >= 1) return Clamp01(t);
+    const float s = overshoot * 1.525f;
+    return t < 0.5f ? BackBy(2 * t, s) / 2 : 1 - BackBy(2 - 2 * t, s) / 2;
 }

@@ -3,11 +3,11 @@
 #include "data/catalogue/loot/loot_tables.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "data/rewards/offer_data.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/text/language_utils.h"
 #include "rewards/icons/item_reward.h"
+#include "run/offers/reel_slide.h"
 #include "run/popups/perks/perk_image.h"
 
 namespace {
@@ -17,14 +17,6 @@ constexpr float kStartDelay = 0.01f;
 constexpr float kSettle = 0.05f;
 
 }  // namespace
-
-float EaseInOutBack(float t, float overshoot) {
-    const float s = overshoot * 1.525f;
-    t *= 2;
-    if (t < 1) return 0.5f * (t * t * ((s + 1) * t - s));
-    t -= 2;
-    return 0.5f * (t * t * ((s + 1) * t + s) + 2);
-}
 
 void ItemTreasureSmall::SetTreasure(const TreasureResult& result) {
     if (result.offer) return SetReward(*result.offer);
@@ -88,21 +80,10 @@ Routine ItemTreasure::Spin() {
     isSpinning = true;
     const float duration = SpinDuration();
     const float from = imgHeigh * static_cast<float>(numberFakeImage);
-    const float overshoot = easeSpin;
-    m_Slide =
-        Tweens::Value(*this, 0.0f, 1.0f, duration,
-                      [holder = itemHolder, from, overshoot](float t) {
-                          if (holder)
-                              UiRect::Of(*holder).SetAnchoredPosition({0, from * (1 - EaseInOutBack(t, overshoot))});
-                      })
-            .SetEase(Ease::Linear)
-            .SetClock(ignoreTimeScale ? Clock::Real : Clock::Game);
+    const Clock clock = ignoreTimeScale ? Clock::Real : Clock::Game;
+    m_Slide = SlideReelDown(*this, itemHolder, from, duration, easeSpin, clock);
     if (m_OnSpinStart) m_OnSpinStart(*this);
-    if (ignoreTimeScale) {
-        co_await RealSeconds(duration + kSettle);
-    } else {
-        co_await Seconds(duration + kSettle);
-    }
+    co_await WaitFor{duration + kSettle, clock};
     isSpinning = false;
     UpdateName();
     if (m_OnSpinEnd) m_OnSpinEnd(*this);

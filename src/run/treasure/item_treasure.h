@@ -59,6 +59,3 @@ private:
     Tween m_Slide;
     RoutineHandle m_Spin;
 };
-
-// An in-out ease that overshoots both ends by `overshoot`, as a reel that winds back and settles.
-float EaseInOutBack(float t, float overshoot);

@@ -3,12 +3,12 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/run_log.h"
 #include "app/loading/popup_loading.h"
-#include "combat/hero/hero_controller.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/save/game_data.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
 #include "run/core/in_game_manager.h"
+#include "run/offers/hero_hold.h"
 #include "run/popups/perks/ui_apply_perk_in_game.h"
 #include "run/state/game_data_manager.h"
 #include "run/treasure/item_treasure.h"
@@ -36,11 +36,7 @@ void PopupHiddenTreasure::Show(const Shared<RoomModel>& mission, const Shared<Tr
     btnClaim->SetActive(false);
     m_BtnClose->SetActive(true);
     m_OnHide = std::move(onHide);
-    InGameManager::IS_SHOWING_POPUP_PERK = true;
-    if (HeroController* hero = InGameManager::getInstance().m_Hero.Get()) {
-        hero->StopControl();
-        hero->SetRigidbodyStatic();
-    }
+    HeroHold::Hold();
     if (mission) TKGameLog::LogShowTreasure(*mission);
 }
 
@@ -101,9 +97,5 @@ void PopupHiddenTreasure::Hide() {
     RemovePopup();
     const Action<> onHide = std::exchange(m_OnHide, {});
     CallIfSet(onHide);
-    if (HeroController* hero = InGameManager::getInstance().m_Hero.Get()) {
-        hero->StartControl(false);
-        hero->SetRigidbodyDynamic();
-    }
-    InGameManager::IS_SHOWING_POPUP_PERK = false;
+    HeroHold::Release();
 }

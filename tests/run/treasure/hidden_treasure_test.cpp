@@ -104,8 +104,8 @@ TEST_F(HiddenTreasureTest, ABundleIsGrantedAndSavedOnceAndAChestClosedUnspunGive
 
 TEST_F(HiddenTreasureTest, TheReelRunsTenCellsAGoAndSettlesOnThePrize) {
     for (const auto& [t, eased] : std::vector<std::pair<float, float>>{{0, 0}, {0.5f, 0.5f}, {1, 1}})
-        EXPECT_NEAR(EaseInOutBack(t, 0.25f), eased, 1e-5f);
-    EXPECT_LT(EaseInOutBack(0.1f, 0.25f), 0) << "it winds back first";
+        EXPECT_NEAR(EasedInOutBack(t, 0.25f), eased, 1e-5f);
+    EXPECT_LT(EasedInOutBack(0.1f, 0.25f), 0) << "it winds back first";
 
     TouchChest("Perk");
     ItemTreasure& reel = Reel();

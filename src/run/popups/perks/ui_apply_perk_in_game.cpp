@@ -8,13 +8,8 @@
 #include "foundation/loaders/templates.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/widgets/anim_show_ui.h"
+#include "run/popups/perks/applied_banner.h"
 #include "run/state/game_data_manager.h"
-
-namespace {
-
-constexpr float kStep = 0.15f;
-
-}  // namespace
 
 UIApplyPerkInGame& UIApplyPerkInGame::getInstance() {
     if (const Ref<UIApplyPerkInGame>& instance = InstanceOf<UIApplyPerkInGame>()) return *instance;
@@ -36,26 +31,9 @@ void UIApplyPerkInGame::Show(const Shared<PerkModel>& perk, float duration) {
     lbTitle->GetNode().SetActive(true);
     UpdateUI();
     if (!std::exchange(m_AnimsCollected, true)) m_ListAnim = m_Banner->GetAllInChildren<AnimShowUI>(Inactive::Include);
-    for (const Ref<AnimShowUI>& anim : m_ListAnim) anim->StartAnim(false);
-
     currentColor = lbTitle->GetColor().WithAlpha(0);
-    m_Banner->SetLocalScale(0);
-    for (UiLabel* text : {lbTitle.Get(), lbMsg.Get()}) text->SetAlpha(0);
-
-    m_Sequence = Tweens::Sequence(*m_Banner)
-                     .Append(Tweens::Scale(*m_Banner, 1, kStep))
-                     .Append(Tweens::Fade(*lbTitle, 1, kStep))
-                     .Join(Tweens::Fade(*lbMsg, 1, kStep));
-    if (duration <= 0) return;
-    m_Sequence = m_Sequence.AppendInterval(duration)
-                     .AppendCallback(Bind(this,
-                                          [this] {
-                                              for (const Ref<AnimShowUI>& anim : m_ListAnim) anim->AnimHide();
-                                          }))
-                     .Append(Tweens::Fade(*lbTitle, 0, kStep))
-                     .Join(Tweens::Fade(*lbMsg, 0, kStep))
-                     .Join(Tweens::Scale(*m_Banner, 0, kStep))
-                     .AppendCallback(Bind(this, [this] { ForceHide(); }));
+    m_Sequence =
+        PlayAppliedBanner(*m_Banner, *lbTitle, *lbMsg, m_ListAnim, duration, Bind(this, [this] { ForceHide(); }));
 }
 
 void UIApplyPerkInGame::UpdateUI() {
