@@ -4,6 +4,7 @@
 #include "enemies/units/e_shooter_spine.h"
 #include "enemies/units/enemy_hp_shield.h"
 #include "enemies/units/zombie_dam_box.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -151,6 +152,31 @@ TEST_F(SkeletalTest, APooledFigureStartsItsSecondLifeAsItsFirst) {
         ASSERT_TRUE(RunUntil([&] { return !archer.IsActive(); }, 2));
     }
     EXPECT_NEAR(firstShot[1], firstShot[0], 0.02f);
+}
+
+// Every shooter of the first worlds, and a skeleton and an orc, round the hero at once: each draws and fires, and
+// bullets of every look fly among them.
+TEST_F(SkeletalTest, EveryShooterOfTheFirstWorldsFiresAtTheHero) {
+    const char* kinds[] = {"act1_archer1", "act2_shaman1",   "act3_archer2",
+                           "act3_eyebat2", "act2_skeleton1", "act1_orc2"};
+    int placed = 0;
+    for (const char* kind : kinds) {
+        EnemyController& enemy = Spawn(kind, FromAngle(20.0f + 60.0f * static_cast<float>(placed++)) * 2.8f,
+                                       {.hp = 1000, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 0.2f});
+        enemy.SetAttackImmediately();
+        if (auto* shooter = dynamic_cast<E_Shooter*>(&enemy)) shooter->m_BulletSpawnWhenAlive = true;
+    }
+    std::set<std::string> looks;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<E_BulletController>& bullet : m_Run->m_ListEnemyBullet)
+                looks.insert(std::string(bullet->GetNode().Name()));
+            return looks.size() >= 3;
+        },
+        3))
+        << looks.size();
+    ASSERT_TRUE(RunUntil([&] { return m_Run->m_ListEnemyBullet.size() >= 3; }, 3));
+    Screenshot("shooters_of_the_first_worlds");
 }
 
 }  // namespace
