@@ -12,6 +12,7 @@
 #include "combat/active/mystical_arrow.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "data/season_event/season_event_config_model.h"
 #include "engine/physics/body.h"
 
 namespace {
@@ -175,6 +176,22 @@ TEST_F(CardSkillRulesTest, AReturningBoomerangIsCaughtOnlyWithTheRecollectGearAn
         Skills().m_ListActiveSkill.clear();
         EXPECT_EQ(Out(BoomerangSkill::kBoomerangPath), 0);
     }
+}
+
+// During a season event that reskins skills, a skill takes the event's template where there is one.
+TEST_F(CardSkillRulesTest, ASeasonEventsReskinReplacesTheTemplateWhereItHasOne) {
+    Templates::Register(std::string(AxeSkill::kAxePath) + "_Frost", [](Node& root) { root.Add<Axe>(); });
+    auto event = MakeShared<SeasonEventConfigModel>(DBSeasonEventConfig{});
+    event->_PerkSkin = "Frost";
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_SeasonEventDataConfig = event;
+    run.m_SeasonEventAvailable = true;
+    Skills().ApplyActivePerkSkill(Shipped(PerkType::Axe));
+    Skills().ApplyActivePerkSkill(Shipped(PerkType::MysticalArrow));
+    EXPECT_EQ(Weapon<AxeSkill>(PerkType::Axe).m_AxePrefab.Name(), "Axe_Frost");
+    EXPECT_EQ(Weapon<MysticalArrowSkill>(PerkType::MysticalArrow).m_ArrowPrefab.Name(), "MysticalArrow")
+        << "no reskin of its own";
+    run.m_SeasonEventAvailable = false;
 }
 
 }  // namespace
