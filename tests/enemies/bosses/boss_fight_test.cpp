@@ -9,6 +9,7 @@
 #include "enemies/bosses/shooting_behaviors.h"
 #include "enemies/bosses/summon_behaviors.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
+#include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/zombie_dam_box.h"
 #include "engine/core/random.h"
 #include "run/map/map_controller_generate.h"
@@ -200,6 +201,66 @@ TEST_F(BossFightTest, ASummonBringsMinionsIntoTheArenaAndForgetsThoseThatDie) {
     summon.KillAllSummons();
     EXPECT_TRUE(summon.enemiesSummoned.empty());
     for (const Ref<EnemyController>& minion : left) EXPECT_FALSE(minion->IS_ALIVE);
+}
+
+// A swarm puts one minion at each offset of its formation round each of its points near the boss.
+TEST_F(BossFightTest, ASwarmFormationBringsOneMinionPerOffset) {
+    BossController& boss = SpawnBoss("act1_golem1");
+    SummonSwarmBehavior swarm(boss, EnemyNameCode::act10_miniworm1, 2);
+    swarm.spawnPositions = {{-0.5f, 0}, {0.5f, 0}, {0, 0.5f}};
+    swarm.StartSkill(true, 1);
+    EXPECT_EQ(swarm.enemiesSummoned.size(), 6u);
+    for (const Ref<EnemyController>& minion : swarm.enemiesSummoned) EXPECT_TRUE(Inside(minion->Position()));
+    swarm.KillAllSummons();
+}
+
+// A boss takes a damage instance once, nothing before it has come in, and no freeze; a hit that takes it to exactly
+// nothing kills it, and the callbacks passed with that hit are called at its death and at its disappearance.
+TEST_F(BossFightTest, ABossTakesEachHitOnceAndDiesOfTheOneThatEmptiesIt) {
+    const Ref<EnemyController> placed = PlaceEnemy(Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/act1_troll1"),
+                                                   {0, 5}, {.hp = 100, .dmgMelee = 5, .moveSpeed = 1});
+    BossController& boss = *placed->GetNode().Get<BossController>();
+    EXPECT_FALSE(boss.DoHitted(Hit(10, 1))) << "still coming in";
+    ASSERT_TRUE(RunUntil([&] { return boss.IS_APPEAR_FINISH; }, 4));
+    EXPECT_TRUE(boss.DoHitted(Hit(40, 2)));
+    EXPECT_FALSE(boss.DoHitted(Hit(40, 2))) << "the same instance again";
+    EXPECT_FLOAT_EQ(boss.m_HP, 60);
+    const float hitted = boss.m_HittedDuration;
+    EXPECT_GT(hitted, 0);
+    EXPECT_GT(boss.m_NextHittedTime, Time::Now()) << "no second reaction before the first has played";
+
+    boss.StartFreezing(5);
+    EXPECT_FALSE(boss.OnFreezing);
+
+    int died = 0, gone = 0;
+    EXPECT_TRUE(
+        boss.DoHitted(Hit(60, 3), [&died](EnemyController&) { ++died; }, [&gone](EnemyController&) { ++gone; }));
+    EXPECT_EQ(died, 1);
+    EXPECT_TRUE(boss.IsDying());
+    EXPECT_FALSE(boss.DoHitted(Hit(60, 4))) << "a dying boss takes nothing";
+    ASSERT_TRUE(RunUntil([&] { return gone == 1; }, 5));
+    EXPECT_FALSE(boss.IsActive());
+}
+
+// At move speed 4 the orc rushes its ten units in a second, with a pair of side bullets at the start and every 1.5
+// units after.
+TEST_F(BossFightTest, TheOrcFiresSidePairsAlongItsRush) {
+    const Ref<EnemyController> placed = PlaceEnemy(Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/act28_orc10"),
+                                                   {0, 5}, {.hp = 1e6f, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 4});
+    auto& orc = static_cast<Act28_Orc10&>(*placed->GetNode().Get<BossController>());
+    PunchTowardAndShootWithAnimBehavior& charge = *orc.m_PunchBehavior;
+    int pairs = 0;
+    const Action<> fire = charge.OnShoot;
+    charge.OnShoot = [&pairs, fire] {
+        ++pairs;
+        fire();
+    };
+    ASSERT_TRUE(RunUntil([&] { return charge.isPunching; }, 60));
+    const float start = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return !charge.isPunching; }, 2));
+    EXPECT_NEAR(Time::Now() - start, 1, 0.05f);
+    EXPECT_EQ(pairs, 7) << "at 0, 0.15, ... 0.9 s";
+    EXPECT_GE(FindAllOfType<E_BulletController>().size(), 2u);
 }
 
 // A charge that runs into a wall ends there and recovers, long before its ten units are run.
