@@ -26,8 +26,7 @@ struct AlwaysLoaded {
     int pool;
 };
 
-// TODO(enemies): the smoke and shock-wave templates. Until they exist their fields stay empty and nothing is pooled for
-// them.
+// TODO(enemies): the shock-wave templates. Until they exist their fields stay empty and nothing is pooled for them.
 constexpr AlwaysLoaded kAlwaysLoaded[] = {
     {&GamePrefabManager::m_PrefTextDMGNew, "Prefabs/UI/Common/TextDMGEffect", 500},
     {&GamePrefabManager::e_PoisonousSmokePrefab, "Prefabs/Gameplay/Characters/Enemy/PoisonousSmoke", 50},
@@ -41,7 +40,7 @@ constexpr AlwaysLoaded kAlwaysLoaded[] = {
     {&GamePrefabManager::m_ShockwaveTrail, "Prefabs/Gameplay/Characters/Enemy/TrollShockWave", 50},
 };
 
-// TODO(combat): the trap templates; the run scene reads them by trap kind.
+// The trap templates, with the effects they leave; the run scene reads them by trap kind.
 constexpr std::pair<Prefab<> GamePrefabManager::*, const char*> kTraps[] = {
     {&GamePrefabManager::m_BlackHoleTrap, "BlackHoleTrap"},
     {&GamePrefabManager::m_SpikeTrap, "SpikeTrap"},

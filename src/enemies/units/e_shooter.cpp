@@ -4,6 +4,7 @@
 #include "data/catalogue/packaged_models.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/projectiles/fire_pattern.h"
+#include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
@@ -249,9 +250,17 @@ void E_Shooter::SpawnControl(int index, int /*total*/) {
     if (m_RigidBody) m_RigidBody->SetSimulated(true);
 }
 
+// A cloud where it fell in place of a last volley: the big one for an elite or a boss.
 void E_PoisonType::FireOnDie() {
-    // TODO(enemies): the poison cloud (e_PoisonousSmokePrefab for a mob, the big one above) at this enemy, hurting by
-    // m_DamMelee, started with StartPoison(m_PoisonLifetime, 1), once E_PoisonousSmoke exists.
+    const GamePrefabManager& prefabs = GamePrefabManager::getInstance();
+    const bool big = m_ZombieData->m_EnemyRank != EnemyRank::Mob;
+    const Prefab<E_PoisonousSmoke> cloud =
+        (big ? prefabs.e_PoisonousSmokeBigPrefab : prefabs.e_PoisonousSmokePrefab).As<E_PoisonousSmoke>();
+    if (!cloud) return;
+    const Ref<E_PoisonousSmoke> smoke = cloud.Spawn(Position(), 0, &InGameManager::GetEnemyFXParent());
+    if (!smoke) return;
+    smoke->m_Dam = m_ZombieData->m_DamMelee;
+    smoke->StartPoison(m_PoisonLifetime, 1);
 }
 
 GV_ENEMY_CLASS(E_Shooter);

@@ -173,6 +173,8 @@ public:
     static Prefab<> GetTrapPrefab(TrapType type);
     // Places a trap drawn from the run's trap weights; nothing when the draw gives none.
     void SpawnTraps(Vec2 position, int id, int groupID, Action<TrapController&> onTrapRemoved);
+    // Forgets a trap that has ended.
+    void OnTrapRemoved(TrapController& trap);
     void SetupMapBounds();
     MapControllerGenerate* GetMapController() const;
     bool CheckAllowRelocate() const;

@@ -10,6 +10,8 @@
 #include "data/catalogue/loot/gacha_rate.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/traps/e_poisonous_smoke.h"
+#include "enemies/traps/trap_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/core/random.h"
@@ -151,9 +153,24 @@ Prefab<> InGameBase::GetTrapPrefab(TrapType type) {
     return {};
 }
 
-// TODO(enemies): take the drawn trap from its pool, give it its place, ids and end callbacks (the given one, then one
-// that forgets it), keep it among the live traps and set it off, once traps exist.
-void InGameBase::SpawnTraps(Vec2, int, int, Action<TrapController&>) {}
+void InGameBase::SpawnTraps(Vec2 position, int id, int groupID, Action<TrapController&> onTrapRemoved) {
+    const Prefab<> prefab = GetTrapPrefab(GetTrapItem(GameDataManager::getInstance().m_ListTrapTypeChance));
+    if (!prefab) return;
+    const Ref<Node> node = prefab.Spawn(position, 0, &InGameManager::GetLootBoxesParent());
+    const Ref<TrapController> trap = node ? node->Get<TrapController>() : Ref<TrapController>();
+    if (!trap) return;
+    trap->m_TrapID = id;
+    trap->m_GroupID = groupID;
+    trap->ClearCallback();
+    if (onTrapRemoved) trap->OnTrapEnd.Add(this, std::move(onTrapRemoved));
+    trap->OnTrapEnd.Add(this, &InGameBase::OnTrapRemoved);
+    m_ListTraps.emplace_back(trap);
+    trap->ActiveTrap();
+}
+
+void InGameBase::OnTrapRemoved(TrapController& trap) {
+    std::erase(m_ListTraps, Ref<TrapController>(trap));
+}
 
 bool InGameBase::CheckAllowRelocate() const {
     const MapControllerGenerate* map = GetMapController();
@@ -279,11 +296,18 @@ void InGameBase::ClearAllMapItems() {
     }
 }
 
-// TODO(enemies): end every active poisonous smoke, once the smoke exists.
-void InGameBase::ForceDisableAllPoison() {}
+void InGameBase::ForceDisableAllPoison() {
+    for (const Ref<E_PoisonousSmoke>& smoke : FindAllOfType<E_PoisonousSmoke>()) {
+        if (smoke && smoke->IsActive()) smoke->EndPoison();
+    }
+}
 
-// TODO(enemies): end every live trap, once traps exist.
-void InGameBase::ForceDisableAllTrap() {}
+// On a copy, since each trap leaves the list as it ends.
+void InGameBase::ForceDisableAllTrap() {
+    for (const Ref<TrapController>& trap : std::vector(m_ListTraps)) {
+        if (trap && trap->IsActive()) trap->EndTrap();
+    }
+}
 
 // TODO(combat): also end the hero's shrooms, scarecrows and torches, once skills make them.
 void InGameBase::StopHeroSkill() {
