@@ -63,7 +63,8 @@ TEST_F(GamePrefabManagerTest, EffectsAndTrapsAreReadOnceAndPooled) {
     m_Manager.LoadPrefabs();
     ASSERT_TRUE(m_Manager.m_SpikeTrap);
     EXPECT_TRUE(Pool::Exists(*m_Manager.m_SpikeTrap.Source()));
-    EXPECT_FALSE(m_Manager.m_BlackHoleTrap);
+    ASSERT_TRUE(m_Manager.m_ThornvineEffect);
+    EXPECT_TRUE(Pool::Exists(*m_Manager.m_ThornvineEffect.Source())) << "and the effects the traps leave";
     EXPECT_EQ(m_Manager.GetBloodEffect(), m_Manager.m_PrefBlood);
     EXPECT_EQ(m_Manager.m_GroundAOEBulletModel->m_BulletSpeed, 3);
 }
