@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/perks/item_perk.h"
+#include "run/popups/perks/perk_offer_views.h"
 #include "run/popups/perks/perk_views.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
@@ -12,9 +13,13 @@
 
 using namespace kit;
 
+namespace PerkOfferViews {
+
 namespace {
 
 constexpr int kCards = 3;
+
+}  // namespace
 
 View LevelBar(PopupPerk& popup) {
     return Bar(Tone::Confirm, 1, "Lv 1").Named("Level").Width(560).Into(popup.m_TextLevel, "Label");
@@ -51,6 +56,12 @@ View Rerolls(PopupPerk& popup) {
         .Height(100)
         .Into(popup.layoutBtn);
 }
+
+}  // namespace PerkOfferViews
+
+namespace {
+
+using namespace PerkOfferViews;
 
 void Offer(PopupPerk& popup, const View& title, const View& guide, const View& buttons) {
     Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 22}, LevelBar(popup), title,

@@ -1,0 +1,152 @@
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/loot/db_gacha_box.h"
+#include "data/catalogue/perks/perk_model.h"
+#include "data/catalogue/worlds/db_room.h"
+#include "engine/core/random.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/loaders/images.h"
+#include "platform/remote_config.h"
+#include "run/core/in_game_manager.h"
+#include "run/merchant/merchant_item.h"
+#include "run/merchant/merchant_manager.h"
+#include "run/merchant/popup_black_market.h"
+#include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
+#include "support/free_rewards_test.h"
+#include "support/screenshot.h"
+
+namespace {
+
+// A story run of world 1 on the shipped catalogue, with a merchant selling a perk for gold, a piece for rubies and
+// merge scrolls for gold.
+class BlackMarketTest : public FreeRewardsTest<ShippedDataTest> {
+protected:
+    BlackMarketTest() {
+        m_Save->gold = 100;
+        m_Save->ruby = 50;
+        Run().m_GameMode = GameMode::StoryMode;
+        Run().m_CurWorld = 1;
+        Run().m_Level = 3;
+        Run().LoadAllPerksData();
+        m_Scene = Node::Create("Run").Add<InGameBase>();
+        HeroController& hero = Node::Create("Hero").Add<HeroController>();
+        hero.m_HeroData = MakeShared<HeroModel>();
+        hero.m_HeroDataCurrent = MakeShared<HeroModel>();
+        hero.IS_ALIVE = true;
+        Manager().m_Hero = hero;
+        Manager().m_ListHeroParty = {hero};
+        InGameManager::IS_ON_GAME = true;
+    }
+    ~BlackMarketTest() override {
+        InGameManager::IS_PAUSE = InGameManager::IS_ON_GAME = InGameManager::IS_SHOWING_POPUP_PERK = false;
+    }
+
+    static GameDataManager& Run() { return GameDataManager::getInstance(); }
+    static InGameManager& Manager() { return InGameManager::getInstance(); }
+    static PopupBlackMarket& Market() { return PopupBlackMarket::getInstance(); }
+
+    void Open() {
+        Market().currentMerchantItems = {
+            {.item_type = "Perk", .item_id = "TheHeart", .price_unit = "gold", .price = 100},
+            {.item_type = "Equipment", .item_id = "Crossbow", .price_unit = "ruby", .price = 50, .rarity = 1},
+            {.item_type = "Material", .item_id = "weapon", .price_unit = "gold", .price = 60, .count = 3}};
+        ASSERT_TRUE(Market().Show("MerchantStory", {}, [this] { ++m_Hidden; }, {}, {}));
+        RunSeconds(0.5f);
+    }
+    static MerchantItem& Good(int index) { return Market().itemListHolder->Child(index).Require<MerchantItem>(); }
+    static int Held(std::string_view perk) {
+        for (const auto& owned : Run().m_ListPassivePerks)
+            if (owned->m_NameCode == perk) return owned->currentStacking;
+        return 0;
+    }
+
+    Ref<InGameBase> m_Scene;
+    int m_Hidden = 0;
+};
+
+TEST_F(BlackMarketTest, GoodsAreBoughtOnceEachAndTheLastPurchaseSendsTheMerchantAway) {
+    Open();
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    ASSERT_EQ(Market().itemListHolder->Children().size(), 3u);
+    EXPECT_EQ(Good(2).txtCount->Text(), "x3");
+    EXPECT_EQ(Good(0).txtCount->Text(), "") << "a single good shows no count";
+    EXPECT_TRUE(Good(1).priceIcon->FindDescendant("ruby")->IsActive());
+    EXPECT_FALSE(Good(1).priceIcon->FindDescendant("gold")->IsActive());
+    Screenshot("black_market");
+
+    Good(1).Click();
+    Good(1).Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(m_Save->ruby, 0) << "pressed twice, bought once";
+    EXPECT_TRUE(Market().isBought["Crossbow"]);
+    EXPECT_EQ(Good(1).btnBuyImage->GetSprite(), GameUtils::LoadButtonGreen(false));
+    EXPECT_FALSE(Market().IsFinishBuy());
+    EXPECT_TRUE(Market().IsShowing());
+    CloseReveal();
+
+    Good(2).Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(m_Save->gold, 40);
+    CloseReveal();
+    Good(0).Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(m_Save->gold, 40) << "60 gold does not pay for 100";
+    EXPECT_FALSE(Market().isBought["TheHeart"]);
+
+    m_Save->gold = 100;
+    Good(0).Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(m_Save->gold, 0);
+    EXPECT_EQ(Held("TheHeart"), 1) << "picked as from a card";
+    EXPECT_FALSE(Market().IsShowing()) << "everything is sold";
+    EXPECT_EQ(m_Hidden, 1);
+}
+
+TEST_F(BlackMarketTest, TheRerollCountsWithoutNewCardsAndCanBeSwitchedOff) {
+    Open();
+    const PerkList offered = Market().m_ListPerks;
+    Market().ReRoll();
+    EXPECT_EQ(Market().m_CountReRoll, 1);
+    EXPECT_EQ(Market().m_ListPerks, offered);
+    EXPECT_TRUE(Market().showBtnHolder->IsActive());
+    Tap("PopupBlackMarket/BtnClose");
+    EXPECT_FALSE(Market().IsShowing());
+    RunSeconds(0.5f);
+
+    Services::Get<RemoteConfig>().SetDefaults({{"merchant_reroll", "0"}});
+    Open();
+    EXPECT_FALSE(Market().showBtnHolder->IsActive());
+    Market().currentMerchantItems.clear();
+    EXPECT_TRUE(Market().IsFinishBuy()) << "nothing left to buy";
+}
+
+TEST_F(BlackMarketTest, AMerchantComesFromTheRoomsFirstMerchantBoxThroughNestedTables) {
+    EXPECT_TRUE(MerchantManager::isMerchant("Room1_Merchant"));
+    EXPECT_FALSE(MerchantManager::isMerchant("room1_merchant"));
+    EXPECT_TRUE(MerchantManager::hasValue({0, 0, 2}));
+    EXPECT_FALSE(MerchantManager::hasValue({0, -1}));
+
+    AddRows<DBGachaBox>(R"([{"boxId": "MerchantSure", "item": "MerchantStoryTable", "chance": 9999},
+        {"boxId": "Deep0", "item": "Deep1", "weight": 100}, {"boxId": "Deep1", "item": "Deep2", "weight": 100}, {"boxId": "Deep2", "item": "Deep3", "weight": 100},
+        {"boxId": "Deep3", "item": "Deep4", "weight": 100}, {"boxId": "Deep4", "item": "MerchantPeddler", "weight": 100},
+        {"boxId": "Short", "item": "MerchantPeddler", "weight": 20}])");
+    const DBRoom room{.gachabox = {"SilverChest", "MerchantSure", "MerchantStory"}};
+    m_Save->level = 4;
+    EXPECT_FALSE(MerchantManager::CanShowMerchant(room).first) << "below level 5";
+    m_Save->level = 5;
+    EXPECT_EQ(MerchantManager::CanShowMerchant(room), std::make_pair(true, std::string("MerchantStoryTable")));
+
+    Random::Seed(11);
+    std::set<std::string> met;
+    for (int i = 0; i < 50; ++i) met.insert(MerchantManager::OpenMerchantBox("MerchantStoryTable"));
+    EXPECT_EQ(met, (std::set<std::string>{"MerchantPeddler", "MerchantSmith"})) << "weights 60 and 40";
+    EXPECT_EQ(MerchantManager::OpenMerchantBox("Deep1"), "MerchantPeddler") << "four tables deep";
+    EXPECT_EQ(MerchantManager::OpenMerchantBox("Deep0"), "") << "five are too deep";
+    met.clear();
+    for (int i = 0; i < 50; ++i) met.insert(MerchantManager::OpenMerchantBox("Short"));
+    EXPECT_EQ(met, (std::set<std::string>{"", "MerchantPeddler"})) << "weights short of 100 leave a gap";
+}
+
+}  // namespace
