@@ -2,7 +2,9 @@
 // reads only what the run shows of itself. See docs/playtest.md.
 
 #include "combat/input/hero_control_event_handler.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/ui/inspect.h"
 #include "playtest/autoplay/field.h"
 #include "playtest/autoplay/popups.h"
 #include "playtest/autoplay/steering.h"
@@ -18,6 +20,9 @@ namespace {
 // How often, in frames, the bot looks for a popup while the stick is free.
 constexpr int kPopupLookEvery = 6;
 constexpr double kAnswerGrace = 20;
+constexpr std::string_view kContinue = "UIMissionComplete/BtnContinue";
+// How long a popup that the bot does not know may keep the stick away before the bot tries to close it.
+constexpr double kUnknownPopupSeconds = 2;
 
 InGameBase* CurrentRun() {
     return InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
@@ -30,7 +35,8 @@ UiJoystick* StickOf(InGameBase& run) {
 
 class Bot {
 public:
-    explicit Bot(bool stands) : m_Stands(stands) {}
+    // A bot that goes on past the result screen taps Continue there, and answers what follows.
+    Bot(bool stands, bool goesOn) : m_Stands(stands), m_GoesOn(goesOn) {}
     ~Bot() { m_Thumb.Lift(); }
 
     // One frame of play; false once the result screen shows.
@@ -46,7 +52,12 @@ public:
             m_LastAnswer = m_Popups.Answer(stage, field ? field->health : 1);
             switch (m_LastAnswer) {
                 case PopupAnswer::Result:
-                    return false;
+                    if (!m_GoesOn) return false;
+                    if (const std::optional<Vec2> point = FindTapPoint(kContinue)) {
+                        stage.Tap(*point);
+                        return true;
+                    }
+                    break;
                 case PopupAnswer::Tapped:
                 case PopupAnswer::Waiting:
                     stage.RunFrames();
@@ -54,6 +65,12 @@ public:
                 case PopupAnswer::None:
                     break;
             }
+        }
+        m_WithoutStick = m_Thumb.Holds() || Thumb::Reach(stick) ? 0 : m_WithoutStick + Stage::kFrame;
+        if (run && m_WithoutStick > kUnknownPopupSeconds && m_Popups.AnswerAny(stage) == PopupAnswer::Tapped) {
+            m_WithoutStick = 0;
+            stage.RunFrames();
+            return true;
         }
         const Vec2 direction = field && !m_Stands ? m_Steering.Choose(*field, frameSeconds) : Vec2{0, 0};
         m_Thumb.Steer(field ? stick : nullptr, direction);
@@ -70,8 +87,10 @@ public:
 
 private:
     bool m_Stands;
+    bool m_GoesOn;
     PopupAnswer m_LastAnswer = PopupAnswer::None;
     int m_SincePopupLook = kPopupLookEvery;
+    double m_WithoutStick = 0;  // real seconds that no stick could be reached
     PopupAnswers m_Popups;
     FieldWatcher m_Watcher;
     Steering m_Steering;
@@ -79,8 +98,8 @@ private:
 };
 
 // autoplay SECONDS [stand] [until NAME]: plays until that much real time has passed and no popup is up or on its way,
-// or until the result screen shows, or NAME shows before the bot answers it. A bot that stands answers the popups and
-// never touches the stick.
+// or until the result screen shows; with a NAME, until that shows before the bot answers it, going on past the result
+// screen. A bot that stands answers the popups and never touches the stick.
 void Autoplay(Stage& stage, Arguments& arguments) {
     const double seconds = arguments.Number();
     bool stands = false;
@@ -95,11 +114,13 @@ void Autoplay(Stage& stage, Arguments& arguments) {
             Fail("\"{}\" is neither \"stand\" nor \"until\"", word);
         }
     }
-    Bot bot(stands);
+    Bot bot(stands, !until.empty());
     const double end = Time::RealNow() + seconds;
     // A popup that is up when the time runs out is answered, for a little longer at most.
     const double latest = end + kAnswerGrace;
-    while (until.empty() || !IsPresent(until)) {
+    // A scene counts once it is the current one, not while it loads.
+    const auto shows = [&] { return Scenes::Current() == until || !Ui::FindActive(until).empty(); };
+    while (until.empty() || !shows()) {
         const double now = Time::RealNow();
         if ((now >= end && bot.IsQuiet()) || now >= latest || !bot.Play(stage)) break;
     }

@@ -27,9 +27,14 @@ constexpr std::array kAnswers = {
     Answers{"PopupSettingInGame", {"PopupSettingInGame/BtnResume", "", ""}},
     Answers{"PopupSpeedUp", {"PopupSpeedUp/BtnClose", "", ""}},
     Answers{"PopupBuySpeedUp", {"PopupBuySpeedUp/BtnClose", "", ""}},
+    // The thanks for an advert watched, which the wheel of a boss's chest may show.
+    Answers{"PopupInterRewards", {"PopupInterRewards/BtnReceive", "PopupInterRewards/BtnClose", ""}},
     Answers{"PopupIngameTutorial", {"PopupIngameTutorial/SkipText", "", ""}},
     Answers{"PopupNewPerks", {"PopupNewPerks/BtnContinue", "PopupNewPerks/BtnClose", ""}},
 };
+
+// The buttons that close most popups, in the order a player would try them.
+constexpr std::array kAnyAnswer = {"BtnOk", "BtnReceive", "BtnCollect", "BtnContinue", "BtnClose"};
 
 bool TapSettled(Stage& stage, const std::function<std::optional<Vec2>()>& find) {
     const std::optional<Vec2> point = SettledPoint(stage, find);
@@ -78,7 +83,6 @@ std::optional<PopupAnswer> PopupAnswers::AnswerPerkOffer(Stage& stage, float hea
 }
 
 PopupAnswer PopupAnswers::Answer(Stage& stage, float health) {
-    if (!Ui::FindActive("UIMissionComplete").empty()) return PopupAnswer::Result;
     if (const std::optional<PopupAnswer> answer = AnswerPerkOffer(stage, health)) return *answer;
     for (const Answers& answers : kAnswers) {
         if (Ui::FindActive(answers.popup).empty()) continue;
@@ -87,6 +91,14 @@ PopupAnswer PopupAnswers::Answer(Stage& stage, float health) {
             if (TapSettled(stage, [&] { return FindTapPoint(control); })) return PopupAnswer::Tapped;
         }
         return PopupAnswer::Waiting;
+    }
+    return Ui::FindActive("UIMissionComplete").empty() ? PopupAnswer::None : PopupAnswer::Result;
+}
+
+PopupAnswer PopupAnswers::AnswerAny(Stage& stage) {
+    for (const std::string_view control : kAnyAnswer) {
+        if (!FindTapPoint(control)) continue;
+        if (TapSettled(stage, [&] { return FindTapPoint(control); })) return PopupAnswer::Tapped;
     }
     return PopupAnswer::None;
 }

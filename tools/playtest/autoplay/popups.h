@@ -18,6 +18,9 @@ enum class PopupAnswer {
 class PopupAnswers {
 public:
     PopupAnswer Answer(Stage& stage, float health);
+    // For a popup that none of the answers know, which has kept the stick away for a while: its confirm or close
+    // button, as a player would try.
+    PopupAnswer AnswerAny(Stage& stage);
 
 private:
     std::optional<PopupAnswer> AnswerPerkOffer(Stage& stage, float health);

@@ -18,13 +18,20 @@ void Thumb::Lift() {
     m_Pull = {0, 0};
 }
 
+std::optional<Vec2> Thumb::Reach(UiJoystick* stick) {
+    if (!stick || !stick->IsActive() || !stick->IsInteractable()) return std::nullopt;
+    const std::optional<Vec2> point = Ui::TapPoint(stick->Background().GetNode());
+    if (!point || Ui::TapTarget(*point) != &stick->GetNode()) return std::nullopt;
+    return point;
+}
+
 void Thumb::Steer(UiJoystick* stick, Vec2 direction) {
     if (!stick || !stick->IsActive() || !stick->IsInteractable()) return Lift();
     // The stick lets go by itself when it hides; the finger must come up and go down again.
     if (m_Pressed && !stick->IsHeld()) Lift();
     if (!m_Pressed) {
-        const std::optional<Vec2> point = Ui::TapPoint(stick->Background().GetNode());
-        if (!point || Ui::TapTarget(*point) != &stick->GetNode()) return;
+        const std::optional<Vec2> point = Reach(stick);
+        if (!point) return;
         Input::FeedPointerDown(*point, kPointer);
         m_Pressed = point;
     }

@@ -16,6 +16,9 @@ public:
     // A zero direction holds the stick centred. Without a stick that a finger can reach, the thumb lifts.
     void Steer(UiJoystick* stick, Vec2 direction);
     void Lift();
+    // Where a finger going down would take the stick; none while the stick is hidden or covered.
+    static std::optional<Vec2> Reach(UiJoystick* stick);
+    bool Holds() const { return m_Pressed.has_value(); }
 
 private:
     std::optional<Vec2> m_Pressed;  // where the thumb went down, in screen pixels
