@@ -81,6 +81,7 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
         const Node& node = enemy->GetNode();
         auto& list = dynamic_cast<const MapObjectEnemy*>(enemy.Get()) ? field.obstacles : field.enemies;
         list.push_back(Track(node, RadiusOf(node, 0.4f), frameSeconds));
+        list.back().boss = enemy->IsBoss();
     }
     for (const Ref<E_BulletController>& bullet : run.m_ListEnemyBullet) {
         if (!bullet || !bullet->IsActive()) continue;

@@ -15,6 +15,7 @@ struct FieldBody {
     Vec2 position{0, 0};
     Vec2 velocity{0, 0};
     float radius = 0.3f;
+    bool boss = false;
 };
 
 struct FieldPickup {

@@ -9,6 +9,8 @@ constexpr int kWays = 16;
 constexpr std::array<std::pair<float, float>, 3> kLookAhead = {{{0.2f, 1}, {0.45f, 0.7f}, {0.8f, 0.4f}}};
 // Room kept between the hero's edge and an enemy's, or a bullet's.
 constexpr float kEnemyRoom = 0.9f;
+// A boss hits hard and lunges: it is given a wide berth.
+constexpr float kBossRoom = 1.5f;
 constexpr float kBulletRoom = 0.45f;
 // Enemies nearer than this push the choice away from the crowd, beyond touching range.
 constexpr float kCrowdRange = 5;
@@ -105,7 +107,8 @@ float Steering::Danger(const Field& field, Vec2 direction) const {
         for (const FieldBody& enemy : field.enemies) {
             const float gap =
                 Distance(point, enemy.position + enemy.velocity * ahead) - enemy.radius - field.heroRadius;
-            if (gap < kEnemyRoom) danger += weight * Square(kEnemyRoom - gap) * (gap < 0 ? 4 : 1);
+            const float room = enemy.boss ? kBossRoom : kEnemyRoom;
+            if (gap < room) danger += weight * Square(room - gap) * (gap < 0 ? 4 : 1) * (enemy.boss ? 2.0f : 1.0f);
         }
         for (const FieldBody& bullet : field.bullets) {
             const float gap =
