@@ -47,6 +47,10 @@ void BossController::InitAnim() {
             if (event == "Appear") Appear();
         });
     }
+    // Played through, an effect goes until the next appearance.
+    for (const Ref<Rig>& effect : {m_AnimAppear_Front, m_AnimAppear_Back}) {
+        if (effect) effect->m_OnComplete.Add(this, [effect](const TrackEntry&) { effect->GetNode().SetActive(false); });
+    }
 }
 
 void BossController::UpdateRenderOrder() {

@@ -54,6 +54,7 @@ void BossController::ResetData() {
         m_SkeletonAnim->SetToSetupPose();
     }
     EndFreezing();
+    HideMarks();
     if (m_HitBox) m_HitBox->SetActive(true);
     if (m_ZombieDamBox) {
         m_ZombieDamBox->ResetContact();
@@ -65,6 +66,13 @@ void BossController::ResetData() {
     if (m_RigidBody) m_RigidBody->SetSimulated(true);
     UpdateRenderOrder();
     CancelInvoke("ForceDie");
+}
+
+// A charge that the death's last choice started leaves no warning standing over the body.
+void BossController::HideMarks() {
+    for (const Ref<Rig>& mark : {m_AimPunchDirectAnimation, m_DustBossPunchAnimation}) {
+        if (mark) mark->GetNode().SetActive(false);
+    }
 }
 
 void BossController::DoAppear(float delay) {
@@ -161,6 +169,7 @@ void BossController::DoDie(float /*dam*/, DamType /*damType*/, bool animDie) {
     Tweens::Kill(GetNode());
     StopAllRoutines();
     CancelInvokes();
+    HideMarks();
 
     CAN_GET_DAM = CAN_MOVE = IS_ALIVE = CAN_FOCUS = false;
     if (m_RigidBody) {

@@ -140,6 +140,7 @@ TEST_F(BossFightTest, EveryBossGoesThroughItsCycleHurtsTheHeroAndDiesCleanly) {
         const int before = deaths;
         EXPECT_TRUE(boss.DoHitted(Hit(1e7f, 1000)));
         EXPECT_EQ(deaths, before + 1);
+        EXPECT_FALSE(boss.m_AimPunchDirectAnimation->IsActive()) << "no warning stands over the body";
         EXPECT_TRUE(RunUntil([&] { return !boss.IsActive(); }, 5)) << "its death plays and it goes back to its pool";
         for (const Ref<EnemyController>& minion : summons) EXPECT_TRUE(!minion || !minion->IS_ALIVE);
         RunSeconds(1);
