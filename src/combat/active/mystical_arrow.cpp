@@ -7,6 +7,11 @@ void MysticalArrow::Launch(Vec2 direction, float speed, float lifeTime) {
     m_LifeTime = lifeTime;
 }
 
+void MysticalArrow::LateUpdate() {
+    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (Time::Now() >= m_StartTime + m_LifeTime) End();
+}
+
 void MysticalArrow::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;
     EnemyController* enemy = TouchedEnemy(other);

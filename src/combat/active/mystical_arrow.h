@@ -9,6 +9,8 @@ class MysticalArrow : public SkillProjectile {
 public:
     // Flies for `lifeTime` seconds.
     void Launch(Vec2 direction, float speed, float lifeTime);
+    // Unlike other shots, one of no lifetime ends at once.
+    void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
     bool m_IsFreeze = true;

@@ -106,6 +106,18 @@ TEST_F(CardSkillRulesTest, ArrowsLeaveInAnEvenRingWhoseFirstArmPointsAtTheNeares
         return angles;
     }());
     EXPECT_FLOAT_EQ(arrows[0]->m_LifeTime, 2);
+    RunSeconds(2.1f);
+    EXPECT_EQ(Out(MysticalArrowSkill::kArrowPath), 0);
+
+    // A range of 0 ends the arrows at once, a negative one stands for 50 units.
+    MysticalArrowSkill& skill = Weapon<MysticalArrowSkill>(PerkType::MysticalArrow);
+    skill.m_CurrentSkillStat.range = 0;
+    skill.UseSkill();
+    RunFrames(1);
+    EXPECT_EQ(Out(MysticalArrowSkill::kArrowPath), 0);
+    skill.m_CurrentSkillStat.range = -1;
+    skill.UseSkill();
+    EXPECT_FLOAT_EQ(FindAllOfType<MysticalArrow>().front()->m_LifeTime, 10);
 }
 
 TEST_F(CardSkillRulesTest, AShadowEdgeBladeTurnsUpOnItsFirstStrikeAndTwoCopiesLeaveAt210And330UnableToStrike) {
