@@ -50,6 +50,7 @@ Ref<InflamedBoomerang> BuildFlamingBoomerang(Node& whirl, std::string_view name)
                                                                      .color = kFlame,
                                                                      .endColor = Color::Hex(0xff8a3d)},
                                                     154);
+    SkillLooks::Ribbon(node, kFlame, 0.35f, 0.3f);
     return boomerang;
 }
 

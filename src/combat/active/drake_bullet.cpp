@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/active/skill_looks.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/text/game_setting.h"
 #include "run/core/in_game_manager.h"
@@ -24,6 +26,7 @@ constexpr float kImpactLinger = 0.5f;
 void DrakeBullet::OnCreate() {
     ActiveProjectile::OnCreate();
     if (!m_Rigidbody) m_Rigidbody = GetNode().Get<Body>();
+    m_TrailChildRenderers = SkillLooks::Ribbons(GetNode());
 }
 
 void DrakeBullet::UpdateRenderOrder() {
@@ -42,6 +45,7 @@ void DrakeBullet::StartMove(Vec2 direction, Vec2 target, float speed) {
     m_TargetPos = target;
     m_TurnPerStep = m_Angle * m_DeltaTimeHoming;
     GetNode().SetRotation(AngleOf(m_MoveDirection));
+    SkillLooks::RestartRibbons(m_TrailChildRenderers);
     if (m_DrakeBulletParticle) {
         m_DrakeBulletParticle->Clear();
         m_DrakeBulletParticle->Play();
@@ -97,6 +101,7 @@ void DrakeBullet::SpawnImpactFX() {
 }
 
 void DrakeBullet::End() {
+    SkillLooks::EndRibbons(m_TrailChildRenderers);
     if (m_DrakeBulletParticle) m_DrakeBulletParticle->Stop();
     IS_ACTIVE = false;
     if (m_Rigidbody) m_Rigidbody->Stop();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "combat/skills/active_projectile.h"
 #include "engine/scene/prefab.h"
 
 class ParticleSystem;
 class SpriteRenderer;
+class TrailRenderer;
 
 // A drake's bolt. It leaves its drake in any direction and curves, at a limited turn taken in small steps, towards a
 // point near the drake; it hurts the first enemy it touches and ends, or bursts harmlessly once it reaches its point
@@ -33,4 +36,5 @@ public:
     float m_Speed = 0;
     Vec2 m_TargetPos{0, 0};
     float m_TurnPerStep = 6;
+    std::vector<Ref<TrailRenderer>> m_TrailChildRenderers;
 };

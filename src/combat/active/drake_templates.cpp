@@ -41,6 +41,7 @@ void BuildBolt(DrakeBullet& bolt, std::string_view picture, Color glow, DamEffec
     SkillLooks::Glow(node, glow, {0.8f, 0.6f});
     bolt.m_DrakeBulletSprite = SkillLooks::Picture(node, picture, {0.55f, 0.34f});
     bolt.m_DrakeBulletParticle = SkillLooks::Trail(node, glow, 0.25f);
+    SkillLooks::Ribbon(node, glow, 0.16f, 0.25f);
 }
 
 void BuildImpact(Node& node, Color color) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/active/skill_looks.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/active_projectile.h"
 #include "combat/skills/hero_hit.h"
@@ -11,6 +12,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
@@ -20,6 +22,7 @@
 
 void InflamedBoomerang::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
+    m_TrailChildRenderers = SkillLooks::Ribbons(GetNode());
 }
 
 void InflamedBoomerang::ResetData() {
@@ -40,11 +43,13 @@ void InflamedBoomerang::StartMove(float speed) {
         m_BoomerangParticle->Clear();
         m_BoomerangParticle->Play();
     }
+    SkillLooks::RestartRibbons(m_TrailChildRenderers);
     m_Speed = speed;
     IS_ACTIVE = true;
 }
 
 void InflamedBoomerang::EndTrails() {
+    SkillLooks::EndRibbons(m_TrailChildRenderers);
     if (m_BoomerangParticle) m_BoomerangParticle->Stop();
 }
 

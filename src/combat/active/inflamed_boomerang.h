@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "combat/skills/hero_active_skill.h"
 #include "data/catalogue/enemies/dam_effect_model.h"
 #include "engine/scene/prefab.h"
@@ -7,6 +9,7 @@
 class HeroController;
 class ParticleSystem;
 class SpriteRenderer;
+class TrailRenderer;
 
 // One of the two flaming boomerangs of a whirl: it slides out along the whirl's turning arm, and hurts each enemy it
 // touches once a whirl.
@@ -31,6 +34,7 @@ public:
     Ref<SpriteRenderer> m_BoomerangSprite;
     Ref<ParticleSystem> m_BoomerangParticle;
     DamEffectModel m_DmgEffect;  // set on the template
+    std::vector<Ref<TrailRenderer>> m_TrailChildRenderers;
     Ref<Node> m_CacheTransform;
     float m_SpinSpeed = -1080;  // degrees a second of the picture
 };

@@ -1,10 +1,23 @@
 #include "combat/active/mystical_arrow.h"
 
+#include "combat/active/skill_looks.h"
+#include "engine/render/trail_renderer.h"
 #include "run/core/in_game_manager.h"
+
+void MysticalArrow::OnCreate() {
+    SkillProjectile::OnCreate();
+    m_TrailChildRenderers = SkillLooks::Ribbons(GetNode());
+}
 
 void MysticalArrow::Launch(Vec2 direction, float speed, float lifeTime) {
     StartMove(direction, speed);
     m_LifeTime = lifeTime;
+    SkillLooks::RestartRibbons(m_TrailChildRenderers);
+}
+
+void MysticalArrow::End() {
+    SkillLooks::EndRibbons(m_TrailChildRenderers);
+    SkillProjectile::End();
 }
 
 void MysticalArrow::LateUpdate() {

@@ -19,7 +19,9 @@ void BuildArrow(MysticalArrow& arrow, std::string_view picture, Vec2 size, Color
     SkillLooks::Glow(look, glow, {size.x * 1.3f, size.y * 2.2f});
     SkillLooks::Picture(look, picture, size);
     arrow.m_Look = look;
-    SkillLooks::Trail(node.AddChild("Tail", {-size.x * 0.45f, 0}), glow, size.y);
+    Node& tail = node.AddChild("Tail", {-size.x * 0.45f, 0});
+    SkillLooks::Trail(tail, glow, size.y);
+    SkillLooks::Ribbon(tail, glow, size.y * 0.5f, 0.15f);
 }
 
 }  // namespace

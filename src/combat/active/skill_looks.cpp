@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/node.h"
 
 namespace SkillLooks {
@@ -47,6 +48,34 @@ ParticleSystem& Burst(Node& node, Color color, float speed, int order) {
                                                                        .faceMotion = true,
                                                                        .color = color},
                                                       order);
+}
+
+TrailRenderer& Ribbon(Node& node, Color color, float width, float lifetime, int order) {
+    return node.AddChild("Ribbon").Add<TrailRenderer>(
+        RibbonStyle{
+            .startWidth = width, .endWidth = 0, .startColor = color.WithAlpha(0.8f), .endColor = color.WithAlpha(0)},
+        lifetime, order);
+}
+
+std::vector<Ref<TrailRenderer>> Ribbons(const Node& node) {
+    return node.GetAllInChildren<TrailRenderer>(Inactive::Include);
+}
+
+void RestartRibbons(const std::vector<Ref<TrailRenderer>>& ribbons) {
+    for (const Ref<TrailRenderer>& ribbon : ribbons) {
+        if (!ribbon) continue;
+        ribbon->Clear();
+        ribbon->SetEnabled(true);
+        ribbon->SetEmitting(true);
+    }
+}
+
+void EndRibbons(const std::vector<Ref<TrailRenderer>>& ribbons) {
+    for (const Ref<TrailRenderer>& ribbon : ribbons) {
+        if (!ribbon) continue;
+        ribbon->SetEmitting(false);
+        ribbon->SetEnabled(false);
+    }
 }
 
 }  // namespace SkillLooks
