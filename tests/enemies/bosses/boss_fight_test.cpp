@@ -264,6 +264,37 @@ TEST_F(BossFightTest, TheOrcFiresSidePairsAlongItsRush) {
     EXPECT_GE(FindAllOfType<E_BulletController>().size(), 2u);
 }
 
+// A shot that waits for its volley outlasts its animation, and ends as the last batch leaves.
+TEST_F(BossFightTest, AShotThatWaitsForItsVolleyEndsWithTheVolley) {
+    auto& golem = static_cast<Act1_Golem1&>(SpawnBoss("act1_golem1"));
+    ShootingBehavior& shot = *golem.m_ShootingBehavior;
+    shot.waitAfterDoneShooting = true;
+    golem.m_CurGun->m_BatchCount = 12;
+    golem.m_CurGun->m_BatchDelay = 0.25f;
+    golem.SwitchBehavior(shot, false, 0);
+    RunSeconds(golem.m_SkeletonAnim->DurationOf("skill2") + 0.2f);
+    EXPECT_TRUE(shot.IS_ACTIVE) << "its animation is over, its volley is not";
+    EXPECT_TRUE(golem.m_Attacking);
+    ASSERT_TRUE(RunUntil([&] { return !shot.IS_ACTIVE; }, 4));
+    EXPECT_FALSE(golem.m_Attacking);
+}
+
+// A limit counts game time: a pause holds it.
+TEST_F(BossFightTest, APauseHoldsABehavioursLimit) {
+    BossController& golem = SpawnBoss("act1_golem1");
+    IdleBehavior pause(golem);
+    pause.StartSkill(true, 3);
+    RunSeconds(1);
+    Time::SetScale(0);
+    RunSeconds(10);
+    Time::SetScale(1);
+    EXPECT_TRUE(pause.IS_ACTIVE);
+    RunSeconds(1.8f);
+    EXPECT_TRUE(pause.IS_ACTIVE);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(pause.IS_ACTIVE);
+}
+
 // A charge that runs into a wall ends there and recovers, long before its ten units are run.
 TEST_F(BossFightTest, AChargeIntoAWallStopsAtOnce) {
     Node& wall = Node::Create("Wall");
