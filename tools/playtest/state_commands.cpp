@@ -16,6 +16,7 @@
 #include "engine/reflect/json.h"
 #include "engine/reflect/ordered_map.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "engine/ui/inspect.h"
 #include "playtest/command.h"
 #include "run/core/in_game_manager.h"
@@ -70,7 +71,7 @@ void ReadRun(GameState& state) {
     uint64_t hash = 14695981039346656037ull;
     state["run_time"] = std::round(run->GetTimer() * 100) / 100;
     state["run_level"] = data.m_Level;
-    state["speed"] = InGameManager::getInstance().GAME_SPEED;
+    state["speed"] = Time::Scale();
     state["kills"] = data.m_KilledEnemiesTotal;
     if (const Ref<HeroController> hero = run->m_Hero; hero && hero->m_HeroDataCurrent) {
         state["hp"] = std::round(hero->m_HeroDataCurrent->m_HP * 100) / 100;

@@ -16,6 +16,12 @@ void WaitFor(Stage& stage, Arguments& arguments) {
     if (!stage.RunUntil([&] { return IsPresent(name); }, limit)) Fail("no {} after {} s", name, limit);
 }
 
+void WaitGone(Stage& stage, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const double limit = arguments.NumberOr(kDefaultPatience);
+    if (!stage.RunUntil([&] { return !IsPresent(name); }, limit)) Fail("{} is still there after {} s", name, limit);
+}
+
 void MoveClock(Stage& stage, Arguments& arguments) {
     stage.MoveClock(TimeSpan::FromSeconds(arguments.Number()));
 }
@@ -30,7 +36,8 @@ void OpenScene(Stage& stage, Arguments& arguments) {
 }
 
 const CommandRegistrar kCommands[] = {
-    {"wait", Wait}, {"wait-for", WaitFor}, {"clock", MoveClock}, {"restart", Restart}, {"scene", OpenScene},
+    {"wait", Wait},       {"wait-for", WaitFor}, {"wait-gone", WaitGone},
+    {"clock", MoveClock}, {"restart", Restart},  {"scene", OpenScene},
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr std::array kAnswers = {
 };
 
 // The buttons that close most popups, in the order a player would try them.
-constexpr std::array kAnyAnswer = {"BtnOk", "BtnReceive", "BtnCollect", "BtnContinue", "BtnClose"};
+constexpr std::array kAnyAnswer = {"BtnOk", "BtnReceive", "BtnCollect", "BtnContinue", "BtnClose", "TapArea"};
 
 bool TapSettled(Stage& stage, const std::function<std::optional<Vec2>()>& find) {
     const std::optional<Vec2> point = SettledPoint(stage, find);
