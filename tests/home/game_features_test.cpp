@@ -8,6 +8,7 @@
 #include "home/features/game_features_utils.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "support/data_test.h"
+#include "support/screenshot.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -74,7 +75,10 @@ TEST_F(GameFeaturesTest, TheUnlockCelebrationStoresTheFeatureOnTheTapThatEndsIt)
     Player(3, 3, 3);
     PopupUnlockNewFeature::getInstance().Show(DailyReward);
     EXPECT_TRUE(PopupUnlockNewFeature::IS_WAITING_UNLOCK);
+    Tap("TapArea");
+    EXPECT_TRUE(IsShown("PopupUnlockNewFeature")) << "a tap during the burst does nothing";
     RunSeconds(1.5f);
+    Screenshot("unlock_feature");
     EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(DailyReward));
     Tap("TapArea");
     RunSeconds(0.5f);

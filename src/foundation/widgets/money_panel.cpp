@@ -10,6 +10,8 @@
 #include "foundation/kit/kit.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/simple_log.h"
+#include "home/scene/scene_home.h"
+#include "home/topup/top_up_popups.h"
 
 using namespace kit;
 
@@ -142,10 +144,11 @@ void MoneyPanel::ClickShopToken() {
     // TODO(shop): PopupShopToken::getInstance().Show(kShopTokenIcon, "shop_token").
 }
 
+// The strip's buttons lead where the header's do.
 void MoneyPanel::goToShop() {
-    // TODO(home): SceneHome::getInstance().OnClickShop().
+    if (SceneHome* home = SceneHome::instance()) home->OnClickShop();
 }
 
 void MoneyPanel::goToAddStamina() {
-    // TODO(home): PopupStamina::Show, as the header's top-up button does.
+    PopupStamina::Show("money_panel", {});
 }

@@ -2,13 +2,18 @@
 
 #include <array>
 
+#include "app/time/my_time_manager.h"
 #include "data/catalogue/worlds/worlds.h"
+#include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "engine/time/wall_clock.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/popups/popup_home_notice.h"
 #include "home/scene/scene_home.h"
+#include "home/tutorial/tutorial_mgr.h"
+#include "progression/achievements/achievement_utils.h"
 #include "run/core/in_game_manager.h"
 
 namespace {
@@ -73,6 +78,32 @@ void HomeTrigger::CheckShowUnlockNewWorld() {
         CheckGameFeaturesStatus();
     }
     GamePlayerPrefs::SetInt(kPrefUnlockNewWorld, 0);
+}
+
+bool HomeTrigger::TriggerTutSkin(const std::string&) {
+    if (!TutorialMgr::IsTutorialOpened("Equipment") || !GameConfigManager::getInstance().IsUnlockHeroList() ||
+        UserData::GetDataInt("got_reward_skin") <= 0)
+        return false;
+    // TODO(home): "show_skin_button", the skin unlock's log and TutorialTrigger::Trigger("trigger_skin"), once the
+    // tutorial triggers exist.
+    return false;
+}
+
+bool HomeTrigger::DailyLoginCheck() {
+    const Shared<DBGameData> game = DBHelper::GetGameData();
+    if (!game) return false;
+    const DateTime now = MyTimeManager::Now();
+    if (game->daily_reset_time.Date() < now.Date()) {
+        AchievementUtils::ResetAchievementComplete("Login");
+        UserData::SetDataString("Login", "1");
+        game->daily_reset_time = now;
+        DBHelper::SaveGameData(game);
+    }
+    return false;
+}
+
+DateTime HomeTrigger::GetNextDay() const {
+    return WallClock::Now().AddDays(1).Date();
 }
 
 void HomeTrigger::CheckGameFeaturesStatus() {

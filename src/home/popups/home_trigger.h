@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/time/date_time.h"
 
 // The popups that the home opens by itself, one at most on each pass: the new world after a first clear, then the
 // feature buttons' own popups, then the shop's offers one at a time while nothing else is open. Each step remembers for
@@ -20,6 +21,11 @@ public:
     void Reset() { checkPopup.clear(); }
     void CheckShowUnlockNewWorld();
     void CheckGameFeaturesStatus();
+    // Nothing in the game calls these three yet.
+    bool TriggerTutSkin(const std::string& from_scene);
+    // Starts the login achievement over on a new day; always false.
+    bool DailyLoginCheck();
+    DateTime GetNextDay() const;
     // Whether the offers may open: a home is live with nothing open over it, and nothing else holds them back.
     static bool OffersMayOpen();
 

@@ -25,13 +25,12 @@ namespace {
 
 void BuildPopupWelcome(PopupWelcome& popup) {
     Hud(popup, {.order = 650},
-        Column({.gap = 6}, Ribbon("Welcome, hero!").Localized("welcome_title", LanguageCategory::Home),
-               Paragraph("The streets need you. Press Start to fight your way home.")
-                   .Localized("welcome_msg", LanguageCategory::Home)
-                   .Outlined()
-                   .Width(480))
+        Panel(Ribbon("Welcome, hero!").Localized("welcome_title", LanguageCategory::Home),
+              Paragraph("The streets need you. Press Start to fight your way home.")
+                  .Localized("welcome_msg", LanguageCategory::Home))
+            .Width(520)
             .PopIn()
-            .At(Anchor::Center, {0, 140}));
+            .At(Anchor::Bottom, {0, 150}));
 }
 GV_TEMPLATE(PopupWelcome::kTemplate, BuildPopupWelcome);
 

@@ -32,7 +32,9 @@
 #include "home/popups/popup_welcome.h"
 #include "home/world_map/scene_world.h"
 #include "progression/battle_pass/battle_pass_utils.h"
+#include "rewards/free/popup_weekly_gift.h"
 #include "run/core/in_game_manager.h"
+#include "run/modes/story/scene_story_mode.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
@@ -271,6 +273,47 @@ void SceneHome::OnShopClose() {
 
 void SceneHome::OnClosePopupNewWorld() {
     homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+void SceneHome::OnChestClose() {
+    FROM_SCENE = "chest";
+    // TODO(home): TutorialTrigger::TriggerSceneToHome(FROM_SCENE, player level), once the tutorial triggers exist.
+    FROM_SCENE.clear();
+}
+
+void SceneHome::OnRubyAdsUpdate() {
+    if (btnGiftCode) btnGiftCode->SetActive(false);
+    if (btnAdsRuby) btnAdsRuby->SetActive(false);
+}
+
+void SceneHome::ShowPopupGiftCode() {
+    // TODO(home): the gift-code popup.
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::ShowPopupRubyAds() {
+    // TODO(home): PopupHomeAdsRuby, the rubies for a watched ad.
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::ClickFirstPurchaseReward() {
+    // TODO(shop): the first-purchase gift popup.
+    Toast::ShowComingSoon();
+}
+
+void SceneHome::ClickTest() {
+    SimpleLog::Log(fmt::format("Test: {}", MyTimeManager::Now().ToString()));
+}
+
+void SceneHome::ClickTestTutorial() {
+    PopupWeeklyGift::getInstance().ShowDetail();
+}
+
+void SceneHome::StartEndless() {
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_GameMode = GameMode::Endless;
+    run.m_CurWorld = 1000;
+    SceneStoryMode::Open(false);
 }
 
 void SceneHome::OnGetNewItems() {

@@ -110,12 +110,27 @@ public:
     void OnClickUpgrade();
     void OnClickEvent();
     void ShowMsgRequireInternet();
+    void ShowPopupGiftCode();
+    void ShowPopupRubyAds();
+    void ClickFirstPurchaseReward();
+
+    // For trying things out by hand.
+    void ClickTest();
+    void ClickTestTutorial();
+    void StartEndless();
 
     // Message-bus handlers.
     void OnCloseOffer();
     void OnShopClose();
     void OnClosePopupNewWorld();
     void OnGetNewItems();
+    void OnCloseStartChest() { OnCloseOffer(); }
+    void OnChestClose();
+    void OnRubyAdsUpdate();
+    void OnCloseComebackGift() {}
+    void OnMailClose() {}
+    void OnCloseWeeklyGift() {}
+    void OnBPUpdateNoti() {}
 
     Ref<UIBattle> panelBattle;
     Ref<UITrials> panelTrials;
@@ -124,7 +139,7 @@ public:
     Ref<ButtonBottomHome> m_BtnShop, m_BtnLoadout, m_BtnBattle, m_BtnChallengeMode, m_BtnTalent;
     Ref<Node> btnDisableTab;
     Ref<Node> btnMail, iconNewLb;
-    Ref<Node> btnInventory, btnChapterChest;
+    Ref<Node> btnInventory, btnChapterChest, btnGiftCode, btnAdsRuby;
     Ref<ItemWorld> itemWorld;
     Ref<UiLabel> txtStamina;
     Ref<Node> m_MainStoryPanel, m_DailyChallengePanel, m_ToDailyChallengeBtn, m_ToMainStoryBtn;

@@ -1,11 +1,13 @@
 // The home screen: under the header, the current world on a big card with the start button beneath, the feature
 // buttons down both sides, and the bar of the five tabs along the bottom, where the thumb rests.
 
+#include "app/images/remote_image.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
+#include "home/battle/home_bg.h"
 #include "home/battle/home_panels.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/home_features.h"
@@ -148,6 +150,10 @@ void BuildSceneHome(SceneHome& scene) {
              .Hidden(),
          BottomBar(scene),
          View("BtnDisableTab").Size(640, kBarHeight).Blocking().Hidden().Into(scene.btnDisableTab).At(Anchor::Bottom));
+    if (const Ref<Node> backdrop = scene.GetNode().FindDescendant("Backdrop")) {
+        backdrop->Add<RemoteImage>();
+        backdrop->Add<HomeBg>();
+    }
     scene.GetNode().Add<MyCanvasScaler>();
 }
 GV_SCENE(SceneConfig::SCENE_HOME, BuildSceneHome);

@@ -1,0 +1,47 @@
+// Taking the home scene to a feature: the go-to buttons of quests, mail, events and the how-to-get rows end here.
+
+#include "home/features/game_features_utils.h"
+#include "home/features/home_features.h"
+#include "home/scene/scene_home.h"
+#include "home/topup/top_up_popups.h"
+
+namespace GameFeaturesUtils {
+
+void GoToFeature(GameFeature feature) {
+    using enum GameFeature;
+    if (feature == Stamina) return PopupStamina::Show("", {});
+    SceneHome* home = SceneHome::instance();
+    if (!home) return;
+    switch (feature) {
+        case StoryMode:
+            home->OnClickBattle();
+            return home->OnClickToMainStory();
+        case ChallengeMode:
+            return home->OnClickTrials();
+        case Shop:
+        case ShopChest:
+            return home->OnClickShop();
+        case ShopOffer:
+            return home->OnClickShop(ShopCategory::Offers);
+        case ShopSupply:
+            return home->OnClickShop(ShopCategory::SpecialChest);
+        case ShopHeroShard:
+            return home->OnClickShop(ShopCategory::HeroShard);
+        case Loadout:
+        case UpgradeHero:
+        case FuseEquipment:
+            return home->OnClickEquipment();
+        case Talent:
+            return home->OnClickEvolve();
+        case ChapterChest:
+            return home->OnClickChapterChest();
+        case Mail:
+            return home->ClickMail();
+        default:
+            break;
+    }
+    // The features with a button on the home go where their button does.
+    if (const HomeFeature* row = HomeFeatures::Find(feature); row && row->press) row->press(*home);
+}
+
+}  // namespace GameFeaturesUtils

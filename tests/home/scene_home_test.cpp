@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "data/config/game_player_prefs.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/scenes/scene_config.h"
+#include "home/battle/ui_bottom_home.h"
+#include "home/scene/scene_home.h"
+#include "support/data_test.h"
+#include "support/ui_test.h"
+
+namespace {
+
+// A new player at home, with the welcome already seen.
+class SceneHomeTest : public WithUi<ShippedDataTest> {
+protected:
+    SceneHomeTest() {
+        CreatePlayer();
+        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+        EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+        RunSeconds(0.5f);
+    }
+
+    static SceneHome& Home() { return *SceneHome::instance(); }
+    Node& m_Popup = Node::Create("SomePopup");
+    Node& m_Other = Node::Create("OtherPopup");
+};
+
+TEST_F(SceneHomeTest, ThePopupCountNeverGoesBelowNoneAndAClosingPopupLooksAgainOnlyOnceNoneIsOpen) {
+    EXPECT_EQ(Home().OnHidePopup(m_Popup, false), 0);
+    EXPECT_EQ(Home().OnShowPopup(m_Popup), 1);
+    EXPECT_EQ(Home().OnShowPopup(m_Other), 2);
+    // A world cleared for the first time waits for the next look, which takes the request.
+    GamePlayerPrefs::SetInt("pref_unlock_new_world", 1);
+    EXPECT_EQ(Home().OnHidePopup(m_Other, true), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_unlock_new_world", 0), 1) << "one popup is still open";
+    EXPECT_EQ(Home().OnHidePopup(m_Popup, false), 0);
+    RunSeconds(0.3f);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_unlock_new_world", 0), 1) << "that one did not ask to look again";
+    Home().OnShowPopup(m_Popup);
+    Home().OnHidePopup(m_Popup, true);
+    RunSeconds(0.3f);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_unlock_new_world", 0), 0);
+}
+
+TEST_F(SceneHomeTest, TheBackKeyOffersToQuitOnlyWithNoPopupOpen) {
+    Home().OnShowPopup(m_Popup);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(IsShown("PopupMessage"));
+    Home().OnHidePopup(m_Popup, false);
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("PopupMessage"));
+}
+
+TEST_F(SceneHomeTest, TheBarSelectsOnlyTabsThatExistAndLockedOnesKeepTheirLook) {
+    UIBottomHome& bar = *Home().panelBottom;
+    ButtonBottomHome& shop = *Home().m_BtnShop;
+    ButtonBottomHome& battle = *Home().m_BtnBattle;
+    EXPECT_FALSE(shop.IS_UNLOCK);
+    RunSeconds(0.5f);
+    const Vec2 battleScale = battle.icon->GetNode().LocalScale();
+    bar.SetLayout(5);
+    bar.SetLayout(-1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(battle.icon->GetNode().LocalScale(), battleScale);
+    bar.SetLayout(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(battle.icon->GetNode().LocalScale(), Vec2(1, 1)) << "the battle tab is no longer selected";
+    EXPECT_EQ(shop.icon->GetNode().LocalScale(), Vec2(1, 1)) << "a locked tab does not change its look";
+    Tap("BtnShop");
+    EXPECT_EQ(Home().CurrentTab(), SceneHome::HomeSubScreen::Battle);
+    EXPECT_TRUE(IsShown("Toast"));
+}
+
+}  // namespace
