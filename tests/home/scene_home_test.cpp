@@ -19,36 +19,38 @@ protected:
         SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
         EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
         RunSeconds(0.5f);
+        m_Popup = Node::Create("SomePopup");
+        m_Other = Node::Create("OtherPopup");
     }
 
     static SceneHome& Home() { return *SceneHome::instance(); }
-    Node& m_Popup = Node::Create("SomePopup");
-    Node& m_Other = Node::Create("OtherPopup");
+    // Made in the home's scene, which goes with them.
+    Ref<Node> m_Popup, m_Other;
 };
 
 TEST_F(SceneHomeTest, ThePopupCountNeverGoesBelowNoneAndAClosingPopupLooksAgainOnlyOnceNoneIsOpen) {
-    EXPECT_EQ(Home().OnHidePopup(m_Popup, false), 0);
-    EXPECT_EQ(Home().OnShowPopup(m_Popup), 1);
-    EXPECT_EQ(Home().OnShowPopup(m_Other), 2);
+    EXPECT_EQ(Home().OnHidePopup(*m_Popup, false), 0);
+    EXPECT_EQ(Home().OnShowPopup(*m_Popup), 1);
+    EXPECT_EQ(Home().OnShowPopup(*m_Other), 2);
     // A world cleared for the first time waits for the next look, which takes the request.
     GamePlayerPrefs::SetInt("pref_unlock_new_world", 1);
-    EXPECT_EQ(Home().OnHidePopup(m_Other, true), 1);
+    EXPECT_EQ(Home().OnHidePopup(*m_Other, true), 1);
     RunSeconds(0.3f);
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_unlock_new_world", 0), 1) << "one popup is still open";
-    EXPECT_EQ(Home().OnHidePopup(m_Popup, false), 0);
+    EXPECT_EQ(Home().OnHidePopup(*m_Popup, false), 0);
     RunSeconds(0.3f);
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_unlock_new_world", 0), 1) << "that one did not ask to look again";
-    Home().OnShowPopup(m_Popup);
-    Home().OnHidePopup(m_Popup, true);
+    Home().OnShowPopup(*m_Popup);
+    Home().OnHidePopup(*m_Popup, true);
     RunSeconds(0.3f);
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_unlock_new_world", 0), 0);
 }
 
 TEST_F(SceneHomeTest, TheBackKeyOffersToQuitOnlyWithNoPopupOpen) {
-    Home().OnShowPopup(m_Popup);
+    Home().OnShowPopup(*m_Popup);
     PressKey(Key::Escape);
     EXPECT_FALSE(IsShown("PopupMessage"));
-    Home().OnHidePopup(m_Popup, false);
+    Home().OnHidePopup(*m_Popup, false);
     PressKey(Key::Escape);
     RunSeconds(0.5f);
     EXPECT_TRUE(IsShown("PopupMessage"));
