@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "data/config/game_player_prefs.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/scene/scene_home.h"
 #include "support/data_test.h"
+#include "support/screenshot.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -74,6 +77,34 @@ TEST_F(SceneHomeTest, TheBarSelectsOnlyTabsThatExistAndLockedOnesKeepTheirLook) 
     Tap("BtnShop");
     EXPECT_EQ(Home().CurrentTab(), SceneHome::HomeSubScreen::Battle);
     EXPECT_TRUE(IsShown("Toast"));
+}
+
+}  // namespace
+
+namespace {
+
+class SceneHomeFeaturesTest : public WithUi<ShippedDataTest> {};
+
+TEST_F(SceneHomeFeaturesTest, AnUnlockedFeatureShowsItsButtonAndItsPopupOpensByItselfOncePerAppRun) {
+    const Shared<DBGameData> game = CreatePlayer();
+    game->data->SetUnlockedFeature(GameFeature::DailyReward);
+    GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+    SceneHome::show_daily_reward = true;
+    SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+    ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("PopupDailyReward"));
+    EXPECT_EQ(SceneHome::instance()->PopupShowCount(), 1);
+    Tap("PopupDailyReward/BtnClose");
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("PopupDailyReward"));
+    EXPECT_EQ(SceneHome::instance()->PopupShowCount(), 0);
+    Screenshot("home_features");
+    EXPECT_TRUE(IsShown("btnDailyReward"));
+    EXPECT_FALSE(IsShown("btnAdRewads"));
+    Tap("btnDailyReward");
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("PopupDailyReward")) << "the button opens it again";
 }
 
 }  // namespace

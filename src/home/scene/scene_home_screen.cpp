@@ -115,8 +115,8 @@ View BattlePanel(SceneHome& scene) {
                               .Into(scene.m_MainStoryPanel),
                           View("DailyChallengePanel").Hidden().Into(scene.m_DailyChallengePanel))
                        .At(Anchor::Center, {0, 10}),
-                   FeatureColumn(scene, HomeFeature::Side::Left).At(Anchor::TopLeft, {14, -8}),
-                   FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::TopRight, {-14, -8}),
+                   FeatureColumn(scene, HomeFeature::Side::Left).At(Anchor::BottomLeft, {10, 20}),
+                   FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::BottomRight, {-10, 20}),
                    SmallButton("BtnToDailyChallenge", "Daily", Tone::Info)
                        .Hidden()
                        .OnTap(scene, &SceneHome::OnClickDailyChallenge)
