@@ -71,6 +71,25 @@ TEST_F(CardSkillRulesTest, AxesStandEvenlyRoundTheirHolderTurnClockwiseAndALevel
     EXPECT_NEAR(axe.currentCooldown, axe.m_CurrentSkillStat.cooldown, 0.1f);
 }
 
+TEST_F(CardSkillRulesTest, APausedAxeLetsItsRingShrinkAwayAndPutsOutAFreshOneWhenItComesBack) {
+    Skills().ApplyActivePerkSkill(Shipped(PerkType::Axe));
+    AxeSkill& axe = Weapon<AxeSkill>(PerkType::Axe);
+    const int count = axe.m_CurrentSkillStat.projectileCount;
+    RunSeconds(axe.m_CurrentSkillStat.duration + 0.1f);
+    EXPECT_FALSE(axe.m_IsUsingSkill) << "reloading";
+    RunSeconds(1.1f);
+    EXPECT_EQ(Out(AxeSkill::kAxePath), 0);
+    Skills().ReActivateSkill();
+    EXPECT_EQ(Out(AxeSkill::kAxePath), count) << "a fresh ring, whatever the reload had left";
+    Skills().DeactiveSkill();
+    EXPECT_EQ(Out(AxeSkill::kAxePath), count) << "shrinking";
+    RunSeconds(1.1f);
+    EXPECT_EQ(Out(AxeSkill::kAxePath), 0);
+    Skills().ReActivateSkill();
+    EXPECT_TRUE(axe.m_IsUsingSkill);
+    EXPECT_EQ(Out(AxeSkill::kAxePath), count);
+}
+
 TEST_F(CardSkillRulesTest, TheRedChoppersRingTakesTheRangePerkAtOnceAndThePlainAxesWaitForTheirNext) {
     Skills().ApplyActivePerkSkill(Shipped(PerkType::Axe));
     AxeSkill& axe = Weapon<AxeSkill>(PerkType::Axe);
