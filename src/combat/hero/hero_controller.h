@@ -6,6 +6,7 @@
 #include "combat/damage/dam_model.h"
 #include "combat/hero/alignment_status.h"
 #include "combat/hero/character_base.h"
+#include "data/enums/item_type.h"
 #include "data/enums/weapon_type.h"
 #include "data/save/tutorial_item.h"
 #include "engine/async/routine.h"
@@ -44,11 +45,6 @@ struct WeaponModel;
 // The run enters None (a passing reset), Idle, Run, Die, Win and Dance; the rest are declared and never entered.
 GV_ENUM(HeroState, None, Idle, Run, Roll, RunShoot, IdleShoot, Hitted, Die, Win, WallHug, Dance);
 GV_ENUM(ZombieSortType, HP, Distance);
-
-// The map items that the hero walks over.
-namespace ItemInGame {
-GV_ENUM(ItemType, ItemHP, ItemSpeed);
-}
 
 // The hero in a run, steered by the player, or with IS_INGAME false the hero shown in menus. It owns two copies of its
 // stat record: m_HeroData, the run's base (maximum HP, base damage, every perk value), and m_HeroDataCurrent, the live

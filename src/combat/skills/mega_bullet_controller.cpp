@@ -3,12 +3,14 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/active_projectile.h"
+#include "enemies/hazards/shootable_object_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
+#include "foundation/world/tags.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
@@ -78,6 +80,11 @@ void MegaBulletController::OnTriggerEnter(Collider& other) {
         enemy->DoHitted(hit);
         return;
     }
+    if (other.HasTag(GameTag::SHOOTABLE_OBJ)) {
+        if (const Ref<ShootableObjectController> object = other.GetNode().GetInParents<ShootableObjectController>())
+            object->DoHitted(m_Dam);
+        return;
+    }
     if (!GameDataManager::IsPvP()) return;
     // The shooter's own hit box is where the bullet starts.
     if (const Ref<HeroHitboxController> box = other.GetNode().Get<HeroHitboxController>()) {
@@ -88,6 +95,4 @@ void MegaBulletController::OnTriggerEnter(Collider& other) {
         hit.m_DamBySkill = true;
         if (box->m_Hero->DoHitted(hit, nullptr)) box->m_Hero->DoHittedBySkillFX();
     }
-    // TODO(enemies): a collider tagged "ShootableObject" takes m_Dam through its DoHitted, once shootable objects
-    // exist.
 }

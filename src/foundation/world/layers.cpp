@@ -18,6 +18,7 @@ constexpr LayerMatrix kMatrix =
         .Meet(FlyEnemy, {FlyEnemy, Ground, Hero, HeroHitBox, HeroShield})
         .Meet(ZombieBullet, {HeroHitBox, HeroShield, Ground, Platform, PhysicsObject})
         .Meet(Hazard, {Hero, HeroHitBox})
+        .Meet(Chasm, {HeroHitBox, Enemy})
         .Meet(ItemDrop, {Hero, Collector})
         .Meet(CamBox, MapTile);
 

@@ -24,6 +24,7 @@ enum : int {
     Collector,        // The hero's reach for pickups.
     CamBox,           // What the camera sees.
     MapTile,          // Waits for the camera to come near.
+    Chasm,            // A drop in the ground: heroes' hit boxes and walking enemies fall in.
 };
 
 }  // namespace Layers

@@ -10,8 +10,9 @@
 #include "support/data_test.h"
 #include "support/knight_run.h"
 
-// The Knight in a run whose map draws one kind of trap, with the shared templates loaded as a run loads them.
-class TrapTest : public KnightRun<DataTest> {
+// The Knight in a run on the shipped catalogue whose map draws one kind of trap, with the shared templates loaded as a
+// run loads them.
+class TrapTest : public KnightRun<ShippedDataTest> {
 protected:
     TrapTest() {
         InGameManager::IS_ON_GAME = true;
