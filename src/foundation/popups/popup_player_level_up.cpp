@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
@@ -23,7 +25,8 @@ void PopupPlayerLevelUp::Show(Action<> nextAction, int level, const Shared<Offer
     txtUnlockRoom->SetActive(false);
     SoundConfig::getInstance().PlaySoundLevelUpAccount();
     OfferMgr::Show(rewards, *listRewardHolder, false);
-    // TODO(home): refresh the header's level and currencies (UIHeader::instance->UpdateUI()).
+    // The header redraws the level and the currencies.
+    MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
 }
 
 void PopupPlayerLevelUp::ClickOk() {

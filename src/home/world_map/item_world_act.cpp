@@ -34,13 +34,14 @@ void ItemWorldAct::SetWorld(const Shared<DBWorldConfig>& world, bool isLocked, b
     m_IsLocked = isLocked;
     m_IsShowInfo = isShowInfo;
     ShowTexts(false);
-    if (!m_ArtHolder) return;
-    m_ArtHolder->DestroyChildren();
-    m_CurrentArt = {};
-    // The art is made here at once: a world's picture is a small template, and binding owns no request to go stale.
-    const Prefab<> art = Prefab<>::Find(WorldTexts::ArtPath(*world));
-    if (!art) return;
-    m_CurrentArt = art.Instantiate({.parent = &*m_ArtHolder});
+    if (m_ArtHolder) {
+        m_ArtHolder->DestroyChildren();
+        m_CurrentArt = {};
+        // Made here at once: a world's picture is a small template, and no request is left to go stale.
+        if (const Prefab<> art = Prefab<>::Find(WorldTexts::ArtPath(*world)))
+            m_CurrentArt = art.Instantiate({.parent = &*m_ArtHolder});
+    }
+    // A world without a picture still shows whether it can be entered.
     ShowLock(isLocked);
     ShowInfo(isShowInfo);
 }

@@ -8,7 +8,7 @@
 namespace FreeRewards {
 
 void RefreshCurrencyHeader() {
-    // TODO(home): UIHeader::UpdateUI as well, for the level and the stamina beside the wallets.
+    // The home's header hears it too, and redraws the level and the stamina beside the wallets.
     MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
+#include "home/scene/scene_home.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/free/free_reward_reveal.h"
 #include "rewards/icons/item_reward.h"
@@ -102,7 +103,7 @@ void DailyRewardChest::OnClickClaim() {
 void PopupDailyReward::Show() {
     SingletonPopup::Show();
     DBHelper::IsNewDailyReward();
-    // TODO(home): clear the home screen's flag that opens this popup by itself.
+    SceneHome::show_daily_reward = false;
     LayOutChests();
     LayOutDays();
 }

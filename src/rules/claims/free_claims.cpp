@@ -42,9 +42,9 @@ BaseRewardResponse ClaimAdRewards(const DBAdRewards& row) {
         AdRewardsManager& ladder = AdRewardsManager::getInstance();
         ladder.GetDBAdRewards();
         ladder.ClaimLevel(*row, 0);
-        // The screen that asked has answered long ago; the header learns of the new balances here.
+        // The screen that asked has answered long ago; the header learns of the new balances, level and stamina
+        // here.
         MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
-        // TODO(home): UIHeader::UpdateUI as well, for the level and the stamina beside the wallets.
     });
     BaseRewardResponse answer = RefusedAs<BaseRewardResponse>(Refused());
     answer.data = MakeShared<BaseRewardData>();

@@ -94,7 +94,7 @@ void SceneStoryMode::Open(bool fromTut) {
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
         GamePlayerPrefs::IncreasePlayCountLevel(player->level);
     if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
-    // TODO(home): SceneHome::show_offer_home.
+    // TODO(shop): set SceneHome::show_offer_home, once the home's offers read it.
 }
 
 SceneStoryMode* SceneStoryMode::GetInstance() {
