@@ -11,6 +11,8 @@ class UiLabel;
 // the middle shows its chapter info at full size; the others wait a little smaller.
 class ItemWorldAct : public Component {
 public:
+    static constexpr float kWidth = 440;
+
     // For a card that is bound at once and scrolls nowhere.
     void SetWorld(const Shared<DBWorldConfig>& world);
     void SetWorld(const Shared<DBWorldConfig>& world, bool isLocked, bool isShowInfo);

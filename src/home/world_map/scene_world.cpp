@@ -7,6 +7,8 @@
 #include "data/save/user_data.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/popups/toast.h"
 #include "foundation/scenes/scene_config.h"
@@ -72,6 +74,13 @@ void SceneWorld::ClickTab(int tab) {
 void SceneWorld::LoadWorlds() {
     if (!m_WorldContent) return;
     const int current = UserData::GetCurWorldID();
+    // Room at both ends, so that the first and the last world can stand in the middle too.
+    if (const Ref<UiLayout> layout = m_WorldContent->Get<UiLayout>(); layout && m_WorldScroll) {
+        UiLayoutStyle style = layout->Style();
+        const float side = std::max(0.0f, (UiRect::Of(m_WorldScroll->GetNode()).Size().x - ItemWorldAct::kWidth) / 2);
+        style.padding = UiInsets(side, 0);
+        layout->SetStyle(style);
+    }
     m_WorldContent->DestroyChildren();
     m_Cells.clear();
     for (const Shared<DBWorldConfig>& world : DBHelper::GetListWorldStorys()) {

@@ -17,25 +17,25 @@ using namespace kit;
 
 namespace {
 
-constexpr float kCellWidth = 460;
-
 View WorldCell(Ref<ItemWorldAct>& into) {
     return Make<ItemWorldAct>([&into](ItemWorldAct& cell) {
         into = cell;
-        return Column(
-            {.gap = 12},
-            Stack(View("Art").Size(440, 300).Into(cell.m_ArtHolder).OnTap(cell, &ItemWorldAct::OnClickScrollToWorld),
-                  Icon(icons::kLock, 96).Named("ImgLock").Hidden().Into(cell.m_ImgLock)),
-            Title().Outlined().Named("LbName").Into(cell.txtName),
-            Column({.gap = 10}, Paragraph().Outlined().Named("LbStory").Into(cell.txtStory),
-                   Caption().Outlined().Named("LbLockMsg").Hidden().Into(cell.txtLockMsg),
-                   Button("BtnEnter", Tone::Confirm, Text("Enter").Into(cell.txtEnter))
-                       .Size(260, 96)
-                       .OnTap(cell, &ItemWorldAct::OnClickEnter)
-                       .Into(cell.m_BtnEnter))
-                .Width(kCellWidth - 20)
-                .Named("ChapterInfo")
-                .Into(cell.m_ChapterInfo));
+        return Column({.gap = 12},
+                      Stack(View("Art")
+                                .Size(ItemWorldAct::kWidth, 300)
+                                .Into(cell.m_ArtHolder)
+                                .OnTap(cell, &ItemWorldAct::OnClickScrollToWorld),
+                            Icon(icons::kLock, 96).Named("ImgLock").Hidden().Into(cell.m_ImgLock)),
+                      Title().Outlined().Named("LbName").Into(cell.txtName),
+                      Column({.gap = 10}, Paragraph().Outlined().Named("LbStory").Into(cell.txtStory),
+                             Caption().Outlined().Named("LbLockMsg").Hidden().Into(cell.txtLockMsg),
+                             Button("BtnEnter", Tone::Confirm, Text("Enter").Into(cell.txtEnter))
+                                 .Size(260, 96)
+                                 .OnTap(cell, &ItemWorldAct::OnClickEnter)
+                                 .Into(cell.m_BtnEnter))
+                          .Width(ItemWorldAct::kWidth)
+                          .Named("ChapterInfo")
+                          .Into(cell.m_ChapterInfo));
     });
 }
 
@@ -62,7 +62,7 @@ void BuildSceneWorld(SceneWorld& scene) {
                         ButtonTabView("TabTower", "Towers", 2).Into(tabs.listButtonTabs));
          }),
          Stack(Scrolling(UiScroll::Direction::Horizontal,
-                         Row({.gap = 24, .padding = {90, 0}}).Named("WorldContent").Into(scene.m_WorldContent))
+                         Row({.gap = 24}).Named("WorldContent").Into(scene.m_WorldContent))
                    .Into(scene.m_WorldScroll)
                    .FillWidth()
                    .FillHeight()
