@@ -3,6 +3,7 @@
 #include "combat/skills/bullet_line.h"
 #include "combat/skills/laser_beam_controller.h"
 #include "combat/skills/mega_bullet_controller.h"
+#include "enemies/hazards/shootable_object_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -103,6 +104,23 @@ TEST_F(BeamsAndLinesTest, AHeavyBulletFliesAtLeastItsSpeedAndStrikesOnlyItsPierc
     EXPECT_FLOAT_EQ(enemies[1]->m_HP, 900);
     EXPECT_FLOAT_EQ(enemies[2]->m_HP, 1000) << "past its pierce it hurts nobody";
     EXPECT_FLOAT_EQ(Hero().m_HeroDataCurrent->m_HP, 1000) << "never the hero outside a versus run";
+}
+
+TEST_F(BeamsAndLinesTest, AHeavyBulletWearsDownTheCratesInItsWay) {
+    ItemBoxController& sturdy =
+        Prefab<ItemBoxController>::Load(ItemBoxController::kPath).Instantiate({.position = Vec2{3, 0}});
+    ItemBoxController& weak =
+        Prefab<ItemBoxController>::Load(ItemBoxController::kPath).Instantiate({.position = Vec2{6, 0}});
+    weak.m_HP = 50;
+    RunFrames(2);
+    MegaBulletController& bullet = *Prefab<MegaBulletController>::Load(kMegaBullet).Spawn({0, 0.3f});
+    bullet.m_Pierce = 1;
+    bullet.m_Range = 10;
+    bullet.StartMove(MoveDirect::Right);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(sturdy.m_HP, 300 - bullet.m_Dam);
+    EXPECT_LE(weak.m_HP, 0) << "crates are no enemies: they take nothing from its pierce";
+    EXPECT_FALSE(weak.m_Collider->GetNode().IsActive());
 }
 
 TEST_F(BeamsAndLinesTest, ABeamStopsAtAWallAndKeepsItsWayWithoutAHero) {
