@@ -2,7 +2,10 @@
 #include "enemies/boss_attacks/bug_eggs.h"
 #include "enemies/boss_attacks/e_octopus_arrow_rain.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
+#include "enemies/boss_attacks/troll_ground_shockwave.h"
+#include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/scene/pool.h"
+#include "engine/scene/template.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -136,6 +139,37 @@ TEST_F(BossAttackTest, ARainWhoseBossFallsVanishesWithoutTellingIt) {
     RunSeconds(6);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(Lost(), 0);
+}
+
+// A wave at each speed leaves a poison segment every fifth of a unit of its way, the first where it sets out.
+TEST_F(BossAttackTest, AShockwaveTrailsASegmentEveryFifthOfAUnit) {
+    Templates::Register("Tests/GroundShockwave", Templates::Typed(+[](TrollGroundShockwave& wave) {
+                            Node& root = wave.GetNode();
+                            root.SetLayer(Layers::ZombieBullet);
+                            wave.m_Rigibody = root.Add<Body>(BodyType::Dynamic);
+                            wave.m_Collider = root.Add<CircleCollider>(0.1f, Collider::Trigger);
+                            wave.m_ShockwaveAttack = Prefab<E_PoisonousSmoke>::Load(E_PoisonousSmoke::kPath);
+                        }));
+    const Prefab<E_PoisonousSmoke> segments = Prefab<E_PoisonousSmoke>::Load(E_PoisonousSmoke::kPath);
+    for (const float speed : {10.0f, 1.0f}) {
+        const Ref<TrollGroundShockwave> wave =
+            Prefab<TrollGroundShockwave>::Load("Tests/GroundShockwave").Spawn({-3, 4});
+        wave->SetData(*m_Boss.m_ZombieData, Gun(speed, speed), m_Boss);
+        wave->RemoveCallback();
+        wave->StartMove({0, 1});
+        EXPECT_EQ(Pool::SpawnedCount(*segments.Source()), 1) << "the first at once";
+        RunSeconds(0.5f);
+        EXPECT_NEAR(Pool::SpawnedCount(*segments.Source()), 1 + 0.5f * speed / 0.2f, 1) << speed;
+        std::vector<float> ys;
+        for (const Ref<E_PoisonousSmoke>& segment : FindAllOfType<E_PoisonousSmoke>())
+            ys.push_back(segment->Position().y);
+        std::ranges::sort(ys);
+        ASSERT_EQ(ys.size(), Pool::SpawnedCount(*segments.Source()));
+        for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i] - ys[i - 1], 0.2f, 0.02f) << speed;
+        wave->ForceDestroy();
+        RunSeconds(1.1f);
+        EXPECT_EQ(Pool::SpawnedCount(*segments.Source()), 0) << "each lasts its poison time";
+    }
 }
 
 }  // namespace
