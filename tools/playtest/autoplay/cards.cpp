@@ -44,7 +44,7 @@ int CardPreference(const PerkModel& perk, const GameDataManager& run, float heal
             return owned ? 60 : 50;
         case PerkCategory::PassiveSkill:
             if (LeadsToEvolution(perk, weaponOnly, run.m_ListAllPerks)) return 80;
-            if (LeadsToEvolution(perk, actives, run.m_ListAllPerks)) return 45;
+            if (LeadsToEvolution(perk, actives, run.m_ListAllPerks)) return 55;
             return owned ? 35 : 30;
         default:
             if (perk.m_PerkName == PerkType::HealingPotion) return health < 0.5f ? 40 : 5;

@@ -4,6 +4,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/hazards/e_fence.h"
 #include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/traps/trap_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "engine/physics/collider.h"
@@ -90,6 +91,10 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
     for (const Ref<ItemDropController>& drop : run.m_ListItemDrops) {
         if (!drop || !drop->IsActive() || drop->FORCE_COLLECT || drop->m_IsMagnetEffect) continue;
         field.pickups.push_back({.position = drop->Position(), .type = drop->m_ItemDropType});
+    }
+    for (const Ref<TrapController>& trap : run.m_ListTraps) {
+        if (!trap || !trap->IS_ACTIVE || !trap->IsActive()) continue;
+        field.traps.push_back({.position = trap->Position(), .radius = RadiusOf(trap->GetNode(), 0.5f)});
     }
     ReadArena(run, field);
     return field;

@@ -45,6 +45,7 @@ struct Field {
     std::vector<FieldBody> bullets;
     std::vector<FieldBody> obstacles;  // loot boxes and other breakable map objects
     std::vector<FieldBody> posts;      // of the arena's wall, which hurt on touch
+    std::vector<FieldBody> traps;      // armed ones, which act on the hero when it steps on them
     std::vector<FieldPickup> pickups;
     // The walls of a map that is bounded on an axis; the unbounded axes reach far out.
     std::optional<Rect> walls;

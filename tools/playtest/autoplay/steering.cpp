@@ -7,11 +7,11 @@ namespace {
 constexpr int kWays = 16;
 // Moments ahead at which a way is judged, in seconds, and how much each counts.
 constexpr std::array<std::pair<float, float>, 3> kLookAhead = {{{0.2f, 1}, {0.45f, 0.7f}, {0.8f, 0.4f}}};
-// Room kept between the hero's edge and an enemy's, or a bullet's.
+// Room kept between the hero's edge and that of what would hurt it. A boss hits hard and lunges: it gets a wide berth.
 constexpr float kEnemyRoom = 0.9f;
-// A boss hits hard and lunges: it is given a wide berth.
 constexpr float kBossRoom = 1.5f;
 constexpr float kBulletRoom = 0.45f;
+constexpr float kTrapRoom = 0.3f;
 // Enemies nearer than this push the choice away from the crowd, beyond touching range.
 constexpr float kCrowdRange = 5;
 constexpr float kPostRoom = 0.5f;
@@ -118,6 +118,10 @@ float Steering::Danger(const Field& field, Vec2 direction) const {
         for (const FieldBody& post : field.posts) {
             const float gap = Distance(point, post.position) - post.radius - field.heroRadius;
             if (gap < kPostRoom) danger += 4 * weight * Square(kPostRoom - gap);
+        }
+        for (const FieldBody& trap : field.traps) {
+            const float gap = Distance(point, trap.position) - trap.radius - field.heroRadius;
+            if (gap < kTrapRoom) danger += 4 * weight * Square(kTrapRoom - gap);
         }
         for (const FieldBody& obstacle : field.obstacles) {
             const float gap = Distance(point, obstacle.position) - obstacle.radius - field.heroRadius;
