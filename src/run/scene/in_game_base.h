@@ -14,6 +14,7 @@
 #include "foundation/scenes/my_scene.h"
 
 class DefenseTarget;
+struct CameraProperty;
 class E_BulletController;
 class E_Fence;
 class E_LootBox;
@@ -26,6 +27,7 @@ class ItemDropController;
 class MainGameUI;
 class MapControllerGenerate;
 class MissionStoryModeController;
+class TargetFollower;
 class TrapController;
 class UIBossWarning;
 struct Message;
@@ -49,6 +51,9 @@ struct GachaRate;
 // and every later win, loss, death or revive offer is ignored. Operations that a mode does not need are empty here.
 class InGameBase : public MyScene {
 public:
+    // The darkness of a blackout, which each mode's scene sets out hidden.
+    inline static const std::string kDarknessTemplate = "Prefabs/Effect/Darkness";
+
     // The life of the scene (in_game_base.cpp).
     void OnCreate() override;
     void OnStart() override;
@@ -138,8 +143,10 @@ public:
     virtual void DoHeroRespawn(bool autoRevive);
     virtual void OnSaveMeFail() {}
     virtual void OnSaveMeSkip();
+    // Brings a hero that came back off screen into view, and settles the camera again after (IFollowHeroRespawn).
     virtual void OnHeroRespawn();
     virtual void OnHeroRespawnFinish();
+    virtual Routine IFollowHeroRespawn();
     void DoPause(bool isPause);
     void OnEndTrialOfferSession();
     virtual void ShowSettings();
@@ -269,7 +276,7 @@ public:
     Ref<HeroControlEventHandler> m_HeroControlEventHandler;
     Ref<MissionStoryModeController> m_MissionController;
     Ref<UIBossWarning> m_UIBossWarning;
-    Ref<Node> m_BlackoutEffect;  // the darkness that follows the hero
+    Ref<TargetFollower> m_BlackoutEffect;  // the darkness that follows the hero
     Ref<Node> m_UIHeroControl;
     Ref<Node> m_MapParent;
     Ref<Node> m_HeroParent;
@@ -281,6 +288,7 @@ public:
     int m_KilledEnemies = 0;
     float m_TotalMapTime = 600;
     Vec2 m_HeroDiePos{0, 0};
+    Shared<CameraProperty> m_CurCamProps;  // the camera's settings before a respawn off screen
     Vec2 wallLeftPos{0, 0}, wallRightPos{0, 0}, wallTopPos{0, 0}, wallBotPos{0, 0};
     float currentDefenseTargetHP = 0;
     float maxDefenseTargetHP = 0;
@@ -314,4 +322,5 @@ private:
     RoutineHandle m_TimeOutRoutine;
     RoutineHandle m_ResumeCountdown;
     RoutineHandle m_FlashRoutine;
+    RoutineHandle m_FollowHeroRespawn;
 };

@@ -17,6 +17,7 @@
 #include "data/store/tables.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
+#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
@@ -127,7 +128,27 @@ void InGameBase::OnSaveMeSkip() {
 void InGameBase::OnHeroRespawn() {
     InGameManager::PauseGame();
     InGameManager::ResumeGame(1);
-    // TODO(run): keep or restore the camera's properties around the respawn, once the camera has them.
+    // TODO(combat): a hero inside a round's zone clears the saved camera settings, once the hero knows its zone.
+    if (!m_Hero || !m_CameraController) return;
+    if (m_CameraController->CheckPointInsideCamera(m_Hero->GetNode().Position())) return;
+    m_CurCamProps = ShareCopy(m_CameraController->m_CamProps);
+    m_CameraController->StartFollow(m_Hero->GetNode());
+    RestartRoutine(m_FollowHeroRespawn, IFollowHeroRespawn());
+}
+
+// The camera may not stay above a hero that came back lower than it may go; it swings over briskly, then settles
+// at its old pace.
+Routine InGameBase::IFollowHeroRespawn() {
+    constexpr float kCatchUpDamping = 0.5f;
+    constexpr float kCatchUpSeconds = 1.5f;
+    if (!m_CurCamProps || !m_CameraController) co_return;
+    CameraProperty props = *m_CurCamProps;
+    if (m_Hero) props.m_MinHeight = std::min(props.m_MinHeight, m_Hero->GetNode().Position().y);
+    m_CameraController->SetCameraProperties(props, true, 0);
+    m_CameraController->SetCamLimitToCurPos();
+    m_CameraController->SetDamping(kCatchUpDamping);
+    co_await Seconds(kCatchUpSeconds);
+    if (m_CameraController) m_CameraController->SetDamping(m_CurCamProps->m_Damping);
 }
 
 void InGameBase::OnHeroRespawnFinish() {

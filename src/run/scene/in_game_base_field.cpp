@@ -25,6 +25,7 @@
 #include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/movers/followers.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
@@ -393,9 +394,13 @@ void InGameBase::SetBlackout() {
     dark ? DoBlackoutOn() : DoBlackoutOff();
 }
 
-// TODO(run): the darkness follows the hero, once it has its follower.
 void InGameBase::DoBlackoutOn() {
-    if (m_CameraController && m_BlackoutEffect) m_BlackoutEffect->SetActive(true);
+    if (!m_CameraController || !m_BlackoutEffect) return;
+    if (m_Hero) {
+        m_BlackoutEffect->m_TargetTransform = m_Hero->GetNode();
+        m_BlackoutEffect->GetNode().SetPosition(m_Hero->GetNode().Position());
+    }
+    m_BlackoutEffect->SetActive(true);
 }
 
 void InGameBase::DoBlackoutOff() {

@@ -7,6 +7,7 @@
 //       HeroControl  the steering
 //       MainGameUI   the heads-up display
 //       UIBossWarning the banner before a boss or huge wave
+//       Darkness     the blackout round the hero, hidden unless the mission is dark
 
 #include "combat/input/hero_control_event_handler.h"
 #include "engine/scene/prefab.h"
@@ -16,6 +17,7 @@
 #include "run/hud/main_game_ui.h"
 #include "run/hud/ui_boss_warning.h"
 #include "run/modes/story/scene_story_mode.h"
+#include "run/movers/followers.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ void BuildStoryMode(SceneStoryMode& scene) {
     scene.m_UIHeroControl = scene.m_HeroControlEventHandler->GetNode();
     scene.mainGameUI = Prefab<MainGameUI>::Load(MainGameUI::kTemplate).Instantiate({.parent = &root});
     scene.m_UIBossWarning = Prefab<UIBossWarning>::Load(UIBossWarning::kTemplate).Instantiate({.parent = &root});
+    scene.m_BlackoutEffect = Prefab<TargetFollower>::Load(InGameBase::kDarknessTemplate).Instantiate({.parent = &root});
+    scene.m_BlackoutEffect->SetActive(false);
 }
 GV_SCENE(SceneConfig::SCENE_STORY_MODE, BuildStoryMode);
 
