@@ -1,6 +1,8 @@
 #include "run/offers/popup_blessing.h"
 
 #include "analytics/ads/tk_ad_utils.h"
+#include "analytics/run/run_facts_reader.h"
+#include "analytics/run/run_snapshot.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "app/loading/popup_loading.h"
@@ -11,7 +13,6 @@
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
-#include "data/save/game_play_count_model.h"
 #include "engine/scene/message_bus.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
@@ -19,7 +20,6 @@
 #include "foundation/events/game_event.h"
 #include "foundation/text/language_utils.h"
 #include "run/core/in_game_manager.h"
-#include "run/modes/story/mission_story_mode_controller.h"
 #include "run/offers/ad_blessing_item.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -34,33 +34,16 @@ int HeldLevel(BlessingType type) {
     return level == held.end() ? 0 : level->second;
 }
 
-// "play | wins | losses" of the current mode and world, when the player has played it.
-std::string PlayCounts() {
-    const Shared<DBGameData> save = DBHelper::GetGameData();
-    if (!save || !save->data) return "";
-    const GameDataManager& run = GameDataManager::getInstance();
-    const Shared<GamePlayCountModel> count = run.m_GameMode == GameMode::Endless
-                                                 ? save->data->GetGamePlayCountEndless()
-                                                 : save->data->GetGamePlayCount(run.m_GameMode, run.m_CurWorld);
-    return count ? fmt::format("{0} | {1} | {2}", count->m_PlayCount, count->m_WinCount, count->m_LoseCount) : "";
-}
-
-// How far the run has come: rounds of a boss raid, the clock of an endless run, else the share of the map's time.
-float ShareOfRunDone() {
-    const InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
-    if (!scene) return 0;
-    switch (GameDataManager::getInstance().m_GameMode) {
-        case GameMode::BossRaid: {
-            const MissionStoryModeController* rounds = scene->m_MissionController.Get();
-            const int bosses = rounds ? rounds->RoundCount() : 0;
-            return bosses > 0 ? static_cast<float>(rounds->currentRound) / static_cast<float>(bosses) : 0;
-        }
+// The run's progress as a share: bosses beaten in a boss raid, and the clock itself in an endless run, which has
+// no planned length.
+float ShareOfRunDone(const RunFacts& run) {
+    switch (run.mode) {
+        case GameMode::BossRaid:
+            return run.roundCount > 0 ? static_cast<float>(run.currentRound) / static_cast<float>(run.roundCount) : 0;
         case GameMode::Endless:
-            return scene->GetTimer();
-        default: {
-            const float total = scene->GetTotalMapTime();
-            return total > 0 ? scene->GetTimer() / total : 0;
-        }
+            return run.timer;
+        default:
+            return run.totalMapTime > 0 ? run.timer / run.totalMapTime : 0;
     }
 }
 
@@ -186,12 +169,13 @@ void PopupBlessing::ClaimRewardByRuby(int level) {
 
 void PopupBlessing::DoClaimBlessing(int level) {
     GameDataManager::getInstance().m_Blessings[m_BlessingType] = level;
-    LogParams params{{"blessing_type", std::string(EnumName(m_BlessingType))},
-                     {"blessing_level", level},
-                     {"process_completed", fmt::format("{0}%", ShareOfRunDone() * 100)},
-                     {"price_ruby", GetPriceRuby(level)}};
-    if (const std::string counts = PlayCounts(); !counts.empty()) params.Add("game_play_count", counts);
-    TKGameLog::LogEvent(TKGameLogCode::ad_blessing, params);
+    const RunFacts run = RunFactsReader::Read();
+    TKGameLog::LogEvent(TKGameLogCode::ad_blessing,
+                        {{"blessing_type", std::string(EnumName(m_BlessingType))},
+                         {"blessing_level", level},
+                         {"game_play_count", RunSnapshot::PlayCount(run.playCount)},
+                         {"process_completed", fmt::format("{0}%", ShareOfRunDone(run) * 100)},
+                         {"price_ruby", GetPriceRuby(level)}});
     if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase()) scene->OnUpdateBlessings();
     UpdateUI();
 }

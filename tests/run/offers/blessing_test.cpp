@@ -6,6 +6,7 @@
 #include "run/offers/ad_blessing_item.h"
 #include "run/offers/popup_blessing.h"
 #include "run/popups/run_popups_fixture.h"
+#include "support/analytics_spy.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
     }
 
     Ref<HeroController> m_Hero;
+    AnalyticsSpy m_Analytics;
 };
 
 using Rows = std::vector<std::string>;
@@ -78,8 +80,14 @@ TEST_F(BlessingTest, TwoLevelsComeForAdvertsAndTheNextForRubiesEachWideningTheMa
     EXPECT_EQ(Claimable(), (Rows{"held", "held", "ruby", "locked"}));
     Screenshot("blessing");
 
+    m_Scene->SetTotalMapTime(200);
+    m_Scene->m_Timer = 50;
     Tap("PopupBlessing/BtnClaimRuby");
     EXPECT_EQ(Level(), 3);
+    const EventParams& logged = m_Analytics.Events("ad_blessing").back();
+    EXPECT_EQ(logged.at("blessing_level"), "3");
+    EXPECT_EQ(logged.at("price_ruby"), "100");
+    EXPECT_EQ(logged.at("process_completed"), "25%");
     EXPECT_EQ(Game()->ruby, 0) << "exactly the price";
     EXPECT_EQ(Progress().count_blessing_magnet_ruby, 1);
     EXPECT_FLOAT_EQ(m_Hero->m_CurrentRangeMagnet, 4);

@@ -1,0 +1,59 @@
+#include "analytics/run/run_facts_reader.h"
+
+#include "data/catalogue/equipment/equipment_model.h"
+#include "data/catalogue/weapons/weapon_model.h"
+#include "run/run_scene_fixture.h"
+
+namespace {
+
+class RunFactsReaderTest : public RunSceneTest {};
+
+TEST_F(RunFactsReaderTest, TheSceneTheLeaderAndTheBossesFoughtAreRead) {
+    HeroController& hero = MakeHero();
+    hero.m_OriginalHP = 90;
+    hero.m_OriginalMoveSpeed = 3;
+    hero.m_HeroData->m_NameCode = "Knight";
+    hero.m_HeroData->m_Level = 7;
+    hero.m_HeroData->m_Dmg = 40;
+    hero.m_HeroDataCurrent->m_Dmg = 55;
+    hero.m_HeroData->m_Weapon = MakeShared<WeaponModel>();
+    hero.m_HeroData->m_Weapon->m_NameCode = "Crossbow";
+    hero.m_HeroData->m_Boots = ShareCopy(EquipmentModel{.m_NameCode = "IronGreaves", .m_Level = 2, .m_Rarity = 1});
+    hero.m_StartRoomHP = 100;
+    hero.m_InRoomHPLoss = 30;
+    StartStoryRun(2);
+    m_Scene->m_CurMission->m_MapType = MapPartType::Downtown;
+    m_Scene->m_CurMission->m_TimeMode = TimeMode::Minutes8;
+    m_Scene->SetTotalMapTime(480);
+    MakeMap(MapExpandType::Infinity, false, false);
+    EnemyController& boss = MakeEnemy(EnemyRank::Boss, {2, 2}, 200);
+    boss.m_HP = 50;
+    m_Scene->AddBoss(boss);
+
+    const RunFacts run = RunFactsReader::Read();
+    EXPECT_EQ(run.world, 2);
+    EXPECT_EQ(run.totalMapTime, 480);
+    EXPECT_EQ(run.mapName, "Downtown");
+    EXPECT_EQ(run.timeMode, TimeMode::Minutes8);
+    EXPECT_TRUE(run.bossFight);
+    EXPECT_EQ(run.bossHp, 50);
+    EXPECT_EQ(run.bossFullHp, 200);
+    EXPECT_EQ(run.hero.nameCode, "Knight");
+    EXPECT_EQ(run.hero.level, 7);
+    EXPECT_EQ(run.statStart[0], 90);
+    EXPECT_EQ(run.statStart[4], 3);
+    EXPECT_EQ(run.statMax[1], 40);
+    EXPECT_EQ(run.statEnd[1], 55);
+    ASSERT_TRUE(run.equipment[0]);
+    EXPECT_EQ(run.equipment[0]->nameCode, "Crossbow");
+    EXPECT_FALSE(run.equipment[1]) << "no armour";
+    ASSERT_TRUE(run.equipment[5]);
+    EXPECT_EQ(run.equipment[5]->rarity, 1);
+    EXPECT_EQ(run.party.size(), 1u);
+
+    const RunFactsReader::RoomHealth health = RunFactsReader::RoomHealthOf(hero);
+    EXPECT_EQ(health.hpStart, 100);
+    EXPECT_EQ(health.hpChange, 30);
+}
+
+}  // namespace
