@@ -109,7 +109,9 @@ void BuildHypnoShroomImpact(EnemyImpactFX& fx) {
 }
 
 void BuildThornvineTrapEffect(ThornvineTrapEffect& effect) {
-    Rig& rig = effect.GetNode().AddChild("Look").Add<Rig>("Traps/ThornvineTrapEffect");
+    Node& look = effect.GetNode().AddChild("Look");
+    look.SetLocalScale({1, 0.85f});  // the vines hold the legs and leave the face clear
+    Rig& rig = look.Add<Rig>("Traps/ThornvineTrapEffect");
     rig.SetSortingOrder(kEffectOrder);
     effect.m_ThornvineAnimation = rig;
 }

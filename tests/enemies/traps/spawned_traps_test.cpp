@@ -161,4 +161,22 @@ TEST_F(SpawnedTrapTest, TheRunEndsEveryLiveTrapOnce) {
     EXPECT_EQ(going, 1) << "its animation ends nothing more";
 }
 
+// In the endless mode the whole party shares what a trap does to the hero in play.
+TEST_F(SpawnedTrapTest, InTheEndlessModeATrapBindsTheWholeParty) {
+    GameDataManager::getInstance().m_GameMode = GameMode::Endless;
+    HeroController& waiting = Prefab<HeroController>::Load(kKnight).Instantiate({.position = Vec2{-6, 0}});
+    waiting.SetHeroData(m_Record, true);
+    waiting.StartMission(true);
+    InGameManager::getInstance().m_ListHeroParty = {m_Hero, Ref<HeroController>(waiting)};
+    StepOff();
+    const Ref<TrapController> handcuff = Place(TrapType::HandcuffTrap, {2, 0});
+    ASSERT_TRUE(handcuff);
+    RunFrames(2);
+    StepOn(*handcuff);
+    RunFrames(4);
+    EXPECT_TRUE(Hero().LOCK_WEAPON);
+    EXPECT_TRUE(waiting.LOCK_WEAPON);
+    InGameManager::getInstance().m_ListHeroParty.clear();
+}
+
 }  // namespace
