@@ -30,7 +30,7 @@ constexpr std::array kAnswers = {
     // The thanks for an advert watched, which the wheel of a boss's chest may show.
     Answers{"PopupInterRewards", {"PopupInterRewards/BtnReceive", "PopupInterRewards/BtnClose", ""}},
     Answers{"PopupIngameTutorial", {"PopupIngameTutorial/SkipText", "", ""}},
-    Answers{"PopupNewPerks", {"PopupNewPerks/BtnContinue", "PopupNewPerks/BtnClose", ""}},
+    Answers{"PopupNewPerks", {"PopupNewPerks/Skip", "", ""}},
 };
 
 // The buttons that close most popups, in the order a player would try them.
