@@ -28,6 +28,11 @@ void BuildSkyfall(SkyfallAttack& skyfall) {
     skyfall.m_LifeTime = 1.8f;
 }
 
+void BuildIceSkyfall(SkyfallAttack& skyfall) {
+    BuildSkyfall(skyfall);
+    skyfall.m_Look->Load("Fx/SkyfallIce");
+}
+
 void BuildEgg(BugEgg& egg) {
     Node& look = egg.GetNode().AddChild("Egg");
     egg.m_EggAnimation = look.Add<Rig>("Fx/BugEgg");
@@ -80,6 +85,7 @@ void BuildArrowRain(E_OctopusArrowRain& rain) {
 }  // namespace
 
 GV_TEMPLATE(std::string(SkyfallAttack::kTemplate), BuildSkyfall);
+GV_TEMPLATE(std::string(SkyfallAttack::kIceTemplate), BuildIceSkyfall);
 GV_TEMPLATE(std::string(BugEggRed::kTemplate), BuildRedEgg);
 GV_TEMPLATE(std::string(BugEggBlue::kTemplate), BuildBlueEgg);
 GV_TEMPLATE(std::string(E_OctopusArrowRain::kTemplate), BuildArrowRain);

@@ -11,6 +11,8 @@ class EnemyController;
 class SkyfallAttack : public E_SmallWarning {
 public:
     static constexpr std::string_view kTemplate = "Prefabs/Gameplay/Characters/Enemy/BossAttack/Skyfall";
+    // The icy one of the frozen worlds' bosses.
+    static constexpr std::string_view kIceTemplate = "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/PolarBearSkyfall";
     static constexpr int kMostHits = 5;
 
     Ref<Collider> m_ExplosionCollider;

@@ -7,6 +7,7 @@
 #include "enemies/units/e_shooter.h"
 
 class BossBehavior;
+class BossLaser;
 class IdleBehavior;
 class MovingBehavior;
 class Rig;
@@ -87,6 +88,9 @@ public:
     // The charge's aim marker and dust, for a class that charges.
     Ref<Rig> m_AimPunchDirectAnimation;
     Ref<Rig> m_DustBossPunchAnimation;
+    // The laser beam and the teleport's flash, for a class whose template adds them (boss_laser.h).
+    Ref<BossLaser> m_Laser;
+    Ref<Rig> m_TeleportFlash;
     bool hittedAnim = false;
     float m_HittedDuration = 0;
     float m_NextHittedTime = 0;

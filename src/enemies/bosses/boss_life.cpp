@@ -1,5 +1,6 @@
 // A boss's life from the pool to the pool: the appearance, the hits it takes, its death and its reuse.
 #include "combat/hero/hero_controller.h"
+#include "enemies/boss_attacks/boss_laser.h"
 #include "enemies/bosses/boss_behavior.h"
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/units/enemy_observer_center.h"
@@ -68,11 +69,12 @@ void BossController::ResetData() {
     CancelInvoke("ForceDie");
 }
 
-// A charge that the death's last choice started leaves no warning standing over the body.
+// A charge or a laser that the death's last choice started leaves no warning standing over the body.
 void BossController::HideMarks() {
-    for (const Ref<Rig>& mark : {m_AimPunchDirectAnimation, m_DustBossPunchAnimation}) {
+    for (const Ref<Rig>& mark : {m_AimPunchDirectAnimation, m_DustBossPunchAnimation, m_TeleportFlash}) {
         if (mark) mark->GetNode().SetActive(false);
     }
+    if (m_Laser) m_Laser->Hide();
 }
 
 void BossController::DoAppear(float delay) {

@@ -59,7 +59,13 @@ TEST_F(BossRigsTest, EveryBossRigHasWhatItsClassPlays) {
     } kShared[] = {{"Bosses/BossAppear_front", "Icon_BossAppear_front", "Appear", nullptr},
                    {"Bosses/BossAppear_back", "Icon_BossAppear_back", nullptr, nullptr},
                    {"Bosses/Boss_Aim_PunchSkill", "Boss_Aim_PunchSkill", "Lock_Aim", "Aim_target"},
-                   {"Bosses/Dust_Boss", "Dust_Boss", nullptr, nullptr}};
+                   {"Bosses/Dust_Boss", "Dust_Boss", nullptr, nullptr},
+                   {"Bosses/BossLaser", "aim", nullptr, "Aim_target"},
+                   {"Bosses/BossLaser", "lock", nullptr, nullptr},
+                   {"Bosses/BossLaser", "fire", nullptr, nullptr},
+                   {"Bosses/BossLaser", "fade", nullptr, nullptr},
+                   {"Bosses/BossTeleport", "flash_in", nullptr, nullptr},
+                   {"Bosses/BossTeleport", "flash_out", nullptr, nullptr}};
     for (const auto& part : kShared) {
         SCOPED_TRACE(part.rig);
         const RigData* rig = RigData::Load(part.rig);
@@ -69,6 +75,11 @@ TEST_F(BossRigsTest, EveryBossRigHasWhatItsClassPlays) {
         if (part.event) EXPECT_TRUE(HasEvent(*animation, part.event));
         if (part.bone) EXPECT_NE(rig->FindBone(part.bone), RigData::kNone);
     }
+    // The beam hurts only while "fire" keys its area on.
+    const RigData* laser = RigData::Load("Bosses/BossLaser");
+    ASSERT_NE(laser->FindArea("beam"), RigData::kNone);
+    EXPECT_TRUE(std::ranges::any_of(laser->FindAnimation("fire")->areas,
+                                    [&](const auto& span) { return span.area == laser->FindArea("beam"); }));
 }
 
 }  // namespace
