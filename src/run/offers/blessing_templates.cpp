@@ -54,6 +54,7 @@ void BuildAdBlessingItem(AdBlessingItem& row) {
 GV_TEMPLATE(PopupBlessing::kRowTemplate, BuildAdBlessingItem);
 
 void BuildPopupBlessing(PopupBlessing& popup) {
+    popup.m_BlessingPrefab = Prefab<AdBlessingItem>::Load(PopupBlessing::kRowTemplate);
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16, .width = 560},
            Heading("Blessing", Tone::Magic).Into(popup.txtTitle, "Title"),
            CloseButton().OnTap(popup, &PopupBlessing::Hide),

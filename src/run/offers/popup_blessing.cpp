@@ -82,6 +82,14 @@ void PopupBlessing::Hide() {
     if (wasShowing) InGameManager::ResumeGame(0);
 }
 
+void PopupBlessing::OnUpdateMoney() {
+    const Shared<DBGameData> save = DBHelper::GetGameData();
+    const bool unlimited = save && save->data && save->data->unlimited_blessing_magnet >= 1;
+    if (unlimited && m_BlessingType == BlessingType::Magnet && HeldLevel(m_BlessingType) < kUnlimitedMagnetLevel)
+        return DoClaimBlessing(kUnlimitedMagnetLevel);
+    UpdateUI();
+}
+
 int PopupBlessing::GetPriceRuby(int level) {
     return level <= kLastAdLevel ? 0 : DBHelper::GetConfigInt("blessing_price_ruby", 100);
 }
@@ -90,10 +98,9 @@ void PopupBlessing::SetupBlessings() {
     for (const Ref<AdBlessingItem>& row : listBlessingItem)
         if (row) row->SetActive(false);
     const int levels = static_cast<int>(m_BlessingStat->stats.size());
-    const Prefab<AdBlessingItem> prefab = Prefab<AdBlessingItem>::Load(kRowTemplate);
     for (int level = 1; level <= levels; ++level) {
         if (std::ssize(listBlessingItem) < level) {
-            AdBlessingItem& row = prefab.Instantiate({.parent = &*rewardHolder});
+            AdBlessingItem& row = m_BlessingPrefab.Instantiate({.parent = &*rewardHolder});
             row.SetActive(false);
             listBlessingItem.emplace_back(row);
         }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/prefab.h"
 #include "foundation/singletons/singleton_popup.h"
 #include "run/perks/blessing.h"
 
@@ -27,12 +28,14 @@ public:
     // A row's claim: up to level 2 by advert, above it with rubies.
     void OnClaimReward(int level);
     void DoClaimBlessing(int level);
-    void OnUpdateMoney() { UpdateUI(); }
+    // Also the moment an unlimited magnet bought meanwhile lifts the magnet to its level, never lower.
+    void OnUpdateMoney();
 
     BlessingType m_BlessingType = BlessingType::None;
     Shared<BlessingStat> m_BlessingStat;
     bool re_update_ui = false;
     std::vector<Ref<AdBlessingItem>> listBlessingItem;
+    Prefab<AdBlessingItem> m_BlessingPrefab;
     Ref<Node> rewardHolder;
     Ref<UiLabel> txtTitle, txtTimeDesc;
     Ref<UiImage> progressFillbar;

@@ -1,6 +1,8 @@
+#include "engine/scene/message_bus.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
 #include "run/hud/blessing_button.h"
 #include "run/hud/main_game_ui.h"
 #include "run/offers/ad_blessing_item.h"
@@ -97,6 +99,20 @@ TEST_F(BlessingTest, TwoLevelsComeForAdvertsAndTheNextForRubiesEachWideningTheMa
     Tap("PopupBlessing/BtnClaimRuby");
     EXPECT_EQ(Level(), 3) << "no rubies left";
     EXPECT_EQ(Progress().count_blessing_magnet_ruby, 1);
+}
+
+// Its three levels are a floor: a higher level bought with rubies stays.
+TEST_F(BlessingTest, AnUnlimitedMagnetBoughtWhileOpenLiftsTheLevelToThreeAndNeverLowers) {
+    Run().m_Blessings[BlessingType::Magnet] = 1;
+    Open();
+    Progress().unlimited_blessing_magnet = 1;
+    MessageBus::Post(GameEvent::UPDATE_MONEY);
+    RunFrames(1);
+    EXPECT_EQ(Level(), 3);
+    Run().m_Blessings[BlessingType::Magnet] = 4;
+    MessageBus::Post(GameEvent::UPDATE_MONEY);
+    RunFrames(1);
+    EXPECT_EQ(Level(), 4);
 }
 
 TEST_F(BlessingTest, TheHudButtonShowsTheLevelAndTheUnlimitedMagnetStartsAtThree) {
