@@ -2,6 +2,7 @@
 
 #include "combat/damage/dam_model.h"
 #include "combat/skills/active_projectile.h"
+#include "enemies/hazards/shootable_object_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/track_entry.h"
@@ -74,8 +75,12 @@ void AOEDamFX::CheckDamAOE() {
         hit.m_ImpactDirect = collider->GetNode().Position() - centre;
         enemy->DoHitted(hit);
     }
-    // TODO(enemies): each shootable map object (layer ShootableObject, tagged so) in the circle takes m_Dmg through
-    // its DoHitted, once those objects exist.
+    for (const Ref<Collider>& collider :
+         Physics::OverlapCircle(centre, m_AOERange, Layers::ShootableObject, kMostColliders)) {
+        if (!collider || !collider->HasTag(GameTag::SHOOTABLE_OBJ)) continue;
+        if (const Ref<ShootableObjectController> object = collider->GetNode().GetInParents<ShootableObjectController>())
+            object->DoHitted(m_Dmg);
+    }
 }
 
 void AOEDamFX::ForceDestroy() {

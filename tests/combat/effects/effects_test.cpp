@@ -2,6 +2,7 @@
 #include "combat/effects/brain_effect_controller.h"
 #include "combat/effects/fx_soul.h"
 #include "combat/effects/gun_effect.h"
+#include "enemies/hazards/shootable_object_controller.h"
 #include "enemies/projectiles/bullet_fixture.h"
 #include "engine/scene/pool.h"
 
@@ -28,6 +29,12 @@ TEST_F(CombatEffectsTest, AnImpactGoesWhenItsAnimationEndsOrAtItsTimeWhicheverCo
 TEST_F(CombatEffectsTest, AnAreaBlastHitsEachEnemyInItsRangeOnceAndIgnoresASecondBoom) {
     EnemyController& near = Spawn("act1_orc1", {2, 5}, {.hp = 100, .moveSpeed = 0});
     EnemyController& far = Spawn("act1_orc1", {6.5f, 5}, {.hp = 100, .moveSpeed = 0});
+    Node& crate = Node::Create("Crate");
+    crate.SetPosition({-2, 5});
+    crate.SetLayer(Layers::ShootableObject);
+    crate.SetTag(GameTag::SHOOTABLE_OBJ);
+    crate.Add<BoxCollider>(Vec2{1, 1});
+    ShootableObjectController& object = crate.Add<ShootableObjectController>();
     RunSeconds(1);
     AOEDamFX& blast = Node::Create("Blast").Add<AOEDamFX>();
     blast.DoBoom(30, {0, 5}, DamEffect::Fire);
@@ -37,6 +44,7 @@ TEST_F(CombatEffectsTest, AnAreaBlastHitsEachEnemyInItsRangeOnceAndIgnoresASecon
     RunSeconds(0.1f);
     EXPECT_EQ(near.m_HP, 70);
     EXPECT_EQ(far.m_HP, 100);
+    EXPECT_EQ(object.m_HP, 270) << "map objects that shots break take it too";
     RunSeconds(4);
     EXPECT_FALSE(blast.IS_ACTIVE);
     EXPECT_EQ(near.m_HP, 70);
