@@ -64,36 +64,13 @@ bool SummonBehaviorBase::Prepare() {
     if (!arenaMap) arenaMap = scene && scene->m_MissionController ? scene->GetMapController() : nullptr;
     if (!scene || !arenaMap || MeansNothing(enemyToSummon) || !enemyModel) return false;
 
-    const MapControllerGenerate& map = *arenaMap;
-    m_Min = m_Max = {0, 0};
-    if (map.m_LimitX) {
-        if (map.m_WallLeft) m_Min.x = scene->wallLeftPos.x;
-        if (map.m_WallRight) m_Max.x = scene->wallRightPos.x;
-    }
-    if (map.m_LimitY) {
-        if (map.m_WallBottom) m_Min.y = scene->wallBotPos.y;
-        if (map.m_WallTop) m_Max.y = scene->wallTopPos.y;
-    }
+    m_Arena = BossArena::Of(*scene, *arenaMap);
     const BossStats stats = MinionStats(*enemyModel);
     m_HP = stats.hp;
     m_DmgShoot = stats.ranged;
     m_DmgMelee = stats.melee;
     m_MoveSpeed = stats.speed;
     return true;
-}
-
-bool SummonBehaviorBase::IsSquare() const {
-    return arenaMap && arenaMap->m_MapExpandType == MapExpandType::Square;
-}
-
-Vec2 SummonBehaviorBase::RandomInBounds() const {
-    return {Random::Range(m_Min.x, m_Max.x), Random::Range(m_Min.y, m_Max.y)};
-}
-
-Vec2 SummonBehaviorBase::ClampToWalls(Vec2 point) const {
-    if (arenaMap && arenaMap->m_MapExpandType == MapExpandType::OnlyVertical)
-        point.x = std::clamp(point.x, std::min(m_Min.x, m_Max.x), std::max(m_Min.x, m_Max.x));
-    return point;
 }
 
 void SummonBehaviorBase::SpawnEnemy(Vec2 position) {
@@ -131,37 +108,23 @@ void SummonBehaviorBase::OnEnemyDie(EnemyController& enemy) {
 
 void SummonCloneBehavior::SummonEnemies() {
     if (!Prepare()) return;
-    if (IsSquare()) {
-        for (int i = 0; i < summonCount; ++i) SpawnEnemy(RandomInBounds());
-        return;
-    }
-    const BossFence* fence = arenaMap->m_BossFence.Get();
-    if (!fence) return;
-    for (int i = 0; i < summonCount; ++i) {
-        Vec2 at;
-        if (fence->m_IsCircularFence) {
-            const float reach = std::max(static_cast<float>(fence->m_CircularRadius) - 1, 1.0f);
-            at = fence->m_CenterPos + Random::InsideUnitCircle() * reach;
-        } else {
-            at = fence->m_CenterPos + Vec2{Random::Range(-fence->m_HalfWidth, fence->m_HalfWidth),
-                                           Random::Range(-fence->m_HalfHeight, fence->m_HalfHeight)};
-        }
-        SpawnEnemy(ClampToWalls(at));
-    }
+    if (!m_Arena.IsSquare() && !m_Arena.fence) return;
+    for (int i = 0; i < summonCount; ++i) SpawnEnemy(*m_Arena.RandomPoint());
 }
 
 void SummonSwarmBehavior::SummonEnemies() {
     if (!Prepare()) return;
-    const BossFence* fence = IsSquare() ? nullptr : arenaMap->m_BossFence.Get();
-    if (!IsSquare() && !fence) return;
+    const bool square = m_Arena.IsSquare();
+    const BossFence* fence = square ? nullptr : m_Arena.fence;
+    if (!square && !fence) return;
     const int ringOnce = Random::Range(1, 3);
     for (int i = 0; i < summonCount; ++i) {
         Vec2 base;
-        if (IsSquare()) {
-            base = RandomInBounds();
+        if (square) {
+            base = m_Arena.RandomInBounds();
         } else {
             const int reach = fence->m_IsCircularFence ? ringOnce : Random::Range(1, 3);
-            base = ClampToWalls(m_Boss.Position() + Random::InsideUnitCircle() * static_cast<float>(reach));
+            base = m_Arena.ClampToWalls(m_Boss.Position() + Random::InsideUnitCircle() * static_cast<float>(reach));
         }
         if (spawnPositions.empty()) {
             SpawnEnemy(base);

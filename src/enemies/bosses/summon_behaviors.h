@@ -4,6 +4,7 @@
 
 #include "data/catalogue/enemies/zombie_model.h"
 #include "data/enums/enemy_name_code.h"
+#include "enemies/bosses/boss_arena.h"
 #include "enemies/bosses/boss_behavior.h"
 #include "engine/core/math.h"
 #include "engine/scene/prefab.h"
@@ -38,14 +39,11 @@ public:
 protected:
     // The arena's bounds, the stats of this summoning: false when nothing may be summoned.
     bool Prepare();
-    // x inside the side walls on a map that grows up and down.
-    Vec2 ClampToWalls(Vec2 point) const;
-    Vec2 RandomInBounds() const;
-    bool IsSquare() const;
     // A clone goes for the hero, a swarm minion for whatever the run sends enemies at.
     virtual bool TargetsHero() const = 0;
 
-    Vec2 m_Min{0, 0}, m_Max{0, 0};
+    // Where this summoning may put its minions.
+    BossArena m_Arena;
 };
 
 // Minions across the whole arena.

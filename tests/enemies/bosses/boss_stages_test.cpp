@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "boss_fight_fixture.h"
 #include "enemies/boss_attacks/boss_laser.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
@@ -237,6 +239,29 @@ TEST_F(BossStagesTest, AWanderBoxedInByWallsStillSetsOff) {
     EXPECT_NEAR(Length(wander.m_Direction), 1, 1e-4f);
     ASSERT_TRUE(RunUntil([&] { return !wander.IS_ACTIVE; }, 1.2f)) << "its limit ends it";
     EXPECT_EQ(boss.m_RigidBody->Velocity(), (Vec2{0, 0}));
+}
+
+// One wander in four turns once, half-way through its limit, whatever the hero does.
+TEST_F(BossStagesTest, AWanderTurnsHalfWayThroughItsLimitWhenItTurns) {
+    StageBoss& boss = Boss({4, 6});
+    MovingRandomlyBehavior wander(boss);
+    std::optional<float> turnedAfter;
+    for (int run = 0; run < 20 && !turnedAfter; ++run) {
+        boss.SetPosition({3, 5});
+        boss.m_CurrentSkill = nullptr;
+        boss.SwitchBehavior(wander, true, 4);
+        const float start = Time::Now();
+        const Vec2 first = wander.m_Direction;
+        (void)RunUntil(
+            [&] {
+                if (wander.m_Direction != first) turnedAfter = Time::Now() - start;
+                return turnedAfter || !wander.IS_ACTIVE;
+            },
+            5);
+        ASSERT_TRUE(RunUntil([&] { return !wander.IS_ACTIVE; }, 5));
+    }
+    ASSERT_TRUE(turnedAfter) << "one in four turns";
+    EXPECT_NEAR(*turnedAfter, 2, 0.05f);
 }
 
 // The boss sinks away and rises on the hero: from the start of the sinking to the end of the rising it neither
