@@ -2,6 +2,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/perks/db_perk.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/save/user_data.h"
@@ -24,6 +25,8 @@
 #include "run/modes/story/scene_level_design.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/movers/homing_request_model.h"
+#include "run/popups/perks/popup_new_perks.h"
+#include "run/popups/popup_mission_objective.h"
 #include "run/state/game_data_manager.h"
 #include "support/rules_test.h"
 
@@ -395,6 +398,28 @@ TEST_F(StorySceneTest, HomingRequestsTurnABulletOrItsFigure) {
     EXPECT_NEAR(holder.Rotation(), AngleOf(Vec2{3, 3} - scene.GetNode().Position()), 0.01f);
     EXPECT_FLOAT_EQ(bullet->GetNode().Rotation(), before);
     bullet->ForceDestroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The perks that a world unlocks are announced before its objective.
+TEST_F(StorySceneTest, NewPerksAreAnnouncedBeforeTheObjective) {
+    AddRows<DBPerk>(R"({"name_code": "HolyChalice", "category": "PassiveSkill", "act_unlock": 1,
+        "passive_level_values": {"stats": [{"passive_stat": "bonus_regen", "passive_values": [0.01]}]}})");
+    SceneStoryMode& scene = OpenWorld(1);
+    scene.m_Hero->IS_IMMORTAL = true;
+    RunSeconds(1);
+    PopupNewPerks& notice = PopupNewPerks::getInstance();
+    ASSERT_TRUE(notice.IsShowing());
+    EXPECT_FALSE(PopupMissionObjective::getInstance().IsShowing()) << "the objective waits for the notice";
+    RunSeconds(3);
+    notice.Hide();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(PopupMissionObjective::getInstance().IsShowing());
+    RunSeconds(8);
+    EXPECT_TRUE(scene.MISSION_STARTED);
 }
 
 }  // namespace

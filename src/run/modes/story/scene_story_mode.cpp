@@ -51,6 +51,7 @@
 #include "run/hud/main_game_ui.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/popups/perks/popup_new_perks.h"
 #include "run/popups/perks/popup_perk_level_up.h"
 #include "run/popups/popup_mission_objective.h"
 #include "run/popups/popup_setting_in_game.h"
@@ -398,9 +399,9 @@ void SceneStoryMode::ResumeRun() {
 }
 
 void SceneStoryMode::StartNewRun() {
-    if (!Run().m_ListNewPerks.empty()) {
-        // TODO(run): PopupNewPerks::ShowNewPerkTut, with DoOpenMissionObjective when it hides.
-    }
+    if (!Run().m_ListNewPerks.empty())
+        return PopupNewPerks::getInstance().ShowNewPerkTut(Run().m_ListNewPerks,
+                                                           Bind(this, &SceneStoryMode::DoOpenMissionObjective));
     DoOpenMissionObjective();
 }
 
