@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/active/axe_skill.h"
+#include "combat/active/massive_rock_skill.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_active_skill.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -259,7 +260,11 @@ void HeroSkillController::ApplyPerkHeroStats(PerkStatSupport kind, float value) 
 }
 
 void HeroSkillController::ResizeRangeSkills() {
-    // TODO(combat): the rocks of "MassiveRock" and "ThornBall" take the scale (range + 1) x size, once they exist.
+    // The rolling rocks take the new size at once; the sweep of magic keeps its own until its next level.
+    for (const PerkType rock : {PerkType::MassiveRock, PerkType::ThornBall}) {
+        auto* skill = dynamic_cast<MassiveRockSkill*>(GetSkill(EnumName(rock)));
+        if (skill && Owns(m_ListActiveSkill, rock)) skill->Rescale();
+    }
     // The red chopper's ring takes the new range at once, also while it reloads; the plain axe waits for its next.
     auto* chopper = dynamic_cast<AxeSkill*>(GetSkill(EnumName(PerkType::RedChopper)));
     if (chopper && chopper->m_Active && Owns(m_ListActiveSkill, PerkType::RedChopper)) {

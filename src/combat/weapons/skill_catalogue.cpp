@@ -6,6 +6,7 @@
 #include "combat/active/chakram_skill.h"
 #include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
+#include "combat/active/massive_rock_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
@@ -49,4 +50,7 @@ void AddHeroSkills(Node& skills) {
     Add<FireDrakeSkill>(skills, PerkType::FireDrake);
     Add<FrostDrakeSkill>(skills, PerkType::FrostDrake);
     Add<VaporizerSkill>(skills, PerkType::Vaporizer);
+    Add<MassiveRockSkill>(skills, PerkType::MassiveRock);
+    Add<ThornBallSkill>(skills, PerkType::ThornBall);
+    Add<SweepOfMagicSkill>(skills, PerkType::SweepOfMagic);
 }

@@ -11,6 +11,7 @@
 #include "combat/active/drake.h"
 #include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
+#include "combat/active/massive_rock_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/weapon_fixture.h"
@@ -87,6 +88,11 @@ const CardSkill kCardSkills[] = {
      4,
      3,
      false},
+    {PerkType::MassiveRock, 1, {MassiveRockSkill::kRockPath}, 1.5f, 3, 1},
+    {PerkType::MassiveRock, 5, {MassiveRockSkill::kRockPath}, 1.5f, 3, 1},
+    // A thorn or an arrow carries an eighth or a twelfth of the rock's ratio.
+    {PerkType::ThornBall, 0, {ThornBallSkill::kBallPath, ThornBallSkill::kThornPath}, 3, 3, 2, false},
+    {PerkType::SweepOfMagic, 0, {SweepOfMagicSkill::kOrbPath, SweepOfMagicSkill::kArrowPath}, 3, 3, 2, false},
 };
 
 class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {
