@@ -24,13 +24,13 @@ void PopupWelcome::Hide() {
 namespace {
 
 void BuildPopupWelcome(PopupWelcome& popup) {
+    // Over the hills between Start and the bar, clear of the world card and of Start.
     Hud(popup, {.order = 650},
-        Panel(Ribbon("Welcome, hero!").Localized("welcome_title", LanguageCategory::Home),
-              Paragraph("The streets need you. Press Start to fight your way home.")
-                  .Localized("welcome_msg", LanguageCategory::Home))
-            .Width(520)
+        Column(
+            {.gap = 0}, Ribbon("Welcome, hero!").Localized("welcome_title", LanguageCategory::Home),
+            Caption("Press Start to fight your way home.").Localized("welcome_msg", LanguageCategory::Home).Outlined())
             .PopIn()
-            .At(Anchor::Bottom, {0, 150}));
+            .At(Anchor::Bottom, {0, 158}));
 }
 GV_TEMPLATE(PopupWelcome::kTemplate, BuildPopupWelcome);
 
