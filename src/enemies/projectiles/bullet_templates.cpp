@@ -103,7 +103,8 @@ void BuildBullet(Node& root, const BulletLook& look) {
 
     Node& sprite = root.AddChild("Sprite");
     sprite.Add<SpriteRenderer>(fmt::format("Bullets/Enemy/{}", look.name), kBulletOrder);
-    bullet.m_BulletSprite = sprite;
+    // A laser shows no flight visuals: its beam stands for as long as it does.
+    if (look.box.x <= 0) bullet.m_BulletSprite = sprite;
     bullet.m_ImpactEffect = Prefab<>::Find(ImpactPath(look.impact ? look.impact : look.name));
     if (look.finish) look.finish(bullet);
 }
