@@ -26,7 +26,6 @@ struct AlwaysLoaded {
     int pool;
 };
 
-// TODO(enemies): the shock-wave templates. Until they exist their fields stay empty and nothing is pooled for them.
 constexpr AlwaysLoaded kAlwaysLoaded[] = {
     {&GamePrefabManager::m_PrefTextDMGNew, "Prefabs/UI/Common/TextDMGEffect", 500},
     {&GamePrefabManager::e_PoisonousSmokePrefab, "Prefabs/Gameplay/Characters/Enemy/PoisonousSmoke", 50},

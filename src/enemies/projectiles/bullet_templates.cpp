@@ -10,6 +10,7 @@
 #include "enemies/projectiles/bullet_kinds.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/projectiles/enemy_impact_fx.h"
+#include "enemies/projectiles/troll_ground_shockwave.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/enum.h"
@@ -69,7 +70,12 @@ constexpr std::array kLooks{
     BulletLook{"Snail4Bullet", 0.12f, 1.0f, false, &Attach<Snail4Bullet>, nullptr, "PoisonGlob"},
     BulletLook{"StarfishLaser", 0, 0, false, &Attach<E_BulletLaserStarfish>, nullptr, "Orb", {5.9f, 0.24f}},
     BulletLook{"ThrowRock", 0.16f, 1.4f, false, &Attach<E_BulletThrowController>, &FinishThrow, "Arrow"},
+    BulletLook{"GroundWave", 0.3f, 1.5f, false, &Attach<TrollGroundShockwave>, nullptr, "PoisonGlob"},
 };
+
+// The run's ground wave, which enemies send out as they die, by the name the run knows it by.
+constexpr const char* kGroundShockwavePath = "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/GroundShockwave";
+constexpr const char* kGroundWaveLook = "GroundWave";
 
 std::string BulletPath(const char* name) {
     return fmt::format("Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_{}", name);
@@ -114,6 +120,8 @@ void RegisterBullets() {
         if (!look.impact)
             Templates::Register(ImpactPath(look.name), [name = look.name](Node& root) { BuildImpact(root, name); });
         Templates::Register(BulletPath(look.name), [look](Node& root) { BuildBullet(root, look); });
+        if (std::string_view(look.name) == kGroundWaveLook)
+            Templates::Register(kGroundShockwavePath, [look](Node& root) { BuildBullet(root, look); });
     }
 }
 

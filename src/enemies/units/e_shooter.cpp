@@ -250,17 +250,20 @@ void E_Shooter::SpawnControl(int index, int /*total*/) {
     if (m_RigidBody) m_RigidBody->SetSimulated(true);
 }
 
-// A cloud where it fell in place of a last volley: the big one for an elite or a boss.
 void E_PoisonType::FireOnDie() {
+    LeavePoisonCloud(*this, m_PoisonLifetime);
+}
+
+void E_PoisonType::LeavePoisonCloud(EnemyController& enemy, float lifetime) {
     const GamePrefabManager& prefabs = GamePrefabManager::getInstance();
-    const bool big = m_ZombieData->m_EnemyRank != EnemyRank::Mob;
+    const bool big = enemy.m_ZombieData->m_EnemyRank != EnemyRank::Mob;
     const Prefab<E_PoisonousSmoke> cloud =
         (big ? prefabs.e_PoisonousSmokeBigPrefab : prefabs.e_PoisonousSmokePrefab).As<E_PoisonousSmoke>();
     if (!cloud) return;
-    const Ref<E_PoisonousSmoke> smoke = cloud.Spawn(Position(), 0, &InGameManager::GetEnemyFXParent());
+    const Ref<E_PoisonousSmoke> smoke = cloud.Spawn(enemy.Position(), 0, &InGameManager::GetEnemyFXParent());
     if (!smoke) return;
-    smoke->m_Dam = m_ZombieData->m_DamMelee;
-    smoke->StartPoison(m_PoisonLifetime, 1);
+    smoke->m_Dam = enemy.m_ZombieData->m_DamMelee;
+    smoke->StartPoison(lifetime, 1);
 }
 
 GV_ENEMY_CLASS(E_Shooter);

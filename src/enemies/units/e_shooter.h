@@ -69,6 +69,9 @@ private:
 class E_PoisonType : public E_Shooter {
 public:
     void FireOnDie() override;
+    // The cloud of any poison kind where `enemy` falls, in place of a last volley: the big one for an elite or a boss,
+    // hurting by its melee damage for `lifetime` seconds.
+    static void LeavePoisonCloud(EnemyController& enemy, float lifetime);
 
     float m_PoisonLifetime = 5;
 };

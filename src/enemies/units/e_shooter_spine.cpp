@@ -56,7 +56,7 @@ void E_ShooterSpine::PlayAnimAttack() {
 }
 
 void E_PoisonSpineType::FireOnDie() {
-    // TODO(enemies): the poison type's cloud, once the poisonous smoke exists.
+    E_PoisonType::LeavePoisonCloud(*this, m_PoisonLifetime);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "app/pools/game_prefab_manager.h"
 #include "enemies/projectiles/enemy_ex_aoe.h"
+#include "enemies/projectiles/troll_ground_shockwave.h"
+#include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/character_animation_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_hp_shield.h"
@@ -158,8 +160,13 @@ void EnemyController::SpawnGroundBulletOnDeath() {
 }
 
 void EnemyController::SpawnGroundBullet(Vec2 posStart, Vec2 targetPos) {
-    // TODO(enemies): the shock wave (TrollGroundShockwave) from m_GroundAOEBullet, with this enemy's record, the
-    // run's m_GroundAOEBulletModel and m_ShockwaveTrail, leaving posStart along targetPos.
-    (void)posStart;
-    (void)targetPos;
+    GamePrefabManager& pools = GamePrefabManager::getInstance();
+    const Prefab<TrollGroundShockwave> wave = pools.m_GroundAOEBullet.As<TrollGroundShockwave>();
+    if (!wave || !pools.m_GroundAOEBulletModel) return;
+    const Ref<TrollGroundShockwave> spawned = wave.Spawn(posStart, 0, &InGameManager::GetEnemyBulletParent());
+    if (!spawned) return;
+    spawned->SetData(*m_ZombieData, *pools.m_GroundAOEBulletModel, *this);
+    spawned->m_ShockwaveAttack = pools.m_ShockwaveTrail.As<E_PoisonousSmoke>();
+    spawned->RemoveCallback();
+    spawned->StartMove(targetPos);
 }

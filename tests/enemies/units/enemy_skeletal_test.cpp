@@ -154,11 +154,11 @@ TEST_F(SkeletalTest, APooledFigureStartsItsSecondLifeAsItsFirst) {
     EXPECT_NEAR(firstShot[1], firstShot[0], 0.02f);
 }
 
-// Every shooter of the first worlds, and a skeleton and an orc, round the hero at once: each draws and fires, and
+// Every shooter of the first worlds, and a skeleton, round the hero at once: each draws and fires, and
 // bullets of every look fly among them.
 TEST_F(SkeletalTest, EveryShooterOfTheFirstWorldsFiresAtTheHero) {
-    const char* kinds[] = {"act1_archer1", "act2_shaman1",   "act3_archer2",
-                           "act3_eyebat2", "act2_skeleton1", "act1_orc2"};
+    const char* kinds[] = {"act1_archer1", "act2_shaman1", "act3_archer2",
+                           "act3_eyebat2", "act3_bug2",    "act2_skeleton1"};
     int placed = 0;
     for (const char* kind : kinds) {
         EnemyController& enemy = Spawn(kind, FromAngle(20.0f + 60.0f * static_cast<float>(placed++)) * 2.8f,
