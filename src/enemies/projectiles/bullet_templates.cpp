@@ -7,10 +7,11 @@
 #include <array>
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
+#include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/projectiles/bullet_kinds.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/projectiles/enemy_impact_fx.h"
-#include "enemies/projectiles/troll_ground_shockwave.h"
+#include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/enum.h"
@@ -73,9 +74,15 @@ constexpr std::array kLooks{
     BulletLook{"GroundWave", 0.3f, 1.5f, false, &Attach<TrollGroundShockwave>, nullptr, "PoisonGlob"},
 };
 
-// The run's ground wave, which enemies send out as they die, by the name the run knows it by.
+// The run's ground wave, which enemies send out as they die, by the name the run knows it by, and a patch of the
+// poison it lays: the enemies' small cloud, which laid 0.2 apart runs together into a band.
 constexpr const char* kGroundShockwavePath = "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/GroundShockwave";
 constexpr const char* kGroundWaveLook = "GroundWave";
+constexpr const char* kShockwaveTrailPath = "Prefabs/Gameplay/Characters/Enemy/TrollShockWave";
+
+void BuildShockwaveTrail(Node& root) {
+    if (const Template* smoke = Templates::Find(E_PoisonousSmoke::kPath)) smoke->BuildOn(root);
+}
 
 std::string BulletPath(const char* name) {
     return fmt::format("Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_{}", name);
@@ -126,5 +133,6 @@ void RegisterBullets() {
 }
 
 GV_TEMPLATES(RegisterBullets);
+GV_TEMPLATE(kShockwaveTrailPath, BuildShockwaveTrail);
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/pools/game_prefab_manager.h"
+#include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/projectiles/enemy_ex_aoe.h"
-#include "enemies/projectiles/troll_ground_shockwave.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/character_animation_controller.h"
 #include "enemies/units/enemy_controller.h"

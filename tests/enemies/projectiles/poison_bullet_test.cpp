@@ -1,7 +1,7 @@
 #include "app/pools/game_prefab_manager.h"
 #include "bullet_fixture.h"
+#include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/projectiles/eyebat_poison_bullet.h"
-#include "enemies/projectiles/troll_ground_shockwave.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/e_scorpion.h"
 #include "engine/animation/rig.h"
@@ -16,9 +16,10 @@ protected:
     // The poison clouds on the field, wherever they came from.
     static std::vector<Ref<E_PoisonousSmoke>> Clouds() {
         std::vector<Ref<E_PoisonousSmoke>> clouds;
-        for (Node* child : InGameManager::GetEnemyFXParent().Children())
-            if (const Ref<E_PoisonousSmoke> cloud = child->Get<E_PoisonousSmoke>(); cloud && child->IsActive())
-                clouds.push_back(cloud);
+        for (const Node* parent : {&InGameManager::GetEnemyFXParent(), &InGameManager::GetEnemyBulletParent()})
+            for (Node* child : parent->Children())
+                if (const Ref<E_PoisonousSmoke> cloud = child->Get<E_PoisonousSmoke>(); cloud && child->IsActive())
+                    clouds.push_back(cloud);
         return clouds;
     }
 
@@ -138,7 +139,7 @@ TEST_F(PoisonBulletTest, GroundWavesFanOutFromADeathLayingPoison) {
     EXPECT_EQ(angles, (std::vector<float>{-120, 0, 120}));
     const float speed = GamePrefabManager::getInstance().m_GroundAOEBulletModel->m_BulletSpeed;
     RunSeconds(0.5f);
-    const size_t expected = 3 * (static_cast<size_t>(0.5f * speed / TrollGroundShockwave::kTrailGap) + 1);
+    const size_t expected = 3 * (static_cast<size_t>(0.5f * speed / TrollGroundShockwave::kSegmentSpacing) + 1);
     EXPECT_NEAR(static_cast<float>(Clouds().size()), static_cast<float>(expected), 3);
     for (const Ref<E_PoisonousSmoke>& patch : Clouds()) EXPECT_FLOAT_EQ(patch->m_Dam, 4);
     m_Run->ClearEnemyBullets();
