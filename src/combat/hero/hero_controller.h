@@ -388,6 +388,8 @@ private:
     void TakeDamage(float damage);
     void ResetBloodScreen();
     void FollowHalfHP();
+    // Takes the hero out of play for a dance and puts its figure in the weapon's pose; the figure, if it has one.
+    Rig* StandToDance();
     // Shows the effect and plays its animation from the start, or hides it.
     static void PlayFX(const Ref<Rig>& fx, bool play, const char* animation = "animation", bool loop = true);
     RadiationFollowSkill* RadiationIdleSkill();

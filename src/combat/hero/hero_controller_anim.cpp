@@ -188,17 +188,23 @@ void HeroController::StopWeaponEffect() {
     if (HeroActiveSkill* weapon = m_SkillsController->GetWeaponSkill()) weapon->StopSkillEffect();
 }
 
-void HeroController::DoAppearAndDance() {
+Rig* HeroController::StandToDance() {
     if (m_RigidBody) m_RigidBody->SetSimulated(false);
     m_CanControl = false;
     m_CurrentState = HeroState::Dance;
     ShowMovingDirector(false);
-    if (!m_SkeletonAnim) return;
-    Rig& rig = *m_SkeletonAnim;
+    if (!m_SkeletonAnim) return nullptr;
     SetAnimPose();
-    rig.ClearTracks();
-    rig.SetToSetupPose();
+    m_SkeletonAnim->ClearTracks();
+    m_SkeletonAnim->SetToSetupPose();
     SetAnimPose();
+    return m_SkeletonAnim.Get();
+}
+
+void HeroController::DoAppearAndDance() {
+    Rig* figure = StandToDance();
+    if (!figure) return;
+    Rig& rig = *figure;
     const std::string dance = GetDanceByPose();
     const bool hasDance = MyUtils::CheckExistAnim(rig, dance);
     if (rig.HasAnimation(HeroAnimUtils::APPEAR)) {
@@ -211,8 +217,9 @@ void HeroController::DoAppearAndDance() {
 }
 
 void HeroController::DoDance() {
-    if (!m_SkeletonAnim) return;
-    Rig& rig = *m_SkeletonAnim;
+    Rig* figure = StandToDance();
+    if (!figure) return;
+    Rig& rig = *figure;
     const std::string dance = GetDanceByPose();
     if (MyUtils::CheckExistAnim(rig, dance)) rig.Set(kTrackBase, dance);
     if (rig.HasAnimation(HeroAnimUtils::IDLE_ANIM)) rig.Queue(kTrackBase, HeroAnimUtils::IDLE_ANIM, true);

@@ -8,6 +8,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_revive_fx.h"
 #include "combat/input/hero_control_event_handler.h"
+#include "combat/input/hero_team_controller.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "combat/skills/radiation_skills.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -418,7 +419,7 @@ void HeroController::DoRespawnEnd(bool /*autoRevive*/) {
     ResetBuff();
     const GameDataManager& run = GameDataManager::getInstance();
     if (run.m_GameMode == GameMode::Endless && m_HeroControlEventHandler) {
-        // TODO(combat): the party bar selects this hero.
+        if (HeroTeamController* team = m_HeroControlEventHandler->heroTeamController.Get()) team->SelectHero(*this);
         UpdateHP(true);
     }
 }

@@ -85,6 +85,24 @@ TEST_F(HeroTeamTest, AFifthHeroGetsNoButtonAndADeadHeroGreysOutAndCannotBeChosen
     EXPECT_EQ(Button(3).currentState, BtnHeroState::USING);
 }
 
+TEST_F(HeroTeamTest, AHeroRevivedInTheEndlessModeTakesTheBarBackWithoutCooldowns) {
+    GameMode& mode = GameDataManager::getInstance().m_GameMode;
+    const GameMode before = std::exchange(mode, GameMode::Endless);
+    m_Run->m_HeroControlEventHandler = m_Input;
+    BringParty(2);
+    Tap("BtnHero2");
+    ASSERT_EQ(Button(0).currentState, BtnHeroState::ON_COOLDOWN);
+
+    HeroController& revived = *m_Party[1];
+    revived.DoDie();
+    revived.m_HeroDataCurrent->m_HP = revived.m_HeroData->m_HP;
+    revived.DoRespawn(0, true, false);
+    RunFrames(2);
+    EXPECT_EQ(Button(1).currentState, BtnHeroState::USING);
+    EXPECT_EQ(Button(0).currentState, BtnHeroState::CAN_SELECT);
+    mode = before;
+}
+
 TEST(BtnHeroInGame, TheCooldownShowsWholeSecondsAndTenthsBelowOne) {
     for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{
              {20, "20"}, {2.6f, "3"}, {1, "1"}, {0.95f, "1"}, {0.5f, "0.5"}, {0.04f, "0"}, {0, "0"}}) {
