@@ -25,10 +25,6 @@ void PopupBuyRuby::Show(int, bool, Action<> callback) {
     ShowShortOf(26, std::move(callback));
 }
 
-void PopupStamina::Show(const std::string&, Action<> onClose) {
-    ShowShortOf(1803, std::move(onClose));
-}
-
 void PopupNotEnoughResource::Show(int, RewardType, Action<> goToAction, const std::string&) {
     ShowShortOf(3002, std::move(goToAction));
 }

@@ -5,6 +5,7 @@
 #include "data/rewards/reward_type.h"
 #include "engine/core/callback.h"
 #include "engine/reflect/enum.h"
+#include "home/topup/popup_stamina.h"
 
 // What the player chose in the gold top-up.
 GV_ENUM(BuyGoldResult, Ruby, Ads, Shop, Cancel);
@@ -17,10 +18,6 @@ namespace PopupBuyRuby {
 // `callback` runs once the popup is done with.
 void Show(int rubyNeed, bool isIngame, Action<> callback);
 }  // namespace PopupBuyRuby
-namespace PopupStamina {
-// `from` names the screen that asks; `onClose` runs once the popup is done with.
-void Show(const std::string& from, Action<> onClose);
-}  // namespace PopupStamina
 namespace PopupNotEnoughResource {
 void Show(int amountNeed, RewardType resourceType, Action<> goToAction, const std::string& nameCode);
 }

@@ -1,0 +1,125 @@
+#include "home/topup/popup_stamina.h"
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/log/shop_log.h"
+#include "app/loading/popup_loading.h"
+#include "backend/errors/error_mgr.h"
+#include "backend/helper/runs.h"
+#include "data/config/game_player_prefs.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/store/tables.h"
+#include "engine/scene/message_bus.h"
+#include "foundation/events/game_event.h"
+#include "foundation/util/simple_log.h"
+#include "home/header/ui_header.h"
+#include "home/topup/item_stamina.h"
+#include "home/topup/popup_buy_unlimited_stamina.h"
+#include "platform/app_store.h"
+#include "progression/quests/daily_quest_utils.h"
+#include "rewards/reveal/reward_shower.h"
+
+namespace {
+
+constexpr char kLastAdKey[] = "pref_last_time_stamina_ads";
+
+bool StaminaUnlimited() {
+    const Shared<DBGameData> save = DBHelper::GetGameData();
+    return save && save->stamina && save->stamina->type == DBStamina::kUnlimited;
+}
+
+}  // namespace
+
+void PopupStamina::Show(const std::string& location, Action<> closeCallback) {
+    getInstance().Open(location, std::move(closeCallback));
+}
+
+void PopupStamina::Open(const std::string& location, Action<> closeCallback) {
+    m_CountsInHome = true;
+    m_OnClose = std::move(closeCallback);
+    if (StaminaUnlimited()) {
+        SetActive(false);
+        return RunClose();
+    }
+    SingletonPopup::Show();
+    TKGameLog::ShowStaminaPopup(location);
+    BuildList();
+}
+
+void PopupStamina::BuildList() {
+    gridList->DestroyChildren();
+    for (const Shared<DBStaminaConfig>& config : DBHelper::GetList<DBStaminaConfig>()) {
+        ItemStamina& row = prefab_itemStamina.Instantiate({.parent = &*gridList});
+        row.SetConfig(*config);
+        row.WatchAdAction = Bind(this, &PopupStamina::WatchAds);
+        row.BuyRubyAction = Bind(this, &PopupStamina::BuyRuby);
+        row.PurchaseAction = Bind(this, &PopupStamina::Purchase);
+    }
+}
+
+void PopupStamina::RunClose() {
+    const Action<> onClose = std::exchange(m_OnClose, {});
+    CallIfSet(onClose);
+}
+
+void PopupStamina::Hide() {
+    SingletonPopup::Hide();
+    RunClose();
+}
+
+void PopupStamina::RemovePopup() {
+    RunClose();
+    SingletonPopup::RemovePopup();
+}
+
+void PopupStamina::WatchAds(const DBStaminaConfig& config) {
+    TKAdUtils::ShowRewardedVideo("stamina_ad", [this, config](bool rewarded) {
+        if (rewarded && !m_IsDestroyed) RequestStamina(config, {});
+    });
+}
+
+void PopupStamina::BuyRuby(const DBStaminaConfig& config, Ref<Node> /*icon*/) {
+    m_CurStaminaConfigBuy = config;
+    RequestStamina(config, {});
+}
+
+// The rules buy the pack through the store.
+void PopupStamina::Purchase(const DBStaminaConfig& config) {
+    RequestStamina(config, {});
+}
+
+void PopupStamina::RequestStamina(const DBStaminaConfig& config, const PurchaseItemData& purchase) {
+    SimpleLog::Log("Request stamina " + std::to_string(config.staminaId));
+    PopupLoading::Show("Stamina");
+    APIHelper::BuyStamina(config.staminaId, [config, purchase](bool success, int, BuyStaminaResponse response) {
+        OnAnswer(config, purchase, success, MakeShared<BuyStaminaResponse>(std::move(response)));
+    });
+}
+
+Task<> PopupStamina::OnAnswer(DBStaminaConfig config, PurchaseItemData purchase, bool success,
+                              Shared<BuyStaminaResponse> response) {
+    PopupLoading::Hide();
+    if (!success) {
+        ErrorMgr::ShowError(&*response);
+        co_return;
+    }
+    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
+    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    TKGameLog::BuyStamina(config.price_unit, purchase);
+    if (config.price_unit == "ad") GamePlayerPrefs::SetLastTimeNow(kLastAdKey);
+    MessageBus::Post(GameEvent::UPDATE_STAMINA);
+    getInstance().RemovePopup();
+
+    auto reward = MakeShared<BaseRewardData>();
+    reward->stamina = response->data ? response->data->stamina_value : config.value;
+    if (response->data) reward->stamina_type = response->data->stamina_type;
+    co_await RewardShower(reward, true).ShowReward();
+
+    if (config.price_unit == "usd") co_return;
+    if (const Shared<DBGameData> save = DBHelper::GetGameData(); save && save->data) {
+        ++save->data->count_buy_stamina_item;
+        DBHelper::SaveGameData(save);
+    }
+    // TODO(shop): an ad pack first offers to remove adverts (PopupPurchaseRemoveAd), and stops here when it does.
+    PopupBuyUnlimitedStamina::CheckShouldShow(config.price_unit);
+}
