@@ -148,14 +148,17 @@ void SceneHome::LoadUI() {
     homeTrigger->Reset();
     // TODO(shop): offerMgr.UpdateOfferList, the battle pass button's badge, the new-version message and the merge
     // offer.
-    if (GamePlayerPrefs::GetInt(kPrefShowWelcome, 0) < 1) {
-        PopupWelcome::getInstance().Show();
-        GamePlayerPrefs::SetInt(kPrefShowWelcome, 1);
-    }
+    ShowWelcome();
     CheckGameFeaturesUnlockStatus();
     OnClickBattle();
     LoadWorld();
     homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+void SceneHome::ShowWelcome() {
+    if (GamePlayerPrefs::GetInt(kPrefShowWelcome, 0) >= 1) return;
+    PopupWelcome::getInstance().Show();
+    GamePlayerPrefs::SetInt(kPrefShowWelcome, 1);
 }
 
 int SceneHome::OnShowPopup(Node& popup) {

@@ -50,6 +50,8 @@ public:
 
     // The set-up of a visit.
     void LoadUI();
+    // The greeting, once for each installation.
+    void ShowWelcome();
     int OnShowPopup(Node& popup) override;
     int OnHidePopup(Node& popup, bool checkGameFeatureStatus) override;
     int PopupShowCount() const { return m_PopupShowCount; }

@@ -97,7 +97,7 @@ void SceneWorld::LoadWorlds() {
 
 void SceneWorld::ScrollToItem(int position) {
     if (position < 0 || position >= static_cast<int>(m_Cells.size()) || !m_WorldScroll || m_Scrolling) return;
-    ShowWorldInfo(m_CurrentWorldSelect, false);
+    OnStartScrollWorld();
     UiScroll& scroll = *m_WorldScroll;
     const float from = scroll.HorizontalPosition();
     scroll.ScrollTo(m_Cells[position]->GetNode());
@@ -110,7 +110,7 @@ void SceneWorld::ScrollToItem(int position) {
             m_Scrolling = false;
             m_WorldScroll->StopMovement();
             m_WorldScroll->SetHorizontalPosition(to);
-            ShowWorldInfo(position + 1, true);
+            OnEndScrollWorld(position + 1);
             isSnapped = false;
         }));
 }

@@ -33,6 +33,9 @@ public:
     void LoadWorlds();
     void ScrollToItem(int position);
     void ShowWorldInfo(int world, bool show);
+    // A scroll hides the current world's info, and its end shows that of the world it stopped at.
+    void OnStartScrollWorld() { ShowWorldInfo(m_CurrentWorldSelect, false); }
+    void OnEndScrollWorld(int world) { ShowWorldInfo(world, true); }
     void SnapToNearestWorldAct();
     void LoadEndless();
     void LoadTower();
