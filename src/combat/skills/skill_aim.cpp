@@ -1,10 +1,29 @@
 #include "combat/skills/skill_aim.h"
 
+#include <algorithm>
+
 #include "combat/hero/hero_controller.h"
 #include "enemies/units/enemy_controller.h"
+#include "run/core/in_game_manager.h"
+#include "run/map/map_controller_generate.h"
+#include "run/modes/story/mission_story_mode_controller.h"
+#include "run/scene/in_game_base.h"
 
 std::optional<Vec2> NearestEnemyPoint(const HeroController& hero, float radius) {
     const EnemyController* enemy = hero.GetClosestInRadius(radius);
     if (!enemy) return std::nullopt;
     return enemy->m_HitBox ? enemy->m_HitBox->Position() : enemy->Position();
+}
+
+std::optional<Vec2> PointInViewWithinWalls() {
+    const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    if (!run) return std::nullopt;
+    Vec2 at = InGameManager::GetPointInsideCamera();
+    const MapControllerGenerate* map =
+        run->m_MissionController ? run->m_MissionController->m_MapController.Get() : nullptr;
+    if (map && map->m_LimitX)
+        at.x = std::clamp(at.x, run->wallLeftPos.x, std::max(run->wallLeftPos.x, run->wallRightPos.x));
+    if (map && map->m_LimitY)
+        at.y = std::clamp(at.y, run->wallBotPos.y, std::max(run->wallBotPos.y, run->wallTopPos.y));
+    return at;
 }

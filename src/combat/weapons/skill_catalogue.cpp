@@ -8,6 +8,7 @@
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/massive_rock_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
+#include "combat/active/shroom_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/old_sword_skill.h"
@@ -53,4 +54,7 @@ void AddHeroSkills(Node& skills) {
     Add<MassiveRockSkill>(skills, PerkType::MassiveRock);
     Add<ThornBallSkill>(skills, PerkType::ThornBall);
     Add<SweepOfMagicSkill>(skills, PerkType::SweepOfMagic);
+    Add<ShroomSkill>(skills, PerkType::Shroom);
+    Add<DeadlyTruffleSkill>(skills, PerkType::DeadlyTruffle);
+    Add<ThunderboltShroomSkill>(skills, PerkType::ThunderboltShroom);
 }

@@ -4,6 +4,7 @@
 #include "analytics/tk_game_log.h"
 #include "app/pools/game_prefab_manager.h"
 #include "combat/active/inflamed_boomerang.h"
+#include "combat/active/shroom.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/active_projectile.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -310,7 +311,7 @@ void InGameBase::ForceDisableAllTrap() {
     }
 }
 
-// TODO(combat): also end the hero's shrooms, scarecrows and torches, once skills make them.
+// TODO(combat): also end the hero's scarecrows and torches, once skills make them.
 void InGameBase::StopHeroSkill() {
     try {
         if (m_Hero && m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveSkill();
@@ -319,6 +320,10 @@ void InGameBase::StopHeroSkill() {
         }
         for (const Ref<InflamedBase>& whirl : FindAllOfType<InflamedBase>()) {
             if (whirl) whirl->End();
+        }
+        // Ended where they stand, without a blast.
+        for (const Ref<Shroom>& shroom : FindAllOfType<Shroom>()) {
+            if (shroom && shroom->IS_ACTIVE) shroom->End();
         }
     } catch (const std::exception& error) {
         TKGameLog::LogException(error);

@@ -13,6 +13,7 @@
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/massive_rock_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
+#include "combat/active/shroom_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "support/screenshot.h"
@@ -93,6 +94,16 @@ const CardSkill kCardSkills[] = {
     // A thorn or an arrow carries an eighth or a twelfth of the rock's ratio.
     {PerkType::ThornBall, 0, {ThornBallSkill::kBallPath, ThornBallSkill::kThornPath}, 3, 3, 2, false},
     {PerkType::SweepOfMagic, 0, {SweepOfMagicSkill::kOrbPath, SweepOfMagicSkill::kArrowPath}, 3, 3, 2, false},
+    {PerkType::Shroom, 1, {ShroomSkill::kShroomPath, ShroomSkill::kImpactPath}, 1.2f, 5, 6},
+    {PerkType::Shroom, 5, {ShroomSkill::kShroomPath, ShroomSkill::kImpactPath}, 1.2f, 6, 6},
+    {PerkType::DeadlyTruffle, 0, {DeadlyTruffleSkill::kShroomPath, DeadlyTruffleSkill::kImpactPath}, 1.2f, 6, 6},
+    {PerkType::ThunderboltShroom,
+     0,
+     {ThunderboltShroomSkill::kShroomPath, ThunderboltShroomSkill::kImpactPath, ThunderboltShroomSkill::kBoltPath},
+     1.2f,
+     6,
+     6,
+     false},
 };
 
 class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {

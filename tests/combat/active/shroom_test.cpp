@@ -1,0 +1,121 @@
+// The mushroom decoys: how many may stand, how they take hits, and that one ended while it winced comes back from
+// the pool as a decoy that can be hurt and attacked.
+
+#include <cmath>
+
+#include "combat/active/shroom.h"
+#include "combat/active/shroom_skill.h"
+#include "combat/active/thunderbolt_shroom.h"
+#include "combat/weapons/crossbow_projectile.h"
+#include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/zombie_target_attack.h"
+
+namespace {
+
+class ShroomTest : public WeaponTest {
+protected:
+    ShroomTest() { Hero().m_DmgSkillWithBuff = 100; }
+
+    ShroomSkill& Planted(PerkType type, int count) {
+        Shared<PerkModel> perk = Shipped(type)->Clone();
+        perk->m_ActivePerkStats[0].projectileCount = count;
+        perk->m_ActivePerkStats[0].duration = 60;
+        Skills().ApplyActivePerkSkill(perk);
+        return Weapon<ShroomSkill>(type);
+    }
+
+    static Ref<Shroom> Standing() {
+        for (const Ref<Shroom>& shroom : FindAllOfType<Shroom>())
+            if (shroom->IS_ACTIVE) return shroom;
+        return {};
+    }
+
+    static void Hit(Shroom& shroom, float damage) {
+        DamModel hit;
+        hit.m_Dam = damage;
+        shroom.DoHittedByEnemies(hit, nullptr);
+    }
+};
+
+TEST_F(ShroomTest, TwiceTheCountMayStandAndEachEndedMushroomFreesAPlace) {
+    ShroomSkill& skill = Planted(PerkType::Shroom, 2);
+    EXPECT_EQ(skill.m_MaxShroom, 4);
+    for (int i = 0; i < 6; ++i) skill.SpawnShroom(0);
+    EXPECT_EQ(skill.currentShroom, 4);
+    EXPECT_EQ(Out(ShroomSkill::kShroomPath), 4);
+    Standing()->End();
+    EXPECT_EQ(skill.currentShroom, 3);
+    skill.SpawnShroom(0);
+    EXPECT_EQ(skill.currentShroom, 4);
+}
+
+TEST_F(ShroomTest, HitsCountInWholePointsAndASecondHitWithinAFifthOfASecondIsIgnored) {
+    Planted(PerkType::Shroom, 1);
+    Ref<Shroom> shroom = Standing();
+    ASSERT_TRUE(shroom);
+    shroom->SetHP(100);
+    Hit(*shroom, 99.7f);
+    EXPECT_FLOAT_EQ(shroom->currentHP, 1);
+    Hit(*shroom, 50);
+    EXPECT_FLOAT_EQ(shroom->currentHP, 1) << "still out of reach";
+    RunSeconds(0.25f);
+    Hit(*shroom, 0.5f);
+    EXPECT_FLOAT_EQ(shroom->currentHP, 1);
+    EXPECT_FALSE(shroom->IS_DETONATING);
+
+    RunSeconds(0.25f);
+    shroom->SetHP(100.5f);
+    Hit(*shroom, 100);
+    EXPECT_FLOAT_EQ(shroom->currentHP, 0) << "half a point counts as none";
+    EXPECT_TRUE(shroom->IS_DETONATING);
+}
+
+// A mushroom that ends within a fifth of a second of a hit must not come back from the pool out of reach.
+TEST_F(ShroomTest, AMushroomEndedWhileItWincedComesBackHurtableAndAttackable) {
+    ShroomSkill& skill = Planted(PerkType::Shroom, 1);
+    const Ref<Shroom> shroom = Standing();
+    ASSERT_TRUE(shroom);
+    Hit(*shroom, 1);
+    ASSERT_TRUE(shroom->IS_IMMORTAL);
+    shroom->End();
+    skill.SpawnShroom(0);
+    ASSERT_EQ(Standing(), shroom) << "the pool hands the same one back";
+    EXPECT_FALSE(shroom->IS_IMMORTAL);
+    EXPECT_TRUE(shroom->m_ZombieTargetAttack->CAN_ATTACK);
+    const float before = shroom->currentHP;
+    Hit(*shroom, 3);
+    EXPECT_FLOAT_EQ(shroom->currentHP, before - 3);
+}
+
+TEST_F(ShroomTest, TheThunderboltShroomsBlastFiresItsBoltsInWholeDegreeSteps) {
+    struct Case {
+        float given;
+        int bolts;
+        int step;
+    };
+    for (const Case c : {Case{0.5f, 6, 60}, Case{7, 7, 51}}) {
+        SCOPED_TRACE(c.given);
+        Shared<PerkModel> perk = Shipped(PerkType::ThunderboltShroom)->Clone();
+        perk->m_Data["thunder_spawn_count"] = c.given;
+        Skills().ApplyActivePerkSkill(perk);
+        auto& skill = Weapon<ThunderboltShroomSkill>(PerkType::ThunderboltShroom);
+        EXPECT_EQ(skill.m_ThunderSpawn, c.bolts);
+        const Ref<Shroom> shroom = Standing();
+        ASSERT_TRUE(shroom);
+        shroom->Burst();
+        std::vector<float> headings;
+        for (const Ref<CrossbowProjectile>& bolt : FindAllOfType<CrossbowProjectile>()) {
+            if (bolt->m_DmgRatio != skill.m_ThunderDmgRatio) continue;
+            headings.push_back(std::round(Repeat(AngleOf(bolt->m_MoveDirection) - 90, 360)));
+        }
+        std::ranges::sort(headings);
+        ASSERT_EQ(headings.size(), static_cast<size_t>(c.bolts));
+        for (int i = 0; i < c.bolts; ++i) EXPECT_FLOAT_EQ(headings[i], static_cast<float>(c.step * i)) << i;
+        m_Run->StopHeroSkill();
+        skill.DeactivateSkill();
+        Skills().m_ListActiveSkill.clear();
+        RunFrames(1);
+    }
+}
+
+}  // namespace
