@@ -93,7 +93,7 @@ void HeroController::InitHeroControl() {
     HeroControlEventHandler* handler = m_HeroControlEventHandler.Get();
     if (!handler) return;
     handler->ResetControl();
-    handler->ClearCallbacks();
+    handler->ResetCallback();
     handler->m_InputType = HeroControlEventHandler::InputType::MobileTouch;
     handler->ActionMove.Set(this, &HeroController::OnActionMove);
     handler->ActionMoveEnd.Set(this, &HeroController::OnActionMoveEnd);

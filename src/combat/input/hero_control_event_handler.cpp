@@ -1,9 +1,16 @@
 #include "combat/input/hero_control_event_handler.h"
 
+#include <algorithm>
+
+#include "combat/input/hero_control_btn.h"
+
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_unique_skill_btn.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_joystick.h"
 #include "foundation/text/game_setting.h"
+#include "foundation/widgets/button_fx.h"
 
 namespace {
 
@@ -80,9 +87,7 @@ void HeroControlEventHandler::ResetControl() {
     m_AxisX = m_AxisY = 0;
 }
 
-// The move call goes too: a hero switched out must not keep walking with the stick.
-void HeroControlEventHandler::ClearCallbacks() {
-    ActionMove.Clear();
+void HeroControlEventHandler::ResetCallback() {
     ActionMoveLeft.Clear();
     ActionMoveRight.Clear();
     ActionMoveUp.Clear();
@@ -94,6 +99,40 @@ void HeroControlEventHandler::ShowBtnMove(bool show) {
     if (!m_MoveJoystick) return;
     if (!show) m_MoveJoystick->Release();
     m_MoveJoystick->SetActive(show);
+}
+
+void HeroControlEventHandler::OnTouchMoveLeft() {
+    ActionMoveLeft();
+    EndBtnMovePress();
+}
+
+void HeroControlEventHandler::OnTouchMoveRight() {
+    ActionMoveRight();
+    EndBtnMovePress();
+}
+
+void HeroControlEventHandler::OnTouchMoveUp() {
+    ActionMoveUp();
+    EndBtnMovePress();
+}
+
+void HeroControlEventHandler::OnTouchMoveDown() {
+    ActionMoveDown();
+    EndBtnMovePress();
+}
+
+void HeroControlEventHandler::OnTouchMove() {
+    ActionMove();
+    EndBtnMovePress();
+}
+
+void HeroControlEventHandler::UpdateInputPS4() {
+    if (m_InputType != InputType::PS4_GamePad || !std::ranges::any_of(Input::HeldKeys(), Input::Pressed)) return;
+    for (const Key key : Input::HeldKeys()) Log::Info("Press key: {}", KeyName(key));
+}
+
+void HeroControlEventHandler::EndBtnMovePress() {
+    if (m_BtnMove && m_BtnMove->m_BtnFX) m_BtnMove->m_BtnFX->DoAnimEnd();
 }
 
 void HeroControlEventHandler::OnTouchMoveHorizontalEnd() {

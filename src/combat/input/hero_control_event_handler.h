@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 class BloodScreen;
+class HeroControlBtn;
 class HeroController;
 class HeroTeamController;
 class HeroUniqueSkill;
@@ -31,21 +32,24 @@ public:
     void StartControl();
     void StopControl();
     void ResetControl();
-    // The move, rest and direction calls; the axis ends stay.
-    void ClearCallbacks();
+    // The rest and direction calls; the move and axis-end calls stay.
+    void ResetCallback();
     // Hiding lets go of a stick that a finger still holds.
     void ShowBtnMove(bool show);
     void ShowAllControlBtn(bool show) { ShowBtnMove(show); }
 
     // For direction buttons, where a layout has them.
-    void OnTouchMoveLeft() { ActionMoveLeft(); }
-    void OnTouchMoveRight() { ActionMoveRight(); }
-    void OnTouchMoveUp() { ActionMoveUp(); }
-    void OnTouchMoveDown() { ActionMoveDown(); }
+    void OnTouchMoveLeft();
+    void OnTouchMoveRight();
+    void OnTouchMoveUp();
+    void OnTouchMoveDown();
     void OnTouchMoveHorizontalEnd();
     void OnTouchMoveVerticalEnd();
     void OnTouchMoveEnd();
-    void OnTouchMove() { ActionMove(); }
+    void OnTouchMove();
+
+    // Notes each key held whenever one goes down with a game pad chosen: a check of a pad's key map.
+    void UpdateInputPS4();
 
     bool IS_AUTO = false;            // something else steers: the sticks are neither read nor switched
     Ref<BloodScreen> m_BloodScreen;  // the hero writes its HP into it
@@ -53,6 +57,7 @@ public:
     Ref<UiJoystick> m_FloatingJoytick;
     Ref<UiJoystick> m_DynamicJoystick;
     Ref<UiJoystick> m_MoveJoystick;  // the one in use
+    Ref<HeroControlBtn> m_BtnMove;   // its press look ends at every move
     Ref<HeroTeamController> heroTeamController;
     Ref<HeroUniqueSkillBtn> m_HeroUniqueSkillBtn;
 
@@ -67,4 +72,7 @@ public:
     Event<> ActionMoveEnd;
     Event<> ActionMoveLeft, ActionMoveRight, ActionMoveUp, ActionMoveDown;
     Event<> ActionMoveHorizontalEnd, ActionMoveVerticalEnd;
+
+private:
+    void EndBtnMovePress();
 };

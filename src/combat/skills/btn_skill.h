@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/input/hero_control_btn.h"
 #include "data/catalogue/heroes/hero_skill.h"
 #include "engine/core/callback.h"
-#include "engine/scene/component.h"
 
 class ButtonFXController;
 class CountDownProgress;
@@ -13,7 +13,7 @@ class UiLabel;
 // The button of a skill with charges: each use spends one, and a count-down regains them one at a time. A skill that
 // needs aiming shows a stick while held and fires on release; the others fire on press. It only raises its two
 // requests; whoever owns it fires the skill.
-class BtnSkill : public Component {
+class BtnSkill : public HeroControlBtn {
 public:
     void OnStart() override;
     void Setup();

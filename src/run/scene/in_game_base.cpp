@@ -300,8 +300,12 @@ void InGameBase::StartMission() {
 
     manager.GAME_SPEED = 1;
     if (mainGameUI && mainGameUI->m_ImgX2Speed) mainGameUI->m_ImgX2Speed->SetAlpha(IS_X2_SPEED ? 1 : 0.5f);
-    // TODO(combat): hide the skill buttons and show the move control, once the controls have them.
-    if (m_HeroControlEventHandler) m_HeroControlEventHandler->StartControl();
+    // Hidden and shown again, the stick lets go of a finger held on it from before.
+    if (HeroControlEventHandler* control = m_HeroControlEventHandler.Get()) {
+        control->StartControl();
+        control->ShowAllControlBtn(false);
+        control->ShowBtnMove(true);
+    }
     if (m_Hero) m_Hero->StartMission(true);
 
     MessageBus::Post(NotificationKey::OnMissionStart, this,

@@ -100,6 +100,21 @@ TEST_F(HeroControlTest, TheArrowsAndWasdSteerWhileNoFingerDoesAndHidingTheStickL
     EXPECT_EQ(m_Input->m_AxisVector, Vec2(0, 0));
 }
 
+TEST_F(HeroControlTest, AMissionStartLetsGoOfAFingerStillOnTheStick) {
+    SpawnWithSticks(1);
+    Input::FeedPointerDown(StickMiddle());
+    Input::FeedPointerMove(StickMiddle() + StickReach());
+    RunFrames(2);
+    ASSERT_TRUE(m_Input->m_MoveJoystick->IsHeld());
+    m_Run->m_HeroControlEventHandler = m_Input;
+    m_Run->StartMission();
+    RunFrames(2);
+    EXPECT_FALSE(m_Input->m_MoveJoystick->IsHeld());
+    EXPECT_TRUE(m_Input->m_MoveJoystick->IsActive());
+    EXPECT_EQ(m_Input->m_AxisVector, Vec2(0, 0));
+    Input::FeedPointerUp(StickMiddle());
+}
+
 TEST_F(HeroControlTest, SteeredByCodeTheHandlerReadsNothingAndRaisesNothing) {
     SpawnWithSticks(1);
     m_Input->IS_AUTO = true;
