@@ -44,7 +44,6 @@ void PetDmgBox::OnTriggerEnter(Collider& other) {
     DamModel hit;
     hit.m_Dam = rolled.m_Dam * m_DmgMultiplier;
     hit.m_IsCrit = rolled.m_IsCrit;
-    hit.m_DamBySkill = m_IsSkill;
     hit.m_DamType = DamType::Bullet;
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     hit.m_ImpactDirect = Normalized(enemy->Position() - Position());

@@ -1,4 +1,6 @@
+#include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_skill_controller.h"
+#include "data/catalogue/perks/perk_model.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/physics/collider.h"
 #include "run/popups/tutorial/in_game_tutorial_controller.h"
@@ -25,6 +27,36 @@ TEST_F(TutorialTest, TheMoveLessonHoldsTheMissionUntilTheFirstMove) {
     RunFrames();
     EXPECT_EQ(m_Hidden, 1);
     EXPECT_FALSE(IsShown("PopupIngameTutorial"));
+}
+
+// The lesson pauses the weapon that the run started with; ending it gives the weapon back at its level.
+TEST_F(TutorialTest, TheMoveLessonPausesTheWeaponAndGivesItBackAsItWas) {
+    struct Weapon : HeroActiveSkill {
+        void UseSkill() override { currentCooldown = 1; }
+    };
+    HeroSkillController& skills = Hero().GetNode().AddChild("Skills").Add<HeroSkillController>();
+    Weapon& weapon = skills.GetNode().AddChild("Crossbow").Add<Weapon>();
+    weapon.perkName = PerkType::Crossbow;
+    skills.m_Hero = Hero();
+    Hero().m_SkillsController = skills;
+    skills.ResetData();
+    auto perk = MakeShared<PerkModel>();
+    perk->m_NameCode = "Crossbow";
+    perk->m_PerkName = PerkType::Crossbow;
+    perk->m_Category = PerkCategory::Weapon;
+    perk->m_ActivePerkStats.resize(3);
+    skills.ApplyActivePerkSkill(perk);
+    skills.ApplyActivePerkSkill(perk);
+
+    PopupIngameTutorial::getInstance().Show(Hero(), [this] { ++m_Hidden; });
+    EXPECT_FALSE(weapon.m_Active);
+    Hero().m_OnStartMove();
+    RunFrames();
+    EXPECT_TRUE(weapon.m_Active);
+    EXPECT_EQ(weapon.m_Level, 2) << "the lesson paused the weapon, it did not reset it";
+    skills.ApplyActivePerkSkill(perk);
+    EXPECT_EQ(weapon.m_Level, 3);
+    EXPECT_EQ(skills.m_ListActiveSkill.at(0)->currentStacking, 3);
 }
 
 TEST_F(TutorialTest, ALessonEndedAfterTheRunStoppedStartsNothing) {

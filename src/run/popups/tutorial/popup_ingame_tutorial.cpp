@@ -21,7 +21,8 @@ void PopupIngameTutorial::Show(HeroController& taught, Action<> onHide) {
     hero = taught;
     taught.StartControl(true);
     if (taught.m_CooldownBar) taught.m_CooldownBar->SetActive(false);
-    if (taught.m_SkillsController) taught.m_SkillsController->DeactiveAllSkill();
+    // A pause: the weapon taken at the start keeps its level for when the lesson ends.
+    if (taught.m_SkillsController) taught.m_SkillsController->DeactiveSkill();
     taught.m_CurrentSqrRangeMagnet = 0;
     m_OnHide = std::move(onHide);
     m_SkipText->SetActive(true);
