@@ -37,7 +37,7 @@ void CrossbowSkill::SetSkill(const Shared<PerkModel>& perk) {
     m_Hero->m_AutoAim = true;
     m_Hero->m_ManualAim = false;
     UseSkill();
-    if (m_Hero->m_CooldownBar) m_Hero->m_CooldownBar->Show();
+    ShowCooldownBar();
 }
 
 void CrossbowSkill::ActivateSkill() {

@@ -50,7 +50,7 @@ void OldSwordSkill::SetSkill(const Shared<PerkModel>& perk) {
     m_Hero->m_AutoAim = false;
     m_Hero->m_ManualAim = true;
     UseSkill();
-    if (m_Hero->m_CooldownBar) m_Hero->m_CooldownBar->Show();
+    ShowCooldownBar();
 }
 
 void OldSwordSkill::ActivateSkill() {

@@ -17,3 +17,9 @@ void WeaponSkill::Update() {
     if (hero.m_CooldownBar) hero.m_CooldownBar->SetValue((cooldownValue - currentCooldown) / cooldownValue);
     if (currentCooldown <= 0) UseSkill();
 }
+
+void WeaponSkill::ShowCooldownBar() {
+    if (!m_Hero || !m_Hero->m_CooldownBar) return;
+    m_Hero->m_CooldownBar->SetActive(true);
+    m_Hero->m_CooldownBar->Show();
+}

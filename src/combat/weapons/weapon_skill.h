@@ -7,6 +7,8 @@
 class WeaponSkill : public HeroActiveSkill {
 public:
     void Update() override;
+    // Puts the hero's reload bar up over its head, as a weapon does once it is set up.
+    void ShowCooldownBar();
 
     bool m_IsUsingSkill = false;
     float cooldownValue = 1;  // the reload now running, the bar's full length

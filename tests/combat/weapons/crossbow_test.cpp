@@ -1,5 +1,6 @@
 #include "combat/weapons/crossbow_skill.h"
 
+#include "combat/skills/cooldown_bar.h"
 #include "weapon_fixture.h"
 
 namespace {
@@ -17,6 +18,8 @@ TEST_F(CrossbowTest, ShootsTheNearestEnemyInReachAtOnceAndThenOnEachReload) {
     Skills().ApplyActivePerkSkill(Shipped(PerkType::Crossbow));
     EXPECT_EQ(Skills().GetWeaponSkill(), &Crossbow());
     EXPECT_TRUE(Hero().m_AutoAim);
+    ASSERT_TRUE(Hero().m_CooldownBar);
+    EXPECT_TRUE(Hero().m_CooldownBar->GetNode().IsActiveSelf()) << "the reload bar goes up with the weapon";
     RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(near.m_HP, 100000 - 100) << "the first bolt leaves as the crossbow is taken";
 
