@@ -7,6 +7,7 @@
 #include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/massive_rock_skill.h"
+#include "combat/active/mjolnir_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/active/shroom_skill.h"
 #include "combat/weapons/crossbow_skill.h"
@@ -57,4 +58,6 @@ void AddHeroSkills(Node& skills) {
     Add<ShroomSkill>(skills, PerkType::Shroom);
     Add<DeadlyTruffleSkill>(skills, PerkType::DeadlyTruffle);
     Add<ThunderboltShroomSkill>(skills, PerkType::ThunderboltShroom);
+    Add<MjolnirSkill>(skills, PerkType::Mjolnir);
+    Add<StormbreakerSkill>(skills, PerkType::Stormbreaker);
 }

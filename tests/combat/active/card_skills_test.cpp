@@ -12,6 +12,7 @@
 #include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/massive_rock_skill.h"
+#include "combat/active/mjolnir_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/active/shroom_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
@@ -97,6 +98,10 @@ const CardSkill kCardSkills[] = {
     {PerkType::Shroom, 1, {ShroomSkill::kShroomPath, ShroomSkill::kImpactPath}, 1.2f, 5, 6},
     {PerkType::Shroom, 5, {ShroomSkill::kShroomPath, ShroomSkill::kImpactPath}, 1.2f, 6, 6},
     {PerkType::DeadlyTruffle, 0, {DeadlyTruffleSkill::kShroomPath, DeadlyTruffleSkill::kImpactPath}, 1.2f, 6, 6},
+    {PerkType::Mjolnir, 1, {MjolnirSkill::kStrikePath}, 2.5f, 3, 1},
+    {PerkType::Mjolnir, 5, {MjolnirSkill::kStrikePath}, 2.5f, 3, 3},
+    // The patches' hits are plain ones of a share of the strike.
+    {PerkType::Stormbreaker, 0, {StormbreakerSkill::kStrikePath, StormbreakerSkill::kPatchPath}, 2.5f, 3, 3, false},
     {PerkType::ThunderboltShroom,
      0,
      {ThunderboltShroomSkill::kShroomPath, ThunderboltShroomSkill::kImpactPath, ThunderboltShroomSkill::kBoltPath},
