@@ -36,9 +36,9 @@ TEST_F(CombatEffectsTest, AnAreaBlastHitsEachEnemyInItsRangeOnceAndIgnoresASecon
     crate.Add<BoxCollider>(Vec2{1, 1});
     ShootableObjectController& object = crate.Add<ShootableObjectController>();
     RunSeconds(1);
-    AOEDamFX& blast = Node::Create("Blast").Add<AOEDamFX>();
-    blast.DoBoom(30, {0, 5}, DamEffect::Fire);
-    blast.DoBoom(30, {0, 5}, DamEffect::Fire);
+    const Ref<AOEDamFX> blast = Node::Create("Blast").Add<AOEDamFX>();
+    blast->DoBoom(30, {0, 5}, DamEffect::Fire);
+    blast->DoBoom(30, {0, 5}, DamEffect::Fire);
     RunSeconds(0.1f);
     EXPECT_EQ(near.m_HP, 100) << "the damage comes a moment after the flash";
     RunSeconds(0.1f);
@@ -46,7 +46,7 @@ TEST_F(CombatEffectsTest, AnAreaBlastHitsEachEnemyInItsRangeOnceAndIgnoresASecon
     EXPECT_EQ(far.m_HP, 100);
     EXPECT_EQ(object.m_HP, 270) << "map objects that shots break take it too";
     RunSeconds(4);
-    EXPECT_FALSE(blast.IS_ACTIVE);
+    EXPECT_FALSE(blast) << "a blast that no pool holds is destroyed once it has faded";
     EXPECT_EQ(near.m_HP, 70);
 }
 
