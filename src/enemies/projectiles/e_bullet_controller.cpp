@@ -7,6 +7,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/painted_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -26,8 +28,10 @@ void E_BulletController::OnCreate() {
     if (m_SprFly) m_SprFly->SetActive(false);
     if (!m_Rigibody) m_Rigibody = GetNode().Get<Body>();
     if (!m_Collider) m_Collider = GetNode().Get<Collider>();
+    if (!m_Trail) m_Trail = GetNode().GetInChildren<TrailRenderer>(Inactive::Include);
     if (m_SprFly)
         if (const Ref<PaintedRenderer> fly = m_SprFly->Get<PaintedRenderer>()) fly->SetSortingOrder(kFlyOrder);
+    if (m_ParticleIdle) m_ParticleIdle->SetSortingOrder(kFlyOrder);
     if (m_BulletData.m_Homing) {
         m_BulletData.m_FireType = FireType::SpreadShoot;
         if (m_BulletData.m_AngleVelocity == 0) m_BulletData.m_AngleVelocity = 10;
@@ -86,6 +90,7 @@ void E_BulletController::ResetData() {
         m_Rigibody->SetSimulated(true);
         m_Rigibody->Stop();
     }
+    ClearTrail();
     // A split belongs to the flight that asked for it, never to a later flight of this pooled object.
     m_SpawnBulletOnBoom = false;
     m_Bullet2Config = nullptr;
@@ -189,6 +194,21 @@ void E_BulletController::ShowFlight(bool show) {
 
 void E_BulletController::DoIdle() {
     ShowFlight(true);
+    if (m_ParticleIdle) m_ParticleIdle->Play();
+}
+
+void E_BulletController::StopIdleParticle(bool clear) {
+    if (!m_ParticleIdle) return;
+    m_ParticleIdle->Stop();
+    if (clear) m_ParticleIdle->Clear();
+}
+
+void E_BulletController::ClearTrail() {
+    if (m_Trail) m_Trail->Clear();
+}
+
+void E_BulletController::StopSmoke() {
+    if (m_Smoke) m_Smoke->Stop();
 }
 
 void E_BulletController::DoStartMove() {
@@ -226,6 +246,10 @@ void E_BulletController::DoStartMove() {
         if (FlyWithRigi || m_PhysicsBullet) body.SetVelocity(m_MoveDirect * speed);
     }
     ApplyAngleVelocity = m_BulletData.m_AngleVelocity > 0;
+    if (m_Smoke) {
+        m_Smoke->GetNode().SetActive(true);
+        m_Smoke->Play();
+    }
     m_StartTime = Time::Now();
     m_LifeTime = m_BulletData.m_BulletRange / m_BulletData.m_BulletSpeed;
     m_HasLifeTime = !m_PhysicsBullet;

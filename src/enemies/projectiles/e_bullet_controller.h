@@ -14,6 +14,8 @@ class Collider;
 class HeroController;
 class InGameBase;
 class PaintedRenderer;
+class ParticleSystem;
+class TrailRenderer;
 
 // The pooled enemy bullet. A spawner takes one from its pool at the muzzle, gives it the enemy's record and gun
 // (SetData), forgets any old end callback (RemoveCallback) and starts it with one of the StartMove forms. It then flies
@@ -94,10 +96,14 @@ public:
     float m_DamRadius = 2.5f;
     bool m_ShakeWhenBoom = false;
     bool m_ParticleImpact = false;
-    Ref<Node> m_SpineHolder;  // a figure's holder, which a sprite homing turns in place of the bullet
+    bool m_ParticleEndOnCollide = false;  // a burst clears the idle particles rather than letting them fade
+    Ref<Node> m_SpineHolder;              // a figure's holder, which a sprite homing turns in place of the bullet
     Ref<Node> m_BulletSprite;
     Ref<Node> m_SprFly;
     Ref<Node> m_VisualizeParticle;
+    Ref<ParticleSystem> m_ParticleIdle;
+    Ref<TrailRenderer> m_Trail;
+    Ref<ParticleSystem> m_Smoke;
     Prefab<> m_ImpactEffect;
     Ref<Collider> m_Collider;
     Ref<Collider> m_PhysicCollider;
@@ -158,6 +164,10 @@ protected:
     void StopBody();
     void EndStep();
     void ShowFlight(bool show);
+    // At a burst: the idle particles stop (and go at once when `clear`), the trail and the smoke end.
+    void StopIdleParticle(bool clear);
+    void ClearTrail();
+    void StopSmoke();
     void SpawnBulletOnBoom(bool groundHit);
     void SetFly(Vec2 startPosition, Vec2 direction);
     DamModel DirectHit() const;

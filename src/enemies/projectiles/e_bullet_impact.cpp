@@ -1,5 +1,6 @@
 // How a bullet meets the world and ends: the hero, decoys, shields, ground and platforms; its bounces; its three bursts
 // with their area damage and impact effect; its return to the pool; and the split into a second volley.
+#include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "enemies/projectiles/bullet_split.h"
@@ -145,6 +146,8 @@ void E_BulletController::DoCollideWithHero(Collider& collider) {
     const Ref<HeroHitboxController> hitBox = collider.Get<HeroHitboxController>();
     if (!hitBox || !hitBox->m_Hero) return;
     HeroController& hero = *hitBox->m_Hero;
+    ClearTrail();
+    StopSmoke();
     if (!hero.CanHitted()) return;
     if (!m_BulletData.m_Piercing) DoBoomWithHero(&collider, &hero);
     if (m_BulletData.m_BoomAtImpact) {
@@ -159,6 +162,8 @@ void E_BulletController::DoCollideWithHero(Collider& collider) {
 void E_BulletController::DoCollideWithHeroIllusion(Collider& collider) {
     const Ref<HeroIllusionHitboxController> illusion = collider.Get<HeroIllusionHitboxController>();
     if (!illusion || !illusion->IsActive()) return;
+    ClearTrail();
+    StopSmoke();
     if (!m_BulletData.m_Piercing) DoBoomWithGround(&collider);
     if (m_BulletData.m_BoomAtImpact) {
         CheckDamAOE();
@@ -204,12 +209,15 @@ void E_BulletController::DoBoomWithGround(Collider* /*collider*/) {
     SpawnBulletOnBoom(true);
     StopBody();
     if (m_BulletSprite) m_BulletSprite->SetActive(false);
+    StopIdleParticle(m_ParticleEndOnCollide);
     if (m_SprFly) {
         m_SprFly->SetActive(false);
     } else {
         if (m_VisualizeParticle) m_VisualizeParticle->SetActive(false);
         SpawnImpactFX();
     }
+    ClearTrail();
+    StopSmoke();
     if (m_BulletData.m_BoomAtImpact) {
         CheckDamAOE();
     } else {
@@ -227,6 +235,7 @@ void E_BulletController::DoBoomOnAir() {
     if (m_Rigibody) m_Rigibody->SetConstraints(Constraints::FreezeAll);
     if (m_BulletSprite) m_BulletSprite->SetActive(false);
     if (m_SprFly) m_SprFly->SetActive(false);
+    StopIdleParticle(true);
     if (m_ParticleImpact) {
         if (m_VisualizeParticle) m_VisualizeParticle->SetActive(false);
         SpawnImpactFX();
@@ -248,6 +257,7 @@ bool E_BulletController::DoBoomWithHero(Collider* /*collider*/, HeroController* 
     StopBody();
     if (m_BulletSprite) m_BulletSprite->SetActive(false);
     if (m_SprFly) m_SprFly->SetActive(false);
+    StopIdleParticle(true);
     if (hero && hero->CAN_HITTED && m_ParticleImpact) {
         if (m_VisualizeParticle) m_VisualizeParticle->SetActive(false);
         SpawnImpactFX();
@@ -258,7 +268,12 @@ bool E_BulletController::DoBoomWithHero(Collider* /*collider*/, HeroController* 
 
 void E_BulletController::SpawnImpactFX() {
     if (!GameSetting::getInstance().SHOW_IMPACT_EFFECT || !m_ImpactEffect) return;
-    m_ImpactEffect.Spawn(Position(), GetNode().Rotation(), &InGameManager::GetEnemyBulletParent());
+    const Ref<Node> effect =
+        m_ImpactEffect.Spawn(Position(), GetNode().Rotation(), &InGameManager::GetEnemyBulletParent());
+    if (!effect) return;
+    // A gun's impact plays its blue burst once; an enemy splash starts itself.
+    if (const Ref<GunEffect> gunEffect = effect->Get<GunEffect>())
+        gunEffect->StartEffect({0, 0}, BulletColor::blue, false);
 }
 
 void E_BulletController::PlaySoundBoom() {
