@@ -1,6 +1,7 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "engine/core/random.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
@@ -79,6 +80,7 @@ protected:
 };
 
 TEST_F(PerkPopupsTest, ATappedCardIsAppliedAfterItsConfirmationAndTheRunResumesAfterTheHideAction) {
+    Random::Seed(1);  // an offer with a passive in it
     PopupPerkLevelUp& popup = OpenLevelUp();
     EXPECT_TRUE(InGameManager::IS_PAUSE);
     EXPECT_TRUE(InGameManager::IS_SHOWING_POPUP_PERK);
