@@ -1,11 +1,14 @@
 #include "enemies/bosses/troll_bosses.h"
 
 #include "app/pools/game_prefab_manager.h"
+#include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
+#include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
+#include "run/core/in_game_manager.h"
 
 namespace {
 
@@ -44,10 +47,16 @@ void Act1_Troll1::LoadPrefabs() {
     if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kTrailPool);
 }
 
+// Every volley of this troll runs along the ground, leaving its trail behind when the gun's bullet is a shock wave.
 void Act1_Troll1::SpawnBullet(Vec2 startPos, Vec2 direction) {
-    // TODO(enemies): a TrollGroundShockwave from the bullet template, given m_ShockwaveTrailAttack, once that kind of
-    // bullet exists; until then the plain bullet of the gun.
-    TrollBoss::SpawnBullet(startPos, direction);
+    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    if (!bullet) return;
+    bullet->SetData(*m_ZombieData, *m_CurGun, *this);
+    if (auto* wave = dynamic_cast<TrollGroundShockwave*>(bullet.Get())) {
+        wave->m_ShockwaveAttack = m_ShockwaveTrailAttack.As<E_PoisonousSmoke>();
+    }
+    bullet->RemoveCallback();
+    bullet->StartMove(direction);
 }
 
 void Act1_Troll1::DoLastAttack() {

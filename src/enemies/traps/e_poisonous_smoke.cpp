@@ -30,6 +30,8 @@ void E_PoisonousSmoke::StartPoison(float time, float size) {
     if (m_Collider) m_Collider->SetEnabled(true);
     GetNode().SetLocalScale({size, size});
     if (m_PoisonousEffect) m_PoisonousEffect->Play();
+    // A cloud taken back to its pool by other means still owes its old end; this life ends by its own time only.
+    CancelInvoke("EndPoison");
     Invoke("EndPoison", time, [this] { EndPoison(); });
 }
 

@@ -66,6 +66,19 @@ TEST_F(PoisonousSmokeTest, ACloudEndedEarlyLeavesTheNextItsWholeTime) {
     ASSERT_TRUE(RunUntil([&] { return !second->IsActive(); }, 0.7f));
 }
 
+// A cloud the pool took back without its end (the run clearing every pooled object) lasts its whole time when reused.
+TEST_F(PoisonousSmokeTest, ACloudTakenBackByItsPoolLeavesTheNextItsWholeTime) {
+    const Ref<E_PoisonousSmoke> first = Cloud(false, {3, 0}, 20, 1);
+    RunSeconds(0.3f);
+    Pool::DespawnAll(*GamePrefabManager::getInstance().e_PoisonousSmokePrefab.Source());
+    ASSERT_FALSE(first->IsActive());
+    const Ref<E_PoisonousSmoke> second = Cloud(false, {3, 0}, 20, 2);
+    ASSERT_EQ(second.Get(), first.Get());
+    RunSeconds(1.5f);
+    EXPECT_TRUE(second->IsActive()) << "the first life's end is not this one's";
+    ASSERT_TRUE(RunUntil([&] { return !second->IsActive(); }, 0.7f));
+}
+
 // A poison shooter leaves its cloud where it dies, hurting by its melee damage: the big one for an elite.
 TEST_F(PoisonousSmokeTest, APoisonShooterLeavesItsCloudWhereItDies) {
     for (const EnemyRank rank : {EnemyRank::Mob, EnemyRank::Elite}) {
