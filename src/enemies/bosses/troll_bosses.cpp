@@ -44,6 +44,8 @@ void Act1_Troll1::OnCreate() {
 
 void Act1_Troll1::LoadPrefabs() {
     TrollBoss::LoadPrefabs();
+    // A troll laid out with no trail of its own leaves the run's shock-wave trail.
+    if (!m_ShockwaveTrailAttack) m_ShockwaveTrailAttack = GamePrefabManager::getInstance().m_ShockwaveTrail;
     if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kTrailPool);
 }
 

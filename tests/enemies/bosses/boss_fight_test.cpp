@@ -3,15 +3,22 @@
 
 #include "boss_fight_fixture.h"
 #include "enemies/boss_attacks/bug_eggs.h"
+#include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/bosses/charge_and_shoot_bosses.h"
 #include "enemies/bosses/egg_laying_behavior.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
 #include "enemies/bosses/summon_behaviors.h"
+#include "enemies/bosses/troll_bosses.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 #include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/zombie_dam_box.h"
 #include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
+#include "foundation/world/layers.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/state/game_data_manager.h"
@@ -209,6 +216,28 @@ TEST_F(BossFightTest, TheOrcFiresSidePairsAlongItsRush) {
     EXPECT_NEAR(Time::Now() - start, 1, 0.05f);
     EXPECT_EQ(pairs, 7) << "at 0, 0.15, ... 0.9 s";
     EXPECT_GE(FindAllOfType<E_BulletController>().size(), 2u);
+}
+
+// The first troll's shots run along the ground as shock waves, each laying the troll's own trail behind it.
+TEST_F(BossFightTest, TheFirstTrollsShockWavesLayItsTrail) {
+    Templates::Register("Tests/TrollShockwave", Templates::Typed(+[](TrollGroundShockwave& wave) {
+                            Node& root = wave.GetNode();
+                            root.SetLayer(Layers::ZombieBullet);
+                            wave.m_Rigibody = root.Add<Body>(BodyType::Dynamic);
+                            wave.m_Collider = root.Add<CircleCollider>(0.1f, Collider::Trigger);
+                        }));
+    const Ref<EnemyController> placed = PlaceEnemy(Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/act1_troll1"),
+                                                   {0, 5}, {.hp = 1e6f, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 1});
+    auto& troll = static_cast<Act1_Troll1&>(*placed->GetNode().Get<BossController>());
+    troll.m_ShockwaveTrailAttack = Prefab<>::Load(E_PoisonousSmoke::kPath);
+    troll.m_PrefabBullet = Prefab<E_BulletController>::Load("Tests/TrollShockwave");
+    ASSERT_TRUE(troll.m_CurGun);
+    troll.SpawnBullet(troll.Position(), {1, 0});
+    const std::vector<Ref<TrollGroundShockwave>> waves = FindAllOfType<TrollGroundShockwave>();
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_EQ(waves.front()->m_ShockwaveAttack.Source(), troll.m_ShockwaveTrailAttack.Source());
+    RunSeconds(0.3f);
+    EXPECT_GT(Pool::SpawnedCount(*troll.m_ShockwaveTrailAttack.Source()), 2) << "a trail, not one patch";
 }
 
 // A shot that waits for its volley outlasts its animation, and ends as the last batch leaves.
