@@ -44,8 +44,6 @@ void Act1_Troll1::OnCreate() {
 
 void Act1_Troll1::LoadPrefabs() {
     TrollBoss::LoadPrefabs();
-    // A troll laid out with no trail of its own leaves the run's shock-wave trail.
-    if (!m_ShockwaveTrailAttack) m_ShockwaveTrailAttack = GamePrefabManager::getInstance().m_ShockwaveTrail;
     if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kTrailPool);
 }
 
@@ -55,7 +53,10 @@ void Act1_Troll1::SpawnBullet(Vec2 startPos, Vec2 direction) {
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, *m_CurGun, *this);
     if (auto* wave = dynamic_cast<TrollGroundShockwave*>(bullet.Get())) {
-        wave->m_ShockwaveAttack = m_ShockwaveTrailAttack.As<E_PoisonousSmoke>();
+        // A troll laid out with no trail of its own leaves the run's shock-wave trail.
+        const Prefab<>& trail =
+            m_ShockwaveTrailAttack ? m_ShockwaveTrailAttack : GamePrefabManager::getInstance().m_ShockwaveTrail;
+        wave->m_ShockwaveAttack = trail.As<E_PoisonousSmoke>();
     }
     bullet->RemoveCallback();
     bullet->StartMove(direction);
