@@ -88,10 +88,13 @@ TEST_F(PerkPopupsTest, ATappedCardIsAppliedAfterItsConfirmationAndTheRunResumesA
     EXPECT_EQ(TextOf("PopupPerkLevelUp/Level/Label"), "Lv 7");
     Screenshot("perk_offer_level_up");
 
-    const auto passive = std::ranges::find(popup.m_ListPerks, PerkCategory::PassiveSkill, &PerkModel::m_Category);
-    ASSERT_NE(passive, popup.m_ListPerks.end());
-    const Shared<PerkModel> chosen = *passive;
-    const int index = static_cast<int>(passive - popup.m_ListPerks.begin());
+    // A passive or a card skill: each raises its own level by one, whatever the draw offers beside it.
+    const auto skill = std::ranges::find_if(popup.m_ListPerks, [](const Shared<PerkModel>& perk) {
+        return perk->m_Category == PerkCategory::PassiveSkill || perk->m_Category == PerkCategory::ActiveSkill;
+    });
+    ASSERT_NE(skill, popup.m_ListPerks.end());
+    const Shared<PerkModel> chosen = *skill;
+    const int index = static_cast<int>(skill - popup.m_ListPerks.begin());
     const int before = Level(*chosen);
     const std::string other = popup.m_ListPerks[(index + 1) % 3]->m_NameCode;
     Tap("PopupPerkLevelUp/" + chosen->m_NameCode);
