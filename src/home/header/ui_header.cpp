@@ -29,6 +29,7 @@
 #include "home/header/icon_stamina.h"
 #include "home/header/stamina_utils.h"
 #include "home/scene/scene_home.h"
+#include "home/settings/popup_settings.h"
 #include "home/topup/top_up_popups.h"
 #include "run/hud/count_fx_manager.h"
 
@@ -259,8 +260,7 @@ void UIHeader::goToAddStamina() {
 }
 
 void UIHeader::ClickSettings() {
-    // TODO(home): PopupSettings::ShowSettings(false).
-    Toast::ShowComingSoon();
+    PopupSettings::ShowSettings(false);
 }
 
 void UIHeader::ClickMail() {

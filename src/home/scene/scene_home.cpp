@@ -30,6 +30,7 @@
 #include "home/header/ui_header.h"
 #include "home/popups/home_trigger.h"
 #include "home/popups/popup_welcome.h"
+#include "home/settings/popup_settings.h"
 #include "home/world_map/scene_world.h"
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "rewards/free/popup_weekly_gift.h"
@@ -226,8 +227,7 @@ void SceneHome::ClickAvatar() {
 }
 
 void SceneHome::ClickSettings() {
-    // TODO(home): PopupSettings::ShowSettings(false).
-    Toast::ShowComingSoon();
+    PopupSettings::ShowSettings(false);
 }
 
 void SceneHome::ClickMail() {

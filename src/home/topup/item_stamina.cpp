@@ -55,7 +55,7 @@ void ItemStamina::SetConfig(const DBStaminaConfig& config) {
     if (config.price_unit != "ad") return;
     const int left = StaminaUtils::GetCount(config);
     txtAdsRemain->SetActive(true);
-    txtAdsRemain->SetText(StringUtils::ToUpper(LanguageUtils::GetLocalizeString("remain_attempts", "Remaining attempts",
+    txtAdsRemain->SetText(StringUtils::ToUpper(LanguageUtils::GetLocalizeString("remain_attempts", "Attempts left",
                                                                                 LanguageCategory::Common)) +
                           ": " + std::to_string(std::max(left, 0)));
     if (left < 1) SetInteract(false);

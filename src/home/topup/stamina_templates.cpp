@@ -13,12 +13,12 @@ using namespace kit;
 
 namespace {
 
-constexpr float kPriceButton = 170;
+constexpr float kPriceButton = 160;
 
 void BuildItemStamina(ItemStamina& row) {
     Compose(
         row,
-        Card(Row({.gap = 12, .padding = {14, 12, 14, 12}}, Icon(icons::kStamina, 72),
+        Card(Row({.gap = 12, .padding = {14, 12, 14, 12}}, Icon(icons::kStamina, 64),
                  Column({.gap = 4, .align = UiAlign::Start}, Title("x0").Outlined().Named("Reward").Into(row.txtReward),
                         Caption("").Named("AdsRemain").Hidden().Into(row.txtAdsRemain))
                      .Grow(),

@@ -22,6 +22,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/text/language_utils.h"
+#include "home/settings/popup_language.h"
 #include "platform/link_opener.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
@@ -171,7 +172,7 @@ void PopupSettingInGame::OnClickActionButton(const std::string& action) {
     if (action == "support") return open("support_url");
     if (action == "facebook") return open("facebook_url");
     if (action == "discord") return open("discord_url");
-    // TODO(home): "language" opens PopupLanguage.
+    if (action == "language") return PopupLanguage::getInstance().Show();
     if (action == "feedback") PopupFeedback::getInstance().Show({});
 }
 
