@@ -72,6 +72,7 @@ void StopRunScene(InGameBase& scene) {
 
 void PopupSettingInGame::OnCreate() {
     SingletonPopup::OnCreate();
+    ShowPerkRows();
     SetActive(false);
 }
 

@@ -140,8 +140,11 @@ void InGameTutorialController::OnEndTut(TutCode code) {
 Routine InGameTutorialController::IHideAnimGuide() {
     if (!m_AnimTut || !m_AnimTut->IsActive()) co_return;
     StopRoutine(m_ShowGuide);
+    ShowGuide(true);
     m_AnimTut->ClearTracks();
     m_AnimTut->Set(0, "go_out");
+    // Posed now, so the frame before the first update does not show the guide at rest.
+    m_AnimTut->Advance(0);
     co_await RealSeconds(kGuideOut);
     ShowGuide(false);
 }
