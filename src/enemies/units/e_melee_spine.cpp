@@ -57,7 +57,8 @@ void E_MeleeSpine::DoAttack() {
 
 // Laid over the run on its own track: the enemy keeps moving while it strikes.
 void E_MeleeSpine::PlayAnimAttack() {
-    if (!IsExistAnim(m_AttackAnimName)) return;
+    // Without the animation there is no completion to end the attack, so it ends at once.
+    if (!IsExistAnim(m_AttackAnimName)) return OnAttackFinish();
     m_SkeletonAnim->ClearTrack(kAttackTrack);
     m_SkeletonAnim->Set(kAttackTrack, m_AttackAnimName).SetSpeed(attackTimeScale);
 }

@@ -46,6 +46,18 @@ TEST_F(SkeletalTest, AFigureLaysItsAttackOverItsRunAtEachCooldown) {
     RunSeconds(1.5f);
     EXPECT_FALSE(orc.m_Attacking);
     orc.m_CanAttack = true;
+
+    // An attack the figure cannot play ends at once, and each cooldown still renews the touch's hit.
+    ASSERT_TRUE(RunUntil([&] { return !orc.m_Attacking; }, 1));
+    orc.m_AttackAnimName = "no_such_attack";
+    const int hitBefore = orc.m_ZombieDamBox->m_InstanceID;
+    RunSeconds(0.6f);
+    const int hitAfterOne = orc.m_ZombieDamBox->m_InstanceID;
+    EXPECT_NE(hitAfterOne, hitBefore);
+    EXPECT_FALSE(orc.m_Attacking);
+    EXPECT_NE(orc.m_CurrentState, ZombieState::Attack);
+    RunSeconds(0.6f);
+    EXPECT_NE(orc.m_ZombieDamBox->m_InstanceID, hitAfterOne);
 }
 
 // The slash leaves at the attack's event, not when the attack starts; an attack without that event never slashes.
