@@ -24,6 +24,7 @@ void BuildItemStamina(ItemStamina& row) {
                      .Grow(),
                  Stack(Button("BtnAd", Tone::Reward, Icon(icons::kVideo, 34).Named("AdIcon").Into(row.iconStaminaAds),
                               Text("Free").Named("Label").Into(row.txtAd))
+                           .Width(kPriceButton)
                            .OnTap(row, &ItemStamina::ClickAds)
                            .Hidden()
                            .Into(row.btnAd)
@@ -31,11 +32,13 @@ void BuildItemStamina(ItemStamina& row) {
                        Button("BtnRuby", Tone::Confirm,
                               Icon(icons::kRuby, 34).Named("RubyIcon").Into(row.iconStaminaRuby),
                               Text("x0").Named("Label").Into(row.txtRuby))
+                           .Width(kPriceButton)
                            .OnTap(row, &ItemStamina::ClickRuby)
                            .Hidden()
                            .Into(row.btnRuby)
                            .Into(row.listButtons),
                        Button("BtnUsd", Tone::Magic, Text("$0").Named("Label").Into(row.txtUsd))
+                           .Width(kPriceButton)
                            .OnTap(row, &ItemStamina::ClickPurchase)
                            .Hidden()
                            .Into(row.btnUsd)
