@@ -139,7 +139,9 @@ void IcePlatform::OnCreate() {
 }
 
 void IcePlatform::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(GameTag::HERO)) Invoke("DoBreak", kBreakDelay, [this] { DoBreak(); });
+    // The hero's body and hit box both touch it; a second contact before the break must not break it again.
+    if (!other.HasTag(GameTag::HERO) || !IS_ACTIVE || IsInvoking("DoBreak")) return;
+    Invoke("DoBreak", kBreakDelay, [this] { DoBreak(); });
 }
 
 void IcePlatform::DoBreak() {
