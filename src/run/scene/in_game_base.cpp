@@ -38,12 +38,14 @@
 #include "foundation/loaders/templates.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/string_utils.h"
+#include "home/header/ui_header.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/camera/my_camera_2d_follow.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
+#include "run/hud/defense_health_bar.h"
 #include "run/hud/level_progress_bar.h"
 #include "run/hud/main_game_ui.h"
 #include "run/hud/ui_boss_warning.h"
@@ -112,8 +114,8 @@ void InGameBase::OnCreate() {
 
     if (mainGameUI && mainGameUI->m_BossBloodBar) mainGameUI->m_BossBloodBar->SetActive(false);
     if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->SetValue(0);
+    if (mainGameUI && mainGameUI->m_DefenseHealthBar) mainGameUI->m_DefenseHealthBar->SetActive(false);
     if (m_UIBossWarning) m_UIBossWarning->HideWarning();
-    // TODO(run): hide the defence bar, once it is built.
     RegisterRunEvents();
     HideUIInGame();
     InGameManager::IS_SHOWING_AD = false;
@@ -162,6 +164,8 @@ void InGameBase::ResetData() {
 
 void InGameBase::OnStart() {
     MyScene::OnStart();
+    // The home screens' way back means nothing inside a run.
+    if (UIHeader* header = UIHeader::instance()) header->ClearButtonBack();
     InGameManager::getInstance().CAN_SPAWN_ENEMY = false;
     ApplicationManager::CheckBatteryStatusChange();
     TKAdUtils::ShowBanner();

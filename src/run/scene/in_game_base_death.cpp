@@ -110,7 +110,7 @@ void InGameBase::OnSaveMeSuccess(bool autoRevive) {
         hero.m_BloodBar->SetActive(true);
     }
     hero.ShowUIInfo(true);
-    // TODO(combat): the low-health screen takes the new hit points.
+    // The respawn hands the new hit points to the low-health screen.
     DoHeroRespawn(autoRevive);
 }
 
