@@ -80,11 +80,20 @@ public:
     void LoadWorld();
     void ViewWorldScene();
 
-    // Launchers.
+    // Launchers (launchers/mode_launchers.h): each checks what its mode needs, spends, counts and opens the run.
     void ClickStart();
     void DoStartMissionStory();
     void DoStartMission();
-    void StartMissionStoryMode(int worldIndex, const DBWorldConfig& worldConfig);
+    void DoStartDailyChallenge();
+    void DoStartTrialMission();
+    void DoStartChallenge(int challengeIndex);
+    void DoStartGoldRush();
+    void DoStartBossRaid();
+    void DoStartEndless();
+    // The scene's event buttons, each with its world.
+    void ClickStartEvent(int WorldID);
+    void StartEventStory();
+    void StartEventEndless(int index);
 
     // Feature buttons and badges.
     void CheckGameFeaturesStatus();

@@ -1,52 +1,25 @@
-// The Battle tab: the current world on its card, the start button with its stamina cost, and the story launcher
-// behind it.
+// The Battle tab: the current world on its card, the start button with its stamina cost, and the launchers behind
+// the play buttons of every mode.
 
 #include "analytics/log/home_log.h"
 #include "analytics/tk_game_log.h"
-#include "backend/errors/error_mgr.h"
 #include "backend/errors/internet_helper.h"
-#include "backend/helper/runs.h"
-#include "backend/tasks/task_creator.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/config_values.h"
-#include "data/config/game_player_prefs.h"
-#include "data/rewards/error_code.h"
-#include "data/save/db_user_property.h"
-#include "data/save/game_data.h"
-#include "data/save/game_play_count_model.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/toast.h"
-#include "foundation/text/world_scale.h"
-#include "foundation/util/simple_log.h"
+#include "foundation/text/language_utils.h"
 #include "home/features/game_features_utils.h"
-#include "home/header/ui_header.h"
+#include "home/launchers/mode_launchers.h"
 #include "home/scene/scene_home.h"
-#include "home/topup/top_up_popups.h"
 #include "home/world_map/item_world.h"
-#include "run/modes/story/scene_story_mode.h"
-#include "run/state/game_data_manager.h"
+#include "progression/daily_challenge/daily_challenge_utils.h"
 
 namespace {
 
 void ShowStaminaCost(const Ref<UiLabel>& label, std::string_view key) {
     if (label) label->SetText(fmt::format("x{}", DBHelper::GetConfigInt(key, 5)));
-}
-
-// A refused start: short of stamina opens the top-up, anything else says what went wrong.
-void ShowStartError(const BaseResponse& response) {
-    if (response.error_code == ErrorCode::STAMINA_NOT_ENOUGH) return PopupStamina::Show("", {});
-    ErrorMgr::ShowError(&response);
-}
-
-void CountStoryPlay(int world) {
-    GamePlayerPrefs::SetInt("pref_click_play_count", GamePlayerPrefs::GetInt("pref_click_play_count", 0) + 1);
-    const Shared<DBGameData> game = DBHelper::GetGameData();
-    if (!game) return;
-    ++game->data->play_story_mode_count;
-    ++game->data->GetGamePlayCount(GameMode::StoryMode, world)->m_PlayCount;
-    DBHelper::SaveGameData(game);
-    TaskCreator::AddTaskUpdateGameData();
 }
 
 }  // namespace
@@ -99,51 +72,59 @@ void SceneHome::LoadWorld() {
 
 void SceneHome::ClickStart() {
     TKGameLog::LogClickHomeStart();
-    if (m_CurBattleSubScreen == BattleSubScreen::DailyChallenge) {
-        // TODO(home): the daily-challenge launcher, which counts the day's play only once its run opens.
-        return Toast::ShowComingSoon();
-    }
-    DoStartMissionStory();
+    if (m_CurBattleSubScreen != BattleSubScreen::DailyChallenge) return DoStartMissionStory();
+    if (DailyChallengeUtils::CanPlayDailyChallenge()) return DoStartDailyChallenge();
+    Toast::getInstance().showToast(
+        LanguageUtils::GetLocalizeString("gold_mine_no_chance", "Chances used up", LanguageCategory::DailyEvent), 2);
 }
 
 void SceneHome::DoStartMissionStory() {
-    TKGameLog::LogClickHomeStart();
     // TODO(loadout): when PopupHireHero::CheckCanShow, check the stamina first and offer a random hireable hero, with
     // DoStartMission as the hire popup's close action.
     DoStartMission();
 }
 
 void SceneHome::DoStartMission() {
-    const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(UserData::GetCurWorldID());
-    if (!world) return;
-    SimpleLog::Log(fmt::format("Selected World ID: {}", world->index));
-    if (world->type == "endless" && !InternetHelper::CanPlayWithNoInternet("endless_require_internet"))
-        return Toast::ShowNoInternet("require_internet");
-    APIHelper::StartMission(*world, Bind(this, [this, world](bool success, int, BaseResponse response) {
-        if (!success) return ShowStartError(response);
-        StartMissionStoryMode(world->index, *world);
-    }));
+    ModeLaunchers::Launch(ModeLauncher::Story);
 }
 
-void SceneHome::StartMissionStoryMode(int worldIndex, const DBWorldConfig& worldConfig) {
-    GameDataManager& run = GameDataManager::getInstance();
-    try {
-        UIHeader::getInstance().UpdateUI();
-        run.m_GameMode = GameMode::StoryMode;
-        run.m_GameplayType = PlayType::Standard;
-        run.m_CurWorld = worldConfig.index;
-        run.m_WorldScale = MyUtils::GetWorldScale(worldIndex);
-        run.m_GoldScale = static_cast<float>(worldIndex);
-        run.m_PerkScale = worldConfig.data ? worldConfig.data->perk_scale : 1;
-        run.ClearMissionData();
-        UserData::SaveCurWorldID(worldIndex, true);
-        CountStoryPlay(worldConfig.index);
-    } catch (const std::exception& error) {
-        run.m_GameMode = GameMode::StoryMode;
-        run.m_GameplayType = PlayType::Standard;
-        run.m_CurWorld = 1;
-        run.m_WorldScale = run.m_GoldScale = run.m_PerkScale = 1;
-        TKGameLog::LogException(error);
-    }
-    SceneStoryMode::Open(false);
+void SceneHome::DoStartDailyChallenge() {
+    ModeLaunchers::Launch(ModeLauncher::DailyChallenge);
+}
+
+void SceneHome::DoStartTrialMission() {
+    ModeLaunchers::Launch(ModeLauncher::Trial);
+}
+
+void SceneHome::DoStartChallenge(int challengeIndex) {
+    ModeLaunchers::Launch(ModeLauncher::Challenge, challengeIndex);
+}
+
+void SceneHome::DoStartGoldRush() {
+    ModeLaunchers::Launch(ModeLauncher::GoldRush);
+}
+
+void SceneHome::DoStartBossRaid() {
+    ModeLaunchers::Launch(ModeLauncher::BossRaid);
+}
+
+void SceneHome::DoStartEndless() {
+    ModeLaunchers::Launch(ModeLauncher::Endless);
+}
+
+void SceneHome::ClickStartEvent(int WorldID) {
+    if (!InternetHelper::CanPlayWithNoInternet("endless_require_internet"))
+        return Toast::ShowNoInternet("require_internet");
+    const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(WorldID);
+    if (!world) return;
+    if (world->type == "event_story") return StartEventStory();
+    if (world->type == "event_endless") return StartEventEndless(WorldID);
+}
+
+void SceneHome::StartEventStory() {
+    ModeLaunchers::Launch(ModeLauncher::EventStory);
+}
+
+void SceneHome::StartEventEndless(int index) {
+    ModeLaunchers::Launch(ModeLauncher::EventEndless, index);
 }
