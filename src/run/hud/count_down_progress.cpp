@@ -1,39 +1,36 @@
 #include "run/hud/count_down_progress.h"
 
+#include <algorithm>
+
 #include "engine/ui/ui_image.h"
 
 void CountDownProgress::OnStart() {
-    if (!COUNTING) SetProgress(INCREASE ? 0 : 1);
+    if (!COUNTING) SetProgress(INCREASE ? 1 : 0);
 }
 
 void CountDownProgress::StartCountDown(float total, float percentStart) {
     if (COUNTING) return;
     m_TimeCount = total;
-    currentTimeCount = INCREASE ? total : total * percentStart;
+    currentTimeCount = INCREASE ? 0 : total * percentStart;
     COUNTING = true;
-    CAN_USE = false;
-    SetProgress(m_TimeCount > 0 ? currentTimeCount / m_TimeCount : 0);
+    if (TINT_COLOR && m_ProgressBar) m_ProgressBar->SetColor(colorStart);
 }
 
 void CountDownProgress::Update() {
     if (!COUNTING) return;
-    currentTimeCount -= Time::Delta();
-    if (currentTimeCount <= 0) {
-        currentTimeCount = 0;
-        COUNTING = false;
-        CAN_USE = true;
-        SetProgress(0);
-        CallIfSet(OnCounting, 0.0f);
-        CallIfSet(OnCountDownFinish);
-        return;
-    }
-    SetProgress(m_TimeCount > 0 ? currentTimeCount / m_TimeCount : 0);
-    CallIfSet(OnCounting, currentTimeCount);
+    const float total = std::max(m_TimeCount, 0.0f);
+    currentTimeCount = std::clamp(currentTimeCount + (INCREASE ? Time::Delta() : -Time::Delta()), 0.0f, total);
+    if (currentTimeCount == (INCREASE ? total : 0)) COUNTING = false;
+    CallIfSet(OnCounting, INCREASE ? total - currentTimeCount : currentTimeCount);
+    // A cooldown of no length is over at once.
+    SetProgress(total > 0 ? currentTimeCount / total : INCREASE ? 1 : 0);
+    if (CAN_USE) CallIfSet(OnCountDownFinish);
 }
 
 void CountDownProgress::SetProgress(float progress) {
-    if (!m_ProgressBar) return;
-    // The share of the time left: a growing fill shows what has passed.
-    m_ProgressBar->SetFillAmount(INCREASE ? 1 - progress : progress);
-    if (TINT_COLOR) m_ProgressBar->SetColor(Lerp(colorEnd, colorStart, progress));
+    if (m_ProgressBar) {
+        m_ProgressBar->SetFillAmount(progress);
+        if (TINT_COLOR) m_ProgressBar->SetColor(Lerp(colorStart, colorEnd, progress));
+    }
+    CAN_USE = INCREASE ? progress >= 1 : progress <= 0;
 }

@@ -17,7 +17,7 @@ public:
     Action<float> OnCounting;  // with the seconds left
 
     float m_TimeCount = 2;
-    float currentTimeCount = 0;
+    float currentTimeCount = 0;  // up from 0, or down to 0 for a shrinking fill
     bool COUNTING = false;
     bool CAN_USE = true;
 
@@ -26,5 +26,6 @@ public:
 
     // Ignored while counting. Only a shrinking fill starts from `percentStart`.
     void StartCountDown(float total, float percentStart = 1);
+    // Sets the fill itself: the skill is ready once it is full, or empty for a shrinking one.
     void SetProgress(float progress);
 };

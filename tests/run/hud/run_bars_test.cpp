@@ -3,6 +3,7 @@
 #include "engine/ui/ui_image.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/blood_screen.h"
+#include "run/hud/count_down_progress.h"
 #include "run/hud/exp_bar.h"
 #include "run/hud/level_progress_bar.h"
 #include "run/hud/main_game_ui.h"
@@ -120,6 +121,41 @@ TEST_F(RunBarsTest, AHitFlashesTheRedEdgesAndTheyFadeBackToTheirBase) {
     EXPECT_NEAR(screen.m_ImgBloodScreen->Alpha(), 0.1f, 1e-3);
     screen.DoDie();
     EXPECT_EQ(screen.m_HPBase, 0);
+}
+
+TEST_F(RunBarsTest, ACooldownFillsOrEmptiesItsBarOverItsLengthAndFinishesOnce) {
+    for (const bool increase : {true, false}) {
+        SCOPED_TRACE(increase ? "growing" : "shrinking");
+        Node& node = Node::Create("Cooldown");
+        CountDownProgress& cooldown = node.Add<CountDownProgress>();
+        cooldown.INCREASE = increase;
+        cooldown.TINT_COLOR = true;
+        cooldown.colorStart = Color::Hex(0xff0000);
+        cooldown.colorEnd = Color::Hex(0x00ff00);
+        cooldown.m_ProgressBar = node.Add<UiImage>();
+        RunFrames();
+        EXPECT_FLOAT_EQ(cooldown.m_ProgressBar->FillAmount(), increase ? 1 : 0) << "ready before any use";
+        EXPECT_TRUE(cooldown.CAN_USE);
+
+        std::vector<float> left;
+        int finished = 0;
+        cooldown.OnCounting = [&left](float seconds) { left.push_back(seconds); };
+        cooldown.OnCountDownFinish = [&finished] { ++finished; };
+        cooldown.StartCountDown(2);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(cooldown.CAN_USE);
+        EXPECT_NEAR(left.front(), 2, 0.05f);
+        EXPECT_NEAR(cooldown.m_ProgressBar->FillAmount(), increase ? 0.25f : 0.75f, 0.05f);
+        // The tint follows the fill: the start colour on an empty bar, the end colour on a full one.
+        EXPECT_NEAR(cooldown.m_ProgressBar->GetColor().r, increase ? 0.75f : 0.25f, 0.05f);
+        RunSeconds(2);
+        EXPECT_EQ(left.back(), 0);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(cooldown.COUNTING);
+        EXPECT_TRUE(cooldown.CAN_USE);
+        EXPECT_FLOAT_EQ(cooldown.m_ProgressBar->FillAmount(), increase ? 1 : 0);
+        node.Destroy();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/db_perk.h"
+#include "data/catalogue/perks/run_levels.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/save/user_data.h"
@@ -420,6 +421,25 @@ TEST_F(StorySceneTest, NewPerksAreAnnouncedBeforeTheObjective) {
     EXPECT_TRUE(PopupMissionObjective::getInstance().IsShowing());
     RunSeconds(8);
     EXPECT_TRUE(scene.MISSION_STARTED);
+}
+
+TEST_F(StorySceneTest, ASurplusEnoughForTheNextLevelIsAnnouncedOnceWhateverIsPickedUpMeanwhile) {
+    SceneStoryMode& scene = OpenWorld(1);
+    ASSERT_TRUE(RunUntil([&scene] { return scene.MISSION_STARTED; }, 10));
+    Object listener;
+    int announced = 0;
+    Run().m_OnLevelUp.Add(&listener, [&announced](int) { ++announced; });
+    const float third = DBHelper::GetEXPIngameOfLevel(Run().GetNormalizedIngameLevel(3));
+    Run().CollectInGameEXP(Run().m_EXPToLevelUp + third);
+    ASSERT_TRUE(RunUntil([] { return Run().m_Level == 2; }, 5));
+    EXPECT_EQ(announced, 1);
+
+    // A gem reached in the moment before the surplus is announced as the next level-up.
+    Run().CollectInGameEXP(1);
+    RunSeconds(5);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(Run().m_Level, 3);
+    EXPECT_GE(Run().m_InGameEXP, 0);
 }
 
 }  // namespace

@@ -454,7 +454,6 @@ void SceneStoryMode::DoLevelUp() {
 
 void SceneStoryMode::OnLevelUpPopupHidden() {
     GameDataManager& run = Run();
-    run.isLevelingUp = false;
     run.DoLevelUp();
     run.CheckLevelUp();
     run.DequeueOrder();
