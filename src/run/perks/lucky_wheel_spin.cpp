@@ -52,7 +52,7 @@ void LuckyWheelSpin::Place(const PerkModel& perk, int stacking) {
     while (m_Result.contains(m_NextSlot));
 }
 
-void LuckyWheelSpin::GetResult(const PerkList& candidates, const GameDataManager& run) {
+void LuckyWheelSpin::GetResult(PerkList& candidates, const GameDataManager& run) {
     m_Result.clear();
     PerkList actives, evolutions;
     for (const auto& perk : candidates) (IsEvolution(*perk) ? evolutions : actives).push_back(perk);
@@ -80,8 +80,11 @@ void LuckyWheelSpin::GetResult(const PerkList& candidates, const GameDataManager
     }
 
     const PerkType fillType = run.m_GameMode == GameMode::Challenge ? PerkType::HealingPotion : PerkType::Gold;
-    if (const auto fill = FindType(run.m_ListAllPerks, fillType))
+    if (std::ssize(m_Result) >= kResultCount) return;
+    if (const auto fill = FindType(run.m_ListAllPerks, fillType)) {
+        candidates.push_back(fill);
         while (std::ssize(m_Result) < kResultCount) Place(*fill, fill->currentStacking);
+    }
 }
 
 void LuckyWheelSpin::GetFiveResultGold(const PerkList& candidates) {

@@ -13,8 +13,9 @@ public:
     static constexpr int kResultCount = 5;
 
     // The perk wheel: one evolution first if any is ready, then levels of the owned perks, up to the levels each has
-    // left; gold (a healing potion in a challenge) fills the rest.
-    void GetResult(const PerkList& candidates, const GameDataManager& run);
+    // left; gold (a healing potion in a challenge) fills the rest, and joins the candidates, whose pictures decorate
+    // the slots that hold no result.
+    void GetResult(PerkList& candidates, const GameDataManager& run);
     // The gold wheel: five draws among the bags, repeats allowed.
     void GetFiveResultGold(const PerkList& candidates);
     // How many results the spin grants, and the gold of each pointer step; never more than were prepared.

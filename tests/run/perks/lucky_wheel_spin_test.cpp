@@ -32,7 +32,8 @@ TEST_F(LuckyWheelSpinTest, AnEvolutionLeadsThenOwnedPerksRiseToTheirTopAndGoldFi
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         Random::Seed(seed);
         LuckyWheelSpin spin;
-        spin.GetResult(GameDataManager::GetPerkForLuckyWheel(), Run());
+        PerkList candidates = GameDataManager::GetPerkForLuckyWheel();
+        spin.GetResult(candidates, Run());
         ExpectFiveSlotsOfSixteen(spin);
         const std::string results = Results(spin);
         EXPECT_TRUE(results.starts_with("RedChopper:0 ")) << results;
@@ -47,15 +48,18 @@ TEST_F(LuckyWheelSpinTest, AnEvolutionLeadsThenOwnedPerksRiseToTheirTopAndGoldFi
     Own(PerkType::MagicBall, 2);
     Own(PerkType::TheHeart);
     LuckyWheelSpin spin;
-    spin.GetResult({}, Run());
+    PerkList nothingToRaise;
+    spin.GetResult(nothingToRaise, Run());
     EXPECT_EQ(Results(spin), "HealingPotion:0 HealingPotion:0 HealingPotion:0 HealingPotion:0 HealingPotion:0");
+    EXPECT_EQ(Codes(nothingToRaise), "HealingPotion") << "the filler also decorates the other slots";
 }
 
 TEST_F(LuckyWheelSpinTest, ASpinGrantsNoMoreThanWasPreparedAndPaysForThePhasesItRan) {
     Own(PerkType::Axe, 4);
     PerkRules::RemoveType(Run().m_ListAllPerks, PerkType::Gold);
     LuckyWheelSpin spin;
-    spin.GetResult(GameDataManager::GetPerkForLuckyWheel(), Run());
+    PerkList candidates = GameDataManager::GetPerkForLuckyWheel();
+    spin.GetResult(candidates, Run());
     EXPECT_EQ(Results(spin), "Axe:5") << "without gold to fill it, one result";
     spin.FilterPerk(4);
     EXPECT_EQ(spin.perkNum, 1);

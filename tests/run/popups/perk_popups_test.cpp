@@ -1,6 +1,8 @@
+#include "analytics/ads/tk_ad_utils.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/shop/shop_item.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -241,6 +243,17 @@ TEST_F(PerkPopupsTest, AnEmptyOfferClosesAnyOfTheThreeAtOnceWithOneHideAction) {
     }
 }
 
+TEST_F(PerkPopupsTest, NoneOfTheThreeOpensOnceTheRunIsOff) {
+    InGameManager::IS_ON_GAME = false;
+    for (PopupPerk* popup : std::initializer_list<PopupPerk*>{
+             &PopupPerkLevelUp::getInstance(), &PopupPerkStart::getInstance(), &PopupPerkInstant::getInstance()}) {
+        EXPECT_FALSE(popup->Show({}, [this] { ++m_Hides; }, {}, {})) << popup->m_PopupName;
+        EXPECT_FALSE(popup->IsActive()) << popup->m_PopupName;
+    }
+    EXPECT_EQ(m_Hides, 0);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+}
+
 TEST_F(PerkPopupsTest, TheInstantOfferSaysHowManyPicksRemainAndIsRefusedOnceTheRunHasEnded) {
     Run().m_InstantPerkTimes = 3;
     PopupPerkInstant& popup = PopupPerkInstant::getInstance();
@@ -308,6 +321,32 @@ TEST_F(PerkPopupsTest, TheFirstVideoSpinOfARunGrantsTwoResults) {
     EXPECT_EQ(wheel.m_Spin.perkNum, 2);
     EXPECT_TRUE(wheel.m_LuckyWheelResults[1]->IsActive());
     EXPECT_FALSE(wheel.m_LuckyWheelResults[2]->IsActive());
+}
+
+TEST_F(PerkPopupsTest, TheRemoveAdsPackBoughtAtTheWheelGivesItsVideoSpinAtOnce) {
+    PopupLuckyWheel& wheel = PopupLuckyWheel::getInstance();
+    ASSERT_TRUE(wheel.Show(0, 1, {}, {}));
+    const auto pack = [](std::string code) {
+        return MakeShared<DBShopItem>(
+            DBShopItem{.name_code = std::move(code),
+                       .data = MakeShared<ShopItemData>(ShopItemData{.price = 2.99f, .iap_id = "ads"})});
+    };
+    wheel.ClickBuy(pack("GoldPack"));
+    RunSeconds(0.1f);
+    EXPECT_FALSE(TKAdUtils::CheckRemoveAds()) << "the wheel sells nothing but the remove-ads pack";
+    EXPECT_FALSE(IsShown("PopupMessage"));
+
+    wheel.ClickBuy(pack("RemoveAds"));
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupMessage/BtnMiddle"); }));
+    EXPECT_TRUE(TKAdUtils::CheckRemoveAds());
+    EXPECT_EQ(Run().m_LuckyWheelSpin, 0) << "the spin waits for the message";
+    RunSeconds(0.5f);
+    Screenshot("lucky_wheel_remove_ads");
+    Tap("PopupMessage/BtnMiddle");
+    EXPECT_EQ(Run().m_LuckyWheelSpin, 1);
+    EXPECT_FALSE(IsShown("BtnSpin"));
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCollect"); }));
+    EXPECT_EQ(wheel.m_Spin.perkNum, 2);
 }
 
 TEST_F(PerkPopupsTest, TheGoldWheelLandsOnFiveBagsAndCountsFiveGoldAStep) {

@@ -2,11 +2,13 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/tk_ad_utils.h"
+#include "backend/errors/error_mgr.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "data/shop/shop_item.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
@@ -15,6 +17,8 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
+#include "platform/app_store.h"
+#include "rules/shop/shop_purchase.h"
 #include "run/perks/perk_rules.h"
 #include "run/popups/perks/lucky_wheel_item.h"
 #include "run/scene/in_game_base.h"
@@ -23,6 +27,7 @@
 namespace {
 
 constexpr int kMostAdPerks = 5;
+constexpr char kRemoveAds[] = "RemoveAds";
 constexpr int kAdLabelCap = 4;
 constexpr float kPopStep = 0.05f;
 
@@ -232,9 +237,20 @@ void PopupLuckyWheel::ForceHideSelf() {
     SetActive(false);
 }
 
-Task<> PopupLuckyWheel::ClickBuy(Shared<DBShopItem> /*item*/) {
-    // TODO(shop): buy the remove-ads pack through the shop's money purchase, and go on below only when it is granted.
-    co_return;
+Task<> PopupLuckyWheel::ClickBuy(Shared<DBShopItem> item) {
+    if (!item || !item->data || item->name_code != kRemoveAds) co_return;
+    const Ref<PopupLuckyWheel> self(*this);
+    const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(
+        AppStore::Purchase(item->data->iap_id, item->data->price), *item, true, 0);
+    if (response.success != 1) {
+        ErrorMgr::ShowError(&response);
+        co_return;
+    }
+    TKAdUtils::SetRemoveAds(1);
+    if (!self) co_return;
+    if (m_ButtonSkipAds) m_ButtonSkipAds->SetActive(false);
+    // The spin that the pack pays for: with remove-ads owned, the video is granted at once.
+    PopupMessage::Show(LanguageUtils::GetPurchaseSuccessMsg(), "", "OK", Bind(this, &PopupLuckyWheel::OnClickBtnAd));
 }
 
 LuckyWheelItem* PopupLuckyWheel::GetBlockItem(int index) const {

@@ -37,7 +37,8 @@ public:
     void OnClickBtnAd();
     void OnClickBtn();
     void ApplyPerk();
-    // The remove-ads pack bought from the wheel; no button of the wheel offers it.
+    // Buys the remove-ads pack ("RemoveAds" only, any other item is left alone); once it is granted, the message of
+    // success starts the video spin, which the pack now gives at once. No button of the wheel offers it.
     Task<> ClickBuy(Shared<DBShopItem> item);
 
     // The slot at a ring position, wrapping; none on an empty wheel.

@@ -2,10 +2,12 @@
 
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
+#include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
 bool PopupPerkInstant::Show(Action<> onShow, Action<> onHide, Action<const Shared<PerkModel>&> onSelect,
                             Action<const PerkList&> onSelectAll) {
+    if (!InGameManager::IS_ON_GAME) return false;
     if (!PopupPerk::Show(std::move(onShow), std::move(onHide), std::move(onSelect), std::move(onSelectAll)))
         return false;
     m_PopupName = "PopupPerkStart";

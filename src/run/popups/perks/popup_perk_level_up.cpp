@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "data/config/config_values.h"
+#include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
 bool PopupPerkLevelUp::Show(Action<> onShow, Action<> onHide, Action<const Shared<PerkModel>&> onSelect,
                             Action<const PerkList&> onSelectAll) {
+    if (!InGameManager::IS_ON_GAME) return false;
     m_PopupName = "PopupPerkLevelUp";
     const GameDataManager& run = GameDataManager::getInstance();
     maxPerkCanSelect = 1;

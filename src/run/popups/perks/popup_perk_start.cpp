@@ -18,6 +18,7 @@ constexpr float kApplyAllDelay = 0.5f;
 
 bool PopupPerkStart::Show(Action<> onShow, Action<> onHide, Action<const Shared<PerkModel>&> onSelect,
                           Action<const PerkList&> onSelectAll) {
+    if (!InGameManager::IS_ON_GAME) return false;
     m_Taken = false;
     if (!PopupPerk::Show(std::move(onShow), std::move(onHide), std::move(onSelect), std::move(onSelectAll)))
         return false;
