@@ -35,7 +35,19 @@ void BloodBar::SetValue(float value, bool subFX) {
         StopRoutine(m_Trail);
         if (m_ImgSubProgress) m_ImgSubProgress->SetFillAmount(m_Value);
     }
-    if (m_Value <= 0 && m_HideWhenNoValue) Invoke("Hide", kHideDelay, [this] { Hide(); });
+    if (m_Value > 0 || !m_HideWhenNoValue) return;
+    // A bar that is switched off has nothing to show meanwhile.
+    if (IsActive()) {
+        RestartRoutine(m_Hiding, HideSoon());
+    } else {
+        Hide();
+    }
+}
+
+// On real time, so that an emptied bar goes even in slow motion or behind a pause.
+Routine BloodBar::HideSoon() {
+    co_await RealSeconds(kHideDelay);
+    Hide();
 }
 
 void BloodBar::UpdateTrail() {
@@ -72,7 +84,7 @@ void BloodBar::SetColor(PlayTeam team) {
 }
 
 void BloodBar::Show() {
-    CancelInvoke("Hide");
+    StopRoutine(m_Hiding);
     GetNode().SetLocalScale(m_FirstScale);
 }
 

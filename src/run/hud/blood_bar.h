@@ -30,7 +30,9 @@ public:
 private:
     void UpdateTrail();
     Routine MoveTrail();
+    Routine HideSoon();
 
     Vec2 m_FirstScale{1, 1};
     RoutineHandle m_Trail;
+    RoutineHandle m_Hiding;
 };

@@ -1,5 +1,6 @@
 #include "combat/hero/character_base.h"
 #include "engine/scene/prefab.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui_image.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/blood_screen.h"
@@ -59,8 +60,11 @@ TEST_F(RunBarsTest, AnEmptyBarHidesATenthOfASecondLaterUnlessShownFirst) {
     RunSeconds(0.2f);
     EXPECT_EQ(m_Bar->GetNode().LocalScale(), Vec2(1, 1));
 
+    // It counts real time: a paused run hides an emptied bar too.
+    Time::SetScale(0);
     m_Bar->SetValue(0);
     RunSeconds(0.15f);
+    Time::SetScale(1);
     EXPECT_EQ(m_Bar->GetNode().LocalScale(), Vec2(0, 0));
 
     m_Bar->SetColor(PlayTeam::Team_A);
