@@ -278,9 +278,11 @@ TEST_F(PerkPopupsTest, AFreeSpinWatchedToTheEndGrantsTheFirstResultWithTheGoldIt
     const Shared<PerkModel> first = wheel.m_Spin.m_Result.begin()->second;
     const int owned = Level(*first);
 
+    EXPECT_TRUE(IsShown("AdGuide"));
     Tap("BtnSpin");
     EXPECT_FALSE(IsShown("BtnSpin"));
     EXPECT_FALSE(IsShown("BtnAdSpin"));
+    EXPECT_FALSE(IsShown("AdGuide")) << "the video's guide goes with its button";
     ASSERT_TRUE(RunUntil([] { return IsShown("BtnCollect"); }));
     const int p = wheel.m_Spin.preSpinTimes;
     EXPECT_EQ(wheel.currentGold, 2 * (p + 16) + 50);
@@ -353,6 +355,7 @@ TEST_F(PerkPopupsTest, TheGoldWheelLandsOnFiveBagsAndCountsFiveGoldAStep) {
     PopupLuckyWheel& wheel = PopupLuckyWheel::getInstance();
     ASSERT_TRUE(wheel.ShowGold({}, {}));
     EXPECT_FALSE(IsShown("BtnAdSpin"));
+    EXPECT_FALSE(IsShown("AdGuide"));
     RunSeconds(1);
     Screenshot("gold_wheel");
     Tap("BtnSpin");

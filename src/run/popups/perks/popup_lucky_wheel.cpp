@@ -98,7 +98,7 @@ bool PopupLuckyWheel::Show(int /*perkChestFromBoss*/, int /*chestNumber*/, Actio
 
     const auto gameData = DBHelper::GetGameData();
     const int storyRuns = gameData && gameData->data ? gameData->data->play_story_mode_count : 0;
-    m_ButtonAdSpin->SetActive(storyRuns >= 2 || Run().m_Level > 4);
+    ShowAdSpin(storyRuns >= 2 || Run().m_Level > 4);
     const int asked = std::min(Run().m_LuckyWheelSpin + 1, kAdLabelCap);
     m_SpinAdText->SetText(
         fmt::format("{} + {}", LanguageUtils::GetLocalizeString("wheel_spin", "Spin", LanguageCategory::Perk), asked));
@@ -123,7 +123,7 @@ bool PopupLuckyWheel::ShowGold(Action<> /*onShow*/, Action<> onHide) {
     goldMode = true;
     for (const Ref<Node>& part : {m_GoldBanner, m_ImgGold, m_GoldImgLeft, m_GoldImgRight}) part->SetActive(true);
     ResetSpin();
-    m_ButtonAdSpin->SetActive(false);
+    ShowAdSpin(false);
     m_ListPossiblePerk = GameDataManager::GetPerkForLuckyWheelGold();
     m_Spin.GetFiveResultGold(m_ListPossiblePerk);
     SetCategories();
@@ -173,7 +173,7 @@ void PopupLuckyWheel::OnClickBtnSpin() {
 
 void PopupLuckyWheel::StartSpin() {
     m_ButtonSpin->SetActive(false);
-    m_ButtonAdSpin->SetActive(false);
+    ShowAdSpin(false);
     RestartRoutine(m_Sequence, m_Spin.perkNum >= LuckyWheelSpin::kResultCount ? PrepareFiveSpin() : PreSpin());
 }
 
@@ -185,7 +185,7 @@ void PopupLuckyWheel::OnClickBtnAd() {
                                      UserData::SetDataInt("ads_ingame_perk_watched",
                                                           UserData::GetDataInt("ads_ingame_perk_watched") + 1);
                                      ++Run().m_LuckyWheelSpin;
-                                     m_ButtonAdSpin->SetActive(false);
+                                     ShowAdSpin(false);
                                      m_Spin.FilterPerk(std::min(Run().m_LuckyWheelSpin + 1, kMostAdPerks));
                                      m_Spin.PreCalculateResult();
                                      StartSpin();
@@ -274,6 +274,12 @@ void PopupLuckyWheel::NormalizeIndex() {
 
 void PopupLuckyWheel::ShowGold(int gold) {
     m_GoldText->SetText(std::to_string(gold));
+}
+
+// The guide under the video button speaks of that button, and goes with it.
+void PopupLuckyWheel::ShowAdSpin(bool show) {
+    m_ButtonAdSpin->SetActive(show);
+    m_SpinAdTextGuide->GetNode().SetActive(show);
 }
 
 void PopupLuckyWheel::ClearHighlights() {

@@ -78,6 +78,7 @@ private:
     void SetCategories();
     void StartSpin();
     void ShowGold(int gold);
+    void ShowAdSpin(bool show);
     void ClearHighlights();
     void Step(int pointers);
     void StopSpin();

@@ -57,7 +57,7 @@ void PopupLuckyWheel::Step(int pointers) {
 // Light spreads from slot 11 both ways round the ring and back, twice, before a spin for five.
 Routine PopupLuckyWheel::PrepareFiveSpin() {
     m_ButtonSpin->SetActive(false);
-    m_ButtonAdSpin->SetActive(false);
+    ShowAdSpin(false);
     if (m_ButtonSkipAds) m_ButtonSkipAds->SetActive(false);
     m_OnClickSkip = {};
     m_FireworksParticle->Stop();
@@ -78,7 +78,7 @@ Routine PopupLuckyWheel::PrepareFiveSpin() {
 Routine PopupLuckyWheel::PreSpin() {
     m_TextSkip->SetActive(true);
     m_ButtonSpin->SetActive(false);
-    m_ButtonAdSpin->SetActive(false);
+    ShowAdSpin(false);
     pendingGold = m_Spin.preSpinTimes * m_Spin.addGold;
     m_OnClickSkip = Bind(this, [this] {
         ClearHighlights();
