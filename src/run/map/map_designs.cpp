@@ -8,7 +8,8 @@
 //     <name>        MapControllerGenerate
 //       Parts       the tiles: Ground, Outside, Border, Scenery, and the trigger that the camera's view box enters
 //       WallLeft, WallRight, WallTop, WallBottom          solid, on the Ground layer
-//       CamWallLeft, CamWallRight, CamWallTop, CamWallBottom   where the camera stops
+//       CamWallLeft, CamWallRight, CamWallTop, CamWallBottom   where the camera stops: on the field's edge, the top
+//                                                               one above it by the heads-up display's height
 //       BossFence     the boss arena, on the maps that are no walled square
 #include <cmath>
 
@@ -36,6 +37,9 @@ constexpr float kWallThickness = 1;
 constexpr float kFencePostSpacing = 0.9f;
 // How far the ground beyond the walls reaches: past the widest view the camera may take.
 constexpr float kOutsideReach = 24;
+// The heads-up display covers the top of the screen: the camera may rise this far past the field's top edge, so that
+// a hero against the top wall still shows below it.
+constexpr float kHudReach = 4;
 
 std::string DesignPath(const DBMapDesign& row) {
     return fmt::format("LevelDesign/MapDesign/{}", row.name_code);
@@ -120,7 +124,7 @@ void BuildEndWalls(MapControllerGenerate& map, Vec2 field) {
     const Vec2 size{field.x + 2 * kWallThickness, kWallThickness};
     map.m_WallTop = Wall(root, "WallTop", {0, y + kWallThickness / 2}, size);
     map.m_WallBottom = Wall(root, "WallBottom", {0, -y - kWallThickness / 2}, size);
-    map.m_CamWallTop = root.AddChild("CamWallTop", {0, y});
+    map.m_CamWallTop = root.AddChild("CamWallTop", {0, y + kHudReach});
     map.m_CamWallBottom = root.AddChild("CamWallBottom", {0, -y});
     map.m_LimitY = true;
 }

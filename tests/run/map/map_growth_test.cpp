@@ -19,7 +19,7 @@ protected:
         for (float x = low.x; x <= high.x; x += 0.5f) {
             for (float y = low.y; y <= high.y; y += 0.5f) {
                 if (m_Map->m_LimitX && std::abs(x) > m_Map->m_CamWallRight->Position().x) continue;
-                if (m_Map->m_LimitY && std::abs(y) > m_Map->m_CamWallTop->Position().y) continue;
+                if (m_Map->m_LimitY && std::abs(y) > -m_Map->m_CamWallBottom->Position().y) continue;
                 ASSERT_TRUE(std::ranges::any_of(m_Map->m_AllMapParts,
                                                 [&](const Ref<MapPart>& part) {
                                                     return part->GetNode().Require<BoxCollider>().Bounds().Contains(

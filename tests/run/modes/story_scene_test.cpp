@@ -17,6 +17,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "progression/quests/quest_counter.h"
 #include "run/camera/collider_detector.h"
+#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/map/map_controller_generate.h"
@@ -247,6 +248,26 @@ TEST_F(StorySceneTest, TheClockStandsStillWhileABossIsFought) {
     scene.m_IsFightingBoss = false;
     RunSeconds(1);
     EXPECT_GT(scene.GetTimer(), timer + 0.5f);
+}
+
+// The heads-up display covers the top fifth of the view; the camera rises far enough for a hero on the top wall.
+TEST_F(StorySceneTest, AHeroAgainstTheTopWallOfAWalledFieldStaysBelowTheHeadsUpDisplay) {
+    UserData::SetBestWorld(2);
+    SceneStoryMode& scene = OpenWorld(2);
+    const MapControllerGenerate* map = scene.GetMapController();
+    ASSERT_TRUE(map && map->m_MapExpandType == MapExpandType::Square && map->m_WallTop);
+    ASSERT_TRUE(scene.m_CameraController);
+    scene.m_Hero->IS_IMMORTAL = true;
+    RunSeconds(6);  // past the objective banner: the camera follows the hero once the mission runs
+    const float top = map->m_WallTop->Bounds().min.y;
+    for (int second = 0; second < 4; ++second) {
+        scene.m_Hero->SetPosition({0, top - 0.4f});
+        RunSeconds(1);
+    }
+    const GameCameraController& camera = *scene.m_CameraController;
+    const float above = camera.GetTopRightPos().y - scene.m_Hero->Position().y;
+    EXPECT_GT(above, camera.m_HeightToView / 5) << "the hero stands " << above << " below the view's top";
+    EXPECT_LT(scene.m_Hero->Position().y, top);
 }
 
 TEST_F(StorySceneTest, ARunLeftMidWayResumesInTheStorySceneButNeverInALevelDesignOne) {

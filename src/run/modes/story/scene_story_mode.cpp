@@ -246,9 +246,14 @@ void SceneStoryMode::OnLoadMapFinish() {
     SoundConfig& sound = SoundConfig::getInstance();
     run.m_GameMode == GameMode::Event ? sound.PlayMusicEvent() : sound.PlayMusicInGame();
     MapControllerGenerate* map = GetMapController();
+    // Whichever way the traps are set, the camera and the map's bounds come last and no top bar shows over the run.
+    const auto finish = [this] {
+        InGameBase::OnLoadMapFinish();
+        UIHeader::ForceHide();
+    };
 
     if (IsStoryOrChallenge(run.m_GameMode)) {
-        if (run.m_CurWorld < 1) return InGameBase::OnLoadMapFinish();
+        if (run.m_CurWorld < 1) return finish();
         const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(run.m_CurWorld);
         run.SetRoundEnemyScale(world);
         if (world && world->data && world->data->trap_config) {
@@ -261,7 +266,7 @@ void SceneStoryMode::OnLoadMapFinish() {
                 map->m_TrapSpawnDistanceMaxScale = traps.trap_spawn_distance_max;
                 map->m_CreateTrap = !run.m_ListTrapTypeChance.empty();
             }
-            return InGameBase::OnLoadMapFinish();
+            return finish();
         }
     }
     if (m_CurMission) {
@@ -274,7 +279,7 @@ void SceneStoryMode::OnLoadMapFinish() {
             map->m_CreateTrap = !run.m_ListTrapTypeChance.empty();
         }
     }
-    InGameBase::OnLoadMapFinish();
+    finish();
 }
 
 void SceneStoryMode::SetupGameMode() {
@@ -600,12 +605,29 @@ Vec2 SceneStoryMode::ShiftedBySavedTile(Vec2 position) const {
     return position - tile * map->m_ExpandDistance;
 }
 
+// Between the map's camera walls; an axis without its pair of walls is none wide, about the origin.
+Rect SceneStoryMode::CameraWalls() const {
+    Rect walls;
+    const MapControllerGenerate* map = GetMapController();
+    if (!map) return walls;
+    if (map->m_CamWallLeft && map->m_CamWallRight) {
+        walls.min.x = map->m_CamWallLeft->Position().x;
+        walls.max.x = map->m_CamWallRight->Position().x;
+    }
+    if (map->m_CamWallBottom && map->m_CamWallTop) {
+        walls.min.y = map->m_CamWallBottom->Position().y;
+        walls.max.y = map->m_CamWallTop->Position().y;
+    }
+    return walls;
+}
+
 Vec2 SceneStoryMode::GetWorldCenter() const {
-    return (wallLeftPos + wallRightPos + wallTopPos + wallBotPos) / 4.f;
+    return CameraWalls().Center();
 }
 
 Vec2 SceneStoryMode::GetWorldBox() const {
-    return {std::abs(wallRightPos.x - wallLeftPos.x), std::abs(wallTopPos.y - wallBotPos.y)};
+    const Vec2 size = CameraWalls().Size();
+    return {std::abs(size.x), std::abs(size.y)};
 }
 
 Vec2 SceneStoryMode::GetRandomPosInWorld(float scale) const {

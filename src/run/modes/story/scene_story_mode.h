@@ -119,6 +119,7 @@ private:
     void OnLevelUpPopupHidden();
     void ShowKills();
     const EnemyZoneModel* CurrentZone() const;
+    Rect CameraWalls() const;
     Vec2 Scattered(Vec2 position, float radius) const;
     Routine ServeHomingRequests();
     void Steer(const HomingRequestModel& request) const;
