@@ -6,6 +6,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/active_projectile.h"
 #include "combat/skills/hero_hit.h"
+#include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
 #include "combat/skills/wait_to_call.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -16,9 +17,6 @@
 #include "engine/scene/pool.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
-#include "run/modes/story/mission_story_mode_controller.h"
-#include "run/scene/in_game_base.h"
 
 void InflamedBoomerang::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
@@ -160,17 +158,9 @@ void InflamedBoomerangSkill::SpawnInflamedBoomerang() {
     if (!m_WhirlPrefab) return;
     const float speed = m_CurrentSkillStat.speed * (1 + m_Hero->m_HeroDataCurrent->m_Stat_BonusBulletSpeed);
     for (int i = 0; i < m_CurrentSkillStat.projectileCount; ++i) {
-        Vec2 at = m_Hero->Position();
-        if (i > 0) {
-            const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
-            if (!run) break;
-            at = InGameManager::GetPointInsideCamera();
-            const MapControllerGenerate* map =
-                run->m_MissionController ? run->m_MissionController->m_MapController.Get() : nullptr;
-            if (map && map->m_LimitX) at.x = std::max(run->wallLeftPos.x, std::min(at.x, run->wallRightPos.x));
-            if (map && map->m_LimitY) at.y = std::max(run->wallBotPos.y, std::min(at.y, run->wallTopPos.y));
-        }
-        const Ref<InflamedBase> whirl = m_WhirlPrefab.Spawn(at);
+        const std::optional<Vec2> at = i == 0 ? m_Hero->Position() : PointInViewWithinWalls();
+        if (!at) break;
+        const Ref<InflamedBase> whirl = m_WhirlPrefab.Spawn(*at);
         if (!whirl) continue;
         whirl->m_Hero = m_Hero;
         whirl->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
