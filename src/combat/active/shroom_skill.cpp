@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/active/inferno_shroom.h"
 #include "combat/active/shroom.h"
 #include "combat/active/thunderbolt_shroom.h"
+#include "combat/active/torch.h"
 #include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_aim.h"
@@ -26,13 +28,24 @@ void DeadlyTruffleSkill::LoadPrefabs() {
     LoadShroom(kShroomPath, kImpactPath);
 }
 
+// The two further forms have no season reskin.
+void ShroomSkill::LoadPlainShroom(std::string_view shroom, std::string_view impact) {
+    if (!m_ShroomPrefab) m_ShroomPrefab = Prefab<Shroom>::Load(shroom);
+    if (!m_ImpactEffect) m_ImpactEffect = Prefab<GunImpactEffect>::Load(impact);
+    PoolSkillTemplate(m_ShroomPrefab, kPrefill);
+    PoolSkillTemplate(m_ImpactEffect, kPrefill);
+}
+
+void InfernoShroomSkill::LoadPrefabs() {
+    LoadPlainShroom(kShroomPath, kImpactPath);
+    if (!m_TorchPrefab) m_TorchPrefab = Prefab<TorchOBJ>::Load(kTorchPath);
+    PoolSkillTemplate(m_TorchPrefab, kPrefill);
+}
+
 void ThunderboltShroomSkill::LoadPrefabs() {
-    // No season reskin for this form.
-    if (!m_ShroomPrefab) m_ShroomPrefab = Prefab<Shroom>::Load(kShroomPath);
-    if (!m_ImpactEffect) m_ImpactEffect = Prefab<GunImpactEffect>::Load(kImpactPath);
+    LoadPlainShroom(kShroomPath, kImpactPath);
     if (!m_BoltPrefab) m_BoltPrefab = Prefab<CrossbowProjectile>::Load(kBoltPath);
-    for (const Prefab<>& prefab : {Prefab<>(m_ShroomPrefab), Prefab<>(m_ImpactEffect), Prefab<>(m_BoltPrefab)})
-        PoolSkillTemplate(prefab, kPrefill);
+    PoolSkillTemplate(m_BoltPrefab, kPrefill);
 }
 
 void ShroomSkill::SetSkill(const Shared<PerkModel>& perk) {
@@ -54,6 +67,19 @@ void ShroomSkill::LoadConfig() {
         m_MaxShroomMultiplier = static_cast<int>(multiplier);
     }
     SetCap();
+}
+
+void InfernoShroomSkill::LoadConfig() {
+    ShroomSkill::LoadConfig();
+    if (!m_SkillData || m_SkillData->m_Data.empty()) return;
+    float spawn = static_cast<float>(m_TorchSpawn);
+    ReadConfig("torch_spawn_count", spawn);
+    m_TorchSpawn = spawn <= 0 ? 6 : static_cast<int>(spawn);
+    ReadConfig("torch_speed", m_TorchSpeed);
+    ReadConfig("torch_duration", m_TorchDuration);
+    ReadConfig("torch_size", m_TorchSize);
+    ReadConfig("torch_dmg", m_TorchDmgRatio);
+    ReadConfig("torch_range", m_TorchRange);
 }
 
 void ThunderboltShroomSkill::LoadConfig() {
@@ -99,6 +125,15 @@ void ShroomSkill::UseSkill() {
     EnterCooldown();
 }
 
+void InfernoShroomSkill::UseSkill() {
+    if (m_Hero) {
+        const HeroModel& live = *m_Hero->m_HeroDataCurrent;
+        m_SpeedScale = m_TorchSpeed * (1 + live.m_Stat_BonusBulletSpeed);
+        m_SizeScale = (1 + live.m_Stat_BonusBulletRange) * m_TorchSize;
+    }
+    ShroomSkill::UseSkill();
+}
+
 void ThunderboltShroomSkill::UseSkill() {
     if (m_Hero) {
         const HeroModel& live = *m_Hero->m_HeroDataCurrent;
@@ -133,6 +168,18 @@ void ShroomSkill::SpawnShroomOBJ(Vec2 place) {
     ArmShroom(*shroom);
     shroom->Deploy();
     ++currentShroom;
+}
+
+void InfernoShroomSkill::ArmShroom(Shroom& shroom) {
+    auto* inferno = dynamic_cast<InfernoShroom*>(&shroom);
+    if (!inferno) return;
+    inferno->m_TorchPrefab = m_TorchPrefab;
+    inferno->m_TorchSpawn = m_TorchSpawn;
+    inferno->m_TorchDuration = m_TorchDuration;
+    inferno->m_TorchSize = m_SizeScale;
+    inferno->m_TorchDmgRatio = m_TorchDmgRatio;
+    inferno->m_TorchRange = m_TorchRange;
+    inferno->m_SpeedScale = m_SpeedScale;
 }
 
 void ThunderboltShroomSkill::ArmShroom(Shroom& shroom) {

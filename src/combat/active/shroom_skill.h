@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/active/torch_skill.h"
 #include "combat/skills/hero_active_skill.h"
 #include "engine/scene/prefab.h"
 
@@ -39,6 +40,8 @@ public:
 
 protected:
     void LoadShroom(std::string_view shroom, std::string_view impact);
+    // The templates themselves, never a season's reskin.
+    void LoadPlainShroom(std::string_view shroom, std::string_view impact);
     // The further forms hand their own values to a mushroom before it stands.
     virtual void ArmShroom(Shroom&) {}
     // The value under the key when the perk gives one above 0.
@@ -55,6 +58,31 @@ public:
     static constexpr const char* kImpactPath = "Prefabs/Gameplay/Bullets/Shroom/DeadlyTruffleImpact";
 
     void LoadPrefabs() override;
+};
+
+// The inferno shroom: its blast also throws a ring of torches, the first straight up.
+class InfernoShroomSkill : public ShroomSkill {
+public:
+    static constexpr const char* kShroomPath = "Prefabs/Gameplay/Bullets/Shroom/InfernoShroom";
+    static constexpr const char* kImpactPath = "Prefabs/Gameplay/Bullets/Shroom/InfernoShroomImpact";
+    static constexpr const char* kTorchPath = TorchSkill::kTorchPath;
+
+    void LoadPrefabs() override;
+    void LoadConfig() override;
+    void UseSkill() override;
+
+    Prefab<TorchOBJ> m_TorchPrefab;
+    int m_TorchSpawn = 6;
+    float m_TorchDuration = 3;
+    float m_TorchSpeed = 3;
+    float m_TorchSize = 4.7f;
+    float m_TorchDmgRatio = 0.5f;
+    float m_SpeedScale = 3;
+    float m_SizeScale = 4.7f;
+    float m_TorchRange = 2.5f;
+
+protected:
+    void ArmShroom(Shroom& shroom) override;
 };
 
 // The thunderbolt shroom: its blast also fires a ring of lightning bolts, the first straight up.

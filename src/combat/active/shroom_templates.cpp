@@ -1,7 +1,9 @@
-// The mushroom decoys: the red-capped shroom, the violet deadly truffle and the blue thunderbolt shroom with a bolt
-// on its cap, each with its burst of spores, and the thunderbolt shroom's bolts. A mushroom stands on a soft shadow,
-// with its hit-point bar below it; the provoking area is a wide ring round it and the blast a smaller one.
+// The mushroom decoys: the red-capped shroom, the violet deadly truffle, the smouldering inferno shroom with a flame
+// on its crown and the blue thunderbolt shroom with a bolt on its cap, each with its burst of spores, and the
+// thunderbolt shroom's bolts. A mushroom stands on a soft shadow, with its hit-point bar below it; the provoking area
+// is a wide ring round it and the blast a smaller one.
 
+#include "combat/active/inferno_shroom.h"
 #include "combat/active/shroom.h"
 #include "combat/active/shroom_provoke.h"
 #include "combat/active/shroom_skill.h"
@@ -122,8 +124,12 @@ GV_TEMPLATES([] {
     Templates::Register(ThunderboltShroomSkill::kShroomPath, [](Node& root) {
         BuildShroom(root.Add<ThunderboltShroom>(), "Weapons/ThunderboltShroom", Color::Hex(0xffe45e));
     });
+    Templates::Register(InfernoShroomSkill::kShroomPath, [](Node& root) {
+        BuildShroom(root.Add<InfernoShroom>(), "Weapons/InfernoShroom", Color::Hex(0xffc83d));
+    });
     Templates::Register(ShroomSkill::kImpactPath, [](Node& root) { BuildImpact(root, Color::Hex(0xffb0a0)); });
     Templates::Register(DeadlyTruffleSkill::kImpactPath, [](Node& root) { BuildImpact(root, Color::Hex(0xc58cff)); });
+    Templates::Register(InfernoShroomSkill::kImpactPath, [](Node& root) { BuildImpact(root, Color::Hex(0xffc83d)); });
     Templates::Register(ThunderboltShroomSkill::kImpactPath,
                         [](Node& root) { BuildImpact(root, Color::Hex(0xffe45e)); });
     Templates::Register(ThunderboltShroomSkill::kBoltPath,

@@ -4,17 +4,22 @@
 #include "combat/active/boomerang_skill.h"
 #include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
+#include "combat/active/cross_effect.h"
+#include "combat/active/cross_skill.h"
 #include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/massive_rock_skill.h"
 #include "combat/active/mjolnir_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/active/shroom_skill.h"
+#include "combat/active/thornvines_skill.h"
+#include "combat/active/torch_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/old_sword_skill.h"
 #include "data/enums/perk_type.h"
 #include "engine/scene/node.h"
+#include "engine/scene/prefab.h"
 
 namespace {
 
@@ -25,6 +30,12 @@ Skill& Add(Node& skills, PerkType perk) {
     skill.perkName = perk;
     node.SetActive(false);
     return skill;
+}
+
+// The aura rides on the skill's own node, so that it moves with the hero and hides with the skill.
+void WearAura(CrossSkill& skill, const char* path) {
+    skill.m_CrossEffect = Prefab<CrossEffect>::Load(path).Instantiate({.parent = &skill.GetNode()});
+    skill.m_CrossEffect->SetActive(false);
 }
 
 }  // namespace
@@ -60,4 +71,10 @@ void AddHeroSkills(Node& skills) {
     Add<ThunderboltShroomSkill>(skills, PerkType::ThunderboltShroom);
     Add<MjolnirSkill>(skills, PerkType::Mjolnir);
     Add<StormbreakerSkill>(skills, PerkType::Stormbreaker);
+    WearAura(Add<CrossSkill>(skills, PerkType::Cross), CrossSkill::kAuraPath);
+    WearAura(Add<CrossSkill>(skills, PerkType::HolyCross), CrossSkill::kHolyAuraPath);
+    Add<TorchSkill>(skills, PerkType::Torch);
+    Add<CauldronSkill>(skills, PerkType::CauldronOfDeath);
+    Add<InfernoShroomSkill>(skills, PerkType::InfernoShroom);
+    Add<ThornvinesSkill>(skills, PerkType::Thornvines);
 }

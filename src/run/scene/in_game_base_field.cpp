@@ -5,6 +5,7 @@
 #include "app/pools/game_prefab_manager.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/shroom.h"
+#include "combat/active/torch.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/active_projectile.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -311,12 +312,15 @@ void InGameBase::ForceDisableAllTrap() {
     }
 }
 
-// TODO(combat): also end the hero's scarecrows and torches, once skills make them.
+// TODO(combat): also end the hero's scarecrows, once the demon scythe makes them.
 void InGameBase::StopHeroSkill() {
     try {
         if (m_Hero && m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveSkill();
         for (const Ref<ActiveProjectile>& projectile : FindAllOfType<ActiveProjectile>()) {
             if (projectile) projectile->End();
+        }
+        for (const Ref<TorchOBJ>& torch : FindAllOfType<TorchOBJ>()) {
+            if (torch && torch->IS_ACTIVE) torch->End();
         }
         for (const Ref<InflamedBase>& whirl : FindAllOfType<InflamedBase>()) {
             if (whirl) whirl->End();

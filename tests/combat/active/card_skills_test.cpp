@@ -8,6 +8,7 @@
 #include "combat/active/boomerang_skill.h"
 #include "combat/active/brick_skill.h"
 #include "combat/active/chakram_skill.h"
+#include "combat/active/cross_skill.h"
 #include "combat/active/drake.h"
 #include "combat/active/drake_skill.h"
 #include "combat/active/inflamed_boomerang.h"
@@ -15,6 +16,8 @@
 #include "combat/active/mjolnir_skill.h"
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/active/shroom_skill.h"
+#include "combat/active/thornvines_skill.h"
+#include "combat/active/torch_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "support/screenshot.h"
@@ -105,6 +108,24 @@ const CardSkill kCardSkills[] = {
     {PerkType::ThunderboltShroom,
      0,
      {ThunderboltShroomSkill::kShroomPath, ThunderboltShroomSkill::kImpactPath, ThunderboltShroomSkill::kBoltPath},
+     1.2f,
+     6,
+     6,
+     false},
+    // The aura stays on the skill's node: nothing is pooled.
+    {PerkType::Cross, 1, {}, 1.2f, 3, 8},
+    {PerkType::Cross, 5, {}, 1.6f, 3, 8},
+    {PerkType::HolyCross, 0, {}, 1.9f, 3, 8},
+    {PerkType::Torch, 1, {TorchSkill::kTorchPath}, 3, 3, 2},
+    {PerkType::Torch, 5, {TorchSkill::kTorchPath}, 3, 3, 4},
+    {PerkType::CauldronOfDeath, 0, {CauldronSkill::kCauldronPath}, 3, 3, 6},
+    // The vines poison whom they hurt.
+    {PerkType::Thornvines, 1, {ThornvinesSkill::kVinesPath}, 0.7f, 3, 6, false},
+    {PerkType::Thornvines, 5, {ThornvinesSkill::kVinesPath}, 0.7f, 3, 6, false},
+    // The blast's torches hurt with a ratio of their own.
+    {PerkType::InfernoShroom,
+     0,
+     {InfernoShroomSkill::kShroomPath, InfernoShroomSkill::kImpactPath, InfernoShroomSkill::kTorchPath},
      1.2f,
      6,
      6,

@@ -6,6 +6,7 @@
 #include "combat/active/shroom.h"
 #include "combat/active/shroom_skill.h"
 #include "combat/active/thunderbolt_shroom.h"
+#include "combat/active/torch.h"
 #include "combat/weapons/crossbow_projectile.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "enemies/units/zombie_target_attack.h"
@@ -115,6 +116,43 @@ TEST_F(ShroomTest, TheThunderboltShroomsBlastFiresItsBoltsInWholeDegreeSteps) {
         skill.DeactivateSkill();
         Skills().m_ListActiveSkill.clear();
         RunFrames(1);
+    }
+}
+
+// Its torches leave from the mushroom's target point, the first straight up and then clockwise, with the perk's flight,
+// fire and size; a count of 0 or less is 6.
+TEST_F(ShroomTest, TheInfernoShroomsBlastThrowsItsTorchesClockwiseFromStraightUp) {
+    for (const float given : {0.0f, 4.0f}) {
+        SCOPED_TRACE(given);
+        Shared<PerkModel> perk = Shipped(PerkType::InfernoShroom)->Clone();
+        perk->m_Data["torch_spawn_count"] = given;
+        Skills().ApplyActivePerkSkill(perk);
+        auto& skill = Weapon<InfernoShroomSkill>(PerkType::InfernoShroom);
+        const int count = given > 0 ? 4 : 6;
+        EXPECT_EQ(skill.m_TorchSpawn, count);
+        const Ref<Shroom> shroom = Standing();
+        ASSERT_TRUE(shroom);
+        const Vec2 from = shroom->m_ZombieTargetAttack->Position();
+        shroom->Burst();
+        std::vector<float> clockwise;  // from straight up
+        for (const Ref<TorchOBJ>& torch : FindAllOfType<TorchOBJ>()) {
+            if (!torch->IS_ACTIVE) continue;
+            clockwise.push_back(std::round(Repeat(90 - AngleOf(torch->m_MoveDirection) + 0.5f, 360) - 0.5f));
+            EXPECT_NEAR(Distance(torch->Position(), from), 0, 1e-3f);
+            EXPECT_FLOAT_EQ(torch->m_Range, skill.m_TorchRange);
+            EXPECT_FLOAT_EQ(torch->m_BurningTime, skill.m_TorchDuration);
+            EXPECT_FLOAT_EQ(torch->m_DmgRatio, skill.m_TorchDmgRatio);
+            EXPECT_FLOAT_EQ(torch->GetNode().LocalScale().x, skill.m_SizeScale);
+            EXPECT_FLOAT_EQ(torch->m_Speed, skill.m_SpeedScale);
+        }
+        std::ranges::sort(clockwise);
+        ASSERT_EQ(clockwise.size(), static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) EXPECT_FLOAT_EQ(clockwise[i], std::round(360.0f * i / count)) << i;
+        m_Run->StopHeroSkill();
+        skill.DeactivateSkill();
+        Skills().m_ListActiveSkill.clear();
+        RunFrames(1);
+        EXPECT_EQ(Out(InfernoShroomSkill::kTorchPath), 0);
     }
 }
 
