@@ -1,9 +1,7 @@
 #include "run/offers/popup_ad_boost.h"
 
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
-#include "app/loading/popup_loading.h"
 #include "backend/tasks/task_creator.h"
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/ad_rewards/db_ad_boost.h"
@@ -11,7 +9,7 @@
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/offers/hero_hold.h"
 #include "run/offers/item_ad_boost.h"
 #include "run/offers/ui_apply_ad_boost.h"
@@ -58,14 +56,10 @@ void PopupAdBoost::PopulateList() {
 void PopupAdBoost::ClickSpin() {
     SoundConfig::getInstance().PlaySoundClick();
     TKGameLog::LogEvent(TKGameLogCode::ad_boost);
-    PopupLoading::Show("Loading");
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("ad_boost", Bind(this, &PopupAdBoost::OnAdFinished));
+    ShowRunRewardedVideo("ad_boost", Bind(this, &PopupAdBoost::OnAdFinished));
 }
 
 void PopupAdBoost::OnAdFinished(bool rewarded) {
-    InGameManager::IS_SHOWING_AD = false;
-    PopupLoading::Hide();
     if (!rewarded || !IsShowing()) return;
     btnSpin->SetActive(false);
     m_BtnClose->SetActive(false);

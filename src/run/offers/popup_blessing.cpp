@@ -1,11 +1,9 @@
 #include "run/offers/popup_blessing.h"
 
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/run/run_facts_reader.h"
 #include "analytics/run/run_snapshot.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "data/config/config_values.h"
 #include "data/rewards/error_code.h"
@@ -20,6 +18,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/text/language_utils.h"
 #include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/offers/ad_blessing_item.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -137,16 +136,11 @@ void PopupBlessing::OnClaimReward(int level) {
 }
 
 void PopupBlessing::ClaimRewardByAd(int level) {
-    PopupLoading::Show("Loading");
-    InGameManager::IS_SHOWING_AD = true;
     const std::string placement = fmt::format("claim_ad_blessing_{0}_lv{1}", EnumName(m_BlessingType), level);
-    TKAdUtils::ShowRewardedVideo(placement,
-                                 Bind(this, [this, level](bool rewarded) { OnAdFinished(level, rewarded); }));
+    ShowRunRewardedVideo(placement, Bind(this, [this, level](bool rewarded) { OnAdFinished(level, rewarded); }));
 }
 
 void PopupBlessing::OnAdFinished(int level, bool rewarded) {
-    InGameManager::IS_SHOWING_AD = false;
-    PopupLoading::Hide();
     if (!rewarded) return;
     if (const Shared<DBGameData> save = DBHelper::GetGameData(); save && save->data) {
         ++save->data->count_blessing_magnet_ad;

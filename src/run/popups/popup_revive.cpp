@@ -4,7 +4,6 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/monetization_manager.h"
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/ad_log.h"
 #include "analytics/run/run_analytics.h"
 #include "analytics/run/run_facts_reader.h"
@@ -24,6 +23,7 @@
 #include "foundation/text/language_utils.h"
 #include "home/topup/top_up_popups.h"
 #include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/popups/popup_setting_in_game.h"
 #include "run/scene/in_game_base.h"
@@ -235,16 +235,12 @@ void PopupRevive::ClickRuby() {
 }
 
 void PopupRevive::ClickWatchAds() {
-    PopupLoading::Show("Loading");
     TKGameLog::LogAdEvent("As1", m_ReviveContext);
     m_PauseCountDown = true;
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("revive", Bind(this, &PopupRevive::OnAdFinished));
+    ShowRunRewardedVideo("revive", Bind(this, &PopupRevive::OnAdFinished));
 }
 
 void PopupRevive::OnAdFinished(bool rewarded) {
-    InGameManager::IS_SHOWING_AD = false;
-    PopupLoading::Hide();
     if (rewarded) {
         PopupSettingInGame::HideIfShown();
         CallIfSet(m_OnReviveSuccess);

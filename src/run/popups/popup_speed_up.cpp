@@ -1,11 +1,9 @@
 #include "run/popups/popup_speed_up.h"
 
 #include "analytics/ads/ad_mediation_mgr.h"
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/ad_log.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "data/config/config_values.h"
 #include "data/rewards/error_code.h"
@@ -23,7 +21,7 @@
 #include "foundation/text/language_utils.h"
 #include "platform/app_store.h"
 #include "rules/shop/shop_purchase.h"
-#include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/popups/popup_setting_in_game.h"
 
 namespace {
@@ -76,15 +74,11 @@ void PopupSpeedUp::UpdateUI() {
 }
 
 void PopupSpeedUp::ClickWatchAds() {
-    PopupLoading::Show("Loading");
     TKGameLog::LogAdEvent(TKGameLogCode::speed_up_ad_click, "speed_up", {{"count", m_SpeedUpUsed}});
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("speed_up", Bind(this, &PopupSpeedUp::OnAdFinished));
+    ShowRunRewardedVideo("speed_up", Bind(this, &PopupSpeedUp::OnAdFinished));
 }
 
 void PopupSpeedUp::OnAdFinished(bool rewarded) {
-    InGameManager::IS_SHOWING_AD = false;
-    PopupLoading::Hide();
     if (!rewarded) {
         // The offer stays open, so the run stays paused behind it rather than going on under it.
         CallIfSet(m_OnSpeedUpFail);

@@ -1,13 +1,11 @@
 #include "run/treasure/popup_hidden_treasure.h"
 
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/run_log.h"
-#include "app/loading/popup_loading.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/save/game_data.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
-#include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/offers/hero_hold.h"
 #include "run/popups/perks/ui_apply_perk_in_game.h"
 #include "run/state/game_data_manager.h"
@@ -42,14 +40,10 @@ void PopupHiddenTreasure::Show(const Shared<RoomModel>& mission, const Shared<Tr
 
 void PopupHiddenTreasure::ClickSpin() {
     if (_roomModel) TKGameLog::LogSpinTreasure(*_roomModel);
-    PopupLoading::Show("Loading");
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("treasure", Bind(this, &PopupHiddenTreasure::OnAdFinished));
+    ShowRunRewardedVideo("treasure", Bind(this, &PopupHiddenTreasure::OnAdFinished));
 }
 
 void PopupHiddenTreasure::OnAdFinished(bool rewarded) {
-    InGameManager::IS_SHOWING_AD = false;
-    PopupLoading::Hide();
     if (!rewarded || !IsShowing()) return;
     btnSpin->SetActive(false);
     m_BtnClose->SetActive(false);

@@ -19,6 +19,7 @@
 #include "foundation/widgets/anim_show_ui.h"
 #include "platform/app_store.h"
 #include "rules/shop/shop_purchase.h"
+#include "run/core/run_advert.h"
 #include "run/perks/perk_rules.h"
 #include "run/popups/perks/lucky_wheel_item.h"
 #include "run/scene/in_game_base.h"
@@ -178,18 +179,16 @@ void PopupLuckyWheel::StartSpin() {
 }
 
 void PopupLuckyWheel::OnClickBtnAd() {
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("lucky_wheel_ad", Bind(this, [this](bool rewarded) {
-                                     InGameManager::IS_SHOWING_AD = false;
-                                     if (!rewarded || !m_ButtonSpin->IsActive()) return;
-                                     UserData::SetDataInt("ads_ingame_perk_watched",
-                                                          UserData::GetDataInt("ads_ingame_perk_watched") + 1);
-                                     ++Run().m_LuckyWheelSpin;
-                                     ShowAdSpin(false);
-                                     m_Spin.FilterPerk(std::min(Run().m_LuckyWheelSpin + 1, kMostAdPerks));
-                                     m_Spin.PreCalculateResult();
-                                     StartSpin();
-                                 }));
+    ShowRunRewardedVideo("lucky_wheel_ad", Bind(this, [this](bool rewarded) {
+                             if (!rewarded || !m_ButtonSpin->IsActive()) return;
+                             UserData::SetDataInt("ads_ingame_perk_watched",
+                                                  UserData::GetDataInt("ads_ingame_perk_watched") + 1);
+                             ++Run().m_LuckyWheelSpin;
+                             ShowAdSpin(false);
+                             m_Spin.FilterPerk(std::min(Run().m_LuckyWheelSpin + 1, kMostAdPerks));
+                             m_Spin.PreCalculateResult();
+                             StartSpin();
+                         }));
 }
 
 void PopupLuckyWheel::OnClickBtn() {

@@ -1,6 +1,5 @@
 #include "run/popups/perks/popup_perk.h"
 
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/run/run_analytics.h"
 #include "analytics/run/run_facts_reader.h"
 #include "analytics/tk_game_log.h"
@@ -22,6 +21,7 @@
 #include "rules/run_flow/run_flow.h"
 #include "rules/talents/upgrade_utils.h"
 #include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/perks/perk_rules.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/perk_cards.h"
@@ -300,13 +300,10 @@ void PopupPerk::ClickRerollRuby() {
 void PopupPerk::ClickRerollAd() {
     if (m_PickPending) return;
     TKGameLog::LogEvent("reroll_ad", {{"count_reroll", m_CountReRoll}});
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("reroll_ad_" + m_PopupName,
-                                 Bind(this, [this](bool rewarded) { OnRerollVideo(rewarded); }));
+    ShowRunRewardedVideo("reroll_ad_" + m_PopupName, Bind(this, [this](bool rewarded) { OnRerollVideo(rewarded); }));
 }
 
 void PopupPerk::OnRerollVideo(bool rewarded) {
-    InGameManager::IS_SHOWING_AD = false;
     if (!rewarded || m_PickPending || !IsShowing()) return;
     UserData::SetDataInt("ads_ingame_perk_watched", UserData::GetDataInt("ads_ingame_perk_watched") + 1);
     ++m_CountReRollNotFree;

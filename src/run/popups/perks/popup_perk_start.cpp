@@ -1,12 +1,12 @@
 #include "run/popups/perks/popup_perk_start.h"
 
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/log_params.h"
 #include "analytics/tk_game_log.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/call_func_delay.h"
 #include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/state/game_data_manager.h"
 
@@ -77,11 +77,9 @@ void PopupPerkStart::DoApplyAllPerk(bool hideOnSelect) {
 
 void PopupPerkStart::ClickSelectAllAd() {
     if (m_Taken) return;
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("claim_all_ad_" + m_PopupName, Bind(this, [this](bool rewarded) {
-                                     InGameManager::IS_SHOWING_AD = false;
-                                     if (!rewarded || m_Taken || !IsShowing()) return;
-                                     ++GameDataManager::getInstance().m_ClaimAllPerk;
-                                     ClaimAllPerks();
-                                 }));
+    ShowRunRewardedVideo("claim_all_ad_" + m_PopupName, Bind(this, [this](bool rewarded) {
+                             if (!rewarded || m_Taken || !IsShowing()) return;
+                             ++GameDataManager::getInstance().m_ClaimAllPerk;
+                             ClaimAllPerks();
+                         }));
 }

@@ -8,7 +8,6 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/run_log.h"
 #include "analytics/tracking/game_tracking.h"
-#include "app/loading/popup_loading.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/config_values.h"
 #include "data/enums/game_mode.h"
@@ -36,6 +35,7 @@
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/grant/reward_grant.h"
 #include "run/core/in_game_manager.h"
+#include "run/core/run_advert.h"
 #include "run/hud/count_fx_manager.h"
 #include "run/popups/home_arrival.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
@@ -314,15 +314,11 @@ void UIMissionComplete::ClickItemAction(ItemReward& item) {
 void UIMissionComplete::OnClickDoubleGold() {
     const GameMode mode = Mode();
     if (mode == GameMode::Challenge || mode == GameMode::BossRaid || mode == GameMode::TrialMode) return;
-    PopupLoading::Show("Loading");
-    InGameManager::IS_SHOWING_AD = true;
     m_GoldMultiplierManager->DecideNumber(false);
-    TKAdUtils::ShowRewardedVideo("clear_gold_x2", Bind(this, &UIMissionComplete::OnDoubleGoldAd));
+    ShowRunRewardedVideo("clear_gold_x2", Bind(this, &UIMissionComplete::OnDoubleGoldAd));
 }
 
 void UIMissionComplete::OnDoubleGoldAd(bool granted) {
-    InGameManager::IS_SHOWING_AD = false;
-    PopupLoading::Hide();
     if (granted) return ReceiveBonusGold();
     m_GoldMultiplierManager->DoSpin(false);
 }
@@ -354,14 +350,10 @@ void UIMissionComplete::ReceiveBonusGold() {
 
 void UIMissionComplete::OnClickDoubleToken() {
     if (Mode() != GameMode::Event) return;
-    PopupLoading::Show("Loading");
-    InGameManager::IS_SHOWING_AD = true;
-    TKAdUtils::ShowRewardedVideo("clear_token_x2", Bind(this, &UIMissionComplete::OnDoubleTokenAd));
+    ShowRunRewardedVideo("clear_token_x2", Bind(this, &UIMissionComplete::OnDoubleTokenAd));
 }
 
 void UIMissionComplete::OnDoubleTokenAd(bool granted) {
-    InGameManager::IS_SHOWING_AD = false;
-    PopupLoading::Hide();
     if (granted) ReceiveBonusToken();
 }
 
