@@ -220,21 +220,14 @@ TEST_F(BossFightTest, TheOrcFiresSidePairsAlongItsRush) {
 
 // The first troll's shots run along the ground as shock waves, each laying the troll's own trail behind it.
 TEST_F(BossFightTest, TheFirstTrollsShockWavesLayItsTrail) {
-    Templates::Register("Tests/TrollShockwave", Templates::Typed(+[](TrollGroundShockwave& wave) {
-                            Node& root = wave.GetNode();
-                            root.SetLayer(Layers::ZombieBullet);
-                            wave.m_Rigibody = root.Add<Body>(BodyType::Dynamic);
-                            wave.m_Collider = root.Add<CircleCollider>(0.1f, Collider::Trigger);
-                        }));
     const Ref<EnemyController> placed = PlaceEnemy(Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/act1_troll1"),
                                                    {0, 5}, {.hp = 1e6f, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 1});
     auto& troll = static_cast<Act1_Troll1&>(*placed->GetNode().Get<BossController>());
     troll.m_ShockwaveTrailAttack = Prefab<>::Load(E_PoisonousSmoke::kPath);
-    troll.m_PrefabBullet = Prefab<E_BulletController>::Load("Tests/TrollShockwave");
     ASSERT_TRUE(troll.m_CurGun);
     troll.SpawnBullet(troll.Position(), {1, 0});
     const std::vector<Ref<TrollGroundShockwave>> waves = FindAllOfType<TrollGroundShockwave>();
-    ASSERT_EQ(waves.size(), 1u);
+    ASSERT_EQ(waves.size(), 1u) << "its gun fires shock waves";
     EXPECT_EQ(waves.front()->m_ShockwaveAttack.Source(), troll.m_ShockwaveTrailAttack.Source());
     RunSeconds(0.3f);
     EXPECT_GT(Pool::SpawnedCount(*troll.m_ShockwaveTrailAttack.Source()), 2) << "a trail, not one patch";
