@@ -4,6 +4,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/hazards/e_fence.h"
 #include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/traps/trap_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_fence.h"
@@ -95,6 +96,11 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
     for (const Ref<TrapController>& trap : run.m_ListTraps) {
         if (!trap || !trap->IS_ACTIVE || !trap->IsActive()) continue;
         field.traps.push_back({.position = trap->Position(), .radius = RadiusOf(trap->GetNode(), 0.5f)});
+    }
+    // The poison that enemies leave on the ground is as plain to see as a trap.
+    for (const Ref<E_PoisonousSmoke>& cloud : FindAllOfType<E_PoisonousSmoke>()) {
+        if (!cloud || !cloud->IS_ACTIVE) continue;
+        field.traps.push_back({.position = cloud->Position(), .radius = RadiusOf(cloud->GetNode(), 0.5f)});
     }
     ReadArena(run, field);
     return field;
