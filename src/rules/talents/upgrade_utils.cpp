@@ -2,6 +2,7 @@
 
 #include "data/catalogue/talents/db_player_upgrade.h"
 #include "data/catalogue/talents/talents.h"
+#include "data/save/game_data.h"
 
 namespace UpgradeUtils {
 
@@ -20,6 +21,12 @@ bool HasStartPerk() {
 
 bool HasRerollPerk() {
     return Owns("RerollPerk");
+}
+
+void IncreasePlayModeCount(int count) {
+    for (const char* offer : {"UpgradeEquipment", "UpgradeHero", "Talent"})
+        DBHelper::GetAdUpgradeData(offer)->IncreasePlayCount(count);
+    DBHelper::SaveGameData(DBHelper::GetGameData());
 }
 
 }  // namespace UpgradeUtils

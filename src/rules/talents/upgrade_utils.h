@@ -7,5 +7,7 @@ namespace UpgradeUtils {
 bool HasStartPerk();
 // One free perk reroll in each run.
 bool HasRerollPerk();
+// Runs played towards withdrawing the free-by-ad offers of heroes, equipment and talents; saved at once.
+void IncreasePlayModeCount(int count);
 
 }  // namespace UpgradeUtils

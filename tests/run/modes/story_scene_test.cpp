@@ -4,6 +4,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/db_perk.h"
 #include "data/catalogue/perks/run_levels.h"
+#include "data/catalogue/talents/talents.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/save/user_data.h"
@@ -165,14 +166,18 @@ TEST_F(StorySceneTest, AFailAfterTheRunHasEndedIsNotRecordedAgain) {
     SceneStoryMode& scene = OpenWorld(1);
     RunSeconds(1);
     const auto kills = [] { return QuestCounter::Get(QuestFamilies::Achievement, "KillEnemy"); };
+    const auto plays = [] { return DBHelper::GetAdUpgradeData("UpgradeHero")->playCount; };
     const int before = kills();
+    ASSERT_EQ(plays(), 0);
     Run().m_KilledEnemiesTotal += 7;
     ASSERT_TRUE(scene.DoRoomComplete(0));
     RunSeconds(0.5f);
     const int won = kills();
     EXPECT_GE(won, before + 7) << "the win counts the kills";
+    EXPECT_EQ(plays(), 1) << "a story run counts towards withdrawing the free upgrade offers";
     scene.DoMissionFail();
     EXPECT_EQ(kills(), won) << "a death after the win counts nothing more";
+    EXPECT_EQ(plays(), 1);
 }
 
 TEST_F(StorySceneTest, ACampaignHeroIsTheRunsOwnAndWaitsForTheStartTriggerOnce) {

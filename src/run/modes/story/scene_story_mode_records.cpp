@@ -13,6 +13,7 @@
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/weekly_quest_utils.h"
+#include "rules/talents/upgrade_utils.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 #include "shop/offers/limited_offer_utils.h"
@@ -52,7 +53,7 @@ void SceneStoryMode::RecordAchievement(bool isWin) {
             DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayChallengeMode, 1);
             GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayChallengeMode, 1);
             AddEventDailyQuest(EventQuest::PlayChallengeMode, 1);
-            // TODO(loadout): UpgradeUtils::IncreasePlayModeCount(1).
+            UpgradeUtils::IncreasePlayModeCount(1);
             break;
         case GameMode::StoryMode:
             DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayMainChapter, 1);
@@ -60,7 +61,7 @@ void SceneStoryMode::RecordAchievement(bool isWin) {
             WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::PlayMainChapter, 1);
             SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayMainChapter, 1);
             AddEventDailyQuest(EventQuest::PlayMainChapter, 1);
-            // TODO(loadout): UpgradeUtils::IncreasePlayModeCount(1).
+            UpgradeUtils::IncreasePlayModeCount(1);
             break;
         case GameMode::GoldRush:
             SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayDailyEvent, 1);
