@@ -54,6 +54,7 @@ void MyFacebookUtil::DoLoginFB(Action<FBUserInfo> onSuccess, Action<std::string>
                           FBUserInfo user = GetFBUserInfo();
                           user.m_FBID = answer.userId;
                           SaveFBUserInfo(user);
+                          OnSignedIn();
                           CallIfSet(OnLoginSuccess, user);
                       }));
 }
@@ -77,6 +78,7 @@ void MyFacebookUtil::OnUserInfo(const std::string& error, const std::string& nam
              Bind(this, [this](const HttpResponse& answer) {
                  if (answer.IsSuccess()) OnAvatar(answer.body);
              }));
+    OnSignedIn();
     CallIfSet(OnLoginSuccess, user);
 }
 

@@ -32,6 +32,9 @@ public:
 
     Action<FBUserInfo> OnLoginSuccess;
     Action<std::string> OnLoginFail;
+    // Raised after every successful sign-in or name look-up, once the preferences hold the user; unlike the two
+    // actions above, whoever listens keeps listening.
+    Event<> OnSignedIn;
 
 private:
     void OnUserInfo(const std::string& error, const std::string& name);

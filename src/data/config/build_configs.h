@@ -58,11 +58,15 @@ struct BuildConfigs {
     std::string ASSETS_ENDPOINT_LIVE;
     std::string API_GET_COUNTRY;
 
+    // Typed as a gift code, it makes the player a tester. Each build that wants one sets its own; empty matches
+    // nothing.
+    std::string TESTER_CODE;
+
     GV_FIELDS(MaxInterAndroid, MaxRewardAndroid, MaxBannerAndroid, MaxInterAndroid_LowDevice,
               MaxRewardAndroid_LowDevice, MaxBannerAndroid_LowDevice, MaxInterIOS, MaxRewardIOS, MaxBannerIOS,
               AmazonAppIdAndroid, AmazonInterSlotIDAndroid, AmazonRewardSlotIDAndroid, AmazonAppIdIOS,
               AmazonInterSlotIDIOS, AmazonRewardSlotIDIOS, SecondAdNetworkKeyAndroid, SecondAdNetworkKeyIOS,
               OneSignalKey, AdjustKey, AdjustSecrets, AdjustIAPToken, AdjustIAPValidatedToken, AdjustDeeplinkToken,
               AdjustDeeplinkSeasonEventToken, URL_DISCORD, URL_FANPAGE, SERVER_DEV, SERVER_STAGING, SERVER_LIVE,
-              ASSETS_ENDPOINT_DEV, ASSETS_ENDPOINT_STAGING, ASSETS_ENDPOINT_LIVE, API_GET_COUNTRY);
+              ASSETS_ENDPOINT_DEV, ASSETS_ENDPOINT_STAGING, ASSETS_ENDPOINT_LIVE, API_GET_COUNTRY, TESTER_CODE);
 };

@@ -28,6 +28,7 @@
 #include "foundation/util/time_utils.h"
 #include "home/header/icon_stamina.h"
 #include "home/header/stamina_utils.h"
+#include "home/profile/ui_user_info.h"
 #include "home/scene/scene_home.h"
 #include "home/settings/popup_settings.h"
 #include "home/topup/top_up_popups.h"
@@ -104,9 +105,7 @@ void UIHeader::UpdateUI() {
         const Shared<DBPlayer> player = DBHelper::GetPlayer();
         const Shared<DBGameData> game = player ? DBHelper::GetGameData() : nullptr;
         if (!game) return;
-        // TODO(home): UIUserInfo::UpdateUI of the profile draws the avatar, name and level.
-        if (m_LbName) m_LbName->SetText(player->username.empty() ? "Hero" : player->username);
-        if (m_LbLevel) m_LbLevel->SetText(std::to_string(game->level));
+        if (m_UIUserInfo) m_UIUserInfo->UpdateUI();
         if (m_LbGold) m_LbGold->SetText(AbbrevationUtils::AbbreviateNumber(static_cast<double>(game->gold)));
         if (m_LbDiamond) m_LbDiamond->SetText(AbbrevationUtils::AbbreviateNumber(static_cast<double>(game->ruby)));
         if (m_LbRune) m_LbRune->SetText(std::to_string(game->data->rune));

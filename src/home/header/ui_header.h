@@ -11,6 +11,7 @@ class IconStamina;
 class UiButton;
 class UiImage;
 class UiLabel;
+class UIUserInfo;
 
 // The bar at the top of the home screens: the player's level, name and experience, stamina with its regrowth
 // countdown, gold and rubies, or a title with a way back. It lives for the whole app and is shown, hidden or retitled
@@ -76,6 +77,7 @@ public:
 
     Ref<Node> m_Root, m_HeaderBG;
     Ref<Node> m_PanelUserInfo;
+    Ref<UIUserInfo> m_UIUserInfo;
     Ref<UiImage> imgAvatar, imgXpProgress;
     Ref<UiLabel> m_LbName, m_LbLevel;
     Ref<Node> m_panelBackButton;

@@ -6,6 +6,8 @@
 #include "foundation/kit/kit.h"
 #include "home/header/icon_stamina.h"
 #include "home/header/ui_header.h"
+#include "home/profile/avatar.h"
+#include "home/profile/ui_user_info.h"
 
 using namespace kit;
 
@@ -22,22 +24,36 @@ View PlusButton(std::string_view name, UIHeader& header, void (UIHeader::*press)
 }
 
 View UserInfo(UIHeader& header) {
-    return Row({.gap = 12},
-               Stack(Tinted(shapes::kCircle, palette::kInk).Size(92),
-                     Image("Heroes/Knight").Size(80).Named("ImgAvatar").Into(header.imgAvatar),
-                     Tag("1", Tone::Reward).Over(Anchor::BottomRight, {-2, 14}).Named("LbLevel").Into(header.m_LbLevel))
-                   .Named("BtnAvatar")
-                   .OnTap(header, &UIHeader::OnClickAvatar),
-               Column({.gap = 4, .align = UiAlign::Start},
-                      Text("Hero").Outlined().Named("LbName").Into(header.m_LbName),
-                      Bar(Tone::Info, 0)
-                          .Size(170, 18)
-                          .Named("XpBar")
-                          .Into(header.imgXpProgress)
-                          .Into(header.m_TransformEXP))
-                   .OnTap(header, &UIHeader::ClickLevel))
-        .Named("PanelUserInfo")
-        .Into(header.m_PanelUserInfo);
+    return Make<UIUserInfo>([&header](UIUserInfo& info) {
+        header.m_UIUserInfo = info;
+        return Row({.gap = 12},
+                   Stack(Tinted(shapes::kCircle, palette::kInk).Size(92),
+                         Make<Avatar>([&info, &header](Avatar& avatar) {
+                             info.m_ImgUserAvatar = avatar;
+                             return Image("Images/Character/Heroes/Icon/Knight")
+                                 .Size(80)
+                                 .Named("ImgAvatar")
+                                 .Into(avatar.image)
+                                 .Into(header.imgAvatar);
+                         }),
+                         Tag("1", Tone::Reward)
+                             .Over(Anchor::BottomRight, {-2, 14})
+                             .Named("LbLevel")
+                             .Into(header.m_LbLevel)
+                             .Into(info.m_LbLevelAcc))
+                       .Named("BtnAvatar")
+                       .OnTap(header, &UIHeader::OnClickAvatar),
+                   Column({.gap = 4, .align = UiAlign::Start},
+                          Text("Hero").Outlined().Named("LbName").Into(header.m_LbName).Into(info.m_LbUserName),
+                          Bar(Tone::Info, 0)
+                              .Size(170, 18)
+                              .Named("XpBar")
+                              .Into(header.imgXpProgress)
+                              .Into(header.m_TransformEXP))
+                       .OnTap(header, &UIHeader::ClickLevel))
+            .Named("PanelUserInfo")
+            .Into(header.m_PanelUserInfo);
+    });
 }
 
 View TitleLine(UIHeader& header) {

@@ -27,9 +27,11 @@
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/popup_unlock_new_feature.h"
+#include "home/giftcode/popup_gift_code.h"
 #include "home/header/ui_header.h"
 #include "home/popups/home_trigger.h"
 #include "home/popups/popup_welcome.h"
+#include "home/profile/popup_user_profile.h"
 #include "home/settings/popup_settings.h"
 #include "home/world_map/scene_world.h"
 #include "progression/battle_pass/battle_pass_utils.h"
@@ -222,8 +224,7 @@ bool SceneHome::IsShowHomeOfferItem(const std::string& namecode) const {
 }
 
 void SceneHome::ClickAvatar() {
-    // TODO(home): the profile popup.
-    Toast::ShowComingSoon();
+    PopupUserProfile::getInstance().Show();
 }
 
 void SceneHome::ClickSettings() {
@@ -290,8 +291,7 @@ void SceneHome::OnRubyAdsUpdate() {
 }
 
 void SceneHome::ShowPopupGiftCode() {
-    // TODO(home): the gift-code popup.
-    Toast::ShowComingSoon();
+    PopupGiftCode::getInstance().Show();
 }
 
 void SceneHome::ShowPopupRubyAds() {

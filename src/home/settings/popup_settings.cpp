@@ -18,7 +18,9 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/util/simple_log.h"
+#include "home/giftcode/popup_gift_code.h"
 #include "home/header/ui_header.h"
+#include "home/profile/ui_user_info.h"
 #include "home/settings/popup_language.h"
 #include "home/settings/setting_widgets.h"
 #include "platform/clipboard.h"
@@ -92,7 +94,7 @@ void PopupSettings::UpdateLogin() {
     m_BtnLogin->SetActive(!linked);
     m_BtnLogout->SetActive(linked);
     player_game_id = account ? account->game_id : "";
-    // TODO(home): UIUserInfo::UpdateUI of the profile, once the profile exists.
+    if (m_UIUserInfo) m_UIUserInfo->UpdateUI();
 }
 
 void PopupSettings::UpdateLanguageLabel() {
@@ -134,8 +136,7 @@ void PopupSettings::OnClickActionButton(const std::string& action) {
         return OpenAddress(MyFirebase::GetRemoteConfigString("discord_url", BuildUrl(&BuildConfigs::URL_DISCORD)));
     if (action == "language") return PopupLanguage::getInstance().Show();
     if (action == "feedback") return PopupFeedback::getInstance().Show({});
-    // TODO(home): "gift_code" opens the gift-code popup.
-    if (action == "gift_code") Toast::ShowComingSoon();
+    if (action == "gift_code") PopupGiftCode::getInstance().Show();
 }
 
 void PopupSettings::OnClickCopyID() {

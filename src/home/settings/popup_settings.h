@@ -10,6 +10,7 @@ class ItemSetting;
 class UiButton;
 class UiLabel;
 class UiToggle;
+class UIUserInfo;
 
 // The player's choices at home: sound, music, vibration, the joystick and the frame rate, the language, the links and
 // the account buttons, with the player's id to copy for support.
@@ -44,6 +45,7 @@ public:
     Ref<Node> m_BtnLogin, m_BtnLogout;
     Ref<UiLabel> m_LbAppversion;
     Ref<Node> btnGiftCode;
+    Ref<UIUserInfo> m_UIUserInfo;
     std::string player_game_id;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/kit/kit.h"
+#include "home/profile/ui_user_info.h"
 #include "home/settings/popup_settings.h"
 #include "home/settings/setting_widgets.h"
 
@@ -54,7 +55,12 @@ void BuildPopupSettings(PopupSettings& popup) {
     Dialog(
         popup, {.order = 700, .gap = 12},
         Heading("Settings", Tone::Info).Localized("settings", LanguageCategory::Settings),
-        CloseButton().OnTap(popup, &PopupSettings::OnClickExit),
+        CloseButton().OnTap(popup, &PopupSettings::OnClickExit), Make<UIUserInfo>([&popup](UIUserInfo& info) {
+            popup.m_UIUserInfo = info;
+            return Row({.gap = 12}, Text().Outlined().Named("LbUserName").Into(info.m_LbUserName), Spacer(),
+                       Caption().Named("LbUserID").Into(info.m_LbUserID))
+                .FillWidth();
+        }),
         Well(Column({.gap = 8}, Switch(popup.m_SoundSetting, "SettingSound", "Sound", "sound", "setting_SOUND"),
                     Switch(popup.m_MusicSetting, "SettingMusic", "Music", "music", "setting_MUSIC"),
                     Switch(popup.m_VibrationSetting, "SettingVibration", "Vibration", "vibration", "setting_VIBRATION"),

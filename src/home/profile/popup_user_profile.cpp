@@ -1,0 +1,91 @@
+#include "home/profile/popup_user_profile.h"
+
+#include <cmath>
+
+#include "analytics/log/home_log.h"
+#include "app/bundles/asset_bundle_manager.h"
+#include "app/loading/screen_loading.h"
+#include "backend/api/player_token.h"
+#include "backend/signin/my_facebook_util.h"
+#include "data/config/game_player_prefs.h"
+#include "data/config/pref_keys.h"
+#include "data/save/account.h"
+#include "data/save/db_player.h"
+#include "data/save/game_data.h"
+#include "data/store/tables.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/constants.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/text/formulas.h"
+#include "foundation/util/simple_log.h"
+#include "foundation/widgets/fill_bar.h"
+#include "home/header/ui_header.h"
+#include "home/profile/avatar.h"
+#include "home/profile/popup_change_name.h"
+
+namespace {
+
+constexpr float kMedalSaveDelay = 1;
+
+// The experience that the level needs, from the account curve; below level 2 that of level 1.
+int ExperienceNeeded(int level) {
+    return static_cast<int>(std::floor(MyUtils::fnExpRequire()(std::max(level, 1))));
+}
+
+}  // namespace
+
+void PopupUserProfile::Show() {
+    const Shared<DBPlayer> player = DBHelper::GetPlayer();
+    const Shared<DBGameData> game = DBHelper::GetGameData();
+    ShowName();
+    const int level = game ? game->level : 1;
+    if (txtLevel) txtLevel->SetText(std::to_string(level));
+    if (avatar) avatar->LoadAvatar(player ? player->avatar : "");
+    const int needed = ExperienceNeeded(level);
+    const int64_t exp = game ? game->exp : 0;
+    SimpleLog::Log(fmt::format("EXP require: {}", needed));
+    if (fillBar) {
+        const int percent = needed > 0 ? static_cast<int>(exp * 100 / needed) : 0;
+        fillBar->SetValue(static_cast<int>(exp), needed, fmt::format("{}%", percent));
+    }
+    SingletonPopup::Show();
+    if (btnLogout) btnLogout->SetActive(Constants::Get().TEST_MODE);
+}
+
+void PopupUserProfile::ShowName() {
+    const Shared<DBPlayer> player = DBHelper::GetPlayer();
+    if (txtProfileName) txtProfileName->SetText(player ? player->username : "");
+}
+
+void PopupUserProfile::OnClickUpdate() {
+    PopupChangeName::getInstance().Show(Bind(this, &PopupUserProfile::ShowName));
+}
+
+void PopupUserProfile::OnClickLogOut() {
+    UIHeader::ForceHide();
+    DBHelper::ClearAllPlayerData();
+    APIHelper::ClearPlayerToken();
+    AssetBundleManager::ClearCaches();
+    GamePlayerPrefs::ClearAll();
+    SimpleLog::Log("Log out clear data");
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_CLICK_LOGOUT, 1);
+    GamePlayerPrefs::SetReloadPlayerData(1);
+    GamePlayerPrefs::SetIsSaveOneSignalID(false);
+    GamePlayerPrefs::SaveCurHeroID("");
+    UIHeader::ForceHide();
+    ScreenLoading::getInstance().LoadScene(SceneConfig::SCENE_SPLASH, true, false);
+    RemovePopup();
+}
+
+void PopupUserProfile::LinkWithFacebook() {
+    TKGameLog::LogClickLoginFB("user_profile");
+    MyFacebookUtil::getInstance().DoLoginFB();
+}
+
+void PopupUserProfile::SelectMedal(const PlayerMedalModel& medal) {
+    if (!medal.isUnlocked) return PopupMedalInfo::getInstance().Show(medal);
+    _updateMedal = medal.medalId;
+    changeMedal(medal.medalId);
+    CancelInvoke("UpdateMedal");
+    Invoke("UpdateMedal", kMedalSaveDelay, [this] { UpdateMedal(); });
+}
