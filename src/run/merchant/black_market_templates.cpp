@@ -1,5 +1,6 @@
 // The black market: the perk offer's level bar, cards and rerolls, with the merchant's goods and the player's gold and
-// rubies above the cards, and a way out.
+// rubies above the cards, and a way out. The goods take the place of the rows of perks owned, whose cards say already
+// whether each perk is new or levels up.
 
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -11,7 +12,6 @@
 #include "run/merchant/popup_black_market.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/perk_offer_views.h"
-#include "run/popups/perks/perk_views.h"
 
 using namespace kit;
 
@@ -54,10 +54,7 @@ void BuildPopupBlackMarket(PopupBlackMarket& popup) {
               .Width(600),
           PerkOfferViews::LevelBar(popup),
           Ribbon("Black market", Tone::Magic).Localized("black_market", LanguageCategory::Ingame),
-          Row({.gap = 10}).Named("Goods").Into(popup.itemListHolder),
-          PerkViews::OwnedPerks(popup.m_ListActivePerkImages, popup.m_ListPassivePerkImages, popup.m_ActivePerkPanel,
-                                popup.m_PassivePerkPanel),
-          PerkOfferViews::Cards(popup),
+          Row({.gap = 10}).Named("Goods").Into(popup.itemListHolder), PerkOfferViews::Cards(popup),
           Row({.gap = 16}, Row(PerkOfferViews::Rerolls(popup)).Named("RerollHolder").Into(popup.showBtnHolder),
               PerkOfferViews::InfoButton(popup)));
     popup.rectGold = popup.moneyPanel->GetNode().FindDescendant("Gold");

@@ -13,7 +13,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kWidth = 188, kHeight = 348;
+constexpr float kWidth = 188, kHeight = 396;  // tall enough for a passive's row of partners
 constexpr float kPicture = 116;
 
 View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
