@@ -9,6 +9,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "engine/physics/collider.h"
+#include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
@@ -98,9 +99,11 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
         field.traps.push_back({.position = trap->Position(), .radius = RadiusOf(trap->GetNode(), 0.5f)});
     }
     // The poison that enemies leave on the ground is as plain to see as a trap.
-    for (const Ref<E_PoisonousSmoke>& cloud : FindAllOfType<E_PoisonousSmoke>()) {
-        if (!cloud || !cloud->IS_ACTIVE) continue;
-        field.traps.push_back({.position = cloud->Position(), .radius = RadiusOf(cloud->GetNode(), 0.5f)});
+    for (Node* parent : {&InGameManager::GetEnemyFXParent(), &InGameManager::GetEnemyBulletParent()}) {
+        for (const Ref<E_PoisonousSmoke>& cloud : parent->GetAllInChildren<E_PoisonousSmoke>()) {
+            if (!cloud->IS_ACTIVE) continue;
+            field.traps.push_back({.position = cloud->Position(), .radius = RadiusOf(cloud->GetNode(), 0.5f)});
+        }
     }
     ReadArena(run, field);
     return field;
