@@ -119,10 +119,6 @@ void HitMarkTarget::FixedUpdate() {
     GetNode().SetLocalRotation(0);
 }
 
-void HeroPos::OnCreate() {
-    m_CamCon = InGameManager::getInstance().m_Cam;
-}
-
 void HeroPos::OnStart() {
     LoadPortrait();
 }
@@ -147,6 +143,7 @@ void HeroPos::LoadPortrait() {
 
 // On the top or bottom edge, straight over or under the hero, pointing at it.
 void HeroPos::Place() {
+    if (!m_CamCon) m_CamCon = InGameManager::RunCamera();
     if (!m_Hero || !m_CamCon || InGameManager::CheckPointInsideCamera(m_Hero->Position())) {
         GetNode().SetLocalScale(0);
         return;

@@ -64,7 +64,6 @@ public:
 // The hero's portrait with an arrow, at the top or bottom edge of the view, while the hero is out of it.
 class HeroPos : public Component {
 public:
-    void OnCreate() override;
     void OnStart() override;
     void FixedUpdate() override;
 
@@ -74,7 +73,8 @@ public:
     Ref<UiImage> m_HeroAva;
     float m_Delta = 1.5f;  // how far inside the edge it stands
     Ref<Node> m_ArrowRoot;
-    Ref<GameCameraController> m_CamCon;
+    Ref<GameCameraController>
+        m_CamCon;  // the run's, read when first needed: the run may find it after the marker is made
 
 private:
     void LoadPortrait();

@@ -17,10 +17,6 @@ bool Alive(const Ref<EnemyController>& enemy) {
 
 }  // namespace
 
-void EnemyPos::OnCreate() {
-    m_CamCon = InGameManager::getInstance().m_Cam;
-}
-
 void EnemyPos::OnStart() {
     if (!Alive(m_Zombie)) GetNode().SetLocalScale(0);
 }
@@ -47,6 +43,7 @@ void EnemyPos::ResetData() {
 // An enemy on the edge counts as seen. Above or below the view wins over left or right, so that the arrow stands
 // on the top or bottom edge straight over or under the enemy rather than in a corner.
 void EnemyPos::Refresh() {
+    if (!m_CamCon) m_CamCon = InGameManager::RunCamera();
     if (!m_Zombie || !m_CamCon) {
         GetNode().SetLocalScale(0);
         return;
@@ -74,10 +71,6 @@ void EnemyPos::Refresh() {
         GetNode().SetRotation(-90);
         SetPosition({enemy.x, centre.y - halfHeight + (m_Offset - 0.5f)});
     }
-}
-
-void WarningPos::OnCreate() {
-    m_CamCon = InGameManager::getInstance().m_Cam;
 }
 
 void WarningPos::OnStart() {
@@ -118,6 +111,7 @@ void WarningPos::TurnOffWarning() {
 }
 
 void WarningPos::Refresh() {
+    if (!m_CamCon) m_CamCon = InGameManager::RunCamera();
     if (!IsActive() || !m_CamCon) return;
     const Vec2 centre = m_CamCon->Position();
     SetPosition({_ShowPos.x, centre.y - m_CamCon->m_HeightToView / 2 + (m_Offset - 0.5f)});

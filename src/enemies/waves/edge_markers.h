@@ -9,7 +9,6 @@ class Rig;
 // An arrow at the edge of the view that points at a tracked enemy outside it; hidden while the enemy can be seen.
 class EnemyPos : public Component {
 public:
-    void OnCreate() override;
     void OnStart() override;
     void FixedUpdate() override;
 
@@ -17,7 +16,8 @@ public:
     void ResetData();
 
     Ref<EnemyController> m_Zombie;
-    Ref<GameCameraController> m_CamCon;
+    Ref<GameCameraController>
+        m_CamCon;        // the run's, read when first needed: the run may find it after the marker is made
     float m_Offset = 1;  // how far inside the edge it stands
 
 private:
@@ -27,7 +27,6 @@ private:
 // A sign pinned to the bottom edge of the view under the place where a tracked enemy will come.
 class WarningPos : public Component {
 public:
-    void OnCreate() override;
     void OnStart() override;
     void FixedUpdate() override;
 

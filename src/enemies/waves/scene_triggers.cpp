@@ -30,8 +30,9 @@ void RespawnPoint::OnCreate() {
     GetNode().SetLayer(Layers::HeroWall);
 }
 
+// The hero's body is what meets this layer: its hit box is a trigger of another layer, and decoys carry no hero.
 void RespawnPoint::OnTriggerEnter(Collider& other) {
-    if (!other.m_IsTrigger || !other.HasTag(GameTag::HERO)) return;
+    if (!other.HasTag(GameTag::HERO)) return;
     if (const Ref<HeroController> hero = other.GetNode().Get<HeroController>())
         hero->SetRespawnPos(GetNode().Position(), true);
 }

@@ -75,6 +75,8 @@ public:
     static void NotifyChangeEnemiesTarget();
 
     // The camera and the device (in_game_manager_camera.cpp).
+    // The run's camera, looked for when the manager has not found it yet; null without a run manager or a camera.
+    static GameCameraController* RunCamera();
     static void ShakeCam(float intensity, int shakes, float speed, bool forceShake);
     static void ShakeCamSmall() { ShakeCam(0.2f, 4, 5, false); }
     static void VibrateDevice();

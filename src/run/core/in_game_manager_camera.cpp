@@ -2,16 +2,12 @@
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
-namespace {
-
-GameCameraController* RunCamera() {
-    if (!InGameManager::HasInstance()) return nullptr;
-    InGameManager& manager = InGameManager::getInstance();
+GameCameraController* InGameManager::RunCamera() {
+    if (!HasInstance()) return nullptr;
+    InGameManager& manager = getInstance();
     if (!manager.m_Cam) manager.Normalize();
     return manager.m_Cam.Get();
 }
-
-}  // namespace
 
 void InGameManager::ShakeCam(float intensity, int shakes, float speed, bool forceShake) {
     if (!forceShake && !GameSetting::getInstance().SHAKE_CAM) return;

@@ -1,4 +1,5 @@
 #include "combat/effects/target_markers.h"
+#include "combat/hero/hero_hitbox_controller.h"
 #include "enemies/waves/edge_markers.h"
 #include "enemies/waves/portal_gate_controller.h"
 #include "enemies/waves/scene_triggers.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/prefab.h"
 #include "foundation/world/layers.h"
 #include "run/run_scene_fixture.h"
+#include "support/data_test.h"
+#include "support/knight_run.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ TEST_F(MarkersTest, TheEdgeArrowStandsOnTheEdgeNearestAnEnemyOutOfSight) {
         float rotation;
         Vec2 at;
     };
+    Manager().m_Cam = nullptr;  // the run has not looked for its camera yet
     EnemyPos& arrow = Prefab<EnemyPos>::Load("Prefabs/Gameplay/Markers/EnemyPos").Instantiate();
     for (const Case& c : std::vector<Case>{{{10, 5}, false, 0, {}},
                                            {{12, 1}, true, 0, {9, 1}},
@@ -72,24 +76,24 @@ TEST_F(MarkersTest, APortalIdlesItsShowTimeAndHalfASecondBeforeItCloses) {
     EXPECT_FALSE(portal->IsActive()) << "back in its pool";
 }
 
-TEST_F(MarkersTest, OnlyTheHerosTriggerMovesItsRespawnPoint) {
-    HeroController& hero = MakeHero({0, 0});
-    hero.GetNode().SetTag("Hero");
-    hero.GetNode().SetLayer(Layers::Hero);
-    hero.GetNode().Add<Body>(BodyType::Kinematic);
-    CircleCollider& body = hero.GetNode().Add<CircleCollider>(0.3f);
+using RespawnPointTest = KnightRun<DataTest>;
+
+// The Knight's body walks in: neither its hit box, a trigger on a layer of its own, nor a decoy moves the point.
+TEST_F(RespawnPointTest, TheKnightWalkingIntoTheZoneMovesItsRespawnPoint) {
+    HeroController& hero = Spawn({0, 0});
     Node& zone = Node::Create("Respawn");
     zone.SetPosition({20, 0});
     zone.Add<RespawnPoint>();
     zone.Add<BoxCollider>(Vec2{2, 2}, Collider::Trigger);
+    Node& decoy = Node::Create("Decoy");
+    decoy.SetLayer(Layers::Hero);
+    decoy.Add<CircleCollider>(0.3f, Collider::Trigger);
+    decoy.Add<HeroIllusionHitboxController>();
     hero.SetRespawnPos({-1, -1}, true);
 
-    hero.SetPosition({20, 0});
+    decoy.SetPosition({20, 0});
     RunFrames(3);
-    EXPECT_EQ(hero.m_RespawnPos, (Vec2{-1, -1})) << "a solid body is not the hero's trigger";
-    hero.SetPosition({0, 0});
-    body.m_IsTrigger = true;
-    RunFrames(3);
+    EXPECT_EQ(hero.m_RespawnPos, (Vec2{-1, -1})) << "a decoy is no hero";
     hero.SetPosition({20, 0});
     RunFrames(3);
     EXPECT_EQ(hero.m_RespawnPos, (Vec2{20, 0}));
