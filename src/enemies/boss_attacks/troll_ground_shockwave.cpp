@@ -1,7 +1,5 @@
 #include "enemies/boss_attacks/troll_ground_shockwave.h"
 
-#include <algorithm>
-
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/async/waits.h"
 #include "foundation/util/geometry.h"
@@ -12,20 +10,25 @@ void TrollGroundShockwave::DoStartMove() {
     StartRoutine(ITrail());
 }
 
-// The gap is fixed as the wave sets out: a fifth of a unit at the data's speed. A fast wave owes more than one
-// segment a frame; each is laid where the wave passed when it was due, on its straight way out, and none ahead of it.
+// The gap is fixed as the wave sets out: as far as the wave goes in the time it takes to go a fifth of a unit at the
+// data's speed. Segments are measured out along the way the wave has actually moved, step by step, so that a fast
+// wave that owes several in a step lays them between its last place and this one, a turning wave trails round its
+// turn, and none lies ahead of it.
 Routine TrollGroundShockwave::ITrail() {
     const float speed = m_BulletData.m_BulletSpeed;
     const float interval = speed > 0 ? kSegmentSpacing / speed : kSegmentSpacing;
-    const float start = Time::Now();
-    const Vec2 from = Position();
-    int laid = 0;
+    const float gap = GetBulletSpeed() * interval > 0 ? GetBulletSpeed() * interval : kSegmentSpacing;
+    Vec2 from = Position();
+    SpawnSegment(from);
+    float sinceLast = 0;  // along the way, from the last segment to `from`
     while (IS_ALIVE) {
-        const float travelled = std::max(Dot(Position() - from, m_MoveDirect), 0.0f);
-        for (; start + laid * interval <= Time::Now() + 1e-5f; ++laid) {
-            SpawnSegment(from + m_MoveDirect * std::min(GetBulletSpeed() * laid * interval, travelled));
-        }
-        co_await Seconds(start + laid * interval - Time::Now());
+        co_await PhysicsStep();  // the wave moves in physics steps only
+        const Vec2 to = Position();
+        const float step = Distance(from, to);
+        float next = gap - sinceLast;
+        for (; next <= step + 1e-5f; next += gap) SpawnSegment(Lerp(from, to, step > 0 ? next / step : 1));
+        sinceLast = step - (next - gap);
+        from = to;
     }
 }
 

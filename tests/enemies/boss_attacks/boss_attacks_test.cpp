@@ -17,6 +17,22 @@ protected:
 
     float Lost() const { return m_Hero->m_HeroData->m_HP - HeroHP(); }
 
+    // A shockwave of the boss's, sent off upward from `from` at `speed`, trailing the real poison segments.
+    Ref<TrollGroundShockwave> Shockwave(Vec2 from, float speed) {
+        Templates::Register("Tests/GroundShockwave", Templates::Typed(+[](TrollGroundShockwave& wave) {
+                                Node& root = wave.GetNode();
+                                root.SetLayer(Layers::ZombieBullet);
+                                wave.m_Rigibody = root.Add<Body>(BodyType::Dynamic);
+                                wave.m_Collider = root.Add<CircleCollider>(0.1f, Collider::Trigger);
+                                wave.m_ShockwaveAttack = Prefab<E_PoisonousSmoke>::Load(E_PoisonousSmoke::kPath);
+                            }));
+        const Ref<TrollGroundShockwave> wave = Prefab<TrollGroundShockwave>::Load("Tests/GroundShockwave").Spawn(from);
+        wave->SetData(*m_Boss.m_ZombieData, Gun(speed, speed), m_Boss);
+        wave->RemoveCallback();
+        wave->StartMove({0, 1});
+        return wave;
+    }
+
     EnemyController& m_Boss;
 };
 
@@ -143,20 +159,9 @@ TEST_F(BossAttackTest, ARainWhoseBossFallsVanishesWithoutTellingIt) {
 
 // A wave at each speed leaves a poison segment every fifth of a unit of its way, the first where it sets out.
 TEST_F(BossAttackTest, AShockwaveTrailsASegmentEveryFifthOfAUnit) {
-    Templates::Register("Tests/GroundShockwave", Templates::Typed(+[](TrollGroundShockwave& wave) {
-                            Node& root = wave.GetNode();
-                            root.SetLayer(Layers::ZombieBullet);
-                            wave.m_Rigibody = root.Add<Body>(BodyType::Dynamic);
-                            wave.m_Collider = root.Add<CircleCollider>(0.1f, Collider::Trigger);
-                            wave.m_ShockwaveAttack = Prefab<E_PoisonousSmoke>::Load(E_PoisonousSmoke::kPath);
-                        }));
     const Prefab<E_PoisonousSmoke> segments = Prefab<E_PoisonousSmoke>::Load(E_PoisonousSmoke::kPath);
     for (const float speed : {10.0f, 1.0f}) {
-        const Ref<TrollGroundShockwave> wave =
-            Prefab<TrollGroundShockwave>::Load("Tests/GroundShockwave").Spawn({-3, 4});
-        wave->SetData(*m_Boss.m_ZombieData, Gun(speed, speed), m_Boss);
-        wave->RemoveCallback();
-        wave->StartMove({0, 1});
+        const Ref<TrollGroundShockwave> wave = Shockwave({-3, 4}, speed);
         EXPECT_EQ(Pool::SpawnedCount(*segments.Source()), 1) << "the first at once";
         RunSeconds(0.5f);
         EXPECT_NEAR(Pool::SpawnedCount(*segments.Source()), 1 + 0.5f * speed / 0.2f, 1) << speed;
@@ -170,6 +175,29 @@ TEST_F(BossAttackTest, AShockwaveTrailsASegmentEveryFifthOfAUnit) {
         RunSeconds(1.1f);
         EXPECT_EQ(Pool::SpawnedCount(*segments.Source()), 0) << "each lasts its poison time";
     }
+}
+
+// A wave that turns a corner leaves its trail round the corner, also when it owes more than a segment a frame.
+TEST_F(BossAttackTest, AShockwaveThatTurnsTrailsAlongTheWayItFlew) {
+    constexpr float kSpeed = 20;
+    const Ref<TrollGroundShockwave> wave = Shockwave({-3, 4}, kSpeed);
+    RunSeconds(0.25f);
+    const Vec2 corner = wave->Position();
+    wave->m_MoveDirect = {1, 0};
+    wave->m_Rigibody->SetVelocity({kSpeed, 0});
+    RunSeconds(0.25f);
+    const Vec2 end = wave->Position();
+    ASSERT_GT(end.x - corner.x, 3) << "the wave went on to the right";
+    int pastCorner = 0;
+    for (const Ref<E_PoisonousSmoke>& segment : FindAllOfType<E_PoisonousSmoke>()) {
+        const Vec2 at = segment->Position();
+        const bool upward = std::abs(at.x + 3) < 0.05f && at.y <= corner.y + 0.05f;
+        const bool across = std::abs(at.y - corner.y) < 0.05f && at.x <= end.x + 0.05f;
+        EXPECT_TRUE(upward || across) << at.x << "," << at.y;
+        pastCorner += at.x > corner.x + 0.5f;
+    }
+    EXPECT_GE(pastCorner, 10) << "a segment every fifth of a unit after the turn too";
+    wave->ForceDestroy();
 }
 
 }  // namespace
