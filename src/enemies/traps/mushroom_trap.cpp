@@ -1,6 +1,7 @@
 #include "enemies/traps/mushroom_trap.h"
 
 #include "app/pools/game_prefab_manager.h"
+#include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/player_hero_alignment.h"
 #include "data/config/game_config_manager.h"
@@ -33,5 +34,8 @@ void MushroomTrap::SpawnImpact(Vec2 at) {
     if (!GameSetting::getInstance().SHOW_IMPACT_EFFECT) return;
     const Prefab<>& impact = GamePrefabManager::getInstance().m_HypnoShroomEffect;
     if (!impact) return;
-    impact.Spawn(at, 0, &InGameManager::GetEnemyFXParent());
+    const Ref<Node> node = impact.Spawn(at, 0, &InGameManager::GetEnemyFXParent());
+    if (!node) return;
+    if (const Ref<GunEffect> effect = node->Get<GunEffect>()) effect->StartEffect({0, 0}, BulletColor::blue, false);
+    node->SetLocalScale(1);
 }

@@ -5,7 +5,7 @@
 //       Look        its rig, "Traps/<trap>": flat ones under whoever walks over them, standing ones among them
 //       Effect      particles, for the shroom's spores and the black hole's pull
 
-#include "enemies/projectiles/enemy_impact_fx.h"
+#include "combat/effects/gun_effect.h"
 #include "enemies/traps/blackhole_trap.h"
 #include "enemies/traps/handcuff_trap.h"
 #include "enemies/traps/mushroom_trap.h"
@@ -103,9 +103,10 @@ void BuildHandcuffTrap(Node& root) {
     trap.m_HandcuffAnimation = Look(root, "HandcuffTrap", kFlatOrder);
 }
 
-void BuildHypnoShroomImpact(EnemyImpactFX& fx) {
-    fx.m_Sprite = fx.GetNode().Add<SpriteRenderer>("Traps/HypnoShroomImpact", kEffectOrder);
-    fx.m_Duration = 0.45f;
+// A gun impact that plays its own burst rather than a shot's colour.
+void BuildHypnoShroomImpact(GunImpactEffect& fx) {
+    fx.m_SkeletonAnim = fx.GetNode().AddChild("Look").Add<Rig>("Traps/HypnoShroomImpact", "burst");
+    fx.m_IsCustomFX = true;
 }
 
 void BuildThornvineTrapEffect(ThornvineTrapEffect& effect) {
