@@ -149,6 +149,7 @@ void EnemyController::ApplyDmgEffect(const DamEffectModel& effect) {
     if (!prefab) return;
     const Ref<DamFX> visual = prefab.Spawn(Position(), 0, &GetNode());
     if (!visual) return;
+    if (m_HitBox) m_HitBox->SetActive(true);
     visual->GetNode().SetLocalScale(prefab->GetNode().LocalScale());
     m_ListAppliedDamFX.push_back(visual);
     visual->StartDamFX(*this, effect);

@@ -14,8 +14,10 @@ DamEffectModel Effect(DamEffect kind, float seconds, float perTick = 5) {
 
 TEST_F(DamFXTest, TicksOnceASecondForItsTimeThenStaysForTheNextHit) {
     EnemyController& enemy = Spawn("act1_orc1", {3, 0});
+    enemy.m_HitBox->SetActive(false);
     enemy.ApplyDmgEffect(Effect(DamEffect::Fire, 3));
     ASSERT_EQ(enemy.m_ListAppliedDamFX.size(), 1u);
+    EXPECT_TRUE(enemy.m_HitBox->IsActiveSelf()) << "an effect switches the hit box on";
     const Ref<DamFX> fx = enemy.m_ListAppliedDamFX[0];
     EXPECT_TRUE(fx->IS_ACTIVE);
     EXPECT_TRUE(fx->m_FX->GetNode().IsActive());
