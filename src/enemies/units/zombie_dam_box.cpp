@@ -66,10 +66,10 @@ void ZombieDamBox::Leave(const Collider& other) {
 void ZombieDamBox::Update() {
     if (InGameManager::IS_PAUSE) return;
     if (m_AllowHit) {
+        // The frame of a blow is not counted towards the next one.
         if (m_Hero) HurtHero();
         if (m_Illusion) HurtIllusion();
-    }
-    if (!m_AllowHit) {
+    } else {
         if (currentTime < GameConfigManager::getInstance().CF_ENEMY_TIME_TO_HIT) {
             currentTime += Time::Delta();
         } else {

@@ -136,7 +136,11 @@ TEST_F(DeathTest, APooledEnemyStartsItsSecondLifeAsItStartedItsFirst) {
 // A hero standing in an enemy is hurt at first contact and then again each time the box has re-armed.
 TEST_F(DeathTest, ContactHurtsOnTouchAndAgainAfterEachReArm) {
     std::vector<DamModel> hits;
-    m_Hero->m_OnHitted.Add(m_Hero.Get(), [&hits](const DamModel& hit) { hits.push_back(hit); });
+    std::vector<int64_t> frames;
+    m_Hero->m_OnHitted.Add(m_Hero.Get(), [&hits, &frames](const DamModel& hit) {
+        hits.push_back(hit);
+        frames.push_back(Time::FrameCount());
+    });
     EnemyController& enemy = Spawn("act1_orc1", {0.5f, 0}, {.hp = 100, .dmgMelee = 7, .moveSpeed = 1});
     ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }, 1));
     EXPECT_FLOAT_EQ(hits[0].m_Dam, 7);
@@ -145,6 +149,10 @@ TEST_F(DeathTest, ContactHurtsOnTouchAndAgainAfterEachReArm) {
     RunSeconds(1);
     EXPECT_GE(hits.size(), 4u);
     EXPECT_LE(hits.size(), 6u) << "about every 0.2 s";
+    // Between two blows: twelve frames that count up the fifth of a second, and the frame that re-arms. The frame of
+    // a blow counts for nothing.
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_GE(frames[2] - frames[1], 14);
     EXPECT_EQ(hits.back().m_InstanceID, hits.front().m_InstanceID) << "one attack, one identity";
 
     // An attack start renews the identity but keeps the hero in contact.
