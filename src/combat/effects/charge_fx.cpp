@@ -24,17 +24,16 @@ void ChargeFX::StartCharge() {
     SetOn(m_Center, true);
 }
 
-void ChargeFX::Time(float life, float rate) {
+void ChargeFX::SetLife(float life) {
     timeLife = life;
-    if (!m_Center) return;
-    m_Center->Settings().lifetime = timeLife;
-    m_Center->SetSimulationSpeed(m_CenterDefaultSimulationSpeed * rate);
+    if (m_Center) m_Center->Settings().lifetime = timeLife;
 }
 
-void ChargeFX::SetLifeTime(float phase, float rate, bool hideTrail, bool speedUpSeed) {
-    Time(phase - 0.05f, rate);
-    if (speedUpSeed && m_Seed)
-        m_Seed->SetSimulationSpeed(m_Seed->SimulationSpeed() * m_SeedDefaultSimulationSpeed * rate);
+void ChargeFX::SetCenterRate(float rate) {
+    if (m_Center) m_Center->SetSimulationSpeed(m_CenterDefaultSimulationSpeed * rate);
+}
+
+void ChargeFX::ScheduleHide(bool hideTrail) {
     if (hideTrail) {
         Invoke("HideTrail", timeLife, [this] { HideTrail(); });
     } else {
@@ -42,12 +41,27 @@ void ChargeFX::SetLifeTime(float phase, float rate, bool hideTrail, bool speedUp
     }
 }
 
+void ChargeFX::SetLifeTime(float phase) {
+    SetLife(phase - 0.05f);
+    ScheduleHide(false);
+}
+
+void ChargeFX::SetLifeTime(float phase, float rate, bool hideTrail, bool speedUpSeed) {
+    SetLife(phase - 0.05f);
+    SetCenterRate(rate);
+    if (speedUpSeed && m_Seed)
+        m_Seed->SetSimulationSpeed(m_Seed->SimulationSpeed() * m_SeedDefaultSimulationSpeed * rate);
+    ScheduleHide(hideTrail);
+}
+
 void ChargeFX::SetLifeTimeOutEnd(float phase, float rate) {
-    Time(phase, rate);
+    SetLife(phase);
+    SetCenterRate(rate);
 }
 
 void ChargeFX::SetLifeTimeAll(float phase, float rate) {
-    Time(phase, rate);
+    SetLife(phase);
+    SetCenterRate(rate);
 }
 
 void ChargeFX::HideCharge() {

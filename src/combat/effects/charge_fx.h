@@ -11,8 +11,10 @@ public:
     void OnCreate() override;
 
     void StartCharge();
-    // Ends 0.05 s before the phase, hiding everything, or only the trail; the centre runs `rate` times as fast.
-    void SetLifeTime(float phase, float rate = 1, bool hideTrail = false, bool speedUpSeed = false);
+    // Ends 0.05 s before the phase, hiding everything; the centre keeps the speed it runs at.
+    void SetLifeTime(float phase);
+    // As above, hiding everything or only the trail; the centre runs `rate` times its own speed.
+    void SetLifeTime(float phase, float rate, bool hideTrail = false, bool speedUpSeed = false);
     // For the whole phase, with nothing scheduled.
     void SetLifeTimeOutEnd(float phase, float rate);
     void SetLifeTimeAll(float phase, float rate);
@@ -32,5 +34,7 @@ public:
     float m_TrailDefaultSimulationSpeed = 1;
 
 private:
-    void Time(float life, float rate);
+    void SetLife(float life);
+    void SetCenterRate(float rate);
+    void ScheduleHide(bool hideTrail);
 };

@@ -60,7 +60,13 @@ void GunEffect::StartEffect(Vec2 direction, bool looping) {
     if (m_Particle) m_Particle->Play();
     if (m_SkeletonAnim) {
         m_SkeletonAnim->ClearTracks();
-        if (!looping) m_SkeletonAnim->m_OnComplete.Set(this, [this](const TrackEntry&) { ForceDestroy(); });
+        // The watch is on the rig, which outlives this start: a looping life must not inherit an earlier one's.
+        m_SkeletonAnim->m_OnComplete.Remove(this);
+        if (!looping) {
+            m_SkeletonAnim->m_OnComplete.Add(this, [this](const TrackEntry& done) {
+                if (done.Name() == m_CurAnimName) ForceDestroy();
+            });
+        }
         Begin(direction, looping);
     }
     StartRoutine(ITimedRemoval());

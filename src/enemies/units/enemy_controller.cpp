@@ -217,7 +217,7 @@ void EnemyController::ActionAppearFinish() {
     if (m_CharacterAnimation) m_CharacterAnimation->PlayAnim("Normal");
     if (!IsBoss() && m_ZombieData->m_AutoExpire) RestartRoutine(m_ExpireRoutine, IExpire(m_ZombieData->m_ExpireTime));
     if (m_HaveImmortalShield) RestartRoutine(m_DelayImmortalRoutine, IImmortalShield(m_DelayImmortalShield));
-    if (IsBoss()) SendBossAppearFinish();
+    if (IsBoss() && AnnouncesBossAppearFinish()) SendBossAppearFinish();
     DoFindTargetAttack();
     EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnEnemyAppear, *this);
     CalcMaxDistance();

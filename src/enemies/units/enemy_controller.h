@@ -110,6 +110,8 @@ public:
     void TriggerAnimAppearFinish();
     virtual void OnAppearFinish();
     virtual void ActionAppearFinish();
+    // Whether a boss of this kind says so on the bus once it has appeared.
+    virtual bool AnnouncesBossAppearFinish() const { return true; }
     // From any state but Die, for bosses whose intro ends.
     void ForceAppearFinish();
     virtual void OnBossIntroFinish() {}

@@ -23,6 +23,8 @@ public:
 
     void OnCreate() override;
     void ActionAppearFinish() override;
+    // A rigged figure that stands as a boss leaves the announcement to the bosses' own kinds.
+    bool AnnouncesBossAppearFinish() const override { return false; }
     void StartFreezing(float freezeTime) override;
     void EndFreezing() override;
 
