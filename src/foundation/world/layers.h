@@ -16,8 +16,8 @@ enum : int {
     HeroShield,       // Stops enemy bullets.
     HeroBullet,       // Triggers that hurt enemies: shots, slashes, auras.
     Summon,           // Solids on the hero's side, which bump into enemies but pass through the hero.
-    Enemy,            // An enemy's own collider, flying or not: area attacks look on this layer only.
-    FlyEnemy,         // A body that passes over the crowd and over map objects.
+    Enemy,            // A walking enemy's body and hit box.
+    FlyEnemy,         // A flying one's, which pass over the crowd and over map objects; area attacks look on both.
     ZombieBullet,     // Enemy bullets.
     Hazard,           // Triggers that hurt the hero: slashes, beams, clouds, traps.
     ItemDrop,         // Pickups.

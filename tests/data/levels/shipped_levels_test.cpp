@@ -9,6 +9,7 @@
 #include "data/levels/level_files.h"
 #include "engine/animation/rig_data.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 #include "level_log.h"
 #include "support/engine_test.h"
 
@@ -68,20 +69,32 @@ TEST_F(LevelFilesTest, StoryWorldsPlayOnTheirOwnMapWithAHugeWaveAndElitesInEvery
 
 // A level never sends an enemy that nobody has drawn: a rig, or the flip-books of a frame-drawn kind.
 TEST_F(LevelFilesTest, EveryEnemyThatALevelSendsHasALook) {
-    std::set<std::string> kinds;
+    std::set<std::string> kinds, bosses;
     for (const std::string& name : LevelFiles::AllLevelNames()) {
         RoomModel room;
         ASSERT_TRUE(room.ParseData(*LevelFiles::FindLevelData(name)));
-        for (const Shared<EnemyZoneModel>& zone : room.m_ListZoneData)
-            for (const auto* waves : {&zone->m_ListWaveData, &zone->m_ListBigWaveData, &zone->m_ListEliteData})
-                for (const auto& wave : *waves)
-                    for (const auto& subwave : wave->m_ListSubwaveData)
-                        for (const auto& group : subwave->m_ListGroupData) kinds.insert(EnumName(group->m_EnemyClass));
+        for (const Shared<EnemyZoneModel>& zone : room.m_ListZoneData) {
+            std::vector<Shared<EnemyWaveModel>> waves = zone->m_ListWaveData;
+            waves.insert(waves.end(), zone->m_ListBigWaveData.begin(), zone->m_ListBigWaveData.end());
+            waves.insert(waves.end(), zone->m_ListEliteData.begin(), zone->m_ListEliteData.end());
+            if (zone->m_BossWaveData) waves.push_back(zone->m_BossWaveData);
+            for (const auto& wave : waves)
+                for (const auto& subwave : wave->m_ListSubwaveData)
+                    for (const auto& group : subwave->m_ListGroupData) {
+                        if (group->IsBossGroup()) {
+                            bosses.insert(EnumName(group->m_BossClass));
+                        } else {
+                            kinds.insert(EnumName(group->m_EnemyClass));
+                        }
+                    }
+        }
     }
     ASSERT_GE(kinds.size(), 15u) << "five kinds or more in each world";
-    // TODO(enemies): the bosses of the boss lines too, once they are drawn.
+    ASSERT_FALSE(bosses.empty());
     for (const std::string& kind : kinds)
         EXPECT_TRUE(RigData::Find("Enemies/" + kind) || Sprite::Find("Enemies/" + kind + "_Normal")) << kind;
+    for (const std::string& boss : bosses)
+        EXPECT_TRUE(Templates::Find("Prefabs/GamePlay/Characters/Boss/" + boss)) << boss;
 }
 
 TEST_F(LevelFilesTest, NamesOutsideTheLevelsFindNothing) {
