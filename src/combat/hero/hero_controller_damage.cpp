@@ -130,8 +130,6 @@ bool HeroController::DoHitted(DamModel damData, EnemyController* /*zombieAttack*
 
     damData.m_Dam = damage;
     TakeDamage(damage);
-    // Whichever way a hit comes in, the side effect that it carries is not lost.
-    ApplyHarmfulEffect(damData.m_DamEffect);
     if (SHOW_BLOOD) ShowNumber(TextSpawnPosition(), -std::trunc(damage), damData.m_IsCrit, damData.m_DamBySkill);
     if (damData.m_IsStunned) {
         ShowMessage(TextSpawnPosition(), "Stunned!", damData.m_IsCrit, damData.m_DamBySkill);

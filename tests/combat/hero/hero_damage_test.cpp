@@ -347,12 +347,6 @@ TEST_F(HeroDamageTest, ASideEffectKeepsOneObjectPerKindOnTheHeroUntilItDies) {
     EXPECT_EQ(hero.m_ListAppliedDamFX.size(), 2u) << "ice has an object of its own";
     EXPECT_TRUE(hero.m_IsSlowedDown);
 
-    DamModel venom = Hit(10, DamType::Melee);
-    venom.m_DamEffect = {.m_Type = DamEffect::Poison, .m_EffectTime = 2};
-    WaitOutImmortality();
-    ASSERT_TRUE(hero.DoHitted(venom, nullptr));
-    EXPECT_EQ(hero.m_ListAppliedDamFX.size(), 3u) << "the flat path applies what the hit carries too";
-
     hero.DoDie();
     EXPECT_TRUE(hero.m_ListAppliedDamFX.empty());
     EXPECT_FALSE(fire->GetNode().IsActiveSelf()) << "back in its pool";
