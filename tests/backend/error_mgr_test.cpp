@@ -25,22 +25,30 @@ TEST_F(ErrorMgrTest, AShortBalanceOpensItsTopUpAndOtherCodesTheirMessage) {
     struct Case {
         int code;
         RewardType resource;
-        std::string shown;
+        std::string opens;  // the popup, and the control that moves on from it
+        std::string press;
+        std::string shown;  // the message, for the codes that have one
+        int followed;
     };
+    // The gold top-up reports the choice instead, the ruby top-up follows up once the player goes to the shop, and the
+    // shortage popup has a way on of its own.
     for (const Case& c :
-         {Case{508, RewardType::gold, "Not enough gold."}, Case{509, RewardType::gold, "Not enough rubies."},
-          Case{3002, RewardType::rune, "Not enough runes."}, Case{3002, RewardType::gold, "Not enough runes."},
-          Case{27, RewardType::gold, "That name is taken. Please choose another."}}) {
+         {Case{508, RewardType::gold, "PopupBuyGold", "PopupBuyGold/BtnClose", "", 0},
+          Case{509, RewardType::gold, "PopupBuyRuby", "PopupBuyRuby/BtnShop", "", 1},
+          Case{3002, RewardType::rune, "PopupNotEnoughResource", "PopupNotEnoughResource/BtnClose", "", 0},
+          Case{3002, RewardType::gold, "PopupMessage", "PopupMessage/BtnMiddle", "Not enough runes.", 1},
+          Case{27, RewardType::gold, "PopupMessage", "PopupMessage/BtnMiddle",
+               "That name is taken. Please choose another.", 1}}) {
         const BaseResponse failed = Failed(c.code, c.resource);
         int followed = 0;
         ErrorMgr::ShowError(&failed, [&] { ++followed; });
         Settle();
-        EXPECT_EQ(TextOf("PopupMessage/Paragraph"), c.shown) << c.code;
-        Tap("PopupMessage/BtnMiddle");
+        EXPECT_TRUE(IsShown(c.opens)) << c.code;
+        if (!c.shown.empty()) EXPECT_EQ(TextOf("PopupMessage/Paragraph"), c.shown) << c.code;
+        Tap(c.press);
         Settle();
-        // The gold top-up reports the choice instead, and the rune popup has no way on.
-        const bool opensOwnWay = c.code == 508 || c.resource == RewardType::rune;
-        EXPECT_EQ(followed, opensOwnWay ? 0 : 1) << c.code;
+        EXPECT_FALSE(IsShown(c.opens)) << c.code;
+        EXPECT_EQ(followed, c.followed) << c.code;
     }
 }
 

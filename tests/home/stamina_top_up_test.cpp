@@ -55,7 +55,7 @@ TEST_F(StaminaTopUpTest, ARubyPackWithRubiesShortChangesNothingAndOpensTheRubyTo
     EXPECT_EQ(Save().ruby, 59);
     EXPECT_EQ(Save().data->count_buy_stamina_item, 0);
     EXPECT_EQ(closed, 0);
-    EXPECT_TRUE(IsShown("PopupMessage"));
+    EXPECT_TRUE(IsShown("PopupBuyRuby"));
 }
 
 TEST_F(StaminaTopUpTest, AnAdvertTakenTwoMinutesAgoWaitsOutTheRestThenIsFree) {

@@ -14,6 +14,8 @@
 #include "foundation/popups/popup_transition.h"
 #include "foundation/popups/popup_update.h"
 #include "foundation/popups/toast.h"
+#include "home/topup/popup_home_ads_ruby.h"
+#include "home/topup/top_up_popups.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/achievements/popup_achievement_complete.h"
 
@@ -82,6 +84,10 @@ const std::vector<Opener>& Openers() {
                  Toast::getInstance().showToast(watched ? "Reward earned" : "No reward", 1.5f);
              });
          }},
+        {"OpenBuyGold", "Gold top-up", [](Node&) { PopupBuyGold::Show(5000, {}); }},
+        {"OpenBuyRuby", "Ruby top-up", [](Node&) { PopupBuyRuby::Show(120, false, {}); }},
+        {"OpenShortage", "Shortage", [](Node&) { PopupNotEnoughResource::Show(30, RewardType::gold, {}, ""); }},
+        {"OpenAdsRuby", "Ruby advert", [](Node&) { PopupHomeAdsRuby::getInstance().Show(); }},
         {"OpenTransition", "Curtain",
          [](Node&) {
              PopupTransition::getInstance().LoadScene("PopupGallery", true,

@@ -33,6 +33,7 @@
 #include "home/popups/popup_welcome.h"
 #include "home/profile/popup_user_profile.h"
 #include "home/settings/popup_settings.h"
+#include "home/topup/popup_home_ads_ruby.h"
 #include "home/world_map/scene_world.h"
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "rewards/free/popup_weekly_gift.h"
@@ -127,10 +128,13 @@ void SceneHome::OnEnable() {
     MessageBus::AddReceiver(this, "OnClosePopupNewWorld", &SceneHome::OnClosePopupNewWorld);
     MessageBus::AddReceiver(this, "EVENT_GET_NEW_EQUIPMENTS", &SceneHome::OnGetNewItems);
     MessageBus::AddReceiver(this, "EVENT_GET_NEW_HEROES", &SceneHome::OnGetNewItems);
+    // The ruby advert's button goes once it is used, or the next press would skip the wait between adverts.
+    MessageBus::AddReceiver(this, GameEvent::EVENT_UPDATE_RUBY_ADS_BTN, &SceneHome::OnRubyAdsUpdate);
 }
 
 void SceneHome::OnDisable() {
     for (const std::string& name : HOME_EVENTS) MessageBus::RemoveReceiver(this, name);
+    MessageBus::RemoveReceiver(this, GameEvent::EVENT_UPDATE_RUBY_ADS_BTN);
 }
 
 void SceneHome::OnDestroy() {
@@ -295,8 +299,7 @@ void SceneHome::ShowPopupGiftCode() {
 }
 
 void SceneHome::ShowPopupRubyAds() {
-    // TODO(home): PopupHomeAdsRuby, the rubies for a watched ad.
-    Toast::ShowComingSoon();
+    PopupHomeAdsRuby::getInstance().Show();
 }
 
 void SceneHome::ClickFirstPurchaseReward() {

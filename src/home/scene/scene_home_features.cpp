@@ -12,6 +12,7 @@
 #include "home/features/game_features_utils.h"
 #include "home/features/home_features.h"
 #include "home/features/popup_unlock_new_feature.h"
+#include "home/popups/home_utils.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "rewards/free/ad_rewards_manager.h"
@@ -40,6 +41,7 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
         if (!button || !row) continue;
         button->SetActive(GameFeaturesUtils::IsUnlockedFeature(feature) && (!row->visible || row->visible()));
     }
+    if (btnAdsRuby) btnAdsRuby->SetActive(HomeUtils::CanShowBtnRuby());
     // TODO(progression): m_ToDailyChallengeBtn shows while DailyChallenge is unlocked and the view is the main chapter.
     if (m_ToDailyChallengeBtn) m_ToDailyChallengeBtn->SetActive(false);
     using enum GameFeature;

@@ -117,6 +117,13 @@ View BattlePanel(SceneHome& scene) {
                        .At(Anchor::Center, {0, 10}),
                    FeatureColumn(scene, HomeFeature::Side::Left).At(Anchor::BottomLeft, {10, 20}),
                    FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::BottomRight, {-10, 20}),
+                   PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
+                       .Localized("free", LanguageCategory::Shop)
+                       .Add(Icon(icons::kVideo, 34).Over(Anchor::TopRight, {4, 4}))
+                       .OnTap(scene, &SceneHome::ShowPopupRubyAds)
+                       .Hidden()
+                       .Into(scene.btnAdsRuby)
+                       .At(Anchor::TopRight, {-10, -10}),
                    SmallButton("BtnToDailyChallenge", "Daily", Tone::Info)
                        .Hidden()
                        .OnTap(scene, &SceneHome::OnClickDailyChallenge)
