@@ -73,10 +73,11 @@ TEST_F(AdLadderTest, ARubyRungIsBoughtAndAShortBalanceTakesNothing) {
     EXPECT_FALSE(popup.listRewardItem[2]->btnClaim->IsActiveSelf());
     EXPECT_EQ(TextOf("PopupAdRewards/BtnClaimRuby"), "30");
     Tap("BtnClaimRuby");
-    EXPECT_TRUE(IsShown("PopupMessage"));
+    EXPECT_TRUE(IsShown("PopupBuyRuby"));
     EXPECT_EQ(m_Save->ruby, 29);
     EXPECT_EQ(Ladder().current_level, 3);
-    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(0.5f);
+    Tap("PopupBuyRuby/BtnClose");
     RunSeconds(0.5f);
 
     m_Save->ruby = 30;
