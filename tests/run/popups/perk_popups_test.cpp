@@ -2,6 +2,7 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/catalogue/perks/perks.h"
 #include "data/shop/shop_item.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_image.h"
@@ -414,6 +415,11 @@ TEST_F(PerkPopupsTest, TheAppliedPerkBannerGoesByItselfUnlessItHasNoDuration) {
     EXPECT_FALSE(banner.IsActive());
     banner.Show(Perk("HermesWings"), 2);
     EXPECT_EQ(banner.m_Banner->LocalScale().x, 0);
+
+    // A perk that this world's catalogue does not hold yet, as a treasure may grant, still shows its picture.
+    banner.m_ImgPerk->SetSprite({});
+    banner.Show(DBHelper::GetPerkModelByNameCode("FireDrake"), 2);
+    EXPECT_TRUE(banner.m_ImgPerk->GetSprite());
 }
 
 }  // namespace

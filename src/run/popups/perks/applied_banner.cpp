@@ -14,7 +14,8 @@ Tween PlayAppliedBanner(Node& banner, UiLabel& title, UiLabel& msg, const std::v
                         float duration, Action<> hide) {
     for (const Ref<AnimShowUI>& anim : anims) anim->StartAnim(false);
     banner.SetLocalScale(0);
-    for (UiLabel* text : {&title, &msg}) text->SetAlpha(0);
+    const Color clear = title.GetColor().WithAlpha(0);
+    for (UiLabel* text : {&title, &msg}) text->SetColor(clear);
     Tween sequence = Tweens::Sequence(banner)
                          .Append(Tweens::Scale(banner, 1, kStep))
                          .Append(Tweens::Fade(title, 1, kStep))

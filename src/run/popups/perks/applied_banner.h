@@ -11,6 +11,6 @@ class UiLabel;
 
 // The entrance of a banner that announces something granted during a run: it grows in, its two texts fade in, and
 // after `duration` seconds of game time it goes the same way and calls `hide`. With a duration of 0 or less it
-// stays. The texts start see-through in the title's colour.
+// stays. Both texts take the title's colour and start see-through.
 Tween PlayAppliedBanner(Node& banner, UiLabel& title, UiLabel& msg, const std::vector<Ref<AnimShowUI>>& anims,
                         float duration, Action<> hide);

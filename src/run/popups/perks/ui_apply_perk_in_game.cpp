@@ -5,11 +5,11 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "run/popups/perks/applied_banner.h"
-#include "run/state/game_data_manager.h"
 
 UIApplyPerkInGame& UIApplyPerkInGame::getInstance() {
     if (const Ref<UIApplyPerkInGame>& instance = InstanceOf<UIApplyPerkInGame>()) return *instance;
@@ -38,7 +38,7 @@ void UIApplyPerkInGame::Show(const Shared<PerkModel>& perk, float duration) {
 
 void UIApplyPerkInGame::UpdateUI() {
     if (!m_PerkData) return;
-    const Sprite picture = GameDataManager::GetPerkImg(m_PerkData->m_PerkName);
+    const Sprite picture = GameUtils::LoadImgPerk(m_PerkData->m_NameCode);
     if (!picture) return;
     m_ImgPerk->SetSprite(picture);
     m_Banner->SetLocalScale(1);
