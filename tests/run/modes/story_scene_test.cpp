@@ -275,6 +275,24 @@ TEST_F(StorySceneTest, AHeroAgainstTheTopWallOfAWalledFieldStaysBelowTheHeadsUpD
     EXPECT_LT(scene.m_Hero->Position().y, top);
 }
 
+// The bridge is narrower than the view: the camera keeps it in the middle rather than against one of its walls.
+TEST_F(StorySceneTest, AFieldNarrowerThanTheViewStaysInTheMiddleOfIt) {
+    UserData::SetBestWorld(3);
+    SceneStoryMode& scene = OpenWorld(3);
+    const MapControllerGenerate* map = scene.GetMapController();
+    ASSERT_TRUE(map && map->m_MapExpandType == MapExpandType::OnlyVertical);
+    ASSERT_TRUE(scene.m_CameraController);
+    const float left = map->m_CamWallLeft->Position().x, right = map->m_CamWallRight->Position().x;
+    ASSERT_LT(right - left, scene.m_CameraController->m_WidthToView);
+    scene.m_Hero->IS_IMMORTAL = true;
+    RunSeconds(6);  // past the objective banner: the camera follows the hero once the mission runs
+    for (const float x : {right - 0.5f, left + 0.5f}) {
+        scene.m_Hero->SetPosition({x, 0});
+        RunSeconds(2);
+        EXPECT_NEAR(scene.m_CameraController->Position().x, (left + right) / 2, 0.05f) << "hero at " << x;
+    }
+}
+
 TEST_F(StorySceneTest, ARunLeftMidWayResumesInTheStorySceneButNeverInALevelDesignOne) {
     SceneStoryMode& first = OpenWorld(1);
     first.m_Hero->IS_IMMORTAL = true;

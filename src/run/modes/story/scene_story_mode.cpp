@@ -310,6 +310,12 @@ void SceneStoryMode::SetupCamLimit() {
         follow.m_MinPos.y = map->m_CamWallBottom->Position().y + h;
         follow.m_MaxPos.y = map->m_CamWallTop->Position().y - h;
     }
+    // Walls nearer each other than the view is wide leave no room to move: the view stands in their middle.
+    for (float Vec2::* axis : {&Vec2::x, &Vec2::y}) {
+        float& low = follow.m_MinPos.*axis;
+        float& high = follow.m_MaxPos.*axis;
+        if (low > high) low = high = (low + high) / 2;
+    }
 }
 
 void SceneStoryMode::PreSetupMap() {
