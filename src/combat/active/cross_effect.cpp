@@ -45,5 +45,6 @@ void CrossEffect::OnTriggerEnter(Collider& other) {
     if (!enemy || !enemy->CanHitted() || dynamic_cast<E_Fence*>(enemy.Get())) return;
     DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     if (enemy->DoHitted(hit) && !enemy->IsBoss()) enemy->SlowDown(m_DmgIntervals);
 }

@@ -50,6 +50,7 @@ void Thornvines::HurtEnemy(EnemyController& enemy) {
     if (!m_Hero) return;
     DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = m_DmgIDInstance;
+    hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     enemy.DoHitted(hit);
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
+#include "combat/skills/wait_to_call.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
@@ -103,6 +104,7 @@ void TorchOBJ::OnTriggerEnter(Collider& other) {
 void TorchOBJ::HurtEnemy(EnemyController& enemy) {
     DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     if (!enemy.DoHitted(hit)) return;
     const HeroModel& gear = *m_Hero->m_HeroData;
     if (!enemy.IsBoss() && gear.m_Stat_Torch_Slow > 0) enemy.SlowDown(gear.m_Stat_Torch_Slow);
@@ -111,6 +113,10 @@ void TorchOBJ::HurtEnemy(EnemyController& enemy) {
         burn.m_Value = gear.m_Stat_Torch_Burn * enemy.m_HP_Original;
         enemy.ApplyDirectHarmfulEffet(burn);
     }
+}
+
+void TorchOBJ::WaitToCallFunc(float time, bool isRealTime, Action<> action) {
+    StartRoutine(WaitToCall(time, isRealTime, std::move(action)));
 }
 
 void TorchOBJ::End() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/catalogue/enemies/dam_effect_model.h"
+#include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -33,6 +34,8 @@ public:
     virtual void Burst();
     virtual void End();
     virtual void ResetData();
+    // Waits in game or real time, then runs the action, unless it is empty.
+    void WaitToCallFunc(float time, bool isRealTime, Action<> action);
 
     Ref<HeroController> m_Hero;
     bool IS_ACTIVE = false;
