@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/catalogue/worlds/db_world_config.h"
 #include "data/challenge/challenge_mode.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/db_user_property.h"
@@ -117,6 +118,20 @@ TEST_F(ModeLaunchersTest, AChallengeNeedsTheNetworkAndAnUnknownOneDoesNothing) {
     EXPECT_EQ(Run().m_CurWorld, 2);
     EXPECT_EQ(Run().m_CurrentChallengeModel->m_MissionNumber, 3);
     EXPECT_EQ(PlaysOf(GameMode::Challenge, 2), 1);
+}
+
+TEST_F(ModeLaunchersTest, AnEventEndlessStartPlaysTheWorldOfItsDifficultyEvenWithNoStaminaLeftWhileItIsUnlimited) {
+    AddRows<DBWorldConfig>(R"([{"index": 444, "type": "event_endless"}, {"index": 445, "type": "event_endless"},
+                               {"index": 446, "type": "event_endless"}])");
+    Save().stamina->type = DBStamina::kUnlimited;
+    SetStamina(0);
+    for (const auto& [given, world] : {std::pair(0, 444), std::pair(1, 445), std::pair(446, 446), std::pair(7, 444)}) {
+        Run().m_CurWorld = 0;
+        ModeLaunchers::Launch(ModeLauncher::EventEndless, given);
+        EXPECT_EQ(Run().m_GameMode, GameMode::EndlessEvent) << given;
+        EXPECT_EQ(Run().m_CurWorld, world) << given;
+    }
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_click_play_count", 0), 0) << "event starts are not counted";
 }
 
 }  // namespace
