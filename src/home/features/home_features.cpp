@@ -71,8 +71,9 @@ constexpr HomeFeature kFeatures[] = {
      .press = AdRewardsPress},
 };
 
-// The tabs whose screens the game has. The others answer "coming soon".
-constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode};
+// The tabs whose screens the game has, and the features whose button lies outside the table. The other tabs answer
+// "coming soon".
+constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode, GameFeature::ChapterChest};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "home/popups/popup_home_notice.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
+#include "home/world_unlock/popup_unlock_world.h"
 #include "progression/achievements/achievement_utils.h"
 #include "run/core/in_game_manager.h"
 
@@ -73,9 +74,10 @@ bool HomeTrigger::TriggerHomeScene(const std::string&) {
 void HomeTrigger::CheckShowUnlockNewWorld() {
     const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(UserData::GetCurWorldID());
     if (world && world->type == "story") {
-        // TODO(home): PopupUnlockWorld::Show(world) with this close action, once the new-world popup exists.
-        SetPopupShow(kUnlockNewWorld, false);
-        CheckGameFeaturesStatus();
+        PopupUnlockWorld::getInstance().Show(world, Bind(this, [this](int) {
+                                                 SetPopupShow(kUnlockNewWorld, false);
+                                                 CheckGameFeaturesStatus();
+                                             }));
     }
     GamePlayerPrefs::SetInt(kPrefUnlockNewWorld, 0);
 }

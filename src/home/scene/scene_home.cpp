@@ -34,6 +34,7 @@
 #include "home/profile/popup_user_profile.h"
 #include "home/settings/popup_settings.h"
 #include "home/topup/popup_home_ads_ruby.h"
+#include "home/world_achievements/popup_world_achievement.h"
 #include "home/world_map/scene_world.h"
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "rewards/free/popup_weekly_gift.h"
@@ -246,8 +247,7 @@ void SceneHome::OnClickInventory() {
 }
 
 void SceneHome::OnClickChapterChest() {
-    // TODO(home): the chapter chests of the world achievements (PopupWorldAchievement).
-    Toast::ShowComingSoon();
+    PopupWorldAchievement::getInstance().Show();
 }
 
 void SceneHome::OnClickUpgrade() {

@@ -66,7 +66,7 @@ void SceneHome::LoadWorld() {
         }
         itemWorld->OnClickAction = Bind(this, &SceneHome::ViewWorldScene);
     }
-    // TODO(home): the chapter chest of the current world on the card, once world achievements exist.
+    CheckChapterChest();
     SetStaminaStoryMode();
 }
 

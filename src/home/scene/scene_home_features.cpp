@@ -15,6 +15,7 @@
 #include "home/popups/home_utils.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
+#include "home/world_achievements/world_achievement_rules.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
 
@@ -53,8 +54,10 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
 }
 
 void SceneHome::CheckChapterChest() {
-    // TODO(home): the badge of a claimable chapter chest (WorldUtils::HasGiftButNotReceive).
-    MyUtils::ShowNoticeOnObject(btnChapterChest, false);
+    if (!btnChapterChest) return;
+    const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(GameFeature::ChapterChest);
+    btnChapterChest->SetActive(unlocked);
+    MyUtils::ShowNoticeOnObject(btnChapterChest, unlocked && WorldUtils::HasGiftButNotReceive());
 }
 
 void SceneHome::CheckNotiFeatures() {

@@ -83,6 +83,16 @@ View FeatureColumn(SceneHome& scene, HomeFeature::Side side) {
     return Column({.gap = 14}, buttons);
 }
 
+// The chests of the world's goals, in the card's corner; lit while one can be claimed.
+View ChapterChestButton(SceneHome& scene) {
+    return IconButton("BtnChapterChest", "Images/GameFeatureIcon/icFeature_ChapterChest", Tone::Info)
+        .Add(Badge().Named("icon_notice").Hidden())
+        .Hidden()
+        .OnTap(scene, &SceneHome::OnClickChapterChest)
+        .Into(scene.btnChapterChest)
+        .Over(Anchor::BottomRight, {-36, 40});
+}
+
 View WorldCard(SceneHome& scene) {
     return Make<ItemWorld>([&scene](ItemWorld& card) {
                scene.itemWorld = card;
@@ -91,7 +101,8 @@ View WorldCard(SceneHome& scene) {
                                    Ribbon().Named("LbWorldName").Over(Anchor::Top, {0, 18}).Into(card.txtName),
                                    Counter(icons::kLeft, "World map")
                                        .Localized("world_map", LanguageCategory::Home)
-                                       .Over(Anchor::Bottom, {0, 34})),
+                                       .Over(Anchor::Bottom, {0, 34}),
+                                   ChapterChestButton(scene)),
                              Text().Outlined().Named("LbStatus").Into(card.txtStatus),
                              Paragraph().Outlined().Named("LbStory").Hidden().Into(card.txtStory))
                    .OnTap(card, &ItemWorld::OnClick);

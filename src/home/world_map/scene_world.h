@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/async/task.h"
 #include "foundation/scenes/my_scene.h"
 
 struct DBWorldConfig;
 struct DBTower;
 class ButtonTabHolder;
 class ItemWorldAct;
+class WorldAchievement;
 class UiLabel;
 class ItemTower;
 class UiScroll;
@@ -39,6 +41,8 @@ public:
     void SnapToNearestWorldAct();
     void LoadEndless();
     void LoadTower();
+    // Claims a world goal's row; a refusal shows its error and leaves the row as it was.
+    Task<> ClickReceiveAchievement(Ref<WorldAchievement> row);
 
     bool TEST_WORLD = false;
     Ref<ButtonTabHolder> m_TabHolder;
