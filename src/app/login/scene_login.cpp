@@ -11,8 +11,8 @@
 #include "data/save/db_player.h"
 #include "engine/async/task.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/util/random_name.h"
 #include "foundation/util/simple_log.h"
-#include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
@@ -92,7 +92,7 @@ Routine SceneLogin::SignInWithServer(LoginData record, bool nameIfNew) {
     if (player) {
         player->auth_id = record.f_user_id;
         if (nameIfNew && player->username.empty()) {
-            player->username = MyUtils::RandomName();
+            player->username = RandomName::GetName();
             record.username = player->username;
         }
         DBHelper::SavePlayer(player);

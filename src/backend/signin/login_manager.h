@@ -57,4 +57,8 @@ Task<LoginFirebaseResult> LoginToServer(LoginData record);
 // The first sign-in, from the login scene: it always takes the backend's account.
 Task<LoginFirebaseResult> LoginToServerFirst(LoginData record);
 
+// For an identity that the backend holds no account for: this device's account takes on its id, name, e-mail and
+// picture, which are stored and queued for upload.
+void LinkLocalAccount(const LoginData& record);
+
 }  // namespace ExternalModules::LoginManager

@@ -5,9 +5,11 @@
 #include "backend/helper/account.h"
 #include "backend/signin/login_manager.h"
 #include "backend/signin/popup_link_fb.h"
+#include "backend/tasks/task_creator.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
+#include "data/save/db_player.h"
 #include "data/save/game_data.h"
 #include "data/store/tables.h"
 #include "foundation/util/simple_log.h"
@@ -89,6 +91,20 @@ Task<LoginFirebaseResult> LoginToServerFirst(LoginData record) {
     if (!Succeeded(answer)) co_return Failed(answer);
     SimpleLog::Log("Sync Server Success");
     co_return TakeServerAccount(*answer);
+}
+
+void LinkLocalAccount(const LoginData& record) {
+    if (const Shared<DBPlayer> player = DBHelper::GetPlayer()) {
+        player->auth_id = record.f_user_id;
+        player->username = record.username;
+        player->email = record.email;
+        player->avatar = record.avatar_url;
+        DBHelper::SavePlayer(player);
+    }
+    TaskCreator::AddTaskUpdatePlayerData({{"auth_id", record.f_user_id},
+                                          {"username", record.username},
+                                          {"email", record.email},
+                                          {"avatar", record.avatar_url}});
 }
 
 }  // namespace ExternalModules::LoginManager

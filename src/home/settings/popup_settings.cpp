@@ -150,16 +150,3 @@ void PopupSettings::OnClickTermOfService() {
 void PopupSettings::OnClickPrivacyPolicy() {
     OpenAddress(GameConfigManager::getInstance().CF_URL_PRIVACY_POLICY);
 }
-
-// TODO(home): the account's sign-in, sign-out and clear-data flows.
-void PopupSettings::ClickLoginCall() {
-    Toast::ShowComingSoon();
-}
-
-void PopupSettings::OnClickSignOut() {
-    Toast::ShowComingSoon();
-}
-
-void PopupSettings::OnClickClearData() {
-    Toast::ShowComingSoon();
-}

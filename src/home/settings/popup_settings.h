@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/records/sign_in_record.h"
+#include "engine/async/routine.h"
 #include "foundation/singletons/singleton_popup.h"
 
 class DroplistSetting;
@@ -33,9 +36,21 @@ public:
     void OnClickCopyID();
     void OnClickTermOfService();
     void OnClickPrivacyPolicy();
-    void ClickLoginCall();
-    void OnClickSignOut();
+
+    // The account. A guest signs in with a provider, which links this device's account to it or brings the progress
+    // stored with it; a signed-in player signs out; anybody may clear their data on the backend and on the device.
+    void ClickLoginCall() { StartRoutine(ClickLogin()); }
+    Routine ClickLogin();
+    // Where the platform vendor's sign-in goes on, with its record or none: once for each attempt.
+    Routine SynchronizeWithFireBase(std::optional<ExternalModules::LoginManager::LoginData> loginData);
+    void OnClickSignOut() { DoSignOut(); }
+    // Uploads what is still waiting, briefly, then deletes the account from the device and starts again.
+    void DoSignOut();
     void OnClickClearData();
+    // Asks the backend to delete the player's data, and on its yes clears the device as a sign-out does.
+    void DoClearData();
+    // Starts the game again from the splash, which loads the account anew.
+    void GoToFlashScreen();
 
     Ref<ItemSetting> m_SoundSetting, m_MusicSetting, m_VibrationSetting;
     Ref<DroplistSetting> m_JoystickSetting, m_FPSSettings;
@@ -54,4 +69,11 @@ private:
     void SetUpControls();
     void UpdateLogin();
     void UpdateLanguageLabel();
+    void ContinueVendorSignIn(int attempt, std::optional<ExternalModules::LoginManager::LoginData> loginData);
+    Routine SignOut(bool lastUpload);
+    void OnClearedOnBackend(bool success, int errorCode);
+
+    int m_VendorAttempts = 0;
+    // The vendor's sign-in that may still go on; 0 once it has.
+    int m_VendorWaiting = 0;
 };

@@ -4,18 +4,15 @@
 #include "app/loading/screen_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/signin/login_manager.h"
-#include "backend/tasks/task_creator.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/config/game_player_prefs.h"
 #include "data/config/pref_keys.h"
 #include "data/rewards/error_code.h"
-#include "data/save/account.h"
-#include "data/save/db_player.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"
-#include "foundation/util/string_utils.h"
+#include "foundation/util/random_name.h"
 #include "home/header/ui_header.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/mission_story_mode_controller.h"
@@ -94,18 +91,8 @@ void PopupSettingInGame::OnLinkResult(const SignIn::LoginFirebaseResult& result,
     }
     if (result.error_code == ErrorCode::NO_PLAYER) {
         // The backend does not know this identity: this device's account takes it on, and the run goes on.
-        if (vendor && record.username.empty()) record.username = MyUtils::RandomName();
-        if (const Shared<DBPlayer> player = DBHelper::GetPlayer()) {
-            player->auth_id = record.f_user_id;
-            player->username = record.username;
-            player->email = record.email;
-            player->avatar = record.avatar_url;
-            DBHelper::SavePlayer(player);
-        }
-        TaskCreator::AddTaskUpdatePlayerData({{"auth_id", record.f_user_id},
-                                              {"username", record.username},
-                                              {"email", record.email},
-                                              {"avatar", record.avatar_url}});
+        if (vendor && record.username.empty()) record.username = RandomName::GetName();
+        SignIn::LinkLocalAccount(record);
         return Hide();
     }
     PopupMessage::Show(ErrorMgr::getErrorCodeString(result.error_code), "ERROR", "OK");
