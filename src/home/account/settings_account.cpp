@@ -1,6 +1,7 @@
 // The settings popup's account buttons: signing in, signing out and clearing the player's data.
 
 #include "app/loading/popup_loading.h"
+#include "app/loading/screen_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/account.h"
 #include "backend/signin/login_manager.h"
@@ -203,5 +204,5 @@ void PopupSettings::GoToFlashScreen() {
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");
-    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
+    ScreenLoading::getInstance().LoadScene(SceneConfig::SCENE_SPLASH, true, false);
 }

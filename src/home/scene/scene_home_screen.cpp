@@ -90,7 +90,7 @@ View ChapterChestButton(SceneHome& scene) {
         .Hidden()
         .OnTap(scene, &SceneHome::OnClickChapterChest)
         .Into(scene.btnChapterChest)
-        .Over(Anchor::BottomRight, {-36, 40});
+        .Over(Anchor::BottomRight, {-56, 56});
 }
 
 View WorldCard(SceneHome& scene) {
