@@ -82,14 +82,15 @@ void SkillProjectile::OnTriggerEnter(Collider& other) {
     if (m_Struck >= m_Pierce) End();
 }
 
-void SkillProjectile::Strike(EnemyController& enemy, int identity) {
+bool SkillProjectile::Strike(EnemyController& enemy, int identity) {
     DamModel hit = RollHit();
     hit.m_InstanceID = identity;
     hit.m_Knockback = m_Knockback;
     if (m_Knockback > 0) hit.m_ImpactDirect = m_MoveDirection;
     const Ref<EnemyController> struck = enemy;
-    Deliver(enemy, hit);
+    const bool taken = Deliver(enemy, hit);
     if (struck) m_OnHitEnemy(*this, *struck);
+    return taken;
 }
 
 DamModel SkillProjectile::RollHit() const {

@@ -56,7 +56,8 @@ protected:
     virtual DamModel RollHit() const;
     // Hands the hit to the enemy; true when it was taken.
     virtual bool Deliver(EnemyController& enemy, const DamModel& hit) { return enemy.DoHitted(hit); }
-    void Strike(EnemyController& enemy, int identity);
+    // One hit with this identity; true when the enemy took it.
+    bool Strike(EnemyController& enemy, int identity);
 
 private:
     void Launch(Vec2 direction, float speed);

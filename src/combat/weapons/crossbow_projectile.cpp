@@ -1,7 +1,5 @@
 #include "combat/weapons/crossbow_projectile.h"
 
-#include <limits>
-
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -13,9 +11,11 @@ void CrossbowProjectile::OnCreate() {
     m_IsSkill = false;
 }
 
-void CrossbowProjectile::ResetData() {
-    SkillProjectile::ResetData();
-    m_Pierce = m_IsPiercing ? std::numeric_limits<int>::max() : 1;
+void CrossbowProjectile::OnTriggerEnter(Collider& other) {
+    if (!IS_ACTIVE || !m_Hero) return;
+    EnemyController* enemy = TouchedEnemy(other);
+    if (!enemy || !enemy->CanHitted()) return;
+    if (Strike(*enemy, m_DmgIDInstance) && !m_IsPiercing) End();
 }
 
 void CrossbowProjectile::UpdateRenderOrder() {

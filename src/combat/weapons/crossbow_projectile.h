@@ -2,13 +2,14 @@
 
 #include "combat/skills/skill_projectile.h"
 
-// The crossbow's bolt: a straight shot of the weapon's attack that hurts the first enemy it meets, or, piercing, every
-// enemy on its way once. The hero's crossbow bonus adds to each hit; bolts never push.
+// The crossbow's bolt: a straight shot of the weapon's attack that hurts the first enemy that takes its hit, or,
+// piercing, every enemy on its way once. One that refuses the hit, such as a fence post, is flown past. The hero's
+// crossbow bonus adds to each hit; bolts never push.
 class CrossbowProjectile : public SkillProjectile {
 public:
     void OnCreate() override;
     void UpdateRenderOrder() override;
-    void ResetData() override;
+    void OnTriggerEnter(Collider& other) override;
 
     bool m_IsPiercing = false;  // set on the template
     float m_Scale = 1;          // the size of this flight

@@ -61,6 +61,21 @@ TEST_F(CrossbowTest, EachLevelsBoltsDamageAndReloadAreItsRows) {
     EXPECT_EQ(crossbow.m_CurrentSkillStat.projectileCount, rows[1].projectileCount);
 }
 
+TEST_F(CrossbowTest, ABoltFliesPastWhatRefusesItsHitAndEndsInTheFirstEnemyThatTakesIt) {
+    const Ref<EnemyController> post =
+        PlaceEnemy(Prefab<>::Load("Prefabs/GamePlay/Characters/Enemy/WoodenFence"), {1.5f, 0}, {.dmgMelee = 0});
+    ASSERT_TRUE(post);
+    EnemyController& first = Enemy({3, 0}, 100000);
+    EnemyController& second = Enemy({4, 0}, 100000);
+    RunFrames(2);
+    ASSERT_TRUE(post->CanHitted()) << "the post stands in the bolt's way";
+    Skills().ApplyActivePerkSkill(Shipped(PerkType::Crossbow));
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(first.m_HP, 100000 - 100);
+    EXPECT_FLOAT_EQ(second.m_HP, 100000) << "a bolt that is not piercing ends in the first";
+    EXPECT_EQ(Out(CrossbowSkill::kBoltPath), 0);
+}
+
 TEST_F(CrossbowTest, WithNobodyInReachItShootsNothingAndReloadsAndCutsAreHeldAtTheCap) {
     Enemy({5.5f, 0}, 1000);  // exactly at the reach is not in it
     RunFrames(2);
