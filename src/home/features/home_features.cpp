@@ -68,6 +68,7 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "AdRewards",
      .side = Side::Right,
      .badge = AdRewardsBadge,
+     .badgeNeedsServerTime = true,
      .press = AdRewardsPress},
 };
 

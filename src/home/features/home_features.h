@@ -23,6 +23,8 @@ struct HomeFeature {
     bool (*visible)() = nullptr;
     // Recomputes the badge, and may open the feature's popup by itself.
     bool (*badge)(SceneHome& home) = nullptr;
+    // A badge that rolls the feature's day over is recomputed only on the server's time, fetched first when unknown.
+    bool badgeNeedsServerTime = false;
     void (*press)(SceneHome& home) = nullptr;
 };
 

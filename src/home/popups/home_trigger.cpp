@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analytics/log/hero_log.h"
 #include "app/time/my_time_manager.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/game_config_manager.h"
@@ -86,8 +87,9 @@ bool HomeTrigger::TriggerTutSkin(const std::string&) {
     if (!TutorialMgr::IsTutorialOpened("Equipment") || !GameConfigManager::getInstance().IsUnlockHeroList() ||
         UserData::GetDataInt("got_reward_skin") <= 0)
         return false;
-    // TODO(home): "show_skin_button", the skin unlock's log and TutorialTrigger::Trigger("trigger_skin"), once the
-    // tutorial triggers exist.
+    UserData::SetDataString("show_skin_button", "1");
+    if (const Shared<DBGameData> game = DBHelper::GetGameData()) TKGameLog::LogUnlockSkin(*game);
+    // TODO(home): answer TutorialTrigger::Trigger("trigger_skin"), once the tutorial triggers exist.
     return false;
 }
 

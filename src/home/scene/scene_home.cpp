@@ -1,10 +1,13 @@
 #include "home/scene/scene_home.h"
 
+#include "analytics/ads/ad_mediation_mgr.h"
+#include "analytics/ads/android_memory_checker.h"
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
 #include "app/deeplinks/my_deeplink_manager.h"
 #include "app/device/application_manager.h"
 #include "app/event_scene/scene_event.h"
+#include "app/notifications/one_signal_manager.h"
 #include "app/time/my_time_manager.h"
 #include "backend/errors/internet_helper.h"
 #include "data/config/game_player_prefs.h"
@@ -39,6 +42,7 @@
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "rewards/free/popup_weekly_gift.h"
 #include "run/core/in_game_manager.h"
+#include "run/hud/count_fx_manager.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
@@ -57,6 +61,8 @@ const std::vector<std::string> SceneHome::HOME_EVENTS = {"OnCloseOffer", "OnShop
 namespace {
 
 constexpr float kRecheckSeconds = 0.1f;
+// The push service needs a moment after the start before it has an id to send.
+constexpr float kPushIdDelaySeconds = 2;
 constexpr char kPrefShowWelcome[] = "pref_show_welcome";
 
 }  // namespace
@@ -154,13 +160,30 @@ void SceneHome::ArriveAt(const std::string& toTab) {
 
 void SceneHome::LoadUI() {
     homeTrigger->Reset();
-    // TODO(shop): offerMgr.UpdateOfferList, the battle pass button's badge, the new-version message and the merge
-    // offer.
+    // TODO(shop): offerMgr.UpdateOfferList; TODO(progression): the battle pass button's badge.
+    CountFXManager::getInstance();
+    AdMediationMgr::CheckReloadRewardVideo(false);
+    // TODO(shop): OfferMgr::CheckNewVersionMessage.
     ShowWelcome();
+    RegisterPushId();
+    ATTUtils::CheckAndShowATT("home");
+    // TODO(loadout): the Loadout tab's first badge (EquipmentUtils::CanUpgradeEquipment, CanEquipSome or
+    // CanEquipSomeAlchemy, unless EquipmentUtils::CanShowAllNew) once the tab has its screens.
     CheckGameFeaturesUnlockStatus();
     OnClickBattle();
     LoadWorld();
+    // TODO(events): EventUtils::CheckResetEvent; TODO(shop): no pass here from a story run when PopupOfferMerge opens.
     homeTrigger->TriggerHomeScene(FROM_SCENE);
+}
+
+void SceneHome::RegisterPushId() {
+    try {
+        const Shared<DBPlayer> player = DBHelper::GetPlayer();
+        if (player && !player->uid.empty()) OneSignalManager::getInstance().SetUserID(player->uid);
+        CallFuncDelay::CallFunc(kPushIdDelaySeconds, true, [] { OneSignalManager::getInstance().ReSendIdToServer(); });
+    } catch (const std::exception& error) {
+        TKGameLog::LogException(error);
+    }
 }
 
 void SceneHome::ShowWelcome() {

@@ -99,9 +99,16 @@ public:
     void CheckGameFeaturesStatus();
     void CheckGameFeaturesUnlockStatus();
     void CheckNotiFeatures();
+    // The badges that roll a feature's day over, on the server's time.
+    void CheckFeatureNeedSyncTime();
     void CheckChapterChest();
     void CheckShowAdReward();
     void CheckNewFeaturesUnlock();
+    // What a locked button would say: play on, or the level that opens the battle pass, the weekly event or talents.
+    void ShowNoticeLock();
+    void ShowNoticeLock_Battle();
+    void ShowNoticeLock_WeeklyEvent();
+    void ShowNoticeLock_Talent();
     // The button that a feature's unlock flies to; none when it has no place here.
     Ref<Node> FeatureButton(GameFeature feature) const;
 
@@ -164,6 +171,10 @@ private:
     // A tab whose screens are not in the game yet.
     void ShowTabComingSoon(HomeSubScreen tab);
     void ArriveAt(const std::string& toTab);
+    // Gives the push service the account, and has it send its id once it has one.
+    void RegisterPushId();
+    // The feature rows' badges of one kind: those that need the server's time, or the others.
+    void RefreshBadges(bool needingServerTime);
     void RecheckAfterPopup();
 
     HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;

@@ -4,8 +4,11 @@
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
 #include "app/time/my_time_manager.h"
+#include "data/config/game_config_manager.h"
 #include "data/save/user_data.h"
 #include "foundation/popups/popup.h"
+#include "foundation/popups/popup_message.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/scene_utils.h"
 #include "home/battle/ui_bottom_home.h"
@@ -23,6 +26,16 @@ namespace {
 
 void Lock(const Ref<ButtonBottomHome>& button, bool unlocked) {
     if (button) button->SetUnlock(unlocked);
+}
+
+// A translation of "play_unlock" stands in for the given text.
+void ShowLockNotice(const std::string& text) {
+    PopupMessage::Show(LanguageUtils::GetLocalizeString("play_unlock", text),
+                       LanguageUtils::GetLocalizeString("notice", "Notice"), "OK");
+}
+
+std::string UnlockAtLevel(int level) {
+    return "Unlock at level " + std::to_string(level);
 }
 
 }  // namespace
@@ -63,9 +76,25 @@ void SceneHome::CheckChapterChest() {
 void SceneHome::CheckNotiFeatures() {
     // TODO(shop): the Shop tab's badge (ShopUtils::HasFreeOrAdsItem); TODO(loadout): the Loadout tab's badge
     // (EquipmentUtils) and the Talent tab's (UpgradeUtils::ShouldShowNotiUpgrade), and the inventory's.
+    RefreshBadges(false);
+    if (MyTimeManager::IsSynced()) return CheckFeatureNeedSyncTime();
+    // Offline the day-bound badges keep what they showed.
+    if (!MyUtils::CheckInternet()) return;
+    MyTimeManager::LoadServerTime(Bind(this, [this](bool success, DateTime) {
+        if (success) CheckFeatureNeedSyncTime();
+    }));
+}
+
+void SceneHome::CheckFeatureNeedSyncTime() {
+    RefreshBadges(true);
+}
+
+void SceneHome::RefreshBadges(bool needingServerTime) {
     for (const auto& [feature, button] : m_FeatureButtons) {
         const HomeFeature* row = HomeFeatures::Find(feature);
-        if (!row || !row->badge || !GameFeaturesUtils::IsUnlockedFeature(feature)) continue;
+        if (!row || !row->badge || row->badgeNeedsServerTime != needingServerTime ||
+            !GameFeaturesUtils::IsUnlockedFeature(feature))
+            continue;
         MyUtils::ShowNoticeOnObject(button, row->badge(*this));
     }
 }
@@ -94,6 +123,22 @@ void SceneHome::CheckNewFeaturesUnlock() {
     if (feature == GameFeature::DailyEvent && found.size() > 1) feature = found[1];
     if (m_CurHomeSubScreen == HomeSubScreen::Battle || !GameFeaturesUtils::IsFeatureOnMainScreen(feature))
         PopupUnlockNewFeature::getInstance().Show(feature);
+}
+
+void SceneHome::ShowNoticeLock() {
+    ShowLockNotice("Play more to unlock");
+}
+
+void SceneHome::ShowNoticeLock_Battle() {
+    ShowLockNotice(UnlockAtLevel(GameConfigManager::getInstance().GetLevelUnlock_BattlePass()));
+}
+
+void SceneHome::ShowNoticeLock_WeeklyEvent() {
+    ShowLockNotice(UnlockAtLevel(GameConfigManager::getInstance().GetLevelUnlock_WeeklyEvent()));
+}
+
+void SceneHome::ShowNoticeLock_Talent() {
+    ShowLockNotice(UnlockAtLevel(GameConfigManager::getInstance().GetLevelUnlock_Talent()));
 }
 
 Ref<Node> SceneHome::FeatureButton(GameFeature feature) const {
