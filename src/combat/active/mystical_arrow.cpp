@@ -31,6 +31,6 @@ void MysticalArrow::OnTriggerEnter(Collider& other) {
     if (!enemy || !enemy->CanHitted()) return;
     DamModel hit = RollHit();
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
-    hit.m_IsFreezing = m_IsFreeze && !enemy->IsBoss();
+    hit.m_IsFreezing = m_IsFreeze && enemy->m_ZombieData->m_EnemyRank != EnemyRank::Boss;
     enemy->DoHitted(hit);
 }

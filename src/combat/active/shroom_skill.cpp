@@ -164,7 +164,10 @@ void ShroomSkill::SpawnShroomOBJ(Vec2 place) {
     shroom->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     shroom->m_ImpactEffect = m_ImpactEffect;
     shroom->SetHP(m_CurrentSkillStat.hpRatio * m_Hero->m_HeroData->m_HP);
-    shroom->OnEndShroom = [this] { OnEndShroom(); };
+    // A mushroom may outlive the skill that planted it.
+    shroom->OnEndShroom = [self = Ref<ShroomSkill>(*this)] {
+        if (self) self->OnEndShroom();
+    };
     ArmShroom(*shroom);
     shroom->Deploy();
     ++currentShroom;
