@@ -110,11 +110,7 @@ bool PopupLuckyWheel::Show(int /*perkChestFromBoss*/, int /*chestNumber*/, Actio
 
     m_ListPossiblePerk = GameDataManager::GetPerkForLuckyWheel();
     m_Spin.GetResult(m_ListPossiblePerk, Run());
-    SetCategories();
-    SoundConfig::getInstance().PlaySoundLuckyWheelShow();
-    PopulateWheelSlot();
-    ShowSlotAnim();
-    ++Run().m_LuckyWheelShow;
+    PresentWheel();
     return true;
 }
 
@@ -127,12 +123,17 @@ bool PopupLuckyWheel::ShowGold(Action<> /*onShow*/, Action<> onHide) {
     ShowAdSpin(false);
     m_ListPossiblePerk = GameDataManager::GetPerkForLuckyWheelGold();
     m_Spin.GetFiveResultGold(m_ListPossiblePerk);
+    PresentWheel();
+    return true;
+}
+
+// With its results drawn, the wheel dresses its slots and pops them in; the showing counts.
+void PopupLuckyWheel::PresentWheel() {
     SetCategories();
     SoundConfig::getInstance().PlaySoundLuckyWheelShow();
     PopulateWheelSlot();
     ShowSlotAnim();
     ++Run().m_LuckyWheelShow;
-    return true;
 }
 
 void PopupLuckyWheel::SetCategories() {

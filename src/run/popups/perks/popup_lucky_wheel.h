@@ -75,6 +75,7 @@ private:
     void ResetSpin();
     void PopulateWheelSlot();
     void ShowSlotAnim();
+    void PresentWheel();
     void SetCategories();
     void StartSpin();
     void ShowGold(int gold);

@@ -214,9 +214,7 @@ bool UIMissionComplete::ShowsRewards() const {
     return Mode() != GameMode::Challenge && Mode() != GameMode::TrialMode;
 }
 
-void UIMissionComplete::PlayResultTween() {
-    Rig& panel = _isWin ? *m_WinPanel : *m_LosePanel;
-    panel.Set(0, "idle", true).SetMix(0.5f);
+void UIMissionComplete::ShowResultParts() {
     txtChapter->SetActive(true);
     txtResult->SetActive(true);
     m_BestTime->SetActive(ShowsBestTime());
@@ -224,6 +222,12 @@ void UIMissionComplete::PlayResultTween() {
     m_KillCountContainer->SetActive(true);
     m_GoldCountContainer->SetActive(ShowsGold());
     rewardHolder->SetActive(ShowsRewards());
+}
+
+void UIMissionComplete::PlayResultTween() {
+    Rig& panel = _isWin ? *m_WinPanel : *m_LosePanel;
+    panel.Set(0, "idle", true).SetMix(0.5f);
+    ShowResultParts();
 
     Tween sequence = Tweens::Sequence(*this);
     for (Node* part : {&txtChapter->GetNode(), &txtResult->GetNode(), ShowsBestTime() ? &*m_BestTime : nullptr,
@@ -243,13 +247,7 @@ void UIMissionComplete::ShowAll() {
     animationSequence.Kill();
     for (Node* part : {&txtChapter->GetNode(), &txtResult->GetNode(), &*m_BestTime, &*m_BattleResult, &*rewardHolder})
         part->SetLocalScale(1);
-    txtChapter->SetActive(true);
-    txtResult->SetActive(true);
-    m_BestTime->SetActive(ShowsBestTime());
-    m_BattleResult->SetActive(true);
-    m_KillCountContainer->SetActive(true);
-    m_GoldCountContainer->SetActive(ShowsGold());
-    rewardHolder->SetActive(ShowsRewards());
+    ShowResultParts();
     ShowReward();
     ShowBtnReceive();
     OnClick = {};

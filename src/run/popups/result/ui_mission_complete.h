@@ -76,6 +76,8 @@ private:
     void ResetUI();
     void Appear(bool isWin);
     Routine OnAppearComplete();
+    // Switches on the parts of the result that the mode shows.
+    void ShowResultParts();
     void PlayResultTween();
     void ShowAll();
     void ShowReward();
