@@ -1,6 +1,7 @@
 #include "home/popups/popup_welcome.h"
 
 #include "foundation/kit/kit.h"
+#include "foundation/widgets/anim_show_ui.h"
 
 using namespace kit;
 
@@ -18,6 +19,7 @@ void PopupWelcome::Show() {
 
 void PopupWelcome::Hide() {
     CancelInvoke("Hide");
+    if (m_AnimShowUI) m_AnimShowUI->AnimHide();
     Invoke("OnHideFinish", kHideSeconds, [this] { OnHideFinish(); });
 }
 
@@ -29,7 +31,8 @@ void BuildPopupWelcome(PopupWelcome& popup) {
         Column(
             {.gap = 0}, Ribbon("Welcome, hero!").Localized("welcome_title", LanguageCategory::Home),
             Caption("Press Start to fight your way home.").Localized("welcome_msg", LanguageCategory::Home).Outlined())
-            .PopIn()
+            .With<AnimShowUI>()
+            .Into(popup.m_AnimShowUI)
             .At(Anchor::Bottom, {0, 158}));
 }
 GV_TEMPLATE(PopupWelcome::kTemplate, BuildPopupWelcome);

@@ -2,6 +2,8 @@
 
 #include "foundation/singletons/singleton_popup.h"
 
+class AnimShowUI;
+
 // A greeting on the very first arrival home, which goes by itself after five seconds, shrinking away. It is not counted
 // with the home.
 class PopupWelcome : public SingletonPopup<PopupWelcome> {
@@ -12,4 +14,6 @@ public:
     void Show() override;
     void Hide() override;
     void OnHideFinish() { SingletonPopup::Hide(); }
+
+    Ref<AnimShowUI> m_AnimShowUI;
 };
