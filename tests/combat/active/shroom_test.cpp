@@ -1,5 +1,5 @@
-// The mushroom decoys: how many may stand, how they take hits, and that one ended while it winced comes back from
-// the pool as a decoy that can be hurt and attacked.
+// The mushroom decoys: how many may stand, whom they draw, how they take hits, and that one ended while it winced comes
+// back from the pool as a decoy that can be hurt and attacked.
 
 #include <cmath>
 
@@ -86,6 +86,24 @@ TEST_F(ShroomTest, AMushroomEndedWhileItWincedComesBackHurtableAndAttackable) {
     const float before = shroom->currentHP;
     Hit(*shroom, 3);
     EXPECT_FLOAT_EQ(shroom->currentHP, before - 3);
+}
+
+// Only mobs answer the decoy, and one that walks out while still after it looks for a target afresh.
+TEST_F(ShroomTest, MobsWalkingIntoTheProvokingAreaGoForTheMushroomAndLookAgainOnceOut) {
+    Planted(PerkType::Shroom, 1);
+    const Ref<Shroom> shroom = Standing();
+    ASSERT_TRUE(shroom);
+    EnemyController& mob = Enemy({1.5f, 0});
+    EnemyController& elite = Enemy({-1.5f, 0});
+    elite.m_ZombieData->m_EnemyRank = EnemyRank::Elite;
+    RunFrames(3);
+    EXPECT_EQ(mob.m_TargetAttack, shroom->m_ZombieTargetAttack);
+    EXPECT_NE(elite.m_TargetAttack, shroom->m_ZombieTargetAttack);
+
+    mob.GetNode().SetPosition({8, 0});
+    RunFrames(3);
+    EXPECT_TRUE(mob.m_TargetAttack);
+    EXPECT_NE(mob.m_TargetAttack, shroom->m_ZombieTargetAttack);
 }
 
 TEST_F(ShroomTest, TheThunderboltShroomsBlastFiresItsBoltsInWholeDegreeSteps) {
