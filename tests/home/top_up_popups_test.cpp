@@ -6,6 +6,7 @@
 #include "data/save/game_data.h"
 #include "data/shop/shop_item.h"
 #include "engine/core/services.h"
+#include "foundation/popups/home_popups.h"
 #include "home/features/game_features_utils.h"
 #include "home/topup/top_up_popups.h"
 #include "platform/data_folder.h"
@@ -34,6 +35,17 @@ protected:
     void SetRemote(std::string_view json) {
         std::ofstream(Services::Get<DataFolder>().Resolve(RemoteConfig::kFileName)) << json;
         Services::Get<RemoteConfig>().FetchAndActivate();
+    }
+};
+
+// The home under the popups, reduced to what they tell it.
+struct CountingHome : HomePopupHost {
+    int open = 0;
+    std::vector<bool> looksAgain;
+    int OnShowPopup(Node&) override { return ++open; }
+    int OnHidePopup(Node&, bool checkGameFeatureStatus) override {
+        looksAgain.push_back(checkGameFeatureStatus);
+        return --open;
     }
 };
 
@@ -104,6 +116,25 @@ TEST_F(TopUpPopupsTest, AShortageListsAtMostThreeUnlockedWaysInTheirOrder) {
         shown.push_back(row->Feature());
     EXPECT_EQ(shown, (std::vector{GameFeature::DailyEvent, GameFeature::Shop, GameFeature::Patrol}));
     EXPECT_FALSE(IsShown("PopupNotEnoughResource/BGEmpty"));
+}
+
+// Closing one goes back to the action that ran short; the home must not open a popup of its own over it then.
+TEST_F(TopUpPopupsTest, TheGoldAndShortagePopupsCountWithTheHomeAndCloseWithoutItLookingAgain) {
+    static CountingHome home;
+    const Ref<Node> scene = Node::Create("Home");
+    HomePopups::Attach(*scene, home);
+    PopupBuyGold::Show(5000, {});
+    RunSeconds(0.5f);
+    EXPECT_EQ(home.open, 1);
+    Tap("PopupBuyGold/BtnClose");
+    RunSeconds(0.5f);
+    PopupNotEnoughResource::Show(30, RewardType::gold, {}, "");
+    RunSeconds(0.5f);
+    Tap("PopupNotEnoughResource/BtnClose");
+    RunSeconds(0.5f);
+    EXPECT_EQ(home.open, 0);
+    EXPECT_EQ(home.looksAgain, (std::vector{false, false}));
+    scene->Destroy();
 }
 
 }  // namespace

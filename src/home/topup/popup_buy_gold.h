@@ -29,7 +29,11 @@ public:
     // least 5; none when that rate gives no gold for a ruby.
     static std::optional<int> RubiesFor(int goldNeed);
 
-    PopupBuyGold() { m_CountsInHome = true; }
+    // Closing it hands back to the action that ran short, so the home does not look for a popup of its own then.
+    PopupBuyGold() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     void ClickShop();
     void ClickRuby();

@@ -25,7 +25,11 @@ public:
     static void Show(int amountNeed, RewardType resourceType, Action<> goToAction, const std::string& nameCode);
     using SingletonPopup::Show;
 
-    PopupNotEnoughResource() { m_CountsInHome = true; }
+    // Closing it hands back to the action that ran short, so the home does not look for a popup of its own then.
+    PopupNotEnoughResource() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     Prefab<ItemHowToGet> m_PrefabItemHowToGet;
     Ref<UiLabel> txtAmount, txtDesc, txtTitle, txtHowToGet;
