@@ -58,6 +58,18 @@ TEST_F(StaminaTopUpTest, ARubyPackWithRubiesShortChangesNothingAndOpensTheRubyTo
     EXPECT_TRUE(IsShown("PopupBuyRuby"));
 }
 
+TEST_F(StaminaTopUpTest, ARubyPackAddsItsStaminaAndCountsOnceTowardsTheDaysQuest) {
+    Save().ruby = 100;
+    int closed = 0;
+    PopupStamina::Show("ui_header", [&] { ++closed; });
+    RunSeconds(0.5f);
+    Tap("PopupStamina/BtnRuby");
+    RunSeconds(0.5f);
+    EXPECT_EQ(std::tuple(Save().stamina->value, Save().ruby, closed), std::tuple(15, 40, 1));
+    EXPECT_EQ(Save().data->GetDailyQuestPoint("GetStamina"), 1);
+    EXPECT_FALSE(IsShown("PopupStamina/ItemStamina"));
+}
+
 TEST_F(StaminaTopUpTest, AnAdvertTakenTwoMinutesAgoWaitsOutTheRestThenIsFree) {
     GamePlayerPrefs::SetLastTimeNow("pref_last_time_stamina_ads");
     GetClock().Advance(TimeSpan::FromMinutes(2));

@@ -30,8 +30,8 @@ void GainStamina(int amountGain, Action<bool, int, GainStaminaResponse> callback
     CallIfSet(callback, true, ErrorCode::NONE, OfflineLogic::GainStamina(amountGain));
 }
 
-void BuyStamina(int staminaId, Action<bool, int, BuyStaminaResponse> callback) {
-    OfflineLogic::BuyStamina(staminaId, PurchaseItemData(), std::move(callback));
+void BuyStamina(int staminaId, const PurchaseItemData& data, Action<bool, int, BuyStaminaResponse> callback) {
+    OfflineLogic::BuyStamina(staminaId, data, std::move(callback));
 }
 
 void UsingRevive(const std::string& location, Action<bool, int, UsingReviveResponse> callback) {

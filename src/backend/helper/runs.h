@@ -14,8 +14,8 @@ namespace APIHelper {
 
 // Always answers success, also when the stamina was already full.
 void GainStamina(int amountGain, Action<bool, int, GainStaminaResponse> callback);
-// With rubies; the rules answer the callback themselves, and not at all while stamina is unlimited.
-void BuyStamina(int staminaId, Action<bool, int, BuyStaminaResponse> callback);
+// A stamina pack; `data` is the store's purchase of a pack sold for money. The rules answer the callback themselves.
+void BuyStamina(int staminaId, const PurchaseItemData& data, Action<bool, int, BuyStaminaResponse> callback);
 void UsingRevive(const std::string& location, Action<bool, int, UsingReviveResponse> callback);
 void UsingReviveRuby(int ruby, int revive_count, Action<bool, int, UsingReviveResponse> callback);
 // Whether the stamina pays for a story mission ("stamina_mission"), without taking it.

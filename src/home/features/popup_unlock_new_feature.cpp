@@ -39,11 +39,15 @@ void SetShown(const Ref<Node>& node, bool shown) {
 // After the flight: the next feature, or the feature's tutorial.
 void FollowUp() {
     SceneHome* home = SceneHome::instance();
-    PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
-    if (!home) return;
+    if (!home) {
+        PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
+        return;
+    }
     // TODO(home): when the home has no popup open and TutorialTrigger::Trigger("unlock_feature_" + name) starts a
     // tutorial, only CheckChapterChest and CheckNotiFeatures run here.
+    // The refresh runs while the flag still holds, so that only the check below presents the next feature.
     home->CheckGameFeaturesStatus();
+    PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
     home->CheckNewFeaturesUnlock();
 }
 

@@ -48,6 +48,11 @@ int64_t XpNeeded(int level) {
     }
 }
 
+float XpFill(const DBGameData& game) {
+    const int64_t needed = XpNeeded(game.level);
+    return needed > 0 ? static_cast<float>(game.exp) / static_cast<float>(needed) : 0;
+}
+
 }  // namespace
 
 UIHeader& UIHeader::getInstance() {
@@ -110,9 +115,7 @@ void UIHeader::UpdateUI() {
         if (m_LbDiamond) m_LbDiamond->SetText(AbbrevationUtils::AbbreviateNumber(static_cast<double>(game->ruby)));
         if (m_LbRune) m_LbRune->SetText(std::to_string(game->data->rune));
         if (txtReviveCount) txtReviveCount->SetText(std::to_string(game->revive));
-        const int64_t needed = XpNeeded(game->level);
-        if (imgXpProgress)
-            imgXpProgress->SetFillAmount(needed > 0 ? static_cast<float>(game->exp) / static_cast<float>(needed) : 0);
+        if (imgXpProgress) imgXpProgress->SetFillAmount(XpFill(*game));
         SetStamina(*game);
     } catch (const std::exception& error) {
         SimpleLog::Log(fmt::format("GetData UIHeader error: {}", error.what()));
@@ -141,6 +144,8 @@ void UIHeader::SetStamina(DBGameData& gameData) {
 void UIHeader::ShowUserInfo() {
     SetShown(m_PanelUserInfo, true);
     SetShown(m_panelBackButton, false);
+    if (const Shared<DBGameData> game = DBHelper::GetGameData(); game && imgXpProgress)
+        imgXpProgress->SetFillAmount(XpFill(*game));
     SetShown(m_HeaderBG, true);
 }
 

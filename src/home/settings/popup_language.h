@@ -13,7 +13,10 @@ public:
     static constexpr char kTemplate[] = "Prefabs/UI/Home/PopupLanguage";
     static PopupLanguage& getInstance() { return SingletonPopup::getInstance(kTemplate, "PopupLanguage"); }
 
-    PopupLanguage() { m_CountsInHome = true; }
+    PopupLanguage() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
     void Show() override;
     void OnBackPress() override { RemovePopup(); }
     // Switches to `code`, stores it as the player's language and lets every open screen re-read its texts.

@@ -16,7 +16,6 @@
 #include "home/topup/item_stamina.h"
 #include "home/topup/popup_buy_unlimited_stamina.h"
 #include "platform/app_store.h"
-#include "progression/quests/daily_quest_utils.h"
 #include "rewards/reveal/reward_shower.h"
 
 namespace {
@@ -36,6 +35,8 @@ void PopupStamina::Show(const std::string& location, Action<> closeCallback) {
 
 void PopupStamina::Open(const std::string& location, Action<> closeCallback) {
     m_CountsInHome = true;
+    // Closing the top-up is no reason to look for the home's own popups again.
+    m_CheckFeaturesOnHide = false;
     m_OnClose = std::move(closeCallback);
     if (StaminaUnlimited()) {
         SetActive(false);
@@ -83,17 +84,17 @@ void PopupStamina::BuyRuby(const DBStaminaConfig& config, Ref<Node> /*icon*/) {
     RequestStamina(config, {});
 }
 
-// The rules buy the pack through the store.
 void PopupStamina::Purchase(const DBStaminaConfig& config) {
-    RequestStamina(config, {});
+    RequestStamina(config, AppStore::Purchase(config.iap_id, config.price));
 }
 
 void PopupStamina::RequestStamina(const DBStaminaConfig& config, const PurchaseItemData& purchase) {
     SimpleLog::Log("Request stamina " + std::to_string(config.staminaId));
     PopupLoading::Show("Stamina");
-    APIHelper::BuyStamina(config.staminaId, [config, purchase](bool success, int, BuyStaminaResponse response) {
-        OnAnswer(config, purchase, success, MakeShared<BuyStaminaResponse>(std::move(response)));
-    });
+    APIHelper::BuyStamina(config.staminaId, purchase,
+                          [config, purchase](bool success, int, BuyStaminaResponse response) {
+                              OnAnswer(config, purchase, success, MakeShared<BuyStaminaResponse>(std::move(response)));
+                          });
 }
 
 Task<> PopupStamina::OnAnswer(DBStaminaConfig config, PurchaseItemData purchase, bool success,
@@ -103,7 +104,7 @@ Task<> PopupStamina::OnAnswer(DBStaminaConfig config, PurchaseItemData purchase,
         ErrorMgr::ShowError(&*response);
         co_return;
     }
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
+    // The rules have counted the refill towards the day's quest.
     if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
     TKGameLog::BuyStamina(config.price_unit, purchase);
     if (config.price_unit == "ad") GamePlayerPrefs::SetLastTimeNow(kLastAdKey);

@@ -129,7 +129,7 @@ void SceneWorld::LateUpdate() {
     m_WasDragging = dragging;
     if (!dragging && ((speed > kSnapSlowest && speed <= kSnapFastest) || (released && speed <= kSnapSlowest)))
         return SnapToNearestWorldAct();
-    if (speed > kSnapFastest || dragging) isSnapped = false;
+    isSnapped = false;
 }
 
 void SceneWorld::SnapToNearestWorldAct() {
