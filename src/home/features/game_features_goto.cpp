@@ -1,4 +1,5 @@
-// Taking the home scene to a feature: the go-to buttons of quests, mail, events and the how-to-get rows end here.
+// Taking the home scene to a feature: the go-to buttons of quests, mail, events and the how-to-get rows end here; and
+// which bottom-bar button shows which tab.
 
 #include "home/features/game_features_utils.h"
 #include "home/features/home_features.h"
@@ -42,6 +43,24 @@ void GoToFeature(GameFeature feature) {
     }
     // The features with a button on the home go where their button does.
     if (const HomeFeature* row = HomeFeatures::Find(feature); row && row->press) row->press(*home);
+}
+
+bool IsOnSameTabTutorial(std::string_view tab_button, SceneHome::HomeSubScreen homeSubScreen) {
+    using enum SceneHome::HomeSubScreen;
+    switch (homeSubScreen) {
+        case Talent:
+            return tab_button == "BtnTalent";
+        case Shop:
+            return tab_button == "BtnShop";
+        case Loadout:
+            return tab_button == "BtnLoadout";
+        case Challenge:
+            return tab_button == "BtnChallengeMode";
+        case Battle:
+            return tab_button == "BtnBattle";
+        default:
+            return false;
+    }
 }
 
 }  // namespace GameFeaturesUtils

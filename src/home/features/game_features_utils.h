@@ -5,6 +5,7 @@
 #include "data/enums/game_feature.h"
 #include "data/rewards/reward_type.h"
 #include "data/shop/shop_item.h"
+#include "home/scene/scene_home.h"
 
 // The one place that decides which features are open to the player. Each feature has a rule over the player's level,
 // best world and runs; most are opened for good only once their unlock has been presented, which stores a flag in the
@@ -29,5 +30,7 @@ void GoToFeature(GameFeature feature);
 // The features that give this kind of reward.
 std::vector<GameFeature> FindFeatureToGetReward(RewardType rewardType);
 bool CanUnlockShopCategory(ShopCategory shopCategory);
+// Whether a lesson's step points at the bottom-bar button of the tab already shown.
+bool IsOnSameTabTutorial(std::string_view tab_button, SceneHome::HomeSubScreen homeSubScreen);
 
 }  // namespace GameFeaturesUtils
