@@ -102,6 +102,16 @@ TEST_F(AccountButtonsTest, AGuestWhoseIdentityTheServerDoesNotKnowTakesItOn) {
     EXPECT_TRUE(IsShown("BtnLogout"));
 }
 
+// An identity that already has an account on the server brings that account's progress: the game starts again.
+TEST_F(AccountButtonsTest, ASignInToAnAccountWithProgressStartsAgainAtTheSplash) {
+    m_Backend.Answer(200,
+                     R"({"success": 1, "data": {"token": "server-1|new-session", "player": {"uid": "server-1"}}})");
+    SignInWith("PopupLoginSelect/BtnLoginGoogle");
+    ASSERT_TRUE(RunUntil([] { return GoesToSplash(); }));
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "server-1|new-session");
+    EXPECT_FALSE(IsShown("PopupSettings"));
+}
+
 // The vendor's answer alone goes on with its sign-in: the server is asked once, and no false error shows.
 TEST_F(AccountButtonsTest, TheVendorsSignInGoesOnOnceAndANamelessOneGetsADefaultName) {
     Identity().m_VendorSupported = true;

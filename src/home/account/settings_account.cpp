@@ -141,9 +141,9 @@ Routine PopupSettings::SynchronizeWithFireBase(std::optional<SignInRecord> login
     if (!result) co_return;
 
     if (result->success) {
-        RemovePopup();
-        if (result->need_reload) GoToFlashScreen();
-        co_return;
+        // Going back to the splash removes the popup too.
+        if (result->need_reload) co_return GoToFlashScreen();
+        co_return RemovePopup();
     }
     if (result->error_code == ErrorCode::NO_PLAYER) {
         if (loginData->username.empty()) loginData->username = RandomName::GetName();
