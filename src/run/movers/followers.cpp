@@ -12,21 +12,11 @@
 
 namespace {
 
-constexpr float kMaxTurnRadians = 1;
 constexpr float kShadowFloor = 0.3f;
 constexpr float kShadowFade = 5;
 constexpr float kShadowHides = 2;
 constexpr float kGroundRayStart = 2;
 constexpr float kGroundRayLength = 30;
-
-// Turns `from` towards `to` by at most `maxRadians`; both are directions.
-Vec2 TurnTowards(Vec2 from, Vec2 to, float maxRadians) {
-    const float a = std::atan2(from.y, from.x);
-    const float b = std::atan2(to.y, to.x);
-    float delta = std::remainder(b - a, 2 * std::numbers::pi_v<float>);
-    delta = std::clamp(delta, -maxRadians, maxRadians);
-    return {std::cos(a + delta), std::sin(a + delta)};
-}
 
 }  // namespace
 
@@ -57,12 +47,12 @@ void RotateToTarget::OnStart() {
 void RotateToTarget::FixedUpdate() {
     if (!m_Target) return;
     const Vec2 toTarget = m_Target->Position() - Position();
-    const Vec2 facing = GetNode().Right();
-    const Vec2 v = TurnTowards(facing, toTarget, kMaxTurnRadians);
+    // Turned out of the screen's depth towards the target, the facing lies along the target's direction in the
+    // plane whatever the turn's limit: it points straight at it, and nowhere when it stands on the target.
     float angle = 0;
-    if (Length(v) >= 1e-15f)
-        angle = std::acos(std::clamp(v.x / Length(v), -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
-    if (v.y <= 0) angle = -angle;
+    if (Length(toTarget) >= 1e-15f)
+        angle = std::acos(std::clamp(toTarget.x / Length(toTarget), -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
+    if (toTarget.y <= 0) angle = -angle;
     GetNode().SetRotation(angle);
     if (!m_SpriteRender) return;
     const float width = m_SpriteRender->GetSprite().Bounds().Size().x;

@@ -29,7 +29,7 @@ public:
     float currentTime = 0;
 };
 
-// Turns towards its target by at most a radian a step, and stretches its sprite to reach it: a tether, a beam.
+// Points at its target every step and stretches its sprite to reach it: a tether, a beam.
 class RotateToTarget : public Component {
 public:
     void OnStart() override;

@@ -54,6 +54,8 @@ void LineController::ShowLine() {
 
 void DrawCircle::DoRenderer() {
     LineRenderer& line = GetNode().GetOrAdd<LineRenderer>();
+    // A glowing ring: it adds its light to what lies under it.
+    line.SetAdditive(true);
     line.Style().startColor = line.Style().endColor = m_Color;
     line.SetWidth(m_Width);
     line.SetLocal(true);

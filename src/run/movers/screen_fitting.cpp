@@ -45,6 +45,7 @@ void FitCamera::SetupScreenAndCamera(float size) {
 void SpriteFitCamera::DoFitToCamSize() {
     if (!mFitCam) return;
     GetNode().SetLocalScale({mFitCam->widthToBeSeen, mFitCam->heightToBeSeen});
+    Log::Info("Fit to cam size: {} {}", mFitCam->widthToBeSeen, mFitCam->heightToBeSeen);
 }
 
 void ScrollBG::OnCreate() {

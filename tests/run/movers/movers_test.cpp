@@ -48,7 +48,7 @@ TEST_F(MoversTest, LinesRingsAndTurnsTakeTheirShapes) {
     RotateToTarget& turner = Node::Create("Turner").Add<RotateToTarget>();
     turner.m_Target = Node::Create("Below");
     turner.m_Target->SetPosition({0, -3});
-    RunFrames(3);
+    turner.FixedUpdate();  // one step points it straight at the target, however far it has to turn
     EXPECT_NEAR(turner.GetNode().Rotation(), -90, 1e-3f);
 }
 
