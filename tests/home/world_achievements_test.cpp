@@ -7,7 +7,9 @@
 #include "data/quests/achievements.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "engine/scene/prefab.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/kit/kit.h"
 #include "foundation/widgets/fill_bar.h"
 #include "home/world_achievements/item_world_achievement.h"
 #include "home/world_achievements/popup_world_achievement.h"
@@ -15,6 +17,7 @@
 #include "home/world_achievements/world_achievement_rules.h"
 #include "progression/achievements/achievement_utils.h"
 #include "support/free_rewards_test.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -110,6 +113,35 @@ TEST_F(WorldAchievementsTest, TheProgressLabelAimsAtTheNextGoalOrTheLastRoom) {
     UserData::SetDataInt("World1.Times", 700);
     info.UpdateWorld(1);
     EXPECT_EQ(info.txtComplete->Text(), "Complete Room 19");
+}
+
+// A goal as a row of its own: the way to go while short of it, then the collect button, then the mark once claimed.
+TEST_F(WorldAchievementsTest, AGoalRowShowsProgressThenCollectThenCollected) {
+    Ref<Node> holder;
+    kit::Hud(Node::Create("Screen"), kit::View("Holder").Size(560, 140).Over(kit::Anchor::Center).Into(holder));
+    WorldAchievement& row =
+        Prefab<WorldAchievement>::Load(WorldAchievement::kTemplate).Instantiate({.parent = &*holder});
+    int collected = 0;
+    row.collectAction = [&](WorldAchievement& tapped) { collected += &tapped == &row; };
+    row.SetAchievement(1, Goal(1, 300));
+    RunFrames();
+    EXPECT_TRUE(IsShown("LbProgress") && !IsShown("BtnCollect") && !IsShown("Collected"));
+    EXPECT_EQ(row.txtProgress->Text() + "/" + row.txtValue->Text(), "0/300");
+    EXPECT_EQ(row.txtDesc->Text(), "Clear room 300");
+    Screenshot("world_goal_row");
+
+    UserData::SetDataInt("World1.Times", 310);
+    row.UpdateUI();
+    RunFrames();
+    EXPECT_TRUE(IsShown("BtnCollect") && !IsShown("LbProgress") && !IsShown("Collected"));
+    Tap("BtnCollect");
+    EXPECT_EQ(collected, 1);
+
+    Claim(1, 300);
+    row.UpdateUI();
+    RunFrames();
+    EXPECT_TRUE(IsShown("Collected") && !IsShown("BtnCollect") && !IsShown("LbProgress"));
+    EXPECT_TRUE(row.isReceived);
 }
 
 TEST_F(WorldAchievementsTest, ThePopupClaimsTheChestsInTurnAndThenSaysAllAreOpen) {

@@ -1,7 +1,5 @@
 #include "home/world_achievements/world_achievement.h"
 
-#include <fmt/core.h>
-
 #include "data/catalogue/worlds/rooms.h"
 #include "data/quests/achievements.h"
 #include "data/save/user_data.h"
@@ -34,7 +32,7 @@ void WorldAchievement::UpdateUI() {
     btnCollect->SetInteractable(!isReceived);
     layoutCollected->SetActive(reached && isReceived);
     layoutProgress->SetActive(!reached);
-    if (!reached) txtProgress->SetText(fmt::format("{}/{}", RoomCurrent, RoomNeed));
+    txtProgress->SetText(std::to_string(RoomCurrent));
 }
 
 void LevelCompleteInfo::UpdateWorld(int world) {

@@ -85,8 +85,8 @@ void BuildWorldAchievement(WorldAchievement& row) {
                           }),
                           Column({.gap = 6, .align = UiAlign::Start}, Text().Named("LbDesc").Into(row.txtDesc),
                                  Bar(Tone::Reward, 0).With<FillBar>().Into(row.fillBar),
-                                 Row({.gap = 6}, Caption().Named("LbValue").Into(row.txtValue),
-                                     Caption().Named("LbProgress").Into(row.txtProgress))
+                                 Row({.gap = 2}, Caption().Named("LbProgress").Into(row.txtProgress), Caption("/"),
+                                     Caption().Named("LbValue").Into(row.txtValue))
                                      .Into(row.layoutProgress))
                               .Grow(),
                           Stack(SmallButton("BtnCollect", "Collect")
