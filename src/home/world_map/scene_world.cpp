@@ -6,15 +6,18 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll.h"
+#include "foundation/loaders/images.h"
 #include "foundation/popups/toast.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/tabs/button_tab_holder.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/world_scale.h"
+#include "foundation/util/colors.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "home/world_map/item_world_act.h"
@@ -223,8 +226,14 @@ void SceneWorld::LoadTower() {
 void ItemTower::SetTower(const DBTower& tower) {
     if (txtName) txtName->SetText(LanguageUtils::GetLocalizeShort(tower.name_code));
     if (txtFloor) txtFloor->SetText(fmt::format("{} floors with 20 rooms", tower.floor));
-    // TODO(home): the element, key and tower pictures, once towers have art.
-    if (txtKey) txtKey->SetText(fmt::format("0/{}", tower.price));
+    if (imgElement && tower.data) imgElement->SetSprite(GameUtils::LoadElementImg(tower.data->enemy_v));
+    if (imgKey) imgKey->SetSprite(GameUtils::LoadKeyIcon(tower.price_unit));
+    // Towers take no keys yet, so the player holds none of them.
+    if (txtKey) txtKey->SetText(MyUtils::FormatPriceColor(0, false) + "/" + std::to_string(tower.price));
+    // A tower without its own picture keeps the card's placeholder.
+    if (const Sprite picture = GameUtils::LoadImage(tower.name_code, "Images/Tower/" + tower.name_code);
+        imgTower && picture)
+        imgTower->SetSprite(picture);
 }
 
 void ItemTower::Click() {

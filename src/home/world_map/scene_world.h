@@ -10,6 +10,7 @@ struct DBTower;
 class ButtonTabHolder;
 class ItemWorldAct;
 class WorldAchievement;
+class UiImage;
 class UiLabel;
 class ItemTower;
 class UiScroll;
@@ -68,7 +69,7 @@ public:
     void Click();
 
     Ref<UiLabel> txtName, txtFloor, txtKey;
-    Ref<Node> imgElement, imgKey, imgTower;
+    Ref<UiImage> imgElement, imgKey, imgTower;
 };
 
 namespace WorldUtils {

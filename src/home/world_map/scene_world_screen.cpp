@@ -46,7 +46,8 @@ View TowerCard(Ref<ItemTower>& into) {
                          Column({.gap = 4, .align = UiAlign::Start}, Title().Into(card.txtName),
                                 Caption().Into(card.txtFloor))
                              .Grow(),
-                         Price(icons::kStar, "0/0").Into(card.txtKey)))
+                         Icon({}, 48).Named("Element").Into(card.imgElement),
+                         Price(icons::kStar, "0/0").Into(card.txtKey).Into(card.imgKey)))
             .OnTap(card, &ItemTower::Click);
     });
 }
