@@ -1,7 +1,9 @@
 #include "run/popups/result/ui_mission_complete.h"
+#include "app/loading/popup_loading.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
 #include "foundation/scenes/scene_config.h"
+#include "run/core/in_game_manager.h"
 #include "run/popups/result/mission_end_gold_multiplier.h"
 #include "run_popups_fixture.h"
 #include "support/screenshot.h"
@@ -65,6 +67,37 @@ TEST_F(UIMissionCompleteTest, TheFirstGoldDoublingIsFreeAndPaysTheNeedlesMultipl
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleGold"));
     RunSeconds(2);
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+}
+
+// An advert closed early pays nothing and sets the needle going again; one watched to the end pays its multiple.
+TEST_F(UIMissionCompleteTest, TheGoldDoublingByAdvertPaysOnlyForAWatchedVideo) {
+    Progress().play_story_mode_count = 2;
+    Progress().count_bonus_gold_clear = 1;
+    const Shared<OfferData> reward = MakeShared<OfferData>();
+    reward->gold = 100;
+    Screen().Show(true, 300, 12, 80, 3, Run().m_CurMission, {}, reward);
+    Revealed();
+    const int64_t before = Game()->gold;
+    StartAd("UIMissionComplete/BtnDoubleGold");
+    EXPECT_TRUE(InGameManager::IS_SHOWING_AD);
+    CloseAdEarly();
+    RunSeconds(0.3f);  // the overlay lets go a moment after the answer
+    EXPECT_FALSE(InGameManager::IS_SHOWING_AD);
+    EXPECT_FALSE(PopupLoading::getInstance().IsBlocking());
+    EXPECT_EQ(Game()->gold, before);
+    EXPECT_EQ(Progress().count_bonus_gold_clear, 1);
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleGold"));
+    const float needle = Screen().m_GoldMultiplierManager->NeedleRatio();
+    RunSeconds(0.2f);
+    EXPECT_NE(Screen().m_GoldMultiplierManager->NeedleRatio(), needle) << "the needle sweeps again";
+
+    StartAd("UIMissionComplete/BtnDoubleGold");
+    const int multiplier = Screen().m_GoldMultiplierManager->CurrentMultiplier();
+    FinishAd();
+    EXPECT_FALSE(InGameManager::IS_SHOWING_AD);
+    EXPECT_EQ(Game()->gold, before + (multiplier - 1) * 100);
+    EXPECT_EQ(Progress().count_bonus_gold_clear, 2);
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGold"));
 }
 
 TEST_F(UIMissionCompleteTest, NoDoublingIsOfferedBeforeTheSecondRunNorWithoutGoldNorInABossRaid) {
