@@ -1,8 +1,10 @@
 #include "run/popups/result/ui_mission_complete.h"
 #include "app/loading/popup_loading.h"
+#include "data/enums/game_mode.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
 #include "foundation/scenes/scene_config.h"
+#include "rewards/icons/item_reward.h"
 #include "run/core/in_game_manager.h"
 #include "run/popups/result/mission_end_gold_multiplier.h"
 #include "run_popups_fixture.h"
@@ -98,6 +100,27 @@ TEST_F(UIMissionCompleteTest, TheGoldDoublingByAdvertPaysOnlyForAWatchedVideo) {
     EXPECT_EQ(Game()->gold, before + (multiplier - 1) * 100);
     EXPECT_EQ(Progress().count_bonus_gold_clear, 2);
     EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGold"));
+}
+
+TEST_F(UIMissionCompleteTest, AnEventRunsTokensDoubleOnlyForAWatchedVideo) {
+    Run().m_GameMode = GameMode::Event;
+    const Shared<OfferData> reward = MakeShared<OfferData>();
+    reward->season_event_token = 30;
+    Screen().Show(true, 300, 12, 80, 3, Run().m_CurMission, {}, reward);
+    Revealed();
+    StartAd("UIMissionComplete/BtnDoubleToken");
+    CloseAdEarly();
+    RunSeconds(0.3f);  // the overlay lets go a moment after the answer
+    EXPECT_FALSE(InGameManager::IS_SHOWING_AD);
+    EXPECT_EQ(Progress().count_bonus_token_clear, 0);
+    EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleToken"));
+
+    StartAd("UIMissionComplete/BtnDoubleToken");
+    FinishAd();
+    EXPECT_EQ(Progress().count_bonus_token_clear, 1);
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleToken"));
+    ASSERT_TRUE(Screen().eventTokenItem);
+    EXPECT_EQ(Screen().eventTokenItem->data.count, 60);
 }
 
 TEST_F(UIMissionCompleteTest, NoDoublingIsOfferedBeforeTheSecondRunNorWithoutGoldNorInABossRaid) {
