@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "child.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -29,6 +30,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--as") return PlayRole({argv + 2, argv + argc});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
