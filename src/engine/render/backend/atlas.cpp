@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kWantedPageSize = 4096;
+// Pages are made as they are needed; a frame of a busy run fits on one or two.
+constexpr int kWantedPageSize = 2048;
 constexpr int kLongestRaster = 2048;
 // Backdrops get textures of their own, and leave the pages to the many small things that are drawn in turns.
 constexpr int kLargeRasterPixels = 700 * 700;
@@ -18,7 +19,7 @@ constexpr float kSpriteOversampling = 1.15f;
 constexpr float kOversampledUpTo = 400;
 constexpr float kGlyphOversampling = 1.4f;
 
-constexpr size_t kMostPages = 3;
+constexpr size_t kMostPages = 8;
 constexpr int64_t kMostLargePixels = 32 << 20;
 constexpr int kScatteredDrawCalls = 100;
 constexpr int kFramesBetweenClears = 600;
@@ -145,7 +146,7 @@ AtlasEntry Atlas::Store(const Bitmap& bitmap, const Rect& area, bool trim, Varia
 }
 
 Atlas::Place Atlas::Allocate(int width, int height) {
-    if (width * height > kLargeRasterPixels || std::max(width, height) > m_PageSize / 4) {
+    if (width * height > kLargeRasterPixels || std::max(width, height) > m_PageSize / 2) {
         m_LargePixels += width * height;
         return {m_LargeTextures.emplace_back(MakeTexture(width, height)).get(), Vec2(width, height)};
     }
