@@ -48,12 +48,17 @@ Routine PopupSettingInGame::LinkAccount() {
             record = co_await SignIn::DoLoginWith(provider);
             break;
         case SignIn::LoginProvider::IOS: {
-            // The vendor answers through its callback, which finishes the link.
-            const Task<std::optional<LoginData>> vendor =
-                SignIn::DoLoginIOS(Bind(this, &PopupSettingInGame::OnVendorSignedIn));
-            if (!co_await FinishesWithin(vendor, kVendorSeconds)) {
+            // The vendor answers through its callback, which finishes the link; its task ends long before that, so
+            // the time limit waits on the answer itself.
+            const int attempt = m_VendorWaiting = ++m_VendorAttempts;
+            const Completion<> answered;
+            SignIn::DoLoginIOS(Bind(this, [this, attempt, answered](std::optional<LoginData> answer) {
+                answered.Complete();
+                OnVendorSignedIn(attempt, std::move(answer));
+            }));
+            if (!co_await FinishesWithin(answered.GetTask(), kVendorSeconds)) {
                 Log::Info("IOS Login Time Out: ");
-                OnVendorSignedIn(std::nullopt);
+                OnVendorSignedIn(attempt, std::nullopt);
             }
             co_return;
         }
@@ -66,7 +71,10 @@ Routine PopupSettingInGame::LinkAccount() {
     co_await SignInWithServer(*record, false);
 }
 
-void PopupSettingInGame::OnVendorSignedIn(std::optional<LoginData> record) {
+void PopupSettingInGame::OnVendorSignedIn(int attempt, std::optional<LoginData> record) {
+    // An answer after the time limit, or a second one, would sign in again.
+    if (attempt != m_VendorWaiting) return;
+    m_VendorWaiting = 0;
     if (!record) {
         PopupLoading::Hide();
         ErrorMgr::ShowErrorCode(ErrorCode::FB_TOKEN_INVALID);

@@ -78,7 +78,10 @@ private:
     void SetVibration(bool on);
     Routine LinkAccount();
     Routine SignInWithServer(ExternalModules::LoginManager::LoginData record, bool vendor);
-    void OnVendorSignedIn(std::optional<ExternalModules::LoginManager::LoginData> record);
+    void OnVendorSignedIn(int attempt, std::optional<ExternalModules::LoginManager::LoginData> record);
     void StopRunForReload();
     void EndLink();
+
+    int m_VendorAttempts = 0;
+    int m_VendorWaiting = 0;  // the vendor sign-in whose answer is awaited, 0 for none
 };

@@ -33,6 +33,7 @@ void PopupHiddenTreasure::Show(const Shared<RoomModel>& mission, const Shared<Tr
     btnSpin->SetActive(true);
     btnClaim->SetActive(false);
     m_BtnClose->SetActive(true);
+    txtDesc->SetActive(true);
     m_OnHide = std::move(onHide);
     HeroHold::Hold();
     if (mission) TKGameLog::LogShowTreasure(*mission);
@@ -47,6 +48,7 @@ void PopupHiddenTreasure::OnAdFinished(bool rewarded) {
     if (!rewarded || !IsShowing()) return;
     btnSpin->SetActive(false);
     m_BtnClose->SetActive(false);
+    txtDesc->SetActive(false);
     itemTreasure->isUnknown = false;
     itemTreasure->SetTreasure(_treasureResult, _worldIndex);
     itemTreasure->AnimSpin();

@@ -30,6 +30,7 @@ public:
     Vec2 m_OfferPostion{0, 0};
     Ref<ItemTreasure> itemTreasure;
     Ref<Node> btnSpin, btnClaim, m_BtnClose;
+    Ref<Node> txtDesc;  // the advert's offer, gone once it is taken
     Action<> m_OnHide;
 
 private:

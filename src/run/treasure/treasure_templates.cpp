@@ -49,7 +49,9 @@ void BuildPopupHiddenTreasure(PopupHiddenTreasure& popup) {
            CloseButton().OnTap(popup, &PopupHiddenTreasure::Hide).Into(popup.m_BtnClose),
            Stack(Rays(230, palette::kGold.WithAlpha(0.35f)), Icon("Rewards/Chest", 120).Bob()).Size(170),
            Paragraph("Watch a video to spin for what the chest holds.")
-               .Localized("hidden_treasure_desc", LanguageCategory::Ingame),
+               .Localized("hidden_treasure_desc", LanguageCategory::Ingame)
+               .Named("Offer")
+               .Into(popup.txtDesc),
            Reel(popup),
            Stack(Button("BtnSpin", Tone::Reward, Icon(icons::kVideo, 40), Text("Spin"))
                      .Localized("hidden_treasure_spin", LanguageCategory::Ingame)

@@ -52,6 +52,7 @@ TEST_F(HiddenTreasureTest, APerkRevealedForAnAdvertIsGrantedOnceByTheClaim) {
     EXPECT_TRUE(Reel().lockHolder->IsActive());
     EXPECT_FALSE(IsShown("PopupHiddenTreasure/Name")) << "a perk's name waits for the reveal";
     EXPECT_FALSE(IsShown("PopupHiddenTreasure/BtnClaim"));
+    EXPECT_TRUE(IsShown("PopupHiddenTreasure/Offer"));
     Screenshot("hidden_treasure_locked");
 
     StartAd("PopupHiddenTreasure/BtnSpin");
@@ -64,6 +65,7 @@ TEST_F(HiddenTreasureTest, APerkRevealedForAnAdvertIsGrantedOnceByTheClaim) {
     StartAd("PopupHiddenTreasure/BtnSpin");
     FinishAd();
     EXPECT_FALSE(IsShown("PopupHiddenTreasure/BtnClose")) << "no way out while it spins";
+    EXPECT_FALSE(IsShown("PopupHiddenTreasure/Offer")) << "the advert's offer is taken";
     RunSeconds(2);
     Screenshot("hidden_treasure");
     EXPECT_EQ(TextOf("PopupHiddenTreasure/Name"), "The Heart");
