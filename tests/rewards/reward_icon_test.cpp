@@ -2,6 +2,7 @@
 #include "data/enums/item_rarity.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
@@ -129,6 +130,8 @@ TEST_F(RewardIconTest, EachKindShowsItsOwnVisualAndFrame) {
         EXPECT_EQ(icon.normalBg->GetNode().IsActiveSelf(), test.frame != nullptr);
         if (test.frame) EXPECT_EQ(icon.normalBg->GetSprite(), icon.*test.frame);
         EXPECT_EQ(Count(), test.count);
+        RunFrames();
+        for (const Ui::VisibleItem& item : Ui::ListVisible()) EXPECT_FALSE(item.overflows) << item.text;
     }
     icon.is_max_reward = true;
     Draw(Entry(gold, 150'000));
@@ -158,6 +161,8 @@ TEST_F(RewardIconTest, InfoTextsFollowTheKind) {
     EXPECT_EQ(Draw(Entry(shard, 1, "Knight")).GetInfo(), "Hero shard Knight");
     EXPECT_EQ(Draw(pick).GetInfo(), "Choose any Epic item S");
     EXPECT_EQ(Draw(Entry(arena_token, 1)).GetInfo(), "");
+    EXPECT_EQ(Draw(Entry(material, 3, "weapon")).GetInfo(), "Upgrades weapons.");
+    EXPECT_EQ(Draw(Entry(material, 3)).GetInfo(), "A scroll for any slot.");
     EXPECT_EQ(Draw(Entry(gold, 1)).GetInfo(), "Gold buys upgrades for heroes and gear.");
     ItemRewardData beyond = Entry(gold);
     beyond.type = static_cast<RewardType>(50);

@@ -18,7 +18,8 @@ std::string ItemRewardData::GetRewardName() const {
             return GetLocalizeShort(
                 fmt::format("equipment_{}_{}{}", select_item ? "select" : "random", rarity, special >= 1 ? "_S" : ""));
         case material:
-            return GetLocalizeShort("m_" + e_name_code, LanguageCategory::Equipment);
+            // A material without a name is one chosen on grant, as its icon shows.
+            return GetLocalizeShort("m_" + (e_name_code.empty() ? "random" : e_name_code), LanguageCategory::Equipment);
         case element:
             return GetLocalizeShort(fmt::format("element_{}", itemId), LanguageCategory::Equipment);
         case key:

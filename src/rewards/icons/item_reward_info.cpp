@@ -52,7 +52,7 @@ std::string ItemReward::GetInfo() const {
             if (!data.e_name_code.empty()) return GetLocalizeShort(data.e_name_code, LanguageCategory::Alchemy);
             return PickOrRandom("alchemy_stone", data);
         case material:
-            return Info("info_m_" + data.e_name_code);
+            return Info("info_m_" + (data.e_name_code.empty() ? "random" : data.e_name_code));
         case element:
             return Info(fmt::format("info_element_{}", data.itemId));
         case key:

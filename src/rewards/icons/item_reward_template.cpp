@@ -151,7 +151,14 @@ void BuildItemReward(ItemReward& icon) {
                      .FillWidth()
                      .Height(30)
                      .At(Anchor::Bottom, {0, 4})
-                     .Add(Text().Named("Count").FontSize(font::kSmall).AlignRight().Cover(8).Into(icon.txtCount))
+                     .Add(Text()
+                              .Named("Count")
+                              .FontSize(font::kSmall)
+                              .AlignRight()
+                              .FillWidth(8)
+                              .FillHeight()
+                              .At(Anchor::Center)
+                              .Into(icon.txtCount))
                      .Into(icon.bgTextCount),
                  Image(icons::kCheck).Named("Check").Size(56).Over(Anchor::Center).Hidden().Into(icon.checkIcon)));
     icon.skelGraphic->GetNode().SetActive(false);

@@ -135,6 +135,8 @@ TEST_F(OfferDataTest, EntriesAreNamedByKind) {
         {R"({"type":"hero","e_name_code":"Nobody"})", "New hero"},
         {R"({"type":"equipment","select_item":true,"rarity":77,"special":1})", "equipment_select_77_S"},
         {R"({"type":"key","tokenName":"bone"})", "key_bone"},
+        {R"({"type":"material","e_name_code":"boots"})", "Boots Scroll"},
+        {R"({"type":"material"})", "Random Scroll"},
         {R"({"type":"alchemy_stone"})", "mystery stone"},
         {R"({"type":"skin_button"})", ""},
         {R"({"type":50})", ""}};
