@@ -35,7 +35,8 @@ void MerchantItem::SetData(const MerchantData& data, float /*priceReduce*/, bool
         itemPerk->SetPerk(DBHelper::GetPerkModelByNameCode(data.item_id), false, 0, 1);
     } else if (data.item_type == "Equipment") {
         slotItem->SetActive(true);
-        slotItem->SetConfigEquipment(data.item_id, "weapon", data.rarity);
+        slotItem->SetEquipmentSmallIcon("weapon");
+        if (slotItem->SetConfigEquipment(data.item_id, "weapon", data.rarity)) slotItem->ShowRarity(data.rarity);
     } else if (data.item_type == "Material" || data.item_type == "ComponentRainbow") {
         equipmentMaterial->GetNode().SetActive(true);
         equipmentMaterial->SetSprite(

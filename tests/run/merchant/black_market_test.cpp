@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/images.h"
 #include "platform/remote_config.h"
+#include "rewards/slots/basic_slot_item.h"
 #include "run/core/in_game_manager.h"
 #include "run/merchant/merchant_item.h"
 #include "run/merchant/merchant_manager.h"
@@ -74,6 +76,10 @@ TEST_F(BlackMarketTest, GoodsAreBoughtOnceEachAndTheLastPurchaseSendsTheMerchant
     EXPECT_EQ(Good(0).txtCount->Text(), "") << "a single good shows no count";
     EXPECT_TRUE(Good(1).priceIcon->FindDescendant("ruby")->IsActive());
     EXPECT_FALSE(Good(1).priceIcon->FindDescendant("gold")->IsActive());
+    const BasicSlotItem& weapon = *Good(1).slotItem;
+    EXPECT_EQ(weapon.imgIconType->GetSprite(), GameUtils::LoadDefaultEquipmentSmallIcon("weapon"))
+        << "the weapon's badge carries its slot's icon";
+    EXPECT_NE(weapon.bgIconType->GetColor(), Color::White()) << "and its rarity's colour";
     Screenshot("black_market");
 
     Good(1).Click();
