@@ -100,7 +100,7 @@ TEST_F(TopUpPopupsTest, RubiesBuyTheGoldOnlyWhenThePlayerHasThem) {
 }
 
 TEST_F(TopUpPopupsTest, AShortageListsAtMostThreeUnlockedWaysInTheirOrder) {
-    PopupNotEnoughResource::Show(30, RewardType::material, {}, "merge_material_Weapon");
+    PopupNotEnoughResource::Show(30, RewardType::material, {}, "merge_material_weapon");
     RunSeconds(0.5f);
     EXPECT_FALSE(IsShown("PopupNotEnoughResource/ItemHowToGet"));
     EXPECT_TRUE(IsShown("PopupNotEnoughResource/BGEmpty"));

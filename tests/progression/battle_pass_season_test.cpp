@@ -32,6 +32,12 @@ protected:
         SetConfig("num_bp_daily_task", "1");
     }
 
+    // The made-up tasks have no texts, so their completion popup shows the bare ids.
+    void TearDown() override {
+        for (const std::string& error : TakeErrors())
+            if (!error.starts_with("Missing text: ")) ADD_FAILURE() << "logged error: " << error;
+    }
+
     Shared<DBBattlePassReward> Level(int season, int rewardId) {
         for (const auto& level : DBHelper::GetListBPReward(season))
             if (level->rewardId == rewardId) return level;

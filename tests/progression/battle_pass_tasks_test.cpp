@@ -35,6 +35,12 @@ protected:
 
     static bool Shown() { return static_cast<bool>(InstanceOf<PopupAchievementComplete>()); }
 
+    // The made-up tasks have no texts, so their completion popup shows the bare ids.
+    void TearDown() override {
+        for (const std::string& error : TakeErrors())
+            if (!error.starts_with("Missing text: ")) ADD_FAILURE() << "logged error: " << error;
+    }
+
     Shared<DBGameData> m_Game = CreatePlayer();
 };
 

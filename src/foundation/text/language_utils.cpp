@@ -1,5 +1,6 @@
 #include "foundation/text/language_utils.h"
 
+#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "platform/translations.h"
 
@@ -19,11 +20,15 @@ std::string GetLocalizeString(std::string_view nameCode, std::string_view defaul
 }
 
 std::string GetLocalizeShort(std::string_view nameCode, std::string_view category) {
-    return GetLocalizeString(nameCode, nameCode, category);
+    std::string text = GetLocalizeString(nameCode, "", category);
+    if (!text.empty() || nameCode.empty()) return text;
+    // The player would read the bare code: a text is missing from assets/text/.
+    Log::Error("Missing text: {}{}{}", category, category.empty() ? "" : "/", nameCode);
+    return std::string(nameCode);
 }
 
 std::string GetLocalizeShort(std::string_view nameCode, LanguageCategory category) {
-    return GetLocalizeString(nameCode, nameCode, category);
+    return GetLocalizeShort(nameCode, EnumName(category));
 }
 
 bool CheckExist(std::string_view nameCode) {

@@ -141,6 +141,9 @@ TEST_F(OfferDataTest, EntriesAreNamedByKind) {
         {R"({"type":"skin_button"})", ""},
         {R"({"type":50})", ""}};
     for (const auto& [entry, name] : cases) EXPECT_EQ(FromJson<ItemRewardData>(entry).GetRewardName(), name) << entry;
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Missing text: Default/equipment_select_77_S", "Missing text: Currency/key_bone"))
+        << "a name without a text is shown as its code, and logged";
 }
 
 TEST_F(OfferDataTest, ReceiptsAddUpAndShowSkinsEitherWay) {

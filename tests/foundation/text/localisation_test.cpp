@@ -34,6 +34,7 @@ TEST_F(Localisation, FallsBackFromCategoryToBareTermToEnglishToTheDefault) {
     EXPECT_EQ(GetLocalizeShort("t_buy", LanguageCategory::Shop), "Buy");
     EXPECT_EQ(GetLocalizeShort("t_ok", LanguageCategory::Shop), "OK");
     EXPECT_EQ(GetLocalizeShort("t_sell", LanguageCategory::Hero), "t_sell");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Missing text: Hero/t_sell")) << "the player would read a code";
     EXPECT_EQ(LanguageUtils::GetLocalizeString("t_broken", "Default", LanguageCategory::Shop), "Default");
     EXPECT_EQ(GetLocalizeShort("t_buy", ""), "Get") << "no category is the bare term";
 
