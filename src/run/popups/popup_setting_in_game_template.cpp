@@ -4,6 +4,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/icons/item_reward.h"
 #include "run/popups/perks/perk_image.h"
@@ -37,7 +38,7 @@ void BuildPopupSettingInGame(PopupSettingInGame& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
         Heading("Paused", Tone::Info).Localized("paused", LanguageCategory::Ingame),
-        CloseButton().OnTap(popup, &PopupSettingInGame::Hide),
+        CloseButton().OnTap(popup, &PopupSettingInGame::Hide).With<Utils::BackButton>(),
         Row({.gap = 48}, Switch("ToggleSound", icons::kSound, "Mute sound", "mute_sound", popup.m_ToggleSound),
             Switch("ToggleMusic", icons::kMusic, "Mute music", "mute_music", popup.m_ToggleMusic),
             Switch("ToggleVibrate", icons::kAlert, "Vibration", "vibration", popup.m_ToggleVibrate)),
