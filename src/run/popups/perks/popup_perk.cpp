@@ -125,6 +125,7 @@ void PopupPerk::LoadPerks() {
 void PopupPerk::UpdateUI(bool canClickItemPerk) {
     canClickPerk = canClickItemPerk;
     m_PickPending = false;
+    m_FocusedCard = -1;
     PerkUtils::ShowPerks(m_ListItemPerks, m_ListPerks, canClickItemPerk,
                          Bind(this, [this](ItemPerk& item) { OnClickItemPerk(item); }),
                          Bind(this, [this](ItemPerk& item) { OnApplyItemPerk(item); }), true);

@@ -20,6 +20,8 @@ class PopupPerk : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
+    // The keyboard's way through an offer: left and right light a card, Enter or Space takes the lit one.
+    void Update() override;
 
     // False, with nothing changed and no callback run, when there is no hero or scene, the run has ended, or the
     // defended target has fallen.
@@ -91,8 +93,11 @@ protected:
     // Set by a tapped card until the next offer: rerolls wait, so that the pick applies what was chosen.
     bool m_PickPending = false;
     bool m_IsShowing = false;
+    // The card the keys have lit in this offer, or -1.
+    int m_FocusedCard = -1;
 
 private:
+    void FocusCard(int index);
     void RevealRerolls(bool free);
     void OnRerollVideo(bool rewarded);
 };
