@@ -10,18 +10,30 @@
 
 namespace Utils {
 
+namespace {
+
+void PressWhenOnTop(Component& key) {
+    if (!key.IsActive()) return;
+    const Ref<UiButton> button = key.GetNode().Get<UiButton>();
+    if (!button || !button->m_OnClick.HasListeners()) return;
+    const Ref<UiImage> image = key.GetNode().GetInChildren<UiImage>();
+    const UiCanvas* canvas = image ? UiCanvas::Of(image->GetNode()) : nullptr;
+    if (!canvas || canvas->SortingOrder() < PopupManager::getInstance().GetLastSortingOrder()) return;
+    CallFuncDelay::CallFunc(0.05f, true, Bind(&*button, &UiButton::Click));
+}
+
+}  // namespace
+
 void BackButton::OnStart() {
     SimpleLog::Log("BackPress: " + GetNode().Name());
 }
 
 void BackButton::Update() {
-    if (!Input::BackReleased() || !IsActive()) return;
-    const Ref<UiButton> button = GetNode().Get<UiButton>();
-    if (!button || !button->m_OnClick.HasListeners()) return;
-    const Ref<UiImage> image = GetNode().GetInChildren<UiImage>();
-    const UiCanvas* canvas = image ? UiCanvas::Of(image->GetNode()) : nullptr;
-    if (!canvas || canvas->SortingOrder() < PopupManager::getInstance().GetLastSortingOrder()) return;
-    CallFuncDelay::CallFunc(0.05f, true, Bind(&*button, &UiButton::Click));
+    if (Input::BackReleased()) PressWhenOnTop(*this);
+}
+
+void EnterButton::Update() {
+    if (Input::Released(Key::Enter) || Input::Released(Key::Space)) PressWhenOnTop(*this);
 }
 
 }  // namespace Utils

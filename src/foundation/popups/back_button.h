@@ -12,4 +12,10 @@ public:
     void Update() override;
 };
 
+// On a screen's one way on (a result's Continue): Enter or Space presses it as the back key presses a BackButton.
+class EnterButton : public Component {
+public:
+    void Update() override;
+};
+
 }  // namespace Utils

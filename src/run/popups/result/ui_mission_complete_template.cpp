@@ -4,6 +4,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/icons/item_reward.h"
 #include "run/popups/result/mission_end_gold_multiplier.h"
@@ -85,6 +86,8 @@ void BuildUIMissionComplete(UIMissionComplete& screen) {
                Button("BtnContinue", "Continue", Tone::Confirm)
                    .Localized("continue", LanguageCategory::Common)
                    .OnTap(screen, &UIMissionComplete::OnClickReceiveReward)
+                   .With<Utils::BackButton>()
+                   .With<Utils::EnterButton>()
                    .Into(screen.btnContinue));
     screen.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
