@@ -137,8 +137,11 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies) {
     HeroController& hero = *run.m_Hero;
     // The hero must outlive the crowd, and the crowd the skills.
     hero.m_HeroData->m_HP = hero.m_HeroDataCurrent->m_HP = 1e12f;
-    for (const char* evolution : kEvolutions)
-        hero.m_SkillsController->ApplyActivePerkSkill(DBHelper::GetPerkModelByNameCode(evolution));
+    for (const char* evolution : kEvolutions) {
+        const Shared<PerkModel> perk = DBHelper::GetPerkModelByNameCode(evolution);
+        if (!perk) throw std::runtime_error(fmt::format("no perk {}", evolution));
+        hero.m_SkillsController->ApplyActivePerkSkill(perk);
+    }
     const Vec2 at = hero.Position();
     for (int i = 0; i < enemies; ++i) {
         const EnemyNameCode kind = kKinds[i % std::size(kKinds)];
@@ -151,6 +154,9 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies) {
                          1);
     }
     stage.RunSeconds(kWarmUpSeconds);
+    // A figure of a smaller scene than it says would flatter the game.
+    if (LiveEnemies(run) != enemies)
+        throw std::runtime_error(fmt::format("{} enemies of {}", LiveEnemies(run), enemies));
     return run;
 }
 

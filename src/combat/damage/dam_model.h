@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "data/catalogue/enemies/dam_effect_model.h"
 #include "data/enums/damage_type.h"
@@ -29,13 +30,21 @@ struct DamModel {
 };
 
 // The hit identities a character has taken. An enemy empties it for each life, the hero takes a new one at each reset.
+// Kept sorted: identities are handed out in rising order, so a new one nearly always goes at the end, and a crowd under
+// fire allocates almost nothing for them.
 class DamHistory {
 public:
     // False when this identity was taken already, and the hit must be refused.
-    bool ReceiveDam(int instanceId) { return m_ListDam.insert(instanceId).second; }
-    bool CheckCanReceiveDam(int instanceId) const { return !m_ListDam.contains(instanceId); }
+    bool ReceiveDam(int instanceId) {
+        const auto at = std::ranges::lower_bound(m_ListDam, instanceId);
+        if (at != m_ListDam.end() && *at == instanceId) return false;
+        m_ListDam.insert(at, instanceId);
+        return true;
+    }
+    bool CheckCanReceiveDam(int instanceId) const { return !std::ranges::binary_search(m_ListDam, instanceId); }
+    // Keeps the room, for the next life of a pooled enemy.
     void ResetData() { m_ListDam.clear(); }
 
 private:
-    std::unordered_set<int> m_ListDam;
+    std::vector<int> m_ListDam;
 };
