@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "foundation/constants.h"
 #include "foundation/loaders/image_sources.h"
-#include "foundation/util/simple_log.h"
 
 Sprite ImageSources::BundledOrIn(std::string_view folder, std::string_view name) {
     const Sprite downloaded = AssetBundleManager::getInstance().LoadImageAsset(name);
@@ -137,12 +136,9 @@ Sprite LoadHeroAva(const HeroModel& hero) {
 Sprite LoadSkillSprite(const HeroSkill& skill) {
     const std::string path = fmt::format("Prefabs/GamePlay/Characters/Heroes/{}/{}/{}", skill.m_Class,
                                          skill.m_HeroNameCode, skill.m_NameCode);
-    const Sprite sprite = OfHero(skill.m_HeroNameCode, EnumName(skill.m_NameCode), path);
-    if (!sprite) {
-        SimpleLog::Log(fmt::format("Icon skill not found:  HeroClass: {} - NameCode: {} - Path: {}", skill.m_Class,
-                                   skill.m_NameCode, path));
-    }
-    return sprite;
+    return Expected(OfHero(skill.m_HeroNameCode, EnumName(skill.m_NameCode), path),
+                    fmt::format("Icon skill missing - HeroClass: {} - NameCode: {} - Path: {}", skill.m_Class,
+                                skill.m_NameCode, path));
 }
 
 Sprite LoadPassiveSkillSprite(const HeroModel& hero) {
