@@ -1,13 +1,18 @@
 #include "run/popups/popup_setting_in_game.h"
+#include "app/loading/popup_loading.h"
 #include "backend/signin/login_manager.h"
+#include "backend/signin/my_apple_util.h"
+#include "backend/signin/popup_login_select.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/game_player_prefs.h"
 #include "data/rewards/error_code.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/scenes/scene_config.h"
+#include "platform/identity_service.h"
 #include "run/popups/home_arrival.h"
 #include "run/popups/perks/perk_image.h"
 #include "run_popups_fixture.h"
@@ -118,6 +123,31 @@ TEST_F(PopupSettingInGameTest, AnAccountLinkThatNeedsNoReloadKeepsTheRun) {
     Menu().OnLinkResult({.success = true, .need_reload = true}, record, false);
     EXPECT_FALSE(InGameManager::IS_ON_GAME);
     EXPECT_FALSE(GameDataManager::IsSavedMission());
+}
+
+// The vendor's sheet stays up: the player neither signs in nor closes it.
+class UnansweredVendor : public IdentityService {
+public:
+    void SignIn(Provider provider, std::string hashedNonce, ProviderCallback done) override {
+        if (provider != Provider::Vendor) IdentityService::SignIn(provider, std::move(hashedNonce), std::move(done));
+    }
+};
+
+TEST_F(PopupSettingInGameTest, AVendorSignInThatNeverAnswersGivesUpAfterTenMinutes) {
+    Services::Provide<IdentityService>(std::make_unique<UnansweredVendor>()).m_VendorSupported = true;
+    MyAppleUtil::getInstance();
+    RunFrames();
+    Open();
+    Menu().ClickLoginCall();
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupLoginSelect"); }));
+    RunSeconds(0.5f);
+    PopupLoginSelect::getInstance().ClickIOSLogin();
+    RunSeconds(5);
+    EXPECT_TRUE(PopupLoading::getInstance().IsBlocking()) << "still waiting on the vendor";
+    RunSeconds(10 * 60);
+    EXPECT_FALSE(PopupLoading::getInstance().IsBlocking());
+    EXPECT_TRUE(IsShown("PopupMessage"));
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_LOGGING_FB, 1), 0);
 }
 
 }  // namespace
