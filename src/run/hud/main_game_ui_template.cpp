@@ -102,24 +102,27 @@ void BuildMainGameUI(MainGameUI& ui) {
             Counter(icons::kGold, "0").Named("GoldCount").Into(ui.m_GoldCountContainer).Into(ui.m_LbCoinCollected));
     const View clock =
         Title("00:00").FontSize(font::kHuge).Outlined().Named("Timer").Into(ui.m_TimerContainer).Into(ui.m_LbTimer);
-    const View counts = Row(
-        {.gap = 10}, Counter(icons::kSkull, "0").Named("KillCount").Into(ui.m_KillCountContainer).Into(ui.m_KillCount),
-        Counter(icons::kSword, "0").Named("EnemiesCount").Into(ui.m_LbEnemiesCount),
-        Counter(icons::kGift, "0")
-            .Named("EventItems")
-            .Into(ui.m_LayoutEventItemCollected)
-            .Into(ui.m_LbEventItemColleted)
-            .Hidden(),
-        Spacer(), MagnetBlessing(ui),
-        IconButton("BtnX2Speed", icons::kFast, Tone::Info)
-            .Into(ui.m_X2SpeedButton)
-            .Into(ui.m_ImgX2Speed)
-            .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {6, 6}).Into(ui.m_ImgAdX2Speed),
-                 Icon(icons::kCheck, 26)
-                     .Named("BoughtX2Token")
-                     .Over(Anchor::BottomRight, {6, -6})
-                     .Into(ui.m_IcHasBoughtX2Token)
-                     .Hidden()));
+    const View counts =
+        Row({.gap = 10},
+            Counter(icons::kSkull, "0").Named("KillCount").Into(ui.m_KillCountContainer).Into(ui.m_KillCount),
+            Counter(icons::kSword, "0").Named("EnemiesCount").Into(ui.m_LbEnemiesCount),
+            Counter(icons::kGift, "0")
+                .Named("EventItems")
+                .Into(ui.m_LayoutEventItemCollected)
+                .Into(ui.m_LbEventItemColleted)
+                .Hidden(),
+            Spacer(), MagnetBlessing(ui),
+            IconButton("BtnX2Speed", icons::kFast, Tone::Info)
+                .Into(ui.m_X2SpeedButton)
+                .Into(ui.m_ImgX2Speed)
+                .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {6, 6}).Into(ui.m_ImgAdX2Speed),
+                     Icon(icons::kCheck, 26)
+                         .Named("BoughtX2Token")
+                         .Over(Anchor::BottomRight, {6, -6})
+                         .Into(ui.m_IcHasBoughtX2Token)
+                         .Hidden()))
+            // Room for the magnet's level under its button, clear of the boss's bar.
+            .Padding({0, 0, 0, 16});
     Hud(ui, {.gap = 8},
         Column({.gap = 10}, Stack(topRow, clock.At(Anchor::Center)), ExperienceBar(ui), ProgressBar(ui), counts,
                BossBar(ui).Hidden(), DefenseBar(ui).Hidden(),
