@@ -61,18 +61,28 @@ std::string Offer() {
     return fmt::format("{}", fmt::join(cards, " "));
 }
 
-// The figures of the run in play: its clock, level, the hero's hit points, kills, the living enemies, and a hash of
-// where everything stands, which a seeded run repeats exactly.
+// The figures of the run in play: its world, clocks, level, the hero's hit points, kills, the hits it took, whether a
+// skill evolved, how long each boss fight took, the living enemies, and a hash of where everything stands, which a
+// seeded run repeats exactly.
 void ReadRun(GameState& state) {
     if (!InGameManager::HasInstance()) return;
     InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
     if (!run) return;
     const GameDataManager& data = GameDataManager::getInstance();
     uint64_t hash = 14695981039346656037ull;
+    state["world"] = data.m_CurWorld;
     state["run_time"] = std::round(run->GetTimer() * 100) / 100;
+    // The clock above stands still through boss fights; this is the game time played, up to the run's end.
+    const float played = data.m_TotalTimeMission + (run->IS_ENDED_GAME ? 0 : Time::Now() - data.m_TimeStartMission);
+    state["played"] = std::round(played * 100) / 100;
     state["run_level"] = data.m_Level;
     state["speed"] = Time::Scale();
     state["kills"] = data.m_KilledEnemiesTotal;
+    state["hits"] = data.m_HeroHittedCount;
+    state["evolved"] = data.m_EvolvedSkill;
+    std::vector<int> bossFights;
+    for (const float seconds : data.m_TimeBossFought) bossFights.push_back(static_cast<int>(std::lround(seconds)));
+    state["boss_fights"] = fmt::format("{}", fmt::join(bossFights, " "));
     if (const Ref<HeroController> hero = run->m_Hero; hero && hero->m_HeroDataCurrent) {
         state["hp"] = std::round(hero->m_HeroDataCurrent->m_HP * 100) / 100;
         Mix(hash, hero->Position().x);
