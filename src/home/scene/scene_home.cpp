@@ -7,6 +7,8 @@
 #include "app/deeplinks/my_deeplink_manager.h"
 #include "app/device/application_manager.h"
 #include "app/event_scene/scene_event.h"
+#include "app/loading/popup_loading.h"
+#include "app/loading/screen_loading.h"
 #include "app/notifications/one_signal_manager.h"
 #include "app/time/my_time_manager.h"
 #include "backend/errors/internet_helper.h"
@@ -212,6 +214,8 @@ void SceneHome::RecheckAfterPopup() {
 }
 
 void SceneHome::OnBackPress() {
+    // Behind a loading screen home is on its way out: a question asked now would stand over the next scene.
+    if (ScreenLoading::getInstance().IsShowing() || PopupLoading::getInstance().IsBlocking()) return;
     if (m_PopupShowCount < 1) PopupMessage::ShowQuitGame();
 }
 
