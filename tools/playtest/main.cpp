@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     app.add_option("--repeat", repeats, "Plays the script this often, each time afresh; expect-same compares the plays")
         ->check(CLI::Range(1, 100));
+    app.add_option("--kill-at-frame", options.killAtFrame,
+                   "Kills the game with SIGKILL once the play has run this many frames");
     app.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
     std::tie(options.width, options.height) = size;

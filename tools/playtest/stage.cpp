@@ -1,5 +1,7 @@
 #include "playtest/stage.h"
 
+#include <csignal>
+
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -53,6 +55,7 @@ void Stage::ThrowLoggedError() {
 void Stage::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         m_World->Tick(kFrame);
+        if (++m_Frames == m_Options.killAtFrame) std::raise(SIGKILL);
         ThrowLoggedError();
     }
 }

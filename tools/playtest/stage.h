@@ -14,6 +14,8 @@ struct StageOptions {
     bool offline = false;
     int width = 640;
     int height = 1136;
+    // The play kills the process with SIGKILL once it has run this many frames, as a crash would.
+    std::optional<int> killAtFrame;
 };
 
 // The real game without a display: fixed frames, a clock that follows them, and nothing drawn unless asked for.
@@ -43,6 +45,8 @@ public:
     // The script's own dice, which leave the game's alone.
     RandomStream& Dice() { return m_Dice; }
     void ThrowLoggedError();
+    // Frames run since the play began, restarts included.
+    int Frames() const { return m_Frames; }
 
 private:
     void Open(DateTime now);
@@ -50,6 +54,7 @@ private:
     StageOptions m_Options;
     RandomStream m_Dice;
     int m_Launches = 0;
+    int m_Frames = 0;
     std::vector<std::string> m_Errors;
     ManualClock* m_Clock = nullptr;
     std::optional<World> m_World;

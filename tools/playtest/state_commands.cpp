@@ -106,9 +106,10 @@ void ReadRun(GameState& state) {
     state["hash"] = fmt::format("{:016x}", hash);
 }
 
-GameState ReadState() {
+GameState ReadState(const Stage& stage) {
     GameState state;
     state["scene"] = Scenes::Current();
+    state["frame"] = stage.Frames();
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
     state["player"] = player ? player->uid : "";
     if (const Shared<DBGameData> game = player ? DBHelper::GetGameData() : nullptr) {
@@ -124,13 +125,13 @@ GameState ReadState() {
     return state;
 }
 
-void PrintState(Stage&, Arguments&) {
-    fmt::print("{}\n", ToJson(ReadState()));
+void PrintState(Stage& stage, Arguments&) {
+    fmt::print("{}\n", ToJson(ReadState(stage)));
 }
 
-void ExpectState(Stage&, Arguments& arguments) {
+void ExpectState(Stage& stage, Arguments& arguments) {
     const std::string key = arguments.Word(), relation = arguments.Word();
-    const GameState state = ReadState();
+    const GameState state = ReadState(stage);
     if (!state.contains(key)) Fail("the state has no \"{}\"", key);
     const Json& value = state.at(key);
 
@@ -149,26 +150,26 @@ std::map<std::string, Json>& Noted() {
     return noted;
 }
 
-Json CurrentValue(Arguments& arguments, std::string& key) {
+Json CurrentValue(const Stage& stage, Arguments& arguments, std::string& key) {
     key = arguments.Word();
-    const GameState state = ReadState();
+    const GameState state = ReadState(stage);
     if (!state.contains(key)) Fail("the state has no \"{}\"", key);
     return state.at(key);
 }
 
 // The first call notes the value, and each later one fails when it differs: across a restart, for one.
-void ExpectSame(Stage&, Arguments& arguments) {
+void ExpectSame(Stage& stage, Arguments& arguments) {
     std::string key;
-    const Json value = CurrentValue(arguments, key);
+    const Json value = CurrentValue(stage, arguments, key);
     const auto [kept, first] = Noted().try_emplace(key, value);
     if (!first && kept->second.Dump() != value.Dump())
         Fail("{} is {}, and was {}", key, value.Dump(), kept->second.Dump());
 }
 
 // Fails when the value is what was noted last, then notes it.
-void ExpectChanged(Stage&, Arguments& arguments) {
+void ExpectChanged(Stage& stage, Arguments& arguments) {
     std::string key;
-    const Json value = CurrentValue(arguments, key);
+    const Json value = CurrentValue(stage, arguments, key);
     const auto kept = Noted().find(key);
     if (kept == Noted().end()) Fail("{} was never noted", key);
     if (kept->second.Dump() == value.Dump()) Fail("{} is still {}", key, value.Dump());

@@ -15,6 +15,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/formulas.h"
 #include "foundation/util/call_func_delay.h"
+#include "platform/preferences.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rules/runs/run_results.h"
 #include "run/core/in_game_manager.h"
@@ -130,7 +131,11 @@ void InGameBase::HandResult(bool isWin) {
             break;
     }
     if (response && response->success != 1) ErrorMgr::ShowError(&*response, {}, {}, true);
-    if (isWin) GamePlayerPrefs::SaveCurMissionStats("");
+    // The pay, then the end of the saved run, reach the disk at once: a game killed on the result screen would
+    // otherwise lose the pay, or offer the paid run to resume.
+    DBHelper::PersitGameData();
+    GamePlayerPrefs::SaveCurMissionStats("");
+    Services::Get<Preferences>().Flush();
     UIMissionComplete::getInstance().Show(isWin, m_Timer, m_KilledEnemies, static_cast<int>(run.m_CoinCollected),
                                           round + 1, run.m_CurMission,
                                           response ? ShareCopy(*response) : Shared<BaseRewardResponse>(), reward);
