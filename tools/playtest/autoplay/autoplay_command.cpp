@@ -23,6 +23,8 @@ constexpr double kAnswerGrace = 20;
 constexpr std::string_view kContinue = "UIMissionComplete/BtnContinue";
 // How long a popup that the bot does not know may keep the stick away before the bot tries to close it.
 constexpr double kUnknownPopupSeconds = 2;
+// How long a known popup may wait on controls that do not come, as when another popup stands over it.
+constexpr double kCoveredPopupSeconds = 10;
 
 InGameBase* CurrentRun() {
     return InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
@@ -50,6 +52,7 @@ public:
             m_SincePopupLook = 0;
             m_Thumb.Lift();
             m_LastAnswer = m_Popups.Answer(stage, field ? field->health : 1);
+            if (m_LastAnswer != PopupAnswer::Waiting) m_WaitingSince.reset();
             switch (m_LastAnswer) {
                 case PopupAnswer::Result:
                     if (!m_GoesOn) return false;
@@ -58,8 +61,14 @@ public:
                         return true;
                     }
                     break;
-                case PopupAnswer::Tapped:
                 case PopupAnswer::Waiting:
+                    if (!m_WaitingSince) m_WaitingSince = Time::RealNow();
+                    if (Time::RealNow() - *m_WaitingSince > kCoveredPopupSeconds &&
+                        m_Popups.AnswerAny(stage) == PopupAnswer::Tapped) {
+                        m_WaitingSince.reset();
+                    }
+                    [[fallthrough]];
+                case PopupAnswer::Tapped:
                     stage.RunFrames();
                     return true;
                 case PopupAnswer::None:
@@ -90,7 +99,8 @@ private:
     bool m_GoesOn;
     PopupAnswer m_LastAnswer = PopupAnswer::None;
     int m_SincePopupLook = kPopupLookEvery;
-    double m_WithoutStick = 0;  // real seconds that no stick could be reached
+    double m_WithoutStick = 0;             // real seconds that no stick could be reached
+    std::optional<double> m_WaitingSince;  // real time since which a known popup has had no control to tap
     PopupAnswers m_Popups;
     FieldWatcher m_Watcher;
     Steering m_Steering;
