@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/ui_space.h"
 #include "playtest/command.h"
 #include "playtest/sight.h"
 
@@ -25,6 +26,21 @@ void ExpectNo(Stage&, Arguments& arguments) {
     if (IsPresent(name)) Fail("{} is there", name);
 }
 
+// Each control of that name lies wholly on the screen: nothing of it is cut off by an edge.
+void ExpectOnScreen(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::vector<Ref<Node>> nodes = Ui::FindActive(name);
+    if (nodes.empty()) Fail("{} is not there", name);
+    constexpr float kSlack = 0.5f;
+    const Rect screen{{-kSlack, -kSlack}, Screen::Size() + Vec2{kSlack, kSlack}};
+    for (const Ref<Node>& node : nodes) {
+        const Rect box = Ui::ScreenRect(*node);
+        if (!screen.Contains(box.min) || !screen.Contains(box.max))
+            Fail("{} reaches past the screen: {:.0f} {:.0f} to {:.0f} {:.0f} on {:.0f}x{:.0f}", name, box.min.x,
+                 box.min.y, box.max.x, box.max.y, Screen::Size().x, Screen::Size().y);
+    }
+}
+
 void Tree(Stage&, Arguments&) {
     for (const Ui::VisibleItem& item : Ui::ListVisible()) {
         const bool isControl = item.kind == Ui::VisibleItem::Kind::Control;
@@ -41,10 +57,8 @@ void Screenshot(Stage&, Arguments& arguments) {
 }
 
 const CommandRegistrar kCommands[] = {
-    {"expect", Expect},
-    {"expect-no", ExpectNo},
-    {"tree", Tree},
-    {"screenshot", Screenshot},
+    {"expect", Expect}, {"expect-no", ExpectNo},    {"expect-on-screen", ExpectOnScreen},
+    {"tree", Tree},     {"screenshot", Screenshot},
 };
 
 }  // namespace
