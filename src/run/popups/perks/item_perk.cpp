@@ -218,5 +218,6 @@ void ItemPerk::KillAnimations() {
 void ItemPerk::ShowInfo(bool isShow) {
     if (!m_PerkInfoHolder) return;
     m_PerkInfoHolder->SetActive(isShow);
-    if (isShow && m_PerkData) m_LbPerkDesc->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode));
+    if (isShow && m_PerkData)
+        m_LbPerkDesc->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode, LanguageCategory::Perk));
 }
