@@ -34,7 +34,9 @@ void LevelProgressBar::SetSegments(const std::vector<SegmentProgress>& segments)
         UiRect& rect = UiRect::Of(marker);
         rect.SetAnchors({0, 0.5f}, {0, 0.5f});
         rect.SetPivot({0.5f, 0.5f});
-        rect.SetAnchoredPosition({width * segment.segmentScale, 0});
+        // The last marker, the level's end, stays within the bar rather than hang over the screen's edge.
+        const float half = rect.Width() / 2;
+        rect.SetAnchoredPosition({std::clamp(width * segment.segmentScale, half, width - half), 0});
         marker.SetLocalScale(1);
         const Ref<Node> icon = marker.FindDescendant("Icon");
         m_SegmentsImage.push_back(icon ? icon->Get<UiImage>() : Ref<UiImage>{});
