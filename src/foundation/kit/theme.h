@@ -47,7 +47,7 @@ inline constexpr std::string_view kAlert = "kit/icons/alert", kBack = "kit/icons
                                   kSound = "kit/icons/sound", kStamina = "kit/icons/stamina", kStar = "kit/icons/star",
                                   kStarEmpty = "kit/icons/star_empty", kSword = "kit/icons/sword",
                                   kTrophy = "kit/icons/trophy", kUp = "kit/icons/up", kUpgrade = "kit/icons/upgrade",
-                                  kVideo = "kit/icons/video";
+                                  kVibrate = "kit/icons/vibrate", kVideo = "kit/icons/video";
 }  // namespace icons
 
 // White, to be tinted. The first four are nine-slices.

@@ -41,7 +41,7 @@ void BuildPopupSettingInGame(PopupSettingInGame& popup) {
         CloseButton().OnTap(popup, &PopupSettingInGame::Hide).With<Utils::BackButton>(),
         Row({.gap = 48}, Switch("ToggleSound", icons::kSound, "Mute sound", "mute_sound", popup.m_ToggleSound),
             Switch("ToggleMusic", icons::kMusic, "Mute music", "mute_music", popup.m_ToggleMusic),
-            Switch("ToggleVibrate", icons::kAlert, "Vibration", "vibration", popup.m_ToggleVibrate)),
+            Switch("ToggleVibrate", icons::kVibrate, "Vibration", "vibration", popup.m_ToggleVibrate)),
         PerkRows("ActivePerks", "Skills", "skills_owned", popup.m_ListActivePerkInfo, popup.m_PanelActivePerks),
         PerkRows("PassivePerks", "Passives", "passives_owned", popup.m_ListPassivePerkInfo, popup.m_PanelPassivePerks),
         Column({.gap = 6, .align = UiAlign::Start}, Caption("Loot").Localized("loot", LanguageCategory::Ingame),
