@@ -1,4 +1,5 @@
 #include "home/popups/popup_home_notice.h"
+#include "foundation/popups/back_button.h"
 
 #include "analytics/log/home_log.h"
 #include "analytics/segments/user_segment_manager.h"
@@ -87,7 +88,7 @@ namespace {
 
 void BuildPopupHomeNotice(PopupHomeNotice& popup) {
     Dialog(popup, {.order = 600}, Heading().Into(popup.title),
-           CloseButton().OnTap(popup, &PopupHomeNotice::ClickHidePopup),
+           CloseButton().OnTap(popup, &PopupHomeNotice::ClickHidePopup).With<Utils::BackButton>(),
            View("Bg").Add(Icon({}, 160).Named("ImgIcon").Into(popup.imgIcon)).Into(popup.bg),
            Paragraph().Into(popup.desc), Caption().Into(popup.txtNote),
            Button("BtnAction", Tone::Confirm, Text().Into(popup.txtBtnAction))

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "home/profile/ui_user_info.h"
 #include "home/settings/popup_settings.h"
 #include "home/settings/setting_widgets.h"
@@ -55,7 +56,8 @@ void BuildPopupSettings(PopupSettings& popup) {
     Dialog(
         popup, {.order = 700, .gap = 12},
         Heading("Settings", Tone::Info).Localized("settings", LanguageCategory::Settings),
-        CloseButton().OnTap(popup, &PopupSettings::OnClickExit), Make<UIUserInfo>([&popup](UIUserInfo& info) {
+        CloseButton().OnTap(popup, &PopupSettings::OnClickExit).With<Utils::BackButton>(),
+        Make<UIUserInfo>([&popup](UIUserInfo& info) {
             popup.m_UIUserInfo = info;
             return Row({.gap = 12}, Text().Outlined().Named("LbUserName").Into(info.m_LbUserName), Spacer(),
                        Caption().Named("LbUserID").Into(info.m_LbUserID))

@@ -2,6 +2,7 @@
 // its five chests.
 
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
@@ -41,7 +42,7 @@ GV_TEMPLATE(DailyRewardChest::kTemplate, BuildDailyRewardChest);
 void BuildPopupDailyReward(PopupDailyReward& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
            Heading("Daily reward").Localized("daily_reward", LanguageCategory::DailyReward),
-           CloseButton().OnTap(popup, &PopupDailyReward::Hide),
+           CloseButton().OnTap(popup, &PopupDailyReward::Hide).With<Utils::BackButton>(),
            Row({.gap = 16},
                Row({.gap = 6}, Text("Day").Localized("day", LanguageCategory::Common),
                    Text().FontSize(font::kTitle).Named("CurrentDay").Into(popup.txtCurrentDay)),
