@@ -18,11 +18,18 @@ namespace PerkOfferViews {
 namespace {
 
 constexpr int kCards = 3;
+// The full bar lies over the heads-up display's experience bar: 18 units of margin, the 68 of the pause row and a
+// gap of 10 above it, 34 high across the width.
+constexpr float kHudBarTop = 96, kHudBarHeight = 34, kHudBarWidth = 608;
 
 }  // namespace
 
 View LevelBar(PopupPerk& popup) {
-    return Bar(Tone::Confirm, 1, "Lv 1").Named("Level").Width(560).Into(popup.m_TextLevel, "Label");
+    return Bar(Tone::Confirm, 1, "Lv 1")
+        .Named("Level")
+        .Size(kHudBarWidth, kHudBarHeight)
+        .At(Anchor::Top, {0, -kHudBarTop})
+        .Into(popup.m_TextLevel, "Label");
 }
 
 View Cards(PopupPerk& popup) {
