@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "home/header/icon_stamina.h"
 #include "home/header/ui_header.h"
 #include "home/profile/avatar.h"
@@ -58,9 +59,13 @@ View UserInfo(UIHeader& header) {
 
 View TitleLine(UIHeader& header) {
     return Row({.gap = 12},
-               IconButton("BtnBack", icons::kBack).OnTap(header, &UIHeader::OnClickBack).Into(header.m_BtnBack),
+               IconButton("BtnBack", icons::kBack)
+                   .OnTap(header, &UIHeader::OnClickBack)
+                   .With<Utils::BackButton>()
+                   .Into(header.m_BtnBack),
                IconButton("BtnHome", icons::kHome)
                    .OnTap(header, &UIHeader::OnClickBack)
+                   .With<Utils::BackButton>()
                    .Hidden()
                    .Into(header.m_BtnHome),
                Title().Outlined().Named("LbTitle").Into(header.m_LbTitle))
