@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "data/store/table_packer.h"
+#include "data/catalogue/content_rules.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        PackTables(argv[1], argv[2]);
+        PackTables(argv[1], argv[2], RequireShippedContent);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return 1;

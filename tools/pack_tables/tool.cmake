@@ -9,6 +9,7 @@ gorvask_use_headers(pack_tables_engine engine_headers)
 set(store_sources authored_rows config_tables row_codec sql_connection table_packer table_sql)
 list(TRANSFORM store_sources REPLACE ".+" "${PROJECT_SOURCE_DIR}/src/data/store/\\0.cpp")
 add_executable(pack_tables ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/unused_rules.cpp
+                           ${PROJECT_SOURCE_DIR}/src/data/catalogue/content_rules.cpp
                            ${store_sources})
 gorvask_use_headers(pack_tables game_headers)
 target_link_libraries(pack_tables PRIVATE pack_tables_engine)

@@ -279,6 +279,7 @@ private:
         if (given) Fail(fmt::format("\"{}\" is given twice", keyword));
         NoItems(line);
         field = Member<E>(line.head, what);
+        if (field == E::None) Fail(fmt::format("the {} may not be None", what));
         End(line.head);
         given = true;
     }

@@ -16,15 +16,49 @@ const Field* KeyField(const Table& table) {
     return key == fields.end() ? nullptr : &*key;
 }
 
+// The line on which each row of `json` begins: each object of the list, or the one object.
+std::vector<int> RowLines(std::string_view json) {
+    std::vector<int> lines;
+    int line = 1;
+    int depth = 0;
+    bool inList = false, quoted = false, escaped = false;
+    for (const char c : json) {
+        if (c == '\n') ++line;
+        if (quoted) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                quoted = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+        } else if (c == '{' || c == '[') {
+            if (depth == 0) inList = c == '[';
+            if (c == '{' && depth == (inList ? 1 : 0)) lines.push_back(line);
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 void AuthoredRows::Add(std::string_view source, std::string_view json) {
     std::string place(source);
     try {
         const Json document = Json::Parse(json);
-        int number = 0;
-        for (const Json& item : document.IsArray() ? document.Items() : std::vector<Json>(1, document)) {
-            place = fmt::format("{}: row {}", source, ++number);
+        const std::vector<Json> items = document.IsArray() ? document.Items() : std::vector<Json>(1, document);
+        const std::vector<int> lines = RowLines(json);
+        for (size_t number = 1; number <= items.size(); ++number) {
+            const Json& item = items[number - 1];
+            place = lines.size() == items.size() ? fmt::format("{}:{}: row {}", source, lines[number - 1], number)
+                                                 : fmt::format("{}: row {}", source, number);
             if (!item.IsObject()) throw JsonError("expected an object");
             const AnyRow row = m_Table.create();
             Reflection::ReadJson(*m_Table.type, row.get(), item, JsonRules::Strict);

@@ -15,13 +15,15 @@ public:
     // Two rows with one primary key or one cache key would hide each other.
     void RequireDistinctKeys() const;
 
-private:
     struct Entry {
         AnyRow row;
-        std::string place;
+        std::string place;  // "file:line: row N"
         bool hasId;
     };
+    const Table& GetTable() const { return m_Table; }
+    const std::vector<Entry>& Entries() const { return m_Entries; }
 
+private:
     const Table& m_Table;
     std::vector<Entry> m_Entries;
 };

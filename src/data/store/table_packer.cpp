@@ -33,7 +33,7 @@ const Table& TableOfFile(const fs::path& folder, const fs::path& file) {
     return *table;
 }
 
-RowsByTable ReadRows(const fs::path& folder) {
+RowsByTable ReadRows(const fs::path& folder, const ContentRules& rules) {
     std::set<fs::path> files;
     for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
         if (file.extension() == ".json") files.insert(file);
@@ -44,10 +44,13 @@ RowsByTable ReadRows(const fs::path& folder) {
         authored.try_emplace(&table, table).first->second.Add(file.string(), ReadText(file));
     }
     RowsByTable encoded;
+    AuthoredTables tables;
     for (auto& [table, rows] : authored) {
         for (const AnyRow& row : rows.Finish()) encoded[table->name].push_back(RowCodec::Encode(*table, row.get()));
         rows.RequireDistinctKeys();
+        tables[table->name] = &rows;
     }
+    if (rules) rules(tables);
     return encoded;
 }
 
@@ -84,8 +87,8 @@ void WriteDatabase(const fs::path& path, RowsByTable& rows) {
 
 }  // namespace
 
-void PackTables(const fs::path& folder, const fs::path& database) {
-    RowsByTable rows = ReadRows(folder);
+void PackTables(const fs::path& folder, const fs::path& database, const ContentRules& rules) {
+    RowsByTable rows = ReadRows(folder, rules);
     AddVersions(rows);
 
     const fs::path unfinished = database.string() + ".part";

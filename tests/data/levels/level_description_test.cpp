@@ -184,29 +184,29 @@ TEST(LevelDescription, AFaultStopsTheExpansionWithItsFileAndLine) {
         {"", "Bad.level:3: ", "the level has no round"},
         {"world 2\n", "Bad.level:4: ", "the world is given twice"},
     };
-    for (const Case& c : cases) {
+    const auto expectFault = [](const std::string& text, const std::string& where, const std::string& says) {
         try {
-            ExpandLevel(kHead + c.body, "Bad.level");
-            ADD_FAILURE() << "expanded: " << c.body;
+            ExpandLevel(text, "Bad.level");
+            ADD_FAILURE() << "expanded: " << text;
         } catch (const LevelDescriptionError& error) {
-            EXPECT_THAT(error.what(), StartsWith(c.where)) << c.body;
-            EXPECT_THAT(error.what(), HasSubstr(c.says)) << c.body;
+            EXPECT_THAT(error.what(), StartsWith(where)) << text;
+            EXPECT_THAT(error.what(), HasSubstr(says)) << text;
         }
-    }
-    for (const char* missing :
-         {"map Downtown\ntime Minutes8\nround\nboss 9 skip\n", "world 1\ntime Minutes8\nround\nboss 9 skip\n",
-          "world 1\nmap Downtown\nround\nboss 9 skip\n"}) {
-        EXPECT_THROW(
-            {
-                try {
-                    ExpandLevel(missing, "Bad.level");
-                } catch (const LevelDescriptionError& error) {
-                    EXPECT_THAT(error.what(), StartsWith("Bad.level:1: the level names no "));
-                    throw;
-                }
-            },
-            LevelDescriptionError);
-    }
+    };
+    for (const Case& c : cases) expectFault(kHead + c.body, c.where, c.says);
+
+    // The head lines that every level needs: the world, the map design, and the length, which picks the curves by
+    // which the enemies grow.
+    const std::vector<Case> heads = {
+        {"map Downtown\ntime Minutes8\n", "Bad.level:1: ", "the level names no world"},
+        {"world 1\ntime Minutes8\n", "Bad.level:1: ", "the level names no map design"},
+        {"world 1\nmap Downtown\n", "Bad.level:1: ", "the level names no time mode"},
+        {"world 0\nmap Downtown\ntime Minutes8\n", "Bad.level:1: ", "the world should be a whole number from 1"},
+        {"world 1\nmap None\ntime Minutes8\n", "Bad.level:2: ", "the map design may not be None"},
+        {"world 1\nmap Downtown\ntime None\n", "Bad.level:3: ", "the time mode may not be None"},
+        {"world 1\nmap Downtown\ntime Minutes7\n", "Bad.level:3: ", "\"Minutes7\" is no time mode"},
+    };
+    for (const Case& c : heads) expectFault(c.body + "round\nboss 9 skip\n", c.where, c.says);
 }
 
 }  // namespace

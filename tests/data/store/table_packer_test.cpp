@@ -41,9 +41,9 @@ TEST_F(TablePacker, RowsAreNumberedAndVersionsFollowTheContent) {
 
 TEST_F(TablePacker, AMistakeNamesFileRowAndField) {
     const std::array<const char*, 3> cases[] = {
-        {"DBTutorial.json", R"([{}, {"data": {"actoin_only": 1}}])",
-         "DBTutorial.json: row 2: data.actoin_only: no such field"},
-        {"DBTutorial/x.json", R"([{"tutorialId": "4"}])", "x.json: row 1: tutorialId: expected a number"},
+        {"DBTutorial.json", "[{},\n {\"trigger\": \"{[\\\"\"},\n\n {\"data\": {\"actoin_only\": 1}}]",
+         "DBTutorial.json:4: row 3: data.actoin_only: no such field"},
+        {"DBTutorial/x.json", R"([{"tutorialId": "4"}])", "x.json:1: row 1: tutorialId: expected a number"},
         {"DBTutorial.json", R"([{"id": 3}, {"id": 3}])", "row 2: id: 3 is taken by"},
         {"DBGameConfig.json", R"([{"name": "a"}, {"name": "a"}])", "row 2: the cache key \"a\" is taken by"},
         {"DBGameConfig.json", "[\n{},\n]", "DBGameConfig.json: not valid JSON at line 3"},
