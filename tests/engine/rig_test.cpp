@@ -119,6 +119,7 @@ TEST_F(RigTest, ACallbackMayDoAnythingToTheRig) {
         {[](Rig& rig) { rig.ClearTrack(0); }, {"start swing", "hit"}},
         {[](Rig& rig) { rig.Set(0, "hop"); }, {"start swing", "hit", "end swing", "start hop", "complete hop"}},
         {[](Rig& rig) { rig.Play("hop"); }, {"start swing", "hit", "start hop", "complete hop"}},
+        {[](Rig& rig) { rig.Restart(0, "hop"); }, {"start swing", "hit", "start hop", "complete hop"}},
         {[](Rig& rig) { rig.SetActive(false); }, {"start swing", "hit"}},
         {[](Rig& rig) { rig.Load("doll"); }, {"start swing", "hit"}},
     };
@@ -144,6 +145,28 @@ TEST_F(RigTest, AMissingAnimationIsAnErrorAndLeavesTheTrackPlaying) {
     RunSeconds(2);
     EXPECT_THAT(Take(), ElementsAre("start hop", "complete hop"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Hop'")));
+}
+
+TEST_F(RigTest, ARestartPlaysOneTrackAfreshFromTheSetupPose) {
+    Rig& rig = Doll();
+    rig.Set(0, "walk", true);
+    rig.Set(1, "swing");
+    rig.FindBone("target").SetWorldPosition({1, 1});
+    rig.Advance(0.6f);
+    Take();
+
+    rig.Restart(1, "hop", true);
+    rig.Advance(0.1f);
+    EXPECT_THAT(Take(), ElementsAre("start hop"));
+    EXPECT_TRUE(rig.IsCurrent(0, "walk"));
+    EXPECT_NEAR(rig.Current(1)->Elapsed(), 0.1f, 1e-4f);
+    EXPECT_TRUE(rig.Current(1)->Loops());
+    EXPECT_NEAR(rig.FindBone("arm").WorldRotation(), 0, 0.01f);
+
+    // A figure without the animation stands at rest on that track, and that is no error.
+    rig.Restart(1, "dance");
+    EXPECT_FALSE(rig.Current(1));
+    EXPECT_TRUE(rig.IsCurrent(0, "walk"));
 }
 
 TEST_F(RigTest, TracksAddUpReplaceAndFade) {

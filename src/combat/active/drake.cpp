@@ -44,10 +44,7 @@ void Drake::Activate() {
     StopRoutine(m_FiringRoutine);
     if (m_Hero) m_Hero->m_OnDie.Set(this, &Drake::OnHeroDie);
     GetValue();
-    if (m_SkeletonAnim) {
-        m_SkeletonAnim->ClearTrack(0);
-        m_SkeletonAnim->Set(0, "run", true);
-    }
+    if (m_SkeletonAnim) m_SkeletonAnim->Restart(0, "run", true);
     if (m_TargetMovement) SetPosition(m_TargetMovement->Position());
     m_FiringRoutine = StartRoutine(Shoot());
 }
@@ -67,7 +64,7 @@ void Drake::GetValue() {
     m_CurrentShootAngle = 0;
     // Where closing a share of the gap and the steady speed move it equally far in one physics step.
     m_LerpDistance = m_MinMovementSpeed / 50 / m_LerpMovementSpeed;
-    InitPetAnim();
+    InitBones();
     LoadPrefabs();
 }
 
@@ -156,11 +153,6 @@ Vec2 Drake::GetRandomDirection() {
 
 Vec2 Drake::GetRandomDirection(float fromDegrees, float toDegrees) {
     return FromAngle(Random::Range(fromDegrees, toDegrees));
-}
-
-void Drake::InitPetAnim() {
-    InitBones();
-    if (m_SkeletonAnim) m_SkeletonAnim->SetToSetupPose();
 }
 
 void Drake::InitBones() {

@@ -33,7 +33,6 @@ public:
     Vec2 GetSpawnPos();
     static Vec2 GetRandomDirection();
     static Vec2 GetRandomDirection(float fromDegrees, float toDegrees);
-    void InitPetAnim();
     void InitBones();
 
     Bone m_BoneFirePoint;

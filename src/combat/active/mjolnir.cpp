@@ -35,9 +35,7 @@ void Mjolnir::ResetData() {
 
 void Mjolnir::PlayAnim() {
     if (!m_LightningAnimation) return;
-    m_LightningAnimation->ClearTrack(0);
-    m_LightningAnimation->SetToSetupPose();
-    m_LightningAnimation->Set(0, m_AnimationName);
+    m_LightningAnimation->Restart(0, m_AnimationName);
 }
 
 void Mjolnir::Strike() {

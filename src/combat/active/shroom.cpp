@@ -68,9 +68,7 @@ void Shroom::Deploy() {
 
 void Shroom::PlayAnim() {
     if (!m_ShroomAnimation) return;
-    m_ShroomAnimation->ClearTracks();
-    m_ShroomAnimation->SetToSetupPose();
-    m_ShroomAnimation->Set(0, m_AnimationAppearName);
+    m_ShroomAnimation->Play(m_AnimationAppearName);
     m_ShroomAnimation->Queue(0, m_AnimationName, true);
 }
 

@@ -33,9 +33,7 @@ void Thornvines::ResetData() {
 void Thornvines::PlayAnim() {
     for (const Ref<Rig>& rig : {m_ThornvineAnimation, m_ThornvineAnimation2}) {
         if (!rig) continue;
-        rig->ClearTrack(0);
-        rig->SetToSetupPose();
-        rig->Set(0, m_AnimationName);
+        rig->Restart(0, m_AnimationName);
     }
 }
 

@@ -34,9 +34,7 @@ void TorchOBJ::ResetData() {
 // Without a flight animation the torch shows nothing, but it still flies and burns.
 void TorchOBJ::Play(const RigAnimation* animation, int order) {
     if (!m_TorchAnimation || !bulletAnim || !animation) return;
-    m_TorchAnimation->ClearTracks();
-    m_TorchAnimation->SetToSetupPose();
-    m_TorchAnimation->Set(0, animation->name, true);
+    m_TorchAnimation->Play(animation->name, true);
     m_TorchAnimation->SetSortingOrder(order);
 }
 

@@ -22,17 +22,13 @@ void FXMelt::StartFX(Vec2 position, float direction) {
     SetPosition(position);
     GetNode().SetLocalScale({direction < 0 ? -1.0f : 1.0f, 1});
     if (!m_SkeletonAnim) return;
-    m_SkeletonAnim->ClearTracks();
-    m_SkeletonAnim->SetToSetupPose();
-    m_SkeletonAnim->Set(0, "skill_Melt_clone_idle", true);
+    m_SkeletonAnim->Play("skill_Melt_clone_idle", true);
 }
 
 void FXMelt::EndEffect() {
     try {
         if (!m_SkeletonAnim) return;
-        m_SkeletonAnim->ClearTracks();
-        m_SkeletonAnim->SetToSetupPose();
-        m_SkeletonAnim->Set(0, "skill_Melt_clone_end");
+        m_SkeletonAnim->Play("skill_Melt_clone_end");
     } catch (const std::exception& error) {
         Log::Warning("Effect Melt Error: {}", error.what());
     }

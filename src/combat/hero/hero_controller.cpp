@@ -243,9 +243,7 @@ void HeroController::HandleStateChanged(HeroState newState, bool forceChange) {
         const float speed = run && m_HeroDataCurrent ? m_HeroDataCurrent->m_MoveSpeed : 1;
         rig->Set(0, name, true).SetSpeed(speed);
     } else if (rig->HasAnimation("die")) {
-        rig->ClearTracks();
-        rig->SetToSetupPose();
-        rig->Set(0, "die");
+        rig->Play("die");
     }
 }
 

@@ -40,9 +40,7 @@ void MeleeDamBox::SpawnFX(const std::string& animName, bool isFlipY) {
     Rig& effect = *m_Effect;
     const Vec2 scale = effect.Scale();
     effect.SetScale({scale.x, isFlipY ? -std::abs(scale.y) : std::abs(scale.y)});
-    effect.ClearTracks();
-    effect.SetToSetupPose();
-    effect.Set(0, animName).OnComplete(Bind(this, [this] {
+    effect.Play(animName).OnComplete(Bind(this, [this] {
         m_OnEndAttack();
         DisableDmgBox();
     }));

@@ -36,8 +36,7 @@ void BugEgg::EggLaid() {
     if (!m_EggAnimation) return;
     m_EggAnimation->GetNode().SetActive(true);
     m_EggAnimation->SetSortingOrder(kEggOrder);
-    m_EggAnimation->SetToSetupPose();
-    m_EggAnimation->Set(0, m_AnimName);
+    m_EggAnimation->Restart(0, m_AnimName);
 }
 
 void BugEgg::SpawnImpactFX() {

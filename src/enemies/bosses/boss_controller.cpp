@@ -152,9 +152,7 @@ void BossController::DoIdle(bool isForce) {
             PlayBody(0, "idle", true);
         }
     } else if (m_CurrentState != ZombieState::Idle && m_SkeletonAnim) {
-        m_SkeletonAnim->ClearTrack(0);
-        m_SkeletonAnim->SetToSetupPose();
-        PlayBody(0, "idle", true);
+        m_SkeletonAnim->Restart(0, "idle", true);
     }
     IS_MOVING = false;
     m_CurrentState = ZombieState::Idle;

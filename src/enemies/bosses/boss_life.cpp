@@ -18,8 +18,7 @@ namespace {
 void Restart(Rig& rig, const char* animation) {
     rig.GetNode().SetActive(true);
     rig.ClearTracks();
-    rig.SetToSetupPose();
-    if (rig.HasAnimation(animation)) rig.Set(0, animation);
+    rig.Restart(0, animation);
 }
 
 }  // namespace
@@ -189,9 +188,7 @@ void BossController::DoDie(float /*dam*/, DamType /*damType*/, bool animDie) {
     EnemyObserverCenter::DefaultCenter().PostNotification(NotificationKey::OnEnemyDie, *this);
 
     if (animDie && m_SkeletonAnim && m_SkeletonAnim->HasAnimation("die")) {
-        m_SkeletonAnim->ClearTracks();
-        m_SkeletonAnim->SetToSetupPose();
-        m_SkeletonAnim->Set(0, "die").OnComplete(Bind(this, &BossController::DoDisappear));
+        m_SkeletonAnim->Play("die").OnComplete(Bind(this, &BossController::DoDisappear));
     } else {
         ShowVisuals(false);
         Invoke("DoDisappear", m_TimeWaitDisappear, [this] { DoDisappear(); });

@@ -131,9 +131,7 @@ void RunTowardBehavior::StartSkill(bool /*isLimitedTime*/, float /*timeLimit*/) 
 
 void RunTowardBehavior::RunToward() {
     m_CurrentState = State::Run;
-    m_SkeletonAnimation->ClearTrack(0);
-    m_SkeletonAnimation->SetToSetupPose();
-    if (m_SkeletonAnimation->HasAnimation(animationName)) m_SkeletonAnimation->Set(0, animationName, true).SetMix(0);
+    m_SkeletonAnimation->Restart(0, animationName, true).SetMix(0);
     CallIfSet(OnRun);
     const float speed = m_Boss.m_MoveSpeed * moveSpeedModifier;
     m_Boss.StartRoutine(

@@ -26,9 +26,7 @@ void Hide(const Ref<Rig>& rig) {
 void ShowPlaying(const Ref<Rig>& rig, const char* animation, bool loop) {
     if (!rig) return;
     rig->GetNode().SetActive(true);
-    rig->ClearTrack(0);
-    rig->SetToSetupPose();
-    if (rig->HasAnimation(animation)) rig->Set(0, animation, loop).SetMix(0);
+    rig->Restart(0, animation, loop).SetMix(0);
 }
 
 }  // namespace

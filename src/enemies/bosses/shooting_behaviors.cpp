@@ -59,10 +59,7 @@ void ShootingBehavior::DoAnimAttack() {
 
 void ShootingBehavior::PlayAttack(float timeScale) {
     if (!IS_ACTIVE || !m_SkeletonAnimation) return;
-    m_SkeletonAnimation->ClearTrack(0);
-    m_SkeletonAnimation->SetToSetupPose();
-    if (m_SkeletonAnimation->HasAnimation(animationName))
-        m_SkeletonAnimation->Set(0, animationName).SetSpeed(timeScale);
+    m_SkeletonAnimation->Restart(0, animationName).SetSpeed(timeScale);
 }
 
 void ShootingBehavior::Update(float /*deltaTime*/) {

@@ -70,9 +70,7 @@ void WitchTeleportBehavior::StartSkill(bool isLimitedTime, float timeLimit) {
 void WitchTeleportBehavior::Disappear() {
     Halt(m_Boss);
     if (!m_SkeletonAnimation) return;
-    m_SkeletonAnimation->ClearTrack(0);
-    m_SkeletonAnimation->SetToSetupPose();
-    PlayOnce(*m_SkeletonAnimation, 0, m_AnimDisappear);
+    m_SkeletonAnimation->Restart(0, m_AnimDisappear).SetMix(0);
     Flash("flash_in", 0);
 }
 
@@ -173,9 +171,7 @@ void WitchLaserBehavior::StartSkill(bool isLimitedTime, float timeLimit) {
 
 void WitchLaserBehavior::DoAnimAttack() {
     if (!IS_ACTIVE || !m_SkeletonAnimation) return;
-    m_SkeletonAnimation->ClearTrack(kLaserTrack);
-    m_SkeletonAnimation->SetToSetupPose();
-    PlayOnce(*m_SkeletonAnimation, kLaserTrack, animationName);
+    m_SkeletonAnimation->Restart(kLaserTrack, animationName).SetMix(0);
     UpdateAim();
     if (m_Laser) m_Laser->Aim();
 }

@@ -92,7 +92,6 @@ void DefenseTarget::Die() {
     if (!IS_ALIVE) return;
     IS_ALIVE = false;
     if (m_DefenseTargetAnimation) {
-        m_DefenseTargetAnimation->SetToSetupPose();
         m_DefenseTargetAnimation->Play(m_DeadAnimationName);
     }
     if (m_Shadow) m_Shadow->SetActive(false);

@@ -15,8 +15,7 @@ void AnimatedTrap::ActiveTrap() {
     m_CanTrap = true;
     if (!m_Rig) return;
     m_Rig->ClearTracks();
-    m_Rig->SetToSetupPose();
-    if (m_Rig->HasAnimation(m_Idle)) m_Rig->Set(0, m_Idle, true);
+    m_Rig->Restart(0, m_Idle, true);
 }
 
 void AnimatedTrap::EndTrap() {

@@ -37,8 +37,7 @@ void ThornvineTrapEffect::ActiveTrap(float timeActive) {
     if (m_ThornvineAnimation) {
         Rig& rig = *m_ThornvineAnimation;
         rig.ClearTracks();
-        rig.SetToSetupPose();
-        if (rig.HasAnimation(m_AnimationAttackStart)) rig.Set(0, m_AnimationAttackStart);
+        rig.Restart(0, m_AnimationAttackStart);
         if (rig.HasAnimation(m_AnimationAttackLoop)) rig.Queue(0, m_AnimationAttackLoop, true);
     }
     Invoke("DoDie", timeActive, [this] { DoDie(); });

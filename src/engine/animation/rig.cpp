@@ -93,6 +93,12 @@ TrackEntry& Rig::Play(std::string_view name, bool loop) {
     return Set(0, name, loop);
 }
 
+TrackEntry& Rig::Restart(int track, std::string_view name, bool loop) {
+    ClearTrack(track);
+    SetToSetupPose();
+    return HasAnimation(name) ? Set(track, name, loop) : m_Tracks.Idle();
+}
+
 void Rig::ClearTrack(int track) {
     m_Tracks.Clear(track);
     m_PoseStale = true;

@@ -53,6 +53,10 @@ public:
     TrackEntry& Queue(int track, std::string_view name, bool loop = false);
     // Clears every track, returns to the setup pose, and sets track 0.
     TrackEntry& Play(std::string_view name, bool loop = false);
+    // Plays the animation from its start on one track, out of the setup pose: what the track had stops without
+    // reporting its end, and the bones placed by hand are freed. Without such an animation the track is left empty;
+    // a figure may lack some of what its owner plays.
+    TrackEntry& Restart(int track, std::string_view name, bool loop = false);
     // A cleared track reports nothing, not even its end.
     void ClearTrack(int track);
     void ClearTracks();

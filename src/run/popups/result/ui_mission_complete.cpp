@@ -189,9 +189,7 @@ void UIMissionComplete::ResetUI() {
 void UIMissionComplete::Appear(bool isWin) {
     Rig& panel = isWin ? *m_WinPanel : *m_LosePanel;
     panel.GetNode().SetActive(true);
-    panel.ClearTracks();
-    panel.SetToSetupPose();
-    panel.Set(0, "appear");
+    panel.Play("appear");
     StartRoutine(OnAppearComplete());
 }
 
