@@ -85,7 +85,7 @@ View MagnetBlessing(MainGameUI& ui) {
                button.m_BlessingType = BlessingType::Magnet;
                return IconButton("BtnBlessingMagnet", "Images/Blessing/Magnet", Tone::Magic)
                    .OnTap(button, &BlessingButton::OnClick)
-                   .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {6, 6}).Into(button.m_AdImg),
+                   .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {-8, -8}).Into(button.m_AdImg),
                         Text("Lv. 0/0")
                             .FontSize(font::kLeast)
                             .Outlined()
@@ -105,7 +105,8 @@ void BuildMainGameUI(MainGameUI& ui) {
     const View counts =
         Row({.gap = 10},
             Counter(icons::kSkull, "0").Named("KillCount").Into(ui.m_KillCountContainer).Into(ui.m_KillCount),
-            Counter(icons::kSword, "0").Named("EnemiesCount").Into(ui.m_LbEnemiesCount),
+            // No story round counts its living enemies, so the count stays out of sight until a mode fills it.
+            Counter(icons::kSword, "0").Named("EnemiesCount").Into(ui.m_LbEnemiesCount).Hidden(),
             Counter(icons::kGift, "0")
                 .Named("EventItems")
                 .Into(ui.m_LayoutEventItemCollected)
@@ -115,7 +116,7 @@ void BuildMainGameUI(MainGameUI& ui) {
             IconButton("BtnX2Speed", icons::kFast, Tone::Info)
                 .Into(ui.m_X2SpeedButton)
                 .Into(ui.m_ImgX2Speed)
-                .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {6, 6}).Into(ui.m_ImgAdX2Speed),
+                .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {-8, -8}).Into(ui.m_ImgAdX2Speed),
                      Icon(icons::kCheck, 26)
                          .Named("BoughtX2Token")
                          .Over(Anchor::BottomRight, {6, -6})

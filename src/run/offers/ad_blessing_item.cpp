@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
+#include "foundation/widgets/value_round.h"
 #include "run/offers/popup_blessing.h"
 #include "run/state/game_data_manager.h"
 
@@ -24,8 +25,9 @@ void AdBlessingItem::SetBlessing(BlessingType type, int level) {
     txtLevel->SetText(std::to_string(level));
     const Shared<BlessingStat> stat = GameDataManager::getInstance().GetBlessingStat(type);
     const float effect = stat && level >= 1 && level <= std::ssize(stat->stats) ? stat->stats[level - 1] : 0;
-    txtBlessEffect->SetText(stat && stat->is_percent >= 1 ? fmt::format("+{0}%", effect * 100)
-                                                          : fmt::format("+{0}", effect));
+    // Seven significant digits, as a float holds them: 0.3 reads "+30%", not "+30.000002%".
+    txtBlessEffect->SetText(stat && stat->is_percent >= 1 ? "+" + FloatValueRound::percentValue(effect)
+                                                          : fmt::format("+{0:.7g}", effect));
     UpdateUI();
 }
 

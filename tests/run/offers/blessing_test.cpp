@@ -153,4 +153,11 @@ TEST_F(BlessingTest, AnUnconfiguredBlessingOpensNothingAndPlainEffectsReadAsNumb
     EXPECT_EQ(PopupBlessing::getInstance().listBlessingItem.size(), 1u);
 }
 
+TEST_F(BlessingTest, AShareThatAFloatCannotHoldExactlyStillReadsShort) {
+    SetConfig("cf_blessing_Magnet", R"({"is_percent": 1, "stats": [0.3, 0.6]})");
+    Open();
+    EXPECT_EQ(Row(1).txtBlessEffect->Text(), "+30%");
+    EXPECT_EQ(Row(2).txtBlessEffect->Text(), "+60%");
+}
+
 }  // namespace
