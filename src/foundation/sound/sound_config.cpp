@@ -1,5 +1,6 @@
 #include "foundation/sound/sound_config.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
 #include "foundation/loaders/audio.h"
@@ -22,12 +23,18 @@ constexpr Effect kEffects[] = {
 #undef GV_SOUND
 };
 
+// A sound that is played must exist: one that does not is named, like a missing picture.
+SoundConfig::Clip Load(std::string_view path) {
+    SoundConfig::Clip clip = AudioClip::Find(path);
+    if (!clip) Log::Error("Missing asset: sound {}", path);
+    return clip;
+}
+
 void BuildSoundConfig(SoundConfig& sounds) {
-    for (const Effect& effect : kEffects) sounds.*effect.clip = AudioClip::Find(effect.path);
+    for (const Effect& effect : kEffects) sounds.*effect.clip = Load(effect.path);
     const auto music = [](std::initializer_list<std::string_view> names) {
         SoundConfig::Music tracks;
-        for (const std::string_view name : names)
-            tracks.push_back(AudioClip::Find(fmt::format("Audio/Music/{}", name)));
+        for (const std::string_view name : names) tracks.push_back(Load(fmt::format("Audio/Music/{}", name)));
         return tracks;
     };
     sounds.sfx_bgm_home = music({"Home"});

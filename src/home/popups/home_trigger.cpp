@@ -73,8 +73,9 @@ bool HomeTrigger::TriggerHomeScene(const std::string&) {
 }
 
 void HomeTrigger::CheckShowUnlockNewWorld() {
+    // Past the last world that can be played, the current one is no new world.
     const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(UserData::GetCurWorldID());
-    if (world && world->type == "story") {
+    if (world && world->type == "story" && world->index == UserData::GetBestWorld()) {
         PopupUnlockWorld::getInstance().Show(world, Bind(this, [this](int) {
                                                  SetPopupShow(kUnlockNewWorld, false);
                                                  CheckGameFeaturesStatus();

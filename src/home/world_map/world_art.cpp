@@ -1,5 +1,9 @@
-// The picture of each story world, as shown on its card and in the world map.
+// The picture of each story world, as shown on its card and in the world map: every drawing in the folder, named
+// after the world row's name_code.
 
+#include <filesystem>
+
+#include "engine/assets/package.h"
 #include "engine/scene/template.h"
 #include "foundation/kit/kit.h"
 
@@ -7,12 +11,13 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* kWorldsWithArt[] = {"World1", "World2", "World3"};
+constexpr const char* kFolder = "Home/Worlds";
 
 void RegisterWorldArt() {
-    for (const char* world : kWorldsWithArt) {
-        const std::string picture = std::string("Home/Worlds/") + world;
-        Templates::Register(std::string("Prefabs/UI/World/WorldMap/") + world,
+    for (const std::filesystem::path file : Package::List(fmt::format("art/{}", kFolder), ".svg")) {
+        const std::string world = file.stem().string();
+        const std::string picture = fmt::format("{}/{}", kFolder, world);
+        Templates::Register("Prefabs/UI/World/WorldMap/" + world,
                             [picture](Node& root) { Image(picture).Cover().ApplyTo(root); });
     }
 }

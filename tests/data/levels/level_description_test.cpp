@@ -4,6 +4,7 @@
 #include "data/levels/enemy_zone_model.h"
 #include "data/levels/level_description.h"
 #include "engine/reflect/json_value.h"
+#include "foundation/constants.h"
 #include "level_log.h"
 
 namespace {
@@ -154,6 +155,33 @@ TEST(LevelDescription, TheGameReadsTheExpansionBackWithoutComplaint) {
     ASSERT_EQ(room.m_ListZoneData.size(), 2u);
     EXPECT_EQ(room.m_ListZoneData[0]->m_BossWaveData->m_StartTime, 90);
     EXPECT_EQ(room.ConvertToJSON(false).Dump(), text);
+}
+
+template <class E>
+std::string FirstOfWorld(int world) {
+    const std::string prefix = fmt::format("act{}_", world);
+    for (const E member : EnumValues<E>())
+        if (EnumName(member).starts_with(prefix)) return EnumName(member);
+    return "";
+}
+
+// Every world of the game, each on its own map with enemies of its own, goes through the expansion and back.
+TEST(LevelDescription, EveryWorldExpandsOnItsOwnMapWithItsOwnEnemies) {
+    for (int world = 1; world <= Constants::MAX_WORLD; ++world) {
+        SCOPED_TRACE(world);
+        const MapPartType map = static_cast<MapPartType>(world - 1);
+        const std::string enemy = FirstOfWorld<EnemyNameCode>(world), boss = FirstOfWorld<BossNameCode>(world);
+        ASSERT_NE(enemy, "") << "no enemy of this world";
+        const std::string text =
+            fmt::format("world {}\nmap {}\ntime Minutes8\nround\n  wave 0\n    spawn: {} pack 3\n  boss 90{}\n", world,
+                        EnumName(map), enemy, boss.empty() ? " skip" : ": " + boss);
+        RoomModel room;
+        ASSERT_TRUE(room.ParseData(ExpandLevel(text, "World.level").ConvertToJSON(false).Dump()));
+        EXPECT_EQ(room.m_WorldID, world);
+        EXPECT_EQ(room.m_MapType, map);
+        const auto& group = room.m_ListZoneData.at(0)->m_ListWaveData.at(0)->m_ListSubwaveData.at(0)->m_ListGroupData;
+        EXPECT_EQ(EnumName(group.at(0)->m_EnemyClass), enemy);
+    }
 }
 
 TEST(LevelDescription, AFaultStopsTheExpansionWithItsFileAndLine) {

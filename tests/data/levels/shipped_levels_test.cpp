@@ -4,14 +4,19 @@
 #include <set>
 
 #include "data/catalogue/worlds/room_model.h"
+#include "data/catalogue/worlds/worlds.h"
 #include "data/levels/defense_formation_config.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/levels/level_files.h"
 #include "engine/animation/rig_data.h"
+#include "engine/assets/package.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/text/world_scale.h"
+#include "home/world_map/world_texts.h"
 #include "level_log.h"
-#include "support/engine_test.h"
+#include "support/data_test.h"
 
 namespace {
 
@@ -19,6 +24,35 @@ using testing::Contains;
 using testing::IsEmpty;
 
 using LevelFilesTest = EngineTest;
+using ShippedWorldsTest = ShippedDataTest;
+
+// A world that opens must be whole, and a level beyond the last that opens could never be played.
+TEST_F(ShippedWorldsTest, EveryWorldThatOpensHasItsLevelMapPictureAndTexts) {
+    const int last = GameUtils::GetMaxWorldAvail();
+    ASSERT_GE(last, 3);
+    for (int index = 1; index <= last; ++index) {
+        SCOPED_TRACE(index);
+        const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(index);
+        ASSERT_TRUE(world);
+        EXPECT_EQ(world->type, "story");
+        const Shared<RoomModel> level =
+            LevelFiles::LoadLevelRecord(fmt::format("LevelDesign/Level/StoryMode/Map{}", index));
+        ASSERT_TRUE(level) << "no level file StoryMode/Map" << index;
+        EXPECT_EQ(level->m_WorldID, index);
+        EXPECT_TRUE(Templates::Find("LevelDesign/Level/StoryMode/Map" + std::to_string(index)));
+        EXPECT_TRUE(Templates::Find("LevelDesign/MapDesign/" + EnumName(level->m_MapType)))
+            << EnumName(level->m_MapType);
+        EXPECT_TRUE(Templates::Find(WorldTexts::ArtPath(*world))) << "no picture " << world->name_code;
+        EXPECT_NE(LanguageUtils::GetLocalizeString(fmt::format("WORLD_{}", index), "", LanguageCategory::Home), "");
+        EXPECT_NE(
+            LanguageUtils::GetLocalizeString(fmt::format("story_chap_{}", index), "", LanguageCategory::ChapStory), "");
+    }
+    for (const std::string& name : LevelFiles::AllLevelNames()) {
+        if (!Package::Key(name).starts_with(Package::Key("LevelDesign/Level/StoryMode/"))) continue;
+        EXPECT_LE(LevelFiles::LoadLevelRecord(name)->m_WorldID, last)
+            << name << " lies beyond max_world, the last world that opens";
+    }
+}
 
 // Every level that the game ships reads without a warning into rounds that can be played.
 TEST_F(LevelFilesTest, EveryLevelReadsIntoPlayableRounds) {

@@ -1,0 +1,80 @@
+#include "data/catalogue/packaged_rows.h"
+#include "data/catalogue/worlds/db_map_design.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/template.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/text/localize_text.h"
+#include "support/data_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Pictures, rigs and sounds are looked up by name, and one that is not there shows or plays nothing.
+class ShippedAssets : public ShippedDataTest {
+protected:
+    // What the template names and cannot find: each picture, rig or sound that its builder asks for, and each text
+    // that it would show as a bare name code, having no translation and no words of its own.
+    std::vector<std::string> LacksOf(const Template& source) {
+        Node& root = source.Prototype();
+        std::vector<std::string> lacks = TakeErrors();
+        BareTerms<UiLabel>(root, lacks);
+        BareTerms<TextRenderer>(root, lacks);
+        return lacks;
+    }
+
+private:
+    static const std::string& Words(const UiLabel& label) { return label.Text(); }
+    static const std::string& Words(const TextRenderer& text) { return text.GetText(); }
+
+    template <class Label>
+    static void BareTerms(Node& root, std::vector<std::string>& lacks) {
+        for (const Ref<LocalizeLabel<Label>>& text : root.GetAllInChildren<LocalizeLabel<Label>>(Inactive::Include)) {
+            const std::string& own = Words(text->GetNode().template Require<Label>());
+            if (!own.empty() && own != text->m_NameCode) continue;
+            if (LanguageUtils::GetLocalizeString(text->m_NameCode, "", text->m_Category).empty())
+                lacks.push_back(fmt::format("no text {} in {}", text->m_NameCode, EnumName(text->m_Category)));
+        }
+    }
+};
+
+TEST_F(ShippedAssets, EveryTemplateFindsWhatItDrawsPlaysAndSays) {
+    Templates::Register("Checks/Lacking", [](Node& root) {
+        root.Add<SpriteRenderer>("Nowhere/Drawn", 0);
+        Node& label = root.AddChild("Label");
+        label.Add<UiLabel>();
+        label.Add<LocalizeText>("never_written", LanguageCategory::Common);
+        Node& titled = root.AddChild("Titled");
+        titled.Add<UiLabel>().SetText("Its own words");
+        titled.Add<LocalizeText>("never_written_either", LanguageCategory::Common);
+    });
+    EXPECT_THAT(LacksOf(*Templates::Find("Checks/Lacking")),
+                ElementsAre(HasSubstr("picture Nowhere/Drawn"), "no text never_written in Common"));
+
+    const std::vector<const Template*> all = Templates::All();
+    ASSERT_GT(all.size(), 300u);
+    for (const Template* source : all) {
+        if (source->Path().starts_with("Checks/")) continue;
+        for (const std::string& lack : LacksOf(*source)) ADD_FAILURE() << source->Path() << ": " << lack;
+    }
+}
+
+// A map's details are drawn while it grows, long after its templates were built.
+TEST_F(ShippedAssets, EveryPictureOfAMapDesignIsDrawn) {
+    const std::vector<DBMapDesign> designs = ReadPackagedRows<DBMapDesign>("tables/DBMapDesign");
+    ASSERT_GE(designs.size(), 3u);
+    for (const DBMapDesign& design : designs) {
+        std::vector<std::string> pictures = design.scenery;
+        for (const std::string* picture : {&design.ground, &design.outside, &design.border})
+            if (!picture->empty()) pictures.push_back(*picture);
+        EXPECT_FALSE(design.ground.empty()) << design.name_code;
+        for (const std::string& picture : pictures)
+            EXPECT_TRUE(Sprite::Find(picture)) << design.name_code << ": " << picture;
+    }
+}
+
+}  // namespace
