@@ -1,4 +1,5 @@
 #include "app/assets_check/scene_check_assets.h"
+#include "app/loading/splash_title.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
@@ -18,6 +19,7 @@ void BuildCheckAssets(SceneCheckAssets& scene) {
                       Bar(Tone::Info, 0).Height(30).Named("PrgBar").Into(scene.m_PrgBar).Into(scene.m_PrgFill)))
              .FillWidth(48)
              .At(Anchor::Bottom, {0, 90}));
+    KeepSplashGround(scene.GetNode());
     scene.GetNode().Add<MyCanvasScaler>();
 }
 GV_SCENE(SceneConfig::SCENE_CHECK_ASSETS, BuildCheckAssets);

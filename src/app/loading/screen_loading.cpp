@@ -116,6 +116,7 @@ void BuildScreenLoading(ScreenLoading& screen) {
             .Add(
                 Image("UI/Splash/splash")
                     .Cover()
+                    .With<UiImage>(CoverLikeTheSplash)
                     .Named("PanelLoadingImg")
                     .Into(screen.m_PanelLoadingImg)
                     .Add(SplashTitle(screen.m_ImgLogo)),

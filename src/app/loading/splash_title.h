@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 
 // The emblem and the game's name high up on the splash picture. The loading screen that follows the splash shows the
@@ -10,4 +11,17 @@ kit::View SplashTitle(Ref<Logo>& logo) {
     return Column({.gap = 0}, Image("UI/Splash/logo").Size(220).Named("ImgLogo").Into(logo),
                   Title("GORVASK").FontSize(84).Outlined().Named("LbTitle"))
         .At(Anchor::Top, {0, -90});
+}
+
+// The splash picture covers a screen of any shape; one wider than the picture loses sky and keeps the ground, where
+// the hero stands above the controls low down.
+inline void CoverLikeTheSplash(UiImage& picture) {
+    picture.SetCrops(true);
+    picture.SetCropAnchor({0.5f, 0});
+}
+
+// For a screen whose backdrop is the splash picture.
+inline void KeepSplashGround(Node& screen) {
+    if (const Ref<Node> backdrop = screen.FindChild("Backdrop"))
+        if (const Ref<UiImage> picture = backdrop->Get<UiImage>()) CoverLikeTheSplash(*picture);
 }

@@ -1,3 +1,4 @@
+#include "app/loading/splash_title.h"
 #include "app/login/popup_term.h"
 #include "app/login/scene_login.h"
 #include "engine/scene/scenes.h"
@@ -26,6 +27,7 @@ void BuildSceneLogin(SceneLogin& scene) {
                     .Into(scene.btnLogin),
                 Caption("Signing in keeps your progress on every device").Outlined())
              .At(Anchor::Bottom, {0, 36}));
+    KeepSplashGround(scene.GetNode());
     scene.GetNode().Add<MyCanvasScaler>();
 }
 GV_SCENE(SceneConfig::SCENE_LOGIN, BuildSceneLogin);

@@ -16,6 +16,7 @@ void BuildSplashScreen(SceneSplash& scene) {
                 Caption().Outlined().Named("TxtTip").Into(scene.txtTip))
              .FillWidth(40)
              .At(Anchor::Bottom, {0, 80}));
+    KeepSplashGround(scene.GetNode());
     scene.GetNode().Add<MyCanvasScaler>();
 }
 GV_SCENE(SceneConfig::SCENE_SPLASH, BuildSplashScreen);

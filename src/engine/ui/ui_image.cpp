@@ -94,7 +94,9 @@ void UiImage::Draw(DrawList& list, const Rect& area, const UiDrawState& state) {
         const float scale = BorderScaleWithin(m_Sprite.Border(), whole.Size(), m_BorderScale);
         list.NineSlice(m_Sprite, PartOf(whole, part), state.transform, paint, scale);
     } else if (m_Crops) {
-        list.Quad(m_Sprite, area, state.transform, paint, FitInside({{0, 0}, {1, 1}}, area.Size() / m_Sprite.Size()));
+        const Rect kept = FitInside({{0, 0}, {1, 1}}, area.Size() / m_Sprite.Size());
+        const Vec2 min = (Vec2{1, 1} - kept.Size()) * m_CropAnchor;
+        list.Quad(m_Sprite, area, state.transform, paint, {min, min + kept.Size()});
     } else {
         list.Quad(m_Sprite, PartOf(whole, part), state.transform, paint, part);
     }

@@ -18,6 +18,8 @@ public:
     void SetKeepsAspect(bool keeps);
     // Covers the rectangle in its own proportions, losing what sticks out: a backdrop.
     void SetCrops(bool crops) { m_Crops = crops; }
+    // What a crop keeps, as a point of the picture: the middle by default, {0.5, 0} its bottom edge.
+    void SetCropAnchor(Vec2 anchor) { m_CropAnchor = anchor; }
     // Canvas units to an art pixel of a nine-slice's border. Borders also shrink evenly to fit a small rectangle.
     void SetBorderScale(float scale) { m_BorderScale = scale; }
 
@@ -47,6 +49,7 @@ private:
     Fill m_Fill = Fill::FromLeft;
     std::optional<Vec2> m_TileSize;
     Vec2 m_TileOffset{0, 0};
+    Vec2 m_CropAnchor{0.5f, 0.5f};
     float m_FillAmount = 1;
     float m_BorderScale = 1;
     bool m_KeepsAspect = false;

@@ -59,7 +59,19 @@ void SceneWorld::OnStart() {
     } else {
         ClickTab(0);
     }
+    SpanWorldsToScreenEdges();
     Invoke("LoadWorlds", kListLoadSeconds, [this] { LoadWorlds(); });
+}
+
+void SceneWorld::SpanWorldsToScreenEdges() {
+    if (!m_StoryPanel || !m_StoryPanel->Parent()) return;
+    // The page's column stops growing on a tablet; the worlds' strip runs past it to the edges of the screen, so
+    // that the neighbouring worlds peek in from the sides as they do on a phone.
+    const float screen = UiRect::Of(GetNode()).Width();
+    const float column = UiRect::Of(*m_StoryPanel->Parent()).Width();
+    UiRect& strip = UiRect::Of(*m_StoryPanel);
+    const Vec2 widening{std::max(0.0f, screen - column), strip.SizeDelta().y};
+    if (strip.SizeDelta() != widening) strip.SetSize(widening);
 }
 
 void SceneWorld::OnClickBack() {
@@ -125,6 +137,7 @@ void SceneWorld::ShowWorldInfo(int world, bool show) {
 }
 
 void SceneWorld::LateUpdate() {
+    SpanWorldsToScreenEdges();
     if (!m_WorldScroll || m_Scrolling) return;
     const float speed = Length(m_WorldScroll->Velocity());
     const bool dragging = m_WorldScroll->IsDragging();

@@ -34,6 +34,7 @@ public:
 
     // The story list.
     void LoadWorlds();
+    void SpanWorldsToScreenEdges();
     void ScrollToItem(int position);
     void ShowWorldInfo(int world, bool show);
     // A scroll hides the current world's info, and its end shows that of the world it stopped at.

@@ -154,6 +154,8 @@ void BuildItemReward(ItemReward& icon) {
                      .Add(Text()
                               .Named("Count")
                               .FontSize(font::kSmall)
+                              // On the coloured frame, even where the icon lies on paper.
+                              .Outlined()
                               .AlignRight()
                               .FillWidth(8)
                               .FillHeight()

@@ -10,6 +10,8 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "support/engine_test.h"
 #include "support/screenshot.h"
 
@@ -214,6 +216,28 @@ TEST_F(DrawingTest, ParticlesOnACanvasMoveAndFadeWithItAndStayOffTheMap) {
     Draw();
     EXPECT_THAT(m_Picture.At(110, 100), Is(0x802000));
     EXPECT_THAT(m_Picture.At(190, 100), Is(kGround));
+}
+
+// A backdrop covers its rectangle and loses what sticks out: from the middle, or from the side it is anchored away
+// from.
+TEST_F(DrawingTest, ACroppedPictureKeepsThePartItIsAnchoredTo) {
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<UiCanvas>().SetDesignSize({200, 200});
+    Node& backdrop = canvas.AddChild("Backdrop");
+    UiRect::Of(backdrop).SetSize({200, 100});
+    UiImage& image = backdrop.Add<UiImage>();
+    // Red above, blue below.
+    image.SetSprite(Sprite::FromSvg("Layers", R"(<svg width="100" height="100">
+        <path d="M0 0h100v50H0z" fill="#f00"/><path d="M0 50h100v50H0z" fill="#00f"/></svg>)"));
+    image.SetCrops(true);
+    Draw();
+    EXPECT_THAT(m_Picture.At(100, 60), Is(kRed));
+    EXPECT_THAT(m_Picture.At(100, 140), Is(kBlue));
+
+    image.SetCropAnchor({0.5f, 0});
+    Draw();
+    EXPECT_THAT(m_Picture.At(100, 60), Is(kBlue));
+    EXPECT_THAT(m_Picture.At(100, 140), Is(kBlue));
 }
 
 }  // namespace
