@@ -51,8 +51,10 @@ void LeaveRun(Stage& stage, double seconds) {
     RunLine(stage, fmt::format("autoplay {} stand until \"{}\"", seconds, SceneConfig::SCENE_HOME));
 }
 
-// The back key, then the buttons that close most popups, then the screen's back arrow.
+// An open drop-down list or tooltip first, by a tap beside it; then the back key, then the buttons that close most
+// popups, then the screen's back arrow.
 void StepBack(Stage& stage, PopupAnswers& answers, int step) {
+    if (FindTapPoint("Outside")) TapIfThere(stage, "Outside");
     if (step % 2 == 0) {
         Input::FeedKey(Key::Escape, true);
         stage.RunFrames();

@@ -1,5 +1,6 @@
 #include "foundation/popups/back_button.h"
 
+#include "app/loading/popup_loading.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
@@ -13,7 +14,8 @@ namespace Utils {
 namespace {
 
 void PressWhenOnTop(Component& key) {
-    if (!key.IsActive()) return;
+    // The loading overlay holds the keys back as it holds taps: what waits under it for an answer stays.
+    if (!key.IsActive() || PopupLoading::getInstance().IsBlocking()) return;
     const Ref<UiButton> button = key.GetNode().Get<UiButton>();
     if (!button || !button->m_OnClick.HasListeners()) return;
     const Ref<UiImage> image = key.GetNode().GetInChildren<UiImage>();

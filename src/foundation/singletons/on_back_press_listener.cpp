@@ -1,5 +1,6 @@
 #include "foundation/singletons/on_back_press_listener.h"
 
+#include "app/loading/popup_loading.h"
 #include "engine/input/input.h"
 
 OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Action<> onBackPress) {
@@ -9,5 +10,6 @@ OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Actio
 }
 
 void OnBackPressListener::Update() {
-    if (Input::BackReleased()) CallIfSet(m_OnBackPress);
+    // Under the loading overlay the back key is held back, as a tap is.
+    if (Input::BackReleased() && !PopupLoading::getInstance().IsBlocking()) CallIfSet(m_OnBackPress);
 }

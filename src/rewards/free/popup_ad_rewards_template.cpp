@@ -3,6 +3,7 @@
 
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
@@ -54,7 +55,7 @@ void BuildPopupAdRewards(PopupAdRewards& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 14},
         Heading("Ad rewards").Localized("ad_rewards", LanguageCategory::AdRewards),
-        CloseButton().OnTap(popup, &PopupAdRewards::Hide),
+        CloseButton().OnTap(popup, &PopupAdRewards::Hide).With<Utils::BackButton>(),
         Counter(icons::kClock).Named("Timer").Into(popup.txtTimer, "Label"),
         Card(Row({.gap = 12},
                  Make<ChestAnimation>([&popup](ChestAnimation& chest) {
@@ -102,7 +103,7 @@ void BuildPopupBigAdRewardsGuide(PopupBigAdRewardsGuide& popup) {
     popup.m_RewardGuideItemPref = Prefab<BigRewardGuideItem>::Load(BigRewardGuideItem::kTemplate);
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo)},
            Heading("Ad chests").Localized("ad_rewards_big", LanguageCategory::AdRewards),
-           CloseButton().OnTap(popup, &PopupBigAdRewardsGuide::ClickClose),
+           CloseButton().OnTap(popup, &PopupBigAdRewardsGuide::ClickClose).With<Utils::BackButton>(),
            Scroll().Named("Steps").Height(640).Into(popup.m_ScrollItemContainer, "Content"));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }

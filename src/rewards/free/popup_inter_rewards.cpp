@@ -10,6 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/popups/toast.h"
 #include "rewards/free/free_reward_reveal.h"
@@ -93,7 +94,7 @@ using namespace kit;
 void BuildPopupInterRewards(PopupInterRewards& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .width = 500},
            Heading("Thank you!").Localized("inter_reward_title", LanguageCategory::Common),
-           CloseButton().OnTap(popup, &PopupInterRewards::Close),
+           CloseButton().OnTap(popup, &PopupInterRewards::Close).With<Utils::BackButton>(),
            Well(Row({.gap = 12}).Named("Rewards").Height(120).Into(popup.rewardHolder)),
            Button("BtnReceive", "Claim", Tone::Reward)
                .Localized("claim", LanguageCategory::Common)
