@@ -39,16 +39,7 @@ void EnemyRoundController::OnStart() {
 }
 
 void EnemyRoundController::Normalize() {
-    const MapControllerGenerate* map = m_MapController.Get();
-    if (!map) return;
-    if (map->m_LimitX) {
-        if (map->m_WallLeft) minPos.x = map->m_WallLeft->Position().x;
-        if (map->m_WallRight) maxPos.x = map->m_WallRight->Position().x;
-    }
-    if (map->m_LimitY) {
-        if (map->m_WallBottom) minPos.y = map->m_WallBottom->Position().y;
-        if (map->m_WallTop) maxPos.y = map->m_WallTop->Position().y;
-    }
+    if (const MapControllerGenerate* map = m_MapController.Get()) map->BoundByWalls(minPos, maxPos);
 }
 
 void EnemyRoundController::GenEnemies() {

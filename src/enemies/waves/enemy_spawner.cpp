@@ -8,7 +8,6 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
@@ -32,16 +31,7 @@ void EnemySpawner::Initialize() {
     stage = 1;
     killCount = 0;
     enemyList.reserve(kListCapacity);
-    if (const MapControllerGenerate* map = mapController.Get()) {
-        if (map->m_LimitX) {
-            if (map->m_WallLeft) minPos.x = map->m_WallLeft->GetNode().Position().x;
-            if (map->m_WallRight) maxPos.x = map->m_WallRight->GetNode().Position().x;
-        }
-        if (map->m_LimitY) {
-            if (map->m_WallBottom) minPos.y = map->m_WallBottom->GetNode().Position().y;
-            if (map->m_WallTop) maxPos.y = map->m_WallTop->GetNode().Position().y;
-        }
-    }
+    if (const MapControllerGenerate* map = mapController.Get()) map->BoundByWalls(minPos, maxPos);
     StartRoutine(ISpawn());
     StartRoutine(ICheckList());
 }

@@ -194,6 +194,17 @@ void MapControllerGenerate::SetMovementLimitState(MapExpandType type) {
     }
 }
 
+void MapControllerGenerate::BoundByWalls(Vec2& min, Vec2& max) const {
+    if (m_LimitX) {
+        if (m_WallLeft) min.x = m_WallLeft->Position().x;
+        if (m_WallRight) max.x = m_WallRight->Position().x;
+    }
+    if (m_LimitY) {
+        if (m_WallBottom) min.y = m_WallBottom->Position().y;
+        if (m_WallTop) max.y = m_WallTop->Position().y;
+    }
+}
+
 void MapControllerGenerate::PlaceTrap(Vec2 position, int id, int groupId, Action<> onRemoved) {
     if (!InGameManager::HasInstance()) return;
     if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase())

@@ -43,6 +43,8 @@ public:
     void ExpandWall(MoveDirect x, MoveDirectVertical y);
     void SetCameraLimitState(MapExpandType type);
     void SetMovementLimitState(MapExpandType type);
+    // Moves a range's bounds onto the walls of the limited axes; a side without a wall keeps its bound.
+    void BoundByWalls(Vec2& min, Vec2& max) const;
 
     // None when no tile stands there.
     MapPart* FindMapPart(TileCoordinates tile) const;

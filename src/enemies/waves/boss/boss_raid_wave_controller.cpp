@@ -12,7 +12,6 @@
 #include "enemies/units/enemy_placement.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "engine/async/waits.h"
-#include "engine/physics/collider.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/formulas.h"
@@ -49,16 +48,7 @@ void BossRaidWaveController::OnDestroy() {
 }
 
 void BossRaidWaveController::Normalize() {
-    const MapControllerGenerate* map = m_MapController.Get();
-    if (!map) return;
-    if (map->m_LimitX) {
-        if (map->m_WallLeft) minPos.x = map->m_WallLeft->GetNode().Position().x;
-        if (map->m_WallRight) maxPos.x = map->m_WallRight->GetNode().Position().x;
-    }
-    if (map->m_LimitY) {
-        if (map->m_WallBottom) minPos.y = map->m_WallBottom->GetNode().Position().y;
-        if (map->m_WallTop) maxPos.y = map->m_WallTop->GetNode().Position().y;
-    }
+    if (const MapControllerGenerate* map = m_MapController.Get()) map->BoundByWalls(minPos, maxPos);
 }
 
 void BossRaidWaveController::SetBoss(BossNameCode boss) {
