@@ -145,14 +145,8 @@ bool BossController::DoHitted(DamModel damData, Callback onDeath, Callback onDis
     }
     if (damData.m_DamEffect.m_Type != DamEffect::None) ApplyHarmfulEffect(damData.m_DamEffect);
 
-    if (m_HP <= 0) {
-        if (onDeath) m_OnDie.Add(this, std::move(onDeath));
-        if (onDisappear) m_OnDisappear.Add(this, std::move(onDisappear));
-        DoDie(damData.m_Dam, damData.m_DamType, true);
-    }
-    m_OnHitted(*this);
-    m_OnHPUpdated(*this);
-    DoSleepEnd();
+    if (m_HP <= 0) DieOfHit(damData, std::move(onDeath), std::move(onDisappear));
+    ReportHit();
     return true;
 }
 

@@ -23,15 +23,8 @@ bool E_LootBox::DoHitted(DamModel damData, Callback onDeath, Callback onDisappea
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
     if (m_FlashingEffect) m_FlashingEffect->Flash();
 
-    if (m_HP <= 0) {
-        // The caller's death callback runs inside this hit.
-        if (onDeath) m_OnDie.Add(this, std::move(onDeath));
-        if (onDisappear) m_OnDisappear.Add(this, std::move(onDisappear));
-        DoDie(damData.m_Dam, damData.m_DamType, true);
-    }
-    m_OnHitted(*this);
-    m_OnHPUpdated(*this);
-    DoSleepEnd();
+    if (m_HP <= 0) DieOfHit(damData, std::move(onDeath), std::move(onDisappear));
+    ReportHit();
     return true;
 }
 

@@ -237,6 +237,10 @@ protected:
     bool CanThink() const;
     // A hit's damage against this enemy: its rank's bonus, then the bonus for the health it has left.
     float IntakeDamage(const DamModel& damData) const;
+    // A fatal hit's death, with the caller's callbacks on it; they run inside the hit.
+    void DieOfHit(const DamModel& damData, Callback onDeath, Callback onDisappear);
+    // The end of every hit taken: it is heard of, and it wakes the enemy.
+    void ReportHit();
     // What shows that a hit reached the enemy's health, not a shield: a flash, unless the kind has a reaction of its
     // own.
     virtual void ShowHitOnHP();

@@ -79,15 +79,23 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
     if (damData.m_DamEffect.m_Type != DamEffect::None) ApplyHarmfulEffect(damData.m_DamEffect);
 
     if (instaKill || m_HP <= 0) {
-        if (onDeath) m_OnDie.Add(this, std::move(onDeath));
-        if (onDisappear) m_OnDisappear.Add(this, std::move(onDisappear));
-        DoDie(damData.m_Dam, damData.m_DamType, true);
+        DieOfHit(damData, std::move(onDeath), std::move(onDisappear));
         if (instaKill) PlayEffect(GamePrefabManager::getInstance().GetInstaKillEffect(), hitAt);
     }
+    ReportHit();
+    return true;
+}
+
+void EnemyController::DieOfHit(const DamModel& damData, Callback onDeath, Callback onDisappear) {
+    if (onDeath) m_OnDie.Add(this, std::move(onDeath));
+    if (onDisappear) m_OnDisappear.Add(this, std::move(onDisappear));
+    DoDie(damData.m_Dam, damData.m_DamType, true);
+}
+
+void EnemyController::ReportHit() {
     m_OnHitted(*this);
     m_OnHPUpdated(*this);
     DoSleepEnd();
-    return true;
 }
 
 void EnemyController::ShowHitOnHP() {
