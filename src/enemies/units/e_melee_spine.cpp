@@ -44,13 +44,7 @@ void E_MeleeSpine::AIUpdateAttack() {
 }
 
 void E_MeleeSpine::DoAttack() {
-    if (IsDying() || IS_SLEEPING) return;
-    DoTurnTowardTarget();
-    deltaTimeAttack = 0;
-    if (m_CurrentState == ZombieState::Attack || !CheckCanMove() || !IS_ALIVE || !m_TargetAttack) return;
-    m_CurrentState = ZombieState::Attack;
-    if (m_ZombieDamBox) m_ZombieDamBox->ResetData();
-    if (m_Attacking) return;
+    if (!BeginAttack() || m_Attacking) return;
     m_Attacking = true;
     PlayAnimAttack();
 }

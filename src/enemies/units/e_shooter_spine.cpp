@@ -38,13 +38,7 @@ Vec2 E_ShooterSpine::GetFirePoint() const {
 
 // The gun's warm-up is not used: the shoot animation up to its event is the warm-up.
 void E_ShooterSpine::DoAttack() {
-    if (IsDying() || IS_SLEEPING) return;
-    DoTurnTowardTarget();
-    deltaTimeAttack = 0;
-    if (m_CurrentState == ZombieState::Attack || !CheckCanMove() || !IS_ALIVE || !m_TargetAttack) return;
-    m_CurrentState = ZombieState::Attack;
-    if (m_ZombieDamBox) m_ZombieDamBox->ResetData();
-    if (m_Attacking || !m_CanShoot) return;
+    if (!BeginAttack() || m_Attacking || !m_CanShoot) return;
     m_Attacking = true;
     PlayAnimAttack();
 }

@@ -54,13 +54,17 @@ void EnemyController::AIUpdateAttack() {
 }
 
 void EnemyController::DoAttack() {
-    if (IsDying() || IS_SLEEPING) return;
+    BeginAttack();
+}
+
+bool EnemyController::BeginAttack() {
+    if (IsDying() || IS_SLEEPING) return false;
     DoTurnTowardTarget();
     deltaTimeAttack = 0;
-    if (m_CurrentState != ZombieState::Attack && CheckCanMove() && IS_ALIVE && m_TargetAttack) {
-        m_CurrentState = ZombieState::Attack;
-        if (m_ZombieDamBox) m_ZombieDamBox->ResetData();
-    }
+    if (m_CurrentState == ZombieState::Attack || !CheckCanMove() || !IS_ALIVE || !m_TargetAttack) return false;
+    m_CurrentState = ZombieState::Attack;
+    if (m_ZombieDamBox) m_ZombieDamBox->ResetData();
+    return true;
 }
 
 bool EnemyController::CheckCanMove() {

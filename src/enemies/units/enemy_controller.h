@@ -231,6 +231,9 @@ protected:
     virtual void UpdateFindTargetAttack(bool force);
     virtual void AIUpdateAttack();
     virtual void DoAttack();
+    // Faces the target and starts the attack's cooldown; false unless this enters the attack, which needs a target
+    // and an enemy that is free to move and not attacking already.
+    bool BeginAttack();
     // False while knocked back, and ends the knockback once the enemy has been pushed far enough.
     virtual bool CheckCanMove();
     // Runs while the hero lives and the enemy is awake, alive and not paused.
