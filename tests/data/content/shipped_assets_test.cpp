@@ -1,10 +1,21 @@
+#include "data/catalogue/alchemy/alchemy_stones.h"
+#include "data/catalogue/alchemy/db_alchemy_stone.h"
+#include "data/catalogue/equipment/db_equipment.h"
+#include "data/catalogue/equipment/equipment.h"
+#include "data/catalogue/heroes/db_hero_config.h"
+#include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/packaged_rows.h"
+#include "data/catalogue/skins/db_skin.h"
+#include "data/catalogue/skins/skins.h"
 #include "data/catalogue/worlds/db_map_design.h"
+#include "data/store/tables.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/loaders/equipment_images.h"
+#include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/localize_text.h"
 #include "support/data_test.h"
@@ -63,18 +74,35 @@ TEST_F(ShippedAssets, EveryTemplateFindsWhatItDrawsPlaysAndSays) {
     }
 }
 
-// A map's details are drawn while it grows, long after its templates were built.
-TEST_F(ShippedAssets, EveryPictureOfAMapDesignIsDrawn) {
+// Rows name their pictures by their name codes, and a map's details are drawn while it grows, long after its templates
+// were built.
+TEST_F(ShippedAssets, EveryPictureThatARowNamesIsDrawn) {
+    std::vector<std::string> missing;
+    const auto expect = [&](Sprite sprite, std::string_view what) {
+        if (!sprite) missing.emplace_back(what);
+    };
+    for (const auto& row : DBHelper::GetListEquipment()) {
+        expect(row->type == "weapon" ? GameUtils::LoadWeaponSprite(row->name_code, false, false, false)
+                                     : GameUtils::LoadEquipmentImage(row->name_code, false, false),
+               "gear " + row->name_code);
+    }
+    for (const auto& row : DBHelper::GetListHeroConfigs())
+        expect(GameUtils::LoadHeroAva(row->hero_name_code), "hero " + row->hero_name_code);
+    for (const auto& row : DBHelper::GetList<DBSkin>())
+        expect(GameUtils::LoadHeroSkinAva(*row), "skin " + row->name_code);
+    for (const auto& row : DBHelper::GetListAlchemyStones())
+        expect(GameUtils::LoadAlchemyStoneImage(row->name_code, ItemRarity::Common), "stone " + row->name_code);
+
     const std::vector<DBMapDesign> designs = ReadPackagedRows<DBMapDesign>("tables/DBMapDesign");
     ASSERT_GE(designs.size(), 3u);
     for (const DBMapDesign& design : designs) {
+        EXPECT_FALSE(design.ground.empty()) << design.name_code;
         std::vector<std::string> pictures = design.scenery;
         for (const std::string* picture : {&design.ground, &design.outside, &design.border})
             if (!picture->empty()) pictures.push_back(*picture);
-        EXPECT_FALSE(design.ground.empty()) << design.name_code;
-        for (const std::string& picture : pictures)
-            EXPECT_TRUE(Sprite::Find(picture)) << design.name_code << ": " << picture;
+        for (const std::string& picture : pictures) expect(Sprite::Find(picture), design.name_code + " " + picture);
     }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace
