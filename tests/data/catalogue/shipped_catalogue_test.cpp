@@ -1,11 +1,15 @@
 #include "catalogue_fixture.h"
+#include "data/ad_rewards/db_ad_boost.h"
 #include "data/catalogue/heroes/hero_bonuses.h"
 #include "data/catalogue/perks/run_levels.h"
 #include "data/catalogue/talents/talents.h"
 #include "data/catalogue/weapons/weapons.h"
 #include "data/catalogue/worlds/worlds.h"
+#include "data/config/config_values.h"
 #include "data/enums/equipment_perk.h"
+#include "data/store/tables.h"
 #include "foundation/text/language_utils.h"
+#include "run/perks/blessing.h"
 
 namespace {
 
@@ -81,6 +85,18 @@ TEST_F(ShippedCatalogueTest, TheKnightCanSetOutAndTheWorldsGrowHarder) {
         ExpectText(fmt::format("WORLD_{}", index), LanguageCategory::Home);
         for (const auto& reward : world->rewards) EXPECT_TRUE(ParseEnum<RewardType>(reward.item_type)) << index;
     }
+}
+
+// These screens fall back on the bare name code where a text is missing.
+TEST_F(ShippedCatalogueTest, EveryBlessingAndAdvertBoostIsNamed) {
+    for (const BlessingType blessing : EnumValues<BlessingType>()) {
+        const std::string name = EnumName(blessing);
+        if (DBHelper::GetConfigString("cf_blessing_" + name).empty()) continue;
+        ExpectText(name + "_title", LanguageCategory::Blessing);
+        ExpectText(name + "_desc", LanguageCategory::Blessing);
+    }
+    ASSERT_FALSE(DBHelper::GetList<DBAdBoost>().empty());
+    for (const auto& boost : DBHelper::GetList<DBAdBoost>()) ExpectText(boost->name_code, LanguageCategory::Default);
 }
 
 }  // namespace
