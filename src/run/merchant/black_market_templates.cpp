@@ -18,6 +18,7 @@ using namespace kit;
 namespace {
 
 constexpr float kGood = 132;
+constexpr float kTopRowTop = 18, kTopRowHeight = 68;  // the heads-up display's pause row
 
 // The good in a square, its count in the corner, and the price on the buy button under it.
 void BuildMerchantItem(MerchantItem& item) {
@@ -49,9 +50,12 @@ GV_TEMPLATE(MerchantItem::kTemplate, BuildMerchantItem);
 void BuildPopupBlackMarket(PopupBlackMarket& popup) {
     popup.prefab_MerchantItem = Prefab<MerchantItem>::Load(MerchantItem::kTemplate);
     Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
+          // The wallet and the way out take the pause row's place at the top, above the level bar.
           Row({.gap = 12}, Make<MoneyPanel>(&MoneyPanel::Describe).Into(popup.moneyPanel), Spacer(),
               IconButton("BtnClose", icons::kClose, Tone::Danger).OnTap(popup, &PopupPerk::Hide))
-              .Width(600),
+              .Width(608)
+              .Height(kTopRowHeight)
+              .At(Anchor::Top, {0, -kTopRowTop}),
           PerkOfferViews::LevelBar(popup),
           Ribbon("Black market", Tone::Magic).Localized("black_market", LanguageCategory::Ingame),
           Row({.gap = 10}).Named("Goods").Into(popup.itemListHolder), PerkOfferViews::Cards(popup),

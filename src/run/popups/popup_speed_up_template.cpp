@@ -39,7 +39,8 @@ void BuildPopupBuySpeedUp(PopupBuySpeedUp& popup) {
            Stack(Rays(220), Icon(icons::kFast, 130).Bob()).Size(200),
            Paragraph("Every run starts with double speed unlocked, for good.")
                .Localized("speed_up_unlimited_desc", LanguageCategory::Ingame),
-           Button("BtnBuy", Tone::Reward, Text().Into(popup.txtPrice)).OnTap(popup, &PopupBuySpeedUp::OnClickBuy));
+           Button("BtnBuy", Tone::Reward, Text().FontSize(font::kControl).Into(popup.txtPrice))
+               .OnTap(popup, &PopupBuySpeedUp::OnClickBuy));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupBuySpeedUp::kTemplate, BuildPopupBuySpeedUp);

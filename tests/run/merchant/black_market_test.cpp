@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/images.h"
+#include "foundation/widgets/money_panel.h"
 #include "platform/remote_config.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "run/core/in_game_manager.h"
@@ -81,6 +83,10 @@ TEST_F(BlackMarketTest, GoodsAreBoughtOnceEachAndTheLastPurchaseSendsTheMerchant
         << "the weapon's badge carries its slot's icon";
     EXPECT_NE(weapon.bgIconType->GetColor(), Color::White()) << "and its rarity's colour";
     Screenshot("black_market");
+    // The way out and the wallet stay clear of the level bar that lies over the run's own.
+    const Rect bar = Ui::ScreenRect(*Market().rectEXP);
+    EXPECT_FALSE(Ui::ScreenRect(Shown("PopupBlackMarket/BtnClose")).Overlaps(bar));
+    EXPECT_FALSE(Ui::ScreenRect(Market().moneyPanel->GetNode()).Overlaps(bar));
 
     Good(1).Click();
     Good(1).Click();

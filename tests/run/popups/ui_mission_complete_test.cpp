@@ -3,6 +3,8 @@
 #include "data/enums/game_mode.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/kit/theme.h"
 #include "foundation/scenes/scene_config.h"
 #include "rewards/icons/item_reward.h"
 #include "run/core/in_game_manager.h"
@@ -152,6 +154,26 @@ TEST_F(UIMissionCompleteTest, ATapDuringTheRevealShowsEverythingAtOnce) {
     Screen().OnClickContinue();
     RunFrames(2);
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+}
+
+// A loss says so in words and in red, with the time it lasted on a line of its own; a win needs no time line.
+TEST_F(UIMissionCompleteTest, TheOutcomeReadsVictoryOnGoldOrDefeatOnRedWithTheTimeLasted) {
+    struct Case {
+        bool win;
+        std::string_view result;
+        kit::Tone ribbon;
+        bool timeLine;
+    };
+    for (const Case& c :
+         {Case{false, "DEFEAT", kit::Tone::Danger, true}, Case{true, "VICTORY", kit::Tone::Reward, false},
+          Case{false, "DEFEAT", kit::Tone::Danger, true}}) {
+        Screen().Show(c.win, 95, 3, 10, 1, Run().m_CurMission, {}, MakeShared<OfferData>());
+        Revealed();
+        EXPECT_EQ(TextOf("UIMissionComplete/Result"), c.result);
+        EXPECT_EQ(Screen().m_ImgResult->GetSprite(), kit::RibbonSprite(c.ribbon)) << c.result;
+        EXPECT_EQ(IsShown("UIMissionComplete/TimeSurvived"), c.timeLine) << c.result;
+        if (c.timeLine) EXPECT_EQ(TextOf("UIMissionComplete/TimeSurvived"), "Survived 01:35");
+    }
 }
 
 TEST_F(UIMissionCompleteTest, TheNeedleBelongsToTheLowerBandAtEachBorder) {

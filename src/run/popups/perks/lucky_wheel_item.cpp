@@ -144,25 +144,25 @@ void BuildLuckyWheelItem(LuckyWheelItem& slot) {
 GV_TEMPLATE(LuckyWheelItem::kTemplate, BuildLuckyWheelItem);
 
 void BuildLuckyWheelResult(LuckyWheelResult& card) {
-    const View header = PerkViews::CardHeader(44, font::kLeast, 4, card.m_ActiveHeader, card.m_PassiveHeader,
+    const View header = PerkViews::CardHeader(50, font::kSmall, 4, card.m_ActiveHeader, card.m_PassiveHeader,
                                               card.m_SuperHeader, card.m_LbPerkName);
     const View stars =
-        Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 18),
-              Stars(5, 5, 18).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
+        Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 24),
+              Stars(5, 5, 24).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
     Compose(card, View("LuckyWheelResult")
-                      .Size(116, 236)
-                      .Add(Card(Spacer(34),
-                                View("Picture").Size(72).Add(Image().Named("Icon").Cover().Into(card.m_ImgPerk),
+                      .Size(170, 300)
+                      .Add(Card(Spacer(40),
+                                View("Picture").Size(96).Add(Image().Named("Icon").Cover().Into(card.m_ImgPerk),
                                                              Tag("NEW", Tone::Reward)
                                                                  .Named("New")
                                                                  .Over(Anchor::TopRight, {-4, -2})
                                                                  .Hidden()
                                                                  .Into(card.m_NewPerkText)),
-                                Paragraph().Named("Level").FontSize(font::kLeast).Height(54).Into(card.m_LbPerkInfo),
-                                View("Stars").Size(100, 18).Add(stars).Into(card.m_StarContainer), header)
+                                Paragraph().Named("Level").FontSize(font::kSmall).Height(78).Into(card.m_LbPerkInfo),
+                                View("Stars").Size(136, 24).Add(stars).Into(card.m_StarContainer), header)
                                .Named("Face")
                                .Cover(),
-                           Card(Paragraph().FontSize(font::kLeast).Into(card.m_LbPerkDesc))
+                           Card(Paragraph().FontSize(font::kSmall).Into(card.m_LbPerkDesc))
                                .Named("Info")
                                .Cover()
                                .Hidden()

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kWheel = 600, kRadius = 236;
 constexpr int kResultCards = 5;
+constexpr int kResultsPerRow = 3;
 
 // Slot i of the ring, clockwise from the top.
 View RingSlot(PopupLuckyWheel& wheel, int i) {
@@ -79,16 +80,21 @@ View Results(PopupLuckyWheel& wheel) {
         .Blocking()
         .Hidden()
         .Into(wheel.m_ResultBG)
-        .Add(Column(
-                 {.gap = 30}, Title("You won!").Localized("wheel_won", LanguageCategory::Perk),
-                 Row({.gap = 6}, Times(kResultCards,
-                                       Instance(LuckyWheelResult::kTemplate).Hidden().Into(wheel.m_LuckyWheelResults))),
-                 Row(Button("BtnCollect", "Collect")
-                         .Localized("wheel_collect", LanguageCategory::Perk)
-                         .OnTap(wheel, &PopupLuckyWheel::ApplyPerk))
-                     .Named("Confirm")
-                     .Hidden()
-                     .Into(wheel.m_ConfirmButtonContainer))
+        .Add(Column({.gap = 30}, Title("You won!").Localized("wheel_won", LanguageCategory::Perk),
+                    // Three cards to a row, so that each is large enough to read.
+                    Column({.gap = 12},
+                           Row({.gap = 10},
+                               Times(kResultsPerRow,
+                                     Instance(LuckyWheelResult::kTemplate).Hidden().Into(wheel.m_LuckyWheelResults))),
+                           Row({.gap = 10},
+                               Times(kResultCards - kResultsPerRow,
+                                     Instance(LuckyWheelResult::kTemplate).Hidden().Into(wheel.m_LuckyWheelResults)))),
+                    Row(Button("BtnCollect", "Collect")
+                            .Localized("wheel_collect", LanguageCategory::Perk)
+                            .OnTap(wheel, &PopupLuckyWheel::ApplyPerk))
+                        .Named("Confirm")
+                        .Hidden()
+                        .Into(wheel.m_ConfirmButtonContainer))
                  .Over(Anchor::Center));
 }
 

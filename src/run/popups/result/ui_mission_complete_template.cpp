@@ -29,7 +29,9 @@ View Crest(std::string_view name, std::string rig, Ref<Rig>& field) {
 
 View Band(int band, Ref<Node>& adLabel, Ref<Node>& freeLabel) {
     const std::string text = fmt::format("x{}", band + 2);
+    // Every band names its multiplier faintly; the one under the needle lights up.
     return Stack(Tinted(shapes::kRounded, kBands[band]).Size(kBarWidth / 4 - 4, 40),
+                 Text(text).TextColor(Color::White().WithAlpha(0.45f)).Named(fmt::format("X{}Base", band + 2)),
                  Text(text).Named(fmt::format("X{}Ad", band + 2)).Hidden().Into(adLabel),
                  Text(text).TextColor(palette::kGold).Named(fmt::format("X{}Free", band + 2)).Hidden().Into(freeLabel));
 }
