@@ -18,7 +18,7 @@ using namespace kit;
 namespace {
 
 constexpr float kGood = 132;
-constexpr float kTopRowTop = 18, kTopRowHeight = 68;  // the heads-up display's pause row
+constexpr float kTopRowTop = 18, kTopRowHeight = 68, kTopRowSide = 16;  // the heads-up display's pause row
 
 // The good in a square, its count in the corner, and the price on the buy button under it.
 void BuildMerchantItem(MerchantItem& item) {
@@ -53,14 +53,14 @@ void BuildPopupBlackMarket(PopupBlackMarket& popup) {
           // The wallet and the way out take the pause row's place at the top, above the level bar.
           Row({.gap = 12}, Make<MoneyPanel>(&MoneyPanel::Describe).Into(popup.moneyPanel), Spacer(),
               IconButton("BtnClose", icons::kClose, Tone::Danger).OnTap(popup, &PopupPerk::Hide))
-              .Width(608)
+              .FillWidth(kTopRowSide)
               .Height(kTopRowHeight)
               .At(Anchor::Top, {0, -kTopRowTop}),
-          PerkOfferViews::LevelBar(popup),
           Ribbon("Black market", Tone::Magic).Localized("black_market", LanguageCategory::Ingame),
           Row({.gap = 10}).Named("Goods").Into(popup.itemListHolder), PerkOfferViews::Cards(popup),
           Row({.gap = 16}, Row(PerkOfferViews::Rerolls(popup)).Named("RerollHolder").Into(popup.showBtnHolder),
               PerkOfferViews::InfoButton(popup)));
+    PerkOfferViews::AddLevelBar(popup);
     popup.rectGold = popup.moneyPanel->GetNode().FindDescendant("Gold");
     popup.rectRuby = popup.moneyPanel->GetNode().FindDescendant("Ruby");
     popup.rectStamina = popup.moneyPanel->GetNode().FindDescendant("Stamina");

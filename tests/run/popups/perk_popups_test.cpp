@@ -5,10 +5,15 @@
 #include "data/catalogue/perks/perks.h"
 #include "data/shop/shop_item.h"
 #include "engine/core/random.h"
+#include "engine/render/screen.h"
+#include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/text/language_utils.h"
 #include "run/core/in_game_manager.h"
+#include "run/hud/exp_bar.h"
+#include "run/hud/main_game_ui.h"
 #include "run/perks/perk_rules.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/lucky_wheel_item.h"
@@ -142,6 +147,23 @@ TEST_F(PerkPopupsTest, ACardShowsTheLevelThatAPickReachesWithItsNewStarBlinking)
     EXPECT_TRUE(popup.m_ListPassivePerkImages[0]->m_Container->IsActive());
     EXPECT_FALSE(popup.m_ListPassivePerkImages[1]->m_Container->IsActive());
     EXPECT_FALSE(popup.m_ListActivePerkImages[0]->m_Container->IsActive());
+}
+
+// The offer's full bar takes the place of the run's own experience bar, on a phone and on the wider tablet alike.
+TEST_F(PerkPopupsTest, TheOffersFullBarLiesOverTheRunsOwnOnAPhoneAndATablet) {
+    MainGameUI& hud = Prefab<MainGameUI>::Load(MainGameUI::kTemplate).Instantiate();
+    for (const auto& [width, height] : {std::pair{1536, 2048}, std::pair{640, 1136}}) {
+        Screen::SetSize(width, height);
+        PopupPerkLevelUp& popup = OpenLevelUp();
+        const Rect own = Ui::ScreenRect(hud.m_PrgEXP->GetNode());
+        const Rect full = Ui::ScreenRect(*popup.m_TextLevel->GetNode().Parent());
+        for (const auto& [got, want] : {std::pair{full.min, own.min}, std::pair{full.max, own.max}}) {
+            EXPECT_NEAR(got.x, want.x, 1) << width;
+            EXPECT_NEAR(got.y, want.y, 1) << width;
+        }
+        PopupPerkLevelUp::ForceHide();
+        RunSeconds(0.5f);
+    }
 }
 
 TEST_F(PerkPopupsTest, RubyRerollsRiseInPriceAndAVideoRerollCountsAsAPaidOne) {

@@ -19,17 +19,19 @@ namespace {
 
 constexpr int kCards = 3;
 // The full bar lies over the heads-up display's experience bar: 18 units of margin, the 68 of the pause row and a
-// gap of 10 above it, 34 high across the width.
-constexpr float kHudBarTop = 96, kHudBarHeight = 34, kHudBarWidth = 608;
+// gap of 10 above it, 34 high across the width but for 16 units at each side, on a phone as on a tablet.
+constexpr float kHudBarTop = 96, kHudBarHeight = 34, kHudSideMargin = 16;
 
 }  // namespace
 
-View LevelBar(PopupPerk& popup) {
-    return Bar(Tone::Confirm, 1, "Lv 1")
+void AddLevelBar(PopupPerk& popup) {
+    Bar(Tone::Confirm, 1, "Lv 1")
         .Named("Level")
-        .Size(kHudBarWidth, kHudBarHeight)
+        .Height(kHudBarHeight)
+        .FillWidth(kHudSideMargin)
         .At(Anchor::Top, {0, -kHudBarTop})
-        .Into(popup.m_TextLevel, "Label");
+        .Into(popup.m_TextLevel, "Label")
+        .Build(*popup.GetNode().FindDescendant("SafeArea"));
 }
 
 View Cards(PopupPerk& popup) {
@@ -71,10 +73,11 @@ namespace {
 using namespace PerkOfferViews;
 
 void Offer(PopupPerk& popup, const View& title, const View& guide, const View& buttons) {
-    Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 22}, LevelBar(popup), title,
+    Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 22}, title,
           PerkViews::OwnedPerks(popup.m_ListActivePerkImages, popup.m_ListPassivePerkImages, popup.m_ActivePerkPanel,
                                 popup.m_PassivePerkPanel),
           guide, Cards(popup), Row({.gap = 16}, buttons, InfoButton(popup)));
+    AddLevelBar(popup);
 }
 
 void BuildPopupPerkLevelUp(PopupPerkLevelUp& popup) {
