@@ -87,10 +87,10 @@ View MagnetBlessing(MainGameUI& ui) {
                    .OnTap(button, &BlessingButton::OnClick)
                    .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {-8, -8}).Into(button.m_AdImg),
                         Text("Lv. 0/0")
-                            .FontSize(font::kLeast)
+                            .FontSize(font::kSmall)
                             .Outlined()
                             .Named("Level")
-                            .Over(Anchor::Bottom, {0, -16})
+                            .Over(Anchor::Bottom, {0, -20})
                             .Into(button.m_AdText));
            })
         .Into(ui.m_BlessingBtn);
@@ -119,11 +119,11 @@ void BuildMainGameUI(MainGameUI& ui) {
                 .Add(Icon(icons::kVideo, 28).Named("Ad").Over(Anchor::TopRight, {-8, -8}).Into(ui.m_ImgAdX2Speed),
                      Icon(icons::kCheck, 26)
                          .Named("BoughtX2Token")
-                         .Over(Anchor::BottomRight, {6, -6})
+                         .Over(Anchor::BottomRight, {-8, 8})
                          .Into(ui.m_IcHasBoughtX2Token)
                          .Hidden()))
             // Room for the magnet's level under its button, clear of the boss's bar.
-            .Padding({0, 0, 0, 16});
+            .Padding({0, 0, 0, 24});
     Hud(ui, {.gap = 8},
         Column({.gap = 10}, Stack(topRow, clock.At(Anchor::Center)), ExperienceBar(ui), ProgressBar(ui), counts,
                BossBar(ui).Hidden(), DefenseBar(ui).Hidden(),
