@@ -153,8 +153,9 @@ void BuildPopupUnlockNewFeature(PopupUnlockNewFeature& popup) {
         Stack(Rays(420).Named("AnimUnlock").Into(popup.m_AnimUnlock).Spin(),
               Icon({}, 180).Named("IconFeature").Into(popup.m_ImgIconFeature)),
         Ribbon("New feature!").Localized("new_feature", LanguageCategory::Tutorial).Named("Title").Into(popup.m_Title),
-        Title().Named("FeatureName").Into(popup.m_LbFeatureName),
+        Title().Outlined().Named("FeatureName").Into(popup.m_LbFeatureName),
         Caption("Tap to continue")
+            .Outlined()
             .Localized("tap_to_continue", LanguageCategory::Tutorial)
             .Pulse()
             .Named("TapToContinue")

@@ -55,7 +55,9 @@ View TowerCard(Ref<ItemTower>& into) {
 void BuildSceneWorld(SceneWorld& scene) {
     Page(scene, {.backdrop = "Home/HomeBg"},
          Row({.gap = 12}, IconButton("BtnBack", icons::kBack).OnTap(scene, &SceneWorld::OnClickBack),
-             Title("World Map").Localized("world_map", LanguageCategory::Home).Outlined().Grow()),
+             Title("World Map").Localized("world_map", LanguageCategory::Home).Outlined().Grow(),
+             // As wide as the back button, so that the title stands in the middle of the screen.
+             Spacer(68)),
          Make<ButtonTabHolder>([&scene](ButtonTabHolder& tabs) {
              scene.m_TabHolder = tabs;
              return Row({.gap = 6}, ButtonTabView("TabStory", "Story", 0).Into(tabs.listButtonTabs),

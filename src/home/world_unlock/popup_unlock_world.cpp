@@ -56,6 +56,7 @@ void BuildPopupUnlockWorld(PopupUnlockWorld& popup) {
                         .Width(540);
                 }).Named("ItemWorld")),
           Caption("Tap to continue")
+              .Outlined()
               .Localized("tap_to_continue", LanguageCategory::Tutorial)
               .Pulse()
               .Named("TapToContinue")
