@@ -2,23 +2,97 @@
 // rubies above the cards, and a way out. The goods take the place of the rows of perks owned, whose cards say already
 // whether each perk is new or levels up.
 
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/widgets/anim_show_ui.h"
 #include "foundation/widgets/money_panel.h"
+#include "rewards/slots/alchemy_slot_item.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "run/merchant/merchant_item.h"
 #include "run/merchant/popup_black_market.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/perk_offer_views.h"
+#include "run/popups/perks/perk_views.h"
 
 using namespace kit;
 
 namespace {
 
-constexpr float kGood = 132;
+constexpr float kGood = 132, kGoodPicture = 140;
+constexpr float kPerkHeader = 30, kPerkPicture = 80;
+constexpr float kStone = 34, kStoneDrawn = 104;  // an alchemy slot is drawn 104 across
+constexpr float kPartnerScale = 0.5f;
 constexpr float kTopRowTop = 18, kTopRowHeight = 68, kTopRowSide = 16;  // the heads-up display's pause row
+constexpr float kHudTop = 130;                                          // down to the foot of its experience bar
+
+View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
+    return Slot(tone).Named(name).Cover().Hidden().Into(field);
+}
+
+// A perk among the goods, the size of the others: the name over the picture and the stars, with the stone that backs
+// it and the partners it evolves with small in the margins. The level text and the info panel of a full card stay
+// hidden.
+void BuildMerchantPerk(ItemPerk& card) {
+    const View header = PerkViews::CardHeader(kPerkHeader, font::kSmall, 2, card.m_ActiveHeader, card.m_PassiveHeader,
+                                              card.m_SuperHeader, card.m_LbPerkName);
+    const View picture = View("Picture")
+                             .Size(kPerkPicture)
+                             .Add(Ground("ActiveGradient", Tone::Info, card.m_ActiveGradient),
+                                  Ground("PassiveGradient", Tone::Confirm, card.m_PassiveGradient),
+                                  Ground("SuperGradient", Tone::Danger, card.m_SuperGradient),
+                                  Image().Named("ImgMask").Cover(10).Into(card.m_ImgMask),
+                                  Tag("NEW", Tone::Reward)
+                                      .Named("New")
+                                      .Over(Anchor::BottomRight, {-10, 8})
+                                      .Hidden()
+                                      .Into(card.m_NewPerkText),
+                                  Tag("LV UP", Tone::Confirm)
+                                      .Named("LvUp")
+                                      .Over(Anchor::BottomRight, {-14, 8})
+                                      .Hidden()
+                                      .Into(card.m_LvUpText));
+    // The stone that backs the perk, small in the corner beside the picture.
+    const View stone = View("Alchemy")
+                           .Size(kStone)
+                           .At(Anchor::TopLeft, {0, -kPerkHeader - 2})
+                           .Hidden()
+                           .Into(card.m_SlotAlchemyOBJ)
+                           .Add(Instance("Prefabs/UI/Items/AlchemySlotItem")
+                                    .Scale(kStone / kStoneDrawn)
+                                    .At(Anchor::Center)
+                                    .Into(card.m_AlchemySlotItem));
+    const View stars =
+        Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 18),
+              Stars(5, 5, 18).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
+    Compose(card, View("MerchantPerk")
+                      .Size(kGood - 16, kGoodPicture)
+                      .With<AnimShowUI>()
+                      .Into(card.m_AnimUI)
+                      .Add(View("PerkBG")
+                               .Cover()
+                               .Into(card.m_PerkBG)
+                               .Add(picture.At(Anchor::Top, {0, -kPerkHeader - 2}),
+                                    View("Stars").Size(96, 18).Add(stars).At(Anchor::Bottom, {0, 4}), stone, header,
+                                    Text().Named("Level").Hidden().Into(card.m_LbPerkInfo),
+                                    // What a passive evolves with, small in the margin beside the picture.
+                                    Column({.gap = 2})
+                                        .Named("Partners")
+                                        .Scale(kPartnerScale)
+                                        .At(Anchor::TopRight, {0, -kPerkHeader - 2})
+                                        .Hidden()
+                                        .Into(card.m_EvoContainer)),
+                           View("Info")
+                               .Cover()
+                               .Hidden()
+                               .Into(card.m_PerkInfoHolder)
+                               .Add(Text().Named("Desc").Into(card.m_LbPerkDesc)),
+                           View("Dim").Cover().Hidden().Into(card.m_DisablePanel)));
+    if (card.m_AlchemySlotItem->itemButton) card.m_AlchemySlotItem->itemButton->SetEnabled(false);
+}
+GV_TEMPLATE(MerchantItem::kPerkTemplate, BuildMerchantPerk);
 
 // The good in a square, its count in the corner, and the price on the buy button under it.
 void BuildMerchantItem(MerchantItem& item) {
@@ -27,14 +101,14 @@ void BuildMerchantItem(MerchantItem& item) {
         Card(Column({.gap = 8, .padding = {8, 10, 8, 10}},
                     Stack(Instance("Prefabs/UI/Items/BasicSlotItem").Size(110).Hidden().Into(item.slotItem),
                           Icon("", 96).Hidden().Into(item.equipmentMaterial),
-                          Instance(ItemPerk::kTemplate).Scale(0.4f).Hidden().Into(item.itemPerk),
+                          Instance(MerchantItem::kPerkTemplate).Hidden().Into(item.itemPerk),
                           Text()
                               .FontSize(font::kSmall)
                               .Outlined()
                               .Named("Count")
                               .Over(Anchor::BottomRight, {-14, 12})
                               .Into(item.txtCount))
-                        .Size(kGood - 16, 140),
+                        .Size(kGood - 16, kGoodPicture),
                     Button("BtnBuy", Tone::Confirm,
                            Stack(Icon(icons::kGold, 32).Named("gold"), Icon(icons::kRuby, 32).Named("ruby").Hidden())
                                .Named("Currency")
@@ -50,6 +124,8 @@ GV_TEMPLATE(MerchantItem::kTemplate, BuildMerchantItem);
 void BuildPopupBlackMarket(PopupBlackMarket& popup) {
     popup.prefab_MerchantItem = Prefab<MerchantItem>::Load(MerchantItem::kTemplate);
     Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
+          // The column centres below the heads-up display's top rows, which the wallet and the level bar cover.
+          Spacer(kHudTop),
           // The wallet and the way out take the pause row's place at the top, above the level bar.
           Row({.gap = 12}, Make<MoneyPanel>(&MoneyPanel::Describe).Into(popup.moneyPanel), Spacer(),
               IconButton("BtnClose", icons::kClose, Tone::Danger).OnTap(popup, &PopupPerk::Hide))

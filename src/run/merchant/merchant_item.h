@@ -14,6 +14,8 @@ class UiLabel;
 class MerchantItem : public Component {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/InGame/MerchantItem";
+    // A perk card the size of the other goods: the picture under the name, with the stars a purchase brings.
+    inline static const std::string kPerkTemplate = "Prefabs/UI/InGame/MerchantPerk";
 
     // The price reduction is carried for the purchase; the price shown is the good's own.
     void SetData(const MerchantData& data, float priceReduce, bool bought);
