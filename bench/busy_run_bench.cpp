@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include <unordered_map>
+
 #include <benchmark/benchmark.h>
 
 #include "app/pools/game_prefab_manager.h"
@@ -21,12 +23,14 @@
 #include "enemies/waves/enemy_round_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "engine/physics/body.h"
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/window.h"
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
+#include "foundation/world/layers.h"
 #include "meter.h"
 #include "platform/data_folder.h"
 #include "playtest/command.h"
@@ -53,66 +57,103 @@ Vec2 Sunflower(int index, float spacing, float inner) {
     return FromAngle(static_cast<float>(index) * 137.5f) * (inner + spacing * std::sqrt(static_cast<float>(index)));
 }
 
-// The same solids as the run's physics holds, each with the speed it has, chasing the hero as the enemies do.
-class BareTwin {
+// A copy of the run's own Box2D world as it is now: every body with its type, place, motion, mass and flags, every
+// fixture with its shape and surface, and the same layers meeting. While the run plays a second, the twin notes after
+// each step where each of those bodies came to; then it plays the second itself, sending each body each step to
+// where the run's went. Bodies that the run made in that second are not in the twin; those it took away keep going.
+class BareTwin final : b2ContactFilter {
 public:
-    explicit BareTwin(Vec2 hero) : m_Hero(hero) {
-        for (const Ref<Body>& body : FindAllOfType<Body>()) {
-            if (body->IsSimulated()) Copy(*body);
-        }
+    explicit BareTwin(const b2World& solids) : m_Run(solids), m_Matrix(Physics::Matrix()) {
+        m_World.SetGravity(solids.GetGravity());
+        m_World.SetContactFilter(this);
+        for (const b2Body* body = solids.GetBodyList(); body; body = body->GetNext()) Copy(*body);
     }
 
     int Bodies() const { return m_World.GetBodyCount(); }
 
+    // After each step of the run.
+    void Note() {
+        const size_t start = m_Paths.size();
+        m_Paths.resize(start + m_Copies.size(), b2Vec2(NAN, NAN));
+        for (const b2Body* body = m_Run.GetBodyList(); body; body = body->GetNext()) {
+            const auto copy = m_Places.find(body);
+            if (copy != m_Places.end() && m_Copies[copy->second].collider == ColliderAt(*body))
+                m_Paths[start + copy->second] = body->GetPosition();
+        }
+    }
+
     void RunSecond() {
-        const int steps = RoundToInt(1 / Time::g_State.fixedDelta);
-        for (int step = 0; step < steps; ++step) {
-            for (const auto& [body, speed] : m_Chasers) {
-                const b2Vec2 toHero = ToBox2d(m_Hero) - body->GetPosition();
-                const float length = toHero.Length();
-                if (length > 1e-3f) body->SetLinearVelocity((speed / length) * toHero);
+        const float step = Time::g_State.fixedDelta;
+        for (size_t at = 0; at < m_Paths.size(); at += m_Copies.size()) {
+            for (size_t i = 0; i < m_Copies.size(); ++i) {
+                const b2Vec2 goal = m_Paths[at + i];
+                b2Body& body = *m_Copies[i].twin;
+                if (std::isfinite(goal.x) && body.GetType() != b2_staticBody)
+                    body.SetLinearVelocity((1 / step) * (goal - body.GetPosition()));
             }
-            m_World.Step(Time::g_State.fixedDelta, Physics::kVelocityIterations, Physics::kPositionIterations);
+            m_World.Step(step, Physics::kVelocityIterations, Physics::kPositionIterations);
         }
     }
 
 private:
-    void Copy(Body& body) {
-        b2BodyDef definition;
-        definition.type = body.IsStatic()                      ? b2_staticBody
-                          : body.Type() == BodyType::Kinematic ? b2_kinematicBody
-                                                               : b2_dynamicBody;
-        definition.position = ToBox2d(body.GetNode().Position());
-        definition.fixedRotation = true;
-        definition.linearVelocity = ToBox2d(body.Velocity());
-        b2Body* twin = m_World.CreateBody(&definition);
-        for (const Ref<Collider>& collider : body.GetNode().GetAllInChildren<Collider>()) {
-            if (collider->m_IsTrigger || !collider->IsActive()) continue;
-            const Vec2 offset = collider->GetNode().Position() - body.GetNode().Position();
-            b2FixtureDef fixture;
-            fixture.density = 1;
-            fixture.friction = 0;
-            b2CircleShape circle;
-            b2PolygonShape box;
-            if (const auto* round = dynamic_cast<const CircleCollider*>(collider.Get())) {
-                circle.m_radius = round->m_Radius;
-                circle.m_p = ToBox2d(offset);
-                fixture.shape = &circle;
-            } else if (const auto* square = dynamic_cast<const BoxCollider*>(collider.Get())) {
-                box.SetAsBox(square->m_Size.x / 2, square->m_Size.y / 2, ToBox2d(offset), 0);
-                fixture.shape = &box;
-            } else {
-                continue;
-            }
-            twin->CreateFixture(&fixture);
-        }
-        if (definition.type == b2_dynamicBody && body.Velocity() != Vec2{0, 0})
-            m_Chasers.emplace_back(twin, Length(body.Velocity()));
+    struct Copied {
+        b2Body* twin;
+        // Tells the run's body from one made later in the same memory.
+        uintptr_t collider;
+    };
+
+    static uintptr_t ColliderAt(const b2Body& body) {
+        const b2Fixture* fixture = body.GetFixtureList();
+        return fixture ? const_cast<b2Fixture*>(fixture)->GetUserData().pointer : 0;
     }
 
-    Vec2 m_Hero;
+    // The run's world asks the same of each pair's layers.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return m_Matrix.MetBy(static_cast<int>(a->GetUserData().pointer))
+            .Has(static_cast<int>(b->GetUserData().pointer));
+    }
+
+    void Copy(const b2Body& body) {
+        b2BodyDef definition;
+        definition.type = body.GetType();
+        definition.position = body.GetPosition();
+        definition.angle = body.GetAngle();
+        definition.linearVelocity = body.GetLinearVelocity();
+        definition.angularVelocity = body.GetAngularVelocity();
+        definition.linearDamping = body.GetLinearDamping();
+        definition.angularDamping = body.GetAngularDamping();
+        definition.fixedRotation = body.IsFixedRotation();
+        definition.bullet = body.IsBullet();
+        definition.awake = body.IsAwake();
+        definition.allowSleep = body.IsSleepingAllowed();
+        definition.gravityScale = body.GetGravityScale();
+        b2Body* twin = m_World.CreateBody(&definition);
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef copy;
+            copy.shape = fixture->GetShape();
+            copy.friction = fixture->GetFriction();
+            copy.restitution = fixture->GetRestitution();
+            copy.density = fixture->GetDensity();
+            copy.isSensor = fixture->IsSensor();
+            copy.filter = fixture->GetFilterData();
+            const int layer = Clamp(ColliderOf(const_cast<b2Fixture&>(*fixture)).GetNode().Layer(), 0, kLayerCount - 1);
+            copy.userData.pointer = static_cast<uintptr_t>(layer);
+            twin->CreateFixture(&copy);
+        }
+        b2MassData mass;
+        body.GetMassData(&mass);
+        twin->SetMassData(&mass);
+        m_Places.emplace(&body, m_Copies.size());
+        m_Copies.push_back({twin, ColliderAt(body)});
+    }
+
+    const b2World& m_Run;
+    const LayerMatrix m_Matrix;
     b2World m_World{b2Vec2_zero};
-    std::vector<std::pair<b2Body*, float>> m_Chasers;
+    std::vector<Copied> m_Copies;
+    std::unordered_map<const b2Body*, size_t> m_Places;
+    // Where each copy's original was after each step, one step after another.
+    std::vector<b2Vec2> m_Paths;
 };
 
 int LiveEnemies(const InGameBase& run) {
@@ -165,19 +206,26 @@ int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     const DataFolder scratch;
     Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
     InGameBase& run = CrowdTheRun(stage, enemies);
-    BareTwin bare(run.m_Hero->Position());
     Meter runCost, bareCost;
+    // The twin's notes are taken after the run's own step, and their cost is not the run's.
+    std::unique_ptr<BareTwin> twin;
+    Meter noting;
+    World::AddSystem(Phase::Physics, [&] {
+        if (twin) noting.Measure([&] { twin->Note(); });
+    });
     for (int second = 0; second < kMeasuredSeconds; ++second) {
+        // Both start each second from where the run is.
+        twin = std::make_unique<BareTwin>(PhysicsWorld::Get().Solids());
         runCost.Measure([&] { stage.RunFrames(kFramesPerSecond); });
-        bareCost.Measure([&] { bare.RunSecond(); });
+        bareCost.Measure([&] { twin->RunSecond(); });
     }
     PrintFigure("enemies", LiveEnemies(run));
     PrintFigure("gems", LiveDrops(run));
     PrintFigure("skills", static_cast<double>(run.m_Hero->m_SkillsController->m_ActiveSkills.size()));
-    PrintFigure("bodies", bare.Bodies());
-    PrintFigure("second_ms", runCost.Milliseconds() / kMeasuredSeconds);
+    PrintFigure("bodies", twin->Bodies());
+    PrintFigure("second_ms", (runCost.Milliseconds() - noting.Milliseconds()) / kMeasuredSeconds);
     PrintFigure("box2d_second_ms", bareCost.Milliseconds() / kMeasuredSeconds);
-    PrintFigure("allocations", runCost.Allocations() / kMeasuredSeconds);
+    PrintFigure("allocations", (runCost.Allocations() - noting.Allocations()) / kMeasuredSeconds);
     CaptureScreen();
     PrintFigure("draw_calls", Services::Get<Window>().DrawCalls());
     rusage usage{};

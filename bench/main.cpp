@@ -13,13 +13,38 @@
 
 namespace {
 
+// What the game promises. A figure past its bound is printed all the same, and named on the error stream.
+struct Bound {
+    std::string_view figure;
+    double most;
+    double least;
+};
+constexpr double kNone = std::numeric_limits<double>::infinity();
+constexpr Bound kBounds[] = {
+    {"run_vs_box2d", 2.0, -kNone},    {"run_growth", 1.2, -kNone},     {"run_draw_calls", 40, -kNone},
+    {"peak_mb", 250, -kNone},         {"headless_speedup", kNone, 30}, {"startup_ms", 1000, -kNone},
+    {"engine_vs_box2d", 1.5, -kNone}, {"draw_calls", 20, -kNone},      {"engine_allocations", 0, -kNone},
+};
+
+void CheckBound(std::string_view name, double value) {
+    for (const Bound& bound : kBounds) {
+        if (bound.figure != name) continue;
+        if (value > bound.most) fmt::print(stderr, "{} {:g} misses its bound: at most {:g}\n", name, value, bound.most);
+        if (value < bound.least)
+            fmt::print(stderr, "{} {:g} misses its bound: at least {:g}\n", name, value, bound.least);
+    }
+}
+
 class FigurePrinter : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            for (const auto& [name, counter] : run.counters) fmt::print("{} {:g}\n", name, Rounded(counter.value));
+            for (const auto& [name, counter] : run.counters) {
+                fmt::print("{} {:g}\n", name, Rounded(counter.value));
+                CheckBound(name, Rounded(counter.value));
+            }
         }
     }
 

@@ -70,6 +70,10 @@ PhysicsWorld::PhysicsWorld() : m_Matrix(Physics::Matrix()), m_Solver(std::make_u
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+const b2World& PhysicsWorld::Solids() const {
+    return m_Solver->GetWorld();
+}
+
 void PhysicsWorld::Add(Body& body) {
     body.m_Slot = static_cast<int>(m_Bodies.size());
     m_Bodies.push_back(&body);

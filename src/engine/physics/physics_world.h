@@ -5,6 +5,8 @@
 
 #include "engine/physics/contacts.h"
 
+class b2World;
+
 // Runs the physics step; only this folder uses it. Bodies and colliders hold the truth. Each step copies what changed
 // to Box2D, lets it resolve the solids, copies the result back, finds the triggers, and then tells the game.
 class PhysicsWorld {
@@ -17,6 +19,8 @@ public:
     void Remove(Body& body);
     ColliderIndex& Index() { return m_Index; }
     Contacts& GetContacts() { return m_Contacts; }
+    // Box2D's copy of the solids, for measuring against.
+    const b2World& Solids() const;
 
 private:
     class Solver;
