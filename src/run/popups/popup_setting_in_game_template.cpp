@@ -14,6 +14,8 @@ using namespace kit;
 
 namespace {
 
+constexpr float kPerkWellHeight = 124;  // a perk's picture, its stars and the well's padding
+
 View Switch(std::string_view name, std::string_view icon, std::string_view text, std::string_view term,
             Ref<UiToggle>& field) {
     return Column({.gap = 6}, Icon(icon, 52), Text(text).Localized(term, LanguageCategory::Settings),
@@ -24,7 +26,9 @@ View PerkRows(std::string_view name, std::string_view title, std::string_view te
               std::vector<Ref<PerkLevelInfo>>& rows, Ref<Node>& panel) {
     return Column(
         {.gap = 6, .align = UiAlign::Start}, Caption(title).Localized(term, LanguageCategory::Ingame),
+        // As tall empty as with a row of perks in it, so that an empty well reads as one.
         Well(Row({.gap = 8}, Times(PopupSettingInGame::kPerkRows, Instance(PerkLevelInfo::kTemplate).Into(rows))))
+            .MinSize(0, kPerkWellHeight)
             .Named(name)
             .Into(panel));
 }
@@ -36,7 +40,7 @@ View Link(PopupSettingInGame& popup, std::string_view name, std::string_view ico
 void BuildPopupSettingInGame(PopupSettingInGame& popup) {
     popup.m_ItemRewardPref = Prefab<ItemReward>::Load(ItemReward::kTemplate);
     Dialog(
-        popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
+        popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
         Heading("Paused", Tone::Info).Localized("paused", LanguageCategory::Ingame),
         CloseButton().OnTap(popup, &PopupSettingInGame::Hide).With<Utils::BackButton>(),
         Row({.gap = 48}, Switch("ToggleSound", icons::kSound, "Mute sound", "mute_sound", popup.m_ToggleSound),
