@@ -10,7 +10,6 @@
 #include "data/save/game_data.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/run_advert.h"
-#include "run/offers/hero_hold.h"
 #include "run/offers/item_ad_boost.h"
 #include "run/offers/ui_apply_ad_boost.h"
 #include "run/popups/perks/ui_apply_perk_in_game.h"
@@ -34,8 +33,7 @@ void PopupAdBoost::Show(int worldIndex, const Shared<DBAdBoost>& adBoost, Action
     btnSpin->SetActive(true);
     btnClaim->SetActive(false);
     m_BtnClose->SetActive(true);
-    m_OnHide = std::move(onHide);
-    HeroHold::Hold();
+    HoldHero(std::move(onHide));
     PopulateList();
     TKGameLog::LogEvent(TKGameLogCode::ad_boost_show);
     // TODO(home): hide the home tutorial's guide text, once it has one.
@@ -107,13 +105,4 @@ void PopupAdBoost::ApplyBoost() {
 void PopupAdBoost::ClickCancel() {
     TKGameLog::LogEvent(TKGameLogCode::ad_boost_cancel);
     Hide();
-}
-
-void PopupAdBoost::Hide() {
-    if (m_Closing) return SingletonPopup::Hide();
-    m_Closing = true;
-    RemovePopup();
-    const Action<> onHide = std::exchange(m_OnHide, {});
-    CallIfSet(onHide);
-    HeroHold::Release();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/prefab.h"
-#include "foundation/singletons/singleton_popup.h"
+#include "run/offers/hero_holding_popup.h"
 
 class ItemAdBoost;
 struct DBAdBoost;
@@ -12,7 +12,7 @@ struct DBAdBoost;
 // A boost for the mission, for a rewarded advert: the advert spins the card to reveal the boost drawn for the room,
 // and claiming it adds revive tickets to the save or the stat to the hero for this run. The list below shows every
 // boost there is. The run goes on behind it.
-class PopupAdBoost : public SingletonPopup<PopupAdBoost> {
+class PopupAdBoost : public HeroHoldingPopup<PopupAdBoost> {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/AdBoost/PopupAdBoost";
     inline static const std::string kRowTemplate = "Prefabs/UI/AdBoost/ItemAdBoost";
@@ -23,7 +23,6 @@ public:
     void ClickSpin();
     void ClickClaim();
     void ClickCancel();
-    void Hide() override;
 
     Shared<DBAdBoost> _adBoost;
     int _worldIndex = 1;
@@ -32,7 +31,6 @@ public:
     std::vector<Ref<ItemAdBoost>> m_ListItemAdBoost;
     Ref<Node> m_PanelListItems;
     Ref<Node> btnSpin, btnClaim, m_BtnClose;
-    Action<> m_OnHide;
 
 private:
     void OnAdFinished(bool rewarded);
@@ -40,6 +38,4 @@ private:
     void OnSpinEnd(ItemAdBoost& card);
     void PopulateList();
     void ApplyBoost();
-
-    bool m_Closing = false;
 };

@@ -6,7 +6,6 @@
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
 #include "run/core/run_advert.h"
-#include "run/offers/hero_hold.h"
 #include "run/popups/perks/ui_apply_perk_in_game.h"
 #include "run/state/game_data_manager.h"
 #include "run/treasure/item_treasure.h"
@@ -34,8 +33,7 @@ void PopupHiddenTreasure::Show(const Shared<RoomModel>& mission, const Shared<Tr
     btnClaim->SetActive(false);
     m_BtnClose->SetActive(true);
     txtDesc->SetActive(true);
-    m_OnHide = std::move(onHide);
-    HeroHold::Hold();
+    HoldHero(std::move(onHide));
     if (mission) TKGameLog::LogShowTreasure(*mission);
 }
 
@@ -85,13 +83,4 @@ void PopupHiddenTreasure::ClaimPerk(const Shared<PerkModel>& perk) {
     GameDataManager& run = GameDataManager::getInstance();
     run.AddPerk(perk);
     run.CallFunc(kBannerDelay, false, [perk] { UIApplyPerkInGame::getInstance().Show(perk, kBannerSeconds); });
-}
-
-void PopupHiddenTreasure::Hide() {
-    if (m_Closing) return SingletonPopup::Hide();
-    m_Closing = true;
-    RemovePopup();
-    const Action<> onHide = std::exchange(m_OnHide, {});
-    CallIfSet(onHide);
-    HeroHold::Release();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "foundation/singletons/singleton_popup.h"
+#include "run/offers/hero_holding_popup.h"
 #include "run/treasure/treasure_utils.h"
 
 class ItemTreasure;
@@ -9,7 +9,7 @@ struct RoomModel;
 
 // The hidden chest's popup, over the running game: a locked reel that a rewarded advert spins to reveal the prize,
 // which the claim button then grants, once. Closing it before the spin gives the chest up.
-class PopupHiddenTreasure : public SingletonPopup<PopupHiddenTreasure> {
+class PopupHiddenTreasure : public HeroHoldingPopup<PopupHiddenTreasure> {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/Treasure/PopupHiddenTreasure";
     static PopupHiddenTreasure& getInstance() { return SingletonPopup::getInstance(kTemplate, "PopupHiddenTreasure"); }
@@ -22,7 +22,6 @@ public:
     void ClickClaim();
     // Adds the perk to the run, and a moment later shows the banner with it.
     static void ClaimPerk(const Shared<PerkModel>& perk);
-    void Hide() override;
 
     Shared<RoomModel> _roomModel;
     Shared<TreasureResult> _treasureResult;
@@ -31,7 +30,6 @@ public:
     Ref<ItemTreasure> itemTreasure;
     Ref<Node> btnSpin, btnClaim, m_BtnClose;
     Ref<Node> txtDesc;  // the advert's offer, gone once it is taken
-    Action<> m_OnHide;
 
 private:
     void OnAdFinished(bool rewarded);
@@ -41,5 +39,4 @@ private:
 
     bool m_Revealed = false;
     bool m_Granted = false;
-    bool m_Closing = false;
 };
