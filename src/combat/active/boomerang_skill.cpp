@@ -33,10 +33,6 @@ void BoomerangSkill::SetIncreaseStat(const ActivePerkStat& row) {
     }
 }
 
-void BoomerangSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void BoomerangSkill::OnEnable() {
     if (!m_Hero) return;
     m_Hero->m_OnRecollectBoomerang = [self = Ref<BoomerangSkill>(*this)] {

@@ -17,7 +17,6 @@ public:
     void SetSkill(const Shared<PerkModel>& perk) override;
     using HeroActiveSkill::SetSkill;
     void UseSkill() override;
-    void EnterCooldown() override;
     // The row, with the gear's extra boomerangs.
     void SetIncreaseStat(const ActivePerkStat& row) override;
     // A caught boomerang: true, and the next throw on the next frame, while the skill is on.

@@ -46,10 +46,6 @@ void BrickSkill::SetIncreaseStat(const ActivePerkStat& row) {
     }
 }
 
-void BrickSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 float BrickSkill::Speed() const {
     return (1 + m_Hero->m_HeroDataCurrent->m_Stat_BonusBulletSpeed) * m_CurrentSkillStat.speed;
 }

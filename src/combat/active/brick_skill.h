@@ -16,7 +16,6 @@ public:
     void SetSkill(const Shared<PerkModel>& perk) override;
     using HeroActiveSkill::SetSkill;
     void UseSkill() override;
-    void EnterCooldown() override;
     // The row, with the gear's extra bricks.
     void SetIncreaseStat(const ActivePerkStat& row) override;
 

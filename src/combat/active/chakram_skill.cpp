@@ -34,10 +34,6 @@ void ChakramSkill::SetIncreaseStat(const ActivePerkStat& row) {
     if (base.m_Stat_Chakram_Duration > 0) m_CurrentSkillStat.duration += base.m_Stat_Chakram_Duration;
 }
 
-void ChakramSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void ChakramSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;

@@ -144,10 +144,6 @@ void InflamedBoomerangSkill::SetIncreaseStat(const ActivePerkStat& row) {
     }
 }
 
-void InflamedBoomerangSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void InflamedBoomerangSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Hero->IS_ALIVE || !m_Active) return;
     if (!m_Hero->m_OnFreezing) SpawnInflamedBoomerang();

@@ -76,7 +76,6 @@ public:
     void SetSkill(const Shared<PerkModel>& perk) override;
     using HeroActiveSkill::SetSkill;
     void UseSkill() override;
-    void EnterCooldown() override;
     // The row, with the gear's extra boomerangs as extra whirls.
     void SetIncreaseStat(const ActivePerkStat& row) override;
 

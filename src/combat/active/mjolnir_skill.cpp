@@ -48,10 +48,6 @@ void MjolnirSkill::SetIncreaseStat(const ActivePerkStat& row) {
     if (base.m_Stat_Mjolnir_Count > 0) m_CurrentSkillStat.projectileCount += base.m_Stat_Mjolnir_Count;
 }
 
-void MjolnirSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void MjolnirSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     StartRoutine(ISpawnLightnings());

@@ -18,7 +18,6 @@ public:
     void SetSkill(const Shared<PerkModel>& perk) override;
     using HeroActiveSkill::SetSkill;
     void UseSkill() override;
-    void EnterCooldown() override;
     // The row, with the gear's larger and extra strikes.
     void SetIncreaseStat(const ActivePerkStat& row) override;
     virtual void LoadConfig() {}

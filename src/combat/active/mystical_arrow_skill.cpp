@@ -57,10 +57,6 @@ void MysticalArrowSkill::SetIncreaseStat(const ActivePerkStat& row) {
     if (m_BonusProjectile > 0) m_CurrentSkillStat.projectileCount += m_BonusProjectile;
 }
 
-void MysticalArrowSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void MysticalArrowSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;

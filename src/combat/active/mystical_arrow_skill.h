@@ -16,7 +16,6 @@ public:
     void SetSkill(const Shared<PerkModel>& perk) override;
     using HeroActiveSkill::SetSkill;
     void UseSkill() override;
-    void EnterCooldown() override;
     // The row, with the hero's ice bonus added to its damage and its gear's speed and arrows.
     void SetIncreaseStat(const ActivePerkStat& row) override;
     virtual void PlaySound();

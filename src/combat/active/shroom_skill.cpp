@@ -115,10 +115,6 @@ void ShroomSkill::StopSkill() {
     currentShroom = 0;
 }
 
-void ShroomSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void ShroomSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     for (int i = 0; i < m_CurrentSkillStat.projectileCount; ++i) SpawnShroom(i);

@@ -24,7 +24,6 @@ public:
     void UseSkill() override;
     // Forgets the count; mushrooms already planted stay until they end.
     void StopSkill() override;
-    void EnterCooldown() override;
     void SetIncreaseStat(const ActivePerkStat& row) override;
     virtual void LoadConfig();
 

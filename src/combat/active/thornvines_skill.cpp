@@ -18,10 +18,6 @@ void ThornvinesSkill::SetSkill(const Shared<PerkModel>& perk) {
     UseSkill();
 }
 
-void ThornvinesSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void ThornvinesSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     SpawnVines();

@@ -15,7 +15,6 @@ public:
     void SetSkill(const Shared<PerkModel>& perk) override;
     using HeroActiveSkill::SetSkill;
     void UseSkill() override;
-    void EnterCooldown() override;
     void SpawnVines();
 
     Prefab<Thornvines> m_ThornvinesPrefab;

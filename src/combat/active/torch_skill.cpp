@@ -36,10 +36,6 @@ void TorchSkill::SetSkill(const Shared<PerkModel>& perk) {
     UseSkill();
 }
 
-void TorchSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 void TorchSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;

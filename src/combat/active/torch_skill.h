@@ -19,7 +19,6 @@ public:
     using HeroActiveSkill::SetSkill;
     // Its stop (the base's) ends a throw in progress; torches already thrown go on.
     void UseSkill() override;
-    void EnterCooldown() override;
     virtual Routine ISpawnTorches();
     void SpawnTorch(Vec2 direction);
 

@@ -39,7 +39,8 @@ public:
     virtual void StopSkill() { StopAllRoutines(); }
     // Ends a lingering weapon effect.
     virtual void StopSkillEffect() {}
-    virtual void EnterCooldown() {}
+    // After it fires: by default the skill's own cooldown, SkillCooldown.
+    virtual void EnterCooldown() { currentCooldown = SkillCooldown(); }
     // The row, with its damage ratio scaled by the run's perk scale.
     virtual void SetIncreaseStat(const ActivePerkStat& row);
     // Waits in game or real time, then runs the action, unless it is empty.

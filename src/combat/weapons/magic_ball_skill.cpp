@@ -37,10 +37,6 @@ void MagicBallSkill::SetIncreaseStat(const ActivePerkStat& row) {
     if (base.m_Stat_MagicBall_Count > 0) m_CurrentSkillStat.projectileCount += base.m_Stat_MagicBall_Count;
 }
 
-void MagicBallSkill::EnterCooldown() {
-    currentCooldown = SkillCooldown();
-}
-
 float MagicBallSkill::ShotScale() const {
     return (std::max(0.0f, m_Hero->m_HeroDataCurrent->m_Stat_BonusBulletRange) + 1) * m_CurrentSkillStat.size;
 }

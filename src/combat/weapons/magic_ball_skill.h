@@ -16,7 +16,6 @@ public:
     void SetSkill(const Shared<PerkModel>& perk) override;
     using HeroActiveSkill::SetSkill;
     void UseSkill() override;
-    void EnterCooldown() override;
     void SetIncreaseStat(const ActivePerkStat& row) override;
 
     Prefab<MagicBall> m_MagicBallPrefab;
