@@ -105,7 +105,7 @@ void BuildMainGameUI(MainGameUI& ui) {
     const View counts =
         Row({.gap = 10},
             Counter(icons::kSkull, "0").Named("KillCount").Into(ui.m_KillCountContainer).Into(ui.m_KillCount),
-            // No story round counts its living enemies, so the count stays out of sight until a mode fills it.
+            // Nothing counts the living enemies into this label, so it stays out of sight rather than read 0.
             Counter(icons::kSword, "0").Named("EnemiesCount").Into(ui.m_LbEnemiesCount).Hidden(),
             Counter(icons::kGift, "0")
                 .Named("EventItems")

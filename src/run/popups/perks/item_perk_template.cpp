@@ -15,13 +15,14 @@ namespace {
 
 constexpr float kWidth = 188, kHeight = 396;  // tall enough for a passive's row of partners
 constexpr float kPicture = 116;
+constexpr float kHeader = 58;
 
 View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
     return Slot(tone).Named(name).Cover().Hidden().Into(field);
 }
 
 void BuildItemPerk(ItemPerk& card) {
-    const View header = PerkViews::CardHeader(58, font::kSmall + 2, 6, card.m_ActiveHeader, card.m_PassiveHeader,
+    const View header = PerkViews::CardHeader(kHeader, font::kSmall + 2, 6, card.m_ActiveHeader, card.m_PassiveHeader,
                                               card.m_SuperHeader, card.m_LbPerkName);
     const View picture = View("Picture").Size(kPicture).Add(
         Ground("ActiveGradient", Tone::Info, card.m_ActiveGradient),
@@ -39,9 +40,12 @@ void BuildItemPerk(ItemPerk& card) {
     const View stars =
         Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 30),
               Stars(5, 5, 30).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
+    // Below the header, so that each description still shows whose it is.
     const View info = Card(Paragraph().Named("Desc").FontSize(font::kSmall).Into(card.m_LbPerkDesc))
                           .Named("Info")
-                          .Cover(4)
+                          .Height(kHeight - kHeader)
+                          .FillWidth(4)
+                          .At(Anchor::Bottom, {0, 4})
                           .Hidden()
                           .Into(card.m_PerkInfoHolder);
     Compose(card, View("ItemPerk")
