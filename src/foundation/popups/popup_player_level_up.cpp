@@ -49,7 +49,8 @@ void BuildPopupPlayerLevelUp(PopupPlayerLevelUp& popup) {
                Button("BtnOk", "Claim")
                    .Localized("claim", LanguageCategory::Common)
                    .OnTap(popup, &PopupPlayerLevelUp::ClickOk)
-                   .With<Utils::BackButton>());
+                   .With<Utils::BackButton>()
+                   .With<Utils::EnterButton>());
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo4);
 }
 

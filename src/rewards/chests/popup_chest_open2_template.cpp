@@ -3,6 +3,7 @@
 
 #include "engine/ui/ui_canvas.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
@@ -35,8 +36,12 @@ void BuildPopupChestOpen2(PopupChestOpen2& popup) {
               Button("BtnNext", Tone::Confirm, Text("Next").Localized("next", LanguageCategory::Common),
                      Tag("0", Tone::Reward).Named("Left").Into(popup.txtNext))
                   .OnTap(popup, &PopupChestOpen2::ClickNext)
+                  .With<Utils::EnterButton>()
                   .Into(popup.btnNext),
-              Button("BtnOk", "OK", Tone::Confirm).OnTap(popup, &PopupChestOpen2::ClickOk).Into(popup.btnOk))
+              Button("BtnOk", "OK", Tone::Confirm)
+                  .OnTap(popup, &PopupChestOpen2::ClickOk)
+                  .With<Utils::EnterButton>()
+                  .Into(popup.btnOk))
               .Height(100));
     popup.m_Canvas = popup.GetNode().Get<UiCanvas>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_canvas.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
@@ -37,7 +38,9 @@ void BuildPopupChestOpen(PopupChestOpen& popup) {
                   .Localized("open_again", LanguageCategory::Common)
                   .OnTap(popup, &PopupChestOpen::OpenAgainClick)
                   .Into(popup.btnAgain),
-              Button("BtnClose", "OK", Tone::Confirm).OnTap(popup, &PopupChestOpen::ClickClose))
+              Button("BtnClose", "OK", Tone::Confirm)
+                  .OnTap(popup, &PopupChestOpen::ClickClose)
+                  .With<Utils::EnterButton>())
               .Height(100)
               .Into(popup.btnHolder));
     popup.m_Canvas = popup.GetNode().Get<UiCanvas>();

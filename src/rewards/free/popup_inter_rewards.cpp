@@ -98,7 +98,8 @@ void BuildPopupInterRewards(PopupInterRewards& popup) {
            Well(Row({.gap = 12}).Named("Rewards").Height(120).Into(popup.rewardHolder)),
            Button("BtnReceive", "Claim", Tone::Reward)
                .Localized("claim", LanguageCategory::Common)
-               .OnTap(popup, &PopupInterRewards::ClickReceive),
+               .OnTap(popup, &PopupInterRewards::ClickReceive)
+               .With<Utils::EnterButton>(),
            Paragraph("No more ads, ever: remove them in the shop.")
                .Localized("inter_reward_remove_ads", LanguageCategory::Common)
                .Into(popup.txtBuyRemoveAdDesc),
