@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "combat/effects/gun_effect.h"
-#include "combat/hero/hero_controller.h"
-#include "combat/hero/hero_hitbox_controller.h"
+#include "enemies/boss_attacks/hero_blast.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/pool.h"
-#include "foundation/world/layers.h"
-#include "foundation/world/tags.h"
 #include "run/core/in_game_manager.h"
 
 namespace {
@@ -44,16 +40,7 @@ void BugEgg::SpawnImpactFX() {
 }
 
 void BugEggRed::Burst() {
-    if (m_Boss && m_ExplosionCollider) {
-        DamModel hit;
-        hit.m_Dam = m_Boss->m_DMGShoot;
-        hit.m_DamType = DamType::Bullet;
-        for (const Ref<Collider>& collider : Physics::Overlap(*m_ExplosionCollider, Layers::HeroHitBox, kMostHits)) {
-            if (!collider || !collider->m_IsTrigger || !collider->HasTag(GameTag::HERO_HITBOX)) continue;
-            const Ref<HeroHitboxController> box = collider->Get<HeroHitboxController>();
-            if (box && box->m_Hero) box->m_Hero->DoHittedByEnemies(hit, m_Boss.Get());
-        }
-    }
+    if (m_Boss && m_ExplosionCollider) BlastHeroes(*m_Boss, *m_ExplosionCollider, kMostHits);
     Pool::Despawn(GetNode());
 }
 
