@@ -92,13 +92,13 @@ void Collider::PushFixture(b2Body& ground) {
 
     shape.center = FromBox2d(holder->GetLocalPoint(ToBox2d(shape.center)));
     shape.axis = FromBox2d(holder->GetLocalVector(ToBox2d(shape.axis)));
-    if (m_Fixture && AreAlike(shape, m_FixtureShape) && m_Fixture->GetRestitution() == m_Bounce &&
-        m_Fixture->GetFriction() == m_Friction) {
+    if (m_Fixture && AreAlike(shape, m_FixtureShape) && m_FixtureBounce == m_Bounce && m_FixtureFriction == m_Friction)
         return;
-    }
 
     DestroyFixture();
     m_FixtureShape = shape;
+    m_FixtureBounce = m_Bounce;
+    m_FixtureFriction = m_Friction;
     m_Fixture = VisitAsBox2d(shape, [&](const b2Shape& geometry) {
         b2FixtureDef definition;
         definition.shape = &geometry;

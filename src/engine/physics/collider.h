@@ -71,7 +71,10 @@ private:
     HookSet m_Heard = 0;
     size_t m_Surroundings = 0;
     b2Fixture* m_Fixture = nullptr;
+    // What Box2D's copy was made with, kept here so that checking it costs no trip into Box2D.
     Shape m_FixtureShape;
+    float m_FixtureBounce = 0;
+    float m_FixtureFriction = 0;
     std::vector<Ref<Collider>> m_Ignored;
 };
 

@@ -32,8 +32,10 @@ private:
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
         const Collider& a = ColliderOf(*fixtureA);
         const Collider& b = ColliderOf(*fixtureB);
+        // A pair that never becomes a contact has no stay to tell.
+        if (!m_Owner.m_Matrix.MetBy(a.m_Layer).Has(b.m_Layer) || a.Ignores(b)) return false;
         m_AnyoneHearsStay |= ((a.m_Heard | b.m_Heard) & HookBit(Hook::CollisionStay)) != 0;
-        return m_Owner.m_Matrix.MetBy(a.m_Layer).Has(b.m_Layer) && !a.Ignores(b);
+        return true;
     }
 
     void BeginContact(b2Contact* contact) override { Note(Contacts::Change::Enter, *contact, Hook::Collision); }
