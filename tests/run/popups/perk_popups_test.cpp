@@ -169,20 +169,19 @@ TEST_F(PerkPopupsTest, TheOffersFullBarLiesOverTheRunsOwnOnAPhoneAndATablet) {
 TEST_F(PerkPopupsTest, RubyRerollsRiseInPriceAndAVideoRerollCountsAsAPaidOne) {
     PopupPerkLevelUp& popup = OpenLevelUp();
     EXPECT_TRUE(IsShown("BtnRerollAd"));
-    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "50");
+    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "200/50");
 
     Tap("BtnRerollRuby");
     RunSeconds(0.6f);
     EXPECT_EQ(m_Save->ruby, 150);
     EXPECT_EQ(popup.m_CountReRoll, 1);
-    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "100");
+    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "150/100");
     EXPECT_FALSE(IsShown("BtnRerollAd"));
     EXPECT_EQ(Run().m_RerollRuby, 50);
 
     Tap("BtnRerollRuby");
     RunSeconds(0.6f);
-    // Fifty rubies left against a price of 150: the price shows in red.
-    EXPECT_EQ(popup.txtRuby->Text(), "<color=red>150</color>");
+    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "50/150");
     Tap("BtnRerollRuby");
     RunSeconds(0.6f);
     EXPECT_EQ(m_Save->ruby, 200 - 50 - 100 - 150 + 150);  // the third could not be paid
@@ -197,7 +196,7 @@ TEST_F(PerkPopupsTest, AVideoRerollDrawsAFreshOfferAndLeavesTheRubyPriceAtItsSec
     EXPECT_EQ(popup.m_CountReRollAd, 1);
     EXPECT_EQ(Run().m_CountRerollAd, 1);
     EXPECT_FALSE(IsShown("BtnRerollAd"));
-    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "100");
+    EXPECT_EQ(TextOf("BtnRerollRuby/Price/Label"), "200/100");
     EXPECT_TRUE(popup.IsShowing());
 }
 

@@ -156,23 +156,19 @@ TEST_F(UIMissionCompleteTest, ATapDuringTheRevealShowsEverythingAtOnce) {
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
 }
 
-// A loss says so in words and in red, with the time it lasted on a line of its own; a win needs no time line.
-TEST_F(UIMissionCompleteTest, TheOutcomeReadsVictoryOnGoldOrDefeatOnRedWithTheTimeLasted) {
+// A win reads Victory on gold; a loss shows the time it lasted on red.
+TEST_F(UIMissionCompleteTest, TheOutcomeReadsVictoryOnGoldOrTheTimeLastedOnRed) {
     struct Case {
         bool win;
         std::string_view result;
         kit::Tone ribbon;
-        bool timeLine;
     };
-    for (const Case& c :
-         {Case{false, "DEFEAT", kit::Tone::Danger, true}, Case{true, "VICTORY", kit::Tone::Reward, false},
-          Case{false, "DEFEAT", kit::Tone::Danger, true}}) {
+    for (const Case& c : {Case{false, "01:35", kit::Tone::Danger}, Case{true, "VICTORY", kit::Tone::Reward},
+                          Case{false, "01:35", kit::Tone::Danger}}) {
         Screen().Show(c.win, 95, 3, 10, 1, Run().m_CurMission, {}, MakeShared<OfferData>());
         Revealed();
         EXPECT_EQ(TextOf("UIMissionComplete/Result"), c.result);
         EXPECT_EQ(Screen().m_ImgResult->GetSprite(), kit::RibbonSprite(c.ribbon)) << c.result;
-        EXPECT_EQ(IsShown("UIMissionComplete/TimeSurvived"), c.timeLine) << c.result;
-        if (c.timeLine) EXPECT_EQ(TextOf("UIMissionComplete/TimeSurvived"), "Survived 01:35");
     }
 }
 

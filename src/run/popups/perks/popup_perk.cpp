@@ -278,11 +278,9 @@ void PopupPerk::RevealRerolls(bool free) {
     if (m_CountReRollNotFree < maxReroll) ShowButtonLater(btnClaimRubyRight);
     ruby_require =
         static_cast<int>(MyUtils::ParseConfigFunc("ruby_reroll", "(count + 1) * 50", {"count"})(m_CountReRollNotFree));
-    // The button reads "Reroll 50"; the price turns red while the player owns fewer rubies.
+    // The rubies owned against the price.
     const auto gameData = DBHelper::GetGameData();
-    const bool tooFew = (gameData ? gameData->ruby : 0) < ruby_require;
-    if (txtRuby)
-        txtRuby->SetText(tooFew ? fmt::format("<color=red>{}</color>", ruby_require) : std::to_string(ruby_require));
+    if (txtRuby) txtRuby->SetText(fmt::format("{}/{}", gameData ? gameData->ruby : 0, ruby_require));
 }
 
 void PopupPerk::ClickFreeReroll() {

@@ -126,11 +126,9 @@ void UIMissionComplete::Show(bool isWin, float time, int killCount, int goldCoun
     Open(isWin, time, round, rewardResponse);
     const int world = roomModel ? roomModel->m_WorldID : 0;
     txtChapter->SetText(Title(world));
-    // A loss says so on its ribbon; the time it lasted goes on the line below.
-    txtResult->SetText(Upper(isWin ? Localized("time_victory", "Victory", LanguageCategory::Ingame)
-                                   : Localized("time_defeat", "Defeat", LanguageCategory::Ingame)));
-    m_LbTimeSurvived->SetText(fmt::format("{0} {1}", Localized("time_survived", "Survived", LanguageCategory::Ingame),
-                                          MyUtils::ConvertSecondsToTime(time)));
+    // A loss shows the time it lasted, on a red ribbon.
+    txtResult->SetText(isWin ? Upper(Localized("time_victory", "Victory", LanguageCategory::Ingame))
+                             : MyUtils::ConvertSecondsToTime(time));
     Appear(isWin);
     txtKillCount->SetText(std::to_string(killCount));
     goldEarned = goldCount;
@@ -179,9 +177,9 @@ void UIMissionComplete::ResetUI() {
     StopAllRoutines();
     m_WinPanel->GetNode().SetActive(false);
     m_LosePanel->GetNode().SetActive(false);
-    for (Node* part : {&txtChapter->GetNode(), &txtResult->GetNode(), &*m_TimeSurvived, &*m_BestTime, &*m_BattleResult,
-                       &*rewardHolder, &btnContinue->GetNode(), &btnDoubleGold->GetNode(),
-                       &btnDoubleGoldFree->GetNode(), &*btnDoubleToken}) {
+    for (Node* part :
+         {&txtChapter->GetNode(), &txtResult->GetNode(), &*m_BestTime, &*m_BattleResult, &*rewardHolder,
+          &btnContinue->GetNode(), &btnDoubleGold->GetNode(), &btnDoubleGoldFree->GetNode(), &*btnDoubleToken}) {
         Tweens::Kill(*part);
         part->SetActive(false);
         part->SetLocalScale(0);
@@ -209,10 +207,6 @@ bool UIMissionComplete::ShowsBestTime() const {
     return (Mode() == GameMode::StoryMode && !_isWin) || Mode() == GameMode::Endless;
 }
 
-bool UIMissionComplete::ShowsTimeSurvived() const {
-    return !_isWin && !m_BossRaid;
-}
-
 bool UIMissionComplete::ShowsGold() const {
     const GameMode mode = Mode();
     return !m_BossRaid && mode != GameMode::Challenge && mode != GameMode::BossRaid && mode != GameMode::TrialMode;
@@ -225,7 +219,6 @@ bool UIMissionComplete::ShowsRewards() const {
 void UIMissionComplete::ShowResultParts() {
     txtChapter->SetActive(true);
     txtResult->SetActive(true);
-    m_TimeSurvived->SetActive(ShowsTimeSurvived());
     m_BestTime->SetActive(ShowsBestTime());
     m_BattleResult->SetActive(true);
     m_KillCountContainer->SetActive(true);
@@ -239,8 +232,8 @@ void UIMissionComplete::PlayResultTween() {
     ShowResultParts();
 
     Tween sequence = Tweens::Sequence(*this);
-    for (Node* part : {&txtChapter->GetNode(), &txtResult->GetNode(), ShowsTimeSurvived() ? &*m_TimeSurvived : nullptr,
-                       ShowsBestTime() ? &*m_BestTime : nullptr, &*m_BattleResult, &*rewardHolder}) {
+    for (Node* part : {&txtChapter->GetNode(), &txtResult->GetNode(), ShowsBestTime() ? &*m_BestTime : nullptr,
+                       &*m_BattleResult, &*rewardHolder}) {
         if (part) sequence = sequence.Append(Tweens::Scale(*part, 1, kPopSeconds).SetEase(Ease::OutBack));
     }
     animationSequence = sequence
@@ -254,8 +247,7 @@ void UIMissionComplete::PlayResultTween() {
 
 void UIMissionComplete::ShowAll() {
     animationSequence.Kill();
-    for (Node* part : {&txtChapter->GetNode(), &txtResult->GetNode(), &*m_TimeSurvived, &*m_BestTime, &*m_BattleResult,
-                       &*rewardHolder})
+    for (Node* part : {&txtChapter->GetNode(), &txtResult->GetNode(), &*m_BestTime, &*m_BattleResult, &*rewardHolder})
         part->SetLocalScale(1);
     ShowResultParts();
     ShowReward();

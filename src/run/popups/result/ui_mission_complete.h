@@ -57,10 +57,8 @@ public:
     Ref<Rig> m_WinPanel, m_LosePanel;
     Ref<UiLabel> txtChapter, txtResult, txtBestTime, txtKillCount, txtGoldCount;
     Ref<Node> m_BestTime, m_BattleResult, m_KillCountContainer, m_GoldCountContainer;
-    // The outcome's ribbon, gold for a win and red for a loss, and a lost run's time under it.
+    // The outcome's ribbon, gold for a win and red for a loss.
     Ref<UiImage> m_ImgResult;
-    Ref<UiLabel> m_LbTimeSurvived;
-    Ref<Node> m_TimeSurvived;
     Ref<MissionEndGoldMultiplier> m_GoldMultiplierManager;
 
     Shared<OfferData> reward;
@@ -96,7 +94,6 @@ private:
     void DoReceiveReward();
     void CheckShowInter(Action<bool> callback);
     bool ShowsBestTime() const;
-    bool ShowsTimeSurvived() const;
     bool ShowsGold() const;
     bool ShowsRewards() const;
 

@@ -1,5 +1,5 @@
-// The result screen: the win or lose crest, the chapter and the outcome on a gold or a red ribbon (a lost run's time
-// under it), kills and gold, the rewards, the gold needle and the buttons. A tap anywhere skips the reveal.
+// The result screen: the win or lose crest, the chapter and the outcome on a gold or a red ribbon (a lost run's
+// time), kills and gold, the rewards, the gold needle and the buttons. A tap anywhere skips the reveal.
 
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
@@ -67,9 +67,6 @@ void BuildUIMissionComplete(UIMissionComplete& screen) {
                    .FontSize(font::kHuge)
                    .Into(screen.txtResult)
                    .IntoBackground(screen.m_ImgResult),
-               Row({.gap = 8}, Icon(icons::kClock, 36), Text().FontSize(font::kBody).Into(screen.m_LbTimeSurvived))
-                   .Named("TimeSurvived")
-                   .Into(screen.m_TimeSurvived),
                Text().Named("BestTime").Into(screen.txtBestTime).Into(screen.m_BestTime),
                Row({.gap = 40}, Stat("Kills", icons::kSkull, screen.txtKillCount, screen.m_KillCountContainer),
                    Stat("Gold", icons::kGold, screen.txtGoldCount, screen.m_GoldCountContainer))
