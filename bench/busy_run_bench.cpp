@@ -60,7 +60,7 @@ Vec2 Sunflower(int index, float spacing, float inner) {
 // A copy of the run's own Box2D world as it is now: every body with its type, place, motion, mass and flags, every
 // fixture with its shape and surface, and the same layers meeting. While the run plays a second, the twin notes after
 // each step where each of those bodies came to; then it plays the second itself, sending each body each step to
-// where the run's went. Bodies that the run made in that second are not in the twin; those it took away keep going.
+// where the run's went. Bodies that the run made in that second are not in the twin; those it took away go too.
 class BareTwin final : b2ContactFilter {
 public:
     explicit BareTwin(const b2World& solids) : m_Run(solids), m_Matrix(Physics::Matrix()) {
@@ -69,7 +69,8 @@ public:
         for (const b2Body* body = solids.GetBodyList(); body; body = body->GetNext()) Copy(*body);
     }
 
-    int Bodies() const { return m_World.GetBodyCount(); }
+    // As copied.
+    int Bodies() const { return static_cast<int>(m_Copies.size()); }
 
     // After each step of the run.
     void Note() {
@@ -80,6 +81,12 @@ public:
             if (copy != m_Places.end() && m_Copies[copy->second].collider == ColliderAt(*body))
                 m_Paths[start + copy->second] = body->GetPosition();
         }
+        // A body that was taken away and made again, as pooled shots are, is another body in another place.
+        for (size_t i = 0; i < m_Copies.size(); ++i) {
+            Copied& copy = m_Copies[i];
+            copy.gone |= !std::isfinite(m_Paths[start + i].x);
+            if (copy.gone) m_Paths[start + i] = b2Vec2(NAN, NAN);
+        }
     }
 
     void RunSecond() {
@@ -87,9 +94,13 @@ public:
         for (size_t at = 0; at < m_Paths.size(); at += m_Copies.size()) {
             for (size_t i = 0; i < m_Copies.size(); ++i) {
                 const b2Vec2 goal = m_Paths[at + i];
-                b2Body& body = *m_Copies[i].twin;
-                if (std::isfinite(goal.x) && body.GetType() != b2_staticBody)
-                    body.SetLinearVelocity((1 / step) * (goal - body.GetPosition()));
+                b2Body*& body = m_Copies[i].twin;
+                if (!body) continue;
+                if (!std::isfinite(goal.x)) {
+                    m_World.DestroyBody(std::exchange(body, nullptr));
+                } else if (body->GetType() != b2_staticBody) {
+                    body->SetLinearVelocity((1 / step) * (goal - body->GetPosition()));
+                }
             }
             m_World.Step(step, Physics::kVelocityIterations, Physics::kPositionIterations);
         }
@@ -100,6 +111,7 @@ private:
         b2Body* twin;
         // Tells the run's body from one made later in the same memory.
         uintptr_t collider;
+        bool gone = false;
     };
 
     static uintptr_t ColliderAt(const b2Body& body) {
@@ -144,7 +156,7 @@ private:
         body.GetMassData(&mass);
         twin->SetMassData(&mass);
         m_Places.emplace(&body, m_Copies.size());
-        m_Copies.push_back({twin, ColliderAt(body)});
+        m_Copies.push_back({.twin = twin, .collider = ColliderAt(body)});
     }
 
     const b2World& m_Run;
