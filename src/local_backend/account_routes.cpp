@@ -23,12 +23,6 @@ using SignInRecord = ExternalModules::LoginManager::LoginData;
 
 namespace {
 
-std::optional<Json> ParseObject(std::string_view text) {
-    std::optional<Json> json = Json::TryParse(text);
-    if (json && !json->IsObject()) return std::nullopt;
-    return json;
-}
-
 // What a player tells a friend, so that the backend can count who came through whom.
 std::string NewReferCode() {
     std::string code = Crypto::Hex(Crypto::RandomBytes(4));
@@ -70,7 +64,7 @@ FBLoginResponse SignedIn(BackendContext& context, const DBPlayer& account) {
 
 // The identity service vouches for the identity's token, as it would for a backend anywhere.
 BackendAnswer SignIn(BackendContext& context, const BackendCall& call, bool isFirst) {
-    const std::optional<Json> body = ParseObject(call.body);
+    const std::optional<Json> body = ObjectBody(call);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
     const auto record = FromJsonValue<SignInRecord>(*body, JsonRules::Forgiving);
     if (record.f_user_id.empty() || record.ftoken.empty() || !context.verifyIdentity ||
@@ -105,7 +99,7 @@ BackendAnswer LoginWithFirebaseFirst(BackendContext& context, const BackendCall&
 // An account whose answer was lost is created again by the same request: while nothing has been uploaded to it or
 // bound to it, that request gets a fresh token for it. Once it holds anything, its uid alone opens nothing.
 BackendAnswer CreatePlayer(BackendContext& context, const BackendCall& call) {
-    const std::optional<Json> body = ParseObject(call.body);
+    const std::optional<Json> body = ObjectBody(call);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
     const auto data = FromJsonValue<CreatePlayerData>(*body, JsonRules::Forgiving);
     DBPlayer player{.uid = data.uid,
@@ -188,7 +182,7 @@ BackendAnswer ClearPlayerData(BackendContext& context, const BackendCall& call) 
 BackendAnswer UpdatePlayerData(BackendContext& context, const BackendCall& call) {
     std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    const std::optional<Json> body = ParseObject(call.body);
+    const std::optional<Json> body = ObjectBody(call);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
 
     Json fields = Json::Parse(context.store.FindRecord(player->uid, std::string(kPlayerFieldsKind), "").value_or("{}"));
@@ -253,7 +247,7 @@ BackendAnswer ReferredCount(BackendContext& context, const BackendCall& call) {
 BackendAnswer EnterReferralCode(BackendContext& context, const BackendCall& call) {
     std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    const std::optional<Json> body = ParseObject(call.body);
+    const std::optional<Json> body = ObjectBody(call);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
     const std::optional<DBPlayer> referrer = context.store.AccountOfReferCode((*body)["refer_code"].AsString());
     if (!referrer || referrer->uid == player->uid || !player->referral_by.empty())
@@ -266,7 +260,7 @@ BackendAnswer EnterReferralCode(BackendContext& context, const BackendCall& call
 BackendAnswer AddFeedback(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    const std::optional<Json> body = ParseObject(call.body);
+    const std::optional<Json> body = ObjectBody(call);
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
     const auto feedback = FromJsonValue<FeedbackBody>(*body, JsonRules::Forgiving);
     if (feedback.content.empty()) return Refused(ErrorCode::SERVER_ERROR);

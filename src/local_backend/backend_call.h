@@ -10,6 +10,7 @@
 #include "backend/api/endpoint.h"
 #include "backend/records/answer_codec.h"
 #include "data/save/db_player.h"
+#include "engine/reflect/json.h"
 #include "engine/time/date_time.h"
 
 class BackendStore;
@@ -77,5 +78,7 @@ BackendAnswer Refused(int errorCode);
 std::optional<DBPlayer> Caller(BackendContext& context, const BackendCall& call);
 // The body's MD5 is the "hash" header.
 bool HashMatches(const BackendCall& call);
+// The body, when it is a JSON object.
+std::optional<Json> ObjectBody(const BackendCall& call);
 
 }  // namespace BackendReply

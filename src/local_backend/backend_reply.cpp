@@ -32,4 +32,10 @@ bool HashMatches(const BackendCall& call) {
     return hash == Crypto::Hex(Crypto::Md5(call.body));
 }
 
+std::optional<Json> ObjectBody(const BackendCall& call) {
+    std::optional<Json> json = Json::TryParse(call.body);
+    if (json && !json->IsObject()) return std::nullopt;
+    return json;
+}
+
 }  // namespace BackendReply

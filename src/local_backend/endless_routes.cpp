@@ -52,8 +52,8 @@ BackendAnswer Detail(BackendContext& context, const BackendCall& call) {
 BackendAnswer Create(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    const std::optional<Json> body = Json::TryParse(call.body);
-    if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
+    const std::optional<Json> body = ObjectBody(call);
+    if (!body) return Refused(ErrorCode::SERVER_ERROR);
     const int season = CurrentSeason(context);
     const std::optional<EndlessUserInfoData> earlier = EntryOf(context, player->uid, season);
 
@@ -76,9 +76,8 @@ BackendAnswer EditTeam(BackendContext& context, const BackendCall& call) {
     const int season = CurrentSeason(context);
     std::optional<EndlessUserInfoData> entry = EntryOf(context, player->uid, season);
     const std::string id = call.path.substr(call.path.rfind('/') + 1);
-    const std::optional<Json> body = Json::TryParse(call.body);
-    if (!entry || id != std::to_string(entry->id) || !body || !body->IsObject())
-        return Refused(ErrorCode::SERVER_ERROR);
+    const std::optional<Json> body = ObjectBody(call);
+    if (!entry || id != std::to_string(entry->id) || !body) return Refused(ErrorCode::SERVER_ERROR);
     const auto edit = FromJsonValue<EndlessUserInfoData>(*body, JsonRules::Forgiving);
     if (body->Has("team_formation")) entry->team_formation = edit.team_formation;
     if (body->Has("weapon")) entry->weapon = edit.weapon;
@@ -91,8 +90,8 @@ BackendAnswer EditTeam(BackendContext& context, const BackendCall& call) {
 BackendAnswer CreateMatch(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    const std::optional<Json> body = Json::TryParse(call.body);
-    if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
+    const std::optional<Json> body = ObjectBody(call);
+    if (!body) return Refused(ErrorCode::SERVER_ERROR);
     const auto match = FromJsonValue<EndlessMatch>(*body, JsonRules::Forgiving);
     const std::string season = std::to_string(CurrentSeason(context));
     context.store.InTransaction([&] {
@@ -159,8 +158,8 @@ BackendAnswer CurrentSeasonInfo(BackendContext& context, const BackendCall& call
 BackendAnswer RecordScore(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    const std::optional<Json> body = Json::TryParse(call.body);
-    if (!body || !body->IsObject()) return Refused(ErrorCode::SERVER_ERROR);
+    const std::optional<Json> body = ObjectBody(call);
+    if (!body) return Refused(ErrorCode::SERVER_ERROR);
     auto score = FromJsonValue<DBLeaderBoardUser>(*body, JsonRules::Forgiving);
     score.playerUid = player->uid;
     context.store.InTransaction([&] {
