@@ -82,6 +82,7 @@ void SceneWorld::ClickTab(int tab) {
     if (m_StoryPanel) m_StoryPanel->SetActive(tab == 0);
     if (m_EndlessPanel) m_EndlessPanel->SetActive(tab == 1);
     if (m_TowerPanel) m_TowerPanel->SetActive(tab == 2);
+    if (m_EmptyNote) m_EmptyNote->SetActive(false);
     if (tab == 1) LoadEndless();
     if (tab == 2) LoadTower();
 }
@@ -228,12 +229,14 @@ void SceneWorld::LoadEndless() {
         card->ShowLock(!DBHelper::CanPlayWorld(world->index) && !TEST_WORLD);
         card->enterWorldAction = Bind(this, &SceneWorld::OnStartWorld);
     }
+    if (m_EmptyNote) m_EmptyNote->SetActive(m_EndlessHolder->ChildCount() == 0);
 }
 
 void SceneWorld::LoadTower() {
     if (!m_TowerHolder) return;
     m_TowerHolder->DestroyChildren();
     for (const Shared<DBTower>& tower : DBHelper::GetListTower()) AddTowerCard(*m_TowerHolder)->SetTower(*tower);
+    if (m_EmptyNote) m_EmptyNote->SetActive(m_TowerHolder->ChildCount() == 0);
 }
 
 void ItemTower::SetTower(const DBTower& tower) {

@@ -50,6 +50,7 @@ public:
     Ref<ButtonTabHolder> m_TabHolder;
     Ref<Node> m_StoryPanel, m_EndlessPanel, m_TowerPanel;
     Ref<Node> m_EndlessHolder, m_TowerHolder;
+    Ref<Node> m_EmptyNote;
     Ref<UiScroll> m_WorldScroll;
     Ref<Node> m_WorldContent;
     std::vector<Ref<ItemWorldAct>> m_Cells;

@@ -78,7 +78,14 @@ void BuildSceneWorld(SceneWorld& scene) {
                Scroll(Column({.gap = 12}).Named("TowerHolder").Into(scene.m_TowerHolder))
                    .Named("TowerPanel")
                    .Hidden()
-                   .Into(scene.m_TowerPanel))
+                   .Into(scene.m_TowerPanel),
+               // In place of a tab whose list holds nothing yet.
+               Column({.gap = 12}, Icon(icons::kLock, 96),
+                      Title("Coming soon!").Localized("coming_soon", LanguageCategory::Common).Outlined())
+                   .Named("EmptyNote")
+                   .Over(Anchor::Center, {0, 60})
+                   .Hidden()
+                   .Into(scene.m_EmptyNote))
              .FillWidth()
              .Grow());
     scene.GetNode().Add<MyCanvasScaler>();
