@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# kill_at_run_end.sh PLAYTEST [--random N] [OFFSET...]: kills the game with SIGKILL at moments around the end of a
-# run, opens it again on the same data, and checks that the run's pay arrived once or not at all: never lost once
+# kill_at_run_end.sh PLAYTEST [--won] [--random N] [OFFSET...]: kills the game with SIGKILL at moments around the end
+# of a run, opens it again on the same data, and checks that the run's pay arrived once or not at all: never lost once
 # the result screen has shown it, never twice, with the saved records intact.
 #
-# The game plays a second run, its hero standing still, to its loss; closed and opened on the way, it is saved and resumed. A play without a kill first finds the frame at
-# which the result screen shows and the frame at which home is back; each OFFSET (in frames, from the result screen)
-# is then one kill, and --random N adds N moments drawn between half a minute before the end and home's return.
+# By default the game plays a second run, its hero standing still, to its loss; closed and opened on the way, it is
+# saved and resumed. With --won the bot wins a new player's first run, which opens the second world. A play without a
+# kill first finds the frame at which the result screen shows, what the player holds as the run starts and once it has
+# paid, and the frame at which home is back; each OFFSET (in frames, from the result screen) is then one kill, and
+# --random N adds N moments drawn between half a minute before the end and home's return.
 set -euo pipefail
 playtest=$1
 shift
+won=0
 random=0
 offsets=()
 while (($#)); do
     case $1 in
+        --won) won=1 && shift ;;
         --random) random=$2 && shift 2 ;;
         *) offsets+=("$1") && shift ;;
     esac
@@ -20,17 +24,27 @@ done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-options=(--offline --seed 3)
 
-# Before the second run: the first one lost, which pays 1,250 gold and a piece of gear. The second loss pays 750
-# gold and 250 experience, which raise the player to level 2 for another 600 gold.
-before_gold=1750
-paid_gold=3100
-play_to_home='wait-for StoryMode 20
+if ((won)); then
+    options=(--offline --seed 14)
+    play_to_home='wait-for StoryMode 20
+state
+autoplay 700
+state
+back-home 60
+state'
+    # The gold picked up on the way may differ by a few coins between plays; paying again would add the world's 1,500.
+    gold_margin=300
+else
+    options=(--offline --seed 3)
+    # The first loss pays 1,250 gold and a piece of gear. The second pays 750 gold and 250 experience, which raise the
+    # player to level 2 for another 600 gold.
+    play_to_home='wait-for StoryMode 20
 autoplay 400 stand
 back-home 60
 tap BtnStart
 wait-for StoryMode 20
+state
 autoplay 60 stand
 restart
 wait-for PopupMessage/BtnRight 10
@@ -40,6 +54,8 @@ autoplay 400 stand
 state
 back-home 60
 state'
+    gold_margin=0
+fi
 
 field() { grep -o "\"$1\":[^,}]*" | tail -1 | cut -d: -f2 | tr -d '"'; }
 fail() {
@@ -48,12 +64,28 @@ fail() {
 }
 
 states=$("$playtest" "${options[@]}" - <<<"$play_to_home" 2>/dev/null | grep '^{')
-end=$(sed -n 1p <<<"$states" | field frame)
-home=$(sed -n 2p <<<"$states" | field frame)
-[[ $(sed -n 1p <<<"$states" | field gold) == "$paid_gold" ]] || fail "the loss without a kill does not pay $paid_gold"
-echo "result screen at frame $end, home at frame $home"
+before=$(sed -n 1p <<<"$states")
+paid=$(sed -n 2p <<<"$states")
+end=$(field frame <<<"$paid")
+home=$(sed -n 3p <<<"$states" | field frame)
+home_ruby=$(sed -n 3p <<<"$states" | field ruby)
+[[ $(field best_world <<<"$paid") == "$( ((won)) && echo 2 || echo 1)" ]] || fail "the run without a kill ends elsewhere"
+before_gold=$(field gold <<<"$before")
+paid_gold=$(field gold <<<"$paid")
+echo "result screen at frame $end, home at frame $home; gold $before_gold before the run and $paid_gold once paid"
 # The bot reads the clock of the machine, so a play may reach the end a few frames apart: from here on, it has.
 shown=$((end + 12))
+
+# Whether the state holds what the run paid, or what the player had before it: gold, gear, level and best world.
+holds() {
+    local state=$1 expected=$2 margin=$3 key
+    local gold=$(field gold <<<"$state") want=$(field gold <<<"$expected")
+    ((gold >= want - margin && gold <= want + margin)) || return 1
+    for key in gear level best_world; do [[ $(field $key <<<"$state") == $(field $key <<<"$expected") ]] || return 1; done
+}
+# Rubies come from bosses as they fall and are kept at once, so a run that has not paid may hold some of them too;
+# on the way home an advert's gift may add a few.
+paid_ruby=$(field ruby <<<"$paid")
 
 moments=()
 for offset in "${offsets[@]}"; do moments+=($((end + offset))); done
@@ -62,9 +94,9 @@ RANDOM=$seed
 ((random == 0)) || echo "random moments from seed $seed"
 for ((i = 0; i < random; i++)); do moments+=($((end - 1800 + (RANDOM * 32768 + RANDOM) % (home - end + 1860)))); done
 
-for frame in "${moments[@]}"; do
-    data="$scratch/$frame"
-    status=0
+# One kill, the game opened again after it, and what it holds then.
+kill_and_check() {
+    local frame=$1 data="$scratch/$1" status=0 after state gold ruby summary
     "$playtest" "${options[@]}" --data-dir "$data" --kill-at-frame "$frame" - <<<"$play_to_home" >/dev/null 2>&1 ||
         status=$?
     ((status == 137)) || fail "frame $frame: the game was not killed (exit $status)"
@@ -73,26 +105,48 @@ for frame in "${moments[@]}"; do
 state
 tree') || fail "frame $frame: the game does not open again"
     state=$(grep '^{' <<<"$after")
+    # A save that was lost would begin a new player's first run.
+    [[ $(field scene <<<"$state") == Home* ]] || fail "frame $frame: the game opens again on $(field scene <<<"$state")"
     gold=$(field gold <<<"$state")
-    [[ $(field gear <<<"$state") == 1 ]] || fail "frame $frame: the gear is $(field gear <<<"$state"), not 1"
+    ruby=$(field ruby <<<"$state")
+    summary="$gold gold, $ruby rubies, gear $(field gear <<<"$state"), level $(field level <<<"$state"), best world $(field best_world <<<"$state")"
     if grep -q "Resume previous progress?" <<<"$after"; then
         ((frame < shown)) || fail "frame $frame: the run is offered again after its result screen"
-        ((gold == before_gold)) || fail "frame $frame: a run offered again was paid already ($gold gold)"
+        holds "$state" "$before" 0 || fail "frame $frame: a run offered again was paid already ($summary)"
+        ((won == 0)) || fail "frame $frame: a run never paused nor closed is offered again"
         state=$("$playtest" "${options[@]}" --data-dir "$data" - 2>/dev/null <<<'wait-for PopupMessage/BtnRight 10
 tap PopupMessage/BtnRight
 wait-for StoryMode 20
 autoplay 900 stand
 state' | grep '^{') || fail "frame $frame: the resumed run does not play to its end"
-        gold=$(field gold <<<"$state")
+        gold=$(field gold <<<"$state") ruby=$(field ruby <<<"$state")
         ((gold >= paid_gold && gold < paid_gold + 750)) || fail "frame $frame: the resumed loss pays to $gold gold"
-        echo "frame $frame: resumed, then paid once ($gold gold)"
-    elif ((gold == paid_gold)); then
-        [[ $(field level <<<"$state") == 2 ]] || fail "frame $frame: paid, but the level is not 2"
-        echo "frame $frame: paid once"
+        ((ruby == paid_ruby)) || fail "frame $frame: the resumed loss pays to $ruby rubies, not $paid_ruby"
+        echo "frame $frame: resumed, then paid once ($gold gold, $ruby rubies)"
+    elif holds "$state" "$paid" "$gold_margin"; then
+        ((ruby >= paid_ruby && ruby <= home_ruby)) ||
+            fail "frame $frame: paid, but with $ruby rubies, not $paid_ruby to $home_ruby"
+        echo "frame $frame: paid once ($summary)"
+    elif holds "$state" "$before" 0; then
+        ((ruby >= $(field ruby <<<"$before") && ruby <= paid_ruby)) || fail "frame $frame: not paid, but $ruby rubies"
+        ((frame < shown)) || fail "frame $frame: the pay that the result screen showed is lost ($summary)"
+        echo "frame $frame: not paid, and no run to resume ($summary)"
     else
-        ((gold == before_gold)) || fail "frame $frame: $gold gold, neither $before_gold nor $paid_gold"
-        ((frame < shown)) || fail "frame $frame: the pay that the result screen showed is lost"
-        echo "frame $frame: not paid, and no run to resume"
+        fail "frame $frame: neither what the run paid nor what was there before ($summary)"
+    fi
+}
+
+# JOBS kills at a time (3); each plays the whole run again up to its moment.
+jobs=${JOBS:-3}
+running=0
+failed=0
+for frame in "${moments[@]}"; do
+    kill_and_check "$frame" &
+    if ((++running >= jobs)); then
+        wait -n || failed=$((failed + 1))
+        running=$((running - 1))
     fi
 done
+for ((; running > 0; running--)); do wait -n || failed=$((failed + 1)); done
+((failed == 0)) || fail "$failed of the ${#moments[@]} kills"
 echo "${#moments[@]} kills, none lost or paid twice"

@@ -1,8 +1,14 @@
-// note-memory and expect-flat-memory: the heap that the game holds between runs, and a check that it stays put.
+// note-memory, expect-flat-memory and expect-memory-trend: the heap that the game holds between runs, and checks that
+// it stays put.
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <span>
+
+#include <pugixml.hpp>
 
 #include "playtest/command.h"
 
@@ -27,29 +33,87 @@ double LiveHeapBytes() {
 #endif
 }
 
-std::vector<double>& Notes() {
-    static std::vector<double> notes;
+// What the drawings' documents hold. The picture library keeps each from the picture's first use to the end of the
+// app, so a run that shows a picture for the first time adds to them once, which is no leak.
+std::atomic<size_t> drawingBytes = 0;
+
+void* AllocateForDrawing(size_t size) {
+    void* block = malloc(size);
+    if (block) drawingBytes += malloc_usable_size(block);
+    return block;
+}
+
+void FreeForDrawing(void* block) {
+    if (block) drawingBytes -= malloc_usable_size(block);
+    free(block);
+}
+
+// Before the game reads its first picture.
+[[maybe_unused]] const bool kCountsDrawings =
+    (pugi::set_memory_management_functions(AllocateForDrawing, FreeForDrawing), true);
+
+struct Note {
+    double heap;      // MB
+    double drawings;  // MB of the heap
+};
+
+std::vector<Note>& Notes() {
+    static std::vector<Note> notes;
     return notes;
 }
 
+std::string Figures(double Note::* figure) {
+    std::string figures;
+    for (const Note& note : Notes()) figures += fmt::format(" {:.2f}", note.*figure);
+    return figures;
+}
+
 void NoteMemory(Stage&, Arguments&) {
-    Notes().push_back(LiveHeapBytes() / kMegabyte);
-    fmt::print("live heap {:.1f} MB\n", Notes().back());
+    const Note note{LiveHeapBytes() / kMegabyte, static_cast<double>(drawingBytes) / kMegabyte};
+    Notes().push_back(note);
+    fmt::print("live heap {:.2f} MB, of which {:.2f} MB the drawings\n", note.heap, note.drawings);
 }
 
 // expect-flat-memory MB: the heap noted last is at most MB above the least noted after the first, which also holds
 // what the game loads once and keeps.
 void ExpectFlatMemory(Stage&, Arguments& arguments) {
     const double bound = arguments.Number();
-    const std::vector<double>& notes = Notes();
+    const std::vector<Note>& notes = Notes();
     if (notes.size() < 3) Fail("note-memory was used {} times; the check needs three", notes.size());
-    const double least = *std::min_element(notes.begin() + 1, notes.end());
-    std::string figures;
-    for (const double note : notes) figures += fmt::format(" {:.1f}", note);
-    if (notes.back() - least > bound)
-        Fail("the heap grew by {:.1f} MB, more than {} MB; noted (MB):{}", notes.back() - least, bound, figures);
+    const double least = std::ranges::min(std::span(notes).subspan(1), {}, &Note::heap).heap;
+    if (notes.back().heap - least > bound)
+        Fail("the heap grew by {:.1f} MB, more than {} MB; noted (MB):{}", notes.back().heap - least, bound,
+             Figures(&Note::heap));
 }
 
-const CommandRegistrar kCommands[] = {{"note-memory", NoteMemory}, {"expect-flat-memory", ExpectFlatMemory}};
+// expect-memory-trend MB: the heap less the drawings, in the notes after the first, rises by at most MB a note along
+// its least-squares line. A leak too small to stand out from one note to the next adds up along it, while one note
+// that happens to sit high does not decide alone.
+void ExpectMemoryTrend(Stage&, Arguments& arguments) {
+    const double bound = arguments.Number();
+    const std::vector<Note>& notes = Notes();
+    if (notes.size() < 4) Fail("note-memory was used {} times; the trend needs four", notes.size());
+    std::vector<double> rest;
+    for (const Note& note : std::span(notes).subspan(1)) rest.push_back(note.heap - note.drawings);
+    const double count = static_cast<double>(rest.size());
+    const double meanIndex = (count - 1) / 2;
+    double meanRest = 0;
+    for (const double value : rest) meanRest += value / count;
+    double covariance = 0, variance = 0;
+    for (size_t index = 0; index < rest.size(); ++index) {
+        const double offset = static_cast<double>(index) - meanIndex;
+        covariance += offset * (rest[index] - meanRest);
+        variance += offset * offset;
+    }
+    const double slope = covariance / variance;
+    fmt::print("the heap less the drawings rises by {:.4f} MB a note\n", slope);
+    if (slope > bound) {
+        Fail("the heap less the drawings rises by {:.4f} MB a note, more than {} MB; noted (MB):{}; drawings:{}", slope,
+             bound, Figures(&Note::heap), Figures(&Note::drawings));
+    }
+}
+
+const CommandRegistrar kCommands[] = {
+    {"note-memory", NoteMemory}, {"expect-flat-memory", ExpectFlatMemory}, {"expect-memory-trend", ExpectMemoryTrend}};
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "enemies/units/enemy_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/ordered_map.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/inspect.h"
+#include "foundation/sound/sound_manager.h"
 #include "playtest/command.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
@@ -121,6 +123,8 @@ GameState ReadState(const Stage& stage) {
         state["gear"] = static_cast<int>(DBHelper::GetListPlayerEquipmentItems().size());
         state["best_world"] = UserData::GetBestWorld();
     }
+    const Shared<AudioClip> music = InstanceOf<SoundManager>() ? InstanceOf<SoundManager>()->PlayingMusic() : nullptr;
+    state["music"] = music ? music->name : "";
     ReadRun(state);
     return state;
 }

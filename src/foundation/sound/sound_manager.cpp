@@ -151,6 +151,12 @@ void SoundManager::PlayMusicList() {
     if (!std::exchange(isSoundXmas, true)) source.Stop();
 }
 
+SoundManager::Clip SoundManager::PlayingMusic() const {
+    const auto playing = std::ranges::find_if(loopAudioSources, &AudioSource::IsPlaying);
+    if (playing != loopAudioSources.end()) return (*playing)->m_Playback.clip;
+    return audiosource && audiosource->IsPlaying() ? audiosource->m_Playback.clip : nullptr;
+}
+
 void SoundManager::MuteLoopSound() {
     for (const Ref<AudioSource>& source : loopAudioSources) source->Stop();
     isSoundXmas = false;

@@ -31,6 +31,9 @@ public:
     void PlayBGmusicXmas(const std::vector<Clip>& tracks, float volume);
     void PlayMusicList();
 
+    // The music heard now: a loop that plays, else the list's track; none while the music is silenced.
+    Clip PlayingMusic() const;
+
     void MuteLoopSound();
     void UnMuteLoopSound();
     void StopSoundLoop(const Clip& sound);
