@@ -105,12 +105,13 @@ kill_and_check() {
 state
 tree') || fail "frame $frame: the game does not open again"
     state=$(grep '^{' <<<"$after")
-    # A save that was lost would begin a new player's first run.
-    [[ $(field scene <<<"$state") == Home* ]] || fail "frame $frame: the game opens again on $(field scene <<<"$state")"
     gold=$(field gold <<<"$state")
     ruby=$(field ruby <<<"$state")
     summary="$gold gold, $ruby rubies, gear $(field gear <<<"$state"), level $(field level <<<"$state"), best world $(field best_world <<<"$state")"
-    if grep -q "Resume previous progress?" <<<"$after"; then
+    # Without a run to resume, a save that was lost would begin a new player's first run.
+    if ! grep -q "Resume previous progress?" <<<"$after" && [[ $(field scene <<<"$state") != Home* ]]; then
+        fail "frame $frame: the game opens again on $(field scene <<<"$state")"
+    elif grep -q "Resume previous progress?" <<<"$after"; then
         ((frame < shown)) || fail "frame $frame: the run is offered again after its result screen"
         holds "$state" "$before" 0 || fail "frame $frame: a run offered again was paid already ($summary)"
         ((won == 0)) || fail "frame $frame: a run never paused nor closed is offered again"
