@@ -275,21 +275,32 @@ TEST_F(StorySceneTest, AHeroAgainstTheTopWallOfAWalledFieldStaysBelowTheHeadsUpD
     EXPECT_LT(scene.m_Hero->Position().y, top);
 }
 
-// The bridge is narrower than the view: the camera keeps it in the middle rather than against one of its walls.
-TEST_F(StorySceneTest, AFieldNarrowerThanTheViewStaysInTheMiddleOfIt) {
-    UserData::SetBestWorld(3);
-    SceneStoryMode& scene = OpenWorld(3);
-    const MapControllerGenerate* map = scene.GetMapController();
-    ASSERT_TRUE(map && map->m_MapExpandType == MapExpandType::OnlyVertical);
-    ASSERT_TRUE(scene.m_CameraController);
-    const float left = map->m_CamWallLeft->Position().x, right = map->m_CamWallRight->Position().x;
-    ASSERT_LT(right - left, scene.m_CameraController->m_WidthToView);
-    scene.m_Hero->IS_IMMORTAL = true;
-    RunSeconds(6);  // past the objective banner: the camera follows the hero once the mission runs
-    for (const float x : {right - 0.5f, left + 0.5f}) {
-        scene.m_Hero->SetPosition({x, 0});
-        RunSeconds(2);
-        EXPECT_NEAR(scene.m_CameraController->Position().x, (left + right) / 2, 0.05f) << "hero at " << x;
+// The camera may pass a side or the bottom wall a little: a hero against one shows whole, on the suburbs' square as
+// on the bridge, which is hardly narrower than the view.
+TEST_F(StorySceneTest, AHeroAgainstASideOrTheBottomWallShowsWhole) {
+    struct Case {
+        int world;
+        Vec2 push;
+    };
+    for (const auto [world, push] : {Case{2, {1, 0}}, {2, {-1, 0}}, {2, {0, -1}}, {3, {1, 0}}, {3, {-1, 0}}}) {
+        UserData::SetBestWorld(world);
+        SceneStoryMode& scene = OpenWorld(world);
+        const MapControllerGenerate* map = scene.GetMapController();
+        ASSERT_TRUE(map && map->m_WallLeft && map->m_WallRight && scene.m_CameraController);
+        scene.m_Hero->IS_IMMORTAL = true;
+        RunSeconds(6);  // past the objective banner: the camera follows the hero once the mission runs
+        const Vec2 against = push.y < 0   ? Vec2{0, map->m_WallBottom->Bounds().max.y + 0.4f}
+                             : push.x > 0 ? Vec2{map->m_WallRight->Bounds().min.x - 0.4f, 0}
+                                          : Vec2{map->m_WallLeft->Bounds().max.x + 0.4f, 0};
+        for (int second = 0; second < 4; ++second) {
+            scene.m_Hero->SetPosition(against);
+            RunSeconds(1);
+        }
+        const GameCameraController& camera = *scene.m_CameraController;
+        const Vec2 hero = scene.m_Hero->Position();
+        const Vec2 edge = push.x > 0 ? camera.GetTopRightPos() : camera.GetBottomLeftPos();
+        const float room = push.x != 0 ? (edge.x - hero.x) * push.x : hero.y - edge.y;
+        EXPECT_GT(room, 0.6f) << "world " << world << ", the hero " << room << " from the view's edge";
     }
 }
 

@@ -68,6 +68,8 @@ constexpr float kObjectiveSeconds = 5;
 constexpr float kTutorialWorldDelay = 0.5f;
 constexpr float kFinishNowDelay = 3;
 constexpr float kRoomClearGuideSeconds = 1;
+// The view may pass a side or the bottom wall by this much, so that a hero standing against one shows whole.
+constexpr float kWallReach = 0.6f;
 
 Ref<SceneStoryMode>& LiveScene() {
     static Ref<SceneStoryMode> scene;
@@ -302,12 +304,12 @@ void SceneStoryMode::SetupCamLimit() {
     const float w = m_CameraController->m_WidthToView / 2;
     follow.m_EnableLimitX = map->m_LimitX && map->m_CamWallLeft && map->m_CamWallRight;
     if (follow.m_EnableLimitX) {
-        follow.m_MinPos.x = map->m_CamWallLeft->Position().x + w;
-        follow.m_MaxPos.x = map->m_CamWallRight->Position().x - w;
+        follow.m_MinPos.x = map->m_CamWallLeft->Position().x + w - kWallReach;
+        follow.m_MaxPos.x = map->m_CamWallRight->Position().x - w + kWallReach;
     }
     follow.m_EnableLimitY = map->m_LimitY && map->m_CamWallTop && map->m_CamWallBottom;
     if (follow.m_EnableLimitY) {
-        follow.m_MinPos.y = map->m_CamWallBottom->Position().y + h;
+        follow.m_MinPos.y = map->m_CamWallBottom->Position().y + h - kWallReach;
         follow.m_MaxPos.y = map->m_CamWallTop->Position().y - h;
     }
     // Walls nearer each other than the view is wide leave no room to move: the view stands in their middle.
