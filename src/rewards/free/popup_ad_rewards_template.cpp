@@ -82,7 +82,8 @@ void BuildPopupAdRewards(PopupAdRewards& popup) {
                             .Into(popup.m_TextFullBigReward))
                      .Grow())),
         Bar(Tone::Confirm, 0).Named("LadderBar").Into(popup.progressFillbar),
-        Well(Scroll().Named("Rungs").Height(560).Into(popup.m_ScrollRect).Into(popup.rewardHolder, "Content")),
+        // Low enough that the box, with the button to climb again, keeps clear of the edges of the shortest screen.
+        Well(Scroll().Named("Rungs").Height(460).Into(popup.m_ScrollRect).Into(popup.rewardHolder, "Content")),
         Button("BtnRefresh", "Climb again", Tone::Info)
             .Localized("ad_rewards_refresh", LanguageCategory::AdRewards)
             .OnTap(popup, &PopupAdRewards::OnClickRefreshIAP)
