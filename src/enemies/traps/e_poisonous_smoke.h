@@ -11,7 +11,8 @@ class E_PoisonousSmoke : public TrapDPS {
 public:
     static constexpr const char* kPath = "Prefabs/Gameplay/Characters/Enemy/PoisonousSmoke";
     static constexpr const char* kBigPath = "Prefabs/Gameplay/Characters/Enemy/BigPoisonousSmoke";
-    static constexpr int kRenderOrder = 131;
+    // On the ground: above the figures' shadows, under every figure, so a hero standing in it stays in sight.
+    static constexpr int kRenderOrder = 25;
 
     void OnCreate() override;
     // The run's enemy damage scale times 10, until the creator sets its own.

@@ -4,6 +4,8 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/e_shooter.h"
+#include "engine/animation/rig.h"
+#include "engine/render/sprite_renderer.h"
 #include "trap_fixture.h"
 
 namespace {
@@ -43,6 +45,22 @@ TEST_F(PoisonousSmokeTest, ACloudHurtsTheHeroInsideItTwiceASecondForItsTime) {
     Cloud(true, {0, 0}, 20, 1);
     RunSeconds(0.8f);
     EXPECT_FLOAT_EQ(Lost(), lost) << "immune to ground poison";
+}
+
+// A cloud lies on the ground: a hero walking through it is drawn over it, and so is the hero's shadow.
+TEST_F(PoisonousSmokeTest, BothCloudsLieUnderTheHero) {
+    const int figure = Hero().m_SkeletonAnim->GetSortingOrder();
+    const Ref<SpriteRenderer> shadow = Hero().GetNode().FindChild("Shadow")->Get<SpriteRenderer>();
+    ASSERT_TRUE(shadow);
+    for (const bool big : {false, true}) {
+        const Ref<E_PoisonousSmoke> smoke = Cloud(big, {0, 0}, 20, 1);
+        const std::vector<Ref<Renderer>> looks = smoke->GetNode().GetAllInChildren<Renderer>(Inactive::Include);
+        ASSERT_EQ(looks.size(), 2u) << "the haze and its bubbles";
+        for (const Ref<Renderer>& look : looks) {
+            EXPECT_LT(look->GetSortingOrder(), figure) << (big ? "big" : "small");
+            EXPECT_GT(look->GetSortingOrder(), shadow->GetSortingOrder()) << (big ? "big" : "small");
+        }
+    }
 }
 
 TEST_F(PoisonousSmokeTest, TheBigCloudPoisonsWithEachHit) {
