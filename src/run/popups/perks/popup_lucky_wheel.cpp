@@ -36,6 +36,12 @@ GameDataManager& Run() {
     return GameDataManager::getInstance();
 }
 
+// The challenge and the boss raid show no gold counter on the wheel.
+bool CountsGold() {
+    const GameMode mode = Run().m_GameMode;
+    return mode != GameMode::Challenge && mode != GameMode::BossRaid;
+}
+
 HeroController* Hero() {
     return InGameManager::getInstance().m_Hero.Get();
 }
@@ -64,8 +70,7 @@ void PopupLuckyWheel::Open(Action<> onHide) {
     for (const Ref<Node>& part :
          {m_PerkBanner, m_GoldBanner, m_ImgPerk, m_ImgGold, m_GoldImgLeft, m_GoldImgRight, m_TextSkip})
         part->SetActive(false);
-    const GameMode mode = Run().m_GameMode;
-    m_GoldPanel->SetActive(mode != GameMode::Challenge && mode != GameMode::BossRaid);
+    m_GoldPanel->SetActive(CountsGold());
     goldMode = false;
     for (const Ref<AnimShowUI>& anim : GetNode().GetAllInChildren<AnimShowUI>()) anim->StartAnim(true);
 }
@@ -272,8 +277,10 @@ void PopupLuckyWheel::NormalizeIndex() {
     while (currentIndex >= count) currentIndex -= count;
 }
 
+// The counter comes up with the first coins the spin gathers: before that it would only read 0 under the chest.
 void PopupLuckyWheel::ShowGold(int gold) {
     m_GoldText->SetText(std::to_string(gold));
+    m_GoldPanel->SetActive(gold > 0 && CountsGold());
 }
 
 // The guide under the video button speaks of that button, and goes with it.

@@ -64,12 +64,15 @@ View Effects(PopupLuckyWheel& wheel) {
 }
 
 View Centre(PopupLuckyWheel& wheel) {
-    return Column({.gap = 10},
-                  Stack(Rays(200, palette::kGold.WithAlpha(0.3f)),
-                        Icon(icons::kGift, 150).Named("ImgPerk").Hidden().Into(wheel.m_ImgPerk),
-                        Icon(icons::kGold, 150).Named("ImgGold").Hidden().Into(wheel.m_ImgGold))
-                      .Size(200, 170),
-                  Counter(icons::kGold, "0").Named("Gold").Into(wheel.m_GoldPanel).Into(wheel.m_GoldText, "Label"))
+    return Column(
+               {.gap = 10},
+               Stack(Rays(200, palette::kGold.WithAlpha(0.3f)),
+                     Icon(icons::kGift, 150).Named("ImgPerk").Hidden().Into(wheel.m_ImgPerk),
+                     Icon(icons::kGold, 150).Named("ImgGold").Hidden().Into(wheel.m_ImgGold))
+                   .Size(200, 170),
+               // The counter's place is kept while it waits for the first coins, so the chest stays put.
+               Stack(Counter(icons::kGold, "0").Named("Gold").Into(wheel.m_GoldPanel).Into(wheel.m_GoldText, "Label"))
+                   .Height(40))
         .Over(Anchor::Center);
 }
 
