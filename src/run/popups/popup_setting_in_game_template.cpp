@@ -22,6 +22,14 @@ View Switch(std::string_view name, std::string_view icon, std::string_view text,
                   Toggle(name).Into(field));
 }
 
+// The sound and music switches are on while muted, yet read as the home's settings do: lit while it plays.
+View MuteSwitch(std::string_view name, std::string_view icon, std::string_view text, std::string_view term,
+                Ref<UiToggle>& field) {
+    return Switch(name, icon, text, term, field).Do([&field](Node&) {
+        field->SetLooks(field->GetNode().FindDescendant("Off"), field->GetNode().FindDescendant("On"));
+    });
+}
+
 View PerkRows(std::string_view name, std::string_view title, std::string_view term,
               std::vector<Ref<PerkLevelInfo>>& rows, Ref<Node>& panel) {
     return Column(
@@ -43,8 +51,8 @@ void BuildPopupSettingInGame(PopupSettingInGame& popup) {
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
         Heading("Paused", Tone::Info).Localized("paused", LanguageCategory::Ingame),
         CloseButton().OnTap(popup, &PopupSettingInGame::Hide).With<Utils::BackButton>(),
-        Row({.gap = 48}, Switch("ToggleSound", icons::kSound, "Mute sound", "mute_sound", popup.m_ToggleSound),
-            Switch("ToggleMusic", icons::kMusic, "Mute music", "mute_music", popup.m_ToggleMusic),
+        Row({.gap = 48}, MuteSwitch("ToggleSound", icons::kSound, "Sound", "sound", popup.m_ToggleSound),
+            MuteSwitch("ToggleMusic", icons::kMusic, "Music", "music", popup.m_ToggleMusic),
             Switch("ToggleVibrate", icons::kVibrate, "Vibration", "vibration", popup.m_ToggleVibrate)),
         PerkRows("ActivePerks", "Skills", "skills_owned", popup.m_ListActivePerkInfo, popup.m_PanelActivePerks),
         PerkRows("PassivePerks", "Passives", "passives_owned", popup.m_ListPassivePerkInfo, popup.m_PanelPassivePerks),

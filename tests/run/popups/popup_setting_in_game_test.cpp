@@ -10,8 +10,10 @@
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "engine/scene/message_bus.h"
+#include "engine/ui/ui_toggle.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/sound/sound_manager.h"
 #include "platform/identity_service.h"
 #include "run/popups/home_arrival.h"
 #include "run/popups/perks/perk_image.h"
@@ -66,6 +68,26 @@ TEST_F(PopupSettingInGameTest, TheRowsShowThePerksOwnedAndTheExitFollowsTheTutor
     RunFrames();
     EXPECT_FALSE(IsShown("PopupSettingInGame/BtnExitBattle"));
     GameConfigManager::getInstance().CF_SHOW_SETTING_IN_GAME = 1;
+}
+
+// Each switch is on while muted, yet lit, as in the home's settings, while its sound plays.
+TEST_F(PopupSettingInGameTest, TheSoundSwitchesAreLitWhilePlayingAndMuteWhenTurnedOff) {
+    SoundManager::SetMusicOn(false);
+    SoundManager::SetSoundOn(true);
+    Open();
+    const auto lit = [](std::string_view name) { return IsShown(fmt::format("PopupSettingInGame/{}/On", name)); };
+    EXPECT_TRUE(Menu().m_ToggleMusic->IsOn()) << "music off at home is a muted switch";
+    EXPECT_FALSE(lit("ToggleMusic"));
+    EXPECT_FALSE(Menu().m_ToggleSound->IsOn());
+    EXPECT_TRUE(lit("ToggleSound"));
+
+    Tap("PopupSettingInGame/ToggleMusic");
+    EXPECT_TRUE(SoundManager::GetMusicOn());
+    EXPECT_TRUE(lit("ToggleMusic"));
+    Tap("PopupSettingInGame/ToggleSound");
+    EXPECT_FALSE(SoundManager::GetSoundOn());
+    EXPECT_FALSE(lit("ToggleSound"));
+    SoundManager::SetSoundOn(true);
 }
 
 // Leaving during a boss kills it, but its death finishes no round and the run gets no result.
