@@ -51,8 +51,31 @@ View GoldMultiplier(Ref<MissionEndGoldMultiplier>& field) {
         .Named("GoldMultiplier");
 }
 
-View Stat(std::string_view name, std::string_view icon, Ref<UiLabel>& label, Ref<Node>& container) {
-    return Row({.gap = 8}, Icon(icon, 44), Text("0").FontSize(font::kTitle).Into(label)).Named(name).Into(container);
+// A figure of the run itself, with a word under it.
+View Stat(std::string_view name, std::string_view icon, std::string_view caption, std::string_view term,
+          Ref<UiLabel>& label, Ref<Node>& container) {
+    return Column({.gap = 2}, Row({.gap = 8}, Icon(icon, 44), Text("0").FontSize(font::kTitle).Into(label)),
+                  Caption(caption).Localized(term, LanguageCategory::Ingame))
+        .Named(name)
+        .Into(container);
+}
+
+// The gold beside the kills is what the hero picked up, which the rewards below pay apart: each says which it is.
+View BattleResult(UIMissionComplete& screen) {
+    return Row({.gap = 40},
+               Stat("Kills", icons::kSkull, "Kills", "result_kills", screen.txtKillCount, screen.m_KillCountContainer),
+               Stat("Gold", icons::kGold, "Picked up", "result_gold_picked", screen.txtGoldCount,
+                    screen.m_GoldCountContainer))
+        .Named("BattleResult")
+        .Into(screen.m_BattleResult);
+}
+
+View RewardBlock(UIMissionComplete& screen) {
+    return Well(Column({.gap = 8}, Caption("Rewards").Localized("rewards", LanguageCategory::Common),
+                       Grid({.gap = 10, .columns = 4}).Named("Rewards").Into(screen.listRewardHolder)))
+        .Width(560)
+        .Named("RewardBlock")
+        .Into(screen.rewardHolder);
 }
 
 void BuildUIMissionComplete(UIMissionComplete& screen) {
@@ -67,16 +90,8 @@ void BuildUIMissionComplete(UIMissionComplete& screen) {
                    .FontSize(font::kHuge)
                    .Into(screen.txtResult)
                    .IntoBackground(screen.m_ImgResult),
-               Text().Named("BestTime").Into(screen.txtBestTime).Into(screen.m_BestTime),
-               Row({.gap = 40}, Stat("Kills", icons::kSkull, screen.txtKillCount, screen.m_KillCountContainer),
-                   Stat("Gold", icons::kGold, screen.txtGoldCount, screen.m_GoldCountContainer))
-                   .Named("BattleResult")
-                   .Into(screen.m_BattleResult),
-               Well(Grid({.gap = 10, .columns = 4}).Named("Rewards").Into(screen.listRewardHolder))
-                   .Width(560)
-                   .Named("RewardBlock")
-                   .Into(screen.rewardHolder),
-               GoldMultiplier(screen.m_GoldMultiplierManager),
+               Text().Named("BestTime").Into(screen.txtBestTime).Into(screen.m_BestTime), BattleResult(screen),
+               RewardBlock(screen), GoldMultiplier(screen.m_GoldMultiplierManager),
                Stack(Button("BtnDoubleGoldFree", Tone::Reward, Icon(icons::kGold, 40), Text("Multiply gold"))
                          .Localized("multiply_gold_free", LanguageCategory::Ingame)
                          .OnTap(screen, &UIMissionComplete::OnClickDoubleGoldFree)
