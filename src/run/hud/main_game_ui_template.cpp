@@ -25,7 +25,7 @@ View ExperienceBar(MainGameUI& ui) {
                    .Height(34)
                    .Add(Tinted("kit/fill", Color::White()).Named("Completed").Cover(4).Into(bar.m_ImgCompletedProgress),
                         Tinted("kit/fill", Color::Clear()).Named("Blink").Cover(4).Into(bar.m_ImgBlink),
-                        Text("Lv.1")
+                        Text("Lv. 1")
                             .FontSize(font::kSmall)
                             .Outlined()
                             .AlignRight()

@@ -93,7 +93,7 @@ TEST_F(PerkPopupsTest, ATappedCardIsAppliedAfterItsConfirmationAndTheRunResumesA
     EXPECT_TRUE(InGameManager::IS_PAUSE);
     EXPECT_TRUE(InGameManager::IS_SHOWING_POPUP_PERK);
     ASSERT_EQ(popup.m_ListPerks.size(), 3u);
-    EXPECT_EQ(TextOf("PopupPerkLevelUp/Level/Label"), "Lv 7");
+    EXPECT_EQ(TextOf("PopupPerkLevelUp/Level/Label"), "Lv. 7");
     Screenshot("perk_offer_level_up");
 
     // A passive or a card skill: each raises its own level by one, whatever the draw offers beside it.
@@ -303,6 +303,7 @@ TEST_F(PerkPopupsTest, AFreeSpinWatchedToTheEndGrantsTheFirstResultWithTheGoldIt
     const int owned = Level(*first);
 
     EXPECT_TRUE(IsShown("AdGuide"));
+    EXPECT_FALSE(IsShown("Gold")) << "no gold counter reads 0 before the spin gathers any";
     Tap("BtnSpin");
     EXPECT_FALSE(IsShown("BtnSpin"));
     EXPECT_FALSE(IsShown("BtnAdSpin"));
@@ -311,6 +312,7 @@ TEST_F(PerkPopupsTest, AFreeSpinWatchedToTheEndGrantsTheFirstResultWithTheGoldIt
     const int p = wheel.m_Spin.preSpinTimes;
     EXPECT_EQ(wheel.currentGold, 2 * (p + 16) + 50);
     EXPECT_EQ(wheel.m_GoldText->Text(), std::to_string(wheel.currentGold));
+    EXPECT_TRUE(IsShown("Gold"));
     EXPECT_TRUE(wheel.GetBlockBySlotIndex(wheel.m_Spin.m_Result.begin()->first)->IsDecided());
     EXPECT_TRUE(wheel.m_LuckyWheelResults[0]->IsActive());
     EXPECT_FALSE(wheel.m_LuckyWheelResults[1]->IsActive());

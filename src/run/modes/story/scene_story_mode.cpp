@@ -485,7 +485,7 @@ void SceneStoryMode::UpdateEXP() {
     if (!mainGameUI) return;
     try {
         GameDataManager& run = Run();
-        SetLabel(mainGameUI->m_LbLevel, fmt::format("Lv.{}", run.m_Level));
+        SetLabel(mainGameUI->m_LbLevel, fmt::format("Lv. {}", run.m_Level));
         if (mainGameUI->m_PrgEXP) mainGameUI->m_PrgEXP->SetValue(run.CalcEXPPercent());
     } catch (const std::exception&) {
         // A bar that is not there yet is refreshed at the next gain.

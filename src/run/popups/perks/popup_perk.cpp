@@ -103,7 +103,7 @@ bool PopupPerk::Show(Action<> onShow, Action<> onHide, Action<const Shared<PerkM
     TrackOffer("show_perk");
     InGameManager::IS_SHOWING_POPUP_PERK = true;
     PlayShowAnimations(GetNode());
-    if (m_TextLevel) m_TextLevel->SetText(fmt::format("Lv {}", Run().m_Level));
+    if (m_TextLevel) m_TextLevel->SetText(fmt::format("Lv. {}", Run().m_Level));
     SoundConfig::getInstance().PlaySoundPopupPerk();
     return true;
 }

@@ -25,7 +25,7 @@ constexpr float kHudBarTop = 96, kHudBarHeight = 34, kHudSideMargin = 16;
 }  // namespace
 
 void AddLevelBar(PopupPerk& popup) {
-    Bar(Tone::Confirm, 1, "Lv 1")
+    Bar(Tone::Confirm, 1, "Lv. 1")
         .Named("Level")
         .Height(kHudBarHeight)
         .FillWidth(kHudSideMargin)
