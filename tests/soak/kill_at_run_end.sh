@@ -33,7 +33,10 @@ autoplay 700
 state
 back-home 60
 state'
-    # The gold picked up on the way may differ by a few coins between plays; paying again would add the world's 1,500.
+    # The win pays the world's 1,500 gold and the first run's drop of 500 with a piece of gear, and its level-up and the
+    # gold picked up on the way add some more, which may differ by a few coins between plays; paying again would add
+    # the world's 1,500.
+    least_pay=2000 most_pay=4000
     gold_margin=300
 else
     options=(--offline --seed 3)
@@ -54,6 +57,7 @@ autoplay 400 stand
 state
 back-home 60
 state'
+    least_pay=1350 most_pay=1350
     gold_margin=0
 fi
 
@@ -72,14 +76,17 @@ home_ruby=$(sed -n 3p <<<"$states" | field ruby)
 [[ $(field best_world <<<"$paid") == "$( ((won)) && echo 2 || echo 1)" ]] || fail "the run without a kill ends elsewhere"
 before_gold=$(field gold <<<"$before")
 paid_gold=$(field gold <<<"$paid")
+((paid_gold - before_gold >= least_pay && paid_gold - before_gold <= most_pay)) ||
+    fail "the run without a kill pays $((paid_gold - before_gold)) gold"
 echo "result screen at frame $end, home at frame $home; gold $before_gold before the run and $paid_gold once paid"
 # The bot reads the clock of the machine, so a play may reach the end a few frames apart: from here on, it has.
 shown=$((end + 12))
 
 # Whether the state holds what the run paid, or what the player had before it: gold, gear, level and best world.
 holds() {
-    local state=$1 expected=$2 margin=$3 key
-    local gold=$(field gold <<<"$state") want=$(field gold <<<"$expected")
+    local state=$1 expected=$2 margin=$3 key gold want
+    gold=$(field gold <<<"$state")
+    want=$(field gold <<<"$expected")
     ((gold >= want - margin && gold <= want + margin)) || return 1
     for key in gear level best_world; do [[ $(field $key <<<"$state") == $(field $key <<<"$expected") ]] || return 1; done
 }
