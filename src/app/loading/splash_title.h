@@ -13,11 +13,11 @@ kit::View SplashTitle(Ref<Logo>& logo) {
         .At(Anchor::Top, {0, -90});
 }
 
-// The splash picture covers a screen of any shape; one wider than the picture loses sky and keeps the ground, where
-// the hero stands above the controls low down.
+// The splash picture covers a screen of any shape; one wider than the picture loses mostly sky and keeps the ground,
+// so that the hero stands above the controls low down and the castle below the title.
 inline void CoverLikeTheSplash(UiImage& picture) {
     picture.SetCrops(true);
-    picture.SetCropAnchor({0.5f, 0});
+    picture.SetCropAnchor({0.5f, 0.15f});
 }
 
 // For a screen whose backdrop is the splash picture.
