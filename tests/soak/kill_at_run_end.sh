@@ -7,7 +7,8 @@
 # saved and resumed. With --won the bot wins a new player's first run, which opens the second world. A play without a
 # kill first finds the frame at which the result screen shows, what the player holds as the run starts and once it has
 # paid, and the frame at which home is back; each OFFSET (in frames, from the result screen) is then one kill, and
-# --random N adds N moments drawn between half a minute before the end and home's return.
+# --random N adds N moments drawn between half a minute before the end and a second after home's return, which the
+# play outlasts.
 set -euo pipefail
 playtest=$1
 shift
@@ -32,7 +33,8 @@ state
 autoplay 700
 state
 back-home 60
-state'
+state
+wait 2'
     # The win pays the world's 1,500 gold and the first run's drop of 500 with a piece of gear, and its level-up and the
     # gold picked up on the way add some more, which may differ by a few coins between plays; paying again would add
     # the world's 1,500.
@@ -56,7 +58,8 @@ wait-for StoryMode 20
 autoplay 400 stand
 state
 back-home 60
-state'
+state
+wait 2'
     least_pay=1350 most_pay=1350
     gold_margin=0
 fi
