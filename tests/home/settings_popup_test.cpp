@@ -2,6 +2,7 @@
 
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
+#include "engine/input/input.h"
 #include "engine/scene/message_bus.h"
 #include "engine/scene/node.h"
 #include "foundation/events/game_event.h"
@@ -30,6 +31,21 @@ TEST_F(SettingsPopupTest, TheMusicSwitchIsStoredUnderItsSettingKey) {
     EXPECT_EQ(GamePlayerPrefs::GetInt("setting_SOUND", 1), 1);
     Tap("SettingMusicToggle");
     EXPECT_TRUE(SoundManager::GetMusicOn());
+}
+
+// The back key closes an open list first, and only then the settings.
+TEST_F(SettingsPopupTest, TheBackKeyClosesAnOpenListBeforeTheSettings) {
+    PopupSettings::ShowSettings(false);
+    RunSeconds(0.5f);
+    Tap("SettingJoystickList");
+    ASSERT_TRUE(IsShown("SettingJoystickList/Option2"));
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("SettingJoystickList/Option2"));
+    EXPECT_TRUE(IsShown("SettingJoystickList"));
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("SettingJoystickList"));
 }
 
 // Texts that are read from the stored language, such as the tutorial's, follow the choice too.

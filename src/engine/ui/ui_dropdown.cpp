@@ -1,6 +1,15 @@
 #include "engine/ui/ui_dropdown.h"
 
+#include "engine/input/input.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui_label.h"
+
+namespace {
+
+int g_OpenLists = 0;
+int64_t g_BackTakenFrame = -1;
+
+}  // namespace
 
 void UiDropdown::SetOptions(std::vector<std::string> options) {
     Close();
@@ -36,14 +45,29 @@ void UiDropdown::Choose(int index) {
 
 void UiDropdown::Close() {
     if (const Ref<Node> list = std::exchange(m_List, {})) {
+        --g_OpenLists;
         list->SetActive(false);
         list->Destroy();
     }
 }
 
+bool UiDropdown::HoldsBackKey() {
+    return Input::BackReleased() && (g_OpenLists > 0 || g_BackTakenFrame == Time::FrameCount());
+}
+
 void UiDropdown::Clicked() {
-    if (!m_List && m_BuildList && !m_Options.empty()) m_List = m_BuildList(*this);
+    if (!m_List && m_BuildList && !m_Options.empty()) {
+        m_List = m_BuildList(*this);
+        ++g_OpenLists;
+    }
     UiButton::Clicked();
+}
+
+void UiDropdown::Update() {
+    UiButton::Update();
+    if (!m_List || !Input::BackReleased()) return;
+    g_BackTakenFrame = Time::FrameCount();
+    Close();
 }
 
 void UiDropdown::OnDisable() {

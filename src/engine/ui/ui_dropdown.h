@@ -28,9 +28,12 @@ public:
 
     void Choose(int index);
     void Close();
+    // Whether an open list answers this frame's back key: it closes itself, and the screen under it stays.
+    static bool HoldsBackKey();
 
 protected:
     void Clicked() override;
+    void Update() override;
     void OnDisable() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_dropdown.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/util/call_func_delay.h"
@@ -16,6 +17,8 @@ namespace {
 void PressWhenOnTop(Component& key) {
     // The loading overlay holds the keys back as it holds taps: what waits under it for an answer stays.
     if (!key.IsActive() || PopupLoading::getInstance().IsBlocking()) return;
+    // An open drop-down list takes the back key for itself.
+    if (UiDropdown::HoldsBackKey()) return;
     const Ref<UiButton> button = key.GetNode().Get<UiButton>();
     if (!button || !button->m_OnClick.HasListeners()) return;
     const Ref<UiImage> image = key.GetNode().GetInChildren<UiImage>();
