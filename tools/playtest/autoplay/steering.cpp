@@ -1,5 +1,6 @@
 #include "playtest/autoplay/steering.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -16,6 +17,9 @@ constexpr float kTrapRoom = 0.3f;
 constexpr float kCrowdRange = 5;
 constexpr float kPostRoom = 0.5f;
 constexpr float kWallRoom = 1;
+// With a boss in the field and nothing to fetch, the hero circles it this far from its middle: well within the reach
+// of the weapons that aim, and outside that of its touch.
+constexpr float kBossStandoff = 4;
 // A pickup farther than this is not worth the walk.
 constexpr float kGoalRange = 14;
 constexpr float kStandingCost = 0.6f;
@@ -77,6 +81,27 @@ Vec2 Inward(const Field& field) {
     }
     const Vec2 inward = middle - field.hero;
     return Length(inward) > 1e-3f ? Normalized(inward) : Vec2{0, 0};
+}
+
+const FieldBody* NearestBoss(const Field& field) {
+    const FieldBody* nearest = nullptr;
+    for (const FieldBody& enemy : field.enemies) {
+        if (enemy.boss && (!nearest || Distance(enemy.position, field.hero) < Distance(nearest->position, field.hero)))
+            nearest = &enemy;
+    }
+    return nearest;
+}
+
+// Round the boss at the standoff, closing in or backing off along the way; none when the hero stands on it.
+Vec2 RoundBoss(const Field& field, const FieldBody& boss, Vec2 heading) {
+    const Vec2 toward = boss.position - field.hero;
+    const float distance = Length(toward);
+    if (distance < 1e-3f) return {0, 0};
+    const Vec2 inward = toward / distance;
+    Vec2 round{-inward.y, inward.x};
+    if (Dot(round, heading) < 0) round = round * -1.0f;  // keeps the way it already goes round
+    const float closing = std::clamp((distance - kBossStandoff) / 2, -1.0f, 1.0f);
+    return Normalized(round + inward * (2 * closing));
 }
 
 }  // namespace
@@ -146,8 +171,10 @@ float Steering::Gain(const Field& field, Vec2 direction, const FieldPickup* goal
         if (Length(toward) > 1e-3f) gain += Dot(direction, Normalized(toward));
         return gain;
     }
-    // With nothing to fetch, circle slowly round the field, back towards the middle of a walled map.
-    Vec2 wander = FromAngle(m_Clock * 12);
+    // With nothing to fetch, keep a boss within reach, or circle slowly round the field; back towards the middle of
+    // a walled map.
+    const FieldBody* boss = NearestBoss(field);
+    Vec2 wander = boss ? RoundBoss(field, *boss, m_Heading) : FromAngle(m_Clock * 12);
     if (WallOvershoot(field, field.hero + wander * 3.0f) > 0) {
         const Vec2 turned = wander + Inward(field) * 2.0f;
         if (Length(turned) > 1e-3f) wander = Normalized(turned);
