@@ -27,7 +27,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 if ((won)); then
-    options=(--offline --seed 14)
+    options=(--offline --seed 39)
     play_to_home='wait-for StoryMode 20
 state
 autoplay 700
@@ -41,7 +41,7 @@ wait 2'
     least_pay=2000 most_pay=4000
     gold_margin=300
 else
-    options=(--offline --seed 3)
+    options=(--offline --seed 10)
     # The first loss pays 1,250 gold and a piece of gear. The second pays 750 gold and 250 experience, which raise the
     # player to level 2 for another 600 gold.
     play_to_home='wait-for StoryMode 20
