@@ -120,6 +120,24 @@ TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
+// Moving a node marks its tree stale only where it is not already: the parts read in between must still follow.
+TEST_F(SceneTest, EveryPartOfAMovedTreeFollowsItWhateverWasReadBetweenMoves) {
+    Node& body = Node::Create("Body");
+    Node& arm = body.AddChild("Arm", {1, 0});
+    Node& leg = body.AddChild("Leg", {0, 1});
+    Node& foot = leg.AddChild("Foot", {0, 1});
+    const std::vector<std::vector<Node*>> readsBetweenMoves = {{&arm}, {&foot}, {}, {&leg}, {&foot, &arm}, {&arm}};
+    float x = 0;
+    for (const std::vector<Node*>& reads : readsBetweenMoves) {
+        body.SetPosition({++x, 0});
+        for (Node* node : reads) node->Position();
+        body.SetPosition({++x, 0});
+        EXPECT_EQ(arm.Position(), Vec2(x + 1, 0));
+        EXPECT_EQ(leg.Position(), Vec2(x, 1));
+        EXPECT_EQ(foot.Position(), Vec2(x, 2));
+    }
+}
+
 TEST_F(SceneTest, PoolsKeepFieldsAndHonourTheirLimit) {
     m_Prefab.CreatePool({.prefill = 1, .hardLimit = 1});
     EXPECT_THAT(TakeJournal(), ElementsAre("create 5"));

@@ -160,6 +160,8 @@ private:
     float m_LocalRotation = 0;
     int m_Layer = 0;
     mutable bool m_WorldStale = false;
+    // Every child is stale: set by marking them, cleared when one is brought up to date.
+    mutable bool m_ChildrenStale = false;
     bool m_Mirrored = false;
     bool m_ActiveSelf = true;
     bool m_Active = false;

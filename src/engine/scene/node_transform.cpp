@@ -1,8 +1,10 @@
 #include "engine/scene/node.h"
 
-// A stale node's descendants are all stale, so marking can stop at the first one that is.
+// A stale node's descendants are all stale, so marking can stop at the first one that is. A body that physics moves
+// every step mostly has its children still stale from the step before: they need not be looked at again.
 void Node::MarkMoved() {
-    m_WorldStale = true;
+    if (std::exchange(m_WorldStale, true) || m_ChildrenStale) return;
+    m_ChildrenStale = true;
     for (Node* child : m_Children) {
         if (!child->m_WorldStale) child->MarkMoved();
     }
@@ -11,6 +13,7 @@ void Node::MarkMoved() {
 void Node::RefreshWorldTransform() const {
     m_World = m_Parent ? m_Parent->WorldTransform() * LocalTransform() : LocalTransform();
     m_WorldStale = false;
+    if (m_Parent) m_Parent->m_ChildrenStale = false;
 }
 
 Affine Node::LocalTransform() const {
