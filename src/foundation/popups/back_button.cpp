@@ -21,8 +21,9 @@ void PressWhenOnTop(Component& key) {
     if (UiDropdown::HoldsBackKey()) return;
     const Ref<UiButton> button = key.GetNode().Get<UiButton>();
     if (!button || !button->m_OnClick.HasListeners()) return;
+    // A text made tappable has no picture of its own: its node then tells the canvas.
     const Ref<UiImage> image = key.GetNode().GetInChildren<UiImage>();
-    const UiCanvas* canvas = image ? UiCanvas::Of(image->GetNode()) : nullptr;
+    const UiCanvas* canvas = UiCanvas::Of(image ? image->GetNode() : key.GetNode());
     if (!canvas || canvas->SortingOrder() < PopupManager::getInstance().GetLastSortingOrder()) return;
     CallFuncDelay::CallFunc(0.05f, true, Bind(&*button, &UiButton::Click));
 }

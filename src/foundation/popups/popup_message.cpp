@@ -1,5 +1,7 @@
 #include "foundation/popups/popup_message.h"
 
+#include "app/loading/popup_loading.h"
+#include "engine/input/input.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_button.h"
@@ -44,6 +46,7 @@ void PopupMessage::ShowWithMsg(std::string_view msg, std::string_view title, std
     if (!title.empty()) m_LbTitle->SetText(StringUtils::ToUpper(title));
     this->disableHide = disableHide;
     m_BackPressPosition = disableHide ? ButtonPosition::None : ButtonPosition::Middle;
+    m_EnterPosition = ButtonPosition::Middle;
     Show();
 }
 
@@ -75,6 +78,7 @@ void PopupMessage::ShowWith2Btns(std::string_view msg, std::string_view lbLeft, 
     m_OnClickMiddle = {};
     this->disableHide = disableHide;
     m_BackPressPosition = backPressPosition;
+    m_EnterPosition = ButtonPosition::None;
     Show();
 }
 
@@ -101,8 +105,14 @@ void PopupMessage::Press(const Action<>& action) {
     if (!disableHide && m_Shown == shown) HidePopup();
 }
 
-void PopupMessage::OnBackPress() {
-    switch (m_BackPressPosition) {
+void PopupMessage::Update() {
+    if (!Input::Released(Key::Enter) && !Input::Released(Key::Space)) return;
+    // Under the loading overlay the keys wait, as the back key does.
+    if (!PopupLoading::getInstance().IsBlocking()) PressAt(m_EnterPosition);
+}
+
+void PopupMessage::PressAt(ButtonPosition position) {
+    switch (position) {
         case ButtonPosition::Left:
             return OnClickLeft();
         case ButtonPosition::Right:
@@ -125,6 +135,7 @@ void PopupMessage::ShowQuitGame() {
     Show2Btns(
         text("exit_game_msg", "Do you want to exit?"), text("exit_cancel", "Cancel"), {}, text("exit_now", "Exit Now"),
         [] { World::RequestQuit(); }, ButtonPosition::Left);
+    getInstance().m_EnterPosition = ButtonPosition::Right;
 }
 
 namespace {

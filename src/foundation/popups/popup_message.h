@@ -10,8 +10,10 @@ class UiButton;
 class UiLabel;
 
 // The game's message box: a text under an optional title, with one middle button or a left and a right one, each with
-// the caller's label and action. The back key presses the chosen button. A press closes the box unless disableHide is
-// set or the press itself brought up a new message; the box is destroyed once closed and built anew for the next.
+// the caller's label and action. The back key presses the chosen button, and Enter or Space the one way on: the middle
+// button, or the right one where the caller names it, as the quit question does. A press closes the box unless
+// disableHide is set or the press itself brought up a new message; the box is destroyed once closed and built anew for
+// the next.
 class PopupMessage : public Popup {
 public:
     GV_NESTED_ENUM(ButtonPosition, None, Left, Right, Middle);
@@ -49,9 +51,11 @@ public:
     void OnClickMiddle() { Press(m_OnClickMiddle); }
     void OnClickRight() { Press(m_OnClickRight); }
     // Presses the button of m_BackPressPosition, as a tap would.
-    void OnBackPress();
+    void OnBackPress() { PressAt(m_BackPressPosition); }
+    void Update() override;
 
     ButtonPosition m_BackPressPosition = ButtonPosition::None;
+    ButtonPosition m_EnterPosition = ButtonPosition::None;
     Ref<UiLabel> m_LbMsg, m_LbTitle;
     Ref<UiButton> m_BtnRight, m_BtnLeft, m_BtnMiddle;
     Ref<UiLabel> m_LbMiddle, m_LbLeft, m_LbRight;
@@ -62,6 +66,7 @@ public:
 
 private:
     void Press(const Action<>& action);
+    void PressAt(ButtonPosition position);
     void ShowTwoButtons(bool two);
 
     // Counts the messages shown on this box, so that a press can tell whether its action brought up another.

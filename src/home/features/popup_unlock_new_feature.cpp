@@ -8,6 +8,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/singletons/template_instance.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/call_func_delay.h"
@@ -160,7 +161,12 @@ void BuildPopupUnlockNewFeature(PopupUnlockNewFeature& popup) {
             .Pulse()
             .Named("TapToContinue")
             .Into(popup.m_LbTapToContinue),
-        View("TapArea").Cover().Blocking().OnTap(popup, &PopupUnlockNewFeature::MoveIconFeature));
+        View("TapArea")
+            .Cover()
+            .Blocking()
+            .OnTap(popup, &PopupUnlockNewFeature::MoveIconFeature)
+            .With<Utils::EnterButton>()
+            .With<Utils::BackButton>());
 }
 GV_TEMPLATE(PopupUnlockNewFeature::kTemplate, BuildPopupUnlockNewFeature);
 

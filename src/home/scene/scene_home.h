@@ -44,6 +44,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    // Enter or Space presses Start, while a tap could reach it.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -160,6 +162,7 @@ public:
     Ref<Node> btnInventory, btnChapterChest, btnGiftCode, btnAdsRuby;
     Ref<ItemWorld> itemWorld;
     Ref<UiLabel> txtStamina;
+    Ref<Node> m_BtnStart;
     Ref<Node> m_MainStoryPanel, m_DailyChallengePanel, m_ToDailyChallengeBtn, m_ToMainStoryBtn;
     // The feature buttons by their feature, in the order of the feature table.
     std::vector<std::pair<GameFeature, Ref<Node>>> m_FeatureButtons;

@@ -7,6 +7,8 @@
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/config_values.h"
 #include "data/save/user_data.h"
+#include "engine/input/input.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
@@ -68,6 +70,12 @@ void SceneHome::LoadWorld() {
     }
     CheckChapterChest();
     SetStaminaStoryMode();
+}
+
+void SceneHome::Update() {
+    if (!Input::Released(Key::Enter) && !Input::Released(Key::Space)) return;
+    // Whatever covers Start takes the key itself, or waits for a tap.
+    if (m_BtnStart && m_BtnStart->IsActive() && Ui::TapPoint(*m_BtnStart)) ClickStart();
 }
 
 void SceneHome::ClickStart() {

@@ -121,6 +121,7 @@ View BattlePanel(SceneHome& scene) {
                                         Price(icons::kStamina, "x5").Named("StaminaCost").Into(scene.txtStamina))
                                      .Size(360, 112)
                                      .OnTap(scene, &SceneHome::ClickStart)
+                                     .Into(scene.m_BtnStart)
                                      .Pulse())
                               .Named("MainStoryPanel")
                               .Into(scene.m_MainStoryPanel),

@@ -22,6 +22,7 @@ public:
     static void Open();
 
     void OnStart() override;
+    void Update() override;
     void LateUpdate() override;
 
     void OnClickBack();

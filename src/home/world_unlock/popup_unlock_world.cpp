@@ -5,6 +5,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/util/call_func_delay.h"
 #include "home/world_map/item_world.h"
 
@@ -62,7 +63,12 @@ void BuildPopupUnlockWorld(PopupUnlockWorld& popup) {
               .Named("TapToContinue")
               .Hidden()
               .Into(popup.m_LbTapToContinue),
-          View("TapArea").Cover().Blocking().OnTap(popup, &PopupUnlockWorld::Hide));
+          View("TapArea")
+              .Cover()
+              .Blocking()
+              .OnTap(popup, &PopupUnlockWorld::Hide)
+              .With<Utils::EnterButton>()
+              .With<Utils::BackButton>());
 }
 
 }  // namespace

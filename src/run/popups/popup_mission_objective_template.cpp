@@ -1,7 +1,8 @@
 // The goal of the level: its icon over a ribbon with the goal, and a warning when a defended target bleeds while the
-// hero stands still. A tap starts the level at once.
+// hero stands still. A tap, Enter or Space starts the level at once.
 
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/popup_mission_objective.h"
 
@@ -25,7 +26,11 @@ void BuildPopupMissionObjective(PopupMissionObjective& popup) {
                    .Localized("mission_defense_idle", LanguageCategory::Ingame)
                    .Named("DefenseHPLoss")
                    .Into(popup.m_DefenseHPLoss),
-               Caption("Tap to begin").Localized("tap_to_begin", LanguageCategory::Ingame).Pulse());
+               Caption("Tap to begin")
+                   .Localized("tap_to_begin", LanguageCategory::Ingame)
+                   .Pulse()
+                   .OnTap(popup, &PopupMissionObjective::Hide)
+                   .With<Utils::EnterButton>());
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 

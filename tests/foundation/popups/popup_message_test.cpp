@@ -74,6 +74,31 @@ TEST_F(PopupMessageTest, TheBackKeyPressesTheChosenButton) {
     EXPECT_FALSE(World::IsQuitRequested());
 }
 
+TEST_F(PopupMessageTest, EnterPressesTheWayOnAndLeavesAChoiceToThePlayer) {
+    std::string pressed;
+    PopupMessage::Show("Saved.", "", "OK", [&] { pressed += "ok "; });
+    Settle();
+    PressKey(Key::Enter);
+    RunSeconds(0.3f);
+    EXPECT_EQ(pressed, "ok ");
+    EXPECT_FALSE(IsShown("PopupMessage"));
+
+    PopupMessage::Show2Btns("Spend 80 rubies?", "No", [&] { pressed += "no "; }, "Yes", [&] { pressed += "yes "; });
+    Settle();
+    PressKey(Key::Space);
+    RunSeconds(0.3f);
+    EXPECT_EQ(pressed, "ok ") << "a question of two answers waits for a tap";
+    EXPECT_TRUE(IsShown("PopupMessage"));
+    PopupMessage::HidePopup();
+    RunSeconds(0.3f);
+
+    PopupMessage::ShowQuitGame();
+    Settle();
+    PressKey(Key::Enter);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(World::IsQuitRequested()) << "the quit question's Enter leaves the game";
+}
+
 // A follow-up message asked for by a button's own action, or while the box shrinks, must reach the player.
 TEST_F(PopupMessageTest, AFollowUpMessageOutlivesTheBoxThatClosed) {
     PopupMessage::Show("Saving failed.", "", "Retry", [] { PopupMessage::Show("Still failing.", "", "OK"); });

@@ -9,6 +9,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll.h"
 #include "engine/ui/ui_space.h"
 #include "foundation/text/language_utils.h"
 #include "run/core/in_game_manager.h"
@@ -479,3 +480,26 @@ TEST_F(PerkPopupsTest, APickOnceTheDefenceHasFallenAppliesNothing) {
 }
 
 }  // namespace
+
+// The second world's first run brings more new perks than the panel shows at once.
+TEST_F(PerkPopupsTest, TheNewPerkNoticeShowsThatItsListGoesOnAndEnterClosesIt) {
+    Run().m_CurWorld = 2;
+    Run().LoadAllPerksData();
+    PopupNewPerks& notice = PopupNewPerks::getInstance();
+    int closed = 0;
+    notice.ShowNewPerkTut(Run().m_ListNewPerks, [&closed] { ++closed; });
+    RunSeconds(4);
+    Screenshot("new_perks_long");
+    EXPECT_TRUE(IsShown("PopupNewPerks/More"));
+    notice.m_ScrollRect->SetVerticalPosition(0);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(IsShown("PopupNewPerks/More")) << "not once the list's end is in view";
+    PressKey(Key::Enter);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(notice.IsShowing());
+    EXPECT_EQ(closed, 1);
+
+    notice.ShowNewPerkTut({Perk("HolyChalice")}, {});
+    RunSeconds(4);
+    EXPECT_FALSE(IsShown("PopupNewPerks/More")) << "a short list has nothing below";
+}

@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/perks/lucky_wheel_item.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
@@ -94,7 +95,8 @@ View Results(PopupLuckyWheel& wheel) {
                                      Instance(LuckyWheelResult::kTemplate).Hidden().Into(wheel.m_LuckyWheelResults)))),
                     Row(Button("BtnCollect", "Collect")
                             .Localized("wheel_collect", LanguageCategory::Perk)
-                            .OnTap(wheel, &PopupLuckyWheel::ApplyPerk))
+                            .OnTap(wheel, &PopupLuckyWheel::ApplyPerk)
+                            .With<Utils::EnterButton>())
                         .Named("Confirm")
                         .Hidden()
                         .Into(wheel.m_ConfirmButtonContainer))
@@ -125,11 +127,14 @@ void BuildPopupLuckyWheel(PopupLuckyWheel& wheel) {
             .Localized("tap_to_skip", LanguageCategory::Perk)
             .Pulse()
             .Hidden()
+            .OnTap(wheel, &PopupLuckyWheel::OnClickBtn)
+            .With<Utils::EnterButton>()
             .Into(wheel.m_TextSkip),
         Row({.gap = 16},
             Button("BtnSpin", "Spin")
                 .Localized("wheel_spin", LanguageCategory::Perk)
                 .OnTap(wheel, &PopupLuckyWheel::OnClickBtnSpin)
+                .With<Utils::EnterButton>()
                 .Into(wheel.m_ButtonSpin),
             Button("BtnAdSpin", Tone::Reward, Icon(icons::kVideo, 40), Text("Spin + 2").Into(wheel.m_SpinAdText))
                 .OnTap(wheel, &PopupLuckyWheel::OnClickBtnAd)

@@ -2,8 +2,10 @@
 
 #include "engine/async/waits.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "run/core/in_game_manager.h"
 #include "run/popups/perks/new_perk_desc.h"
@@ -44,6 +46,13 @@ Routine PopupNewPerks::ListPerks(PerkList perks) {
     m_CanExit = true;
 }
 
+void PopupNewPerks::LateUpdate() {
+    // The arrow says that the list goes on below what the panel shows, until it is scrolled to its end.
+    Node& list = m_ScrollRect->GetNode();
+    const bool longer = UiRect::Of(*m_NewPerkContainer).Height() > UiRect::Of(list).Height() + 1;
+    m_MoreBelow->SetActive(longer && m_ScrollRect->VerticalPosition() > 0.02f);
+}
+
 void PopupNewPerks::ResetUI() {
     m_SkipText->SetActive(false);
 }
@@ -69,13 +78,21 @@ void BuildPopupNewPerks(PopupNewPerks& popup) {
            {.order = static_cast<int>(PopupOrder::Transparent),
             .onTapOutside = Bind(&popup, [&popup] { popup.OnBackPress(); })},
            Heading("New perks").Localized("new_perks", LanguageCategory::Perk),
-           Scroll().Named("List").Height(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
+           Stack(Scroll().Named("List").Height(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
+                 Stack(Tinted(shapes::kCircle, ToneColor(Tone::Info)).Size(52), Icon(icons::kDown, 32))
+                     .Named("More")
+                     .Size(52)
+                     .Over(Anchor::Bottom, {0, 14})
+                     .Bob()
+                     .Hidden()
+                     .Into(popup.m_MoreBelow)),
            Text("Tap to continue")
                .Named("Skip")
                .Localized("tap_to_continue", LanguageCategory::Perk)
                .Pulse()
                .Hidden()
                .OnTap(popup, &PopupNewPerks::OnBackPress)
+               .With<Utils::EnterButton>()
                .Into(popup.m_SkipText));
     popup.m_NewPerkDescPrefab = Prefab<>::Find(NewPerkDesc::kTemplate).As<NewPerkDesc>();
 }

@@ -19,12 +19,14 @@ public:
     void ResetUI();
     void OnBackPress() override;
     void Hide() override;
+    void LateUpdate() override;
 
     Ref<UiScroll> m_ScrollRect;
     Ref<Node> m_NewPerkContainer;
     Prefab<NewPerkDesc> m_NewPerkDescPrefab;
     bool m_CanExit = false;
     Ref<Node> m_SkipText;
+    Ref<Node> m_MoreBelow;
     Action<> m_OnHide;
 
 private:
