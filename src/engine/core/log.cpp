@@ -15,6 +15,8 @@ Sink g_Sink;
 void Write(Level level, std::string_view line) {
     const std::scoped_lock lock(g_Mutex);
     if (g_Sink) return g_Sink(level, line);
+    // A player's terminal hears what went wrong, not the debug lines.
+    if (level == Level::Info) return;
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
     fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], line);
 }

@@ -15,7 +15,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 void Write(Level level, std::string_view line);
 
-// Replaces the default sink, standard error, and returns the one before. An empty sink restores the default.
+// Replaces the default sink, which writes warnings and errors to standard error and drops the debug lines, and returns
+// the one before. An empty sink restores the default.
 Sink SetSink(Sink sink);
 
 template <class... Args>

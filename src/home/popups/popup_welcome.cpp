@@ -1,6 +1,8 @@
 #include "home/popups/popup_welcome.h"
 
+#include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
 
 using namespace kit;
@@ -15,10 +17,19 @@ constexpr float kHideSeconds = 0.5f;
 void PopupWelcome::Show() {
     SingletonPopup::Show();
     Invoke("Hide", kShownSeconds, [this] { Hide(); });
+    // The greeting is the home's: the world map or a run that the player goes on to starts without it.
+    Scenes::OnLoaded().Set(this, [this, home = Scenes::Current()](const std::string& scene) {
+        if (scene == home) return;
+        Scenes::OnLoaded().Remove(this);
+        CancelInvoke("Hide");
+        CancelInvoke("OnHideFinish");
+        OnHideFinish();
+    });
 }
 
 void PopupWelcome::Hide() {
     CancelInvoke("Hide");
+    Scenes::OnLoaded().Remove(this);
     if (m_AnimShowUI) m_AnimShowUI->AnimHide();
     Invoke("OnHideFinish", kHideSeconds, [this] { OnHideFinish(); });
 }
@@ -26,8 +37,8 @@ void PopupWelcome::Hide() {
 namespace {
 
 void BuildPopupWelcome(PopupWelcome& popup) {
-    // Over the hills between Start and the bar, clear of the world card and of Start.
-    Hud(popup, {.order = 650},
+    // Over the hills between Start and the bar, clear of the world card and of Start; under every popup.
+    Hud(popup, {.order = static_cast<int>(PopupOrder::Transparent) - 50},
         Column(
             {.gap = 0}, Ribbon("Welcome, hero!").Localized("welcome_title", LanguageCategory::Home),
             Caption("Press Start to fight your way home.").Localized("welcome_msg", LanguageCategory::Home).Outlined())
