@@ -17,7 +17,7 @@ void BuildDailyRewardItem(DailyRewardItem& item) {
     Compose(item,
             Card(Text().FontSize(font::kSmall).Into(item.txtDay), Make<GachaBoxItem>([&item](GachaBoxItem& preview) {
                      item.gachaBoxItem = preview;
-                     return Row({.gap = 4}).Named("Rewards").Scale(0.75f).Into(preview.layoutHolder);
+                     return Row({.gap = 4}).Named("Rewards").Scale(0.85f).Into(preview.layoutHolder);
                  }))
                 .Named("DailyRewardItem")
                 .Size(120, 160)

@@ -149,11 +149,12 @@ void BuildItemReward(ItemReward& icon) {
                      .Into(icon.icCanSelectItem),
                  View("CountGround")
                      .FillWidth()
-                     .Height(30)
-                     .At(Anchor::Bottom, {0, 4})
+                     .Height(34)
+                     .At(Anchor::Bottom, {0, 2})
                      .Add(Text()
                               .Named("Count")
-                              .FontSize(font::kSmall)
+                              // Big enough to read on an icon that a list shows at three quarters of its size.
+                              .FontSize(font::kBody)
                               // On the coloured frame, even where the icon lies on paper.
                               .Outlined()
                               .AlignRight()

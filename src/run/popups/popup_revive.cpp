@@ -16,7 +16,9 @@
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/text/formulas.h"
@@ -158,6 +160,7 @@ Routine PopupRevive::CountDown() {
                 co_return;
             }
             --m_TimeCount;
+            DrainRing();
         }
         ShowCount();
         co_await RealSeconds(1);
@@ -168,9 +171,25 @@ void PopupRevive::ShowCount() {
     m_LbCoolDown->SetText(fmt::format("{0}", m_TimeCount));
 }
 
+// Over the second that has just begun, the ring loses that second's share.
+void PopupRevive::DrainRing() {
+    if (!m_CountDownRing || time_count < 1) return;
+    UiImage& ring = *m_CountDownRing;
+    Tweens::Kill(ring);
+    const float from = static_cast<float>(m_TimeCount + 1) / static_cast<float>(time_count);
+    const float to = static_cast<float>(m_TimeCount) / static_cast<float>(time_count);
+    Tweens::Value(ring, from, to, 1, [&ring](float amount) { ring.SetFillAmount(amount); })
+        .SetEase(Ease::Linear)
+        .InRealTime();
+}
+
 void PopupRevive::RestartCountDown() {
     m_TimeCount = time_count;
     m_PauseCountDown = false;
+    if (m_CountDownRing) {
+        Tweens::Kill(*m_CountDownRing);
+        m_CountDownRing->SetFillAmount(1);
+    }
     ShowCount();
 }
 

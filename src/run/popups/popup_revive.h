@@ -6,6 +6,7 @@
 #include "foundation/singletons/singleton_popup.h"
 
 class UiButton;
+class UiImage;
 class UiLabel;
 
 // The second life offered when the hero falls: a ticket, rubies or an advert, within a countdown on real time. It
@@ -43,6 +44,8 @@ public:
     static int RaisedPrice(int price, int reviveCount);
 
     Ref<UiLabel> m_LbCoolDown, m_LbMsg;
+    // The dial round the count, full when the offer opens, empty when it runs out.
+    Ref<UiImage> m_CountDownRing;
     Action<> m_OnReviveSuccess, m_OnReviveFail, m_OnReviveSkip;
     int m_TimeCount = 0;
     std::string m_ReviveContext = "save_me";
@@ -61,6 +64,7 @@ private:
     void UpdateRubyLabel();
     void RestartCountDown();
     void ShowCount();
+    void DrainRing();
     void OnAdFinished(bool rewarded);
     Routine CountDown();
 

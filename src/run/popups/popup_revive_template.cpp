@@ -1,6 +1,7 @@
-// The revive offer: a beating heart with the seconds left inside, the question, then one button for each way back.
+// The revive offer: a dial that drains round the seconds left, the question, then one button for each way back.
 
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/popup_revive.h"
@@ -15,9 +16,15 @@ void BuildPopupRevive(PopupRevive& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 18, .width = 528},
            Heading("Revive?", Tone::Danger).Localized("revive_title", LanguageCategory::Ingame),
            CloseButton().OnTap(popup, &PopupRevive::OnReviveSkip),
-           Stack(Icon(icons::kHeart, 190).Pulse(),
-                 Text("9").FontSize(font::kHuge).Outlined().Named("CountDown").Into(popup.m_LbCoolDown))
-               .Size(200),
+           Stack(Tinted(shapes::kCircle, palette::kInk).Size(200), Tinted(shapes::kRing, palette::kPanel).Size(184),
+                 Tinted(shapes::kRing, ToneColor(Tone::Danger))
+                     .Size(184)
+                     .Filled(1, UiImage::Fill::Clockwise)
+                     .Named("CountDownRing")
+                     .Into(popup.m_CountDownRing),
+                 Text("9").FontSize(font::kHuge * 1.5f).Outlined().Named("CountDown").Into(popup.m_LbCoolDown))
+               .Size(200)
+               .Pulse(),
            Paragraph().Named("Message").Into(popup.m_LbMsg),
            Button("BtnRevive", Tone::Confirm, Icon(kTicket, 44), Text().Into(popup.m_LbReviveTicket))
                .OnTap(popup, &PopupRevive::ClickRevive)
