@@ -120,23 +120,27 @@ void PopupSettingInGame::SetVibration(bool on) {
 
 void PopupSettingInGame::ShowPerkRows() {
     const GameDataManager& run = GameDataManager::getInstance();
-    const auto fill = [](const std::vector<Ref<PerkLevelInfo>>& rows, const PerkList& perks) {
+    const auto fill = [](const std::vector<Ref<PerkLevelInfo>>& rows, const PerkList& perks, const Ref<Node>& none) {
+        bool any = false;
         for (size_t i = 0; i < rows.size(); ++i) {
             const bool owned = i < perks.size() && perks[i];
             rows[i]->SetActive(owned);
             if (owned) rows[i]->SetPerkInfo(*perks[i]);
+            any = any || owned;
         }
+        if (none) none->SetActive(!any);
     };
-    fill(m_ListActivePerkInfo, run.m_ListPerks);
-    fill(m_ListPassivePerkInfo, run.m_ListPassivePerks);
+    fill(m_ListActivePerkInfo, run.m_ListPerks, m_NoActivePerks);
+    fill(m_ListPassivePerkInfo, run.m_ListPassivePerks, m_NoPassivePerks);
 }
 
 void PopupSettingInGame::ShowLoot() {
     for (const Ref<ItemReward>& card : m_ItemRewardList) card->SetActive(false);
     const Shared<OfferData>& loot = GameDataManager::getInstance().m_GameReward;
-    if (!loot) return;
+    const std::vector<ItemRewardData> items = loot ? loot->GetListItems() : std::vector<ItemRewardData>{};
+    if (m_NoLoot) m_NoLoot->SetActive(items.empty());
     size_t at = 0;
-    for (const ItemRewardData& item : loot->GetListItems()) {
+    for (const ItemRewardData& item : items) {
         if (at == m_ItemRewardList.size())
             m_ItemRewardList.emplace_back(m_ItemRewardPref.Instantiate({.parent = &*m_ItemLootsContainer}));
         ItemReward& card = *m_ItemRewardList[at++];

@@ -65,6 +65,8 @@ public:
     Ref<Node> btnLinkAccount;
     Ref<Node> m_PanelActivePerks, m_PanelPassivePerks;
     Ref<Node> m_ItemLootsContainer;
+    // Shown in place of rows or cards while there are none.
+    Ref<Node> m_NoActivePerks, m_NoPassivePerks, m_NoLoot;
     std::vector<Ref<PerkLevelInfo>> m_ListActivePerkInfo, m_ListPassivePerkInfo;
     Prefab<ItemReward> m_ItemRewardPref;
     std::vector<Ref<ItemReward>> m_ItemRewardList;

@@ -30,15 +30,27 @@ View MuteSwitch(std::string_view name, std::string_view icon, std::string_view t
     });
 }
 
-View PerkRows(std::string_view name, std::string_view title, std::string_view term,
-              std::vector<Ref<PerkLevelInfo>>& rows, Ref<Node>& panel) {
+// Said in a well that holds nothing yet.
+View EmptyNote(std::string_view text, std::string_view term, Ref<Node>& into) {
+    return Caption(text)
+        .Localized(term, LanguageCategory::Ingame)
+        .TextColor(palette::kMuted)
+        .Named("EmptyNote")
+        .Over(Anchor::Center)
+        .Hidden()
+        .Into(into);
+}
+
+View PerkRows(std::string_view name, std::string_view title, std::string_view term, std::string_view none,
+              std::string_view noneTerm, std::vector<Ref<PerkLevelInfo>>& rows, Ref<Node>& panel, Ref<Node>& empty) {
     return Column(
         {.gap = 6, .align = UiAlign::Start}, Caption(title).Localized(term, LanguageCategory::Ingame),
         // As tall empty as with a row of perks in it, so that an empty well reads as one.
         Well(Row({.gap = 8}, Times(PopupSettingInGame::kPerkRows, Instance(PerkLevelInfo::kTemplate).Into(rows))))
             .MinSize(0, kPerkWellHeight)
             .Named(name)
-            .Into(panel));
+            .Into(panel)
+            .Add(EmptyNote(none, noneTerm, empty)));
 }
 
 View Link(PopupSettingInGame& popup, std::string_view name, std::string_view icon, std::string action) {
@@ -54,10 +66,14 @@ void BuildPopupSettingInGame(PopupSettingInGame& popup) {
         Row({.gap = 48}, MuteSwitch("ToggleSound", icons::kSound, "Sound", "sound", popup.m_ToggleSound),
             MuteSwitch("ToggleMusic", icons::kMusic, "Music", "music", popup.m_ToggleMusic),
             Switch("ToggleVibrate", icons::kVibrate, "Vibration", "vibration", popup.m_ToggleVibrate)),
-        PerkRows("ActivePerks", "Skills", "skills_owned", popup.m_ListActivePerkInfo, popup.m_PanelActivePerks),
-        PerkRows("PassivePerks", "Passives", "passives_owned", popup.m_ListPassivePerkInfo, popup.m_PanelPassivePerks),
+        PerkRows("ActivePerks", "Skills", "skills_owned", "No skills yet", "skills_none", popup.m_ListActivePerkInfo,
+                 popup.m_PanelActivePerks, popup.m_NoActivePerks),
+        PerkRows("PassivePerks", "Passives", "passives_owned", "No passives yet", "passives_none",
+                 popup.m_ListPassivePerkInfo, popup.m_PanelPassivePerks, popup.m_NoPassivePerks),
         Column({.gap = 6, .align = UiAlign::Start}, Caption("Loot").Localized("loot", LanguageCategory::Ingame),
-               Well(ScrollRow(Row({.gap = 8}).Named("Loots").Into(popup.m_ItemLootsContainer))).Height(120)),
+               Well(ScrollRow(Row({.gap = 8}).Named("Loots").Into(popup.m_ItemLootsContainer)))
+                   .Height(120)
+                   .Add(EmptyNote("No loot yet", "loot_none", popup.m_NoLoot))),
         Row({.gap = 14}, Link(popup, "BtnSupport", icons::kHelp, "support"),
             Link(popup, "BtnFacebook", icons::kHeart, "facebook"), Link(popup, "BtnDiscord", icons::kMail, "discord"),
             Link(popup, "BtnFeedback", icons::kEdit, "feedback")),

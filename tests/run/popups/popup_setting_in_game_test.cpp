@@ -53,6 +53,10 @@ TEST_F(PopupSettingInGameTest, TheRowsShowThePerksOwnedAndTheExitFollowsTheTutor
     };
     EXPECT_EQ(shown(Menu().m_ListActivePerkInfo), 2);
     EXPECT_EQ(shown(Menu().m_ListPassivePerkInfo), 0);
+    // A well with nothing in it says so; one with perks does not.
+    EXPECT_FALSE(IsShown("PopupSettingInGame/ActivePerks/EmptyNote"));
+    EXPECT_TRUE(IsShown("PopupSettingInGame/PassivePerks/EmptyNote"));
+    EXPECT_TRUE(Menu().m_NoLoot->IsActive());
     RunSeconds(0.5f);
     Screenshot("settings_in_run");
     EXPECT_TRUE(IsShown("PopupSettingInGame/BtnExitBattle"));
