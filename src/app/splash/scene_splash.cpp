@@ -39,6 +39,7 @@
 #include "foundation/constants.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/platform_utils.h"
@@ -140,7 +141,7 @@ void SceneSplash::NextPhrase() {
 void SceneSplash::InitApp() {
     MyDeeplinkManager::getInstance().InitDeeplink();
     CheckFirstOpen();
-    // TODO(app): GameSetting and SoundManager::UpdateSoundMusicSetup.
+    SoundManager::UpdateSoundMusicSetup();
     TKGameLog::LogEvent("load_flash_screen", {{"time_elapse", SecondsSincePhaseStart()}});
     GameConfigManager::getInstance().CheckUpdateGameConfig(Bind(this, &SceneSplash::OnUpdateGameConfigComplete));
     GameTime::start_game_time() = WallClock::UtcNow();
