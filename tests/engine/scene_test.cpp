@@ -99,6 +99,50 @@ TEST_F(SceneTest, HooksMayCreatePoolAndDestroyObjects) {
     EXPECT_EQ(FindAllOfType<Witness>(Inactive::Include).size(), 1u);
 }
 
+// Whoever wakes a resting component, it is called in its own turn: this frame if that is still to come.
+TEST_F(SceneTest, AResterKeepsItsTurnAmongTheOthers) {
+    std::string turns;
+    std::vector<Witness*> witnesses;
+    for (const char name : std::string_view("abcd")) {
+        Witness& witness = m_Prefab.Instantiate();
+        witness.m_EachFrame = [&turns, name] { turns += name; };
+        witnesses.push_back(&witness);
+    }
+    Witness& a = *witnesses[0];
+    Witness& b = *witnesses[1];
+    Witness& c = *witnesses[2];
+    const auto frame = [&] {
+        turns.clear();
+        RunFrames();
+        return turns;
+    };
+    EXPECT_EQ(frame(), "abcd");
+
+    b.SetHookResting(Hook::Update, true);
+    EXPECT_EQ(frame(), "acd");
+    a.m_EachFrame = [&] {
+        turns += 'a';
+        b.SetHookResting(Hook::Update, false);
+    };
+    EXPECT_EQ(frame(), "abcd");
+
+    // A gap before it moves its place; a wake from later in the frame counts from the next one.
+    a.GetNode().DestroyNow();
+    b.SetHookResting(Hook::Update, true);
+    c.m_EachFrame = [&] {
+        turns += 'c';
+        b.SetHookResting(Hook::Update, false);
+    };
+    EXPECT_EQ(frame(), "cd");
+    EXPECT_EQ(frame(), "bcd");
+
+    b.SetHookResting(Hook::Update, true);
+    c.m_EachFrame = [&] { turns += 'c'; };
+    b.GetNode().SetActive(false);
+    b.GetNode().SetActive(true);
+    EXPECT_EQ(frame(), "cdb") << "switching on again wakes it, last in turn";
+}
+
 TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
     Node& parent = Node::Create("Parent");
     Node& child = parent.AddChild("Child", {1, 0});

@@ -28,6 +28,7 @@ void MapObjectEnemy::LoadConfig() {
 
 void MapObjectEnemy::StartFreezing(float time) {
     OnFreezing = true;
+    SetHookResting(Hook::LateUpdate, false);
     if (m_CharacterAnimation) m_CharacterAnimation->SetSpeed(0);
     freezeTime = time;
 }

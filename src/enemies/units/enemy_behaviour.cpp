@@ -27,6 +27,8 @@ void EnemyController::FixedUpdate() {
 }
 
 void EnemyController::LateUpdate() {
+    // Neither frozen nor knocked back, it has nothing to count down until one of them starts again.
+    if (!OnFreezing && !IS_KNOCKING_BACK) return SetHookResting(Hook::LateUpdate, true);
     const float dt = Time::Delta();
     if (OnFreezing) {
         freezeTime -= dt;
@@ -96,6 +98,7 @@ void EnemyController::DoTurnTowardTarget() {
 
 void EnemyController::StartFreezing(float time) {
     OnFreezing = true;
+    SetHookResting(Hook::LateUpdate, false);
     if (m_CharacterAnimation) m_CharacterAnimation->SetSpeed(0);
     if (m_RigidBody && !m_RigidBody->IsStatic()) m_RigidBody->SetVelocity({0, 0});
     if (m_RigidBody && m_ZombieData->m_EnemyMoveType != EnemyMoveType::Stable) m_RigidBody->SetType(BodyType::Static);
@@ -113,6 +116,7 @@ void EnemyController::DoKnockBack(float knockBackForce, Vec2 direct) {
         IS_KNOCKING_BACK)
         return;
     IS_KNOCKING_BACK = true;
+    SetHookResting(Hook::LateUpdate, false);
     m_KnockbackStart = Position();
     m_RigidBody->SetVelocity({0, 0});
     m_RigidBody->AddForce(Normalized(direct) * knockBackForce * 0.9f);

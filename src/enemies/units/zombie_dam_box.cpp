@@ -14,6 +14,7 @@ void ZombieDamBox::OnCreate() {
 void ZombieDamBox::ResetData() {
     m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     m_AllowHit = false;
+    Wake();
 }
 
 void ZombieDamBox::ResetContact() {
@@ -26,6 +27,7 @@ void ZombieDamBox::ResetContact() {
 void ZombieDamBox::EndDamage() {
     m_Hero = nullptr;
     m_AllowHit = false;
+    Wake();
 }
 
 bool ZombieDamBox::OwnerAlive() const {
@@ -46,12 +48,14 @@ void ZombieDamBox::Touch(const Collider& other) {
         if (const Ref<HeroController> hero = other.GetNode().GetInParents<HeroController>()) {
             m_Hero = hero;
             m_AllowHit = true;
+            Wake();
         }
     }
     if (other.HasTag("HeroIllusion")) {
         if (const Ref<HeroIllusionHitboxController> illusion = other.Get<HeroIllusionHitboxController>()) {
             m_Illusion = illusion;
             m_AllowHit = true;
+            Wake();
         }
     }
 }
@@ -63,7 +67,13 @@ void ZombieDamBox::Leave(const Collider& other) {
         m_Illusion = nullptr;
 }
 
+void ZombieDamBox::Wake() {
+    SetHookResting(Hook::Update, false);
+}
+
 void ZombieDamBox::Update() {
+    // Armed with nobody in contact, it has nothing to do until a touch or a new attack wakes it.
+    if (m_AllowHit && !m_Hero && !m_Illusion) return SetHookResting(Hook::Update, true);
     if (InGameManager::IS_PAUSE) return;
     if (m_AllowHit) {
         // The frame of a blow is not counted towards the next one.

@@ -43,6 +43,7 @@ public:
     bool m_AllowHit = false;  // armed: this frame may hurt
 
 private:
+    void Wake();
     void Touch(const Collider& other);
     void Leave(const Collider& other);
     void HurtHero();

@@ -51,7 +51,9 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (IsActive()) Bear(count, 0);
+    if (!IsActive()) return;
+    Bear(count, 0);
+    SetHookResting(Hook::LateUpdate, false);
 }
 
 bool ParticleSystem::IsAlive() const {
@@ -89,13 +91,15 @@ void ParticleSystem::Start() {
     if (m_Playing || !IsActive()) return;
     // Emitting waits for the late frame: a pooled effect is usually played first and put in its place afterwards.
     m_Playing = true;
+    SetHookResting(Hook::LateUpdate, false);
     m_RoundTime = 0;
     m_Owed = 1;
     m_LastPosition.reset();
 }
 
 void ParticleSystem::LateUpdate() {
-    if (!m_Playing && m_Broods.empty()) return;
+    // An effect that has played out rests until it plays again: most of a crowd's effects are idle.
+    if (!m_Playing && m_Broods.empty()) return SetHookResting(Hook::LateUpdate, true);
     const float seconds = std::min(Time::Delta(m_Settings.clock), 1.0f) * m_Speed;
     if (seconds <= 0) return;
     m_Now += seconds;

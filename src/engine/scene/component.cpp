@@ -9,6 +9,10 @@ void Component::SetEnabled(bool enabled) {
     RefreshLive();
 }
 
+void Component::SetHookResting(Hook hook, bool resting) {
+    SceneGraph::Get().SetResting(*this, hook, resting);
+}
+
 void Component::RemoveFromNode() {
     SceneGraph::Get().Remove(*this);
 }

@@ -28,6 +28,9 @@ public:
     // Enabled and on an active node: between OnEnable and OnDisable.
     bool IsLive() const { return m_Live; }
     bool Overrides(Hook hook) const { return m_Hooks & HookBit(hook); }
+    // A frame hook with nothing to do may rest: the component keeps its turn among the others, but the hook is not
+    // called until it wakes. Switching the component off and on again wakes it.
+    void SetHookResting(Hook hook, bool resting);
     // Takes this component off its node, at once.
     void RemoveFromNode();
 

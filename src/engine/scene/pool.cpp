@@ -101,13 +101,15 @@ int Pool::SpawnedCount(const Template& source) {
 
 void Pool::RunDelayedReturns() {
     std::vector<DelayedReturn>& delayed = GetPools().delayed;
+    // Only a return that is due looks at its node: one meant for an earlier use waits until then and does nothing.
+    const auto isDue = [](const DelayedReturn& entry) { return Time::HasReached(Clock::Game, entry.due); };
     const auto isCurrent = [](const DelayedReturn& entry) {
         return entry.node && entry.node->m_PoolTicket && entry.node->m_PoolTicket->uses == entry.use;
     };
     for (size_t i = 0; i < delayed.size(); ++i) {
-        if (Time::HasReached(Clock::Game, delayed[i].due) && isCurrent(delayed[i])) Despawn(*delayed[i].node);
+        if (isDue(delayed[i]) && isCurrent(delayed[i])) Despawn(*delayed[i].node);
     }
-    std::erase_if(delayed, std::not_fn(isCurrent));
+    std::erase_if(delayed, [&](const DelayedReturn& entry) { return isDue(entry) && !isCurrent(entry); });
 }
 
 void Pool::DropScenePools() {

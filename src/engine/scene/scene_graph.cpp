@@ -1,5 +1,7 @@
 #include "engine/scene/scene_graph.h"
 
+#include <algorithm>
+
 #include "engine/core/guard.h"
 #include "engine/core/services.h"
 
@@ -54,16 +56,28 @@ void SceneGraph::Subscribe(Component& component) {
 void SceneGraph::AddToTickLists(Component& component) {
     for (int i = 0; i < kTickHookCount; ++i) {
         if (!component.Overrides(kTickHooks[i].hook)) continue;
-        component.m_TickSlots[i] = static_cast<int>(m_Ticking[i].size());
-        m_Ticking[i].push_back(&component);
+        component.m_TickSlots[i] = static_cast<int>(m_Ticking[i].subscribers.size());
+        m_Ticking[i].subscribers.push_back({&component});
     }
 }
 
 void SceneGraph::Unsubscribe(Component& component) {
     if (!component.m_Started) return;
     for (int i = 0; i < kTickHookCount; ++i) {
-        if (component.Overrides(kTickHooks[i].hook)) m_Ticking[i][component.m_TickSlots[i]] = nullptr;
+        if (!component.Overrides(kTickHooks[i].hook)) continue;
+        TickList& list = m_Ticking[i];
+        const auto slot = static_cast<size_t>(component.m_TickSlots[i]);
+        list.subscribers[slot].component = nullptr;
+        list.firstGap = std::min(list.firstGap, slot);
     }
+}
+
+void SceneGraph::SetResting(Component& component, Hook hook, bool resting) {
+    // Only a live component that has started holds a place in the lists.
+    const int index = TickIndex(hook);
+    if (index < 0 || index >= kTickHookCount || !component.Overrides(hook)) return;
+    if (!component.m_Live || !component.m_Started) return;
+    m_Ticking[index].subscribers[component.m_TickSlots[index]].resting = resting;
 }
 
 void SceneGraph::RunStarts() {
@@ -80,20 +94,28 @@ void SceneGraph::RunStarts() {
 void SceneGraph::RunHook(Hook hook) {
     RunStarts();
     const int index = TickIndex(hook);
-    std::vector<Component*>& list = m_Ticking[index];
+    TickList& list = m_Ticking[index];
+    std::vector<Subscriber>& subscribers = list.subscribers;
 
-    size_t kept = 0;
-    for (Component* component : list) {
-        if (!component) continue;
-        component->m_TickSlots[index] = static_cast<int>(kept);
-        list[kept++] = component;
+    // Those before the first gap keep their places.
+    if (list.firstGap < subscribers.size()) {
+        size_t kept = list.firstGap;
+        for (size_t i = kept; i < subscribers.size(); ++i) {
+            if (!subscribers[i].component) continue;
+            subscribers[i].component->m_TickSlots[index] = static_cast<int>(kept);
+            subscribers[kept++] = subscribers[i];
+        }
+        subscribers.resize(kept);
     }
-    list.resize(kept);
+    list.firstGap = SIZE_MAX;
 
     // Those that join during the pass wait for the next one.
     const TickHook& tick = kTickHooks[index];
-    for (size_t i = 0; i < kept; ++i) {
-        if (Component* component = list[i]) Guarded(component, tick.name, [&] { (component->*tick.call)(); });
+    for (size_t i = 0, count = subscribers.size(); i < count; ++i) {
+        const Subscriber subscriber = subscribers[i];
+        if (!subscriber.component || subscriber.resting) continue;
+        Component* component = subscriber.component;
+        Guarded(component, tick.name, [&] { (component->*tick.call)(); });
     }
 }
 

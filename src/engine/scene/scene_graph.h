@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     // Runs OnStart on the components that have become live for the first time.
     void RunStarts();
     void RunHook(Hook hook);
+    // A subscriber that rests keeps its turn but is not called until it wakes.
+    void SetResting(Component& component, Hook hook, bool resting);
 
     void DestroyLater(Node& node, float delay);
     void Destroy(Node& node);
@@ -42,7 +45,16 @@ private:
     void Bury(Node& node);
 
     std::vector<Node*> m_Roots;
-    std::array<std::vector<Component*>, kTickHookCount> m_Ticking;  // Null where one has left.
+    struct Subscriber {
+        Component* component;  // Null where one has left.
+        bool resting = false;
+    };
+    struct TickList {
+        std::vector<Subscriber> subscribers;
+        size_t firstGap = SIZE_MAX;
+    };
+
+    std::array<TickList, kTickHookCount> m_Ticking;
     std::vector<Ref<Component>> m_Unstarted;
     std::vector<Doomed> m_Doomed;
     std::vector<std::unique_ptr<Node>> m_DeadNodes;

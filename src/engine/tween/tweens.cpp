@@ -17,24 +17,26 @@ public:
 
     void Add(std::shared_ptr<TweenTrack> track) { m_Tracks.push_back(std::move(track)); }
 
-    // Tweens that `visit` makes are not visited.
+    // Tweens that `visit` makes are not visited. The track stays good while the list grows under the visit, since
+    // only Advance takes tracks off it; `index` is its place.
     template <class Visit>
     void ForEachRunning(Visit visit) {
         for (size_t i = 0, count = m_Tracks.size(); i < count; ++i) {
-            if (const auto track = m_Tracks[i]; track->IsRunning() && !track->nested) visit(track);
+            if (TweenTrack& track = *m_Tracks[i]; track.IsRunning() && !track.nested) visit(track, i);
         }
     }
+    Tween At(size_t index) const { return Tween(m_Tracks[index]); }
 
 private:
     void Advance() {
-        ForEachRunning([](const std::shared_ptr<TweenTrack>& track) {
-            const float delta = Time::Delta(track->clock);
-            if (track->paused || delta == 0) return;
+        ForEachRunning([](TweenTrack& track, size_t) {
+            const float delta = Time::Delta(track.clock);
+            if (track.paused || delta == 0) return;
             try {
-                track->AdvanceTo(track->elapsed += delta);
+                track.AdvanceTo(track.elapsed += delta);
             } catch (...) {
-                track->killed = true;
-                ReportCaught(track->target.Get(), "a tween");
+                track.killed = true;
+                ReportCaught(track.target.Get(), "a tween");
             }
         });
         std::erase_if(m_Tracks, [](const auto& track) { return track->nested || !track->IsRunning(); });
@@ -45,15 +47,17 @@ private:
 
 template <class Test>
 void ForEach(Test test, void (Tween::*operation)() const) {
-    Services::Get<Player>().ForEachRunning([&](const std::shared_ptr<TweenTrack>& track) {
-        if (test(*track)) (Tween(track).*operation)();
+    Player& player = Services::Get<Player>();
+    player.ForEachRunning([&](const TweenTrack& track, size_t index) {
+        if (test(track)) (player.At(index).*operation)();
     });
 }
 
 auto Targeting(const Object& target) {
     return [&target, node = dynamic_cast<const Node*>(&target)](const TweenTrack& track) {
-        if (track.target == &target) return true;
-        return node && std::ranges::any_of(node->Components(), [&](const auto& c) { return track.target == c.get(); });
+        const Object* of = track.target.Get();
+        if (of == &target) return true;
+        return node && std::ranges::any_of(node->Components(), [&](const auto& c) { return of == c.get(); });
     };
 }
 
@@ -151,7 +155,8 @@ void Complete(const Object& target) {
 
 bool IsTweening(const Object& target) {
     bool found = false;
-    Services::Get<Player>().ForEachRunning([&, test = Targeting(target)](const auto& track) { found |= test(*track); });
+    Services::Get<Player>().ForEachRunning(
+        [&, test = Targeting(target)](const TweenTrack& track, size_t) { found |= test(track); });
     return found;
 }
 
