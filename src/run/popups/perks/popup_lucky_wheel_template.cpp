@@ -78,8 +78,9 @@ View Centre(PopupLuckyWheel& wheel) {
 }
 
 View Results(PopupLuckyWheel& wheel) {
+    // Past the column's edges, to every edge of a screen wider than the column.
     return View("Results")
-        .Cover()
+        .Cover(-2000)
         .Background(Sprite::White(), palette::kDim)
         .Blocking()
         .Hidden()
