@@ -30,7 +30,9 @@ View ExperienceBar(MainGameUI& ui) {
                             .Outlined()
                             .AlignRight()
                             .Named("LbLevel")
-                            .Cover(14)
+                            // Inset from the bar's ends only: the bar is no taller than the text.
+                            .FillWidth(14)
+                            .FillHeight()
                             .Into(ui.m_LbLevel))
                    .Into(bar.m_ImgMainProgress);
            })
