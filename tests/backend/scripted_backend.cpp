@@ -48,8 +48,10 @@ ScriptedBackend::ScriptedBackend() : m_Server(std::make_unique<Server>()) {
     };
     server.http.Get(".*", answer);
     server.http.Post(".*", httplib::Server::Handler(answer));
-    // A kept-alive connection would hold the server open for seconds after the test.
-    server.http.set_keep_alive_timeout(0);
+    // One request a connection, so that no idle kept-alive connection holds the server open after the test. The wait
+    // for a connection's first request stays as it is: a request that comes late under a loaded machine is still
+    // answered, where a wait of zero would hang up on it unanswered.
+    server.http.set_keep_alive_max_count(1);
     server.port = server.http.bind_to_any_port("127.0.0.1");
     server.thread = std::thread([&server] { server.http.listen_after_bind(); });
     while (!server.http.is_running()) std::this_thread::yield();
