@@ -15,7 +15,8 @@ Task<Result> Compute(Work work) {
     co_return std::move(*result);
 }
 
-// In lockstep the next frame waits for the work, so that tests and scripted play repeat exactly.
+// In lockstep the frame that starts the work waits for it, still on its own thread, and the task resumes in the next
+// frame all the same, so that tests and scripted play repeat exactly whatever the load.
 void SetLockstep(bool lockstep);
 
 }  // namespace Workers
