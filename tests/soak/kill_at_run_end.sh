@@ -82,8 +82,8 @@ paid_gold=$(field gold <<<"$paid")
 ((paid_gold - before_gold >= least_pay && paid_gold - before_gold <= most_pay)) ||
     fail "the run without a kill pays $((paid_gold - before_gold)) gold"
 echo "result screen at frame $end, home at frame $home; gold $before_gold before the run and $paid_gold once paid"
-# The bot reads the clock of the machine, so a play may reach the end a few frames apart: from here on, it has.
-shown=$((end + 12))
+# A seeded play repeats frame for frame, so from here on the result screen has shown.
+shown=$end
 
 # Whether the state holds what the run paid, or what the player had before it: gold, gear, level and best world.
 holds() {
