@@ -1,5 +1,6 @@
 #include "run/popups/popup_revive.h"
 #include "data/config/db_game_config.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "run_popups_fixture.h"
 #include "support/screenshot.h"
@@ -14,6 +15,7 @@ protected:
             "StoryMode_2", [this] { ++m_Success; }, [this] { ++m_Fail; }, [this] { ++m_Skip; }, 10, paidRevives);
         RunFrames();
     }
+    static float Dial() { return PopupRevive::getInstance().m_CountDownRing->FillAmount(); }
     static void SetConfig(const std::string& name, const std::string& value) {
         DBHelper::AddNewItem(ShareCopy(DBGameConfig{.name = name, .value = value}));
     }
@@ -24,8 +26,12 @@ protected:
 TEST_F(PopupReviveTest, TheCountdownShowsNineAtOnceAndSkipsOnceAfterTenSeconds) {
     Offer();
     EXPECT_EQ(TextOf("PopupRevive/CountDown"), "9");
-    RunSeconds(9.5f);
+    EXPECT_GT(Dial(), 0.95f);
+    RunSeconds(4.5f);
+    EXPECT_NEAR(Dial(), 0.55f, 0.06f) << "the dial drains with the seconds";
+    RunSeconds(5);
     EXPECT_EQ(TextOf("PopupRevive/CountDown"), "0");
+    EXPECT_LT(Dial(), 0.1f);
     EXPECT_EQ(m_Skip, 0);
     RunSeconds(1);
     EXPECT_EQ(m_Skip, 1);
@@ -134,6 +140,7 @@ TEST_F(PopupReviveTest, RubiesReviveWhenEnoughAndOtherwiseOpenTheTopUpWithTheCou
     Offer(2);
     Tap("PopupRevive/BtnRuby");
     RunSeconds(12);
+    EXPECT_GT(Dial(), 0.85f) << "a held countdown holds its dial";
     EXPECT_EQ(m_Skip, 0);
     EXPECT_EQ(Game()->ruby, 50);
     EXPECT_TRUE(IsShown("PopupRevive"));
