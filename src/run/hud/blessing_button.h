@@ -10,6 +10,8 @@ class UiLabel;
 // level is still to be had.
 class BlessingButton : public Component {
 public:
+    // So that its first frame already shows the level held.
+    void OnStart() override { UpdateUI(); }
     // Redraws from the run's blessings; nothing for a blessing that is not configured.
     void UpdateUI();
     void OnClick();

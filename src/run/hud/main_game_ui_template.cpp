@@ -26,7 +26,7 @@ View ExperienceBar(MainGameUI& ui) {
                    .Add(Tinted("kit/fill", Color::White()).Named("Completed").Cover(4).Into(bar.m_ImgCompletedProgress),
                         Tinted("kit/fill", Color::Clear()).Named("Blink").Cover(4).Into(bar.m_ImgBlink),
                         Text("Lv. 1")
-                            .FontSize(font::kSmall)
+                            .FontSize(font::kControl)
                             .Outlined()
                             .AlignRight()
                             .Named("LbLevel")

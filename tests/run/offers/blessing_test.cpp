@@ -118,8 +118,8 @@ TEST_F(BlessingTest, AnUnlimitedMagnetBoughtWhileOpenLiftsTheLevelToThreeAndNeve
 TEST_F(BlessingTest, TheHudButtonShowsTheLevelAndTheUnlimitedMagnetStartsAtThree) {
     MainGameUI& hud = Prefab<MainGameUI>::Find(MainGameUI::kTemplate).Instantiate();
     BlessingButton& button = *hud.m_BlessingBtn.at(0);
-    button.UpdateUI();
-    EXPECT_EQ(button.m_AdText->Text(), "Lv. 0/4");
+    RunFrames(1);
+    EXPECT_EQ(button.m_AdText->Text(), "Lv. 0/4") << "from its first frame";
     Screenshot("hud_blessing");
     EXPECT_TRUE(button.m_AdImg->IsActive());
 
