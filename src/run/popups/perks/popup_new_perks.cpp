@@ -74,26 +74,27 @@ namespace {
 using namespace kit;
 
 void BuildPopupNewPerks(PopupNewPerks& popup) {
-    Dialog(popup,
-           {.order = static_cast<int>(PopupOrder::Transparent),
-            .onTapOutside = Bind(&popup, [&popup] { popup.OnBackPress(); })},
-           Heading("New perks").Localized("new_perks", LanguageCategory::Perk),
-           Stack(Scroll().Named("List").Height(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
-                 Stack(Tinted(shapes::kCircle, ToneColor(Tone::Info)).Size(52), Icon(icons::kDown, 32))
-                     .Named("More")
-                     .Size(52)
-                     .Over(Anchor::Bottom, {0, 14})
-                     .Bob()
-                     .Hidden()
-                     .Into(popup.m_MoreBelow)),
-           Text("Tap to continue")
-               .Named("Skip")
-               .Localized("tap_to_continue", LanguageCategory::Perk)
-               .Pulse()
-               .Hidden()
-               .OnTap(popup, &PopupNewPerks::OnBackPress)
-               .With<Utils::EnterButton>()
-               .Into(popup.m_SkipText));
+    Dialog(
+        popup,
+        {.order = static_cast<int>(PopupOrder::Transparent),
+         .onTapOutside = Bind(&popup, [&popup] { popup.OnBackPress(); })},
+        Heading("New perks").Localized("new_perks", LanguageCategory::Perk),
+        Stack(Scroll().Named("List").MaxHeight(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
+              Stack(Tinted(shapes::kCircle, ToneColor(Tone::Info)).Size(52), Icon(icons::kDown, 32))
+                  .Named("More")
+                  .Size(52)
+                  .Over(Anchor::Bottom, {0, 14})
+                  .Bob()
+                  .Hidden()
+                  .Into(popup.m_MoreBelow)),
+        Text("Tap to continue")
+            .Named("Skip")
+            .Localized("tap_to_continue", LanguageCategory::Perk)
+            .Pulse()
+            .Hidden()
+            .OnTap(popup, &PopupNewPerks::OnBackPress)
+            .With<Utils::EnterButton>()
+            .Into(popup.m_SkipText));
     popup.m_NewPerkDescPrefab = Prefab<>::Find(NewPerkDesc::kTemplate).As<NewPerkDesc>();
 }
 GV_TEMPLATE(PopupNewPerks::kTemplate, BuildPopupNewPerks);
