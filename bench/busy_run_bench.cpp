@@ -5,7 +5,7 @@
 
 #include <sys/resource.h>
 
-#include <unordered_map>
+#include <variant>
 
 #include <benchmark/benchmark.h>
 
@@ -57,66 +57,199 @@ Vec2 Sunflower(int index, float spacing, float inner) {
     return FromAngle(static_cast<float>(index) * 137.5f) * (inner + spacing * std::sqrt(static_cast<float>(index)));
 }
 
-// A copy of the run's own Box2D world as it is now: every body with its type, place, motion, mass and flags, every
-// fixture with its shape and surface, and the same layers meeting. While the run plays a second, the twin notes after
-// each step where each of those bodies came to; then it plays the second itself, sending each body each step to
-// where the run's went. Bodies that the run made in that second are not in the twin; those it took away go too.
+// A shape as Box2D holds it. The engine makes circles and boxes.
+using Geometry = std::variant<b2CircleShape, b2PolygonShape>;
+
+Geometry GeometryOf(const b2Shape& shape) {
+    if (shape.GetType() == b2Shape::e_circle) return static_cast<const b2CircleShape&>(shape);
+    if (shape.GetType() == b2Shape::e_polygon) return static_cast<const b2PolygonShape&>(shape);
+    throw std::runtime_error("the twin copies circles and polygons only");
+}
+
+bool Alike(const Geometry& a, const Geometry& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* circle = std::get_if<b2CircleShape>(&a)) {
+        const auto& other = std::get<b2CircleShape>(b);
+        return circle->m_p == other.m_p && circle->m_radius == other.m_radius;
+    }
+    const auto& polygon = std::get<b2PolygonShape>(a);
+    const auto& other = std::get<b2PolygonShape>(b);
+    return polygon.m_count == other.m_count && polygon.m_radius == other.m_radius &&
+           std::equal(polygon.m_vertices, polygon.m_vertices + polygon.m_count, other.m_vertices);
+}
+
+// One fixture of the run's world, as much of it as the twin's copy is made from.
+struct Fitting {
+    // Its collider, which tells it from the body's other fixtures.
+    uintptr_t collider;
+    Geometry geometry;
+    float friction;
+    float restitution;
+    float density;
+    bool sensor;
+    b2Filter filter;
+    int layer;
+};
+
+Fitting FittingOf(const b2Fixture& fixture) {
+    b2Fixture& run = const_cast<b2Fixture&>(fixture);
+    return {.collider = run.GetUserData().pointer,
+            .geometry = GeometryOf(*fixture.GetShape()),
+            .friction = fixture.GetFriction(),
+            .restitution = fixture.GetRestitution(),
+            .density = fixture.GetDensity(),
+            .sensor = fixture.IsSensor(),
+            .filter = fixture.GetFilterData(),
+            .layer = Clamp(ColliderOf(run).GetNode().Layer(), 0, kLayerCount - 1)};
+}
+
+bool Alike(const Fitting& a, const Fitting& b) {
+    return Alike(a.geometry, b.geometry) && a.friction == b.friction && a.restitution == b.restitution &&
+           a.density == b.density && a.sensor == b.sensor && a.layer == b.layer &&
+           a.filter.categoryBits == b.filter.categoryBits && a.filter.maskBits == b.filter.maskBits &&
+           a.filter.groupIndex == b.filter.groupIndex;
+}
+
+bool Alike(const b2MassData& a, const b2MassData& b) {
+    return a.mass == b.mass && a.center == b.center && a.I == b.I;
+}
+
+// What the run sets on a body every step besides its motion.
+struct Handling {
+    bool bullet;
+    float linearDamping;
+    float angularDamping;
+    float gravityScale;
+
+    bool operator==(const Handling&) const = default;
+};
+
+Handling HandlingOf(const b2Body& body) {
+    return {body.IsBullet(), body.GetLinearDamping(), body.GetAngularDamping(), body.GetGravityScale()};
+}
+
+// Bare Box2D with the run's bodies. It starts as a copy of the run's own world: every body with its type, place,
+// motion, mass and flags, every fixture with its shape and surface, and the same layers meeting. While the run plays a
+// second, the twin notes after each step what became of each body: where it came to, and whether it was made, taken
+// away, given other fixtures, another mass or other flags. Then the twin plays the second itself, doing the same to
+// its own bodies at the same steps and sending each one each step to where the run's went.
 class BareTwin final : b2ContactFilter {
 public:
-    explicit BareTwin(const b2World& solids) : m_Run(solids), m_Matrix(Physics::Matrix()) {
-        m_World.SetGravity(solids.GetGravity());
+    // Each of the run's bodies is marked with its copy in its user data, which the engine leaves unused and Box2D
+    // never reads: a body made later, maybe in the same memory, comes without a mark.
+    explicit BareTwin(b2World& run) : m_Run(run), m_Matrix(Physics::Matrix()) {
+        m_World.SetGravity(run.GetGravity());
         m_World.SetContactFilter(this);
-        for (const b2Body* body = solids.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+        for (b2Body* body = run.GetBodyList(); body; body = body->GetNext()) Make(Arrive(*body, 0));
+        m_LastRun = CensusOf(run);
     }
 
-    // As copied.
-    int Bodies() const { return static_cast<int>(m_Copies.size()); }
+    int Bodies() const { return m_World.GetBodyCount(); }
 
     // After each step of the run.
     void Note() {
-        const size_t start = m_Paths.size();
-        m_Paths.resize(start + m_Copies.size(), b2Vec2(NAN, NAN));
-        for (const b2Body* body = m_Run.GetBodyList(); body; body = body->GetNext()) {
-            const auto copy = m_Places.find(body);
-            if (copy != m_Places.end() && m_Copies[copy->second].collider == ColliderAt(*body))
-                m_Paths[start + copy->second] = body->GetPosition();
+        Step& step = m_Steps.emplace_back();
+        const float back = Time::g_State.fixedDelta;
+        for (b2Body* body = m_Run.GetBodyList(); body; body = body->GetNext()) {
+            uintptr_t& mark = body->GetUserData().pointer;
+            if (!mark) {
+                step.arrivals.push_back(Arrive(*body, back));
+            } else {
+                NoteChanges(step, static_cast<uint32_t>(mark - 1), *body);
+            }
+            const auto copy = static_cast<uint32_t>(mark - 1);
+            m_Copies[copy].seen = m_Notes;
+            if (body->GetType() != b2_staticBody) step.goals.emplace_back(copy, body->GetPosition());
         }
-        // A body that was taken away and made again, as pooled shots are, is another body in another place.
-        for (size_t i = 0; i < m_Copies.size(); ++i) {
-            Copied& copy = m_Copies[i];
-            copy.gone |= !std::isfinite(m_Paths[start + i].x);
-            if (copy.gone) m_Paths[start + i] = b2Vec2(NAN, NAN);
+        for (uint32_t i = 0; i < m_Copies.size(); ++i) {
+            if (m_Copies[i].seen == m_Notes - 1) step.gone.push_back(i);
         }
+        ++m_Notes;
+        m_LastRun = CensusOf(m_Run);
     }
 
+    // Plays the steps noted since the last time.
     void RunSecond() {
         const float step = Time::g_State.fixedDelta;
-        for (size_t at = 0; at < m_Paths.size(); at += m_Copies.size()) {
-            for (size_t i = 0; i < m_Copies.size(); ++i) {
-                const b2Vec2 goal = m_Paths[at + i];
-                b2Body*& body = m_Copies[i].twin;
-                if (!body) continue;
-                if (!std::isfinite(goal.x)) {
-                    m_World.DestroyBody(std::exchange(body, nullptr));
-                } else if (body->GetType() != b2_staticBody) {
-                    body->SetLinearVelocity((1 / step) * (goal - body->GetPosition()));
-                }
+        for (const Step& noted : m_Steps) {
+            for (const uint32_t gone : noted.gone) m_World.DestroyBody(std::exchange(m_Copies[gone].twin, nullptr));
+            for (const Arrival& arrival : noted.arrivals) Make(arrival);
+            for (const Refit& refit : noted.refits) Apply(refit);
+            for (const auto& [copy, handling] : noted.handlings) {
+                b2Body& body = *m_Copies[copy].twin;
+                body.SetBullet(handling.bullet);
+                body.SetLinearDamping(handling.linearDamping);
+                body.SetAngularDamping(handling.angularDamping);
+                body.SetGravityScale(handling.gravityScale);
+            }
+            for (const auto& [copy, goal] : noted.goals) {
+                b2Body& body = *m_Copies[copy].twin;
+                body.SetLinearVelocity((1 / step) * (goal - body.GetPosition()));
             }
             m_World.Step(step, Physics::kVelocityIterations, Physics::kPositionIterations);
         }
+        m_Steps.clear();
+    }
+
+    // Whether the twin, having played its second, holds what the run's world held after that second's last step.
+    std::string Differences() const {
+        const Census twin = CensusOf(m_World);
+        if (twin == m_LastRun) return {};
+        return fmt::format("the run had {} bodies, {} bullets and {} fixtures, its twin {}, {} and {}",
+                           m_LastRun.bodies, m_LastRun.bullets, m_LastRun.fixtures, twin.bodies, twin.bullets,
+                           twin.fixtures);
     }
 
 private:
-    struct Copied {
-        b2Body* twin;
-        // Tells the run's body from one made later in the same memory.
-        uintptr_t collider;
-        bool gone = false;
+    struct Census {
+        int bodies = 0;
+        int bullets = 0;
+        int fixtures = 0;
+
+        bool operator==(const Census&) const = default;
+    };
+    struct Arrival {
+        uint32_t copy;
+        b2BodyDef definition;
+        std::vector<Fitting> fittings;
+        b2MassData mass;
+    };
+    // Fixtures taken away from a body or made anew on it, and the mass that it has after.
+    struct Refit {
+        uint32_t copy;
+        std::vector<uintptr_t> removed;
+        std::vector<Fitting> fitted;
+        b2MassData mass;
+    };
+    struct Step {
+        std::vector<uint32_t> gone;
+        std::vector<Arrival> arrivals;
+        std::vector<Refit> refits;
+        std::vector<std::pair<uint32_t, Handling>> handlings;
+        std::vector<std::pair<uint32_t, b2Vec2>> goals;
+    };
+    struct Copy {
+        // The run's body as last noted.
+        std::vector<Fitting> fittings;
+        b2MassData mass;
+        Handling handling;
+        // The last note that found it; the copy counts as the first.
+        int seen = 0;
+        // The twin's body, and its fixtures by collider.
+        b2Body* twin = nullptr;
+        std::vector<std::pair<uintptr_t, b2Fixture*>> fixtures;
     };
 
-    static uintptr_t ColliderAt(const b2Body& body) {
-        const b2Fixture* fixture = body.GetFixtureList();
-        return fixture ? const_cast<b2Fixture*>(fixture)->GetUserData().pointer : 0;
+    static Census CensusOf(const b2World& world) {
+        Census census;
+        for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+            ++census.bodies;
+            census.bullets += body->IsBullet();
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                ++census.fixtures;
+            }
+        }
+        return census;
     }
 
     // The run's world asks the same of each pair's layers.
@@ -125,11 +258,17 @@ private:
             .Has(static_cast<int>(b->GetUserData().pointer));
     }
 
-    void Copy(const b2Body& body) {
-        b2BodyDef definition;
+    // A body that is new to the twin. One that the run made during its last step is seen after that step: the twin
+    // makes it where it was made, as far back as its motion took it.
+    Arrival Arrive(b2Body& body, float back) {
+        const auto copy = static_cast<uint32_t>(m_Copies.size());
+        body.GetUserData().pointer = copy + 1;
+        Arrival arrival{.copy = copy};
+        b2BodyDef& definition = arrival.definition;
         definition.type = body.GetType();
-        definition.position = body.GetPosition();
-        definition.angle = body.GetAngle();
+        if (body.GetType() == b2_staticBody) back = 0;
+        definition.position = body.GetPosition() - back * body.GetLinearVelocity();
+        definition.angle = body.GetAngle() - back * body.GetAngularVelocity();
         definition.linearVelocity = body.GetLinearVelocity();
         definition.angularVelocity = body.GetAngularVelocity();
         definition.linearDamping = body.GetLinearDamping();
@@ -139,33 +278,88 @@ private:
         definition.awake = body.IsAwake();
         definition.allowSleep = body.IsSleepingAllowed();
         definition.gravityScale = body.GetGravityScale();
-        b2Body* twin = m_World.CreateBody(&definition);
         for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2FixtureDef copy;
-            copy.shape = fixture->GetShape();
-            copy.friction = fixture->GetFriction();
-            copy.restitution = fixture->GetRestitution();
-            copy.density = fixture->GetDensity();
-            copy.isSensor = fixture->IsSensor();
-            copy.filter = fixture->GetFilterData();
-            const int layer = Clamp(ColliderOf(const_cast<b2Fixture&>(*fixture)).GetNode().Layer(), 0, kLayerCount - 1);
-            copy.userData.pointer = static_cast<uintptr_t>(layer);
-            twin->CreateFixture(&copy);
+            arrival.fittings.push_back(FittingOf(*fixture));
         }
-        b2MassData mass;
-        body.GetMassData(&mass);
-        twin->SetMassData(&mass);
-        m_Places.emplace(&body, m_Copies.size());
-        m_Copies.push_back({.twin = twin, .collider = ColliderAt(body)});
+        body.GetMassData(&arrival.mass);
+        m_Copies.push_back({.fittings = arrival.fittings, .mass = arrival.mass, .handling = HandlingOf(body)});
+        return arrival;
     }
 
-    const b2World& m_Run;
+    void NoteChanges(Step& step, uint32_t id, const b2Body& body) {
+        Copy& copy = m_Copies[id];
+        m_Seen.clear();
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            m_Seen.push_back(FittingOf(*fixture));
+        }
+        const auto by = [](uintptr_t collider) { return [=](const Fitting& one) { return one.collider == collider; }; };
+        Refit refit{.copy = id};
+        for (const Fitting& now : m_Seen) {
+            const auto was = std::ranges::find_if(copy.fittings, by(now.collider));
+            if (was == copy.fittings.end() || !Alike(*was, now)) refit.fitted.push_back(now);
+        }
+        for (const Fitting& was : copy.fittings) {
+            if (std::ranges::none_of(m_Seen, by(was.collider))) refit.removed.push_back(was.collider);
+        }
+        body.GetMassData(&refit.mass);
+        if (!refit.fitted.empty() || !refit.removed.empty() || !Alike(refit.mass, copy.mass)) {
+            copy.mass = refit.mass;
+            std::swap(copy.fittings, m_Seen);
+            step.refits.push_back(std::move(refit));
+        }
+        if (const Handling handling = HandlingOf(body); handling != copy.handling) {
+            copy.handling = handling;
+            step.handlings.emplace_back(id, handling);
+        }
+    }
+
+    void Make(const Arrival& arrival) {
+        Copy& copy = m_Copies[arrival.copy];
+        copy.twin = m_World.CreateBody(&arrival.definition);
+        for (const Fitting& fitting : arrival.fittings) Fit(copy, fitting);
+        copy.twin->SetMassData(&arrival.mass);
+    }
+
+    void Fit(Copy& copy, const Fitting& fitting) {
+        b2FixtureDef definition;
+        definition.shape = std::visit([](const auto& shape) -> const b2Shape* { return &shape; }, fitting.geometry);
+        definition.friction = fitting.friction;
+        definition.restitution = fitting.restitution;
+        definition.density = fitting.density;
+        definition.isSensor = fitting.sensor;
+        definition.filter = fitting.filter;
+        definition.userData.pointer = static_cast<uintptr_t>(fitting.layer);
+        copy.fixtures.emplace_back(fitting.collider, copy.twin->CreateFixture(&definition));
+    }
+
+    void Unfit(Copy& copy, uintptr_t collider) {
+        const auto fixture = std::ranges::find(copy.fixtures, collider, &std::pair<uintptr_t, b2Fixture*>::first);
+        if (fixture == copy.fixtures.end()) return;
+        copy.twin->DestroyFixture(fixture->second);
+        copy.fixtures.erase(fixture);
+    }
+
+    // As the run does it: each fixture that changed is taken away and made again.
+    void Apply(const Refit& refit) {
+        Copy& copy = m_Copies[refit.copy];
+        for (const uintptr_t collider : refit.removed) Unfit(copy, collider);
+        for (const Fitting& fitting : refit.fitted) {
+            Unfit(copy, fitting.collider);
+            Fit(copy, fitting);
+        }
+        copy.twin->SetMassData(&refit.mass);
+        if (!refit.fitted.empty()) copy.twin->SetAwake(true);
+    }
+
+    b2World& m_Run;
     const LayerMatrix m_Matrix;
     b2World m_World{b2Vec2_zero};
-    std::vector<Copied> m_Copies;
-    std::unordered_map<const b2Body*, size_t> m_Places;
-    // Where each copy's original was after each step, one step after another.
-    std::vector<b2Vec2> m_Paths;
+    std::vector<Copy> m_Copies;
+    // Taken so far, the copy included.
+    int m_Notes = 1;
+    std::vector<Step> m_Steps;
+    std::vector<Fitting> m_Seen;
+    Census m_LastRun;
 };
 
 int LiveEnemies(const InGameBase& run) {
@@ -219,22 +413,22 @@ int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
     InGameBase& run = CrowdTheRun(stage, enemies);
     Meter runCost, bareCost;
-    // The twin's notes are taken after the run's own step, and their cost is not the run's.
-    std::unique_ptr<BareTwin> twin;
+    // One bare world for all the measured seconds, long-lived as the run's is. Box2D's world is the engine's; the twin
+    // only marks its bodies. The notes are taken after the run's own step, and their cost is not the run's.
+    BareTwin twin(const_cast<b2World&>(PhysicsWorld::Get().Solids()));
     Meter noting;
-    World::AddSystem(Phase::Physics, [&] {
-        if (twin) noting.Measure([&] { twin->Note(); });
-    });
+    World::AddSystem(Phase::Physics, [&] { noting.Measure([&] { twin.Note(); }); });
     for (int second = 0; second < kMeasuredSeconds; ++second) {
-        // Both start each second from where the run is.
-        twin = std::make_unique<BareTwin>(PhysicsWorld::Get().Solids());
         runCost.Measure([&] { stage.RunFrames(kFramesPerSecond); });
-        bareCost.Measure([&] { twin->RunSecond(); });
+        bareCost.Measure([&] { twin.RunSecond(); });
+        // A twin that lost bodies or fixtures on the way would flatter Box2D.
+        if (const std::string differences = twin.Differences(); !differences.empty())
+            throw std::runtime_error(differences);
     }
     PrintFigure("enemies", LiveEnemies(run));
     PrintFigure("gems", LiveDrops(run));
     PrintFigure("skills", static_cast<double>(run.m_Hero->m_SkillsController->m_ActiveSkills.size()));
-    PrintFigure("bodies", twin->Bodies());
+    PrintFigure("bodies", twin.Bodies());
     PrintFigure("second_ms", (runCost.Milliseconds() - noting.Milliseconds()) / kMeasuredSeconds);
     PrintFigure("box2d_second_ms", bareCost.Milliseconds() / kMeasuredSeconds);
     PrintFigure("allocations", (runCost.Allocations() - noting.Allocations()) / kMeasuredSeconds);
