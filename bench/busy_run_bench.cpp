@@ -132,7 +132,8 @@ Handling HandlingOf(const b2Body& body) {
 // motion, mass and flags, every fixture with its shape and surface, and the same layers meeting. While the run plays a
 // second, the twin notes after each step what became of each body: where it came to, and whether it was made, taken
 // away, given other fixtures, another mass or other flags. Then the twin plays the second itself, doing the same to
-// its own bodies at the same steps and sending each one each step to where the run's went.
+// its own bodies at the same steps, and starting each one each step where the run's started, at the velocity that the
+// game gave it.
 class BareTwin final : b2ContactFilter {
 public:
     // Each of the run's bodies is marked with its copy in its user data, which the engine leaves unused and Box2D
@@ -149,17 +150,17 @@ public:
     // After each step of the run.
     void Note() {
         Step& step = m_Steps.emplace_back();
-        const float back = Time::g_State.fixedDelta;
+        const float delta = Time::g_State.fixedDelta;
         for (b2Body* body = m_Run.GetBodyList(); body; body = body->GetNext()) {
             uintptr_t& mark = body->GetUserData().pointer;
             if (!mark) {
-                step.arrivals.push_back(Arrive(*body, back));
+                step.arrivals.push_back(Arrive(*body, delta));
             } else {
                 NoteChanges(step, static_cast<uint32_t>(mark - 1), *body);
             }
             const auto copy = static_cast<uint32_t>(mark - 1);
             m_Copies[copy].seen = m_Notes;
-            if (body->GetType() != b2_staticBody) step.goals.emplace_back(copy, body->GetPosition());
+            if (body->GetType() != b2_staticBody) step.goals.push_back({copy, body->GetPosition(), Sent(*body, delta)});
         }
         for (uint32_t i = 0; i < m_Copies.size(); ++i) {
             if (m_Copies[i].seen == m_Notes - 1) step.gone.push_back(i);
@@ -168,25 +169,18 @@ public:
         m_LastRun = CensusOf(m_Run);
     }
 
-    // Plays the steps noted since the last time.
-    void RunSecond() {
-        const float step = Time::g_State.fixedDelta;
+    // Plays the steps noted since the last time. Each begins with the bodies where the run's began it, sent off as the
+    // game sent the run's: the twin's answer to a crowd pressing in differs a little from the run's, and left alone
+    // that grows into work the run never did. Putting them back is not counted.
+    void RunSecond(Meter& meter) {
         for (const Step& noted : m_Steps) {
-            for (const uint32_t gone : noted.gone) m_World.DestroyBody(std::exchange(m_Copies[gone].twin, nullptr));
-            for (const Arrival& arrival : noted.arrivals) Make(arrival);
-            for (const Refit& refit : noted.refits) Apply(refit);
-            for (const auto& [copy, handling] : noted.handlings) {
-                b2Body& body = *m_Copies[copy].twin;
-                body.SetBullet(handling.bullet);
-                body.SetLinearDamping(handling.linearDamping);
-                body.SetAngularDamping(handling.angularDamping);
-                body.SetGravityScale(handling.gravityScale);
+            for (const Goal& goal : noted.goals) {
+                Copy& one = m_Copies[goal.copy];
+                if (one.twin && one.twin->GetPosition() != one.from)
+                    one.twin->SetTransform(one.from, one.twin->GetAngle());
             }
-            for (const auto& [copy, goal] : noted.goals) {
-                b2Body& body = *m_Copies[copy].twin;
-                body.SetLinearVelocity((1 / step) * (goal - body.GetPosition()));
-            }
-            m_World.Step(step, Physics::kVelocityIterations, Physics::kPositionIterations);
+            meter.Measure([&] { Play(noted); });
+            for (const Goal& goal : noted.goals) m_Copies[goal.copy].from = goal.position;
         }
         m_Steps.clear();
     }
@@ -221,12 +215,18 @@ private:
         std::vector<Fitting> fitted;
         b2MassData mass;
     };
+    // Where a body's step took it, and the velocity it began the step with.
+    struct Goal {
+        uint32_t copy;
+        b2Vec2 position;
+        b2Vec2 velocity;
+    };
     struct Step {
         std::vector<uint32_t> gone;
         std::vector<Arrival> arrivals;
         std::vector<Refit> refits;
         std::vector<std::pair<uint32_t, Handling>> handlings;
-        std::vector<std::pair<uint32_t, b2Vec2>> goals;
+        std::vector<Goal> goals;
     };
     struct Copy {
         // The run's body as last noted.
@@ -238,6 +238,8 @@ private:
         // The twin's body, and its fixtures by collider.
         b2Body* twin = nullptr;
         std::vector<std::pair<uintptr_t, b2Fixture*>> fixtures;
+        // Where the run's body began the step being played.
+        b2Vec2 from;
     };
 
     static Census CensusOf(const b2World& world) {
@@ -256,6 +258,45 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return m_Matrix.MetBy(static_cast<int>(a->GetUserData().pointer))
             .Has(static_cast<int>(b->GetUserData().pointer));
+    }
+
+    // One step of the run, played in the bare world.
+    void Play(const Step& noted) {
+        const float step = Time::g_State.fixedDelta;
+        for (const uint32_t gone : noted.gone) m_World.DestroyBody(std::exchange(m_Copies[gone].twin, nullptr));
+        for (const Arrival& arrival : noted.arrivals) Make(arrival);
+        for (const Refit& refit : noted.refits) Apply(refit);
+        for (const auto& [copy, handling] : noted.handlings) {
+            b2Body& body = *m_Copies[copy].twin;
+            body.SetBullet(handling.bullet);
+            body.SetLinearDamping(handling.linearDamping);
+            body.SetAngularDamping(handling.angularDamping);
+            body.SetGravityScale(handling.gravityScale);
+        }
+        for (const Goal& goal : noted.goals) m_Copies[goal.copy].twin->SetLinearVelocity(goal.velocity);
+        m_World.Step(step, Physics::kVelocityIterations, Physics::kPositionIterations);
+    }
+
+    // The velocity that the game gave a body for the step, before damping and the bodies it pressed on held it back:
+    // the one it ended with, and what its contacts took away, which Box2D keeps in them for the next step.
+    static b2Vec2 Sent(b2Body& body, float step) {
+        if (body.GetType() != b2_dynamicBody) return body.GetLinearVelocity();
+        b2Vec2 taken = b2Vec2_zero;
+        for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+            b2Contact& contact = *edge->contact;
+            if (!contact.IsTouching() || !contact.IsEnabled()) continue;
+            const b2Manifold& manifold = *contact.GetManifold();
+            b2WorldManifold world;
+            contact.GetWorldManifold(&world);
+            b2Vec2 impulse = b2Vec2_zero;
+            for (int i = 0; i < manifold.pointCount; ++i) {
+                impulse += manifold.points[i].normalImpulse * world.normal +
+                           manifold.points[i].tangentImpulse * b2Cross(world.normal, 1.0f);
+            }
+            // The normal points from A to B, and the solver pushes A back along it.
+            taken += contact.GetFixtureA()->GetBody() == &body ? impulse : -impulse;
+        }
+        return (1 + step * body.GetLinearDamping()) * (body.GetLinearVelocity() + (1 / body.GetMass()) * taken);
     }
 
     // A body that is new to the twin. One that the run made during its last step is seen after that step: the twin
@@ -316,6 +357,7 @@ private:
     void Make(const Arrival& arrival) {
         Copy& copy = m_Copies[arrival.copy];
         copy.twin = m_World.CreateBody(&arrival.definition);
+        copy.from = arrival.definition.position;
         for (const Fitting& fitting : arrival.fittings) Fit(copy, fitting);
         copy.twin->SetMassData(&arrival.mass);
     }
@@ -420,7 +462,7 @@ int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     World::AddSystem(Phase::Physics, [&] { noting.Measure([&] { twin.Note(); }); });
     for (int second = 0; second < kMeasuredSeconds; ++second) {
         runCost.Measure([&] { stage.RunFrames(kFramesPerSecond); });
-        bareCost.Measure([&] { twin.RunSecond(); });
+        twin.RunSecond(bareCost);
         // A twin that lost bodies or fixtures on the way would flatter Box2D.
         if (const std::string differences = twin.Differences(); !differences.empty())
             throw std::runtime_error(differences);
