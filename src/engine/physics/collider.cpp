@@ -43,6 +43,7 @@ bool Collider::Ignores(const Collider& other) const {
 }
 
 void Collider::OnEnable() {
+    m_LookAround = true;
     Rebind();
     PhysicsWorld::Get().Index().Add(*this);
 }
@@ -68,7 +69,7 @@ size_t Collider::Surroundings() const {
 }
 
 void Collider::Rebind() {
-    if (m_Surroundings == Surroundings()) return;
+    if (!std::exchange(m_LookAround, false) || m_Surroundings == Surroundings()) return;
     DestroyFixture();
     m_Body = GetNode().GetInParents<Body>();
     m_Layer = Clamp(GetNode().Layer(), 0, kLayerCount - 1);

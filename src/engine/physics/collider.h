@@ -57,6 +57,7 @@ private:
     friend class PhysicsWorld;
 
     bool Hears(Hook first, Hook second) const { return m_Heard & (HookBit(first) | HookBit(second)); }
+    void OnSurroundingsChanged() override { m_LookAround = true; }
     size_t Surroundings() const;
     // Finds its body, its layer and its listeners again if anything around it has changed.
     void Rebind();
@@ -70,6 +71,8 @@ private:
     int m_Layer = 0;
     HookSet m_Heard = 0;
     size_t m_Surroundings = 0;
+    // Set when something that Surroundings() covers may have changed: until then there is no need to work it out.
+    bool m_LookAround = true;
     b2Fixture* m_Fixture = nullptr;
     // What Box2D's copy was made with, kept here so that checking it costs no trip into Box2D.
     Shape m_FixtureShape;

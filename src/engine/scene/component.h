@@ -81,6 +81,9 @@ private:
     friend class Node;
     friend class SceneGraph;
 
+    // The node's layer, its components or the nodes above it have changed.
+    virtual void OnSurroundingsChanged() {}
+
     void Create();
     void RefreshLive();
     void Dispose();

@@ -47,6 +47,10 @@ std::string Node::Path() const {
     return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name;
 }
 
+void Node::SetLayer(int layer) {
+    if (std::exchange(m_Layer, layer) != layer) SurroundingsChanged(false);
+}
+
 void Node::SetActive(bool active) {
     if (active == m_ActiveSelf) return;
     m_ActiveSelf = active;
@@ -99,6 +103,7 @@ void Node::Attach(std::unique_ptr<Component> component, HookSet hooks) {
     added.m_Node = this;
     added.m_Hooks = hooks;
     if (m_Dormant) return;
+    SurroundingsChanged();
     added.Create();
     added.RefreshLive();
 }
@@ -156,6 +161,19 @@ void Node::ChildrenChanged() {
     for (const auto& component : m_Components) component->OnChildrenChanged();
 }
 
+// Only what is switched on listens: a component that is switched on looks around afresh anyway.
+void Node::SurroundingsChanged(bool below) {
+    if (!m_Active) return;
+    const auto tell = [](const Node& node) {
+        for (const auto& component : node.m_Components) component->OnSurroundingsChanged();
+    };
+    if (below) {
+        ForEachInTree(Inactive::Skip, tell);
+    } else {
+        tell(*this);
+    }
+}
+
 void Node::Link(Node* parent) {
     m_Parent = parent;
     if (parent) {
@@ -184,6 +202,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     const Vec2 scale = WorldScale();
     Unlink();
     Link(parent);
+    SurroundingsChanged();
     if (keep == Keep::World) {
         const Vec2 above = parent ? parent->WorldScale() : Vec2{1, 1};
         if (above.x != 0 && above.y != 0) SetLocalScale(scale / above);

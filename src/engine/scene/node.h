@@ -36,7 +36,7 @@ public:
     void SetTag(std::string_view tag) { m_Tag = tag; }
     // 0 to 31.
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer);
 
     // The node's own switch; it is active when that and those of all its ancestors are on.
     bool IsActiveSelf() const { return m_ActiveSelf; }
@@ -143,6 +143,8 @@ private:
     Node();
     void Attach(std::unique_ptr<Component> component, HookSet hooks);
     void ChildrenChanged();
+    // Tells the components here (or, with `below`, also those further down) that something around them changed.
+    void SurroundingsChanged(bool below = true);
     void Link(Node* parent);
     void Unlink();
     void RefreshActive();

@@ -154,6 +154,7 @@ void SceneGraph::Remove(Component& component) {
     if (component.m_Disposed) return;
     component.Dispose();
     component.EndLife();
+    component.m_Node->SurroundingsChanged();
     m_RemovedComponents.emplace_back(component.m_Node, &component);
 }
 
@@ -173,7 +174,9 @@ void SceneGraph::Collect() {
     std::erase_if(m_Doomed, [](const Doomed& doomed) { return !doomed.node; });
 
     for (const auto& [node, component] : m_RemovedComponents) {
-        if (node) std::erase_if(node->m_Components, [&](const auto& owned) { return owned.get() == component; });
+        if (!node) continue;
+        std::erase_if(node->m_Components, [&](const auto& owned) { return owned.get() == component; });
+        node->SurroundingsChanged();
     }
     m_RemovedComponents.clear();
     m_DeadNodes.clear();
