@@ -71,6 +71,8 @@ void ColliderIndex::Measure(Layer& layer) {
         }
         entry.isTrigger = collider.m_IsTrigger;
         entry.listens = collider.Hears(Hook::Trigger, Hook::TriggerStay);
+        entry.hearsStay = collider.Hears(Hook::TriggerStay, Hook::TriggerStay);
+        entry.ignoresSome = !collider.m_Ignored.empty();
         entry.body = collider.m_Body.Get();
         entry.travel = entry.body && entry.body->m_Continuous ? entry.body->LastTravel() : Vec2{0, 0};
         const Rect bounds = entry.shape.Bounds();
@@ -99,5 +101,5 @@ bool ColliderIndex::Touch(const Entry& listener, const Entry& other) {
     if (other.listens && other.serial <= listener.serial) return false;
     if (listener.body && listener.body == other.body) return false;
     return listener.shape.Touches(other.shape, listener.travel - other.travel) &&
-           !listener.collider->Ignores(*other.collider);
+           !((listener.ignoresSome || other.ignoresSome) && listener.collider->Ignores(*other.collider));
 }

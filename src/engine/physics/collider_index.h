@@ -18,6 +18,9 @@ public:
         // As of the last Measure. The bounds include the travel of a continuous body.
         bool isTrigger = false;
         bool listens = false;
+        bool hearsStay = false;
+        // It keeps a list of colliders that it ignores, which may be empty all the same.
+        bool ignoresSome = false;
         const Body* body = nullptr;
         Rect bounds;
         Shape shape;

@@ -26,6 +26,15 @@ Contacts::Report Contacts::Between(Collider& a, Collider& b) {
     return {.key = uint64_t{a.m_Serial} << 32 | b.m_Serial, .first = a, .second = b};
 }
 
+// The entries know the serials, so the colliders themselves stay untouched.
+Contacts::Report Contacts::Between(const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
+    if (a.serial > b.serial) return Between(b, a);
+    return {.key = uint64_t{a.serial} << 32 | b.serial,
+            .stay = a.hearsStay || b.hearsStay,
+            .first = a.collider,
+            .second = b.collider};
+}
+
 void Contacts::NoteSolid(Change change, Collider& a, Collider& b, Vec2 normal, Vec2 point) {
     Report& note = m_SolidNotes.emplace_back(Between(a, b));
     note.change = change;
@@ -38,7 +47,7 @@ void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matri
     m_Touching.swap(m_TouchedBefore);
     m_Touching.clear();
     index.ForEachTriggerPair(matrix, [&](const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
-        m_Touching.push_back(Between(*a.collider, *b.collider));
+        m_Touching.push_back(Between(a, b));
     });
     std::ranges::sort(m_Touching, {}, &Report::key);
 
@@ -51,7 +60,7 @@ void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matri
             continue;
         }
         ++before;
-        if ((pair.first->m_Heard | pair.second->m_Heard) & HookBit(Hook::TriggerStay)) report(pair, Change::Stay);
+        if (pair.stay) report(pair, Change::Stay);
     }
     for (; before != m_TouchedBefore.end(); ++before) report(*before, Change::Exit);
 }

@@ -23,6 +23,8 @@ private:
         uint64_t key = 0;
         Change change = Change::Enter;
         bool solid = false;
+        // Either of a trigger pair hears stays.
+        bool stay = false;
         Ref<Collider> first;
         Ref<Collider> second;
         // From the first to the second.
@@ -31,6 +33,7 @@ private:
     };
 
     static Report Between(Collider& a, Collider& b);
+    static Report Between(const ColliderIndex::Entry& a, const ColliderIndex::Entry& b);
     static void Tell(const Report& report, Collider& own, Collider& other, Vec2 normal);
     void CollectSolids();
     void Deliver(const Report& report);
