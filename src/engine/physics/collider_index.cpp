@@ -2,12 +2,27 @@
 
 #include <limits>
 
+#include "engine/physics/prefetch.h"
+
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
 // Overlaps nothing, sorts last, and vanishes in a union.
 constexpr Rect kNowhere{{kFar, kFar}, {-kFar, -kFar}};
 constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
+
+// How far ahead a loop over entries asks for their colliders.
+constexpr size_t kAhead = 8;
+
+void PrefetchAhead(const std::vector<ColliderIndex::Entry>& entries, size_t i) {
+    if (i + kAhead < entries.size()) {
+        if (const Collider* collider = entries[i + kAhead].collider.Get())
+            Prefetch(collider, std::max(sizeof(CircleCollider), sizeof(BoxCollider)));
+    }
+    if (i + kAhead / 2 < entries.size()) {
+        if (const Collider* collider = entries[i + kAhead / 2].collider.Get()) Prefetch(&collider->GetNode(), 192);
+    }
+}
 
 Rect Union(const Rect& a, const Rect& b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
@@ -30,7 +45,9 @@ void ColliderIndex::Reconcile(b2Body& ground) {
     for (int number = 0; number < kLayerCount; ++number) {
         Layer& layer = m_Layers[number];
         bool anyDeparted = false;
-        for (Entry& entry : layer.entries) {
+        for (size_t i = 0; i < layer.entries.size(); ++i) {
+            PrefetchAhead(layer.entries, i);
+            Entry& entry = layer.entries[i];
             if (Collider* collider = entry.Current()) {
                 collider->Rebind();
                 if (!collider->m_IsTrigger || collider->m_Fixture) collider->PushFixture(ground);
@@ -61,7 +78,9 @@ void ColliderIndex::Measure(Layer& layer) {
     layer.bounds = kNowhere;
     layer.widest = 0;
     layer.hasTriggers = layer.hasListeners = false;
-    for (Entry& entry : layer.entries) {
+    for (size_t i = 0; i < layer.entries.size(); ++i) {
+        PrefetchAhead(layer.entries, i);
+        Entry& entry = layer.entries[i];
         const Collider& collider = *entry.collider;
         entry.shape = collider.WorldShape();
         if (!collider.IsInPlay() || entry.shape.IsEmpty()) {

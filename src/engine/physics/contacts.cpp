@@ -91,7 +91,11 @@ void Contacts::Deliver() {
 
 void Contacts::EndAllOf(const Collider& collider) {
     std::vector<Report> ending;
-    const auto involves = [&](const Report& pair) { return pair.first == &collider || pair.second == &collider; };
+    // By life, which the handles carry, rather than by following every handle to its collider.
+    const Life life = collider.GetLife();
+    const auto involves = [&](const Report& pair) {
+        return pair.first.GetLife() == life || pair.second.GetLife() == life;
+    };
     // It may be a contact hook that destroys it, with more reports still to go.
     for (Report& due : std::span(m_Due).subspan(m_Delivered)) {
         if (!involves(due)) continue;

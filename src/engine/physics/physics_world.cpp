@@ -3,8 +3,16 @@
 #include "engine/core/services.h"
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/prefetch.h"
 #include "engine/render/draw_offsets.h"
 #include "engine/scene/world.h"
+
+namespace {
+
+// How far ahead a loop over bodies asks for their memory.
+constexpr size_t kAhead = 8;
+
+}  // namespace
 
 // Box2D's world, and our answers to its questions.
 class PhysicsWorld::Solver final : b2ContactListener, b2ContactFilter {
@@ -88,10 +96,24 @@ void PhysicsWorld::Remove(Body& body) {
 }
 
 void PhysicsWorld::Step() {
-    for (Body* body : m_Bodies) body->Push(m_Solver->GetWorld());
+    const auto prefetchAhead = [&](size_t i) {
+        if (i + kAhead < m_Bodies.size()) Prefetch(m_Bodies[i + kAhead], sizeof(Body));
+        if (i + kAhead / 2 < m_Bodies.size()) {
+            const Body& ahead = *m_Bodies[i + kAhead / 2];
+            Prefetch(&ahead.GetNode(), 192);
+            if (ahead.m_Twin) Prefetch(ahead.m_Twin, sizeof(b2Body));
+        }
+    };
+    for (size_t i = 0; i < m_Bodies.size(); ++i) {
+        prefetchAhead(i);
+        m_Bodies[i]->Push(m_Solver->GetWorld());
+    }
     m_Index.Reconcile(m_Solver->Ground());
     m_Solver->Step();
-    for (Body* body : m_Bodies) body->Pull();
+    for (size_t i = 0; i < m_Bodies.size(); ++i) {
+        prefetchAhead(i);
+        m_Bodies[i]->Pull();
+    }
 
     m_Index.Measure();
     m_Contacts.FindTriggers(m_Index, m_Matrix);
