@@ -51,7 +51,7 @@ LocalBackendTest::Answer LocalBackendTest::Send(const std::string& method, const
                                                 const std::string& body,
                                                 const std::vector<std::pair<std::string, std::string>>& headers) {
     httplib::Client client(m_Backend->Address());
-    client.set_read_timeout(std::chrono::duration<float>(kTimeout));
+    if (m_GiveUpAfter) client.set_read_timeout(std::chrono::duration<float>(*m_GiveUpAfter));
     httplib::Headers sent;
     for (const auto& [name, value] : headers) sent.emplace(name, value);
     const httplib::Result result =

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,7 +43,9 @@ protected:
     // A new account as the create-player task makes it; its token.
     std::string CreatePlayer(const std::string& uid, const std::string& name = "guest");
 
-    static constexpr float kTimeout = 0.5f;
+    // When set, how long the client waits for an answer before it gives up, as a test of a slow backend wants; else
+    // the client waits as long as the library's own limit allows, so that a loaded machine fails no ordinary call.
+    std::optional<float> m_GiveUpAfter;
     DateTime m_Now = DateTime(2026, 2, 10, 12, 0, 0);
     std::filesystem::path m_ShippedTables;
 

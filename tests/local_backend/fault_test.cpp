@@ -8,8 +8,11 @@ TEST_F(FaultTest, TestsCanMakeTheBackendSlowDropAnswersOrAnswerWrongly) {
     const std::string token = CreatePlayer("uid-1");
     const std::string path = "/v2/player/load_player_data";
 
-    Backend().SetFault({.kind = BackendFault::Kind::Slow, .seconds = kTimeout + 1, .path = path});
+    // Far slower than the client waits, and let go as soon as the backend stops.
+    Backend().SetFault({.kind = BackendFault::Kind::Slow, .seconds = 3600, .path = path});
+    m_GiveUpAfter = 0.5f;
     EXPECT_EQ(Get(path, token).status, 0);
+    m_GiveUpAfter.reset();
     EXPECT_EQ(Get("/v2/info").Success(), 1);  // the others answer as usual
 
     Backend().SetFault({.kind = BackendFault::Kind::Slow, .seconds = 0.05f});
