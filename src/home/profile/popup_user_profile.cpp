@@ -58,7 +58,16 @@ void PopupUserProfile::ShowName() {
 }
 
 void PopupUserProfile::OnClickUpdate() {
-    PopupChangeName::getInstance().Show(Bind(this, &PopupUserProfile::ShowName));
+    ChangeName();
+}
+
+Task<> PopupUserProfile::ChangeName() {
+    PopupChangeName& popup = PopupChangeName::getInstance();
+    Task<bool> closed = popup.Closed();
+    popup.Show(Bind(this, &PopupUserProfile::ShowName));
+    if (btnClose) btnClose->SetActive(false);
+    co_await closed;
+    if (btnClose) btnClose->SetActive(true);
 }
 
 void PopupUserProfile::OnClickLogOut() {

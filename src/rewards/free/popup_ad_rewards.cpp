@@ -117,6 +117,7 @@ void PopupAdRewards::UpdateProgress() {
     // A single rung is either still to climb or climbed.
     progressFillbar->SetFillAmount(rows > 1 ? static_cast<float>(level - 1) / static_cast<float>(rows - 1)
                                             : static_cast<float>(level > 1));
+    progressText->SetText(fmt::format("{}/{}", std::clamp(level - 1, 0, rows), rows));
     if (rows > 0) m_ScrollRect->ScrollTo(listRewardItem[std::clamp(level - 1, 0, rows - 1)]->GetNode());
     m_BtnRefreshByIAP->SetActive(level >= DBHelper::GetConfigInt("ad_rewards_level_show_refresh", 10));
 }

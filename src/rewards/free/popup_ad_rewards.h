@@ -64,6 +64,8 @@ public:
 
     Ref<UiLabel> txtTimer;
     Ref<UiImage> progressFillbar;
+    // The rungs climbed of all the ladder's.
+    Ref<UiLabel> progressText;
     Ref<UiScroll> m_ScrollRect;
     Ref<Node> rewardHolder;
     Prefab<AdRewardsItem> adRewardItem_Pref;

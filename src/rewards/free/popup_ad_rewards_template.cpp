@@ -81,7 +81,7 @@ void BuildPopupAdRewards(PopupAdRewards& popup) {
                             .Hidden()
                             .Into(popup.m_TextFullBigReward))
                      .Grow())),
-        Bar(Tone::Confirm, 0).Named("LadderBar").Into(popup.progressFillbar),
+        Bar(Tone::Confirm, 0, "0/0").Named("LadderBar").Into(popup.progressFillbar).Into(popup.progressText),
         // Low enough that the box, with the button to climb again, keeps clear of the edges of the shortest screen.
         Well(Scroll().Named("Rungs").Height(460).Into(popup.m_ScrollRect).Into(popup.rewardHolder, "Content")),
         Button("BtnRefresh", "Climb again", Tone::Info)

@@ -47,8 +47,11 @@ void BuildPopupDailyReward(PopupDailyReward& popup) {
                Row({.gap = 6}, Text("Day").Localized("day", LanguageCategory::Common),
                    Text().FontSize(font::kTitle).Named("CurrentDay").Into(popup.txtCurrentDay)),
                Counter(icons::kClock).Named("Time").Into(popup.txtTime, "Label")),
-           Grid({.gap = 8, .columns = 4, .cell = {120, 160}},
-                Times(7, Instance(DailyRewardItem::kTemplate).Into(popup.listDailyRewardItem))),
+           // Four days over three, the week's last and biggest day as wide as two.
+           Column({.gap = 8},
+                  Row({.gap = 8}, Times(4, Instance(DailyRewardItem::kTemplate).Into(popup.listDailyRewardItem))),
+                  Row({.gap = 8}, Times(2, Instance(DailyRewardItem::kTemplate).Into(popup.listDailyRewardItem)),
+                      Instance(DailyRewardItem::kTemplate).Size(248, 160).Into(popup.listDailyRewardItem))),
            Stack(Bar(Tone::Reward, 0).Named("LoginBar").Into(popup.loginBar).FillWidth(24).At(Anchor::Bottom, {0, 4}),
                  Row({.gap = 0, .justify = UiAlign::Stretch},
                      Times(5, Instance(DailyRewardChest::kTemplate).Into(popup.listDailyRewardChests)))
