@@ -32,12 +32,25 @@ void CooldownBar::Hide() {
 
 namespace {
 
-// A slim bar in canvas units; the canvas turns a hundred of them into one world unit.
+constexpr float kWidth = 60, kHeight = 9, kClock = 18;
+constexpr int kSegments = 4;
+
+// A slim bar in canvas units; the canvas turns a hundred of them into one world unit. A clock and the notches of its
+// segments tell it from the hit points under the feet, which share its colour.
 void BuildCooldownBar(CooldownBar& bar) {
     using namespace kit;
     Node& canvas = bar.GetNode().AddChild("Canvas");
     canvas.SetLocalScale(0.01f);
-    Bar(Tone::Confirm, 1).Size(70, 9).With<UiWorldCanvas>().Into(bar.m_ImgMainProgress).ApplyTo(canvas);
+    const auto notch = [](int i) {
+        return Tinted(shapes::kRounded, palette::kInk)
+            .Named("Notch")
+            .Size(2, kHeight)
+            .At(Anchor::Left, {kWidth * static_cast<float>(i + 1) / kSegments - 1, 0});
+    };
+    Row({.gap = 3}, Icon(icons::kClock, kClock).Named("Clock"),
+        Bar(Tone::Confirm, 1).Size(kWidth, kHeight).Into(bar.m_ImgMainProgress).Add(Times(kSegments - 1, notch)))
+        .With<UiWorldCanvas>()
+        .ApplyTo(canvas);
 }
 
 }  // namespace

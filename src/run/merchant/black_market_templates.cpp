@@ -21,10 +21,10 @@ using namespace kit;
 
 namespace {
 
-constexpr float kGood = 132, kGoodPicture = 140;
-constexpr float kPerkHeader = 30, kPerkPicture = 80;
-constexpr float kStone = 34, kStoneDrawn = 104;  // an alchemy slot is drawn 104 across
-constexpr float kPartnerScale = 0.5f;
+constexpr float kGood = 132, kGoodPicture = 160;
+constexpr float kPerkHeader = 30, kPerkPicture = 88, kPerkGap = 6, kStar = 22;
+constexpr float kStone = 34, kStoneDrawn = 104;                         // an alchemy slot is drawn 104 across
+constexpr float kPartnerScale = 0.8f;                                   // a partner's frame is 40 across
 constexpr float kTopRowTop = 18, kTopRowHeight = 68, kTopRowSide = 16;  // the heads-up display's pause row
 constexpr float kHudTop = 130;                                          // down to the foot of its experience bar
 
@@ -33,8 +33,8 @@ View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
 }
 
 // A perk among the goods, the size of the others: the name over the picture and the stars, with the stone that backs
-// it and the partners it evolves with small in the margins. The level text and the info panel of a full card stay
-// hidden.
+// it small in the corner and the partners it evolves with over the picture's other corner. The level text and the info
+// panel of a full card stay hidden.
 void BuildMerchantPerk(ItemPerk& card) {
     const View header = PerkViews::CardHeader(kPerkHeader, font::kSmall, 2, card.m_ActiveHeader, card.m_PassiveHeader,
                                               card.m_SuperHeader, card.m_LbPerkName);
@@ -65,8 +65,8 @@ void BuildMerchantPerk(ItemPerk& card) {
                                     .At(Anchor::Center)
                                     .Into(card.m_AlchemySlotItem));
     const View stars =
-        Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 18),
-              Stars(5, 5, 18).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
+        Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, kStar),
+              Stars(5, 5, kStar).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
     Compose(card, View("MerchantPerk")
                       .Size(kGood - 16, kGoodPicture)
                       .With<AnimShowUI>()
@@ -74,14 +74,14 @@ void BuildMerchantPerk(ItemPerk& card) {
                       .Add(View("PerkBG")
                                .Cover()
                                .Into(card.m_PerkBG)
-                               .Add(picture.At(Anchor::Top, {0, -kPerkHeader - 2}),
-                                    View("Stars").Size(96, 18).Add(stars).At(Anchor::Bottom, {0, 4}), stone, header,
-                                    Text().Named("Level").Hidden().Into(card.m_LbPerkInfo),
-                                    // What a passive evolves with, small in the margin beside the picture.
+                               .Add(picture.At(Anchor::Top, {0, -kPerkHeader - kPerkGap}),
+                                    View("Stars").Size(5 * kStar + 4, kStar).Add(stars).At(Anchor::Bottom, {0, 4}),
+                                    stone, header, Text().Named("Level").Hidden().Into(card.m_LbPerkInfo),
+                                    // What a passive evolves with, over the picture's top right corner.
                                     Column({.gap = 2})
                                         .Named("Partners")
                                         .Scale(kPartnerScale)
-                                        .At(Anchor::TopRight, {0, -kPerkHeader - 2})
+                                        .At(Anchor::TopRight, {0, -kPerkHeader - kPerkGap})
                                         .Hidden()
                                         .Into(card.m_EvoContainer)),
                            View("Info")
