@@ -162,6 +162,30 @@ TEST_F(PhysicsTest, AChildColliderFollowsItsNodeAndReportsToItsBodyToo) {
     EXPECT_THAT(lanceHears.Take(), ElementsAre("exit Above", "enter Knight"));
 }
 
+// A body or a listener added or taken away higher up, or a parent moved under another node, is found at the next step.
+TEST_F(PhysicsTest, AColliderFindsItsBodyAndListenersAgainWhenTheNodesAboveItChange) {
+    Node& rider = At("Rider", {0, 0});
+    Collider& seat = rider.AddChild("Saddle").AddChild("Seat").Add<CircleCollider>(0.5f, Collider::Trigger);
+    Ball("Post", {0.5f, 0}, Collider::Solid);
+    Step();
+    EXPECT_FALSE(seat.GetBody());
+
+    Body& horse = rider.Add<Body>(BodyType::Kinematic);
+    Listener& heard = rider.Add<Listener>();
+    Step();
+    EXPECT_EQ(seat.GetBody(), &horse);
+    EXPECT_THAT(heard.Take(), ElementsAre("enter Post"));
+
+    horse.RemoveFromNode();
+    Step();
+    EXPECT_FALSE(seat.GetBody());
+
+    Body& cart = At("Cart", {0, 0}).Add<Body>(BodyType::Kinematic);
+    rider.SetParent(&cart.GetNode());
+    Step();
+    EXPECT_EQ(seat.GetBody(), &cart);
+}
+
 TEST_F(PhysicsTest, AWallStopsAWalkerAndOnlyRealChangesAreReported) {
     Wall();
     Body& body = Walker("Walker", {0, 0});
