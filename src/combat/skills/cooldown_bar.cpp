@@ -32,7 +32,7 @@ void CooldownBar::Hide() {
 
 namespace {
 
-constexpr float kWidth = 60, kHeight = 9, kClock = 18;
+constexpr float kWidth = 60, kHeight = 12, kClock = 18, kGap = 3;
 constexpr int kSegments = 4;
 
 // A slim bar in canvas units; the canvas turns a hundred of them into one world unit. A clock and the notches of its
@@ -47,8 +47,10 @@ void BuildCooldownBar(CooldownBar& bar) {
             .Size(2, kHeight)
             .At(Anchor::Left, {kWidth * static_cast<float>(i + 1) / kSegments - 1, 0});
     };
-    Row({.gap = 3}, Icon(icons::kClock, kClock).Named("Clock"),
-        Bar(Tone::Confirm, 1).Size(kWidth, kHeight).Into(bar.m_ImgMainProgress).Add(Times(kSegments - 1, notch)))
+    // The clock hangs to the left of a bar that is centred over the head, as the hit points are under the feet.
+    Row({.gap = kGap}, Icon(icons::kClock, kClock).Named("Clock"),
+        Bar(Tone::Confirm, 1).Size(kWidth, kHeight).Into(bar.m_ImgMainProgress).Add(Times(kSegments - 1, notch)),
+        Spacer(kClock))
         .With<UiWorldCanvas>()
         .ApplyTo(canvas);
 }
