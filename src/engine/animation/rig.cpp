@@ -28,9 +28,30 @@ private:
         m_Rigs.resize(kept);
         // Those that a callback switches on wait for the next frame.
         for (int i = 0; i < kept; ++i) {
+            PrefetchAhead(i);
             if (Rig* rig = m_Rigs[i]) rig->Advance(Time::Delta(rig->m_Clock) * rig->m_TimeScale);
         }
     }
+
+    // Rigs and what plays on them lie all over memory: asking for them a few places ahead hides most of the wait, the
+    // rig itself first and then, once that has come, the entries that its tracks play.
+    void PrefetchAhead(int i) const {
+        const int size = static_cast<int>(m_Rigs.size());
+        if (i + kAhead < size) {
+            if (const Rig* rig = m_Rigs[i + kAhead]) {
+                // Whether it is live lies among the component's first fields.
+                __builtin_prefetch(rig);
+                __builtin_prefetch(reinterpret_cast<const char*>(rig) + 64);
+                __builtin_prefetch(&rig->m_TimeScale);
+                __builtin_prefetch(&rig->m_Tracks);
+            }
+        }
+        if (i + kAhead / 2 < size) {
+            if (const Rig* rig = m_Rigs[i + kAhead / 2]) rig->m_Tracks.PrefetchEntries();
+        }
+    }
+
+    static constexpr int kAhead = 8;
 
     std::vector<Rig*> m_Rigs;
 };

@@ -161,6 +161,11 @@ void RigTracks::Apply(RigPose& pose) const {
     }
 }
 
+void RigTracks::PrefetchEntries() const {
+    for (uint32_t busy = m_Busy; busy; busy &= busy - 1)
+        __builtin_prefetch(m_Tracks[std::countr_zero(busy)].current.get());
+}
+
 bool RigTracks::IsAreaOn(int area) const {
     for (uint32_t busy = m_Busy; busy; busy &= busy - 1) {
         const TrackEntry* entry = Current(std::countr_zero(busy));

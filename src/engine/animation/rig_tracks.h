@@ -25,6 +25,8 @@ public:
     void Advance(Rig& rig, float seconds);
     void Apply(RigPose& pose) const;
     bool IsAreaOn(int area) const;
+    // Asks for the memory of what plays, ahead of an Advance.
+    void PrefetchEntries() const;
 
 private:
     using Owned = std::unique_ptr<TrackEntry>;
