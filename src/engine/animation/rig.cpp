@@ -19,10 +19,12 @@ public:
 
 private:
     void Tick() {
+        // A rig's slot is its place in the list, so only those that move down need to hear of it.
         int kept = 0;
-        for (Rig* rig : m_Rigs) {
+        for (int i = 0; i < static_cast<int>(m_Rigs.size()); ++i) {
+            Rig* rig = m_Rigs[i];
             if (!rig) continue;
-            rig->m_ClockSlot = kept;
+            if (i != kept) rig->m_ClockSlot = kept;
             m_Rigs[kept++] = rig;
         }
         m_Rigs.resize(kept);
@@ -43,7 +45,7 @@ private:
                 __builtin_prefetch(rig);
                 __builtin_prefetch(reinterpret_cast<const char*>(rig) + 64);
                 __builtin_prefetch(&rig->m_TimeScale);
-                __builtin_prefetch(&rig->m_Tracks);
+                rig->m_Tracks.PrefetchTracks();
             }
         }
         if (i + kAhead / 2 < size) {

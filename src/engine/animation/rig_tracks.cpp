@@ -161,6 +161,11 @@ void RigTracks::Apply(RigPose& pose) const {
     }
 }
 
+void RigTracks::PrefetchTracks() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+}
+
 void RigTracks::PrefetchEntries() const {
     for (uint32_t busy = m_Busy; busy; busy &= busy - 1)
         __builtin_prefetch(m_Tracks[std::countr_zero(busy)].current.get());

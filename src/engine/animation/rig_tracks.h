@@ -25,7 +25,8 @@ public:
     void Advance(Rig& rig, float seconds);
     void Apply(RigPose& pose) const;
     bool IsAreaOn(int area) const;
-    // Asks for the memory of what plays, ahead of an Advance.
+    // Ask for the memory that an Advance reads, ahead of it: first the tracks, then what plays on them.
+    void PrefetchTracks() const;
     void PrefetchEntries() const;
 
 private:
@@ -46,13 +47,14 @@ private:
     void Replace(Track& track, Owned next);
     void Advance(Rig& rig, Track& track, float seconds);
 
+    // What every Advance reads comes first, on the same line of memory as the lowest tracks.
     // A bit for each track that has anything on it.
     uint32_t m_Busy = 0;
     bool m_Advancing = false;
     bool m_SkipsFades = false;
-    std::array<Track, kCount> m_Tracks;
     // Those that leave during Advance may still be running a callback, so they wait before they are reused.
     std::vector<Owned> m_Leaving;
     Owned m_Spare;
     Owned m_Idle;
+    std::array<Track, kCount> m_Tracks;
 };

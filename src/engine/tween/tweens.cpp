@@ -22,12 +22,16 @@ public:
     template <class Visit>
     void ForEachRunning(Visit visit) {
         for (size_t i = 0, count = m_Tracks.size(); i < count; ++i) {
+            // Tracks lie all over memory: asking for one a few places ahead hides most of the wait.
+            if (i + kAhead < count) __builtin_prefetch(m_Tracks[i + kAhead].get());
             if (TweenTrack& track = *m_Tracks[i]; track.IsRunning() && !track.nested) visit(track, i);
         }
     }
     Tween At(size_t index) const { return Tween(m_Tracks[index]); }
 
 private:
+    static constexpr size_t kAhead = 4;
+
     void Advance() {
         ForEachRunning([](TweenTrack& track, size_t) {
             const float delta = Time::Delta(track.clock);

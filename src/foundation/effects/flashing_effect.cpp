@@ -11,10 +11,9 @@ void FlashingEffect::OnCreate() {
 void FlashingEffect::Flash() {
     if (Time::Now() < nextTimeFlash) return;
     m_Sequence.Complete();
+    // One tween that shows the flash as it starts and ends it as it completes: a hit makes no sequence of steps.
     m_Sequence =
-        Tweens::Sequence(*this).AppendCallback([this] { SetBlink(1); }).AppendInterval(duration).AppendCallback([this] {
-            SetBlink(0);
-        });
+        Tweens::Custom(*this, duration, {}).OnStart([this] { SetBlink(1); }).OnComplete([this] { SetBlink(0); });
     nextTimeFlash = Time::Now() + duration;
 }
 
