@@ -182,6 +182,23 @@ TEST_F(SceneTest, EveryPartOfAMovedTreeFollowsItWhateverWasReadBetweenMoves) {
     }
 }
 
+// A part that was read and then left the tree, for another parent or for good, follows only where it is now.
+TEST_F(SceneTest, APartThatLeftATreeNoLongerFollowsIt) {
+    Node& body = Node::Create("Body");
+    Node& other = Node::Create("Other");
+    Node& arm = body.AddChild("Arm", {1, 0});
+    Node& leg = body.AddChild("Leg", {0, 1});
+    EXPECT_EQ(arm.Position() + leg.Position(), Vec2(1, 1));
+    arm.SetParent(&other, Node::Keep::Local);
+    leg.DestroyNow();
+    RunFrames();  // The leg is gone from memory.
+    body.SetPosition({5, 0});
+    other.SetPosition({0, 3});
+    EXPECT_EQ(arm.Position(), Vec2(1, 3));
+    other.SetParent(&body, Node::Keep::Local);
+    EXPECT_EQ(arm.Position(), Vec2(6, 3));
+}
+
 TEST_F(SceneTest, PoolsKeepFieldsAndHonourTheirLimit) {
     m_Prefab.CreatePool({.prefill = 1, .hardLimit = 1});
     EXPECT_THAT(TakeJournal(), ElementsAre("create 5"));

@@ -11,6 +11,8 @@ class Life {
 public:
     Life() = default;
     bool IsAlive() const { return *m_Slot == m_Generation; }
+    // What IsAlive reads, for a loop over many handles to ask for it ahead of time.
+    const void* Address() const { return m_Slot; }
     bool operator==(const Life&) const = default;
 
 private:

@@ -15,6 +15,8 @@ constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
 constexpr size_t kAhead = 8;
 
 void PrefetchAhead(const std::vector<ColliderIndex::Entry>& entries, size_t i) {
+    // The handle's life first, since asking whether the collider is still there reads it.
+    if (i + 2 * kAhead < entries.size()) Prefetch(entries[i + 2 * kAhead].collider.GetLife().Address(), 1);
     if (i + kAhead < entries.size()) {
         if (const Collider* collider = entries[i + kAhead].collider.Get())
             Prefetch(collider, std::max(sizeof(CircleCollider), sizeof(BoxCollider)));

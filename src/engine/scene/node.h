@@ -150,7 +150,7 @@ private:
     void RefreshActive();
     void PropagateActive();
     void DeliverActive();
-    void MarkMoved();
+    void MarkMoved() const;
     void RefreshWorldTransform() const;
     bool IsMirroredInWorld() const;
     // Ends a dormant tree's construction: the creation hooks run, then the enable hooks.
@@ -162,8 +162,8 @@ private:
     float m_LocalRotation = 0;
     int m_Layer = 0;
     mutable bool m_WorldStale = false;
-    // Every child is stale: set by marking them, cleared when one is brought up to date.
-    mutable bool m_ChildrenStale = false;
+    // Listed in the parent's m_FreshChildren.
+    mutable bool m_Listed = false;
     bool m_Mirrored = false;
     bool m_ActiveSelf = true;
     bool m_Active = false;
@@ -175,6 +175,8 @@ private:
     int m_RootIndex = -1;
     uint32_t m_ChildrenVersion = 0;
     std::vector<Node*> m_Children;
+    // Every child whose world transform is up to date is here, and maybe some that have moved since.
+    mutable std::vector<const Node*> m_FreshChildren;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::string m_Name;
     std::string m_Tag;

@@ -1,19 +1,21 @@
 #include "engine/scene/node.h"
 
-// A stale node's descendants are all stale, so marking can stop at the first one that is. A body that physics moves
-// every step mostly has its children still stale from the step before: they need not be looked at again.
-void Node::MarkMoved() {
-    if (std::exchange(m_WorldStale, true) || m_ChildrenStale) return;
-    m_ChildrenStale = true;
-    for (Node* child : m_Children) {
-        if (!child->m_WorldStale) child->MarkMoved();
+// A stale node's descendants are all stale, so marking can stop at the first one that is, and need only look at the
+// children that have been brought up to date since. A body that physics moves every step mostly has a child or two
+// that anybody asked about, among many that nobody did.
+void Node::MarkMoved() const {
+    if (std::exchange(m_WorldStale, true)) return;
+    for (const Node* child : m_FreshChildren) {
+        child->m_Listed = false;
+        child->MarkMoved();
     }
+    m_FreshChildren.clear();
 }
 
 void Node::RefreshWorldTransform() const {
     m_World = m_Parent ? m_Parent->WorldTransform() * LocalTransform() : LocalTransform();
     m_WorldStale = false;
-    if (m_Parent) m_Parent->m_ChildrenStale = false;
+    if (m_Parent && !std::exchange(m_Listed, true)) m_Parent->m_FreshChildren.push_back(this);
 }
 
 Affine Node::LocalTransform() const {
