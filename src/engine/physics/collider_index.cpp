@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/physics/prefetch.h"
+#include "engine/core/prefetch.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/core/services.h"
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/prefetch.h"
 #include "engine/render/draw_offsets.h"
 #include "engine/scene/world.h"
 

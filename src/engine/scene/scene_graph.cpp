@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/guard.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/services.h"
 
 namespace {
+
+// How many turns ahead a hook's pass asks for a component's memory.
+constexpr size_t kAhead = 8;
 
 struct TickHook {
     Hook hook;
@@ -112,6 +116,11 @@ void SceneGraph::RunHook(Hook hook) {
     // Those that join during the pass wait for the next one.
     const TickHook& tick = kTickHooks[index];
     for (size_t i = 0, count = subscribers.size(); i < count; ++i) {
+        // The components lie all over memory: asking for them a few turns ahead hides most of the wait.
+        if (i + kAhead < count) {
+            if (const Subscriber ahead = subscribers[i + kAhead]; ahead.component && !ahead.resting)
+                Prefetch(ahead.component, 128);
+        }
         const Subscriber subscriber = subscribers[i];
         if (!subscriber.component || subscriber.resting) continue;
         Component* component = subscriber.component;
