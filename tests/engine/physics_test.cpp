@@ -138,6 +138,28 @@ TEST_F(PhysicsTest, AShotSpentOnOneEnemyNeverReachesTheNext) {
     }
 }
 
+// However they lie, pairs are reported in the order in which their colliders were switched on, also when one goes.
+TEST_F(PhysicsTest, PairsAreReportedInTheOrderTheirCollidersCameIn) {
+    Node& aura = At("Aura", {0, 0});
+    aura.Add<Body>(BodyType::Kinematic);
+    Listener& heard = aura.Add<Listener>();
+    Node& ring = aura.AddChild("Ring");
+    ring.Add<CircleCollider>(2.0f, Collider::Trigger);
+    // From right to left, so that a sweep from the left meets them last to first.
+    std::map<std::string, Node*> balls;
+    for (const auto& [name, x] : {std::pair("A", 1.5f), {"B", 0.5f}, {"C", -0.5f}, {"D", -1.5f}}) {
+        balls[name] = &Ball(name, {x, 0}, Collider::Solid).GetNode();
+    }
+    Step(2);
+    EXPECT_THAT(heard.Take(), ElementsAre("enter A", "enter B", "enter C", "enter D"));
+    balls["D"]->SetPosition({0, 9});
+    balls["B"]->SetPosition({0, -9});
+    Step();
+    EXPECT_THAT(heard.Take(), ElementsAre("exit B", "exit D"));
+    ring.DestroyNow();
+    EXPECT_THAT(heard.Take(), ElementsAre("exit A", "exit C"));
+}
+
 TEST_F(PhysicsTest, AChildColliderFollowsItsNodeAndReportsToItsBodyToo) {
     Node& knight = Walker("Knight", {0, 0}).GetNode();
     Listener& knightHears = knight.Add<Listener>();

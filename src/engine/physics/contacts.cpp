@@ -1,5 +1,6 @@
 #include "engine/physics/contacts.h"
 
+#include <bit>
 #include <span>
 
 #include "engine/core/guard.h"
@@ -13,6 +14,11 @@ constexpr void (Component::* kTriggerHooks[])(Collider&) = {&Component::OnTrigge
                                                             &Component::OnTriggerStay};
 constexpr void (Component::* kCollisionHooks[])(const Collision&) = {
     &Component::OnCollisionExit, &Component::OnCollisionEnter, &Component::OnCollisionStay};
+
+// The serials of a pair, mixed so that pairs of neighbours spread over the table.
+size_t PlaceOf(uint64_t key, size_t mask) {
+    return static_cast<size_t>(key * 0x9E3779B97F4A7C15 >> 32) & mask;
+}
 
 Hook HookFor(Change change, bool solid) {
     if (change == Change::Stay) return solid ? Hook::CollisionStay : Hook::TriggerStay;
@@ -49,20 +55,43 @@ void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matri
     index.ForEachTriggerPair(matrix, [&](const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
         m_Touching.push_back(Between(a, b));
     });
-    std::ranges::sort(m_Touching, {}, &Report::key);
 
+    // Delivery puts the reports in order, so neither step's pairs need be.
+    PlaceTouchedBefore();
+    m_Continued.assign(m_TouchedBefore.size(), false);
     const auto report = [&](const Report& pair, Change change) { m_Due.emplace_back(pair).change = change; };
-    auto before = m_TouchedBefore.begin();
     for (const Report& pair : m_Touching) {
-        for (; before != m_TouchedBefore.end() && before->key < pair.key; ++before) report(*before, Change::Exit);
-        if (before == m_TouchedBefore.end() || before->key != pair.key) {
+        const Place* before = FindTouchedBefore(pair.key);
+        if (!before) {
             report(pair, Change::Enter);
             continue;
         }
-        ++before;
+        m_Continued[before->index] = true;
         if (pair.stay) report(pair, Change::Stay);
     }
-    for (; before != m_TouchedBefore.end(); ++before) report(*before, Change::Exit);
+    for (size_t i = 0; i < m_TouchedBefore.size(); ++i) {
+        if (!m_Continued[i]) report(m_TouchedBefore[i], Change::Exit);
+    }
+}
+
+// An open table, at most half full, so that a search ends soon at an empty place.
+void Contacts::PlaceTouchedBefore() {
+    m_Places.assign(std::bit_ceil(2 * m_TouchedBefore.size() + 1), {});
+    const size_t mask = m_Places.size() - 1;
+    for (size_t i = 0; i < m_TouchedBefore.size(); ++i) {
+        const uint64_t key = m_TouchedBefore[i].key;
+        size_t place = PlaceOf(key, mask);
+        while (m_Places[place].key != 0) place = (place + 1) & mask;
+        m_Places[place] = {key, static_cast<uint32_t>(i)};
+    }
+}
+
+const Contacts::Place* Contacts::FindTouchedBefore(uint64_t key) const {
+    const size_t mask = m_Places.size() - 1;
+    for (size_t place = PlaceOf(key, mask);; place = (place + 1) & mask) {
+        if (m_Places[place].key == key) return &m_Places[place];
+        if (m_Places[place].key == 0) return nullptr;
+    }
 }
 
 // Rebuilding a fixture makes Box2D end its contacts and begin them again. Only the net change is news.
@@ -107,7 +136,11 @@ void Contacts::EndAllOf(const Collider& collider) {
         if (involves(pair)) ending.push_back(pair);
         return involves(pair);
     };
+    const auto fromTouching = static_cast<ptrdiff_t>(ending.size());
     std::erase_if(m_Touching, takeOut);
+    // In the order in which the colliders were switched on, as in a step.
+    std::sort(ending.begin() + fromTouching, ending.end(),
+              [](const Report& one, const Report& other) { return one.key < other.key; });
     std::erase_if(m_SolidNotes, takeOut);
     for (Report& report : ending) {
         report.change = Change::Exit;

@@ -38,9 +38,20 @@ private:
     void CollectSolids();
     void Deliver(const Report& report);
 
-    // The trigger pairs of this step and of the one before, by key.
+    struct Place {
+        uint64_t key = 0;  // Zero where empty: no serial is.
+        uint32_t index = 0;
+    };
+
+    void PlaceTouchedBefore();
+    const Place* FindTouchedBefore(uint64_t key) const;
+
+    // The trigger pairs of this step and of the one before, in the order found.
     std::vector<Report> m_Touching;
     std::vector<Report> m_TouchedBefore;
+    // Where each pair of the step before is in it, by key; and whether it goes on touching.
+    std::vector<Place> m_Places;
+    std::vector<uint8_t> m_Continued;
     std::vector<Report> m_SolidNotes;
     std::vector<Report> m_Due;
     size_t m_Delivered = 0;
