@@ -8,8 +8,10 @@
 
 namespace {
 
-// How many turns ahead a hook's pass asks for a component's memory.
+// How many turns ahead a hook's pass asks for a component's memory, and how much of it: a crowd's hooks read fields
+// that lie some hundreds of bytes into their components.
 constexpr size_t kAhead = 8;
+constexpr size_t kPrefetched = 512;
 
 struct TickHook {
     Hook hook;
@@ -119,7 +121,7 @@ void SceneGraph::RunHook(Hook hook) {
         // The components lie all over memory: asking for them a few turns ahead hides most of the wait.
         if (i + kAhead < count) {
             if (const Subscriber ahead = subscribers[i + kAhead]; ahead.component && !ahead.resting)
-                Prefetch(ahead.component, 128);
+                Prefetch(ahead.component, kPrefetched);
         }
         const Subscriber subscriber = subscribers[i];
         if (!subscriber.component || subscriber.resting) continue;
