@@ -1,6 +1,7 @@
 #include "engine/animation/rig.h"
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/services.h"
 #include "engine/scene/world.h"
 
@@ -42,9 +43,8 @@ private:
         if (i + kAhead < size) {
             if (const Rig* rig = m_Rigs[i + kAhead]) {
                 // Whether it is live lies among the component's first fields.
-                __builtin_prefetch(rig);
-                __builtin_prefetch(reinterpret_cast<const char*>(rig) + 64);
-                __builtin_prefetch(&rig->m_TimeScale);
+                Prefetch(rig, 128);
+                Prefetch(&rig->m_TimeScale, 1);
                 rig->m_Tracks.PrefetchTracks();
             }
         }

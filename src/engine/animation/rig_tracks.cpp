@@ -4,6 +4,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/core/guard.h"
+#include "engine/core/prefetch.h"
 
 namespace {
 
@@ -162,13 +163,11 @@ void RigTracks::Apply(RigPose& pose) const {
 }
 
 void RigTracks::PrefetchTracks() const {
-    __builtin_prefetch(this);
-    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    Prefetch(this, 128);
 }
 
 void RigTracks::PrefetchEntries() const {
-    for (uint32_t busy = m_Busy; busy; busy &= busy - 1)
-        __builtin_prefetch(m_Tracks[std::countr_zero(busy)].current.get());
+    for (uint32_t busy = m_Busy; busy; busy &= busy - 1) Prefetch(m_Tracks[std::countr_zero(busy)].current.get(), 1);
 }
 
 bool RigTracks::IsAreaOn(int area) const {

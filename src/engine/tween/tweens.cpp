@@ -1,6 +1,7 @@
 #include "engine/tween/tweens.h"
 
 #include "engine/core/guard.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/services.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
@@ -23,7 +24,7 @@ public:
     void ForEachRunning(Visit visit) {
         for (size_t i = 0, count = m_Tracks.size(); i < count; ++i) {
             // Tracks lie all over memory: asking for one a few places ahead hides most of the wait.
-            if (i + kAhead < count) __builtin_prefetch(m_Tracks[i + kAhead].get());
+            if (i + kAhead < count) Prefetch(m_Tracks[i + kAhead].get(), 1);
             if (TweenTrack& track = *m_Tracks[i]; track.IsRunning() && !track.nested) visit(track, i);
         }
     }
