@@ -32,10 +32,17 @@ TEST(DateTime, ParsesStoredAndWireForms) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(DateTime::TryParse(text).value_or(DateTime::MaxValue()).ToIsoString(), expected) << text;
     }
-    for (const char* text : {"", "soon", "2023-02-29", "2024-03-07 25:00:00", "2024-03-07 06:05:04 x", "2024-03-071"}) {
+    for (const char* text : {"", "soon", "2023-02-29", "2024-03-07 25:00:00", "2024-03-07 06:05:04 x", "2024-03-071",
+                             "2024-03-07 06:05:", "2024-03-07 06:05:4", "2024-03-07 06:05:60", "2024-03-07T06",
+                             "2024-03-0706:05", "2024-03-07 06:05+"}) {
         EXPECT_FALSE(DateTime::TryParse(text)) << text;
     }
     EXPECT_EQ(DateTime::TryParseExact("07/03/2024", "%d/%m/%Y"), DateTime(2024, 3, 7));
+    EXPECT_EQ(DateTime::TryParseExact("07/03/2024 06:05:04", "%d/%m/%Y %T"), DateTime(2024, 3, 7, 6, 5, 4));
+    EXPECT_EQ(DateTime::TryParseExact("07/03/2024 06:05:04 +0200", "%d/%m/%Y %T %z"), DateTime(2024, 3, 7, 4, 5, 4));
+    EXPECT_FALSE(DateTime::TryParseExact("07/03/2024 06:05", "%d/%m/%Y %H:%M:%S"));
+    EXPECT_FALSE(DateTime::TryParseExact("30/02/2024", "%d/%m/%Y"));
+    EXPECT_FALSE(DateTime::TryParseExact("07/03/2024 x", "%d/%m/%Y"));
 }
 
 using WallClockTest = EngineTest;

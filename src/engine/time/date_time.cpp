@@ -1,7 +1,10 @@
 #include "engine/time/date_time.h"
 
 #include <algorithm>
+#include <cctype>
+#include <clocale>
 #include <cmath>
+#include <ctime>
 #include <sstream>
 #include <stdexcept>
 
@@ -54,6 +57,29 @@ std::istringstream InvariantStream(std::string_view text) {
     return in;
 }
 
+// Reads "06:05", "06:05:04" or "06:05:04.1234567"; digits finer than a tick are dropped. The seconds are read here:
+// the date library's own %T and %S convert a value that they never set when the text lacks them.
+std::optional<TimeSpan> ReadTimeOfDay(std::istringstream& in) {
+    date::fields<TickDuration> clock{};
+    if (!date::from_stream(in, "%H:%M", clock) || !clock.tod.in_conventional_range()) return std::nullopt;
+    TimeSpan time = TimeSpan::FromTicks(clock.tod.to_duration().count());
+    if (in.peek() != ':') return time;
+    in.get();
+    int seconds = 0;
+    for (int digit = 0; digit < 2; ++digit) {
+        if (!std::isdigit(in.peek())) return std::nullopt;
+        seconds = seconds * 10 + (in.get() - '0');
+    }
+    if (seconds > 59) return std::nullopt;
+    time = time + TimeSpan::FromTicks(seconds * TimeSpan::kTicksPerSecond);
+    if (in.peek() != '.') return time;
+    in.get();
+    for (int64_t unit = TimeSpan::kTicksPerSecond / 10; std::isdigit(in.peek()); unit /= 10) {
+        time = time + TimeSpan::FromTicks((in.get() - '0') * unit);
+    }
+    return time;
+}
+
 }  // namespace
 
 TimeSpan TimeSpan::FromUnits(double count, int64_t ticksPerUnit) {
@@ -82,10 +108,19 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     date::year_month_day day{};
     if (!ReadAny(in, {"%Y-%m-%d", "%m/%d/%Y", "%Y/%m/%d"}, day) || day.year() < date::year(1)) return std::nullopt;
 
-    date::fields<TickDuration> clock{};
-    if (!AtEnd(in) && !ReadAny(in, {"T%T", " %T", "T%R", " %R"}, clock)) return std::nullopt;
-    if (!clock.tod.in_conventional_range()) return std::nullopt;
-    while (std::isdigit(in.peek())) in.get();  // Digits finer than a tick.
+    TimeSpan time;
+    if (!AtEnd(in)) {
+        if (in.peek() == 'T') {
+            in.get();
+        } else if (std::isspace(in.peek())) {
+            in >> std::ws;
+        } else {
+            return std::nullopt;
+        }
+        const std::optional<TimeSpan> read = ReadTimeOfDay(in);
+        if (!read) return std::nullopt;
+        time = *read;
+    }
 
     std::chrono::minutes offset{0};
     if (in.peek() == 'Z') {
@@ -95,14 +130,23 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
         if (!date::from_stream(in, " %Ez", unused, static_cast<std::string*>(nullptr), &offset)) return std::nullopt;
     }
     if (!AtEnd(in)) return std::nullopt;
-    return FromPoint(date::sys_days(day) + clock.tod.to_duration() - offset);
+    return FromPoint(date::sys_days(day)) + time - TimeSpan::FromMinutes(static_cast<double>(offset.count()));
 }
 
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, const char* format) {
-    std::istringstream in = InvariantStream(text);
-    TimePoint point;
-    if (!date::from_stream(in, format, point) || !AtEnd(in)) return std::nullopt;
-    return FromPoint(point);
+    static const locale_t invariant = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string trimmed(Trimmed(text));
+    std::tm fields{};
+    const char* end = strptime_l(trimmed.c_str(), format, &fields, invariant);
+    if (end == nullptr || *end != '\0' || fields.tm_sec > 59) return std::nullopt;
+    try {
+        // An offset read by %z is taken off, to give UTC.
+        return DateTime(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
+                        fields.tm_sec) -
+               TimeSpan::FromSeconds(static_cast<double>(fields.tm_gmtoff));
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
 }
 
 int64_t DateTime::ToUnixSeconds() const {

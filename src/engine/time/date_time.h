@@ -78,7 +78,7 @@ public:
     // Reads "2024-03-07", "2024/03/07" or "03/07/2024", each with an optional time after a blank or a "T" (seconds and
     // their fraction are optional), and an optional "Z" or offset such as "+02:00", which is taken off to give UTC.
     static std::optional<DateTime> TryParse(std::string_view text);
-    // Reads exactly one strftime-style format, such as "%d/%m/%Y".
+    // Reads exactly one strftime-style format, such as "%d/%m/%Y", in whole seconds, as ToString writes them.
     static std::optional<DateTime> TryParseExact(std::string_view text, const char* format);
 
     constexpr int64_t Ticks() const { return m_Ticks; }
