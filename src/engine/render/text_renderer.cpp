@@ -12,8 +12,12 @@ void TextRenderer::SetText(std::string_view text) {
 }
 
 void TextRenderer::SetStyle(const TextStyle& style) {
+    // The colours are given to the lines as they are drawn: a fade alone sets no lines again.
+    TextStyle uncoloured = style;
+    uncoloured.color = m_Style.color;
+    uncoloured.outlineColor = m_Style.outlineColor;
+    m_Stale |= uncoloured != m_Style;
     m_Style = style;
-    m_Stale = true;
 }
 
 void TextRenderer::SetFontSize(float size) {

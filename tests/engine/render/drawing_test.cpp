@@ -80,6 +80,24 @@ TEST_F(DrawingTest, EveryPaintSharesOneDrawCall) {
     EXPECT_EQ(Services::Get<Window>().DrawCalls(), 1);
 }
 
+// A text's colours change as it is drawn, and a change of size sets its lines again.
+TEST_F(DrawingTest, ATextTakesEachNewStyle) {
+    auto& text = NodeAt({0, 0}).Add<TextRenderer>(TextStyle{.size = 4, .outlineColor = Color::Hex(kBlue)});
+    text.SetText("I");
+    Draw();
+    EXPECT_THAT(At({-0.6f, 0}), Is(kBlue));
+    TextStyle style = text.Style();
+    style.outlineColor = Color::Hex(kRed);
+    text.SetStyle(style);
+    Draw();
+    EXPECT_THAT(At({-0.6f, 0}), Is(kRed));
+    EXPECT_THAT(At({-1.2f, 0}), Is(kGround));
+    style.size = 8;
+    text.SetStyle(style);
+    Draw();
+    EXPECT_THAT(At({-1.2f, 0}), Is(kRed));
+}
+
 TEST_F(DrawingTest, SortsByOrderThenHeightAndKeepsGroupsTogether) {
     Square({-3, 0.2f}, kRed, 1);
     Square({-3, 0}, kBlue, 0);
