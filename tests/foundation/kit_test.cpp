@@ -72,3 +72,46 @@ TEST_F(KitTest, SpritesAreDrawnOnceInTheirCanvasAndViewsOnTheMap) {
 }
 
 }  // namespace
+
+// Of dialogs stacked one over another, only the front one shows its close button; the others' come back as it goes,
+// except one that its own popup hid.
+TEST_F(KitTest, OnlyTheFrontDialogShowsItsCloseButton) {
+    const auto dialog = [](std::string_view name, int order) -> Node& {
+        Node& root = Node::Create(name);
+        Dialog(root, {.order = order}, Heading(name), CloseButton());
+        root.SetActive(false);
+        return root;
+    };
+    Node& low = dialog("Low", 500);
+    Node& high = dialog("High", 750);
+    Node& level = dialog("Level", 500);
+    const auto closes = [] {
+        std::string shown;
+        for (const char* name : {"Low", "High", "Level"}) {
+            if (IsShown(std::string(name) + "/BtnClose")) shown += shown.empty() ? name : std::string(" ") + name;
+        }
+        return shown;
+    };
+
+    low.SetActive(true);
+    EXPECT_EQ(closes(), "Low");
+    high.SetActive(true);
+    EXPECT_EQ(closes(), "High");
+    level.SetActive(true);
+    EXPECT_EQ(closes(), "High") << "a higher order lies over one switched on later";
+    high.SetActive(false);
+    EXPECT_EQ(closes(), "Level") << "of equal orders, the one switched on last lies on top";
+    level.SetActive(false);
+    EXPECT_EQ(closes(), "Low");
+
+    high.SetActive(true);
+    low.SetActive(false);
+    high.SetActive(false);
+    low.SetActive(true);
+    EXPECT_EQ(closes(), "Low") << "a dialog that went while its button stood aside shows it again";
+
+    low.FindDescendant("BtnClose")->SetActive(false);
+    high.SetActive(true);
+    high.SetActive(false);
+    EXPECT_EQ(closes(), "") << "a button that its popup hid stays hidden";
+}

@@ -1,3 +1,4 @@
+#include "foundation/kit/close_button_stack.h"
 #include "foundation/kit/containers.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/displays.h"
@@ -46,7 +47,10 @@ View PictureButton(std::string_view name, std::string_view icon, std::string_vie
 }
 
 View CloseButton(std::string_view name) {
-    return IconButton(name, icons::kClose, Tone::Danger).Size(64).Over(Anchor::TopRight, {-20, -14});
+    return IconButton(name, icons::kClose, Tone::Danger)
+        .Size(64)
+        .Over(Anchor::TopRight, {-20, -14})
+        .With<StackedCloseButton>();
 }
 
 View Tab(std::string_view name, std::string_view text, bool selected) {

@@ -58,16 +58,7 @@ void PopupUserProfile::ShowName() {
 }
 
 void PopupUserProfile::OnClickUpdate() {
-    ChangeName();
-}
-
-Task<> PopupUserProfile::ChangeName() {
-    PopupChangeName& popup = PopupChangeName::getInstance();
-    Task<bool> closed = popup.Closed();
-    popup.Show(Bind(this, &PopupUserProfile::ShowName));
-    if (btnClose) btnClose->SetActive(false);
-    co_await closed;
-    if (btnClose) btnClose->SetActive(true);
+    PopupChangeName::getInstance().Show(Bind(this, &PopupUserProfile::ShowName));
 }
 
 void PopupUserProfile::OnClickLogOut() {

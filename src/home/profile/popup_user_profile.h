@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/task.h"
 #include "foundation/singletons/singleton_popup.h"
 #include "home/profile/medals.h"
 
@@ -34,10 +33,8 @@ public:
     Prefab<> prefab_MedalItem;
     int _updateMedal = 0;
     MedalChange changeMedal;
-    Ref<Node> btnClose, btnLinkFB, btnLogout;
+    Ref<Node> btnLinkFB, btnLogout;
 
 private:
     void ShowName();
-    // The card's own close button steps aside while the name change shows over it, which has its own.
-    Task<> ChangeName();
 };

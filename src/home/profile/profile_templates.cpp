@@ -36,7 +36,7 @@ void BuildPopupUserProfile(PopupUserProfile& popup) {
     popup.prefab_MedalItem = Prefab<>::Load(kMedalItem);
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
            Heading("Profile", Tone::Info).Localized("profile", LanguageCategory::Settings),
-           CloseButton().OnTap(popup, &PopupUserProfile::RemovePopup).With<Utils::BackButton>().Into(popup.btnClose),
+           CloseButton().OnTap(popup, &PopupUserProfile::RemovePopup).With<Utils::BackButton>(),
            Row({.gap = 20}, Portrait(popup.avatar, 128),
                Column({.gap = 10, .align = UiAlign::Start},
                       Row({.gap = 10}, Title().Outlined().Named("TxtProfileName").Into(popup.txtProfileName),
