@@ -22,6 +22,7 @@ public:
 
     // Out-quad unless set; a sequence as a whole is linear.
     Tween SetEase(Ease ease) const;
+    // A negative delay starts it that far into its passes.
     Tween SetDelay(float seconds) const;
     // `count` is the number of passes, or kForever.
     Tween SetLoops(int count, LoopMode mode = LoopMode::Restart) const;

@@ -1,5 +1,7 @@
 #include "run/drops/pickup_looks.h"
 
+#include <cmath>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "run/drops/item_drop_controller.h"
@@ -45,7 +47,22 @@ void RubyItemController::SetRubyImage(RubyDropType type) {
 }
 
 void PickupBob::OnCreate() {
-    Tweens::MoveLocalY(GetNode(), GetNode().LocalPosition().y + m_Height, m_Seconds)
-        .SetLoops(Tween::kForever, LoopMode::Yoyo)
-        .SetEase(Ease::InOutSine);
+    m_Rest = GetNode().LocalPosition().y;
+    m_Since = Time::Now(Clock::Game);
+}
+
+void PickupBob::OnEnable() {
+    Node& node = GetNode();
+    node.SetLocalPosition({node.LocalPosition().x, m_Rest});
+    // Up and down is one beat; a negative delay starts the bob as far into its beat as it would be by now.
+    const double beat = 2.0 * m_Seconds;
+    const double into = beat > 0 ? std::fmod(Time::Now(Clock::Game) - m_Since, beat) : 0;
+    m_Bob = Tweens::MoveLocalY(node, m_Rest + m_Height, m_Seconds)
+                .SetLoops(Tween::kForever, LoopMode::Yoyo)
+                .SetEase(Ease::InOutSine)
+                .SetDelay(-static_cast<float>(into));
+}
+
+void PickupBob::OnDisable() {
+    m_Bob.Kill();
 }

@@ -4,6 +4,7 @@
 
 #include "data/enums/drop_types.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 class ItemDropController;
 class SpriteRenderer;
@@ -34,11 +35,19 @@ public:
     Ref<ItemDropController> m_ItemDropController;  // the one on this node, unless set
 };
 
-// Floats an item's display up and down, so that what may be picked up never stands dead still.
+// Floats an item's display up and down, so that what may be picked up never stands dead still. It bobs only while
+// shown, yet keeps the beat that it has had since it was made: a pickup waiting in its pool costs nothing.
 class PickupBob : public Component {
 public:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float m_Height = 0.08f;
     float m_Seconds = 0.6f;
+
+private:
+    float m_Rest = 0;
+    double m_Since = 0;
+    Tween m_Bob;
 };

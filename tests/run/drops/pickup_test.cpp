@@ -1,9 +1,11 @@
 #include "data/rewards/offer_data.h"
 #include "engine/reflect/json_value.h"
 #include "engine/scene/pool.h"
+#include "engine/tween/tweens.h"
 #include "run/drops/item_collector.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/drops/item_support.h"
+#include "run/drops/pickup_looks.h"
 #include "run/run_scene_fixture.h"
 
 namespace {
@@ -127,6 +129,29 @@ TEST_F(PickupTest, AnArrowAtTheViewsEdgePointsAtAPickupOffScreen) {
     pickup.SetPosition({5, 5});
     RunFrames(1);
     EXPECT_EQ(arrow.m_ArrowRoot->LocalScale(), Vec2(0, 0));
+}
+
+TEST_F(PickupTest, ABobWaitsUnseenInItsPoolAndKeepsItsBeatWhenShown) {
+    // Two displays made together: one shown at once, the other only after most of a beat in the pool.
+    Node& shown = Node::Create("Shown");
+    Node& pooled = Node::Create("Pooled");
+    pooled.SetActive(false);
+    shown.Add<PickupBob>();
+    pooled.Add<PickupBob>();
+    RunSeconds(0.9f);
+    EXPECT_TRUE(Tweens::IsTweening(shown));
+    EXPECT_FALSE(Tweens::IsTweening(pooled));
+    EXPECT_EQ(pooled.LocalPosition().y, 0);
+    EXPECT_GT(shown.LocalPosition().y, 0);
+
+    pooled.SetActive(true);
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        EXPECT_NEAR(pooled.LocalPosition().y, shown.LocalPosition().y, 1e-4f) << frame;
+    }
+    pooled.SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(Tweens::IsTweening(pooled));
 }
 
 TEST_F(PickupTest, ASupportItemKeepsItsPlaceAndIgnoresTextItCannotRead) {
