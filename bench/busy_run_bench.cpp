@@ -130,10 +130,9 @@ Handling HandlingOf(const b2Body& body) {
 
 // Bare Box2D with the run's bodies. It starts as a copy of the run's own world: every body with its type, place,
 // motion, mass and flags, every fixture with its shape and surface, and the same layers meeting. While the run plays a
-// second, the twin notes after each step what became of each body: where it came to, and whether it was made, taken
-// away, given other fixtures, another mass or other flags. Then the twin plays the second itself, doing the same to
-// its own bodies at the same steps, and starting each one each step where the run's started, at the velocity that the
-// game gave it.
+// second, the twin notes at each step, just before Box2D moves the run's world, where each body starts and how fast,
+// and whether it was made, taken away, given other fixtures, another mass or other flags. Then the twin plays the
+// second itself, doing the same to its own bodies at the same steps.
 class BareTwin final : b2ContactFilter {
 public:
     // Each of the run's bodies is marked with its copy in its user data, which the engine leaves unused and Box2D
@@ -141,26 +140,26 @@ public:
     explicit BareTwin(b2World& run) : m_Run(run), m_Matrix(Physics::Matrix()) {
         m_World.SetGravity(run.GetGravity());
         m_World.SetContactFilter(this);
-        for (b2Body* body = run.GetBodyList(); body; body = body->GetNext()) Make(Arrive(*body, 0));
+        for (b2Body* body = run.GetBodyList(); body; body = body->GetNext()) Make(Arrive(*body));
         m_LastRun = CensusOf(run);
     }
 
     int Bodies() const { return m_World.GetBodyCount(); }
 
-    // After each step of the run.
+    // Each step of the run, once its world is up to date and before Box2D moves it.
     void Note() {
         Step& step = m_Steps.emplace_back();
-        const float delta = Time::g_State.fixedDelta;
         for (b2Body* body = m_Run.GetBodyList(); body; body = body->GetNext()) {
             uintptr_t& mark = body->GetUserData().pointer;
             if (!mark) {
-                step.arrivals.push_back(Arrive(*body, delta));
+                step.arrivals.push_back(Arrive(*body));
             } else {
                 NoteChanges(step, static_cast<uint32_t>(mark - 1), *body);
             }
             const auto copy = static_cast<uint32_t>(mark - 1);
             m_Copies[copy].seen = m_Notes;
-            if (body->GetType() != b2_staticBody) step.goals.push_back({copy, body->GetPosition(), Sent(*body, delta)});
+            if (body->GetType() != b2_staticBody)
+                step.goals.push_back({copy, body->GetPosition(), body->GetLinearVelocity()});
         }
         for (uint32_t i = 0; i < m_Copies.size(); ++i) {
             if (m_Copies[i].seen == m_Notes - 1) step.gone.push_back(i);
@@ -175,12 +174,10 @@ public:
     void RunSecond(Meter& meter) {
         for (const Step& noted : m_Steps) {
             for (const Goal& goal : noted.goals) {
-                Copy& one = m_Copies[goal.copy];
-                if (one.twin && one.twin->GetPosition() != one.from)
-                    one.twin->SetTransform(one.from, one.twin->GetAngle());
+                b2Body* twin = m_Copies[goal.copy].twin;
+                if (twin && twin->GetPosition() != goal.from) twin->SetTransform(goal.from, twin->GetAngle());
             }
             meter.Measure([&] { Play(noted); });
-            for (const Goal& goal : noted.goals) m_Copies[goal.copy].from = goal.position;
         }
         m_Steps.clear();
     }
@@ -215,10 +212,10 @@ private:
         std::vector<Fitting> fitted;
         b2MassData mass;
     };
-    // Where a body's step took it, and the velocity it began the step with.
+    // Where a body began the step, and the velocity that the game gave it.
     struct Goal {
         uint32_t copy;
-        b2Vec2 position;
+        b2Vec2 from;
         b2Vec2 velocity;
     };
     struct Step {
@@ -238,8 +235,6 @@ private:
         // The twin's body, and its fixtures by collider.
         b2Body* twin = nullptr;
         std::vector<std::pair<uintptr_t, b2Fixture*>> fixtures;
-        // Where the run's body began the step being played.
-        b2Vec2 from;
     };
 
     static Census CensusOf(const b2World& world) {
@@ -277,39 +272,15 @@ private:
         m_World.Step(step, Physics::kVelocityIterations, Physics::kPositionIterations);
     }
 
-    // The velocity that the game gave a body for the step, before damping and the bodies it pressed on held it back:
-    // the one it ended with, and what its contacts took away, which Box2D keeps in them for the next step.
-    static b2Vec2 Sent(b2Body& body, float step) {
-        if (body.GetType() != b2_dynamicBody) return body.GetLinearVelocity();
-        b2Vec2 taken = b2Vec2_zero;
-        for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
-            b2Contact& contact = *edge->contact;
-            if (!contact.IsTouching() || !contact.IsEnabled()) continue;
-            const b2Manifold& manifold = *contact.GetManifold();
-            b2WorldManifold world;
-            contact.GetWorldManifold(&world);
-            b2Vec2 impulse = b2Vec2_zero;
-            for (int i = 0; i < manifold.pointCount; ++i) {
-                impulse += manifold.points[i].normalImpulse * world.normal +
-                           manifold.points[i].tangentImpulse * b2Cross(world.normal, 1.0f);
-            }
-            // The normal points from A to B, and the solver pushes A back along it.
-            taken += contact.GetFixtureA()->GetBody() == &body ? impulse : -impulse;
-        }
-        return (1 + step * body.GetLinearDamping()) * (body.GetLinearVelocity() + (1 / body.GetMass()) * taken);
-    }
-
-    // A body that is new to the twin. One that the run made during its last step is seen after that step: the twin
-    // makes it where it was made, as far back as its motion took it.
-    Arrival Arrive(b2Body& body, float back) {
+    // A body that is new to the twin, as the run's world is about to step it.
+    Arrival Arrive(b2Body& body) {
         const auto copy = static_cast<uint32_t>(m_Copies.size());
         body.GetUserData().pointer = copy + 1;
         Arrival arrival{.copy = copy};
         b2BodyDef& definition = arrival.definition;
         definition.type = body.GetType();
-        if (body.GetType() == b2_staticBody) back = 0;
-        definition.position = body.GetPosition() - back * body.GetLinearVelocity();
-        definition.angle = body.GetAngle() - back * body.GetAngularVelocity();
+        definition.position = body.GetPosition();
+        definition.angle = body.GetAngle();
         definition.linearVelocity = body.GetLinearVelocity();
         definition.angularVelocity = body.GetAngularVelocity();
         definition.linearDamping = body.GetLinearDamping();
@@ -357,7 +328,6 @@ private:
     void Make(const Arrival& arrival) {
         Copy& copy = m_Copies[arrival.copy];
         copy.twin = m_World.CreateBody(&arrival.definition);
-        copy.from = arrival.definition.position;
         for (const Fitting& fitting : arrival.fittings) Fit(copy, fitting);
         copy.twin->SetMassData(&arrival.mass);
     }
@@ -456,10 +426,10 @@ int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     InGameBase& run = CrowdTheRun(stage, enemies);
     Meter runCost, bareCost;
     // One bare world for all the measured seconds, long-lived as the run's is. Box2D's world is the engine's; the twin
-    // only marks its bodies. The notes are taken after the run's own step, and their cost is not the run's.
+    // only marks its bodies. The notes are taken as each of the run's steps begins, and their cost is not the run's.
     BareTwin twin(const_cast<b2World&>(PhysicsWorld::Get().Solids()));
     Meter noting;
-    World::AddSystem(Phase::Physics, [&] { noting.Measure([&] { twin.Note(); }); });
+    PhysicsWorld::Get().BeforeSolving([&] { noting.Measure([&] { twin.Note(); }); });
     for (int second = 0; second < kMeasuredSeconds; ++second) {
         runCost.Measure([&] { stage.RunFrames(kFramesPerSecond); });
         twin.RunSecond(bareCost);

@@ -29,6 +29,7 @@ public:
     b2Body& Ground() { return *m_Ground; }
 
     void Step() {
+        if (m_Owner.m_BeforeSolving) m_Owner.m_BeforeSolving();
         m_World.Step(Time::FixedDelta(), Physics::kVelocityIterations, Physics::kPositionIterations);
         if (!m_AnyoneHearsStay) return;
         for (b2Contact* contact = m_World.GetContactList(); contact; contact = contact->GetNext()) {

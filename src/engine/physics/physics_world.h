@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,10 @@ public:
     void Remove(Body& body);
     ColliderIndex& Index() { return m_Index; }
     Contacts& GetContacts() { return m_Contacts; }
-    // Box2D's copy of the solids, for measuring against.
+    // Box2D's copy of the solids, for measuring against; the call comes each step once the copy is up to date, just
+    // before Box2D moves it.
     const b2World& Solids() const;
+    void BeforeSolving(std::function<void()> call) { m_BeforeSolving = std::move(call); }
 
 private:
     class Solver;
@@ -32,4 +35,5 @@ private:
     ColliderIndex m_Index;
     Contacts m_Contacts;
     std::unique_ptr<Solver> m_Solver;
+    std::function<void()> m_BeforeSolving;
 };
