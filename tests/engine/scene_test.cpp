@@ -164,13 +164,17 @@ TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
-// Moving a node marks its tree stale only where it is not already: the parts read in between must still follow.
+// Moving a node marks its tree stale only where it is not already: the parts read in between must still follow, be
+// they few or more than a node keeps track of one by one.
 TEST_F(SceneTest, EveryPartOfAMovedTreeFollowsItWhateverWasReadBetweenMoves) {
     Node& body = Node::Create("Body");
     Node& arm = body.AddChild("Arm", {1, 0});
     Node& leg = body.AddChild("Leg", {0, 1});
     Node& foot = leg.AddChild("Foot", {0, 1});
-    const std::vector<std::vector<Node*>> readsBetweenMoves = {{&arm}, {&foot}, {}, {&leg}, {&foot, &arm}, {&arm}};
+    std::vector<Node*> hand;
+    for (int i = 0; i < 6; ++i) hand.push_back(&arm.AddChild("Finger", {0, static_cast<float>(i)}));
+    const std::vector<std::vector<Node*>> readsBetweenMoves = {
+        {&arm}, {&foot}, {}, {&leg}, {&foot, &arm}, {&arm}, hand, {hand[0], hand[5]}, hand, {&arm}};
     float x = 0;
     for (const std::vector<Node*>& reads : readsBetweenMoves) {
         body.SetPosition({++x, 0});
@@ -179,24 +183,33 @@ TEST_F(SceneTest, EveryPartOfAMovedTreeFollowsItWhateverWasReadBetweenMoves) {
         EXPECT_EQ(arm.Position(), Vec2(x + 1, 0));
         EXPECT_EQ(leg.Position(), Vec2(x, 1));
         EXPECT_EQ(foot.Position(), Vec2(x, 2));
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(hand[i]->Position(), Vec2(x + 1, i));
     }
 }
 
-// A part that was read and then left the tree, for another parent or for good, follows only where it is now.
+// A part that was read and then left the tree, for another parent or for good, follows only where it is now, and the
+// parts that stayed still follow the tree.
 TEST_F(SceneTest, APartThatLeftATreeNoLongerFollowsIt) {
-    Node& body = Node::Create("Body");
-    Node& other = Node::Create("Other");
-    Node& arm = body.AddChild("Arm", {1, 0});
-    Node& leg = body.AddChild("Leg", {0, 1});
-    EXPECT_EQ(arm.Position() + leg.Position(), Vec2(1, 1));
-    arm.SetParent(&other, Node::Keep::Local);
-    leg.DestroyNow();
-    RunFrames();  // The leg is gone from memory.
-    body.SetPosition({5, 0});
-    other.SetPosition({0, 3});
-    EXPECT_EQ(arm.Position(), Vec2(1, 3));
-    other.SetParent(&body, Node::Keep::Local);
-    EXPECT_EQ(arm.Position(), Vec2(6, 3));
+    for (const int hairs : {0, 5}) {
+        SCOPED_TRACE(hairs);
+        Node& body = Node::Create("Body");
+        Node& other = Node::Create("Other");
+        Node& arm = body.AddChild("Arm", {1, 0});
+        Node& leg = body.AddChild("Leg", {0, 1});
+        Node& tail = body.AddChild("Tail", {0, -1});
+        for (int i = 0; i < hairs; ++i) body.AddChild("Hair").Position();
+        EXPECT_EQ(arm.Position() + leg.Position() + tail.Position(), Vec2(1, 0));
+        arm.SetParent(&other, Node::Keep::Local);
+        leg.DestroyNow();
+        RunFrames();  // The leg is gone from memory.
+        body.SetPosition({5, 0});
+        other.SetPosition({0, 3});
+        EXPECT_EQ(arm.Position(), Vec2(1, 3));
+        EXPECT_EQ(tail.Position(), Vec2(5, -1));
+        other.SetParent(&body, Node::Keep::Local);
+        EXPECT_EQ(arm.Position(), Vec2(6, 3));
+        body.DestroyNow();
+    }
 }
 
 TEST_F(SceneTest, PoolsKeepFieldsAndHonourTheirLimit) {

@@ -113,6 +113,7 @@ void PhysicsWorld::Step() {
     m_Solver->Step();
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         prefetchAhead(i);
+        if (i + kAhead / 4 < m_Bodies.size()) m_Bodies[i + kAhead / 4]->GetNode().PrefetchMove();
         m_Bodies[i]->Pull();
     }
 

@@ -188,7 +188,7 @@ void Node::Link(Node* parent) {
 void Node::Unlink() {
     if (!m_Parent) return SceneGraph::Get().RemoveRoot(*this);
     std::erase(m_Parent->m_Children, this);
-    if (std::exchange(m_Listed, false)) std::erase(m_Parent->m_FreshChildren, this);
+    if (std::exchange(m_Listed, false)) m_Parent->ForgetFresh(*this);
     m_Parent->ChildrenChanged();
     m_Parent = nullptr;
 }

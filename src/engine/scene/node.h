@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,9 @@ public:
     Vec2 WorldScale() const;
 
     Affine LocalTransform() const;
+    // For a loop that moves many nodes, a few places ahead of the move and once the node's own memory is at hand: asks
+    // for the memory of the children that the move must mark.
+    void PrefetchMove() const;
     const Affine& WorldTransform() const {
         if (m_WorldStale) RefreshWorldTransform();
         return m_World;
@@ -151,10 +155,14 @@ private:
     void PropagateActive();
     void DeliverActive();
     void MarkMoved() const;
+    void NoteFresh(const Node& child) const;
+    void ForgetFresh(const Node& child) const;
     void RefreshWorldTransform() const;
     bool IsMirroredInWorld() const;
     // Ends a dormant tree's construction: the creation hooks run, then the enable hooks.
     void Awaken();
+
+    static constexpr uint8_t kManyFresh = UINT8_MAX;
 
     mutable Affine m_World;
     Vec2 m_LocalPosition{0, 0};
@@ -162,8 +170,10 @@ private:
     float m_LocalRotation = 0;
     int m_Layer = 0;
     mutable bool m_WorldStale = false;
-    // Listed in the parent's m_FreshChildren.
+    // Listed among the parent's fresh children.
     mutable bool m_Listed = false;
+    // How many of m_FreshChildren are in use, or kManyFresh once more children are up to date than it holds.
+    mutable uint8_t m_FreshCount = 0;
     bool m_Mirrored = false;
     bool m_ActiveSelf = true;
     bool m_Active = false;
@@ -175,8 +185,9 @@ private:
     int m_RootIndex = -1;
     uint32_t m_ChildrenVersion = 0;
     std::vector<Node*> m_Children;
-    // Every child whose world transform is up to date is here, and maybe some that have moved since.
-    mutable std::vector<const Node*> m_FreshChildren;
+    // Every child whose world transform is up to date is here, and maybe some that have moved since. Kept in the node,
+    // so that a loop that moves many nodes can ask for the children's memory once it has the node's.
+    mutable std::array<const Node*, 4> m_FreshChildren{};
     std::vector<std::unique_ptr<Component>> m_Components;
     std::string m_Name;
     std::string m_Tag;

@@ -1,21 +1,50 @@
 #include "engine/scene/node.h"
 
+#include <span>
+
+#include "engine/core/prefetch.h"
+
 // A stale node's descendants are all stale, so marking can stop at the first one that is, and need only look at the
 // children that have been brought up to date since. A body that physics moves every step mostly has a child or two
 // that anybody asked about, among many that nobody did.
 void Node::MarkMoved() const {
     if (std::exchange(m_WorldStale, true)) return;
-    for (const Node* child : m_FreshChildren) {
+    const auto mark = [](const Node* child) {
         child->m_Listed = false;
         child->MarkMoved();
+    };
+    if (m_FreshCount == kManyFresh) {
+        std::ranges::for_each(m_Children, mark);
+    } else {
+        std::ranges::for_each(std::span(m_FreshChildren).first(m_FreshCount), mark);
     }
-    m_FreshChildren.clear();
+    m_FreshCount = 0;
+}
+
+void Node::NoteFresh(const Node& child) const {
+    if (m_FreshCount < m_FreshChildren.size()) {
+        m_FreshChildren[m_FreshCount++] = &child;
+    } else {
+        m_FreshCount = kManyFresh;
+    }
+}
+
+void Node::ForgetFresh(const Node& child) const {
+    if (m_FreshCount == kManyFresh) return;
+    const std::span fresh = std::span(m_FreshChildren).first(m_FreshCount);
+    *std::ranges::find(fresh, &child) = fresh.back();
+    --m_FreshCount;
+}
+
+void Node::PrefetchMove() const {
+    if (m_FreshCount == kManyFresh) return;
+    for (const Node* child : std::span(m_FreshChildren).first(m_FreshCount)) Prefetch(&child->m_WorldStale, 1);
 }
 
 void Node::RefreshWorldTransform() const {
     m_World = m_Parent ? m_Parent->WorldTransform() * LocalTransform() : LocalTransform();
     m_WorldStale = false;
-    if (m_Parent && !std::exchange(m_Listed, true)) m_Parent->m_FreshChildren.push_back(this);
+    if (m_Parent && !std::exchange(m_Listed, true)) m_Parent->NoteFresh(*this);
 }
 
 Affine Node::LocalTransform() const {
