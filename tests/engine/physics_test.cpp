@@ -160,6 +160,25 @@ TEST_F(PhysicsTest, PairsAreReportedInTheOrderTheirCollidersCameIn) {
     EXPECT_THAT(heard.Take(), ElementsAre("exit A", "exit C"));
 }
 
+// Where nobody listens, nothing is looked at; once somebody does again, it sees things as they are now.
+TEST_F(PhysicsTest, AListenerThatComesBackSeesThingsAsTheyAreNow) {
+    Node& gem = Ball("Gem", {0.5f, 0}, Collider::Trigger, Layers::ItemDrop).GetNode();
+    Node& reach = Ball("Reach", {0, 0}, Collider::Trigger, Layers::Collector).GetNode();
+    Listener* heard = &reach.Add<Listener>();
+    Step(2);
+    EXPECT_THAT(heard->Take(), ElementsAre("enter Gem"));
+    heard->RemoveFromNode();
+    Step(2);
+    gem.SetPosition({5, 0});
+    Step();
+    heard = &reach.Add<Listener>();
+    Step();
+    EXPECT_THAT(heard->Take(), IsEmpty());
+    gem.SetPosition({0.5f, 0});
+    Step();
+    EXPECT_THAT(heard->Take(), ElementsAre("enter Gem"));
+}
+
 TEST_F(PhysicsTest, AChildColliderFollowsItsNodeAndReportsToItsBodyToo) {
     Node& knight = Walker("Knight", {0, 0}).GetNode();
     Listener& knightHears = knight.Add<Listener>();

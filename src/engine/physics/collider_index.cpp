@@ -46,6 +46,7 @@ void ColliderIndex::Append(Layer& layer, const Entry& entry) {
 void ColliderIndex::Reconcile(b2Body& ground) {
     for (int number = 0; number < kLayerCount; ++number) {
         Layer& layer = m_Layers[number];
+        layer.mayListen = false;
         bool anyDeparted = false;
         for (size_t i = 0; i < layer.entries.size(); ++i) {
             PrefetchAhead(layer.entries, i);
@@ -53,6 +54,7 @@ void ColliderIndex::Reconcile(b2Body& ground) {
             if (Collider* collider = entry.Current()) {
                 collider->Rebind();
                 if (!collider->m_IsTrigger || collider->m_Fixture) collider->PushFixture(ground);
+                m_Layers[collider->m_Layer].mayListen |= collider->Hears(Hook::Trigger, Hook::TriggerStay);
                 if (collider->m_Layer == number) continue;
                 Append(m_Layers[collider->m_Layer], entry);
             }
@@ -72,8 +74,22 @@ void ColliderIndex::DropDeparted(Layer& layer) {
     std::erase_if(layer.spans, [](const Span& span) { return span.entry == kGone; });
 }
 
-void ColliderIndex::Measure() {
-    for (Layer& layer : m_Layers) Measure(layer);
+// Nothing runs between Reconcile and here that could add a listener, so a layer that no listener can meet is left as it
+// is: a floor of pickups that nobody listens to costs nothing.
+void ColliderIndex::Measure(const LayerMatrix& matrix) {
+    uint32_t wanted = 0;
+    for (int number = 0; number < kLayerCount; ++number) {
+        if (m_Layers[number].mayListen) wanted |= 1u << number | matrix.MetBy(number).Bits();
+    }
+    for (int number = 0; number < kLayerCount; ++number) {
+        Layer& layer = m_Layers[number];
+        if (wanted >> number & 1) {
+            Measure(layer);
+        } else {
+            layer.bounds = kNowhere;
+            layer.hasTriggers = layer.hasListeners = false;
+        }
+    }
 }
 
 void ColliderIndex::Measure(Layer& layer) {

@@ -37,8 +37,8 @@ public:
     void Add(Collider& collider);
     // Before a step: forgets those that left, and brings the others' bodies, layers and fixtures up to date.
     void Reconcile(b2Body& ground);
-    // After a step: notes where everything is.
-    void Measure();
+    // After a step: notes where everything is that may meet a listener.
+    void Measure(const LayerMatrix& matrix);
 
     // Calls `visit` once for each two entries that overlap, if one is a trigger and one listens.
     template <class Visit>
@@ -79,6 +79,8 @@ private:
         float widest = 0;
         bool hasTriggers = false;
         bool hasListeners = false;
+        // As of the last Reconcile: some collider here hears triggers, in play or not.
+        bool mayListen = false;
     };
 
     static bool Touch(const Entry& listener, const Entry& other);

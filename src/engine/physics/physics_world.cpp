@@ -117,7 +117,7 @@ void PhysicsWorld::Step() {
         m_Bodies[i]->Pull();
     }
 
-    m_Index.Measure();
+    m_Index.Measure(m_Matrix);
     m_Contacts.FindTriggers(m_Index, m_Matrix);
     m_Contacts.Deliver();
 }
