@@ -156,8 +156,13 @@ TEST_F(PhysicsTest, PairsAreReportedInTheOrderTheirCollidersCameIn) {
     balls["B"]->SetPosition({0, -9});
     Step();
     EXPECT_THAT(heard.Take(), ElementsAre("exit B", "exit D"));
+    balls["E"] = &Ball("E", {0, 0}, Collider::Solid).GetNode();
+    Step();
+    balls["C"]->DestroyNow();
+    EXPECT_THAT(heard.Take(), ElementsAre("enter E", "exit C"));
+    Step();
     ring.DestroyNow();
-    EXPECT_THAT(heard.Take(), ElementsAre("exit A", "exit C"));
+    EXPECT_THAT(heard.Take(), ElementsAre("exit A", "exit E"));
 }
 
 // Where nobody listens, nothing is looked at; once somebody does again, it sees things as they are now.

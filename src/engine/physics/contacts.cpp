@@ -56,7 +56,9 @@ void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matri
         m_Touching.push_back(Between(a, b));
     });
 
-    // Delivery puts the reports in order, so neither step's pairs need be.
+    m_ByLifeReady = false;
+
+    // Delivery puts the reports in order, so neither step's pairs need be. A pair that ended early has no key.
     PlaceTouchedBefore();
     m_Continued.assign(m_TouchedBefore.size(), false);
     const auto report = [&](const Report& pair, Change change) { m_Due.emplace_back(pair).change = change; };
@@ -70,7 +72,7 @@ void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matri
         if (pair.stay) report(pair, Change::Stay);
     }
     for (size_t i = 0; i < m_TouchedBefore.size(); ++i) {
-        if (!m_Continued[i]) report(m_TouchedBefore[i], Change::Exit);
+        if (!m_Continued[i] && m_TouchedBefore[i].key != 0) report(m_TouchedBefore[i], Change::Exit);
     }
 }
 
@@ -80,6 +82,7 @@ void Contacts::PlaceTouchedBefore() {
     const size_t mask = m_Places.size() - 1;
     for (size_t i = 0; i < m_TouchedBefore.size(); ++i) {
         const uint64_t key = m_TouchedBefore[i].key;
+        if (key == 0) continue;
         size_t place = PlaceOf(key, mask);
         while (m_Places[place].key != 0) place = (place + 1) & mask;
         m_Places[place] = {key, static_cast<uint32_t>(i)};
@@ -132,20 +135,39 @@ void Contacts::EndAllOf(const Collider& collider) {
         if (due.change == Change::Exit) ending.push_back(due);
         due = {};
     }
-    const auto takeOut = [&](const Report& pair) {
-        if (involves(pair)) ending.push_back(pair);
-        return involves(pair);
-    };
+    // A scene that ends takes thousands of colliders with it: each finds its own pairs without a look at the others.
+    if (!m_ByLifeReady) IndexByLife();
     const auto fromTouching = static_cast<ptrdiff_t>(ending.size());
-    std::erase_if(m_Touching, takeOut);
+    const auto [from, to] =
+        std::ranges::equal_range(m_ByLife, reinterpret_cast<uintptr_t>(life.Address()), {}, &LifePlace::slot);
+    for (const LifePlace& place : std::ranges::subrange(from, to)) {
+        Report& pair = m_Touching[place.index];
+        if (pair.key == 0 || !involves(pair)) continue;
+        ending.push_back(pair);
+        pair = {};
+    }
     // In the order in which the colliders were switched on, as in a step.
     std::sort(ending.begin() + fromTouching, ending.end(),
               [](const Report& one, const Report& other) { return one.key < other.key; });
-    std::erase_if(m_SolidNotes, takeOut);
+    std::erase_if(m_SolidNotes, [&](const Report& note) {
+        if (involves(note)) ending.push_back(note);
+        return involves(note);
+    });
     for (Report& report : ending) {
         report.change = Change::Exit;
         Deliver(report);
     }
+}
+
+void Contacts::IndexByLife() {
+    m_ByLife.clear();
+    for (uint32_t i = 0; i < m_Touching.size(); ++i) {
+        for (const Ref<Collider>* one : {&m_Touching[i].first, &m_Touching[i].second}) {
+            m_ByLife.push_back({reinterpret_cast<uintptr_t>(one->GetLife().Address()), i});
+        }
+    }
+    std::ranges::sort(m_ByLife, {}, &LifePlace::slot);
+    m_ByLifeReady = true;
 }
 
 void Contacts::Deliver(const Report& report) {

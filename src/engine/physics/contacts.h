@@ -43,8 +43,15 @@ private:
         uint32_t index = 0;
     };
 
+    // Where the pairs of each collider are among this step's.
+    struct LifePlace {
+        uintptr_t slot = 0;
+        uint32_t index = 0;
+    };
+
     void PlaceTouchedBefore();
     const Place* FindTouchedBefore(uint64_t key) const;
+    void IndexByLife();
 
     // The trigger pairs of this step and of the one before, in the order found.
     std::vector<Report> m_Touching;
@@ -52,6 +59,9 @@ private:
     // Where each pair of the step before is in it, by key; and whether it goes on touching.
     std::vector<Place> m_Places;
     std::vector<uint8_t> m_Continued;
+    // Made at the first EndAllOf after a step: two places for each of this step's pairs, by the colliders' lives.
+    std::vector<LifePlace> m_ByLife;
+    bool m_ByLifeReady = false;
     std::vector<Report> m_SolidNotes;
     std::vector<Report> m_Due;
     size_t m_Delivered = 0;
