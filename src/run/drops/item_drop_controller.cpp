@@ -7,7 +7,9 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
+#include "engine/core/services.h"
 #include "engine/scene/pool.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "foundation/sound/sound_config.h"
 #include "rewards/icons/item_reward.h"
@@ -47,7 +49,75 @@ void FirstTimeHint(TutorialItem item, bool& shown) {
 
 }  // namespace
 
+// Counts the time to their next range check for the pickups that wait out of the frame's hooks, as each would count it
+// itself, and hands each back to its hook in the frame in which its check is due. A gem lying out of the hero's reach
+// thus costs a few bytes a frame, not a call.
+class PickupClock {
+public:
+    PickupClock() {
+        World::AddSystem(Phase::Begin, [this] { Tick(); });
+    }
+
+    void Hold(ItemDropController& pickup) {
+        pickup.m_ClockSlot = static_cast<int>(m_Waiting.size());
+        m_Waiting.push_back({&pickup, pickup.timeCount, pickup.timeStep});
+    }
+
+    // Gives the pickup its count back.
+    void Release(ItemDropController& pickup) {
+        const int slot = std::exchange(pickup.m_ClockSlot, -1);
+        pickup.timeCount = m_Waiting[slot].count;
+        if (slot + 1 < std::ssize(m_Waiting)) {
+            m_Waiting[slot] = m_Waiting.back();
+            m_Waiting[slot].pickup->m_ClockSlot = slot;
+        }
+        m_Waiting.pop_back();
+    }
+
+private:
+    struct Waiting {
+        ItemDropController* pickup;
+        float count;
+        float step;
+    };
+
+    // Runs before the frame's hooks, with the frame's time already known.
+    void Tick() {
+        const float step = Time::Delta();
+        for (size_t i = 0; i < m_Waiting.size();) {
+            Waiting& waiting = m_Waiting[i];
+            if (waiting.count <= waiting.step) {
+                waiting.count += step;
+                ++i;
+                continue;
+            }
+            ItemDropController& due = *waiting.pickup;
+            Release(due);
+            due.SetHookResting(Hook::Update, false);
+        }
+    }
+
+    std::vector<Waiting> m_Waiting;
+};
+
+void ItemDropController::StopWaiting() {
+    if (m_ClockSlot < 0) return;
+    Services::Get<PickupClock>().Release(*this);
+    SetHookResting(Hook::Update, false);
+}
+
+void ItemDropController::WaitForCheck() {
+    if (!IS_ACTIVE || FORCE_COLLECT || m_ClockSlot >= 0) return;
+    Services::Get<PickupClock>().Hold(*this);
+    SetHookResting(Hook::Update, true);
+}
+
+void ItemDropController::OnDisable() {
+    StopWaiting();
+}
+
 void ItemDropController::Land(Vec2 position) {
+    StopWaiting();
     SetPosition(position);
     m_CachePosition = position;
     m_RewardData.count = std::max(m_RewardData.count, 1);
@@ -78,7 +148,7 @@ void ItemDropController::DropItem(const ItemRewardData& reward, Vec2 position, f
     node.SetLocalScale(0.0f);
     Tweens::Scale(node, 1.0f, kRewardGrowSeconds);
     // It may not be picked up before it has landed.
-    Tweens::Jump(node, position, kRewardJumpHeight, 1, kRewardJumpSeconds).OnComplete([this] { IS_ACTIVE = true; });
+    Tweens::Jump(node, position, kRewardJumpHeight, 1, kRewardJumpSeconds).OnComplete([this] { ActiveItem(); });
     DoIdle();
 }
 
@@ -88,6 +158,11 @@ void ItemDropController::DoIdle() {
 }
 
 void ItemDropController::Update() {
+    Check();
+    WaitForCheck();
+}
+
+void ItemDropController::Check() {
     if (!IS_ACTIVE) return;
     const float step = Time::Delta();
     if (!FORCE_COLLECT) {
@@ -116,11 +191,12 @@ void ItemDropController::DoStartCollected() {
     const Vec2 from = Position();
     const Vec2 away = hero ? Normalized(hero->Position() - from) : Vec2{0, 0};
     Tweens::Kill(GetNode());
-    Tweens::Move(GetNode(), from - away, kHopSeconds).OnComplete([this] { FORCE_COLLECT = true; });
+    Tweens::Move(GetNode(), from - away, kHopSeconds).OnComplete([this] { DoCollect(); });
 }
 
 void ItemDropController::DoCollected() {
     if (!IS_ACTIVE) return;
+    StopWaiting();
     IS_ACTIVE = false;
     DoAnimCollected();
     GameDataManager& run = GameDataManager::getInstance();
@@ -178,12 +254,14 @@ void ItemDropController::DoCollected() {
 }
 
 void ItemDropController::DoAnimCollected() {
+    StopWaiting();
     IS_ACTIVE = false;
     Release();
 }
 
 void ItemDropController::DoAnimDisappear() {
     CancelInvokes();
+    StopWaiting();
     IS_ACTIVE = false;
     if (m_Display) m_Display->SetActive(false);
     Pool::Despawn(GetNode(), 1);
@@ -205,6 +283,7 @@ void ItemDropController::Release() {
 }
 
 void ItemEventDropController::DoAnimCollected() {
+    StopWaiting();
     IS_ACTIVE = false;
     if (_Display) _Display->SetActive(false);
     Release();

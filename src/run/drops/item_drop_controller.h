@@ -18,16 +18,23 @@ public:
     static constexpr const char* kTag = "ItemDrop";
 
     void Update() override;
+    void OnDisable() override;
 
     // A plain pickup: what it carries, where it lies. The scale speed has no effect.
     void DropItem(const DropItemData& data, Vec2 position, float scaleSpeed);
     // A reward item: it grows in and jumps on the spot, and may only be collected once it has landed.
     void DropItem(const ItemRewardData& reward, Vec2 position, float scaleSpeed);
-    void ActiveItem() { IS_ACTIVE = true; }
+    void ActiveItem() {
+        StopWaiting();
+        IS_ACTIVE = true;
+    }
     virtual void DoIdle();
     // Hops away from the hero, then flies to it.
     void DoStartCollected();
-    void DoCollect() { FORCE_COLLECT = true; }
+    void DoCollect() {
+        StopWaiting();
+        FORCE_COLLECT = true;
+    }
     virtual void DoCollected();
     virtual void DoAnimCollected();
     void DoAnimDisappear();
@@ -61,6 +68,18 @@ protected:
     void Land(Vec2 position);
     // Back to the pool.
     void Release();
+    // Called before anything that changes what the next range check does.
+    void StopWaiting();
+
+private:
+    friend class PickupClock;
+
+    void Check();
+    // Out of the frame's hooks until its next range check is due: the pickups' clock counts the time for it.
+    void WaitForCheck();
+
+    // Its place on the pickups' clock while it waits there, or -1.
+    int m_ClockSlot = -1;
 };
 
 // The season-event token: it vanishes with its own display.

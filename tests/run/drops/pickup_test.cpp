@@ -90,6 +90,32 @@ TEST_F(PickupTest, APickupOutsideTheRangeWaitsAndADeadHeroCallsNothing) {
     EXPECT_EQ(Run().m_CoinCollected, 3);
 }
 
+TEST_F(PickupTest, AWaitingPickupLooksForTheHeroOnTheFramesThatItsOwnCountGives) {
+    // After each look the frame times add up until they pass the step; the frame after that, it looks again.
+    ItemDropController& pickup = Drop(RewardType::gold, {3, 0});
+    std::vector<int> looks;
+    float count = 0;
+    for (int frame = 1; looks.size() < 3; ++frame) {
+        if (count <= pickup.timeStep) {
+            count += kFrame;
+        } else {
+            count = 0;
+            looks.push_back(frame);
+        }
+    }
+    // The hero comes within reach just after a look: the pickup notices at the next one, not sooner.
+    RunFrames(looks[1]);
+    EXPECT_FALSE(pickup.m_IsMagnetEffect);
+    m_Hero->GetNode().SetPosition({2.5f, 0});
+    for (int frame = looks[1] + 1; frame < looks[2]; ++frame) {
+        RunFrames(1);
+        ASSERT_FALSE(pickup.m_IsMagnetEffect) << frame;
+    }
+    RunFrames(1);
+    EXPECT_TRUE(pickup.m_IsMagnetEffect);
+    ASSERT_TRUE(RunUntil([&] { return !pickup.IS_ACTIVE; }, 2));
+}
+
 TEST_F(PickupTest, ChestsQueueTheirPopupAndItemsSetOffTheirEffect) {
     const DropItemData chest{.type = RewardType::perk_chest, .count = 1, .isFromBoss = 1, .chest_number = 2};
     m_Scene->SpawnItemDrop(chest, {1, 0}, 1);
