@@ -19,6 +19,7 @@
 #include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
@@ -216,7 +217,9 @@ void SceneHome::RecheckAfterPopup() {
 void SceneHome::OnBackPress() {
     // Behind a loading screen home is on its way out: a question asked now would stand over the next scene.
     if (ScreenLoading::getInstance().IsShowing() || PopupLoading::getInstance().IsBlocking()) return;
-    if (m_PopupShowCount < 1) PopupMessage::ShowQuitGame();
+    // A close button up takes the key for itself, on a popup that home counts or not (the reward after a run's advert
+    // is shown from outside home).
+    if (m_PopupShowCount < 1 && FindAllOfType<Utils::BackButton>().empty()) PopupMessage::ShowQuitGame();
 }
 
 void SceneHome::CheckActiveDeeplink() {

@@ -94,7 +94,9 @@ void BuildPopupAdRewards(PopupAdRewards& popup) {
 GV_TEMPLATE(PopupAdRewards::kTemplate, BuildPopupAdRewards);
 
 void BuildBigRewardGuideItem(BigRewardGuideItem& item) {
-    Compose(item, Panel(Row({.gap = 12}, Text().Into(item.m_ObjectiveText), Spacer().Grow(),
+    // The goal takes what room the chest's icons leave it, wrapping if it must: the row then never squeezes the
+    // icons, whose room is measured before their scale and would let them spill past the row's edge.
+    Compose(item, Panel(Row({.gap = 12}, Text().Wrapped().AlignLeft().Grow().Into(item.m_ObjectiveText),
                             RewardPreview(item.m_GachaBoxItem)))
                       .Named("BigRewardGuideItem"));
 }
