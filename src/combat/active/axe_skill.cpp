@@ -6,6 +6,7 @@
 #include "combat/active/axe.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
@@ -121,3 +122,18 @@ void AxeSkill::ForceStopAxe() {
         if (axe) axe->ForceEnd();
     }
 }
+
+namespace {
+
+// The axes circle on holders of the hero's own, which turn but are never mirrored with the figure.
+template <class Skill>
+void AddRing(Node& skills, PerkType perk, const char* holder) {
+    Node& hero = skills.Parent() ? *skills.Parent() : skills;
+    SkillCatalogue::Add<Skill>(skills, perk).m_AxeContainer = hero.AddChild(holder);
+}
+
+}  // namespace
+
+GV_SKILL_SETUP(Axe, [](Node& skills, PerkType perk) { AddRing<AxeSkill>(skills, perk, "AxeHolder"); });
+GV_SKILL_SETUP(RedChopper,
+               [](Node& skills, PerkType perk) { AddRing<RedChopperSkill>(skills, perk, "RedChopperHolder"); });

@@ -7,6 +7,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/async/waits.h"
 
@@ -78,3 +79,5 @@ void BoomerangSkill::SpawnBoomerang(int index, float size, float speed) {
     boomerang->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     boomerang->StartMove(direction, speed);
 }
+
+GV_SKILL(BoomerangSkill, Boomerang);

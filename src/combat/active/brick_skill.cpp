@@ -7,6 +7,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
@@ -105,3 +106,6 @@ void HolyBellSkill::UseSkill() {
 void HolyBellSkill::SpawnHolyBell(Vec2 direction) {
     if (const Ref<Brick> bell = TakeBrick(m_Hero->Position())) bell->StartMove(true, direction * Speed());
 }
+
+GV_SKILL(BrickSkill, Brick);
+GV_SKILL(HolyBellSkill, HolyBell);

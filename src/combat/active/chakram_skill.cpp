@@ -6,6 +6,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 
 void ChakramSkill::LoadChakram(std::string_view path) {
@@ -71,3 +72,6 @@ void ShadowEdgeSkill::SpawnChakram(int /*index*/) {
     blade->m_CloneAttempt = m_CloneTime;
     blade->StartMove(direction, m_SpeedScale, true, 0);
 }
+
+GV_SKILL(ChakramSkill, Chakram);
+GV_SKILL(ShadowEdgeSkill, ShadowEdge);

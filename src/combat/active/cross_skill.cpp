@@ -2,8 +2,10 @@
 
 #include "combat/active/cross_effect.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "engine/scene/prefab.h"
 
 void CrossSkill::SetSkill(const Shared<PerkModel>& perk) {
     HeroActiveSkill::SetSkill(perk);
@@ -57,3 +59,20 @@ void CrossSkill::SetIncreaseStat(const ActivePerkStat& row) {
     if (gear.m_Stat_Cross_DMG > 0) multiplier += gear.m_Stat_Cross_DMG;
     if (multiplier > 1) m_CurrentSkillStat.dmgRatio *= multiplier;
 }
+
+namespace {
+
+// The aura rides on the skill's own node, so that it moves with the hero and hides with the skill.
+void WearAura(CrossSkill& skill, const char* path) {
+    skill.m_CrossEffect = Prefab<CrossEffect>::Load(path).Instantiate({.parent = &skill.GetNode()});
+    skill.m_CrossEffect->SetActive(false);
+}
+
+}  // namespace
+
+GV_SKILL_SETUP(Cross, [](Node& skills, PerkType perk) {
+    WearAura(SkillCatalogue::Add<CrossSkill>(skills, perk), CrossSkill::kAuraPath);
+});
+GV_SKILL_SETUP(HolyCross, [](Node& skills, PerkType perk) {
+    WearAura(SkillCatalogue::Add<CrossSkill>(skills, perk), CrossSkill::kHolyAuraPath);
+});

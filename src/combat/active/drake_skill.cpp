@@ -4,6 +4,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_weapon_container.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 
 void DrakeSkill::LoadDrake(std::string_view path) {
@@ -96,3 +97,7 @@ void VaporizerSkill::SetIncreaseStat(const ActivePerkStat& row) {
     if (bonus > 0) m_CurrentSkillStat.dmgRatio *= 1 + bonus;
     if (base.m_Stat_FireDrake_Bullet > 0) m_CurrentSkillStat.projectileCount += base.m_Stat_FireDrake_Bullet / 2;
 }
+
+GV_SKILL(FireDrakeSkill, FireDrake);
+GV_SKILL(FrostDrakeSkill, FrostDrake);
+GV_SKILL(VaporizerSkill, Vaporizer);

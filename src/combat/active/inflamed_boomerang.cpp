@@ -9,6 +9,7 @@
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
 #include "combat/skills/wait_to_call.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/render/particle_system.h"
@@ -163,3 +164,5 @@ void InflamedBoomerangSkill::SpawnInflamedBoomerang() {
         whirl->StartMoving(speed, m_CurrentSkillStat.size);
     }
 }
+
+GV_SKILL(InflamedBoomerangSkill, InflamedBoomerang);

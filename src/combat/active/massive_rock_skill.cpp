@@ -10,6 +10,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 
 namespace {
@@ -119,3 +120,7 @@ void MassiveRockSkill::StopSkill() {
     if (m_RockInstance) m_RockInstance->End();
     m_RockInstance = {};
 }
+
+GV_SKILL(MassiveRockSkill, MassiveRock);
+GV_SKILL(ThornBallSkill, ThornBall);
+GV_SKILL(SweepOfMagicSkill, SweepOfMagic);

@@ -6,6 +6,7 @@
 #include "combat/active/stormbreaker_sub.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "enemies/units/enemy_controller.h"
@@ -86,3 +87,6 @@ void StormbreakerSkill::ArmStrike(Mjolnir& strike) {
     strike.m_SecondStrikePrefab = m_StormbreakerSubPrefab;
     strike.m_SecondDmgRatio = m_StormbreakerSubRatio;
 }
+
+GV_SKILL(MjolnirSkill, Mjolnir);
+GV_SKILL(StormbreakerSkill, Stormbreaker);

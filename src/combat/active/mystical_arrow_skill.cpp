@@ -7,6 +7,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "foundation/sound/sound_config.h"
 
@@ -85,3 +86,6 @@ void MysticalArrowSkill::SpawnArrow(Vec2 direction, float lifeTime) {
     arrow->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     arrow->Launch(direction, m_SpeedScale, lifeTime);
 }
+
+GV_SKILL(MysticalArrowSkill, MysticalArrow);
+GV_SKILL(DeadlyArrowSkill, DeadlyArrow);

@@ -12,6 +12,7 @@
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
 #include "combat/weapons/crossbow_projectile.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
 
@@ -195,3 +196,8 @@ void ThunderboltShroomSkill::ArmShroom(Shroom& shroom) {
 void ShroomSkill::OnEndShroom() {
     currentShroom = std::max(0, currentShroom - 1);
 }
+
+GV_SKILL(ShroomSkill, Shroom);
+GV_SKILL(DeadlyTruffleSkill, DeadlyTruffle);
+GV_SKILL(InfernoShroomSkill, InfernoShroom);
+GV_SKILL(ThunderboltShroomSkill, ThunderboltShroom);

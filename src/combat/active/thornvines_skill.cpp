@@ -5,6 +5,7 @@
 #include "combat/active/thornvines.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 
 void ThornvinesSkill::LoadPrefabs() {
@@ -34,3 +35,5 @@ void ThornvinesSkill::SpawnVines() {
     vines->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     vines->Deploy();
 }
+
+GV_SKILL(ThornvinesSkill, Thornvines);

@@ -8,6 +8,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/skills/skill_template.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
@@ -80,3 +81,6 @@ void TorchSkill::SpawnTorch(Vec2 direction) {
     torch->m_Range = TorchOBJ::kRange;
     torch->StartMove(direction, m_SpeedScale);
 }
+
+GV_SKILL(TorchSkill, Torch);
+GV_SKILL(CauldronSkill, CauldronOfDeath);

@@ -5,6 +5,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/cooldown_bar.h"
 #include "combat/weapons/crossbow_projectile.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/weapons/weapon_model.h"
@@ -141,3 +142,6 @@ Routine RepeaterCrossbowSkill::SpawnArrows() {
     }
     co_await StartRoutine(Volley());
 }
+
+GV_SKILL(CrossbowSkill, Crossbow);
+GV_SKILL(RepeaterCrossbowSkill, RepeaterCrossbow);

@@ -6,6 +6,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/weapons/magic_ball.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
@@ -92,3 +93,6 @@ void BallOfDestructionSkill::UseSkill() {
     }
     EnterCooldown();
 }
+
+GV_SKILL(MagicBallSkill, MagicBall);
+GV_SKILL(BallOfDestructionSkill, BallOfDestruction);

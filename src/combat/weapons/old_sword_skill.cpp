@@ -7,6 +7,7 @@
 #include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_weapon_container.h"
 #include "combat/skills/melee_projectile.h"
+#include "combat/weapons/skill_catalogue.h"
 #include "combat/weapons/sword_blast.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -195,3 +196,9 @@ void AmethystBladeSkill::LoadSwordWavePref() {
 void AmethystBladeSkill::PlaySlashSound() {
     SoundConfig::getInstance().PlaySoundOldSword2();
 }
+
+GV_SKILL(OldSwordSkill, OldSword);
+// The evolved blade strikes with the violet stroke.
+GV_SKILL_SETUP(AmethystBlade, [](Node& skills, PerkType perk) {
+    SkillCatalogue::Add<AmethystBladeSkill>(skills, perk).m_AnimName = "Evo";
+});
