@@ -1,0 +1,96 @@
+// Every weapon at its first and last level and evolved, held in the pose it is made for, against a ring of standing
+// enemies: it hurts them with whole hits of the hero's attack, keeps firing after its first attack, and once the run
+// stops the hero's skills everything it spawned is back in its pool. A new weapon adds a row.
+
+#include <cmath>
+
+#include "combat/weapons/crossbow_skill.h"
+#include "combat/weapons/iron_mace_skill.h"
+#include "combat/weapons/old_sword_skill.h"
+#include "data/catalogue/weapons/weapon_model.h"
+#include "support/screenshot.h"
+#include "weapon_fixture.h"
+
+namespace {
+
+struct WeaponRow {
+    PerkType perk;
+    int level;  // 1 or 5 of a base weapon; 0 for an evolution
+    WeaponPoseType pose;
+    std::vector<const char*> pools;
+    float ring;             // the enemies' distance from the hero
+    float seconds;          // of fighting
+    int hurt;               // of the ring's eight, at least
+    bool wholeHits = true;  // false where a burn or a chill ticks on, or a share of the hit is dealt
+};
+
+void PrintTo(const WeaponRow& row, std::ostream* out) {
+    *out << EnumName(row.perk) << " " << row.level;
+}
+
+using enum WeaponPoseType;
+
+const WeaponRow kWeapons[] = {
+    {PerkType::Crossbow, 1, gun1, {CrossbowSkill::kBoltPath}, 3, 3, 1},
+    // Each bolt goes to the nearest enemy, and the ring's are all as near.
+    {PerkType::Crossbow, 5, gun1, {CrossbowSkill::kBoltPath}, 3, 3, 1},
+    {PerkType::RepeaterCrossbow, 0, gun1, {RepeaterCrossbowSkill::kBoltPath}, 3, 3, 1},
+    // A sword strikes where the hero walks: to the right, so the ring's right half.
+    {PerkType::OldSword, 1, melee_1, {OldSwordSkill::kSlashPath}, 0.9f, 3, 1},
+    {PerkType::OldSword, 5, melee_1, {OldSwordSkill::kSlashPath}, 0.9f, 3, 2},
+    {PerkType::AmethystBlade, 0, melee_1, {OldSwordSkill::kSlashPath}, 0.9f, 3, 2},
+    {PerkType::IronMace, 1, melee_2, {IronMaceSkill::kBashPath}, 0.9f, 3, 1},
+    {PerkType::IronMace, 5, melee_2, {IronMaceSkill::kBashPath}, 0.9f, 3, 2},
+    {PerkType::LethalSwing, 0, melee_2, {IronMaceSkill::kBashPath}, 0.9f, 3, 2},
+};
+
+class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {
+protected:
+    WeaponsTest() {
+        auto weapon = MakeShared<WeaponModel>();
+        weapon->m_NameCode = EnumName(GetParam().perk);
+        weapon->m_Pose = GetParam().pose;
+        Hero().m_CurrentWeapon = weapon;
+    }
+
+    static constexpr float kHP = 1e6f;
+};
+
+TEST_P(WeaponsTest, HurtsARingOfEnemiesAgainAndAgainAndLeavesNothingOutOnceStopped) {
+    const WeaponRow& row = GetParam();
+    std::vector<Ref<EnemyController>> ring;
+    for (int i = 0; i < 8; ++i) ring.emplace_back(Enemy(FromAngle(22.5f + 45.0f * i) * row.ring, kHP));
+    RunFrames(2);
+
+    const Shared<PerkModel> perk = row.level == 0 ? Shipped(row.perk) : AtLevel(row.perk, row.level);
+    Skills().ApplyActivePerkSkill(perk);
+    HeroActiveSkill* skill = Skills().GetSkill(EnumName(row.perk));
+    ASSERT_TRUE(skill && skill->m_Active);
+    const float hit = skill->m_CurrentSkillStat.dmgRatio * 100;
+    RunSeconds(0.6f);
+    Screenshot(fmt::format("weapon_{}_{}", EnumName(row.perk), row.level));
+    RunSeconds(row.seconds - 0.6f);
+
+    int hurt = 0;
+    float most = 0;
+    for (const Ref<EnemyController>& enemy : ring) {
+        ASSERT_TRUE(enemy);
+        const float lost = kHP - enemy->m_HP;
+        if (lost <= 0) continue;
+        ++hurt;
+        most = std::max(most, lost);
+        const float hits = lost / hit;
+        if (row.wholeHits) EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
+    }
+    EXPECT_GE(hurt, row.hurt);
+    EXPECT_GT(most, 1.5f * hit) << "it fires again after its first attack";
+
+    m_Run->StopHeroSkill();
+    EXPECT_FALSE(skill->m_Active);
+    RunSeconds(2);
+    for (const char* pool : row.pools) EXPECT_EQ(Out(pool), 0) << pool;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWeapon, WeaponsTest, ::testing::ValuesIn(kWeapons));
+
+}  // namespace
