@@ -55,6 +55,8 @@ void BuildWeaponContainer(HeroController& hero, Node& spine, float height) {
     container.oldSwordContainer = node.AddChild("OldSword", strike);
     container.ironMaceContainer = node.AddChild("IronMace", strike);
     container.scytheContainer = node.AddChild("Scythe", strike);
+    container.swordOfLightAround =
+        Effect(node, "SwordOfLightAround", "Weapons/SwordOfLightAround", {0, height * 0.45f}, 157);
     container.m_DragonBusterContainerTransform = node.AddChild("DragonBuster", {0.45f, height * 0.5f});
     hero.m_WeaponContainer = node;
 }
