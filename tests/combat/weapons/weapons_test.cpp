@@ -7,6 +7,7 @@
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/iron_mace_skill.h"
 #include "combat/weapons/old_sword_skill.h"
+#include "combat/weapons/shadow_blade_skill.h"
 #include "combat/weapons/sword_of_light_skill.h"
 #include "data/catalogue/weapons/weapon_model.h"
 #include "support/screenshot.h"
@@ -46,6 +47,9 @@ const WeaponRow kWeapons[] = {
     {PerkType::SwordOfLight, 1, melee_1, {SwordOfLightSkill::kBlastPath}, 1, 3, 1},
     {PerkType::SwordOfLight, 5, melee_1, {SwordOfLightSkill::kBlastPath}, 1, 3, 2},
     {PerkType::BlessedBlade, 0, melee_1, {BlessedBladeSkill::kBlastPath}, 1, 3, 2},
+    {PerkType::ShadowBlade, 1, melee_3, {ShadowBladeSkill::kThrustPath}, 0.9f, 3, 1},
+    {PerkType::ShadowBlade, 5, melee_3, {ShadowBladeSkill::kThrustPath}, 0.9f, 3, 2},
+    {PerkType::SoulEdge, 0, melee_3, {ShadowBladeSkill::kThrustPath}, 0.9f, 3, 2},
 };
 
 class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {

@@ -1,0 +1,200 @@
+#include "combat/weapons/shadow_blade_skill.h"
+
+#include "app/pools/game_prefab_manager.h"
+#include "combat/hero/hero_anim_utils.h"
+#include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_hitbox_controller.h"
+#include "combat/skills/melee_projectile.h"
+#include "combat/weapons/skill_catalogue.h"
+#include "combat/weapons/sword_blast.h"
+#include "combat/weapons/weapon_picture.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/weapons/weapon_model.h"
+#include "engine/animation/rig.h"
+#include "engine/async/waits.h"
+#include "foundation/sound/sound_config.h"
+
+namespace {
+
+constexpr const char* kTimedAttack = "attack_melee_3";
+
+std::string AttackAnim(const HeroController& hero) {
+    return HeroAnimUtils::GetAttackAnim(hero.m_CurrentWeapon ? hero.m_CurrentWeapon->m_Pose : WeaponPoseType::gun1);
+}
+
+Vec2 BodyMiddle(const HeroController& hero) {
+    return hero.m_HitBox ? hero.m_HitBox->Position() : hero.Position();
+}
+
+}  // namespace
+
+void ShadowBladeSkill::LoadPrefabs() {
+    if (!m_SwordProjectile) m_SwordProjectile = Prefab<MeleeProjectile>::Load(kThrustPath);
+    if (m_SwordProjectile) GamePrefabManager::CreateRecyleBin(m_SwordProjectile, 8);
+    LoadSwordWavePref();
+}
+
+void ShadowBladeSkill::LoadTornado(const char* path) {
+    if (!m_SwordTornado) m_SwordTornado = Prefab<SwordBlast>::Load(path);
+    if (m_SwordTornado) GamePrefabManager::CreateRecyleBin(m_SwordTornado, 10);
+}
+
+void ShadowBladeSkill::LoadSwordWavePref() {
+    LoadTornado(kTornadoPath);
+}
+
+void ShadowBladeSkill::SetSkill(const Shared<PerkModel>& perk) {
+    LoadPrefabs();
+    HeroActiveSkill::SetSkill(perk);
+    healOnKill = 0;
+    if (!m_Hero) return;
+    m_Hero->m_AutoAim = false;
+    m_Hero->m_ManualAim = true;
+    UseSkill();
+    ShowCooldownBar();
+}
+
+void ShadowBladeSkill::ActivateSkill() {
+    HeroActiveSkill::ActivateSkill();
+    m_IsUsingSkill = false;
+    slashTime = 0;
+    m_ThurstIndex = 0;
+}
+
+void ShadowBladeSkill::SetIncreaseStat(const ActivePerkStat& row) {
+    HeroActiveSkill::SetIncreaseStat(row);
+    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
+}
+
+// The blade aims the hero along its walk every frame it may fight, busy or not.
+void ShadowBladeSkill::Update() {
+    if (m_Hero && m_Active && m_Hero->IS_ALIVE && !m_Hero->m_OnFreezing)
+        m_Hero->SetAim(m_Hero->Position() + m_Hero->m_MoveDirection);
+    WeaponSkill::Update();
+}
+
+void ShadowBladeSkill::InitAnim() {
+    if (!m_Hero || !m_Hero->m_SkeletonAnim) return;
+    Rig& rig = *m_Hero->m_SkeletonAnim;
+    rig.m_OnEvent.Add(this, [this](const TrackEntry& entry, std::string_view event) { SwordSlashEvent(entry, event); });
+    if (rig.HasAnimation(kTimedAttack)) animationTime = rig.DurationOf(kTimedAttack);
+}
+
+void ShadowBladeSkill::DeInitAnim() {
+    if (m_Hero && m_Hero->m_SkeletonAnim) m_Hero->m_SkeletonAnim->m_OnEvent.Remove(this);
+}
+
+void ShadowBladeSkill::UseSkill() {
+    if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
+    m_IsUsingSkill = true;
+    const HeroModel& live = *m_Hero->m_HeroDataCurrent;
+    const float size = (std::max(live.m_Stat_BonusBulletRange, 0.0f) + 1) * m_CurrentSkillStat.size;
+    m_SizeScale = {size, size};
+    m_SpeedScale = m_CurrentSkillStat.speed * (live.m_Stat_BonusBulletSpeed + 1);
+    Slash();
+}
+
+void ShadowBladeSkill::Slash() {
+    if (!m_Hero->IS_ALIVE || m_CurrentSkillStat.projectileCount <= 0) {
+        m_IsUsingSkill = false;
+        return;
+    }
+    currentDirection = m_Hero->m_MoveDirection;
+    ++slashTime;
+    m_DeltaAngle = 360.0f / static_cast<float>(m_CurrentSkillStat.projectileCount);
+    m_Hero->DoAnimAttack(1);
+}
+
+void ShadowBladeSkill::SwordSlashEvent(const TrackEntry&, std::string_view event) {
+    if (!m_IsUsingSkill || !m_Hero || event != AttackAnim(*m_Hero)) return;
+    StartRoutine(ISlash());
+}
+
+Routine ShadowBladeSkill::ISlash() {
+    for (int i = 0; i < m_CurrentSkillStat.projectileCount; ++i) {
+        m_ThurstIndex = i;
+        DoSlash();
+        co_await Seconds(waitAttack);
+    }
+    EnterCooldown();
+}
+
+void ShadowBladeSkill::DoSlash() {
+    PlaySlashSound();
+    const Vec2 from = BodyMiddle(*m_Hero);
+    Vec2 direction = currentDirection;
+    if (m_ThurstIndex > 0) {
+        if (EnemyController* enemy = m_Hero->GetClosestInRadius(detect_value)) {
+            const Vec2 at = enemy->m_HitBox ? enemy->m_HitBox->Position() : enemy->Position();
+            direction = Normalized(at - from);
+        } else {
+            direction = Normalized(Rotated(currentDirection, m_DeltaAngle * static_cast<float>(m_ThurstIndex)));
+        }
+    }
+    if (slashTime > 4) ShootSwordWave(direction);
+    SlashProjectile(from + direction * m_SpawnRadius, direction);
+}
+
+void ShadowBladeSkill::PlaySlashSound() {
+    SoundConfig::getInstance().PlaySoundShadowBlade();
+}
+
+void ShadowBladeSkill::SlashProjectile(Vec2 position, Vec2 direction) {
+    if (!m_SwordProjectile) return;
+    const Ref<MeleeProjectile> thrust =
+        m_SwordProjectile.Spawn(position, direction == Vec2{0, 0} ? 0 : AngleOf(direction));
+    if (!thrust) return;
+    thrust->GetNode().SetLocalScale(m_SizeScale);
+    thrust->m_Knockback = m_CurrentSkillStat.knockback;
+    thrust->m_Hero = m_Hero;
+    if (thrust->m_MeleeDmgBox) {
+        thrust->m_MeleeDmgBox->m_MeleeDmgMultiplier = 1;
+        thrust->m_MeleeDmgBox->SetOwnerSkill(*this);
+        thrust->m_MeleeDmgBox->SetAnimSkin(m_SkinName);
+    }
+    thrust->ResetCallback();
+    thrust->SetCallbackOnKillEnemy(Bind(this, [this](EnemyController& enemy) { HealOnEnemyKilled(enemy); }));
+    thrust->StartMove(m_AnimName, false);
+}
+
+void ShadowBladeSkill::ShootSwordWave(Vec2 direction) {
+    if (!m_Hero->m_HeroData->m_SwordCyclone || !m_SwordTornado) return;
+    const Ref<SwordBlast> tornado = m_SwordTornado.Spawn(m_Hero->Position());
+    if (!tornado) return;
+    tornado->GetNode().SetLocalScale(m_SizeScale);
+    tornado->m_Knockback = m_CurrentSkillStat.knockback;
+    tornado->m_Hero = m_Hero;
+    tornado->m_DmgRatio = m_CurrentSkillStat.dmgRatio * 0.5f;
+    tornado->ResetCallback();
+    tornado->SetCallbackOnKillEnemy(Bind(this, [this](EnemyController& enemy) { HealOnEnemyKilled(enemy); }));
+    tornado->StartMove(direction, m_SpeedScale);
+}
+
+void ShadowBladeSkill::HealOnEnemyKilled(EnemyController&) {
+    if (healOnKill > 0 && m_Hero) m_Hero->HealOnKill(healOnKill);
+}
+
+void ShadowBladeSkill::EnterCooldown() {
+    currentCooldown = cooldownValue = WeaponCooldown();
+    m_ThurstIndex = 0;
+    if (slashTime > 4) slashTime = 0;
+    m_IsUsingSkill = false;
+}
+
+void ShadowBladeSkill::StopSkill() {
+    StopAllRoutines();
+    m_IsUsingSkill = false;
+}
+
+void SoulEdgeSkill::SetSkill(const Shared<PerkModel>& perk) {
+    ShadowBladeSkill::SetSkill(perk);
+    if (m_Hero) HoldEvolvedWeapon(*m_Hero, "SoulEdgeIg", "SoulEdge");
+    healOnKill = 0.005f;
+}
+
+void SoulEdgeSkill::LoadSwordWavePref() {
+    LoadTornado(kTornadoPath);
+}
+
+GV_SKILL(ShadowBladeSkill, ShadowBlade);
+GV_SKILL(SoulEdgeSkill, SoulEdge);
