@@ -33,7 +33,9 @@ struct HeroLook {
 };
 
 constexpr HeroLook kHeroes[] = {
-    {"Knight", "Heroes/Knight", 1.2f},
+    {"Knight", "Heroes/Knight", 1.2f}, {"PirateKing", "Heroes/PirateKing", 1.2f}, {"Witch", "Heroes/Witch", 1.25f},
+    {"Ninja", "Heroes/Ninja", 1.15f},  {"Vampire", "Heroes/Vampire", 1.2f},       {"Santa", "Heroes/Santa", 1.25f},
+    {"Yeti", "Heroes/Yeti", 1.3f},     {"LionDancer", "Heroes/LionDancer", 1.2f},
 };
 
 // An effect of the hero's, switched off until it plays.

@@ -24,17 +24,31 @@ Shared<WeaponModel> StoredOrPackagedWeapon(std::string_view folder, std::string_
 
 namespace GameUtils {
 
-Shared<WeaponModel> LoadDefaultWeapon() {
-    const std::string nameCode = EnumName(WeaponType::Crossbow);
+namespace {
+
+Shared<WeaponModel> UnarmedWeapon(const std::string& nameCode) {
     auto weapon = StoredOrPackagedWeapon("", nameCode);
     if (!weapon) {
         // A hero must hold something even before the catalogue has come down.
         weapon = MakeShared<WeaponModel>();
         weapon->m_Name = weapon->m_NameCode = nameCode;
+        weapon->m_Pose = WeaponModel::LoadWeaponTypePose(nameCode);
     }
     weapon->m_Dmg = 0;
     weapon->m_IsDefault = true;
     return weapon;
+}
+
+}  // namespace
+
+Shared<WeaponModel> LoadDefaultWeapon() {
+    return UnarmedWeapon(EnumName(WeaponType::Crossbow));
+}
+
+Shared<WeaponModel> LoadHeroOwnWeapon(std::string_view heroNameCode) {
+    const Shared<DBHeroConfig> hero = DBHelper::GetHeroConfigByNameCode(heroNameCode);
+    if (!hero || !ParseEnum<WeaponType>(hero->weapon_type)) return LoadDefaultWeapon();
+    return UnarmedWeapon(hero->weapon_type);
 }
 
 Shared<WeaponModel> LoadDefaultWeapon(HeroClass heroClass) {

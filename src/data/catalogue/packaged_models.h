@@ -14,8 +14,11 @@ struct ZombieModel;
 // table. Each of these gives none when it finds neither.
 namespace GameUtils {
 
-// What a hero holds while the weapon slot is empty: a crossbow that adds no attack. Never none.
+// The crossbow that adds no attack, which a hero without a weapon of its own holds. Never none.
 Shared<WeaponModel> LoadDefaultWeapon();
+// What the hero holds while the weapon slot is empty: the weapon that its row names, adding no attack, or the default
+// one. Never none.
+Shared<WeaponModel> LoadHeroOwnWeapon(std::string_view heroNameCode);
 Shared<WeaponModel> LoadDefaultWeapon(HeroClass heroClass);
 Shared<WeaponModel> LoadDefaultWeapon(std::string_view nameCode);
 

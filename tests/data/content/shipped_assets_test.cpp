@@ -6,6 +6,7 @@
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/packaged_rows.h"
 #include "data/catalogue/skins/db_skin.h"
+#include "data/catalogue/skins/skinable_item.h"
 #include "data/catalogue/skins/skins.h"
 #include "data/catalogue/worlds/db_map_design.h"
 #include "data/store/tables.h"
@@ -88,8 +89,12 @@ TEST_F(ShippedAssets, EveryPictureThatARowNamesIsDrawn) {
     }
     for (const auto& row : DBHelper::GetListHeroConfigs())
         expect(GameUtils::LoadHeroAva(row->hero_name_code), "hero " + row->hero_name_code);
-    for (const auto& row : DBHelper::GetList<DBSkin>())
-        expect(GameUtils::LoadHeroSkinAva(*row), "skin " + row->name_code);
+    for (const auto& row : DBHelper::GetList<DBSkin>()) {
+        expect(row->type == static_cast<int>(SkinItemType::Weapon)
+                   ? GameUtils::LoadWeaponImageWithSkin(row->item_code, row->skin_name)
+                   : GameUtils::LoadHeroSkinAva(*row),
+               "skin " + row->name_code);
+    }
     for (const auto& row : DBHelper::GetListAlchemyStones())
         expect(GameUtils::LoadAlchemyStoneImage(row->name_code, ItemRarity::Common), "stone " + row->name_code);
 

@@ -77,11 +77,12 @@ struct DBHeroConfig {
     std::string passive_desc;
     int rarity = 0;
     int base_state = 0;
+    std::string weapon_type;  // a WeaponType name: what the hero holds while the weapon slot is empty
     Shared<HeroUniquePerk> perk;
     Shared<DBHeroData> data;
 
     GV_FIELDS(id, hero_class, element_type, hero_name, hero_name_code, desc, base_dmg, base_hp, crit_dmg, crit_chance,
-              base_move_speed, version, heroId, passive_desc, rarity, base_state, perk, data);
+              base_move_speed, version, heroId, passive_desc, rarity, base_state, weapon_type, perk, data);
 
     std::string getId() const { return hero_name_code; }
 };

@@ -93,7 +93,8 @@ struct HeroModel : SkinableItem, HeroPerkEffects, HeroStatBonuses, HeroRunEffect
     float CalcDam_Effect(float dmgScale) const { return m_Dmg * dmgScale; }
     static float CalcStatSupport(float baseStat, const EquipmentStat& stat);
 
-    // Fills the slots from the player's loadout. A locked hero wears nothing but the default weapon.
+    // Fills the slots from the player's loadout. A locked hero wears nothing but its own weapon, as does any hero
+    // while the weapon slot is empty.
     void LoadEquipments();
     // Rebuilds the two lists from the slots as they are.
     void LoadEquipmentsForce();

@@ -62,7 +62,7 @@ void HeroModel::LoadEquipments() {
 
 void HeroModel::LoadEquipmentsForce() {
     using namespace Catalogue;
-    if (!m_Weapon) m_Weapon = GameUtils::LoadDefaultWeapon();
+    if (!m_Weapon) m_Weapon = GameUtils::LoadHeroOwnWeapon(m_NameCode);
     m_ListGear = WithoutNulls(BuildEach(kArmourSlots, [&](const ArmourSlot& armour) { return this->*armour.worn; }));
     m_ListAlchemyStones =
         WithoutNulls(BuildEach(kStoneSlots, [&](const StoneSlot& stone) { return this->*stone.worn; }));
