@@ -60,7 +60,7 @@ TEST_F(HeroContent, EveryHeroIsDrawnNamedAndArmed) {
         hero->LoadEquipments();
         ASSERT_TRUE(hero->m_Weapon);
         EXPECT_EQ(hero->m_Weapon->m_NameCode, row->weapon_type);
-        EXPECT_EQ(hero->m_Weapon->m_Pose, WeaponModel::LoadWeaponTypePose(row->weapon_type));
+        EXPECT_TRUE(hero->m_Weapon->m_IsDefault);
         EXPECT_EQ(hero->m_Weapon->m_Dmg, 0);
 
         skills.insert(row->perk->skill_name);
