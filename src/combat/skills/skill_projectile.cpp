@@ -93,6 +93,10 @@ bool SkillProjectile::Strike(EnemyController& enemy, int identity) {
     return taken;
 }
 
+float SkillProjectile::BurstRadius() const {
+    return m_BurstRadius * GetNode().LocalScale().x;
+}
+
 DamModel SkillProjectile::RollHit() const {
     return RollHeroHit(*m_Hero, m_DmgRatio, m_IsSkill, m_DmgEffect);
 }
@@ -110,7 +114,7 @@ void SkillProjectile::DoBoom() {
     if (m_Look) m_Look->SetActive(false);
     if (m_BurstEffect) m_BurstEffect->Play();
     if (m_Hero) {
-        const float radius = m_BurstRadius * GetNode().LocalScale().x;
+        const float radius = BurstRadius();
         const auto colliders =
             Physics::OverlapCircle(Position(), radius, {Layers::Enemy, Layers::FlyEnemy}, m_BurstMost);
         for (const Ref<Collider>& collider : colliders) {

@@ -52,6 +52,8 @@ public:
     Event<SkillProjectile&> m_OnBoom;
 
 protected:
+    // How far a burst reaches: m_BurstRadius grown with the node's scale by default.
+    virtual float BurstRadius() const;
     // The hit of one strike before its identity and push: the shared hero hit by default.
     virtual DamModel RollHit() const;
     // Hands the hit to the enemy; true when it was taken.

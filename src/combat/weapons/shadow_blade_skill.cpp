@@ -22,10 +22,6 @@ std::string AttackAnim(const HeroController& hero) {
     return HeroAnimUtils::GetAttackAnim(hero.m_CurrentWeapon ? hero.m_CurrentWeapon->m_Pose : WeaponPoseType::gun1);
 }
 
-Vec2 BodyMiddle(const HeroController& hero) {
-    return hero.m_HitBox ? hero.m_HitBox->Position() : hero.Position();
-}
-
 }  // namespace
 
 void ShadowBladeSkill::LoadPrefabs() {
@@ -125,8 +121,7 @@ void ShadowBladeSkill::DoSlash() {
     Vec2 direction = currentDirection;
     if (m_ThurstIndex > 0) {
         if (EnemyController* enemy = m_Hero->GetClosestInRadius(detect_value)) {
-            const Vec2 at = enemy->m_HitBox ? enemy->m_HitBox->Position() : enemy->Position();
-            direction = Normalized(at - from);
+            direction = Normalized(BodyMiddle(*enemy) - from);
         } else {
             direction = Normalized(Rotated(currentDirection, m_DeltaAngle * static_cast<float>(m_ThurstIndex)));
         }

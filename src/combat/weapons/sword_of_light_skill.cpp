@@ -134,7 +134,7 @@ void SwordOfLightSkill::ShootSwordBlastBatch(float angle) {
 }
 
 Ref<SwordBlast> SwordOfLightSkill::ShootSwordBlast(Vec2 direction) {
-    const Vec2 from = m_Hero->m_HitBox ? m_Hero->m_HitBox->Position() : m_Hero->Position();
+    const Vec2 from = BodyMiddle(*m_Hero);
     const Ref<SwordBlast> blast = m_SwordBlastProjectile.Spawn(from);
     if (!blast) return blast;
     blast->GetNode().SetLocalScale(m_SizeScale);

@@ -1,7 +1,9 @@
 #include "combat/weapons/weapon_skill.h"
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/cooldown_bar.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/time/time.h"
 
 void WeaponSkill::Update() {
@@ -22,4 +24,12 @@ void WeaponSkill::ShowCooldownBar() {
     if (!m_Hero || !m_Hero->m_CooldownBar) return;
     m_Hero->m_CooldownBar->SetActive(true);
     m_Hero->m_CooldownBar->Show();
+}
+
+Vec2 BodyMiddle(const HeroController& hero) {
+    return hero.m_HitBox ? hero.m_HitBox->Position() : hero.Position();
+}
+
+Vec2 BodyMiddle(const EnemyController& enemy) {
+    return enemy.m_HitBox ? enemy.m_HitBox->Position() : enemy.Position();
 }

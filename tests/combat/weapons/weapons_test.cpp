@@ -6,7 +6,9 @@
 
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/iron_mace_skill.h"
+#include "combat/weapons/magic_staff_skill.h"
 #include "combat/weapons/old_sword_skill.h"
+#include "combat/weapons/pumpkin_bomb_skill.h"
 #include "combat/weapons/shadow_blade_skill.h"
 #include "combat/weapons/sword_of_light_skill.h"
 #include "data/catalogue/weapons/weapon_model.h"
@@ -50,6 +52,12 @@ const WeaponRow kWeapons[] = {
     {PerkType::ShadowBlade, 1, melee_3, {ShadowBladeSkill::kThrustPath}, 0.9f, 3, 1},
     {PerkType::ShadowBlade, 5, melee_3, {ShadowBladeSkill::kThrustPath}, 0.9f, 3, 2},
     {PerkType::SoulEdge, 0, melee_3, {ShadowBladeSkill::kThrustPath}, 0.9f, 3, 2},
+    {PerkType::MagicStaff, 1, gun2, {MagicStaffSkill::kBlastPath}, 3, 3, 1},
+    {PerkType::MagicStaff, 5, gun2, {MagicStaffSkill::kBlastPath}, 3, 3, 4},
+    {PerkType::StaffOfDoom, 0, gun2, {StaffOfDoomSkill::kBlastPath}, 3, 3, 4},
+    {PerkType::PumpkinBomb, 1, gun3, {PumpkinBombSkill::kBombPath, PumpkinBombSkill::kBigBombPath}, 3, 4, 1},
+    {PerkType::PumpkinBomb, 5, gun3, {PumpkinBombSkill::kBombPath, PumpkinBombSkill::kBigBombPath}, 3, 4, 2},
+    {PerkType::SuperHellPumpkinBomb, 0, gun3, {PumpkinBombSkill::kBigBombPath}, 3, 4, 2},
 };
 
 class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {
