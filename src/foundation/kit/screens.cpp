@@ -1,5 +1,7 @@
 #include "foundation/kit/screens.h"
 
+#include "foundation/popups/button_keys.h"
+
 #include "foundation/kit/containers.h"
 #include "foundation/kit/displays.h"
 #include "foundation/kit/surface.h"
@@ -49,6 +51,8 @@ void BuildScreen(ScreenKind kind, Node& root, const ScreenStyle& style, const Vi
         .Order(style.order.value_or(DefaultOrder(kind)))
         .Add(Backdrop(kind, style), View("SafeArea").Cover().With<UiSafeArea>().Add(content))
         .ApplyTo(root);
+    // A popup's buttons answer the keyboard as well as taps.
+    if (kind == ScreenKind::Dialog || kind == ScreenKind::Popup) root.GetOrAdd<ButtonKeys>();
 }
 
 View Boxed(const Views& children) {

@@ -1,11 +1,11 @@
 #include "foundation/popups/back_button.h"
 
 #include "app/loading/popup_loading.h"
-#include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_dropdown.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_keys.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/simple_log.h"
@@ -14,7 +14,8 @@ namespace Utils {
 
 namespace {
 
-void PressWhenOnTop(Component& key) {
+// Offers the keys for the button when its canvas lies at the top order of the popup stack or above.
+void OfferWhenOnTop(Component& key, Key first, Key second) {
     // The loading overlay holds the keys back as it holds taps: what waits under it for an answer stays.
     if (!key.IsActive() || PopupLoading::getInstance().IsBlocking()) return;
     // An open drop-down list takes the back key for itself.
@@ -25,7 +26,9 @@ void PressWhenOnTop(Component& key) {
     const Ref<UiImage> image = key.GetNode().GetInChildren<UiImage>();
     const UiCanvas* canvas = UiCanvas::Of(image ? image->GetNode() : key.GetNode());
     if (!canvas || canvas->SortingOrder() < PopupManager::getInstance().GetLastSortingOrder()) return;
-    CallFuncDelay::CallFunc(0.05f, true, Bind(&*button, &UiButton::Click));
+    UiKeys::Offer(first, second, key.GetNode(), [button] {
+        if (button) CallFuncDelay::CallFunc(0.05f, true, Bind(&*button, &UiButton::Click));
+    });
 }
 
 }  // namespace
@@ -35,11 +38,11 @@ void BackButton::OnStart() {
 }
 
 void BackButton::Update() {
-    if (Input::BackReleased()) PressWhenOnTop(*this);
+    OfferWhenOnTop(*this, Key::Escape, Key::Escape);
 }
 
 void EnterButton::Update() {
-    if (Input::Released(Key::Enter) || Input::Released(Key::Space)) PressWhenOnTop(*this);
+    OfferWhenOnTop(*this, Key::Enter, Key::Space);
 }
 
 }  // namespace Utils

@@ -5,7 +5,7 @@
 namespace Utils {
 
 // On a popup's close button: the back key presses it, 0.05 s later, when its canvas lies at the top order of the
-// popup stack or above. Buttons of equal top order all click.
+// popup stack or above and nothing in front of it takes the key (UiKeys).
 class BackButton : public Component {
 public:
     void OnStart() override;

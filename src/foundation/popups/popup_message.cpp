@@ -1,10 +1,10 @@
 #include "foundation/popups/popup_message.h"
 
 #include "app/loading/popup_loading.h"
-#include "engine/input/input.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_keys.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
@@ -106,9 +106,9 @@ void PopupMessage::Press(const Action<>& action) {
 }
 
 void PopupMessage::Update() {
-    if (!Input::Released(Key::Enter) && !Input::Released(Key::Space)) return;
     // Under the loading overlay the keys wait, as the back key does.
-    if (!PopupLoading::getInstance().IsBlocking()) PressAt(m_EnterPosition);
+    if (PopupLoading::getInstance().IsBlocking()) return;
+    UiKeys::Offer(Key::Enter, Key::Space, GetNode(), Bind(this, [this] { PressAt(m_EnterPosition); }));
 }
 
 void PopupMessage::PressAt(ButtonPosition position) {

@@ -1,7 +1,7 @@
 #include "foundation/singletons/on_back_press_listener.h"
 
 #include "app/loading/popup_loading.h"
-#include "engine/input/input.h"
+#include "engine/ui/ui_keys.h"
 
 OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Action<> onBackPress) {
     OnBackPressListener& listener = node.GetOrAdd<OnBackPressListener>();
@@ -11,5 +11,6 @@ OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Actio
 
 void OnBackPressListener::Update() {
     // Under the loading overlay the back key is held back, as a tap is.
-    if (Input::BackReleased() && !PopupLoading::getInstance().IsBlocking()) CallIfSet(m_OnBackPress);
+    if (!m_OnBackPress || PopupLoading::getInstance().IsBlocking()) return;
+    UiKeys::Offer(Key::Escape, GetNode(), Bind(this, [this] { CallIfSet(m_OnBackPress); }));
 }

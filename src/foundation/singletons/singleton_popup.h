@@ -76,9 +76,11 @@ protected:
         EndShowing();
     }
 
-    // For a subclass's own creation hook.
+    // For a subclass's own creation hook. A popup that leaves the key to its close button offers none, so that it
+    // does not hold the key back from one in front of it.
     void BindBackPress() {
-        OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, [this] { OnBackPress(); }));
+        if constexpr (!std::is_same_v<decltype(&T::OnBackPress), void (SingletonPopup::*)()>)
+            OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, [this] { OnBackPress(); }));
     }
     // Only the first answer of a showing counts.
     void Answer(bool answer) { m_Answer.Complete(answer); }

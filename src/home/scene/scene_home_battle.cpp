@@ -7,8 +7,8 @@
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/config_values.h"
 #include "data/save/user_data.h"
-#include "engine/input/input.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/ui_keys.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
@@ -73,9 +73,10 @@ void SceneHome::LoadWorld() {
 }
 
 void SceneHome::Update() {
-    if (!Input::Released(Key::Enter) && !Input::Released(Key::Space)) return;
+    if (!UiKeys::Struck(Key::Enter) && !UiKeys::Struck(Key::Space)) return;
     // Whatever covers Start takes the key itself, or waits for a tap.
-    if (m_BtnStart && m_BtnStart->IsActive() && Ui::TapPoint(*m_BtnStart)) ClickStart();
+    if (m_BtnStart && m_BtnStart->IsActive() && Ui::TapPoint(*m_BtnStart))
+        UiKeys::Offer(Key::Enter, Key::Space, *m_BtnStart, Bind(this, &SceneHome::ClickStart));
 }
 
 void SceneHome::ClickStart() {

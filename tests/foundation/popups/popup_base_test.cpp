@@ -95,21 +95,24 @@ TEST_F(PopupBase, OnlyPopupsThatKeepTheBaseHookOutliveTheirScene) {
     EXPECT_TRUE(ScenePopup::getInstance().GetNode().IsActive()) << "rebuilt from the template";
 }
 
-TEST_F(PopupBase, EveryActiveListenerHearsTheBackKey) {
+TEST_F(PopupBase, TheFrontMostListenerAloneHearsTheBackKey) {
     PopupProbe& probe = PopupProbe::getInstance();
+    probe.GetNode().Add<UiCanvas>().SetSortingOrder(700);
     probe.Show();
     int other = 0, replaced = 0;
     Node& node = Node::Create("Other");
+    node.Add<UiCanvas>().SetSortingOrder(500);
     OnBackPressListener::AddListenerForObject(node, [&] { ++replaced; });
     OnBackPressListener::AddListenerForObject(node, [&] { ++other; });
     ReleaseBack();
     EXPECT_EQ(probe.backPresses, 1);
-    EXPECT_EQ(other, 1);
-    EXPECT_EQ(replaced, 0) << "the last binding wins";
+    EXPECT_EQ(other, 0) << "behind the popup";
 
     probe.Hide();
     ReleaseBack();
     EXPECT_EQ(probe.backPresses, 1) << "a hidden popup does not listen";
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(replaced, 0) << "the last binding wins";
 }
 
 // However a showing ends, the home scene hears of it once, and an awaiter gets one answer.

@@ -1,0 +1,83 @@
+#include "foundation/popups/button_keys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_keys.h"
+#include "foundation/kit/displays.h"
+#include "foundation/kit/theme.h"
+
+namespace {
+
+// Buttons whose middles lie this close in height read as one row.
+constexpr float kRowPixels = 12;
+
+struct Reachable {
+    Ref<UiButton> button;
+    Vec2 at;
+};
+
+// The buttons below `popup` that a tap reaches now, left to right and top to bottom.
+std::vector<Reachable> ReachableButtons(const Node& popup) {
+    std::vector<Reachable> found;
+    for (const Ui::VisibleItem& item : Ui::ListVisible()) {
+        if (item.kind != Ui::VisibleItem::Kind::Control || !item.tappable || !item.node->IsWithin(popup)) continue;
+        const Ref<UiButton> button = item.node->Get<UiButton>();
+        if (!button || !button->m_OnClick.HasListeners()) continue;
+        if (std::ranges::any_of(found, [&](const Reachable& known) { return known.button.Get() == button.Get(); }))
+            continue;
+        found.push_back({button, item.rect.Center()});
+    }
+    std::ranges::sort(found, [](const Reachable& a, const Reachable& b) {
+        if (std::abs(a.at.y - b.at.y) > kRowPixels) return a.at.y > b.at.y;
+        return a.at.x < b.at.x;
+    });
+    return found;
+}
+
+}  // namespace
+
+void ButtonKeys::Update() {
+    const Node& popup = GetNode();
+    if (UiKeys::Struck(Key::Right) || UiKeys::Struck(Key::D) || UiKeys::Struck(Key::Left) || UiKeys::Struck(Key::A)) {
+        UiKeys::Offer(Key::Right, Key::D, popup, Bind(this, [this] { Step(1); }));
+        UiKeys::Offer(Key::Left, Key::A, popup, Bind(this, [this] { Step(-1); }));
+    }
+    if (!m_Lit) return;
+    // The lit button goes dark once a tap could no longer reach it.
+    if (!m_Lit->IsActive() || !m_Lit->IsInteractable()) return Light({});
+    UiKeys::Offer(Key::Enter, Key::Space, m_Lit->GetNode(),
+                  Bind(this,
+                       [this] {
+                           if (m_Lit && Ui::TapPoint(m_Lit->GetNode())) m_Lit->Click();
+                       }),
+                  UiKeys::Stand::Lit);
+}
+
+void ButtonKeys::Step(int step) {
+    const std::vector<Reachable> buttons = ReachableButtons(GetNode());
+    if (buttons.empty()) return Light({});
+    const auto lit = std::ranges::find(buttons, m_Lit.Get(), [](const Reachable& item) { return item.button.Get(); });
+    const int count = static_cast<int>(buttons.size());
+    int index = step > 0 ? 0 : count - 1;
+    if (lit != buttons.end()) index = (static_cast<int>(lit - buttons.begin()) + step + count) % count;
+    Light(buttons[index].button);
+}
+
+// A gold ring around the lit button, which breathes so that it reads as a highlight and not as the art.
+void ButtonKeys::Light(Ref<UiButton> button) {
+    if (m_Ring) m_Ring->Destroy();
+    m_Ring = {};
+    m_Lit = button;
+    if (!button) return;
+    Node& ring =
+        kit::Tinted(kit::shapes::kOutline, kit::palette::kGold).Cover(-8).Named("KeyLight").Build(button->GetNode());
+    m_Ring = ring;
+    if (const Ref<UiImage> image = ring.Get<UiImage>())
+        Tweens::Fade(*image, 0.6f, 0.5f).SetLoops(Tween::kForever, LoopMode::Yoyo).InRealTime();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class UiButton;
+
+// On a popup: ← → (or A D) light its buttons in turn, in reading order, and Enter or Space presses the lit one, so
+// that a keyboard reaches every button that a tap reaches. The first press lights the button at that end; nothing is
+// lit until then, so that Enter keeps the popup's own meaning (its one way on) until an arrow is pressed.
+class ButtonKeys : public Component {
+public:
+    void Update() override;
+    void OnDisable() override { Light({}); }
+
+    // The lit button, if any.
+    Ref<UiButton> Lit() const { return m_Lit; }
+
+private:
+    void Step(int step);
+    void Light(Ref<UiButton> button);
+
+    Ref<UiButton> m_Lit;
+    Ref<Node> m_Ring;
+};
