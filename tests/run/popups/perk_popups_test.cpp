@@ -396,7 +396,7 @@ TEST_F(PerkPopupsTest, TheGoldWheelLandsOnFiveBagsAndCountsFiveGoldAStep) {
 
 namespace {
 
-TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksAndLetsThePlayerCloseItOnlyAfterAWait) {
+TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksAndCanBeClosedFromTheStart) {
     Run().m_CurWorld = 3;  // which unlocks them
     Run().LoadAllPerksData();
     PopupNewPerks& notice = PopupNewPerks::getInstance();
@@ -405,13 +405,10 @@ TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksAndLetsThePlayerCloseItOnlyA
     EXPECT_TRUE(InGameManager::IS_PAUSE);
     RunSeconds(0.15f);
     EXPECT_EQ(notice.m_NewPerkContainer->ChildCount(), 2);
+    EXPECT_TRUE(IsShown("PopupNewPerks/Skip")) << "while the entries still come in";
     RunSeconds(1);
-    Screenshot("new_perks");
-    PressKey(Key::Escape);
-    EXPECT_TRUE(notice.IsShowing()) << "not before the wait is over";
-    RunSeconds(1.5f);
     EXPECT_EQ(notice.m_NewPerkContainer->ChildCount(), 3);
-    EXPECT_TRUE(IsShown("PopupNewPerks/Skip"));
+    Screenshot("new_perks");
     PressKey(Key::Escape);
     EXPECT_FALSE(notice.IsShowing());
     EXPECT_EQ(closed, 1);
@@ -490,7 +487,11 @@ TEST_F(PerkPopupsTest, TheNewPerkNoticeShowsThatItsListGoesOnAndEnterClosesIt) {
     notice.ShowNewPerkTut(Run().m_ListNewPerks, [&closed] { ++closed; });
     RunSeconds(4);
     Screenshot("new_perks_long");
-    EXPECT_TRUE(IsShown("PopupNewPerks/More"));
+    ASSERT_TRUE(IsShown("PopupNewPerks/More"));
+    const Rect arrow = Ui::ScreenRect(Shown("PopupNewPerks/More"));
+    for (const Ui::VisibleItem& item : Ui::ListVisible())
+        if (item.kind == Ui::VisibleItem::Kind::Text) EXPECT_FALSE(item.rect.Overlaps(arrow)) << item.text;
+    EXPECT_TRUE(IsShown("PopupNewPerks/PartnerLocked")) << "an evolution's partner not met yet";
     notice.m_ScrollRect->SetVerticalPosition(0);
     RunSeconds(0.1f);
     EXPECT_FALSE(IsShown("PopupNewPerks/More")) << "not once the list's end is in view";

@@ -37,11 +37,16 @@ Tone ToneOf(PerkCategory category, bool isEvolution) {
 }
 
 View PartnerFrame(Sprite picture) {
-    return View("Partner")
+    // A perk that the player's progress has not brought into the runs yet has no picture here: it shows locked,
+    // not as a blank tile.
+    const bool known = static_cast<bool>(picture);
+    return View(known ? "Partner" : "PartnerLocked")
         .Size(40)
         .Background(SlotSprite(Tone::Neutral))
-        .Add(Image().Named("Picture").Cover(5).Do(
-            [picture](Node& node) { node.Require<UiImage>().SetSprite(picture); }));
+        .Add(Image().Named("Picture").Cover(5).Do([picture, known](Node& node) {
+            if (known) node.Require<UiImage>().SetSprite(picture);
+        }),
+             Icon(icons::kLock, 26).Named("Lock").Hidden(known));
 }
 
 View OwnedSlot() {

@@ -17,7 +17,8 @@ kit::Tone ToneOf(PerkCategory category, bool isEvolution);
 // name, which is `fontSize` high and kept `margin` from the edges.
 kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& activeCap, Ref<Node>& passiveCap,
                      Ref<Node>& superCap, Ref<UiLabel>& name);
-// A small framed picture of a perk that an evolution needs; the picture is its first child.
+// A small framed picture of a perk that an evolution needs; the picture is its first child. Without a picture (a
+// perk not met yet) it shows a padlock.
 kit::View PartnerFrame(Sprite picture);
 // A square for an owned perk; parts "Container" (the picture) and "Empty".
 kit::View OwnedSlot();

@@ -14,17 +14,18 @@ namespace {
 
 constexpr float kEntryGrow = 0.35f;
 constexpr float kEntryGap = 0.1f;
-constexpr float kBeforeExit = 2;
 
 }  // namespace
 
 void PopupNewPerks::ShowNewPerkTut(const PerkList& perks, Action<> onHide) {
     if (!InGameManager::IS_ON_GAME) return SetActive(false);
     if (perks.empty()) return Hide();
-    m_SkipText->SetActive(false);
     Show();
     m_OnHide = std::move(onHide);
-    m_CanExit = false;
+    // The way on shows from the start: a player who does not think of scrolling the list must not be left without
+    // one.
+    m_SkipText->SetActive(true);
+    m_CanExit = true;
     InGameManager::PauseGame();
     RestartRoutine(m_Listing, ListPerks(perks));
 }
@@ -41,9 +42,6 @@ Routine PopupNewPerks::ListPerks(PerkList perks) {
         co_await RealSeconds(kEntryGap);
     }
     m_ScrollRect->SetVerticalPosition(1);
-    co_await RealSeconds(kBeforeExit);
-    m_SkipText->SetActive(true);
-    m_CanExit = true;
 }
 
 void PopupNewPerks::LateUpdate() {
@@ -74,27 +72,28 @@ namespace {
 using namespace kit;
 
 void BuildPopupNewPerks(PopupNewPerks& popup) {
-    Dialog(
-        popup,
-        {.order = static_cast<int>(PopupOrder::Transparent),
-         .onTapOutside = Bind(&popup, [&popup] { popup.OnBackPress(); })},
-        Heading("New perks").Localized("new_perks", LanguageCategory::Perk),
-        Stack(Scroll().Named("List").MaxHeight(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
-              Stack(Tinted(shapes::kCircle, ToneColor(Tone::Info)).Size(52), Icon(icons::kDown, 32))
-                  .Named("More")
-                  .Size(52)
-                  .Over(Anchor::Bottom, {0, 14})
-                  .Bob()
-                  .Hidden()
-                  .Into(popup.m_MoreBelow)),
-        Text("Tap to continue")
-            .Named("Skip")
-            .Localized("tap_to_continue", LanguageCategory::Perk)
-            .Pulse()
-            .Hidden()
-            .OnTap(popup, &PopupNewPerks::OnBackPress)
-            .With<Utils::EnterButton>()
-            .Into(popup.m_SkipText));
+    Dialog(popup,
+           {.order = static_cast<int>(PopupOrder::Transparent),
+            .onTapOutside = Bind(&popup, [&popup] { popup.OnBackPress(); })},
+           Heading("New perks").Localized("new_perks", LanguageCategory::Perk),
+           Scroll().Named("List").MaxHeight(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
+           // Below the list, in a place of its own, so that the arrow covers none of the entries' text.
+           Stack(Stack(Tinted(shapes::kCircle, ToneColor(Tone::Info)).Size(44), Icon(icons::kDown, 28))
+                     .Named("More")
+                     .Size(44)
+                     .Bob()
+                     .Hidden()
+                     .Into(popup.m_MoreBelow))
+               .Named("MoreSlot")
+               .Size(44),
+           Text("Tap to continue")
+               .Named("Skip")
+               .Localized("tap_to_continue", LanguageCategory::Perk)
+               .Pulse()
+               .Hidden()
+               .OnTap(popup, &PopupNewPerks::OnBackPress)
+               .With<Utils::EnterButton>()
+               .Into(popup.m_SkipText));
     popup.m_NewPerkDescPrefab = Prefab<>::Find(NewPerkDesc::kTemplate).As<NewPerkDesc>();
 }
 GV_TEMPLATE(PopupNewPerks::kTemplate, BuildPopupNewPerks);

@@ -7,8 +7,8 @@
 class NewPerkDesc;
 class UiScroll;
 
-// The notice at the start of a run of the perks that the player's progress has just unlocked. It waits until every
-// entry is in and a moment more before it lets the player close it; the run waits meanwhile.
+// The notice at the start of a run of the perks that the player's progress has just unlocked. It can be closed from
+// the moment it shows; the run waits meanwhile.
 class PopupNewPerks : public SingletonPopup<PopupNewPerks> {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/InGame/PopupNewPerks";
