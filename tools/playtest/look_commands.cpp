@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/ui_element.h"
 #include "engine/ui/ui_space.h"
 #include "playtest/command.h"
 #include "playtest/sight.h"
@@ -26,11 +27,16 @@ void ExpectNo(Stage&, Arguments& arguments) {
     if (IsPresent(name)) Fail("{} is there", name);
 }
 
-// Each control of that name lies wholly on the screen: nothing of it is cut off by an edge.
+// Each control or text of that name that shows lies wholly on the screen: nothing of it is cut off by an edge. One
+// faded out entirely shows nothing to cut.
 void ExpectOnScreen(Stage&, Arguments& arguments) {
     const std::string name = arguments.Word();
-    const std::vector<Ref<Node>> nodes = Ui::FindActive(name);
+    std::vector<Ref<Node>> nodes = Ui::FindActive(name);
     if (nodes.empty()) Fail("{} is not there", name);
+    std::erase_if(nodes, [](const Ref<Node>& node) {
+        const Ref<UiGraphic> graphic = node->Get<UiGraphic>();
+        return graphic && graphic->Alpha() < 0.01f;
+    });
     constexpr float kSlack = 0.5f;
     const Rect screen{{-kSlack, -kSlack}, Screen::Size() + Vec2{kSlack, kSlack}};
     for (const Ref<Node>& node : nodes) {

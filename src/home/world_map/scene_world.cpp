@@ -5,12 +5,15 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "engine/render/screen.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/loaders/images.h"
 #include "foundation/popups/toast.h"
 #include "foundation/scenes/scene_config.h"
@@ -112,7 +115,13 @@ void SceneWorld::LoadWorlds() {
 }
 
 void SceneWorld::ScrollToItem(int position) {
-    if (position < 0 || position >= static_cast<int>(m_Cells.size()) || !m_WorldScroll || m_Scrolling) return;
+    if (!m_Scrolling) SlideTo(position);
+}
+
+void SceneWorld::SlideTo(int position) {
+    if (position < 0 || position >= static_cast<int>(m_Cells.size()) || !m_WorldScroll) return;
+    // A slide under way turns to the new cell from where it has got to.
+    m_Slide.Kill();
     OnStartScrollWorld();
     UiScroll& scroll = *m_WorldScroll;
     const float from = scroll.HorizontalPosition();
@@ -120,15 +129,16 @@ void SceneWorld::ScrollToItem(int position) {
     const float to = scroll.HorizontalPosition();
     scroll.SetHorizontalPosition(from);
     m_Scrolling = true;
-    Tweens::Value(scroll, from, to, kScrollSeconds, [&scroll](float at) { scroll.SetHorizontalPosition(at); })
-        .SetEase(Ease::OutQuad)
-        .OnComplete(Bind(this, [this, position, to] {
-            m_Scrolling = false;
-            m_WorldScroll->StopMovement();
-            m_WorldScroll->SetHorizontalPosition(to);
-            OnEndScrollWorld(position + 1);
-            isSnapped = false;
-        }));
+    m_SlideTarget = position;
+    m_Slide = Tweens::Value(scroll, from, to, kScrollSeconds, [&scroll](float at) { scroll.SetHorizontalPosition(at); })
+                  .SetEase(Ease::OutQuad)
+                  .OnComplete(Bind(this, [this, position, to] {
+                      m_Scrolling = false;
+                      m_WorldScroll->StopMovement();
+                      m_WorldScroll->SetHorizontalPosition(to);
+                      OnEndScrollWorld(position + 1);
+                      isSnapped = false;
+                  }));
 }
 
 void SceneWorld::ShowWorldInfo(int world, bool show) {
@@ -137,8 +147,24 @@ void SceneWorld::ShowWorldInfo(int world, bool show) {
         if (cell) cell->ShowInfo(show && cell->Index() == world);
 }
 
+// A neighbouring world's name shows only while all of it is on the screen: on a wide screen the neighbours peek in
+// from the sides, and half a name reads as a fault. It fades rather than blinks as a slide takes it past the edge.
+void SceneWorld::FadeNamesAtTheEdges() {
+    constexpr float kFadePerSecond = 6;
+    const Rect screen{{-0.5f, -0.5f}, Screen::Size() + Vec2{0.5f, 0.5f}};
+    for (const Ref<ItemWorldAct>& cell : m_Cells) {
+        if (!cell || !cell->txtName || !cell->txtName->IsActive()) continue;
+        UiLabel& name = *cell->txtName;
+        const Rect box = Ui::ScreenRect(name.GetNode());
+        const float wanted = screen.Contains(box.min) && screen.Contains(box.max) ? 1.0f : 0.0f;
+        const float step = kFadePerSecond * Time::RealDelta();
+        name.SetAlpha(std::clamp(wanted, name.Alpha() - step, name.Alpha() + step));
+    }
+}
+
 void SceneWorld::LateUpdate() {
     SpanWorldsToScreenEdges();
+    FadeNamesAtTheEdges();
     if (!m_WorldScroll || m_Scrolling) return;
     const float speed = Length(m_WorldScroll->Velocity());
     const bool dragging = m_WorldScroll->IsDragging();

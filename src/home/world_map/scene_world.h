@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tween/tween.h"
+
 #include <vector>
 
 #include "engine/async/task.h"
@@ -36,7 +38,11 @@ public:
     // The story list.
     void LoadWorlds();
     void SpanWorldsToScreenEdges();
+    void FadeNamesAtTheEdges();
+    // Slides the cell at that position to the middle, unless a slide is under way.
     void ScrollToItem(int position);
+    // The same, turning a slide under way.
+    void SlideTo(int position);
     void ShowWorldInfo(int world, bool show);
     // A scroll hides the current world's info, and its end shows that of the world it stopped at.
     void OnStartScrollWorld() { ShowWorldInfo(m_CurrentWorldSelect, false); }
@@ -62,6 +68,9 @@ private:
     Ref<ItemWorldAct> AddWorldCell(Node& holder, const Shared<DBWorldConfig>& world);
     Ref<ItemTower> AddTowerCard(Node& holder);
     bool m_Scrolling = false;
+    // The cell that the slide under way is heading to.
+    int m_SlideTarget = 0;
+    Tween m_Slide;
     bool m_WasDragging = false;
 };
 
