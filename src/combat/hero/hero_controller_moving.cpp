@@ -2,8 +2,8 @@
 #include "combat/input/hero_control_event_handler.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "combat/skills/radiation_skills.h"
+#include "combat/skills/skill_aim.h"
 #include "data/catalogue/heroes/hero_model.h"
-#include "enemies/hazards/e_fence.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/core/random.h"
@@ -15,13 +15,6 @@
 namespace {
 
 constexpr float kRegenWhileMovingEvery = 3;
-
-// Who the hero's skills may pick.
-bool IsTargetable(const EnemyController* enemy) {
-    // Fences are no target: they cannot be hurt.
-    return enemy && !dynamic_cast<const E_Fence*>(enemy) && enemy->m_CurrentState != ZombieState::Die &&
-           enemy->IS_ALIVE && enemy->CAN_GET_DAM && enemy->CAN_FOCUS && enemy->GetNode().IsActive();
-}
 
 }  // namespace
 
@@ -212,7 +205,7 @@ EnemyController* HeroController::GetClosestInRadius(float radius) const {
     float bound = radius * radius;
     EnemyController* closest = nullptr;
     for (const Ref<EnemyController>& enemy : run->m_ListEnemies) {
-        if (!IsTargetable(enemy.Get())) continue;
+        if (!IsTargetableEnemy(enemy.Get())) continue;
         const float distance = SqrLength(enemy->Position() - from);
         if (distance < bound) {
             bound = distance;
@@ -228,7 +221,7 @@ EnemyController* HeroController::GetRandomEnemy(float radius) const {
     const Vec2 from = Position();
     std::vector<EnemyController*> inside;
     for (const Ref<EnemyController>& enemy : run->m_ListEnemies) {
-        if (IsTargetable(enemy.Get()) && SqrLength(enemy->Position() - from) < radius * radius) {
+        if (IsTargetableEnemy(enemy.Get()) && SqrLength(enemy->Position() - from) < radius * radius) {
             inside.push_back(enemy.Get());
         }
     }

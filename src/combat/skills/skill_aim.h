@@ -4,7 +4,11 @@
 
 #include "engine/core/math.h"
 
+class EnemyController;
 class HeroController;
+
+// Whom the hero's skills may pick: an enemy alive, able to be hurt and focused, in the scene, and no fence.
+bool IsTargetableEnemy(const EnemyController* enemy);
 
 // Where a skill aims at the nearest enemy that can be targeted strictly within the radius of the hero: the middle of
 // its hit box, or its feet when it has none. None when nobody is that near.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/weapons/crossbow_skill.h"
+#include "combat/weapons/firecracker_skill.h"
 #include "combat/weapons/iron_mace_skill.h"
 #include "combat/weapons/magic_staff_skill.h"
 #include "combat/weapons/old_sword_skill.h"
@@ -58,6 +59,16 @@ const WeaponRow kWeapons[] = {
     {PerkType::PumpkinBomb, 1, gun3, {PumpkinBombSkill::kBombPath, PumpkinBombSkill::kBigBombPath}, 3, 4, 1},
     {PerkType::PumpkinBomb, 5, gun3, {PumpkinBombSkill::kBombPath, PumpkinBombSkill::kBigBombPath}, 3, 4, 2},
     {PerkType::SuperHellPumpkinBomb, 0, gun3, {PumpkinBombSkill::kBigBombPath}, 3, 4, 2},
+    {PerkType::Firecracker, 1, gun3, {FirecrackerSkill::kBulletPaths[0], FirecrackerSkill::kSmallPaths[0]}, 2, 3, 1},
+    {PerkType::Firecracker, 5, gun3, {FirecrackerSkill::kBulletPaths[1], FirecrackerSkill::kSmallPaths[1]}, 2, 3, 3},
+    {PerkType::EndlessExplosion,
+     0,
+     gun3,
+     {FirecrackerSkill::kBulletPaths[2], FirecrackerSkill::kSmallPaths[2]},
+     2,
+     3,
+     4,
+     false},
 };
 
 class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {

@@ -1,0 +1,32 @@
+#include "combat/weapons/enemy_search.h"
+
+#include <algorithm>
+
+#include "combat/skills/skill_aim.h"
+#include "enemies/units/enemy_controller.h"
+#include "run/core/in_game_manager.h"
+#include "run/scene/in_game_base.h"
+
+std::vector<EnemyController*> EnemySearch::Nearest(Vec2 from, float radius, int most,
+                                                   std::span<EnemyController* const> skip) {
+    std::vector<std::pair<float, EnemyController*>> inside;
+    const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    if (!run || most < 1) return {};
+    for (const Ref<EnemyController>& each : run->m_ListEnemies) {
+        EnemyController* enemy = each.Get();
+        if (!IsTargetableEnemy(enemy) || std::ranges::find(skip, enemy) != skip.end()) continue;
+        const float distance = SqrLength(enemy->Position() - from);
+        if (distance < radius * radius) inside.emplace_back(distance, enemy);
+    }
+    const auto count = std::min<size_t>(inside.size(), static_cast<size_t>(most));
+    std::ranges::partial_sort(inside, inside.begin() + static_cast<long>(count),
+                              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<EnemyController*> nearest;
+    for (size_t i = 0; i < count; ++i) nearest.push_back(inside[i].second);
+    return nearest;
+}
+
+EnemyController* EnemySearch::Closest(Vec2 from, float radius) {
+    const std::vector<EnemyController*> nearest = Nearest(from, radius, 1);
+    return nearest.empty() ? nullptr : nearest.front();
+}

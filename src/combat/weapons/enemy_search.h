@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+class EnemyController;
+
+// The enemies that a weapon's shots and summons may pick from the run's enemies, as the hero's skills do.
+namespace EnemySearch {
+
+// Nearest first, strictly within the radius of the point, at most `most` of them, none of those skipped.
+std::vector<EnemyController*> Nearest(Vec2 from, float radius, int most, std::span<EnemyController* const> skip = {});
+// The nearest one; none when nobody is that near.
+EnemyController* Closest(Vec2 from, float radius);
+
+}  // namespace EnemySearch
