@@ -6,6 +6,7 @@ endif()
 set(GORVASK_ENGINE_OPTIMIZATION -O2 CACHE STRING "Optimisation level of src/engine")
 set(GORVASK_GAME_OPTIMIZATION -O2 CACHE STRING "Optimisation level of everything else")
 option(GORVASK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(GORVASK_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,10 @@ add_link_options(-fuse-ld=mold)
 if(GORVASK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(GORVASK_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 # With paths made relative to the checkout, every checkout on a machine shares one cache.

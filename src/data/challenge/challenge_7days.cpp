@@ -8,6 +8,13 @@
 #include "data/store/tables.h"
 #include "engine/assets/package.h"
 #include "engine/reflect/json.h"
+#include "engine/time/wall_clock.h"
+
+Shared<Challenge7Days> Challenge7Days::New() {
+    const auto challenge = MakeShared<Challenge7Days>();
+    challenge->active_time = WallClock::Now();
+    return challenge;
+}
 
 void Challenge7Days::SetActiveTime() {
     active_time = MyTimeManager::Now();
@@ -22,7 +29,7 @@ constexpr int kChallengeDays = 7;
 
 Challenge7Days& Challenge() {
     Shared<Challenge7Days>& challenge = Progress().challenge_7days;
-    if (!challenge) challenge = MakeShared<Challenge7Days>();
+    if (!challenge) challenge = Challenge7Days::New();
     return *challenge;
 }
 

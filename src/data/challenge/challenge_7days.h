@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "data/challenge/challenge_7days_rows.h"
-#include "engine/time/wall_clock.h"
+#include "engine/core/shared.h"
+#include "engine/time/date_time.h"
 
-// The player's progress through the seven-day challenge. Nothing here saves.
+// The player's progress through the seven-day challenge. Nothing here saves. Made plain, it reads no clock: a new
+// player's record is New()'s.
 struct Challenge7Days {
-    DateTime active_time = WallClock::Now();
+    DateTime active_time;
     int challenge_token = 0;
     bool activated = false;
     OrderedMap<int, int> challenge_point;  // by ChallengeQuestType
@@ -21,6 +23,8 @@ struct Challenge7Days {
     GV_FIELDS(active_time, challenge_token, activated, challenge_point, challenge_quest_claimed,
               challenge_quest_reclaimed, challenge_progress_claimed, login_day, config);
 
+    // Counted from now.
+    static Shared<Challenge7Days> New();
     // Starts the challenge now.
     void SetActiveTime();
     int GetChallengeQuestPoint(ChallengeQuestType type) const { return challenge_point.GetOr(static_cast<int>(type)); }

@@ -51,7 +51,7 @@ int GetGoldPatrolHourly() {
 
 Shared<PatrolData> GetPatrolData() {
     Shared<PatrolData>& patrol = Progress().patrol_data;
-    if (!patrol) patrol = MakeShared<PatrolData>();
+    if (!patrol) patrol = PatrolData::Start();
     return patrol;
 }
 

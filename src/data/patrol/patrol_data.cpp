@@ -4,7 +4,12 @@
 #include "data/patrol/patrol.h"
 #include "engine/time/wall_clock.h"
 
-PatrolData::PatrolData() : last_receive(MyTimeManager::Now()), time_reset_quick_patrol(WallClock::Now()) {}
+Shared<PatrolData> PatrolData::Start() {
+    const auto patrol = MakeShared<PatrolData>();
+    patrol->last_receive = MyTimeManager::Now();
+    patrol->time_reset_quick_patrol = WallClock::Now();
+    return patrol;
+}
 
 void PatrolData::SetReceiveTime() {
     SetReceiveTime(MyTimeManager::Now());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/shared.h"
 #include "engine/reflect/enum.h"
 #include "engine/reflect/fields.h"
 #include "engine/time/date_time.h"
@@ -10,7 +11,8 @@
 // How a quick patrol is paid. Rubies use up the stamina allowance.
 GV_ENUM(QuickPatrolType, Stamina, Ad, Ruby);
 
-// The player's idle patrol: when it set out, the quick patrols left today and the heroes sent along.
+// The player's idle patrol: when it set out, the quick patrols left today and the heroes sent along. Made plain, it
+// reads no clock, since the local backend reads saves on threads of its own; a patrol that sets out now is Start()'s.
 struct PatrolData {
     int count_claim_normal = 0;
     int count_quick_claim_ad = 0;
@@ -28,7 +30,7 @@ struct PatrolData {
               list_hero_patrol);
 
     // Sets out now.
-    PatrolData();
+    static Shared<PatrolData> Start();
 
     void SetReceiveTime();
     void SetReceiveTime(DateTime time) { last_receive = time; }

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "app/time/my_time_manager.h"
+#include "data/challenge/challenge_7days.h"
 #include "data/config/config_values.h"
+#include "data/patrol/patrol_data.h"
 #include "data/save/db_user_property.h"
+#include "engine/time/wall_clock.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/simple_log.h"
 #include "platform/crypto.h"
@@ -39,6 +42,10 @@ Shared<DBUserProperty> DBGameData::NewUserProperties() {
     progress->login_day_count = 1;
     progress->world_start.emplace();
     progress->init_time = MyTimeManager::Now();
+    // The record itself reads no clock, since the local backend reads saves on threads of its own.
+    progress->piggy_bank_full_time = WallClock::Now();
+    progress->patrol_data = PatrolData::Start();
+    progress->challenge_7days = Challenge7Days::New();
     return progress;
 }
 

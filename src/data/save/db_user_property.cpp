@@ -9,7 +9,6 @@
 #include "data/save/db_user_property_records.h"
 #include "data/save/my_user_segment.h"
 #include "data/shop/shop.h"
-#include "engine/time/wall_clock.h"
 #include "run/modes/daily_modes/daily_mode_utils.h"
 #include "shop/catalogue/shop_utils.h"
 
@@ -37,8 +36,7 @@ Shared<GamePlayCountModel> NewPlayCount(GameMode gameMode, int chapterID) {
 }  // namespace
 
 DBUserProperty::DBUserProperty()
-    : piggy_bank_full_time(WallClock::Now()),
-      season_event_data(MakeShared<SeasonEventData>()),
+    : season_event_data(MakeShared<SeasonEventData>()),
       patrol_data(MakeShared<PatrolData>()),
       daily_challenge_data(MakeShared<DailyChallengeData>()),
       challenge_7days(MakeShared<Challenge7Days>()),

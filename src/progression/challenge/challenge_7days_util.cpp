@@ -157,7 +157,7 @@ void LogTrackAddScore(ChallengeQuestType type, int amount) {
 
 void LoadConfigStatic() {
     Shared<Challenge7Days>& record = DBHelper::Progress().challenge_7days;
-    if (!record) record = MakeShared<Challenge7Days>();
+    if (!record) record = Challenge7Days::New();
     if (!record->activated) ActiveChallenge();
     RecordTalentUpgrade();
     ReGetReachLevel();

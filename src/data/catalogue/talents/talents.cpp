@@ -3,6 +3,7 @@
 #include "data/catalogue/catalogue_query.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
+#include "engine/time/wall_clock.h"
 #include "foundation/text/language_utils.h"
 
 using namespace Catalogue;
@@ -48,7 +49,10 @@ std::vector<EquipmentStat> GetListUpgradeStat() {
 
 Shared<AdUpgradeData> GetAdUpgradeData(const std::string& name) {
     Shared<AdUpgradeData>& record = GetGameData()->data->ad_upgrade_data[name];
-    if (!record) record = MakeShared<AdUpgradeData>();
+    if (!record) {
+        record = MakeShared<AdUpgradeData>();
+        record->lastShowTime = WallClock::Now();
+    }
     return record;
 }
 
