@@ -13,6 +13,8 @@
 #include "data/catalogue/talents/db_player_upgrade.h"
 #include "data/save/db_game_data.h"
 #include "engine/reflect/json.h"
+#include "foundation/text/player_name.h"
+#include "local_backend/account_quota.h"
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_store.h"
 #include "local_backend/upload_records.h"
@@ -97,13 +99,11 @@ BackendAnswer LoginWithFirebaseFirst(BackendContext& context, const BackendCall&
 }
 
 // An account whose answer was lost is created again by the same request: while nothing has been uploaded to it or
-// bound to it, that request gets a fresh token for it. Once it holds anything, its uid alone opens nothing.
-BackendAnswer CreatePlayer(BackendContext& context, const BackendCall& call) {
-    const std::optional<Json> body = ObjectBody(call);
-    if (!body) return Refused(ErrorCode::SERVER_ERROR);
-    const auto data = FromJsonValue<CreatePlayerData>(*body, JsonRules::Forgiving);
+// bound to it, that request gets another token for it, and the first stays good, whichever answer the device keeps.
+// Once it holds anything, its uid alone opens nothing. Requests for one uid are answered one after the other.
+BackendAnswer OpenAccount(BackendContext& context, const BackendCall& call, const CreatePlayerData& data) {
     DBPlayer player{.uid = data.uid,
-                    .username = data.name,
+                    .username = PlayerName::Clean(data.name),
                     .email = data.email.value_or(""),
                     .avatar = data.avatar,
                     .config_set_name = data.config_set_name,
@@ -119,10 +119,11 @@ BackendAnswer CreatePlayer(BackendContext& context, const BackendCall& call) {
     if (const std::optional<DBPlayer> existing = context.store.FindAccount(player.uid)) {
         if (context.store.HasRecords(existing->uid) || !existing->auth_id.empty())
             return Refused(ErrorCode::AUTHENTICATION_ERROR);
-        answer.data->token = context.store.RenewToken(existing->uid);
+        answer.data->token = context.store.AddToken(existing->uid);
         answer.data->player = MakeShared<DBPlayer>(*existing);
         return Done(answer);
     }
+    if (!context.accountQuota.Take(call.client, context.now)) return Refused(ErrorCode::SERVER_ERROR);
 
     player.game_id = std::to_string(100'000 + context.store.NextNumber("game_id"));
     player.refer_code = NewReferCode();
@@ -137,6 +138,15 @@ BackendAnswer CreatePlayer(BackendContext& context, const BackendCall& call) {
     answer.data->player = MakeShared<DBPlayer>(player);
     answer.data->is_new_user = true;
     return Done(answer);
+}
+
+BackendAnswer CreatePlayer(BackendContext& context, const BackendCall& call) {
+    const std::optional<Json> body = ObjectBody(call);
+    if (!body) return Refused(ErrorCode::SERVER_ERROR);
+    const auto data = FromJsonValue<CreatePlayerData>(*body, JsonRules::Forgiving);
+    BackendAnswer answer;
+    context.store.Exclusively([&] { answer = OpenAccount(context, call, data); });
+    return answer;
 }
 
 GearsData AccountData(BackendContext& context, const DBPlayer& player) {
@@ -177,8 +187,16 @@ BackendAnswer ClearPlayerData(BackendContext& context, const BackendCall& call) 
     return Done(answer);
 }
 
-// The account's fields as text, hashed when the update queue sends them and plain when the facade does. Binding an
-// identity needs one that has signed in here and is bound to no one else.
+// The name under the name rules, unless nothing of it is left or another player goes by it.
+std::optional<std::string> AcceptedName(BackendContext& context, const DBPlayer& player, std::string_view typed) {
+    std::string name = PlayerName::Clean(typed);
+    if (name.empty() || context.store.IsNameTaken(name, player.uid)) return std::nullopt;
+    return name;
+}
+
+// The caller's own fields as text, hashed when the update queue sends them and plain when the facade does. Binding an
+// identity needs one that has signed in here and is bound to no one else; a name is held to the name rules. Either
+// refused, the other fields are kept all the same, and the answer says which was refused.
 BackendAnswer UpdatePlayerData(BackendContext& context, const BackendCall& call) {
     std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
@@ -187,8 +205,15 @@ BackendAnswer UpdatePlayerData(BackendContext& context, const BackendCall& call)
 
     Json fields = Json::Parse(context.store.FindRecord(player->uid, std::string(kPlayerFieldsKind), "").value_or("{}"));
     bool identityRefused = false;
+    bool nameRefused = false;
     for (const auto& [name, value] : body->Members()) {
-        const std::string text = value.AsString();
+        std::string text = value.AsString();
+        if (name == "username") {
+            const std::optional<std::string> accepted = AcceptedName(context, *player, text);
+            nameRefused |= !accepted;
+            if (!accepted) continue;
+            text = *accepted;
+        }
         if (name == "auth_id") {
             if (text == player->auth_id) continue;
             if (context.store.BindIdentity(text, player->uid)) {
@@ -208,18 +233,20 @@ BackendAnswer UpdatePlayerData(BackendContext& context, const BackendCall& call)
     context.store.SaveAccount(*player);
     context.store.PutRecord(player->uid, std::string(kPlayerFieldsKind), "", fields.Dump());
     if (identityRefused) return Refused(ErrorCode::FB_ALREADY_LOGIN);
+    if (nameRefused) return Refused(ErrorCode::USERNAME_EXIST);
     UpdatePlayerDataResponse answer;
     answer.data = MakeShared<PlayerData>();
     answer.data->player = MakeShared<DBPlayer>(*player);
     return Done(answer);
 }
 
-// A name that another player goes by is refused; an accepted one is the player's from then on.
+// A name that another player goes by is refused; an accepted one is the player's from then on, as the name rules leave
+// it.
 BackendAnswer CheckName(BackendContext& context, const BackendCall& call) {
     std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
-    const std::string name = call.Query("name");
-    if (name.empty() || name.size() > 64) return Refused(ErrorCode::SERVER_ERROR);
+    const std::string name = PlayerName::Clean(call.Query("name"));
+    if (name.empty()) return Refused(ErrorCode::SERVER_ERROR);
     if (context.store.IsNameTaken(name, player->uid)) return Refused(ErrorCode::USERNAME_EXIST);
     player->username = name;
     context.store.SaveAccount(*player);
@@ -270,19 +297,19 @@ BackendAnswer AddFeedback(BackendContext& context, const BackendCall& call) {
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {APIService::API_LOGIN, LoginDevice},
-    {APIService::API_LOGIN_WITH_FB, LoginWithFirebase},
-    {APIService::API_LOGIN_WITH_FB_FIRST, LoginWithFirebaseFirst},
-    {APIService::API_V2_CREATE_PLAYER, CreatePlayer},
-    {APIService::API_V2_LOAD_PLAYER_DATA, LoadPlayerData},
-    {APIService::API_V2_CLEAR_PLAYER_DATA, ClearPlayerData},
-    {APIService::API_UPDATE_PLAYER_DATA, UpdatePlayerData},
-    {APIService::API_V2_UPDATE_PLAYER_DATA, UpdatePlayerData},
-    {APIService::API_V2_CHECK_NAME, CheckName},
-    {APIService::SERVER_TIME, ServerTime},
-    {APIService::API_V2_GET_REF_LIST, ReferredCount},
-    {APIService::API_V2_ENTER_REFERRAL_CODE, EnterReferralCode},
-    {APIService::API_V2_SEND_FEEDBACK, AddFeedback},
+    {APIService::API_LOGIN, LoginDevice, kAccountBody},
+    {APIService::API_LOGIN_WITH_FB, LoginWithFirebase, kAccountBody},
+    {APIService::API_LOGIN_WITH_FB_FIRST, LoginWithFirebaseFirst, kAccountBody},
+    {APIService::API_V2_CREATE_PLAYER, CreatePlayer, kAccountBody},
+    {APIService::API_V2_LOAD_PLAYER_DATA, LoadPlayerData, kAccountBody},
+    {APIService::API_V2_CLEAR_PLAYER_DATA, ClearPlayerData, kAccountBody},
+    {APIService::API_UPDATE_PLAYER_DATA, UpdatePlayerData, kAccountBody},
+    {APIService::API_V2_UPDATE_PLAYER_DATA, UpdatePlayerData, kAccountBody},
+    {APIService::API_V2_CHECK_NAME, CheckName, kAccountBody},
+    {APIService::SERVER_TIME, ServerTime, kAccountBody},
+    {APIService::API_V2_GET_REF_LIST, ReferredCount, kAccountBody},
+    {APIService::API_V2_ENTER_REFERRAL_CODE, EnterReferralCode, kAccountBody},
+    {APIService::API_V2_SEND_FEEDBACK, AddFeedback, kAccountBody},
 };
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include "engine/reflect/json.h"
 #include "engine/time/date_time.h"
 
+class AccountQuota;
 class BackendStore;
 class ShippedTables;
 struct BackendContent;
 
 // One request as the local backend's routes see it, whatever carried it.
 struct BackendCall {
+    std::string client;  // the address that it came from
     std::string path;
     std::map<std::string, std::string, std::less<>> query;
     std::string headerToken;
@@ -35,6 +37,7 @@ struct BackendContext {
     BackendStore& store;
     const ShippedTables& tables;
     const BackendContent& content;
+    AccountQuota& accountQuota;
     DateTime now;  // UTC
     // Whether the identity service issued this token to this user.
     const std::function<bool(const std::string& userId, const std::string& idToken)>& verifyIdentity;
@@ -43,12 +46,19 @@ struct BackendContext {
 // The answer's JSON text. Every answer of the local backend is a record with success and error_code.
 using BackendAnswer = std::string;
 
+// The most that a request's body may hold: an upload of one record, a request of the account's, and the player's
+// whole progress, which grows with play.
+inline constexpr size_t kRecordBody = 256 << 10;
+inline constexpr size_t kAccountBody = 16 << 10;
+inline constexpr size_t kProgressBody = 4 << 20;
+
 // One endpoint of the client's table and how the local backend answers it. A hashed endpoint's body has been checked
-// against its MD5 before the answer is asked for. A path that ends in "/" is followed by more, as in
-// "/endless-mode/edit/12".
+// against its MD5 before the answer is asked for, and a body larger than `maxBody` is refused before either. A path
+// that ends in "/" is followed by more, as in "/endless-mode/edit/12".
 struct BackendRoute {
     const APIService::Endpoint& endpoint;
     BackendAnswer (*answer)(BackendContext& context, const BackendCall& call);
+    size_t maxBody = kRecordBody;
 };
 
 // Where the local backend answers the country lookup, which is no endpoint of the game server.

@@ -17,6 +17,7 @@ constexpr const char* kSchema[] = {
     "create table if not exists records (account text not null, kind text not null, key text not null,"
     " body text not null, primary key (account, kind, key))",
     "create table if not exists retired_tokens (token_digest text primary key, account text not null)",
+    "create table if not exists added_tokens (token_digest text primary key, account text not null)",
     "create table if not exists numbers (name text primary key, last integer not null)",
 };
 
@@ -61,6 +62,11 @@ void BackendStore::InTransaction(const std::function<void()>& steps) {
     m_Connection->InTransaction(steps);
 }
 
+void BackendStore::Exclusively(const std::function<void()>& steps) {
+    const std::scoped_lock lock(m_Mutex);
+    steps();
+}
+
 std::string BackendStore::CreateAccount(DBPlayer player) {
     const std::scoped_lock lock(m_Mutex);
     player.session_token.clear();
@@ -71,12 +77,23 @@ std::string BackendStore::CreateAccount(DBPlayer player) {
     return token;
 }
 
+std::string BackendStore::AddToken(const std::string& uid) {
+    const std::scoped_lock lock(m_Mutex);
+    const std::string token = NewToken(uid);
+    m_Connection->Run("insert into added_tokens values (?, ?)", {Digest(token), uid});
+    return token;
+}
+
 std::string BackendStore::RenewToken(const std::string& uid) {
     const std::scoped_lock lock(m_Mutex);
     const std::string token = NewToken(uid);
     m_Connection->InTransaction([&] {
         m_Connection->Run("insert or replace into retired_tokens select token_digest, uid from accounts where uid = ?",
                           {uid});
+        m_Connection->Run(
+            "insert or replace into retired_tokens select token_digest, account from added_tokens where account = ?",
+            {uid});
+        m_Connection->Run("delete from added_tokens where account = ?", {uid});
         m_Connection->Run("update accounts set token_digest = ? where uid = ?", {Digest(token), uid});
     });
     return token;
@@ -95,7 +112,11 @@ std::optional<DBPlayer> BackendStore::FindAccount(const std::string& uid) {
 std::optional<DBPlayer> BackendStore::AccountOfToken(const std::string& token) {
     if (token.empty()) return std::nullopt;
     const std::scoped_lock lock(m_Mutex);
-    return PlayerOf(m_Connection->Run("select player from accounts where token_digest = ?", {Digest(token)}));
+    const std::string digest = Digest(token);
+    return PlayerOf(
+        m_Connection->Run("select player from accounts where token_digest = ? or uid in"
+                          " (select account from added_tokens where token_digest = ?)",
+                          {digest, digest}));
 }
 
 void BackendStore::SaveAccount(const DBPlayer& player) {

@@ -22,7 +22,10 @@ public:
 
     // A new account with a fresh token, which is returned in the clear this once.
     std::string CreateAccount(DBPlayer player);
-    // Replaces the account's token with a new one. The old one is then known as the token of a device that the
+    // Another token for the account, which leaves the ones it has valid: for a create request sent again while the
+    // answer to the first may still be on its way.
+    std::string AddToken(const std::string& uid);
+    // Replaces the account's tokens with a new one. The old ones are then known as tokens of a device that the
     // account has moved away from.
     std::string RenewToken(const std::string& uid);
     bool IsRetiredToken(const std::string& token);
@@ -61,6 +64,8 @@ public:
 
     // Runs `steps` with the file held, as one transaction.
     void InTransaction(const std::function<void()>& steps);
+    // Runs `steps` with the file held, so that what they find is still so when they write; no transaction.
+    void Exclusively(const std::function<void()>& steps);
 
 private:
     std::recursive_mutex m_Mutex;

@@ -10,16 +10,23 @@
 #include "engine/assets/package.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "local_backend/account_quota.h"
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_content.h"
 #include "local_backend/backend_store.h"
 #include "local_backend/shipped_tables.h"
+#include "local_backend/timed_server.h"
 #include "platform/identity_service.h"
 
 namespace {
 
 constexpr char kJson[] = "application/json; charset=utf-8";
 constexpr char kContentName[] = "local_backend/content.json";
+// Enough that a few slow clients leave room for the game, each of whom the server drops after its request time.
+constexpr size_t kThreads = 8;
+
+constexpr std::span<const BackendRoute> (*kTopics[])() = {AccountRoutes, ConfigRoutes, MailRoutes, EndlessRoutes,
+                                                          UploadRoutes};
 
 std::string_view MethodOf(const APIService::Endpoint& endpoint) {
     return endpoint.verb == APIService::Endpoint::Verb::Get ? "GET" : "POST";
@@ -33,8 +40,8 @@ bool Matches(const APIService::Endpoint& endpoint, std::string_view path) {
 // One path may be both a plain and a hashed endpoint: a request that carries a hash is taken as the hashed one.
 const BackendRoute* FindRoute(std::string_view method, std::string_view path, bool isHashed) {
     const BackendRoute* found = nullptr;
-    for (const auto topic : {AccountRoutes(), ConfigRoutes(), MailRoutes(), EndlessRoutes(), UploadRoutes()}) {
-        for (const BackendRoute& route : topic) {
+    for (const auto topic : kTopics) {
+        for (const BackendRoute& route : topic()) {
             if (MethodOf(route.endpoint) != method || !Matches(route.endpoint, path)) continue;
             if ((route.endpoint.verb == APIService::Endpoint::Verb::Hashed) == isHashed) return &route;
             found = &route;
@@ -43,8 +50,18 @@ const BackendRoute* FindRoute(std::string_view method, std::string_view path, bo
     return found;
 }
 
+// What no route takes is not even read.
+size_t LargestBody() {
+    size_t largest = 0;
+    for (const auto topic : kTopics) {
+        for (const BackendRoute& route : topic()) largest = std::max(largest, route.maxBody);
+    }
+    return largest;
+}
+
 BackendCall CallOf(const httplib::Request& request) {
-    BackendCall call{.path = request.path,
+    BackendCall call{.client = request.remote_addr,
+                     .path = request.path,
                      .headerToken = request.get_header_value("token"),
                      .hash = request.get_header_value("hash"),
                      .body = request.body};
@@ -65,7 +82,11 @@ struct LocalBackend::Server {
         : settings(std::move(given)),
           store(settings.dataFolder / kFileName),
           tables(settings.shippedTables),
-          content(BackendContent::Parse(settings.content)) {}
+          content(BackendContent::Parse(settings.content)),
+          http(
+              std::chrono::duration_cast<TimedServer::Duration>(std::chrono::duration<float>(settings.requestSeconds)),
+              std::chrono::duration_cast<TimedServer::Duration>(std::chrono::duration<float>(settings.answerSeconds))) {
+    }
 
     void Answer(const httplib::Request& request, httplib::Response& response);
     // False when the server stopped first.
@@ -76,8 +97,9 @@ struct LocalBackend::Server {
     BackendStore store;
     ShippedTables tables;
     BackendContent content;
+    AccountQuota accountQuota;
 
-    httplib::Server http;
+    TimedServer http;
     std::thread thread;
     int port = 0;
 
@@ -115,7 +137,11 @@ void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Resp
         response.status = 404;
         return;
     }
-    BackendContext context{store, tables, content, settings.utcNow(), settings.verifyIdentity};
+    if (call.body.size() > route->maxBody) {
+        response.status = 413;
+        return;
+    }
+    BackendContext context{store, tables, content, accountQuota, settings.utcNow(), settings.verifyIdentity};
     std::string answer;
     try {
         const bool isHashed = route->endpoint.verb == APIService::Endpoint::Verb::Hashed;
@@ -158,9 +184,8 @@ LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server
     const auto answer = [&server](const httplib::Request& request, httplib::Response& response) {
         server.Answer(request, response);
     };
-    // One game asks little at a time; a few threads leave room for an answer that a test holds back.
-    server.http.new_task_queue = [] { return new httplib::ThreadPool(4); };
-    server.http.set_payload_max_length(16 << 20);
+    server.http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server.http.set_payload_max_length(LargestBody());
     server.http.set_tcp_nodelay(true);
     server.http.Get(".*", answer);
     server.http.Post(".*", answer);

@@ -35,6 +35,9 @@ public:
         // Whether the identity service issued this ID token to this user; without it no federated sign-in succeeds.
         // Called from the server's threads.
         std::function<bool(const std::string& userId, const std::string& idToken)> verifyIdentity;
+        // How long a connection has to send its whole request, and then to take its answer; a slower one is closed.
+        float requestSeconds = 5;
+        float answerSeconds = 30;
     };
 
     // From the package, with the machine's clock and the app's identity service. Main thread.

@@ -33,7 +33,7 @@ BackendAnswer DeleteRecords(BackendContext& context, const BackendCall& call) {
 }
 
 constexpr BackendRoute kRoutes[] = {
-    {APIService::API_V2_UPDATE_GAME_DATA, PutRecord<kGameDataKind>},
+    {APIService::API_V2_UPDATE_GAME_DATA, PutRecord<kGameDataKind>, kProgressBody},
     {APIService::API_V2_UPDATE_HERO, PutRecord<kHeroKind>},
     {APIService::API_V2_UPDATE_HERO_EQUIPMENT, PutRecord<kEquippedKind>},
     {APIService::API_V2_ADD_EQUIPMENT_ITEM, PutRecord<kEquipmentItemKind>},

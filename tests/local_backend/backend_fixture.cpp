@@ -39,7 +39,8 @@ LocalBackend::Settings LocalBackendTest::Settings() {
             .content = kContent,
             .utcNow = [this] { return m_Now; },
             .verifyIdentity = [](const std::string& user,
-                                 const std::string& token) { return token == "id-token-of-" + user; }};
+                                 const std::string& token) { return token == "id-token-of-" + user; },
+            .requestSeconds = m_RequestSeconds};
 }
 
 void LocalBackendTest::Restart() {

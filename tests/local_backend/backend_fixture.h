@@ -47,6 +47,8 @@ protected:
     // the client waits as long as the library's own limit allows, so that a loaded machine fails no ordinary call.
     std::optional<float> m_GiveUpAfter;
     DateTime m_Now = DateTime(2026, 2, 10, 12, 0, 0);
+    // How long a connection may take to send its request, from the next Restart on.
+    float m_RequestSeconds = LocalBackend::Settings().requestSeconds;
     std::filesystem::path m_ShippedTables;
 
 private:

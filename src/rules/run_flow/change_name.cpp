@@ -6,6 +6,7 @@
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "data/save/game_data.h"
+#include "foundation/text/player_name.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 
@@ -55,8 +56,10 @@ void OnNameChecked(const std::string& name, const Callback& callback, bool accep
 
 }  // namespace
 
-void CheckName(const std::string& token, const std::string& name, Callback callback) {
+// The name is asked for as the name rules leave it, which is what the backend accepts.
+void CheckName(const std::string& token, const std::string& typed, Callback callback) {
     if (const auto refusal = CheckNamePrice()) return Refuse(callback, *refusal);
+    const std::string name = PlayerName::Clean(typed);
     APIService::V2_CheckName(token, name,
                              [name, callback](bool accepted, int errorCode, const Shared<V2_CheckNameResponse>&) {
                                  OnNameChecked(name, callback, accepted, errorCode);
