@@ -1,7 +1,23 @@
 #include "platform/line_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <utility>
+
+namespace {
+
+// Created with the owner's rights only; an existing one is given them.
+void MakePrivate(const std::filesystem::path& path) {
+    if (const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); descriptor >= 0) {
+        fchmod(descriptor, 0600);
+        close(descriptor);
+    }
+}
+
+}  // namespace
 
 LineFile::LineFile(std::filesystem::path path, size_t limitBytes)
     : m_Path(std::move(path)), m_LimitBytes(limitBytes), m_Writer([this] { WriteUntilClosed(); }) {}
@@ -45,11 +61,14 @@ void LineFile::WriteUntilClosed() {
 }
 
 void LineFile::Write(const std::vector<std::string>& lines) const {
+    MakePrivate(m_Path);
     for (const std::string& line : lines) {
         std::error_code missing;
         const uintmax_t size = std::filesystem::file_size(m_Path, missing);
-        if (!missing && size + line.size() >= m_LimitBytes)
+        if (!missing && size + line.size() >= m_LimitBytes) {
             std::filesystem::rename(m_Path, m_Path.string() + ".old", missing);
+            MakePrivate(m_Path);
+        }
         std::ofstream(m_Path, std::ios::app) << line << '\n';
     }
 }

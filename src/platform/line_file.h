@@ -9,7 +9,7 @@
 
 // A file that lines are appended to, in order, by a thread of its own. When it outgrows its limit it becomes
 // "<name>.old", in place of the one before, so it never takes more than twice that. Lines that cannot be written are
-// lost.
+// lost. The lines speak of the player, so the file is the owner's alone, as is one that an older build left readable.
 class LineFile {
 public:
     explicit LineFile(std::filesystem::path path, size_t limitBytes = 1 << 20);

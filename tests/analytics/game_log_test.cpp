@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "analytics/acquisition/quillon_game_ua.h"
 #include "analytics/attribution/my_adjust.h"
 #include "analytics/game_log_listeners.h"
@@ -167,6 +169,23 @@ TEST_F(GameLogTest, ALineFileStaysWithinItsLimit) {
     for (int i = 0; i < 1000; ++i) file.Append(std::to_string(i));
     EXPECT_EQ(file.ReadLines().back(), "999");
     EXPECT_LE(file_size(Folder() / "lines") + file_size(Folder() / "lines.old"), 200u);
+}
+
+// The analytics and attribution logs name the player: the owner's alone, also when an older build left one readable.
+TEST_F(GameLogTest, ALineFileIsTheOwnersAlone) {
+    const auto path = Folder() / "lines";
+    std::ofstream(path) << "older\n";
+    permissions(path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read);
+    {
+        LineFile file(path, 100);
+        for (int i = 0; i < 100; ++i) file.Append(std::to_string(i));
+        file.ReadLines();
+    }
+    for (const auto& written : {path, Folder() / "lines.old"})
+        EXPECT_EQ(status(written).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << written;
 }
 
 }  // namespace
