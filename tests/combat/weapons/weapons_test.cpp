@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "combat/weapons/candy_frenzy_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/firecracker_skill.h"
 #include "combat/weapons/iron_mace_skill.h"
@@ -69,6 +70,10 @@ const WeaponRow kWeapons[] = {
      3,
      4,
      false},
+    {PerkType::CandyFrenzy, 1, gun3, {CandyFrenzySkill::kCandyPaths[0], CandyFrenzySkill::kCandyPaths[1]}, 3, 3, 1},
+    {PerkType::CandyFrenzy, 5, gun3, {CandyFrenzySkill::kCandyPaths[2], CandyFrenzySkill::kImpactPath}, 3, 3, 1},
+    // The gingermen bite whom they run into.
+    {PerkType::SugarRush, 0, gun3, {SugarRushSkill::kGingermanPath, CandyFrenzySkill::kCandyPaths[0]}, 2, 5, 2},
 };
 
 class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {
