@@ -7,6 +7,7 @@
 #include "combat/weapons/candy_frenzy_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/firecracker_skill.h"
+#include "combat/weapons/frost_staff_skill.h"
 #include "combat/weapons/iron_mace_skill.h"
 #include "combat/weapons/magic_staff_skill.h"
 #include "combat/weapons/old_sword_skill.h"
@@ -74,6 +75,10 @@ const WeaponRow kWeapons[] = {
     {PerkType::CandyFrenzy, 5, gun3, {CandyFrenzySkill::kCandyPaths[2], CandyFrenzySkill::kImpactPath}, 3, 3, 1},
     // The gingermen bite whom they run into.
     {PerkType::SugarRush, 0, gun3, {SugarRushSkill::kGingermanPath, CandyFrenzySkill::kCandyPaths[0]}, 2, 5, 2},
+    // A freezing blast chills on.
+    {PerkType::FrostStaff, 1, gun2, {FrostStaffSkill::kBlastPath}, 2.5f, 3, 1},
+    {PerkType::FrostStaff, 5, gun2, {FrostStaffSkill::kBlastPath}, 2.5f, 3, 2},
+    {PerkType::BlizzardSummoner, 0, gun2, {FrostStaffSkill::kBlastPath}, 2.5f, 3, 2, false},
 };
 
 class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {
