@@ -149,6 +149,6 @@ void Preferences::DeleteAll() {
     m_Store->Change([](json& values) { values.clear(); });
 }
 
-void Preferences::Flush() {
-    m_Store->Write();
+bool Preferences::Flush() {
+    return m_Store->Write();
 }

@@ -28,8 +28,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Waits for the disk. Only worth it when the process may be about to die.
-    void Flush();
+    // Waits for the disk. Only worth it when the process may be about to die, or before something that the values
+    // must outlive is done. False when the disk refused them; they then stay pending.
+    bool Flush();
 
 private:
     class Store;

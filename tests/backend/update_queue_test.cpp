@@ -9,7 +9,9 @@
 #include "data/offers/purchase_reward.h"
 #include "foundation/constants.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "support/data_test.h"
+#include "support/ui_test.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -23,7 +25,7 @@ constexpr char kCreated[] =
     R"({"success": 1, "data": {"token": "player-1|secret-session", "player": {"uid": "player-1"}}})";
 
 // The queue against a real server on loopback.
-class UpdateQueue : public DataTest {
+class UpdateQueue : public WithUi<DataTest> {
 protected:
     UpdateQueue() {
         Connect();
@@ -111,8 +113,24 @@ TEST_F(UpdateQueue, UploadsCarryTheRecordsLatestStateOrNothingWhenItIsGone) {
     EXPECT_EQ(Rows(), "task_update_hero_id 1 0\ntask_update_hero_id 1 0\ntask_delete_player_equipment_item 1 0");
 }
 
-// A failing row is tried six times and then given up, so that younger rows go on; the creation of the player is
-// never given up, and holds every other row back until it goes through. Without a token nothing else is sent.
+// The saved game's upload writes the save first and sends what the file holds, so a kill after the upload leaves the
+// device with what the backend was told.
+TEST_F(UpdateQueue, TheSavedGameIsSentAsTheFileHoldsIt) {
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    const Shared<DBGameData> game = DBHelper::GetGameData();
+    game->gold = 5653;
+    DBHelper::SaveGameData(game);
+    TaskCreator::AddTaskUpdateGameData();
+    Drain();
+    ASSERT_EQ(m_Drained.size(), 1u);
+    EXPECT_THAT(m_Drained[0].body, HasSubstr(R"("gold":5653)"));
+    Restart();
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 5653);
+}
+
+// A failing row is tried six times and then given up, so that younger rows go on, and the player is told; the next
+// start tries it again. The creation of the player is never given up, and holds every other row back until it goes
+// through.
 TEST_F(UpdateQueue, AFailingRowIsGivenUpAfterSixTriesButTheCreationOfThePlayerNever) {
     m_Backend.Answer(500, "{}");
     TaskCreator::AddTaskCreatePlayer();
@@ -125,17 +143,70 @@ TEST_F(UpdateQueue, AFailingRowIsGivenUpAfterSixTriesButTheCreationOfThePlayerNe
     EXPECT_EQ(Rows(), "task_create_player 0 0\ntask_update_game_data 0 0");
 
     Sql("update DBUpdateTask set status = 1 where name_code = 'task_create_player'");
-    EXPECT_TRUE(Drain().empty());  // no token: each try fails at once, unsent
-    EXPECT_EQ(Rows(), "task_create_player 1 0\ntask_update_game_data 0 6");
-
     APIHelper::SetPlayerToken("player-1|secret-session");
-    TaskCreator::AddTaskUpdateGameData();
     TaskCreator::AddTaskUpdateHeroId("h1");
     AddHero("h1", 1);
     EXPECT_EQ(Drain().size(), 12u);
-    EXPECT_EQ(Rows(),
-              "task_create_player 1 0\ntask_update_game_data 0 6\ntask_update_game_data 0 6\n"
-              "task_update_hero_id 0 6");
+    EXPECT_EQ(Rows(), "task_create_player 1 0\ntask_update_game_data 0 6\ntask_update_hero_id 0 6");
+    RunFrames(3);
+    EXPECT_THAT(TextOf("PopupMessage/Paragraph"), HasSubstr("kept on this device"));
+
+    Restart();
+    Connect();
+    Queue();
+    RunFrames(2);
+    m_Backend.Answer(200, R"({"success": 1})");
+    EXPECT_THAT(Drain(), ElementsAre("/v2/game_data/update_game_data", "/v2/hero/update_hero"));
+    EXPECT_EQ(Rows(), "task_create_player 1 0\ntask_update_game_data 1 0\ntask_update_hero_id 1 0");
+}
+
+// A device without a usable token, whose token never reached the disk or cannot be read any more, creates its player
+// again rather than failing its rows; so does one whose token the server refuses. The server's fresh token is on disk
+// before the creation is done, and a success that carries no token is no success.
+TEST_F(UpdateQueue, ADeviceWithoutAUsableTokenCreatesItsPlayerAgainAndLosesNoRow) {
+    TaskCreator::AddTaskCreatePlayer();
+    Sql("update DBUpdateTask set status = 1");
+    TaskCreator::AddTaskUpdateGameData();
+    m_Backend.Answer(200, R"({"success": 1})");
+    for (int check = 0; check < 8; ++check) {
+        Queue().CheckTask();
+        ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    }
+    EXPECT_EQ(Rows(), "task_create_player 0 0\ntask_update_game_data 0 0");
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "");
+    EXPECT_EQ(m_Backend.TakeRequests().size(), 7u);  // the first check found no token and sent nothing
+
+    std::string onDisk;
+    Queue().ImmediatelyRunTask([&](bool success) {
+        if (success && onDisk.empty()) onDisk = Files::Read(Folder() / "preferences.json").value_or("");
+    });
+    m_Backend.Answer(200, kCreated);
+    EXPECT_THAT(Drain(), ElementsAre("/v2/player/create_player", "/v2/game_data/update_game_data"));
+    EXPECT_THAT(onDisk, HasSubstr("game_token"));
+    EXPECT_EQ(Rows(), "task_create_player 1 0\ntask_update_game_data 1 0");
+
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 4})");
+    TaskCreator::AddTaskUpdateGameData();
+    Queue().CheckTask();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    EXPECT_EQ(Rows(), "task_create_player 0 0\ntask_update_game_data 1 0\ntask_update_game_data 0 0");
+    m_Backend.TakeRequests();
+    m_Backend.Answer(200, kCreated);
+    EXPECT_THAT(Drain(), ElementsAre("/v2/player/create_player", "/v2/game_data/update_game_data"));
+}
+
+// An account that holds progress is not handed to a device on its id alone: the rows wait, and the player is told.
+TEST_F(UpdateQueue, ADeviceThatTheServerNoLongerKnowsKeepsItsRowsAndSaysSo) {
+    TaskCreator::AddTaskCreatePlayer();
+    TaskCreator::AddTaskUpdateGameData();
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 1})");
+    for (int check = 0; check < 8; ++check) {
+        Queue().CheckTask();
+        ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    }
+    EXPECT_EQ(Rows(), "task_create_player 0 0\ntask_update_game_data 0 0");
+    RunFrames(3);
+    EXPECT_THAT(TextOf("PopupMessage/Paragraph"), HasSubstr("Sign in"));
 }
 
 // A row that this build cannot send, perhaps left by another, is given up like a failing one rather than holding

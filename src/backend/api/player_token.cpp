@@ -30,6 +30,11 @@ void SetPlayerToken(const std::string& token) {
     GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, token.substr(0, token.find('|')));
 }
 
+bool KeepPlayerToken(const std::string& token) {
+    SetPlayerToken(token);
+    return Services::Get<Preferences>().Flush();
+}
+
 void ClearPlayerToken() {
     Token().clear();
     GamePlayerPrefs::DeleteKey(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN);

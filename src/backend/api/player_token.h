@@ -10,6 +10,8 @@ namespace APIHelper {
 std::string GetPlayerToken();
 // Also keeps the player's id.
 void SetPlayerToken(const std::string& token);
+// The same, on disk before it returns: false when the disk refused it, which then still holds the old one or none.
+bool KeepPlayerToken(const std::string& token);
 void ClearPlayerToken();
 // Whether a token is in memory: false at start until something has read or set it.
 bool IsLoggedIn();

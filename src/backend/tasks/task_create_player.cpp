@@ -6,6 +6,7 @@
 #include "data/config/config_values.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
+#include "engine/core/log.h"
 #include "foundation/constants.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
@@ -35,14 +36,23 @@ void TaskCreatePlayer::Run() {
                                 .client_version = Constants::CONFIG_VERSION,
                                 .ref_code = GamePlayerPrefs::GetString("ref_code")};
     const UploadAnswer report = ReportAnswer();
-    APIService::V2_CreatePlayer(data,
-                                [report](bool success, int errorCode, const Shared<V2_CreatePlayerResponse>& answer) {
-                                    // The token and the server's account are in place before the queue hears of the
-                                    // success.
-                                    if (success && answer && answer->data) {
-                                        APIHelper::SetPlayerToken(answer->data->token);
-                                        if (answer->data->player) DBHelper::SavePlayer(answer->data->player);
-                                    }
-                                    report(success, errorCode, answer);
-                                });
+    APIService::V2_CreatePlayer(
+        data, [report](bool success, int errorCode, const Shared<V2_CreatePlayerResponse>& answer) {
+            // The row is done only once the token is on disk: a game that dies after it would otherwise have an account
+            // on the server and no way to send it anything. A success that carries no token has created nothing usable.
+            const bool hasToken = success && answer && answer->data && !answer->data->token.empty();
+            if (success && !hasToken) return report(false, ErrorCode::NO_ANSWER, answer);
+            if (hasToken) {
+                if (!APIHelper::KeepPlayerToken(answer->data->token))
+                    return report(false, ErrorCode::NO_ANSWER, answer);
+                try {
+                    if (answer->data->player) DBHelper::SavePlayer(answer->data->player);
+                } catch (const DatabaseError& error) {
+                    // Asked again, the server hands out a fresh token for the account that it made.
+                    Log::Warning("The new account is not saved: {}", error.what());
+                    return report(false, ErrorCode::NO_ANSWER, answer);
+                }
+            }
+            report(success, errorCode, answer);
+        });
 }

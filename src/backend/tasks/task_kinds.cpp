@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -21,6 +22,7 @@
 #include "data/catalogue/talents/talents.h"
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
+#include "data/store/db_service.h"
 #include "engine/reflect/json.h"
 
 namespace {
@@ -53,12 +55,20 @@ std::unique_ptr<BaseTaskRunner> SendsRecord() {
         Upload);
 }
 
-// The saved game goes as its upload writes it.
+// The saved game goes as the file holds it, written just before: the copy in memory runs ahead of its delayed write,
+// and a game killed in between would leave the backend with a save that the device never kept.
 std::unique_ptr<BaseTaskRunner> SendsGameData() {
+    auto stored = std::make_shared<Shared<DBGameData>>();
     return std::make_unique<SimpleTaskRunner>(
-        [](const DBUpdateTask&) { return DBHelper::GetGameData() ? std::optional<std::string>("") : std::nullopt; },
-        [](const std::string& token, const std::string&, UploadAnswer answer) {
-            APIService::V2_UpdateGameData(token, *DBHelper::GetGameData(), std::move(answer));
+        [stored](const DBUpdateTask&) -> std::optional<std::string> {
+            const Shared<DBGameData> current = DBHelper::GetGameData();
+            if (!current) return std::nullopt;
+            DBHelper::PersitGameData();
+            *stored = DBService::getInstance().GetFirst<DBGameData>({{"uid", current->uid}});
+            return *stored ? std::optional<std::string>("") : std::nullopt;
+        },
+        [stored](const std::string& token, const std::string&, UploadAnswer answer) {
+            APIService::V2_UpdateGameData(token, **stored, std::move(answer));
         });
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "backend/api/player_token.h"
+#include "data/store/table.h"
+#include "engine/core/log.h"
 
 void BaseTaskRunner::Init(Shared<DBUpdateTask> task, TaskCallback callback) {
     _task = std::move(task);
@@ -30,7 +32,14 @@ void SimpleTaskRunner::Run() {
     const std::string token = APIHelper::GetPlayerToken();
     if (token.empty()) return Report(false, ErrorCode::NO_ANSWER);
     // Read now rather than when queued, so that one waiting row carries every change made before it runs.
-    const std::optional<std::string> body = _body(*_task);
+    std::optional<std::string> body;
+    try {
+        body = _body(*_task);
+    } catch (const DatabaseError& error) {
+        // A record that cannot be read is not a record that is gone.
+        Log::Warning("{} waits: {}", _task->name_code, error.what());
+        return Report(false, ErrorCode::NO_ANSWER);
+    }
     if (!body) return Report(true, ErrorCode::NONE);
     _action(token, *body, ReportAnswer());
 }

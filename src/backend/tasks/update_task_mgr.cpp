@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/remote_config/my_firebase.h"
+#include "backend/api/player_token.h"
 #include "backend/tasks/task_runner.h"
 #include "engine/core/log.h"
+#include "foundation/popups/popup_message.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
 
@@ -13,6 +15,11 @@ UpdateTaskMgr::~UpdateTaskMgr() = default;
 
 void UpdateTaskMgr::OnStart() {
     if (!IsInstance()) return;
+    try {
+        RetryGivenUp();
+    } catch (const DatabaseError& error) {
+        Log::Warning("The uploads given up wait for another start: {}", error.what());
+    }
     // Read once: a changed interval takes effect at the next start. Less than a second apart would only load the
     // backend.
     const int interval = MyFirebase::GetRemoteConfigInt("sync_data_interval", 2);
@@ -64,6 +71,12 @@ Routine UpdateTaskMgr::RunOldest() {
     }
     const Shared<DBUpdateTask> task = pending.front();
     SimpleLog::Log("Check task: ", task->name_code, task->type);
+    if (task->name_code != TaskConstant::TASK_CREATE_PLAYER && APIHelper::GetPlayerToken().empty()) {
+        // The token was lost, or never reached the disk: failing the row for it would drop the change.
+        SetCreatePlayerPending();
+        hasTaskRunning = false;
+        co_return;
+    }
     m_Runner = getTaskRunner(task->name_code);
     if (!m_Runner) {
         // Written by another build, perhaps. Counted as a failure, it is given up in time instead of holding back
@@ -77,14 +90,38 @@ Routine UpdateTaskMgr::RunOldest() {
     m_Runner->Run();
 }
 
-void UpdateTaskMgr::OnTaskComplete(bool success, int /*errorCode*/, Shared<DBUpdateTask> task) {
+void UpdateTaskMgr::OnTaskComplete(bool success, int errorCode, Shared<DBUpdateTask> task) {
     SimpleLog::Log("task complete", task->name_code, success);
+    const bool isCreation = task->name_code == TaskConstant::TASK_CREATE_PLAYER;
     if (success) {
         SetTaskComplete(task);
+    } else if (!isCreation &&
+               (errorCode == ErrorCode::TOKEN_INVALID || errorCode == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE)) {
+        // Not the row's fault: it waits, uncounted, for a token that the server takes.
+        SetCreatePlayerPending();
     } else {
         IncreaseRetry(task);
+        if (task->retry_count > kMaxRetry && getTaskRunner(task->name_code)) TellGivenUp();
     }
+    // The account holds progress already, so its id alone no longer opens it.
+    if (isCreation && errorCode == ErrorCode::AUTHENTICATION_ERROR) TellSignedOut();
     m_InFlight.reset();
     hasTaskRunning = false;
     CallIfSet(taskResultCallback, success);
+}
+
+void UpdateTaskMgr::TellGivenUp() {
+    if (std::exchange(m_ToldGivenUp, true)) return;
+    PopupMessage::Show(
+        "Some of your progress could not reach the server. It is kept on this device and will be sent "
+        "again the next time the game starts.",
+        "", "OK");
+}
+
+void UpdateTaskMgr::TellSignedOut() {
+    if (std::exchange(m_ToldSignedOut, true)) return;
+    PopupMessage::Show(
+        "The server no longer knows this device, so your progress is kept on this device only. Sign in "
+        "from the settings to keep it safe on the server.",
+        "", "OK");
 }

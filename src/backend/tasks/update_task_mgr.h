@@ -13,8 +13,10 @@
 class BaseTaskRunner;
 
 // The queue of changes that the backend has still to hear of. Rows live in the database, so they survive a restart;
-// one is sent at a time, oldest first, while the device is online, on a repeating check. A row that keeps failing is
-// given up after its sixth attempt, except the creation of the player, which every other upload waits behind.
+// one is sent at a time, oldest first, while the device is online, on a repeating check. The creation of the player
+// goes before every other row, and a device without a usable session token creates its player again (the server
+// hands a fresh token to an account that holds nothing yet) rather than failing rows that cannot be sent. A row that
+// keeps failing is given up after its sixth attempt: the player is told, and the row is tried again at the next start.
 class UpdateTaskMgr : public SingletonObject<UpdateTaskMgr> {
 public:
     // Counted failures beyond which a row is given up.
@@ -45,6 +47,10 @@ public:
     static void IncreaseRetry(const Shared<DBUpdateTask>& task);
     // Marks the creation of the player done, for when the account is known to exist on the server.
     static void SetCreatePlayerFalse();
+    // The creation of the player, pending again: the device has no token that the server takes.
+    static void SetCreatePlayerPending();
+    // Rows given up at an earlier start get six more tries. Rows that this build has no runner for stay given up.
+    static void RetryGivenUp();
     // A new runner for the task name, or none.
     static std::unique_ptr<BaseTaskRunner> getTaskRunner(std::string_view name);
 
@@ -71,8 +77,13 @@ private:
 
     Routine Repeat(float interval);
     Routine RunOldest();
+    // Told once a session each, since the queue cannot ask the player anything.
+    void TellGivenUp();
+    void TellSignedOut();
 
     std::unique_ptr<BaseTaskRunner> m_Runner;
     // The row on its way to the backend.
     std::optional<int> m_InFlight;
+    bool m_ToldGivenUp = false;
+    bool m_ToldSignedOut = false;
 };

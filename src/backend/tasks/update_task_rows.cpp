@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/tasks/task_runner.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/store/db_service.h"
 #include "foundation/util/simple_log.h"
@@ -71,8 +72,11 @@ Task<Rows<DBUpdateTask>> UpdateTaskMgr::GetPendingTaskAsync(int limit) {
     co_return rows;
 }
 
+// The creation of the player first, whatever its age: every other row needs the token that it brings.
 void UpdateTaskMgr::SortOldestFirst(Rows<DBUpdateTask>& rows) {
-    std::ranges::sort(rows, {}, [](const Shared<DBUpdateTask>& task) { return task->id.value_or(0); });
+    std::ranges::sort(rows, {}, [](const Shared<DBUpdateTask>& task) {
+        return std::pair(task->name_code != TaskConstant::TASK_CREATE_PLAYER, task->id.value_or(0));
+    });
 }
 
 void UpdateTaskMgr::SetTaskComplete(const Shared<DBUpdateTask>& task) {
@@ -83,6 +87,23 @@ void UpdateTaskMgr::SetTaskComplete(const Shared<DBUpdateTask>& task) {
 void UpdateTaskMgr::IncreaseRetry(const Shared<DBUpdateTask>& task) {
     if (task->name_code != TaskConstant::TASK_CREATE_PLAYER) ++task->retry_count;
     DBService::getInstance().UpdateItem(task);
+}
+
+void UpdateTaskMgr::SetCreatePlayerPending() {
+    Rows<DBUpdateTask> created =
+        DBService::getInstance().GetList<DBUpdateTask>({{"name_code", TaskConstant::TASK_CREATE_PLAYER}});
+    if (created.empty()) return CreateTask(TaskConstant::TASK_CREATE_PLAYER, TaskConstant::TYPE_OVERRIDE, "");
+    created.front()->status = TaskConstant::TASK_STATUS_PENDING;
+    DBService::getInstance().UpdateItem(created.front());
+}
+
+void UpdateTaskMgr::RetryGivenUp() {
+    for (const Shared<DBUpdateTask>& task :
+         DBService::getInstance().GetList<DBUpdateTask>({{"status", TaskConstant::TASK_STATUS_PENDING}})) {
+        if (task->retry_count <= kMaxRetry || !getTaskRunner(task->name_code)) continue;
+        task->retry_count = 0;
+        DBService::getInstance().UpdateItem(task);
+    }
 }
 
 void UpdateTaskMgr::SetCreatePlayerFalse() {
