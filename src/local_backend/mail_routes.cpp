@@ -2,11 +2,13 @@
 
 #include "backend/api/endpoint_table.h"
 #include "backend/records/community_answers.h"
+#include "data/account/db_player_gift_code.h"
 #include "engine/reflect/json.h"
 #include "foundation/util/string_utils.h"
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_content.h"
 #include "local_backend/backend_store.h"
+#include "local_backend/upload_records.h"
 
 using namespace BackendReply;
 
@@ -108,27 +110,45 @@ bool IsOpen(const GetGiftCodeData& code, DateTime now) {
     return code.time_from <= now && (code.time_to == DateTime::MinValue() || now < code.time_to);
 }
 
+// A code that a player has claimed. Its reward is handed out again until the device says that it granted it: the
+// answer may be lost, or the game killed before the grant. A claim kept by an older build, with nothing in it, was
+// granted at once.
+struct Redemption {
+    bool confirmed = true;
+
+    GV_FIELDS(confirmed);
+};
+
+std::optional<Redemption> RedemptionOf(BackendStore& store, const std::string& uid, const std::string& key) {
+    const std::optional<std::string> json = store.FindRecord(uid, kRedeemedKind, key);
+    if (!json) return std::nullopt;
+    return FromJsonValue<Redemption>(Json::TryParse(*json).value_or(Json()), JsonRules::Forgiving);
+}
+
+std::string KeyOf(const std::string& code) {
+    return StringUtils::ToUpper(code);
+}
+
 // Codes are matched with case ignored. Each player redeems a code once, and a code with a limit only that often.
 BackendAnswer ClaimGiftCode(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
     const std::optional<Json> body = Json::TryParse(call.body);
-    const std::string entered = body ? StringUtils::ToUpper((*body)["giftcode"].AsString()) : "";
-    const auto code = std::ranges::find_if(context.content.gift_codes, [&](const GetGiftCodeData& each) {
-        return StringUtils::ToUpper(each.giftcode) == entered;
-    });
-    if (entered.empty() || code == context.content.gift_codes.end() || !IsOpen(*code, context.now))
-        return Refused(ErrorCode::GIFT_CODE_INVALID);
+    const std::string entered = body ? KeyOf((*body)["giftcode"].AsString()) : "";
+    const auto code = std::ranges::find_if(
+        context.content.gift_codes, [&](const GetGiftCodeData& each) { return KeyOf(each.giftcode) == entered; });
+    if (entered.empty() || code == context.content.gift_codes.end()) return Refused(ErrorCode::GIFT_CODE_INVALID);
 
-    const std::string key = StringUtils::ToUpper(code->giftcode);
+    const std::string key = KeyOf(code->giftcode);
     int refusal = ErrorCode::NONE;
     context.store.InTransaction([&] {
-        if (context.store.FindRecord(player->uid, kRedeemedKind, key)) {
-            refusal = ErrorCode::GIFT_CODE_ALREADY_RECEIVE;
-        } else if (code->max_users > 0 && context.store.CountRecords(kRedeemedKind, key) >= code->max_users) {
+        if (const std::optional<Redemption> redeemed = RedemptionOf(context.store, player->uid, key)) {
+            if (redeemed->confirmed) refusal = ErrorCode::GIFT_CODE_ALREADY_RECEIVE;
+        } else if (!IsOpen(*code, context.now) ||
+                   (code->max_users > 0 && context.store.CountRecords(kRedeemedKind, key) >= code->max_users)) {
             refusal = ErrorCode::GIFT_CODE_INVALID;
         } else {
-            context.store.PutRecord(player->uid, kRedeemedKind, key, "{}");
+            context.store.PutRecord(player->uid, kRedeemedKind, key, ToJson(Redemption{.confirmed = false}));
         }
     });
     if (refusal != ErrorCode::NONE) return Refused(refusal);
@@ -137,12 +157,29 @@ BackendAnswer ClaimGiftCode(BackendContext& context, const BackendCall& call) {
     return Done(answer);
 }
 
+// The device's record of a code. Once it says that the reward was granted, the claim is settled.
+BackendAnswer UpdatePlayerGiftCode(BackendContext& context, const BackendCall& call) {
+    const std::optional<DBPlayer> player = Caller(context, call);
+    if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    const AnyRow record = UploadRecords::Read(kGiftCodeKind, call.body);
+    if (!record) return Refused(ErrorCode::SERVER_ERROR);
+    const auto& giftCode = *static_cast<const DBPlayerGiftCode*>(record.get());
+    context.store.InTransaction([&] {
+        UploadRecords::Put(context.store, player->uid, kGiftCodeKind, record);
+        const std::string key = KeyOf(giftCode.name_code);
+        if (giftCode.is_receive && RedemptionOf(context.store, player->uid, key))
+            context.store.PutRecord(player->uid, kRedeemedKind, key, ToJson(Redemption{.confirmed = true}));
+    });
+    return Done();
+}
+
 constexpr BackendRoute kRoutes[] = {
     {APIService::API_V2_GET_MAIL, GetMail},
     {APIService::API_V2_READ_MAIL, ChangeMails<MarkRead>},
     {APIService::API_V2_CLAIM_MAIL_REWARD, ClaimMail},
     {APIService::API_V2_DELETE_MAIL, ChangeMails<MarkDeleted>},
     {APIService::API_V2_GET_GIFT_CODE, ClaimGiftCode},
+    {APIService::API_V2_UPDATE_PLAYER_GIFT_CODE, UpdatePlayerGiftCode},
 };
 
 }  // namespace

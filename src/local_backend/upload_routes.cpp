@@ -44,7 +44,6 @@ constexpr BackendRoute kRoutes[] = {
     {APIService::API_V2_ADD_OFFER_ITEM, PutRecord<kOfferKind>},
     {APIService::API_V2_UPDATE_STAMINA, PutRecord<kStaminaKind>},
     {APIService::API_V2_ADD_PLAYER_UPGRADE, PutRecord<kUpgradeKind>},
-    {APIService::API_V2_UPDATE_PLAYER_GIFT_CODE, PutRecord<kGiftCodeKind>},
 };
 
 }  // namespace

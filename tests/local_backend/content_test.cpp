@@ -11,15 +11,26 @@ namespace {
 
 using ContentTest = LocalBackendTest;
 
+// A claim is answered again, to the same player, until the device's upload of the code says that it granted the
+// reward: the answer may be lost, or the game killed before the grant.
 TEST_F(ContentTest, GiftCodesAreRedeemedOnceEachAndWithinTheirLimits) {
     const std::string token = CreatePlayer("uid-1");
     const std::string other = CreatePlayer("uid-2");
     const auto claim = [&](const std::string& code, const std::string& by) {
         return Post("/giftcode/claim", Json::Object({{"giftcode", code}}).Dump(), by);
     };
+    const auto granted = [&](const std::string& code, const std::string& by) {
+        const std::string record =
+            Json::Object({{"uid", "g-" + code}, {"name_code", code}, {"is_receive", true}}).Dump();
+        return Upload("/v2/giftcode/update_player_giftcode", record, by);
+    };
     const Answer good = claim("hello", token);
     ASSERT_EQ(good.Success(), 1) << good.body;
     EXPECT_EQ(ReadAnswer<V2_GetGiftCodeResponse>(good.body)->data->reward->ruby, 50);
+    const Answer again = claim("HELLO", token);
+    ASSERT_EQ(again.Success(), 1) << again.body;
+    EXPECT_EQ(ReadAnswer<V2_GetGiftCodeResponse>(again.body)->data->reward->ruby, 50);
+    EXPECT_EQ(granted("Hello", token).Success(), 1);
 
     const struct {
         const char* code;
@@ -35,6 +46,9 @@ TEST_F(ContentTest, GiftCodesAreRedeemedOnceEachAndWithinTheirLimits) {
 
     EXPECT_EQ(claim("ONCE", other).Success(), 1);
     EXPECT_EQ(claim("ONCE", token).Error(), ErrorCode::GIFT_CODE_INVALID);  // its one use is spent
+    EXPECT_EQ(claim("ONCE", other).Success(), 1);                           // but not for the one who claimed it
+    EXPECT_EQ(granted("LATER", token).Success(), 1);                        // a record of no claim settles nothing
+    EXPECT_EQ(claim("LATER", token).Error(), ErrorCode::GIFT_CODE_INVALID);
     EXPECT_EQ(claim("HELLO", other).Success(), 1);
     // Clearing the account's data does not give its codes back.
     EXPECT_EQ(Post("/v2/player/clear_player_data", "", token).Success(), 1);

@@ -61,6 +61,40 @@ TEST_F(BackendAnswersTest, AGiftCodePaysOnceOnThisDevice) {
     EXPECT_EQ(std::tuple(Game()->gold, DBHelper::GetList<DBPlayerEquipmentItem>().size()), std::tuple(gold + 70, 1u));
 }
 
+// A claim whose answer is lost stays on the device, and the next start asks again: the backend answers the reward
+// again until the device's upload says that it was granted, and the device grants it once. A refused claim is dropped.
+TEST_F(BackendAnswersTest, AGiftCodeWhoseAnswerWasLostIsGrantedOnceAtTheNextStart) {
+    const int64_t gold = Game()->gold;
+    const auto ask = [](const std::string& code) {
+        return std::function(
+            [code](Action<bool, int, RedeemGiftCodeResponse> callback) { RedeemGiftCode(code, std::move(callback)); });
+    };
+    const auto askUngranted = std::function(
+        [](Action<bool, int, RedeemGiftCodeResponse> callback) { RedeemUngrantedGiftCodes(std::move(callback)); });
+    m_Backend.Fail(ScriptedBackend::Fault::Drop);
+    EXPECT_EQ(Await(ask("welcome")), std::tuple(false, ErrorCode::NO_ANSWER, 0));
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 1400})");
+    EXPECT_EQ(Await(ask("NOPE")), std::tuple(false, ErrorCode::GIFT_CODE_INVALID, 0));
+    EXPECT_EQ(Game()->gold, gold);
+
+    Restart();
+    APIService::getInstance().API_ENDPOINT = m_Backend.Url();
+    m_Backend.TakeRequests();
+    m_Backend.Answer(200, R"({"success": 1, "data": {"giftcode": "WELCOME", "reward": {"gold": 70}}})");
+    EXPECT_EQ(Await(askUngranted), std::tuple(true, 0, 1));
+    EXPECT_EQ(m_Backend.TakeRequests().size(), 1u);  // the refused code is not asked for again
+    EXPECT_EQ(Game()->gold, gold + 70);
+    EXPECT_EQ(Queued("task_update_player_gift_code"), "1");
+
+    // Nothing is left to ask for, and the same code typed otherwise is the same code.
+    askUngranted({});
+    RunFrames(5);
+    EXPECT_TRUE(m_Backend.TakeRequests().empty());
+    EXPECT_EQ(Await(ask("WeLcOmE")), std::tuple(false, ErrorCode::GIFT_CODE_ALREADY_RECEIVE, 0));
+    SaveAndRestart();
+    EXPECT_EQ(Game()->gold, gold + 70);
+}
+
 TEST_F(BackendAnswersTest, TheFirstNameChangeIsFreeAndTheNextOnesCostRubies) {
     m_Backend.Answer(200, R"({"success": 1, "data": {}})");
     SetConfig("name_change_ruby", "100");

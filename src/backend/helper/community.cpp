@@ -60,4 +60,8 @@ void RedeemGiftCode(const std::string& name_code, Action<bool, int, RedeemGiftCo
     OfflineLogic::RedeemGiftCode(name_code, std::move(callback));
 }
 
+void RedeemUngrantedGiftCodes(Action<bool, int, RedeemGiftCodeResponse> callback) {
+    OfflineLogic::RedeemUngrantedGiftCodes(std::move(callback));
+}
+
 }  // namespace APIHelper

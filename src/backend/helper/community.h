@@ -24,5 +24,7 @@ void DeleteMail(const std::vector<int>& mail_ids);
 void ChangeName(const std::string& name, Action<bool, int, ChangeNameResponse> callback);
 // The backend claims the code, then its reward is granted on the device.
 void RedeemGiftCode(const std::string& name_code, Action<bool, int, RedeemGiftCodeResponse> callback);
+// Claims again each code whose reward the device has not granted, and grants what the backend answers.
+void RedeemUngrantedGiftCodes(Action<bool, int, RedeemGiftCodeResponse> callback);
 
 }  // namespace APIHelper

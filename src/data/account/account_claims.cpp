@@ -25,6 +25,19 @@ Shared<DBPlayerGiftCode> GetPlayerGiftCode(std::string_view nameCode) {
         DBPlayerGiftCode{.uid = Crypto::NewGuid(), .playerUid = GetPlayerId(), .name_code = std::string(nameCode)});
 }
 
+std::vector<Shared<DBPlayerGiftCode>> GetUngrantedGiftCodes() {
+    return DBService::getInstance().GetList<DBPlayerGiftCode>(
+        {{"playerUid", GetPlayerId()}, {"is_receive", int64_t{0}}});
+}
+
+void SavePlayerGiftCode(const Shared<DBPlayerGiftCode>& record) {
+    DBService::getInstance().Upsert(TableOf<DBPlayerGiftCode>(), {record.Pointer()});
+}
+
+void DeletePlayerGiftCode(const DBPlayerGiftCode& record) {
+    DBService::getInstance().DeleteKeys(TableOf<DBPlayerGiftCode>(), {record.uid});
+}
+
 Rows<DBReferralRewardsConfig> GetDBReferralRewards() {
     return GetList<DBReferralRewardsConfig>();
 }

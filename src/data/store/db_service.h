@@ -96,6 +96,7 @@ public:
     Rows<DBPlayerHero> GetPlayerHeros();
     void SavePlayerHeros(const Rows<DBPlayerHero>& listPlayerHeros);
     Shared<DBPlayerStamina> getPlayerStaminaBy(int staminaId, std::string_view time_frame);
+    // With the case of ASCII letters ignored, as the backend matches codes.
     Shared<DBPlayerGiftCode> GetPlayerGiftCode(std::string_view name_code);
     void DeletePlayerEquipmentId(const std::string& equipmentUid);
     void DeletePlayerEquipmentIds(const std::vector<std::string>& equipmentUids);

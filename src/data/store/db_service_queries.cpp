@@ -54,7 +54,7 @@ Shared<DBPlayerStamina> DBService::getPlayerStaminaBy(int staminaId, std::string
     return GetFirst<DBPlayerStamina>({{"staminaId", staminaId}, {"time_frame", time_frame}});
 }
 Shared<DBPlayerGiftCode> DBService::GetPlayerGiftCode(std::string_view name_code) {
-    return GetFirst<DBPlayerGiftCode>({{"name_code", name_code}});
+    return GetFirst<DBPlayerGiftCode>({{"name_code", name_code, Where::EqualsAnyCase}});
 }
 void DBService::DeletePlayerEquipmentId(const std::string& equipmentUid) {
     DeletePlayerEquipmentIds({equipmentUid});

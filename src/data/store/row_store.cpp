@@ -204,6 +204,10 @@ void RowStore::ClearAllPlayerData() {
     });
 }
 
+void RowStore::AllOrNothing(const std::function<void()>& steps) {
+    Use([&](SqlConnection& connection) { connection.InTransaction(steps); });
+}
+
 void RowStore::Use(const Step& step) {
     if (!m_Connection) throw DatabaseError("the database is not open");
     m_Connection->Use(step);

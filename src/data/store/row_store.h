@@ -49,6 +49,10 @@ public:
 
     void ClearAllPlayerData();
 
+    // The writes that `steps` makes reach the file together or not at all: a kill never leaves half of them. Throws
+    // DatabaseError when one of them failed, also one that warned; the file is then as it was.
+    void AllOrNothing(const std::function<void()>& steps);
+
 protected:
     using Step = std::function<void(SqlConnection&)>;
 

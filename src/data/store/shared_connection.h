@@ -6,7 +6,8 @@
 #include "data/store/sql_connection.h"
 
 // Lets the main thread and a worker take turns on the one connection. Queued steps always run before any later use,
-// so the file sees every write in the order in which the game made it.
+// so the file sees every write in the order in which the game made it. A step may use the connection again, as the
+// writes inside one transaction do.
 class SharedConnection {
 public:
     using Step = std::function<void(SqlConnection&)>;
@@ -22,7 +23,7 @@ public:
 private:
     void RunQueued();
 
-    std::mutex m_Turn;
+    std::recursive_mutex m_Turn;
     std::deque<Step> m_Queued;
     SqlConnection m_Connection;
 };

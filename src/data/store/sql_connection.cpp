@@ -1,6 +1,7 @@
 #include "data/store/sql_connection.h"
 
 #include <cstring>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -87,11 +88,28 @@ std::vector<SqlRow> SqlConnection::Run(const std::string& sql, const SqlRow& val
 }
 
 void SqlConnection::InTransaction(const std::function<void()>& steps) {
+    if (m_Depth > 0) {
+        ++m_Depth;
+        try {
+            steps();
+        } catch (...) {
+            m_IsDoomed = true;
+            --m_Depth;
+            throw;
+        }
+        --m_Depth;
+        return;
+    }
     Run("begin");
+    ++m_Depth;
     try {
         steps();
+        --m_Depth;
+        if (std::exchange(m_IsDoomed, false)) throw DatabaseError("a write that belongs with others failed");
         Run("commit");
     } catch (...) {
+        m_Depth = 0;
+        m_IsDoomed = false;
         // After some failures SQLite has rolled back already, and this one has nothing left to do.
         sqlite3_exec(m_Handle, "rollback", nullptr, nullptr, nullptr);
         throw;

@@ -27,7 +27,8 @@ public:
 
     // Runs one statement with `values` bound to its placeholders, and returns the rows it gives.
     std::vector<SqlRow> Run(const std::string& sql, const SqlRow& values = {});
-    // All of `steps` or none.
+    // All of `steps` or none. Inside another, it is part of that one: a failure of its own then undoes the whole,
+    // even when the caller carries on.
     void InTransaction(const std::function<void()>& steps);
     int64_t LastInsertedId() const;
 
@@ -38,4 +39,6 @@ private:
 
     sqlite3* m_Handle = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
+    int m_Depth = 0;
+    bool m_IsDoomed = false;
 };

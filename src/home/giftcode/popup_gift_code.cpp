@@ -65,6 +65,17 @@ Task<> PopupGiftCode::OnRedeemed(bool success, Shared<BaseRewardData> reward) {
     }
 }
 
+void PopupGiftCode::GrantUngranted() {
+    APIHelper::RedeemUngrantedGiftCodes([](bool success, int, const RedeemGiftCodeResponse& response) {
+        if (success) ShowGranted(response.data);
+    });
+}
+
+Task<> PopupGiftCode::ShowGranted(Shared<BaseRewardData> reward) {
+    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    co_await RewardShower(reward).ShowReward();
+}
+
 void PopupGiftCode::ClickText() {
     const std::string address = MyFirebase::GetRemoteConfigString("facebook_url", "");
     if (!address.empty()) Services::Get<LinkOpener>().Open(address);

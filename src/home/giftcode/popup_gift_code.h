@@ -20,10 +20,13 @@ public:
     // The community page, when the remote configuration names one.
     void ClickText();
     void OnReward(const Action<>& /*actionNext*/) {}
+    // Asks again for the codes whose reward never reached this device, and shows each one granted.
+    static void GrantUngranted();
 
     Ref<UiTextField> txtName;
 
 private:
     void BecomeTester();
     static Task<> OnRedeemed(bool success, Shared<BaseRewardData> reward);
+    static Task<> ShowGranted(Shared<BaseRewardData> reward);
 };

@@ -124,6 +124,7 @@ void SceneHome::OnCreate() {
     ArriveAt(TO_TAB);
     CheckActiveDeeplink();
     CheckMail({});
+    PopupGiftCode::GrantUngranted();
     // TODO(shop): UIShop::UpdateItem with no item refreshes the whole shop panel.
 }
 

@@ -114,6 +114,29 @@ TEST_F(Database, AReplaceThatFailsKeepsTheOldRows) {
     EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("private-value"))));
 }
 
+// Writes of several tables that belong together land together: one that fails, even one that only warns, undoes the
+// others, while the same writes outside stay each on its own.
+TEST_F(Database, WritesThatBelongTogetherLandTogetherOrNotAtAll) {
+    Service().AllOrNothing([&] {
+        Service().AddNewItems<DBPlayerEquipmentItem>({Item("a")});
+        Service().SaveConfigs<DBGameConfig>({Config(1, "kept")});
+    });
+    EXPECT_EQ(StoredItems(), "a");
+
+    const Rows<DBGameConfig> clashing{Config(2, "x"), Config(2, "y")};
+    EXPECT_THROW(Service().AllOrNothing([&] {
+        Service().AddNewItems<DBPlayerEquipmentItem>({Item("b")});
+        Service().ReplaceItems(clashing);
+    }),
+                 DatabaseError);
+    EXPECT_EQ(StoredItems(), "a");
+    EXPECT_EQ(Sql("select name from DBGameConfig"), "kept");
+
+    Service().AddNewItems<DBPlayerEquipmentItem>({Item("b")});
+    Service().ReplaceItems(clashing);
+    EXPECT_EQ(StoredItems(), "a,b");
+}
+
 TEST_F(Database, AnEmptyListEmptiesSomeTablesAndSparesOthers) {
     AddRows<DBGameConfig>(R"({"name": "a"})");
     Service().SaveConfigVersions({MakeShared<DBConfigVersion>("hero", 3)});
