@@ -8,7 +8,7 @@ class HeroOwnSkillsTest : public SkillTest {
 protected:
     HeroOwnSkillsTest() {
         AddRows<DBPerk>(R"([
-            {"name_code": "BountyShip", "category": "ActiveSkill", "data": {"hero": 1},
+            {"name_code": "Pointless", "category": "ActiveSkill", "data": {"hero": 1},
              "active_lv1": {"cooldown": 9}, "active_lv2": {"cooldown": 8}, "active_lv3": {"cooldown": 7},
              "passive_level_values": {"stats": [{"passive_stat": "bonus_gold", "passive_values": [0.1, 0.2]}]}},
             {"name_code": "RadiationIdle", "category": "ActiveSkill", "data": {"equipment": 1}},
@@ -26,26 +26,26 @@ protected:
 };
 
 TEST_F(HeroOwnSkillsTest, AHerosOwnSkillTakesItsLevelFromItsRecordAndItsPassivesOnlyUpToIt) {
-    auto& ship = Add<HeroUniqueSkill>(PerkType::BountyShip);
+    auto& own = Add<HeroUniqueSkill>(PerkType::Pointless);
     struct Case {
         int level, setUp;
         float gold;
     };
     for (const Case& each : {Case{0, 1, 0}, Case{3, 3, 0.3f}, Case{1, 1, 0.1f}}) {
         Live().m_Stat_BonusGold = 0;
-        Hero().m_HeroData->m_HeroSkills = {{PerkType::BountyShip, each.level}};
+        Hero().m_HeroData->m_HeroSkills = {{PerkType::Pointless, each.level}};
         Skills().ApplyHeroUniqueSkills();
-        EXPECT_EQ(ship.m_Level, each.setUp) << each.level;
-        EXPECT_FLOAT_EQ(ship.m_CurrentSkillStat.cooldown, 10 - each.setUp);
+        EXPECT_EQ(own.m_Level, each.setUp) << each.level;
+        EXPECT_FLOAT_EQ(own.m_CurrentSkillStat.cooldown, 10 - each.setUp);
         EXPECT_NEAR(Live().m_Stat_BonusGold, each.gold, 1e-5f) << each.level;
         EXPECT_EQ(Skills().m_UniqueSkills.size(), 1u) << "listed once";
     }
-    ship.LevelUp();
-    EXPECT_EQ(ship.m_Level, 1) << "perks never level a hero's own skill";
-    ship.SetLevel(2);
-    EXPECT_EQ(ship.m_Level, 2);
-    ship.SetLevel(4);
-    EXPECT_EQ(ship.m_Level, 2) << "beyond its rows nothing changes";
+    own.LevelUp();
+    EXPECT_EQ(own.m_Level, 1) << "perks never level a hero's own skill";
+    own.SetLevel(2);
+    EXPECT_EQ(own.m_Level, 2);
+    own.SetLevel(4);
+    EXPECT_EQ(own.m_Level, 2) << "beyond its rows nothing changes";
 }
 
 TEST_F(HeroOwnSkillsTest, AGearSkillIsSetUpOnceAndOnlyFromAGearRecord) {

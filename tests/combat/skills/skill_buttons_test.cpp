@@ -51,15 +51,16 @@ protected:
 
 TEST_F(SkillButtonsTest, TheUniqueSkillButtonFollowsItsSkillsCooldownAndCast) {
     Spawn();
-    Node& node = Skills().GetNode().AddChild("BountyShip");
+    // A hero type without a picture of its own.
+    Node& node = Skills().GetNode().AddChild("Pointless");
     ReportingSkill& skill = node.Add<ReportingSkill>();
-    skill.perkName = PerkType::BountyShip;
+    skill.perkName = PerkType::Pointless;
     Skills().ResetData();
     HeroUniqueSkillBtn& button = UniqueButton();
     EXPECT_FALSE(button.SetSkillData(&skill)) << "a skill with no perk is no hero's own";
 
     skill.m_Hero = m_Hero;
-    const Shared<PerkModel> perk = Perk(PerkType::BountyShip, PerkCategory::ActiveSkill);
+    const Shared<PerkModel> perk = Perk(PerkType::Pointless, PerkCategory::ActiveSkill);
     perk->m_IsHeroUnique = true;
     skill.SetSkill(perk, 1);
     ASSERT_TRUE(button.SetSkillData(&skill));

@@ -22,9 +22,15 @@ TEST_F(ShippedPerksTest, EveryPerkIsNamedDrawnAndWeighedAndItsStatsExist) {
         EXPECT_TRUE(ParseEnum<PerkType>(row->name_code));
         EXPECT_TRUE(ParseEnum<PerkCategory>(row->category, true));
         EXPECT_TRUE(Sprite::Find("Images/Perk/" + row->name_code));
-        EXPECT_TRUE(DBHelper::GetPerkChance(row->name_code));
+        // A hero's own skill is never offered, and its hero's evolve steps give it three levels.
+        if (perk->m_IsHeroUnique) {
+            EXPECT_EQ(perk->m_ActivePerkStats.size(), 3u);
+        } else {
+            EXPECT_TRUE(DBHelper::GetPerkChance(row->name_code));
+        }
         const bool levelled = perk->m_Category != PerkCategory::Supply && !PerkRules::IsEvolution(*perk);
-        for (int level = 1; level <= (levelled ? 5 : 0); ++level)
+        const int levels = perk->m_IsHeroUnique ? 3 : levelled ? 5 : 0;
+        for (int level = 1; level <= levels; ++level)
             EXPECT_NE(
                 LanguageUtils::GetLocalizeString(row->name_code + std::to_string(level), "", LanguageCategory::Perk),
                 "");
