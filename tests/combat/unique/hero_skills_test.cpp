@@ -1,0 +1,118 @@
+// Every hero's own skill at each of its three levels, set up as a mission start sets it up, against a ring of
+// standing enemies: it hurts them, and once the run stops the hero's skills its shots still out finish on their own
+// and go back to their pools. A new hero skill adds a row.
+
+#include <cmath>
+
+#include "combat/gear/pirate_cannon_ball.h"
+#include "combat/unique/bounty_ship_skill.h"
+#include "combat/unique/snowball_skill.h"
+#include "combat/unique/surprise_present_skill.h"
+#include "combat/weapons/weapon_fixture.h"
+#include "run/camera/game_camera_controller.h"
+#include "support/screenshot.h"
+
+namespace {
+
+struct HeroSkill {
+    PerkType perk;
+    int level;
+    std::vector<const char*> pools;
+    float ring;             // the enemies' distance from the hero
+    float seconds;          // of fighting
+    int hurt;               // of the ring's eight, at least
+    float linger = 2;       // seconds that its shots may stay out after the stop
+    bool wholeHits = true;  // false where a chill, a heal or a push muddles the sums
+    float shotAt = 0.6f;    // seconds in, for the screenshot
+};
+
+void PrintTo(const HeroSkill& skill, std::ostream* out) {
+    *out << EnumName(skill.perk) << " " << skill.level;
+}
+
+std::vector<HeroSkill> AtEachLevel(HeroSkill skill) {
+    std::vector<HeroSkill> rows;
+    for (int level = 1; level <= 3; ++level) {
+        skill.level = level;
+        rows.push_back(skill);
+    }
+    return rows;
+}
+
+const std::vector<HeroSkill> kHeroSkills = [] {
+    std::vector<HeroSkill> rows;
+    for (const HeroSkill& row : {
+             // The ship sails on after the stop until it is past the view; its cannonballs carry a ratio of their
+             // own.
+             HeroSkill{PerkType::BountyShip,
+                       0,
+                       {BountyShipSkill::kShipPath, PirateCannonBall::kPath},
+                       2.5f,
+                       4,
+                       1,
+                       4,
+                       false,
+                       2.2f},
+             // The snowball chills whom it runs over.
+             HeroSkill{PerkType::Snowball, 0, {SnowballSkill::kSnowballPath}, 2.5f, 6, 1, 8, false},
+             HeroSkill{PerkType::SurprisePresent,
+                       0,
+                       {SurprisePresentSkill::kGiftPath, SurprisePresentSkill::kImpactPath},
+                       0.9f,
+                       5.5f,
+                       4,
+                       5},
+         }) {
+        for (const HeroSkill& level : AtEachLevel(row)) rows.push_back(level);
+    }
+    return rows;
+}();
+
+class HeroSkillTest : public WeaponTest, public ::testing::WithParamInterface<HeroSkill> {
+protected:
+    HeroSkillTest() {
+        Hero().m_DmgSkillWithBuff = 100;
+        m_Camera = Node::Create("Camera").Add<GameCameraController>();
+        InGameManager::getInstance().m_Cam = m_Camera;
+    }
+
+    static constexpr float kHP = 1e6f;
+    Ref<GameCameraController> m_Camera;
+};
+
+TEST_P(HeroSkillTest, HurtsARingOfEnemiesAtEachLevelAndItsShotsGoHomeAfterAStop) {
+    const HeroSkill& row = GetParam();
+    std::vector<Ref<EnemyController>> ring;
+    for (int i = 0; i < 8; ++i) ring.emplace_back(Enemy(FromAngle(22.5f + 45.0f * i) * row.ring, kHP));
+    RunFrames(2);
+
+    Hero().m_HeroData->m_HeroSkills = {{row.perk, row.level}};
+    Skills().ApplyHeroUniqueSkills();
+    HeroActiveSkill* skill = Skills().GetSkill(EnumName(row.perk));
+    ASSERT_TRUE(skill && skill->m_Active);
+    ASSERT_EQ(skill->m_Level, row.level);
+    const float hit = skill->m_CurrentSkillStat.dmgRatio * 100;
+    RunSeconds(row.shotAt);
+    Screenshot(fmt::format("hero_skill_{}_{}", EnumName(row.perk), row.level));
+    RunSeconds(row.seconds - row.shotAt);
+
+    int hurt = 0;
+    for (const Ref<EnemyController>& enemy : ring) {
+        ASSERT_TRUE(enemy);
+        const float lost = kHP - enemy->m_HP;
+        if (lost <= 0) continue;
+        ++hurt;
+        const float hits = lost / hit;
+        if (row.wholeHits) EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
+    }
+    EXPECT_GE(hurt, row.hurt);
+
+    m_Run->StopHeroSkill();
+    EXPECT_FALSE(skill->m_Active);
+    RunSeconds(row.linger);
+    for (const char* pool : row.pools) EXPECT_EQ(Out(pool), 0) << pool;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHeroSkill, HeroSkillTest, ::testing::ValuesIn(kHeroSkills));
+
+}  // namespace
