@@ -104,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Typed, NameFieldTest,
                          testing::Values(FieldCase{"Empty", "", "Guest"}, FieldCase{"Plain", "Aster", "Aster"},
                                          FieldCase{"NonAscii", "Jörð 騎士", "Jörð 騎士"},
                                          // The field stops at 16 letters, however many bytes each takes.
-                                         FieldCase{"VeryLong", Times(40, "ö"), Times(16, "ö")}),
+                                         FieldCase{"VeryLong", Times(40, "ö"), Times(16, "ö")},
+                                         // and a joined emoji is one of them, never cut.
+                                         FieldCase{"JoinedEmoji", Times(15, "a") + Times(2, "👨‍👩‍👧"),
+                                                   Times(15, "a") + "👨‍👩‍👧"},
+                                         // What labels would read as markup, or that hides or reorders text, goes.
+                                         FieldCase{"Markup", "\u202e<b>Ast\u200ber</b>", "Aster"}),
                          [](const testing::TestParamInfo<FieldCase>& info) { return info.param.what; });
 
 TEST_P(CodeFieldTest, GrantsOnlyAKnownCodeAndSaysSoOtherwise) {

@@ -1,5 +1,8 @@
 #include "engine/ui/ui_text_field.h"
 
+#include <algorithm>
+
+#include "engine/core/characters.h"
 #include "engine/core/services.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
@@ -10,18 +13,6 @@ namespace {
 struct Keyboard {
     Ref<UiTextField> focused;
 };
-
-bool StartsCharacter(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
-
-void EraseLastCharacter(std::string& text) {
-    while (!text.empty()) {
-        const char last = text.back();
-        text.pop_back();
-        if (StartsCharacter(last)) return;
-    }
-}
 
 bool Accepts(UiTextField::Content content, const std::string& text, unsigned char byte) {
     using enum UiTextField::Content;
@@ -82,7 +73,7 @@ void UiTextField::Update() {
     bool done = false;
     Type(text, Input::TypedText());
     for (const Key key : Input::Keystrokes()) {
-        if (key == Key::Backspace) EraseLastCharacter(text);
+        if (key == Key::Backspace) text = Characters::WithoutLast(text);
         if (key == Key::Enter && m_Content == Content::Lines) Type(text, "\n");
         done |= key == Key::Enter && m_Content != Content::Lines;
     }
@@ -90,13 +81,15 @@ void UiTextField::Update() {
     if (done) EndEdit();
 }
 
+// Whole characters: an emoji joined to the last one that fits is taken whole, and one that does not fit is left out
+// whole.
 void UiTextField::Type(std::string& text, std::string_view typed) const {
-    auto length = std::ranges::count_if(text, StartsCharacter);
+    std::string grown = text;
     for (const char byte : typed) {
-        if (!Accepts(m_Content, text, byte)) continue;
-        if (StartsCharacter(byte) && m_Limit > 0 && length++ >= m_Limit) return;
-        text += byte;
+        if (Accepts(m_Content, grown, byte)) grown += byte;
     }
+    if (m_Limit > 0) grown = Characters::First(grown, std::max<size_t>(m_Limit, Characters::Count(text)));
+    text = std::move(grown);
 }
 
 void UiTextField::Show() {

@@ -17,7 +17,8 @@ public:
     const std::string& Text() const { return m_Text; }
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
-    // In characters; 0 for none. It bounds what is typed, not what the game sets.
+    // In whole characters (an emoji joined of several counts one); 0 for none. It bounds what is typed, not what the
+    // game sets.
     void SetLimit(int limit) { m_Limit = limit; }
     void SetContent(Content content) { m_Content = content; }
     // The placeholder shows while the text is empty, and may be none.

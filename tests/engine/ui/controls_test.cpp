@@ -151,6 +151,7 @@ TEST_F(UiControlsTest, TogglesSlidersAndDropdownsReportTheirChanges) {
 TEST_F(UiControlsTest, ATextFieldEditsWholeCharactersWithinItsLimit) {
     const auto log = [this](const std::string& text) { m_Taps.push_back(text); };
     Dialog(m_Root, TextField("Name", "Who?", 4).On(&UiTextField::m_OnEndEdit, m_Root, log),
+           TextField("Emoji", "", 3).On(&UiTextField::m_OnEndEdit, m_Root, log),
            TextField("Gold", "", 0, UiTextField::Content::Integer).On(&UiTextField::m_OnEndEdit, m_Root, log));
     Type("lost");
     EXPECT_EQ(TextOf("Name"), "Who?");
@@ -158,10 +159,14 @@ TEST_F(UiControlsTest, ATextFieldEditsWholeCharactersWithinItsLimit) {
     Tap("Name");
     Type("Zo\nëé and more");
     PressKey(Key::Backspace);
+    // A family of three joined emoji is one character, and so is a flag of two letters.
+    Tap("Emoji");
+    Type("a👨‍👩‍👧🇫🇷🇩🇪");
+    PressKey(Key::Backspace);
     Tap("Gold");
     Type("-1x2.-3");
     PressKey(Key::Enter);
-    EXPECT_THAT(m_Taps, ElementsAre("Zoë", "-123"));
+    EXPECT_THAT(m_Taps, ElementsAre("Zoë", "a👨‍👩‍👧", "-123"));
 }
 
 TEST_F(UiControlsTest, TheThreeJoysticksDifferInWhereTheStickGoes) {
