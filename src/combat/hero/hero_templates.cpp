@@ -11,9 +11,11 @@
 #include "combat/skills/hero_weapon_container.h"
 #include "combat/weapons/skill_catalogue.h"
 #include "enemies/units/zombie_target_attack.h"
+#include "engine/animation/bone_follower.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/prefab.h"
@@ -47,6 +49,23 @@ Ref<Rig> Effect(Node& parent, std::string_view name, std::string_view rig, Vec2 
     return effect;
 }
 
+// A wisp of embers that a fire weapon shows at its mouth while it waits to breathe.
+Ref<ParticleSystem> Embers(Node& parent, std::string_view name, Color color) {
+    return parent.AddChild(name).Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Fx/Dot"),
+                                                                      .additive = true,
+                                                                      .rate = 8,
+                                                                      .loop = true,
+                                                                      .playOnEnable = false,
+                                                                      .lifetime = {0.3f, 0.5f},
+                                                                      .speed = {0.2f, 0.5f},
+                                                                      .direction = 90,
+                                                                      .spread = 30,
+                                                                      .size = {0.04f, 0.08f},
+                                                                      .endScale = 0.2f,
+                                                                      .color = color},
+                                                     159);
+}
+
 // The places that weapons and skills pick up; it turns with the figure.
 void BuildWeaponContainer(HeroController& hero, Node& spine, float height) {
     Node& node = spine.AddChild("WeaponContainer");
@@ -59,7 +78,14 @@ void BuildWeaponContainer(HeroController& hero, Node& spine, float height) {
     container.scytheContainer = node.AddChild("Scythe", strike);
     container.swordOfLightAround =
         Effect(node, "SwordOfLightAround", "Weapons/SwordOfLightAround", {0, height * 0.45f}, 157);
-    container.m_DragonBusterContainerTransform = node.AddChild("DragonBuster", {0.45f, height * 0.5f});
+    // The dragon buster's mouth rides the figure's "fire_point" once the weapon binds it; its embers glow there.
+    Node& mouth = node.AddChild("DragonBuster", {0.45f, height * 0.5f});
+    container.m_DragonBusterContainerTransform = mouth;
+    BoneFollower& follower = mouth.Add<BoneFollower>();
+    follower.m_FollowsRotation = false;
+    container.m_DragonBusterContainerBoneFollower = follower;
+    container.m_DragonBusterPreFlame = Embers(mouth, "PreFlame", Color::Hex(0xff8a3d));
+    container.m_BreathOfDragonPreFlame = Embers(mouth, "BreathPreFlame", Color::Hex(0x7fd0ff));
     hero.m_WeaponContainer = node;
 }
 

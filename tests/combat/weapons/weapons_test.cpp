@@ -6,6 +6,7 @@
 
 #include "combat/weapons/candy_frenzy_skill.h"
 #include "combat/weapons/crossbow_skill.h"
+#include "combat/weapons/dragon_buster_skill.h"
 #include "combat/weapons/firecracker_skill.h"
 #include "combat/weapons/frost_staff_skill.h"
 #include "combat/weapons/iron_mace_skill.h"
@@ -79,6 +80,17 @@ const WeaponRow kWeapons[] = {
     {PerkType::FrostStaff, 1, gun2, {FrostStaffSkill::kBlastPath}, 2.5f, 3, 1},
     {PerkType::FrostStaff, 5, gun2, {FrostStaffSkill::kBlastPath}, 2.5f, 3, 2},
     {PerkType::BlizzardSummoner, 0, gun2, {FrostStaffSkill::kBlastPath}, 2.5f, 3, 2, false},
+    // The flames burn on.
+    {PerkType::DragonBuster, 1, gun1, {DragonBusterSkill::kFlamePath}, 1.5f, 3, 1, false},
+    {PerkType::DragonBuster, 5, gun1, {DragonBusterSkill::kFlamePath}, 1.5f, 3, 2, false},
+    {PerkType::BreathOfDragon,
+     0,
+     gun1,
+     {BreathOfDragonSkill::kFlamePath, BreathOfDragonSkill::kSmallFlamePath},
+     1.5f,
+     3,
+     2,
+     false},
 };
 
 class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {

@@ -1,0 +1,101 @@
+#include "combat/weapons/dragon_buster_flame.h"
+
+#include "combat/hero/hero_controller.h"
+#include "combat/skills/hero_hit.h"
+#include "combat/skills/skill_aim.h"
+#include "enemies/units/enemy_controller.h"
+#include "engine/async/waits.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/pool.h"
+#include "engine/time/time.h"
+#include "run/core/in_game_manager.h"
+
+void DragonBusterFlame::OnCreate() {
+    ActiveProjectile::OnCreate();
+    if (!m_DmgCollider) m_DmgCollider = GetNode().Get<Collider>();
+}
+
+void DragonBusterFlame::ResetData() {
+    currentTime = 0;
+    if (m_FlameParticle) {
+        m_FlameParticle->Stop();
+        m_FlameParticle->Clear();
+        m_FlameParticle->Play();
+    }
+    if (m_DmgCollider) m_DmgCollider->SetEnabled(true);
+}
+
+void DragonBusterFlame::SetSmallFlameProperties(float every, float duration, float ratio) {
+    timeToSpawnFlameCircle = every;
+    smallFlameDuration = duration;
+    smallFlameDmg = ratio;
+}
+
+void DragonBusterFlame::Deploy(float lifeTime) {
+    ResetData();
+    m_StartTime = Time::Now();
+    m_LifeTime = lifeTime;
+    IS_ACTIVE = true;
+    if (m_SpawnSmallFlame) StartRoutine(ISpawnCircularFlame());
+}
+
+void DragonBusterFlame::Update() {
+    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    currentTime += Time::Delta();
+    if (currentTime < m_DmgIntervals || !m_DmgCollider) return;
+    currentTime = 0;
+    // Switched off and on, the trigger meets everyone inside it again.
+    m_DmgCollider->SetEnabled(false);
+    m_DmgCollider->SetEnabled(true);
+}
+
+void DragonBusterFlame::LateUpdate() {
+    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (Time::Now() >= m_StartTime + m_LifeTime) End();
+}
+
+void DragonBusterFlame::OnTriggerEnter(Collider& other) {
+    if (!IS_ACTIVE || !m_Hero || !m_Hero->IS_ALIVE) return;
+    EnemyController* enemy = TouchedEnemy(other);
+    if (!IsTargetableEnemy(enemy) || !enemy->CanHitted()) return;
+    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_Burns ? m_DmgEffect : DamEffectModel{});
+    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    enemy->DoHitted(hit);
+}
+
+Routine DragonBusterFlame::ISpawnCircularFlame() {
+    while (true) {
+        SpawnCircularFlame();
+        co_await Seconds(timeToSpawnFlameCircle);
+    }
+}
+
+void DragonBusterFlame::SpawnCircularFlame() {
+    if (!smallFlamePrefab || !m_Hero || !m_Hero->IS_ALIVE) return;
+    const Vec2 at = m_SmallFlamePoint ? m_SmallFlamePoint->Position() : Position();
+    const Ref<DragonBusterFlame> patch = smallFlamePrefab.Spawn(at, GetNode().Rotation());
+    if (!patch) return;
+    patch->GetNode().SetLocalScale({m_Scale, m_Scale});
+    patch->m_Hero = m_Hero;
+    patch->m_DmgRatio = smallFlameDmg;
+    patch->m_Scale = m_Scale;
+    patch->Deploy(smallFlameDuration);
+}
+
+void DragonBusterFlame::End() {
+    if (!IS_ACTIVE) {
+        Disappear();
+        return;
+    }
+    IS_ACTIVE = false;
+    if (m_DmgCollider) m_DmgCollider->SetEnabled(false);
+    if (m_FlameParticle) m_FlameParticle->Stop();
+    StopAllRoutines();
+    WaitToCallFunc(kFadeOut, false, [this] { Disappear(); });
+}
+
+void DragonBusterFlame::Disappear() {
+    StopAllRoutines();
+    Pool::Despawn(GetNode());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "combat/skills/active_projectile.h"
+
+#include "engine/scene/prefab.h"
+
+class Collider;
+class ParticleSystem;
+
+// A burning area: for its life it hurts every enemy inside its trigger once each m_DmgIntervals, as the trigger is
+// switched off and on, each touch a fresh hit of the hero's skill attack carrying the flame's burn. Ended, its flames
+// die down for 1.5 s before it returns to its pool. The dragon buster holds one at the weapon's mouth; the breath of
+// dragon's main flame also drops small ones on the ground every timeToSpawnFlameCircle seconds.
+class DragonBusterFlame : public ActiveProjectile {
+public:
+    static constexpr float kFadeOut = 1.5f;
+
+    void OnCreate() override;
+    void UpdateRenderOrder() override {}
+    void ResetData() override;
+    void End() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void SetSmallFlameProperties(float every, float duration, float ratio);
+    void Deploy(float lifeTime);
+
+    Ref<ParticleSystem> m_FlameParticle;
+    Ref<Collider> m_DmgCollider;
+    float m_DmgIntervals = 0.25f;
+    float timeToSpawnFlameCircle = 2;
+    float smallFlameDuration = 2;
+    float smallFlameDmg = 1;
+    float currentTime = 0;
+    float m_Scale = 1;
+    bool m_SpawnSmallFlame = false;
+    bool m_Burns = true;  // whether its hits carry its burn
+    Prefab<DragonBusterFlame> smallFlamePrefab;
+    Ref<Node> m_SmallFlamePoint;  // where small flames drop: the flame's middle
+
+private:
+    Routine ISpawnCircularFlame();
+    void SpawnCircularFlame();
+    void Disappear();
+};
