@@ -22,10 +22,9 @@ std::optional<Vec2> NearestEnemyPoint(const HeroController& hero, float radius) 
     return enemy->m_HitBox ? enemy->m_HitBox->Position() : enemy->Position();
 }
 
-std::optional<Vec2> PointInViewWithinWalls() {
+std::optional<Vec2> WithinWalls(Vec2 at) {
     const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
     if (!run) return std::nullopt;
-    Vec2 at = InGameManager::GetPointInsideCamera();
     const MapControllerGenerate* map =
         run->m_MissionController ? run->m_MissionController->m_MapController.Get() : nullptr;
     if (map && map->m_LimitX)
@@ -33,4 +32,9 @@ std::optional<Vec2> PointInViewWithinWalls() {
     if (map && map->m_LimitY)
         at.y = std::clamp(at.y, run->wallBotPos.y, std::max(run->wallBotPos.y, run->wallTopPos.y));
     return at;
+}
+
+std::optional<Vec2> PointInViewWithinWalls() {
+    if (!InGameManager::getInstance().GetCurrentGameBase()) return std::nullopt;
+    return WithinWalls(InGameManager::GetPointInsideCamera());
 }

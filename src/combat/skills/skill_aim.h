@@ -13,6 +13,8 @@ bool IsTargetableEnemy(const EnemyController* enemy);
 // Where a skill aims at the nearest enemy that can be targeted strictly within the radius of the hero: the middle of
 // its hit box, or its feet when it has none. None when nobody is that near.
 std::optional<Vec2> NearestEnemyPoint(const HeroController& hero, float radius);
+// The point kept between the run scene's walls on the sides where its map has them. None outside a run scene.
+std::optional<Vec2> WithinWalls(Vec2 point);
 // A random point in the camera's view, kept between the run scene's walls on the sides where its map has them. None
 // outside a run scene.
 std::optional<Vec2> PointInViewWithinWalls();

@@ -6,6 +6,7 @@
 
 #include "combat/weapons/candy_frenzy_skill.h"
 #include "combat/weapons/crossbow_skill.h"
+#include "combat/weapons/demon_scythe_skill.h"
 #include "combat/weapons/dragon_buster_skill.h"
 #include "combat/weapons/firecracker_skill.h"
 #include "combat/weapons/frost_staff_skill.h"
@@ -91,6 +92,9 @@ const WeaponRow kWeapons[] = {
      3,
      2,
      false},
+    {PerkType::DemonScythe, 1, melee_2, {DemonScytheSkill::kSlashPath}, 1, 3, 1},
+    {PerkType::DemonScythe, 5, melee_2, {DemonScytheSkill::kSlashPath}, 1, 3, 2},
+    {PerkType::SoulReaver, 0, melee_2, {DemonScytheSkill::kSlashPath}, 1, 3, 2},
 };
 
 class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {
