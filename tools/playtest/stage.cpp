@@ -12,6 +12,8 @@
 Stage::Stage(StageOptions options) : m_Options(std::move(options)), m_Dice(m_Options.seed) {
     Log::SetSink([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) m_Errors.emplace_back(line);
+        // A reader of the play wants what went wrong; the debug lines only when asked for.
+        if (level == Log::Level::Info && !m_Options.log) return;
         fmt::print(stderr, "{}\n", line);
     });
     Open(DateTime(2025, 3, 12, 10, 0, 0));

@@ -12,6 +12,8 @@ struct StageOptions {
     uint64_t seed = 1;
     std::filesystem::path dataDir;
     bool offline = false;
+    // The game's debug lines reach the terminal too.
+    bool log = false;
     int width = 640;
     int height = 1136;
     // The play kills the process with SIGKILL once it has run this many frames, as a crash would.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -14,6 +15,19 @@ constexpr int kChannels = 24;
 constexpr int kLoopChannels = 3;
 // More copies of one clip add only loudness.
 constexpr int kMostOfOneClip = 3;
+
+void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library that SDL loads on Linux writes its complaints straight to standard error, eight lines of them
+// when there is no sound card. The one warning below says all that a player needs, so its handler is made silent
+// before SDL loads it. The library stays loaded for SDL, which opens the same copy.
+void QuietSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&Silent);
+}
 
 std::vector<int16_t> Resample(const AudioClip& clip, int playedAtRate) {
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
@@ -86,6 +100,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return std::make_unique<MixerDevice>();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
