@@ -1,3 +1,4 @@
+#include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/inspect.h"
@@ -47,6 +48,32 @@ void ExpectOnScreen(Stage&, Arguments& arguments) {
     }
 }
 
+// The box of each NAME spans at most PERCENT of the way from black to white in brightness, as the frame is drawn:
+// whatever lies over it lets it read only faintly.
+void ExpectFaint(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const double most = arguments.Number();
+    const std::vector<Ref<Node>> nodes = Ui::FindActive(name);
+    if (nodes.empty()) Fail("{} is not there", name);
+    const Bitmap frame = CaptureScreen();
+    for (const Ref<Node>& node : nodes) {
+        const Rect box = Ui::ScreenRect(*node);
+        float darkest = 255, brightest = 0;
+        for (int y = std::max(0, static_cast<int>(frame.height - box.max.y));
+             y < std::min(frame.height, static_cast<int>(frame.height - box.min.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.min.x));
+                 x < std::min(frame.width, static_cast<int>(box.max.x)); ++x) {
+                const Pixel& pixel = frame.At(x, y);
+                const float brightness = 0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b;
+                darkest = std::min(darkest, brightness);
+                brightest = std::max(brightest, brightness);
+            }
+        }
+        const double span = std::max(0.0f, brightest - darkest) * 100 / 255;
+        if (span > most) Fail("{} reads through: it spans {:.0f}% of the brightness, more than {}%", name, span, most);
+    }
+}
+
 void Tree(Stage&, Arguments&) {
     for (const Ui::VisibleItem& item : Ui::ListVisible()) {
         const bool isControl = item.kind == Ui::VisibleItem::Kind::Control;
@@ -63,7 +90,7 @@ void Screenshot(Stage&, Arguments& arguments) {
 }
 
 const CommandRegistrar kCommands[] = {
-    {"expect", Expect}, {"expect-no", ExpectNo},    {"expect-on-screen", ExpectOnScreen},
+    {"expect", Expect}, {"expect-no", ExpectNo},    {"expect-on-screen", ExpectOnScreen}, {"expect-faint", ExpectFaint},
     {"tree", Tree},     {"screenshot", Screenshot},
 };
 

@@ -22,7 +22,8 @@ View Backdrop(ScreenKind kind, const ScreenStyle& style) {
         backdrop = backdrop.Background(style.backdrop.empty() ? "kit/backdrop" : style.backdrop)
                        .With<UiImage>([](UiImage& image) { image.SetCrops(true); });
     } else if (kind != ScreenKind::Hud) {
-        backdrop = backdrop.Background(Sprite::White(), palette::kDim);
+        backdrop =
+            backdrop.Background(Sprite::White(), kind == ScreenKind::Reveal ? palette::kRevealDim : palette::kDim);
     }
     if (!style.onTapOutside) return backdrop;
     return backdrop.With<UiButton>([onTap = style.onTapOutside](UiButton& button) {
@@ -38,7 +39,7 @@ View Content(ScreenKind kind, const ScreenStyle& style, const Views& children) {
     const UiAlign justify = kind == ScreenKind::Page ? UiAlign::Start : UiAlign::Center;
     const View column =
         Column({.gap = style.gap, .padding = 16, .justify = justify}, children).Cover().MaxWidth(kWidestColumn);
-    return kind == ScreenKind::Popup ? column.PopIn() : column;
+    return kind == ScreenKind::Popup || kind == ScreenKind::Reveal ? column.PopIn() : column;
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void BuildScreen(ScreenKind kind, Node& root, const ScreenStyle& style, const Vi
         .Add(Backdrop(kind, style), View("SafeArea").Cover().With<UiSafeArea>().Add(content))
         .ApplyTo(root);
     // A popup's buttons answer the keyboard as well as taps.
-    if (kind == ScreenKind::Dialog || kind == ScreenKind::Popup) root.GetOrAdd<ButtonKeys>();
+    if (kind == ScreenKind::Dialog || kind == ScreenKind::Popup || kind == ScreenKind::Reveal)
+        root.GetOrAdd<ButtonKeys>();
 }
 
 View Boxed(const Views& children) {

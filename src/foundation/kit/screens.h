@@ -27,7 +27,7 @@ struct ScreenRoot {
     Node& node;
 };
 
-enum class ScreenKind { Dialog, Popup, Page, Hud };
+enum class ScreenKind { Dialog, Popup, Reveal, Page, Hud };
 void BuildScreen(ScreenKind kind, Node& root, const ScreenStyle& style, const Views& children);
 
 // A framed box over the dimmed game. Give it a Heading and a CloseButton; the other children make a column.
@@ -44,6 +44,12 @@ void Popup(ScreenRoot root, const ScreenStyle& style, const ViewOrList auto&... 
 }
 void Popup(ScreenRoot root, const ViewOrList auto&... children) {
     Popup(root, {}, children...);
+}
+
+// News that takes the whole screen (a new world, a new feature, what a chest gave): a centred column like a Popup's,
+// over the one deep dim that all of them share, which lets nothing behind read through.
+void Reveal(ScreenRoot root, const ScreenStyle& style, const ViewOrList auto&... children) {
+    BuildScreen(ScreenKind::Reveal, root.node, style, Flatten(children...));
 }
 
 // A column from the top of an opaque screen.

@@ -16,6 +16,8 @@ inline constexpr Color kInk = Color::Hex(0x23182e);
 inline constexpr Color kPanel = Color::Hex(0x3a2d4d);
 inline constexpr Color kPaper = Color::Hex(0xfff3dc);
 inline constexpr Color kDim = Color::Hex(0x1e102e, 0.85f);
+// Behind a reveal: deep enough that no text behind it reads through.
+inline constexpr Color kRevealDim = Color::Hex(0x160b22, 0.95f);
 // Lettering: on paper, and of lesser rank, good news, a prize and bad news on a dark ground.
 inline constexpr Color kOnPaper = Color::Hex(0x4a3a5e);
 inline constexpr Color kMuted = Color::Hex(0xc3b6d9);

@@ -149,7 +149,7 @@ namespace {
 
 // A burst of light behind the icon, the feature's name on a ribbon, and the hint to tap, over the dimmed home.
 void BuildPopupUnlockNewFeature(PopupUnlockNewFeature& popup) {
-    Popup(
+    Reveal(
         popup, {.order = 700},
         Stack(Rays(420).Named("AnimUnlock").Into(popup.m_AnimUnlock).Spin(),
               Icon({}, 180).Named("IconFeature").Into(popup.m_ImgIconFeature)),

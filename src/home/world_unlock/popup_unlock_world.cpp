@@ -43,32 +43,32 @@ using namespace kit;
 
 // The new world's card in a burst of light under a ribbon, over the dimmed home; a tap anywhere closes it.
 void BuildPopupUnlockWorld(PopupUnlockWorld& popup) {
-    Popup(popup, {.order = 700},
-          Ribbon("New world unlocked!").Localized("new_world_unlocked", LanguageCategory::Home).Named("Title"),
-          Spacer(36),
-          Stack(Rays(560, Color::Hex(0xffc83d, 0.35f)).Spin(),
-                Make<ItemWorld>([&popup](ItemWorld& card) {
-                    popup.m_ItemWorld = card;
-                    return Column({.gap = 10},
-                                  Stack(View("Art").Size(520, 330).Into(card.m_ArtHolder),
-                                        Ribbon().Named("LbWorldName").Over(Anchor::Top, {0, 18}).Into(card.txtName)),
-                                  Text().Outlined().Named("LbStatus").Hidden().Into(card.txtStatus),
-                                  Paragraph().Outlined().Named("LbStory").Into(card.txtStory))
-                        .Width(540);
-                }).Named("ItemWorld")),
-          Caption("Tap to continue")
-              .Outlined()
-              .Localized("tap_to_continue", LanguageCategory::Tutorial)
-              .Pulse()
-              .Named("TapToContinue")
-              .Hidden()
-              .Into(popup.m_LbTapToContinue),
-          View("TapArea")
-              .Cover()
-              .Blocking()
-              .OnTap(popup, &PopupUnlockWorld::Hide)
-              .With<Utils::EnterButton>()
-              .With<Utils::BackButton>());
+    Reveal(popup, {.order = 700},
+           Ribbon("New world unlocked!").Localized("new_world_unlocked", LanguageCategory::Home).Named("Title"),
+           Spacer(36),
+           Stack(Rays(560, Color::Hex(0xffc83d, 0.35f)).Spin(),
+                 Make<ItemWorld>([&popup](ItemWorld& card) {
+                     popup.m_ItemWorld = card;
+                     return Column({.gap = 10},
+                                   Stack(View("Art").Size(520, 330).Into(card.m_ArtHolder),
+                                         Ribbon().Named("LbWorldName").Over(Anchor::Top, {0, 18}).Into(card.txtName)),
+                                   Text().Outlined().Named("LbStatus").Hidden().Into(card.txtStatus),
+                                   Paragraph().Outlined().Named("LbStory").Into(card.txtStory))
+                         .Width(540);
+                 }).Named("ItemWorld")),
+           Caption("Tap to continue")
+               .Outlined()
+               .Localized("tap_to_continue", LanguageCategory::Tutorial)
+               .Pulse()
+               .Named("TapToContinue")
+               .Hidden()
+               .Into(popup.m_LbTapToContinue),
+           View("TapArea")
+               .Cover()
+               .Blocking()
+               .OnTap(popup, &PopupUnlockWorld::Hide)
+               .With<Utils::EnterButton>()
+               .With<Utils::BackButton>());
 }
 
 }  // namespace
