@@ -204,6 +204,11 @@ BackendAnswer UpdatePlayerData(BackendContext& context, const BackendCall& call)
     if (!body) return Refused(ErrorCode::SERVER_ERROR);
 
     Json fields = Json::Parse(context.store.FindRecord(player->uid, std::string(kPlayerFieldsKind), "").value_or("{}"));
+    // Fields that would outgrow a request's size together, sent a few at a time, are refused before any is kept.
+    Json grown = fields;
+    for (const auto& [name, value] : body->Members()) grown.Set(name, value.AsString());
+    if (grown.Dump().size() > kAccountBody) return Refused(ErrorCode::SERVER_ERROR);
+
     bool identityRefused = false;
     bool nameRefused = false;
     for (const auto& [name, value] : body->Members()) {

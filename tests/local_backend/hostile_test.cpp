@@ -118,6 +118,15 @@ TEST_F(HostileTest, EachRouteTakesABodyOfItsOwnSizeAtMost) {
         if (answer.status == 200 && body.starts_with('[')) EXPECT_EQ(answer.Error(), ErrorCode::SERVER_ERROR) << what;
     }
     EXPECT_EQ(Get("/v2/player/load_player_data", token).json["data"]["game_data"]["uid"].AsString().size(), 3'000'000u);
+
+    // Player fields sent a few at a time add up to no more than one request would hold.
+    const std::string update = "/v2/player/update_player_data?token=" + token;
+    int kept = 0;
+    for (int i = 0; i < 10; ++i) {
+        const Json fields = Json::Object({{"key_" + std::to_string(i), std::string(5'000, 'f')}, {"avatar", "fox"}});
+        kept += Post(update, fields.Dump(), token).Success();
+    }
+    EXPECT_EQ(kept, 3);
 }
 
 // Every route that sets a name holds it to the name rules: check_name, update_player_data and create_player.
