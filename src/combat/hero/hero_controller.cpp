@@ -74,8 +74,8 @@ void HeroController::FixedUpdate() {
     if (IS_PAUSE || IS_SLEEPING || m_CurrentState == HeroState::Die || m_OnFreezing) return;
     UpdateMoving();
     UpdateDirectToward();
-    // No immortality outlasts 3 s unless the template says the hero cannot die.
-    if (IS_IMMORTAL && !CAN_NOT_DIE) {
+    // No immortality outlasts 3 s unless the template says the hero cannot die, or a skill's cast holds it.
+    if (IS_IMMORTAL && !CAN_NOT_DIE && !m_CastImmortal) {
         m_ImmortalTimeCount += Time::FixedDelta();
         if (m_ImmortalTimeCount > 3) {
             m_ImmortalTimeCount = 0;
@@ -226,7 +226,7 @@ void HeroController::DoResume() {
     CharacterBase::DoResume();
     if (m_CurrentState != HeroState::Die) StartControl(false);
     if (m_WaitRespawn) DoRespawnEnd(false);
-    if (IS_IMMORTAL && m_TimeImmortal + 3 - Time::Now() <= 0.5f) DoEndImmortal();
+    if (IS_IMMORTAL && !m_CastImmortal && m_TimeImmortal + 3 - Time::Now() <= 0.5f) DoEndImmortal();
 }
 
 void HeroController::HandleStateChanged(HeroState newState, bool forceChange) {

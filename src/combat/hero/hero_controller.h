@@ -121,6 +121,8 @@ public:
     // The two flags change nothing.
     virtual void DoImmortal(float time, bool autoRevive = false, bool showLabel = false);
     void DoEndImmortal();
+    // Immortal for as long as a skill's cast lasts: no hit's timer, cap or resume ends it, only this or DoEndImmortal.
+    void SetCastImmortal(bool on);
     virtual void StartFreezing(float timeFreezing);
     virtual void EndFreezing();
     virtual void DoKnockBack(float knockBackForce, Vec2 direct, bool horizontalOnly);
@@ -290,6 +292,7 @@ public:
     bool m_ManualAim = false;
     bool IS_IMMORTAL = false;
     bool CAN_NOT_DIE = false;  // lifts the 3 s cap on immortality
+    bool m_CastImmortal = false;
     bool m_SpeedBoostRadiation = false;
     bool m_SpeedBoostGoldCollect = false;
     bool m_IsHPUpper50 = false;  // current HP is at least half of the maximum

@@ -200,8 +200,21 @@ Routine HeroController::Immortal(float time) {
     DoEndImmortal();
 }
 
+void HeroController::SetCastImmortal(bool on) {
+    if (!on) {
+        if (m_CastImmortal) DoEndImmortal();
+        return;
+    }
+    // A hit's short immortality still running would end the cast's with it.
+    StopRoutine(m_ImmortalRoutine);
+    IS_IMMORTAL = true;
+    m_CastImmortal = true;
+    CanAttackMark(false);
+}
+
 void HeroController::DoEndImmortal() {
     IS_IMMORTAL = false;
+    m_CastImmortal = false;
     CanAttackMark(true);
     if (m_HeroReviveFX) m_HeroReviveFX->HideReviveFX();
     if (GameConfigManager::getInstance().ENABLE_UI_HITTED_EFFECT) ResetBloodScreen();
