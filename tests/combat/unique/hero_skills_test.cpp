@@ -53,6 +53,8 @@ const std::vector<HeroSkill> kHeroSkills = [] {
                        4,
                        false,
                        2.2f},
+             // The ring and the bites belong to the hero; the bites hurt by their own multiplier.
+             HeroSkill{PerkType::KingOfBats, 0, {}, 1.5f, 2.5f, 6, 0, false},
              // The snowball chills whom it runs over.
              HeroSkill{PerkType::Snowball, 0, {SnowballSkill::kSnowballPath}, 2.5f, 6, 1, 8, false},
              HeroSkill{PerkType::SurprisePresent,
