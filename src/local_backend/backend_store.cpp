@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "data/store/database_file.h"
 #include "data/store/sql_connection.h"
+#include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/reflect/json.h"
 #include "platform/crypto.h"
+#include "platform/notices.h"
 
 namespace {
 
@@ -47,13 +51,40 @@ const std::filesystem::path& OwnerOnly(const std::filesystem::path& file) {
     return file;
 }
 
+std::unique_ptr<SqlConnection> OpenWithSchema(const std::filesystem::path& file) {
+    auto connection = std::make_unique<SqlConnection>(OwnerOnly(file));
+    connection->Run("pragma journal_mode = wal");
+    for (const char* statement : kSchema) connection->Run(statement);
+    return connection;
+}
+
+// A damaged file is set aside as the game's own save is, and the backend starts on a new one, from which each device
+// makes its account again out of its save. Any other failure names the file and what to do.
+std::unique_ptr<SqlConnection> Open(const std::filesystem::path& file) {
+    try {
+        try {
+            return OpenWithSchema(file);
+        } catch (const DamagedDatabase& damage) {
+            const std::filesystem::path aside = DatabaseFile::MoveAside(file);
+            Log::Warning("The local backend's file is damaged: {}. It is kept as {}", damage.what(), aside.string());
+            Services::Get<Notices>().Add(
+                fmt::format("The local server's file {} could not be read. It is kept as {} "
+                            "beside it, and the server starts with a new one.",
+                            file.filename().string(), aside.filename().string()));
+            return OpenWithSchema(file);
+        }
+    } catch (const std::runtime_error& error) {
+        throw DatabaseError(
+            fmt::format("The local server cannot open its file {}: {}. Make sure that the file and its "
+                        "folder can be written to and that the disk has free space, then start the "
+                        "game again.",
+                        file.string(), error.what()));
+    }
+}
+
 }  // namespace
 
-BackendStore::BackendStore(const std::filesystem::path& file)
-    : m_Connection(std::make_unique<SqlConnection>(OwnerOnly(file))) {
-    m_Connection->Run("pragma journal_mode = wal");
-    for (const char* statement : kSchema) m_Connection->Run(statement);
-}
+BackendStore::BackendStore(const std::filesystem::path& file) : m_Connection(Open(file)) {}
 
 BackendStore::~BackendStore() = default;
 

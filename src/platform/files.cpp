@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "platform/notices.h"
 
 namespace fs = std::filesystem;
 
@@ -65,4 +67,8 @@ void Files::SetAside(const fs::path& path) {
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path.string(), copy);
     fs::rename(path, aside);
     Log::Warning("{} is damaged; it has been kept as {}", path.string(), aside.filename().string());
+    Services::Get<Notices>().Add(
+        fmt::format("{} could not be read. It is kept as {} beside it, and the game goes on "
+                    "without it.",
+                    path.filename().string(), aside.filename().string()));
 }

@@ -1,5 +1,9 @@
 #include "app/splash/scene_splash.h"
+
+#include <chrono>
 #include <fstream>
+#include <thread>
+
 #include "app/time/my_time_manager.h"
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
@@ -11,15 +15,24 @@
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "data/save/user_data.h"
+#include "data/store/db_service.h"
+#include "data/store/sql_connection.h"
+#include "data/update_tasks/db_update_task.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
 #include "platform/data_folder.h"
+#include "platform/files.h"
 #include "platform/remote_config.h"
 #include "run/state/game_data_manager.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 // The splash against a real server on loopback that gives every request the same answer.
 class SceneSplashTest : public WithUi<ShippedDataTest> {
@@ -43,11 +56,40 @@ protected:
         const Shared<DBPlayer> player = DBHelper::GetPlayer();
         return player ? player->uid : "";
     }
+    // Whether a copy that start-up kept beside the database holds that account's save.
+    bool IsKeptAside(const std::string& uid) const {
+        for (const std::filesystem::path& file : std::filesystem::directory_iterator(Folder())) {
+            if (file.filename().string().find(".kept-") == std::string::npos || file.extension() != ".db") continue;
+            SqlConnection kept(file);
+            if (!kept.Run("select 1 from DBGameData where playerUid = ?", {uid}).empty()) return true;
+        }
+        return false;
+    }
+    // Taps the way on through each message, as a player would, and gives their texts.
+    std::string ReadAndDismissMessages() {
+        std::string texts;
+        for (int shown = 0; shown < 4 && IsShown("PopupMessage"); ++shown) {
+            texts += TextOf("PopupMessage") + "\n";
+            Tap(IsShown("PopupMessage/BtnMiddle") ? "PopupMessage/BtnMiddle" : "PopupMessage/BtnLeft");
+            RunUntilRealSeconds(
+                [] { return Scenes::Current() != SceneConfig::SCENE_SPLASH || IsShown("PopupMessage"); }, 15);
+            RunSeconds(0.5f);
+        }
+        return texts;
+    }
+    // Frames until the condition holds, for as long as the server may take in real time.
+    void RunUntilRealSeconds(const std::function<bool()>& condition, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
 
     ScriptedBackend m_Backend;
 };
 
-TEST_F(SceneSplashTest, ASignInThatNamesNoReasonKeepsTheSaveAndOnlyARejectionReplacesIt) {
+TEST_F(SceneSplashTest, ASignInThatNamesNoReasonKeepsTheSaveAndARejectionKeepsItAsideAndSaysSo) {
     struct Case {
         const char* answer;
         bool keepsPlayer;
@@ -61,10 +103,111 @@ TEST_F(SceneSplashTest, ASignInThatNamesNoReasonKeepsTheSaveAndOnlyARejectionRep
         APIHelper::SetPlayerToken("player-1|device-session");
         m_Backend.Answer(200, test.answer);
         RunSplash();
+        if (test.keepsPlayer) {
+            EXPECT_FALSE(IsShown("PopupMessage"));
+        } else {
+            // The server refused the account's making again too.
+            ASSERT_TRUE(IsShown("PopupMessage"));
+            EXPECT_THAT(TextOf("PopupMessage"), AllOf(HasSubstr("did not accept"), HasSubstr("is kept as")));
+            Tap("PopupMessage/BtnMiddle");
+            ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+            EXPECT_TRUE(IsKeptAside(before));
+        }
         EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_STORY_MODE);
-        EXPECT_FALSE(IsShown("PopupMessage"));
         EXPECT_EQ(PlayerId() == before, test.keepsPlayer) << PlayerId();
         EXPECT_FALSE(PlayerId().empty());
+    }
+}
+
+TEST_F(SceneSplashTest, ABackendThatLostTheAccountGetsItBackFromTheSave) {
+    const std::string uid = PlayerId();
+    DBHelper::GetGameData()->gold = 4321;
+    DBHelper::PersitGameData();
+    m_Backend.AnswerAt("/auth/login_device", R"({"success": 0, "error_code": 4})");
+    m_Backend.AnswerAt("/v2/player/create_player",
+                       fmt::format(R"({{"success": 1, "data": {{"player_uid": "{0}", "token": "{0}|fresh",
+                                   "is_new_user": true, "player": {{"uid": "{0}", "username": "Guest"}}}}}})",
+                                   uid));
+    m_Backend.Answer(200, "{}");
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage"));
+    EXPECT_THAT(TextOf("PopupMessage"), HasSubstr("made again from the save on this device"));
+    Tap("PopupMessage/BtnMiddle");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+
+    EXPECT_EQ(PlayerId(), uid);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 4321);
+    EXPECT_EQ(APIHelper::GetPlayerToken(), uid + "|fresh");
+    EXPECT_THAT(Files::Read(Folder() / "preferences.json").value_or(""), HasSubstr("\"game_token\""));
+    std::vector<std::string> queued;
+    for (const Shared<DBUpdateTask>& task : DBService::getInstance().GetPendingUpdateTask(0))
+        queued.push_back(task->name_code);
+    EXPECT_THAT(queued, AllOf(Contains("task_update_game_data"), Contains("task_update_hero_id"),
+                              Not(Contains("task_create_player"))));
+}
+
+// Whatever the server does, the game says what happened, opens on a save, and the old save is there still: in place,
+// or kept beside the database when the server refused it.
+TEST_F(SceneSplashTest, AHostileServerNeverCostsTheSave) {
+    // A server that never answers costs each request its whole time-out.
+    const auto shortTimeOuts = [] {
+        std::ofstream(Services::Get<DataFolder>().Resolve(RemoteConfig::kFileName))
+            << R"({"request_time_out": 1, "update_time_out": 1})";
+        ASSERT_TRUE(Services::Get<RemoteConfig>().FetchAndActivate());
+    };
+    shortTimeOuts();
+    struct Case {
+        std::string name;
+        ScriptedBackend::Fault fault = ScriptedBackend::Fault::None;
+        int status = 200;
+        std::string body;
+    };
+    using Fault = ScriptedBackend::Fault;
+    std::vector<Case> cases{
+        {"garbage", Fault::None, 200, "<html>no</html>\x01\xff"},
+        {"hangs", Fault::Hang},
+        {"closes early", Fault::CloseEarly},
+        {"closes mid-body", Fault::Drop},
+        {"trickles", Fault::Trickle},
+        {"500", Fault::None, 500, "Internal Server Error"},
+        {"wrong types", Fault::None, 200, R"({"success": [1], "error_code": "none", "data": "nothing"})"},
+        {"null data", Fault::None, 200, R"({"success": 1, "data": null})"},
+        {"nested", Fault::None, 200, std::string(100'000, '[') + std::string(100'000, ']')},
+        {"200 MB", Fault::Huge},
+        {"off-host redirect", Fault::Redirect},
+    };
+    for (const int code : {-1, 1, 3, 4, 5, 8, 12, 27, 30, 123, 124, 201, 301, 500, 999})
+        cases.push_back({fmt::format("error {}", code), Fault::None, 200,
+                         fmt::format(R"({{"success": 0, "error_code": {}}})", code)});
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CreatePlayer();
+        DBHelper::GetGameData()->gold = 4321;
+        DBHelper::PersitGameData();
+        const std::string before = PlayerId();
+        APIHelper::SetPlayerToken("player-1|device-session");
+        m_Backend.Answer(test.status, test.body);
+        m_Backend.Fail(test.fault);
+        Scenes::Load(SceneConfig::SCENE_SPLASH);
+        RunUntilRealSeconds([] { return Scenes::Current() != SceneConfig::SCENE_SPLASH || IsShown("PopupMessage"); },
+                            20);
+        RunSeconds(0.5f);
+        const std::string messages = ReadAndDismissMessages();
+        ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; })) << messages;
+        ASSERT_TRUE(DBHelper::GetGameData());
+        if (PlayerId() == before) {
+            EXPECT_EQ(DBHelper::GetGameData()->gold, 4321);
+        } else {
+            EXPECT_TRUE(IsKeptAside(before)) << messages;
+            EXPECT_THAT(messages, HasSubstr("is kept as"));
+        }
+        m_Backend.Fail(Fault::None);
+        EndWorld();
+        RestartWorld();
+        ProvideServices();
+        APIService::getInstance().API_ENDPOINT = m_Backend.Url();
+        shortTimeOuts();
     }
 }
 
@@ -76,11 +219,16 @@ TEST_F(SceneSplashTest, WhileTheSaveIsStaleAFailedSignInOnlyOffersARetry) {
     ASSERT_TRUE(IsShown("PopupMessage/BtnMiddle"));
     EXPECT_FALSE(IsShown("PopupMessage/BtnRight"));
 
-    // Once the server answers, the retry signs in and loads the account from it.
+    // Once the server answers, the retry signs in and loads the account from it, keeping the save it replaces.
+    const std::string before = PlayerId();
     m_Backend.Fail(ScriptedBackend::Fault::None);
     m_Backend.Answer(200, R"({"success": 1, "data": {"player": {"uid": "player-1", "username": "Ann"}}})");
     Tap("PopupMessage/BtnMiddle");
+    ASSERT_TRUE(RunUntil([] { return TextOf("PopupMessage").find("is kept as") != std::string::npos; }));
+    RunSeconds(0.5f);
+    Tap("PopupMessage/BtnMiddle");
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+    EXPECT_TRUE(IsKeptAside(before));
 }
 
 TEST_F(SceneSplashTest, AfterAnotherDeviceTookTheAccountAFailedSignInWaitsForTheBackendsCopy) {

@@ -4,6 +4,21 @@
 
 #include <httplib.h>
 
+namespace {
+
+// Blanks, then an answer: what a JSON reader takes whole.
+constexpr size_t kHugeSize = 200 << 20;
+constexpr std::string_view kHugeEnd = R"({"success": 0, "error_code": 2})";
+
+bool WriteHuge(size_t offset, httplib::DataSink& sink) {
+    static const std::string blanks(1 << 20, ' ');
+    const size_t padding = kHugeSize - kHugeEnd.size();
+    if (offset < padding) return sink.write(blanks.data(), std::min(blanks.size(), padding - offset));
+    return sink.write(kHugeEnd.data() + (offset - padding), kHugeSize - offset);
+}
+
+}  // namespace
+
 struct ScriptedBackend::Server {
     httplib::Server http;
     int port = 0;
@@ -15,6 +30,7 @@ struct ScriptedBackend::Server {
     std::string body = R"({"success": 1})";
     Fault fault = Fault::None;
     std::deque<std::string> inTurn;
+    std::map<std::string, std::string> byPath;
     std::vector<Seen> requests;
 };
 
@@ -38,6 +54,30 @@ ScriptedBackend::ScriptedBackend() : m_Server(std::make_unique<Server>()) {
                 sink.write(R"({"success": 1, )", 15);
                 return false;
             });
+        } else if (server.fault == Fault::CloseEarly) {
+            response.set_content_provider(1000, "application/json",
+                                          [](size_t, size_t, httplib::DataSink&) { return false; });
+        } else if (server.fault == Fault::Trickle) {
+            // A whole minute of it at most, so that the server always stops.
+            response.set_content_provider(
+                1200, "application/json", [closed](size_t offset, size_t, httplib::DataSink& sink) {
+                    if (closed.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready) return false;
+                    return sink.write(offset == 0 ? "{" : " ", 1);
+                });
+        } else if (server.fault == Fault::Huge) {
+            response.set_content_provider(kHugeSize, "application/json",
+                                          [closed](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (closed.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                                                  return false;
+                                              return WriteHuge(offset, sink);
+                                          });
+        } else if (server.fault == Fault::Redirect) {
+            // Loopback too, so that a client that followed would reach nothing off this machine.
+            response.set_redirect("https://127.0.0.2:1/v2/info");
+        } else if (const auto found = std::ranges::find_if(
+                       server.byPath, [&](const auto& entry) { return request.path.starts_with(entry.first); });
+                   found != server.byPath.end()) {
+            response.set_content(found->second, "application/json");
         } else if (!server.inTurn.empty()) {
             response.set_content(server.inTurn.front(), "application/json");
             server.inTurn.pop_front();
@@ -77,6 +117,11 @@ void ScriptedBackend::Answer(int status, std::string body) {
 void ScriptedBackend::AnswerInTurn(std::vector<std::string> bodies) {
     const std::scoped_lock lock(m_Server->mutex);
     m_Server->inTurn.assign(bodies.begin(), bodies.end());
+}
+
+void ScriptedBackend::AnswerAt(std::string path, std::string body) {
+    const std::scoped_lock lock(m_Server->mutex);
+    m_Server->byPath[std::move(path)] = std::move(body);
 }
 
 void ScriptedBackend::Fail(Fault fault) {

@@ -2,11 +2,13 @@
 
 #include "backend/api/api_service.h"
 #include "data/config/build_configs.h"
+#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
 #include "local_backend/local_backend.h"
 #include "platform/data_folder.h"
+#include "platform/notices.h"
 
 namespace {
 
@@ -24,8 +26,16 @@ std::string StartLocalBackend() {
 }  // namespace
 
 void LaunchGame(const LaunchOptions& options) {
-    if (!options.offline) {
-        APIService::getInstance().API_ENDPOINT = options.server.empty() ? StartLocalBackend() : options.server;
+    if (!options.offline && options.server.empty()) {
+        // A server that cannot start leaves the game to play on the save alone, as it does with no network.
+        try {
+            APIService::getInstance().API_ENDPOINT = StartLocalBackend();
+        } catch (const std::exception& error) {
+            Log::Warning("The local backend does not start: {}", error.what());
+            Services::Get<Notices>().Add(fmt::format("{} Until then the game plays without its server.", error.what()));
+        }
+    } else if (!options.offline) {
+        APIService::getInstance().API_ENDPOINT = options.server;
     }
     Scenes::Load(SceneConfig::SCENE_SPLASH);
 }

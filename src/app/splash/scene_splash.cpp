@@ -11,6 +11,7 @@
 #include "app/notifications/local_notification_mgr.h"
 #include "app/notifications/one_signal_manager.h"
 #include "app/remote_config/my_firebase.h"
+#include "app/startup/account_reclaim.h"
 #include "app/startup/startup_check.h"
 #include "app/time/my_time_manager.h"
 #include "backend/errors/error_mgr.h"
@@ -31,7 +32,9 @@
 #include "data/save/game_data.h"
 #include "data/save/game_play_count_model.h"
 #include "data/save/user_data.h"
+#include "data/store/db_service.h"
 #include "data/store/tables.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/ui_image.h"
@@ -47,6 +50,7 @@
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
+#include "platform/notices.h"
 #include "rules/setup/offline_mgr.h"
 #include "run/state/game_data_manager.h"
 
@@ -67,6 +71,11 @@ std::string Text(std::string_view term, std::string_view fallback, LanguageCateg
 
 std::string Capitals(std::string_view term, std::string_view fallback, LanguageCategory category) {
     return StringUtils::ToUpper(Text(term, fallback, category));
+}
+
+// What keeps the save and asks again: the server did not answer, or answered with no reason.
+bool IsNoAnswer(int code) {
+    return code == ErrorCode::SERVER_ERROR || code == ErrorCode::NO_ANSWER || code == ErrorCode::NONE;
 }
 
 std::string RetryLabel() {
@@ -190,25 +199,101 @@ void SceneSplash::Login(bool nextPhrase) {
             return LoadPlayerData();
         }
         // An answer that names no reason, such as "{}", rejects nothing: the save on this device stays.
-        if (code == ErrorCode::SERVER_ERROR || code == ErrorCode::NO_ANSWER || code == ErrorCode::NONE)
-            return AskRetryLogin(code);
+        if (IsNoAnswer(code)) return AskRetryLogin(code);
         if (code == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE) return OnLoginAnotherDevice();
-        RunOfflineMission(true);
+        OnSignInRefused(code);
     }));
+}
+
+void SceneSplash::OnSignInRefused(int code) {
+    if (!HasSave()) return ReplaceSave(RefusalNotice(code));
+    AccountReclaim::Reclaim(Bind(this, [this, code](bool ok, int reclaimCode) {
+        if (ok) {
+            Services::Get<Notices>().Add(Text("save_account_restored",
+                                              "The server no longer knew this device's account. It has been made "
+                                              "again from the save on this device.",
+                                              LanguageCategory::Default));
+            // The backend's copy is the empty one now.
+            GamePlayerPrefs::SetReloadPlayerData(0);
+            return LoadPlayerData();
+        }
+        if (IsNoAnswer(reclaimCode)) return AskRetryLogin(reclaimCode);
+        ReplaceSave(RefusalNotice(code));
+    }));
+}
+
+void SceneSplash::ReplaceSave(std::string reason) {
+    if (!Guarded([] { DBService::getInstance().KeepBeforeReplacing(); })) return;
+    Services::Get<Notices>().Add(std::move(reason));
+    RunOfflineMission(true);
+}
+
+std::string SceneSplash::RefusalNotice(int code) {
+    return fmt::format(
+        fmt::runtime(Text("save_sign_in_refused",
+                          "The server did not accept this device's sign-in ({}), so a new player has been started.",
+                          LanguageCategory::Default)),
+        ErrorMgr::getErrorCodeString(code));
+}
+
+bool SceneSplash::HasSave() {
+    try {
+        return DBHelper::GetPlayer() && DBHelper::GetGameData();
+    } catch (const DatabaseError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+bool SceneSplash::Guarded(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const DatabaseError& error) {
+        ShowStorageTrouble(error.what());
+    } catch (const std::system_error& error) {
+        ShowStorageTrouble(error.what());
+    }
+    return false;
+}
+
+void SceneSplash::ShowStorageTrouble(std::string_view what) {
+    Log::Warning("Start-up cannot write the save: {}", what);
+    PopupLoading::Hide();
+    const std::string message = fmt::format(
+        fmt::runtime(Text("save_cannot_write",
+                          "The game cannot write its save ({}). Your save is left as it is. Free some space on the "
+                          "device, then tap Retry.",
+                          LanguageCategory::Default)),
+        what);
+    PopupMessage::Show(message, NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::Restart), true);
+}
+
+void SceneSplash::Restart() {
+    SceneConfig::LoadScene(SceneConfig::SCENE_SPLASH, false);
 }
 
 void SceneSplash::OnLoginAnotherDevice() {
     namespace SignIn = ExternalModules::LoginManager;
     PopupLoading::Show("Loading");
     std::optional<SignIn::LoginData> record = SignIn::GetLoginData();
-    if (!record) return RunOfflineMission(true);
+    if (!Guarded([] { DBService::getInstance().KeepBeforeReplacing(); })) return;
+    if (!record) {
+        return ReplaceSave(Text("save_other_device_guest",
+                                "This account was signed in on another device, so a new player has been started here.",
+                                LanguageCategory::Default));
+    }
+    Services::Get<Notices>().Add(Text("save_other_device",
+                                      "This account was signed in on another device, so this device takes the "
+                                      "account's copy from the server.",
+                                      LanguageCategory::Default));
     record->update_type = 2;
-    OfflineMgr::InitData();
+    if (!Guarded([] { OfflineMgr::InitData(); })) return;
     record->Normalize();
     APIHelper::LoginWithFirebase(*record, Bind(this, [this](bool ok, int, const Shared<FBLoginResponse>& response) {
         if (!ok || !response || !response->data) return RunOfflineMission(true);
         APIHelper::SetPlayerToken(response->data->token);
-        DBHelper::ClearAllPlayerData();
+        if (!Guarded([] { DBHelper::ClearAllPlayerData(); })) return;
         // Nothing of the account is left on the device, so whatever the next sign-in says, it comes from the backend.
         GamePlayerPrefs::SetReloadPlayerData(1);
         Login(false);
@@ -222,6 +307,23 @@ void SceneSplash::AskRetryLogin(int errorCode) {
         Bind(this, [this] { CallFuncDelay::CallFunc(1, true, Bind(this, &SceneSplash::DoRetryLogin)); });
     if (GamePlayerPrefs::IsShouldReloadPlayerData())
         return PopupMessage::Show(message, title, RetryLabel(), retryLater, true);
+    if (!HasSave()) {
+        // Only the server's copy could bring the save back; the player may wait for it or start anew.
+        TKGameLog::LogEvent(TKGameLogCode::show_ask_internet);
+        return PopupMessage::Show2Btns(
+            Text("save_unreadable_offline",
+                 "The save on this device cannot be read, and the server that keeps a copy of it does not answer.",
+                 LanguageCategory::Default) +
+                "\n" + message,
+            title, RetryLabel(), Bind(this, &SceneSplash::DoRetryLogin),
+            Text("save_start_new", "New player", LanguageCategory::Default),
+            Bind(this,
+                 [this] {
+                     ReplaceSave(
+                         Text("save_started_anew", "A new player has been started.", LanguageCategory::Default));
+                 }),
+            PopupMessage::ButtonPosition::Left);
+    }
 
     switch (CheckRequireOnlineLogin()) {
         case 2:
@@ -239,7 +341,10 @@ void SceneSplash::AskRetryLogin(int errorCode) {
 }
 
 void SceneSplash::RunOfflineMission(bool clearData) {
-    if (!DBHelper::GetPlayer() || clearData || !DBHelper::GetGameData()) OfflineMgr::InitData();
+    if (!Guarded([&] {
+            if (clearData || !HasSave()) OfflineMgr::InitData();
+        }))
+        return;
     GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LAST_CONFIG, Constants::CONFIG_VERSION);
     APIHelper::CONFIG_SET_NAME() = MyFirebase::GetConfigSetName();
     if (MyUtils::CheckInternet()) {
@@ -275,8 +380,11 @@ void SceneSplash::RetryInternet() {
 
 void SceneSplash::LoadPlayerData() {
     NextPhrase();
-    if (DBHelper::GetPlayer() && DBHelper::GetGameData() && !GamePlayerPrefs::IsShouldReloadPlayerData())
-        return OpenNextScene();
+    const bool hasSave = HasSave();
+    if (hasSave && !GamePlayerPrefs::IsShouldReloadPlayerData()) return OpenNextScene();
+    if (hasSave && !std::exchange(m_IsSaveKept, true) &&
+        !Guarded([] { DBService::getInstance().KeepBeforeReplacing(); }))
+        return;
     APIHelper::LoadPlayerData(Bind(this, [this](bool ok, int code, const auto&) {
         if (!ok) return AskRetryLoadGears(code);
         GamePlayerPrefs::SetReloadPlayerData(0);
@@ -290,10 +398,28 @@ void SceneSplash::AskRetryLoadGears(int errorCode) {
 }
 
 void SceneSplash::OpenNextScene() {
-    CallFuncDelay::CallFunc(0, true, Bind(this, &SceneSplash::DoOpenNextScene));
+    CallFuncDelay::CallFunc(0, true, Bind(this, &SceneSplash::TellNotices));
+}
+
+void SceneSplash::TellNotices() {
+    const std::vector<std::string> notices = Services::Get<Notices>().Take();
+    if (notices.empty()) return DoOpenNextScene();
+    PopupLoading::Hide();
+    std::string message;
+    for (const std::string& notice : notices) message += (message.empty() ? "" : "\n") + notice;
+    PopupMessage::Show(message, NoticeTitle(), "OK", Bind(this, &SceneSplash::TellNotices));
 }
 
 void SceneSplash::DoOpenNextScene() {
+    // Whichever road led here, the game opens on a save: one that could not be read and not be fetched is kept
+    // aside and a new player starts.
+    if (!HasSave()) {
+        if (!Guarded([] {
+                DBService::getInstance().KeepBeforeReplacing();
+                OfflineMgr::InitData();
+            }))
+            return;
+    }
     GameConfigManager::getInstance().LoadInitValues();
     const bool finishedTutorial = UserData::GetIsFinishTut();
     GamePlayerPrefs::SetReloadPlayerData(0);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "foundation/scenes/my_scene.h"
 
@@ -66,7 +68,20 @@ public:
     float loadingProgress = 0;
 
 private:
+    bool m_IsSaveKept = false;
     void OnLoginAnotherDevice();
+    // A sign-in refused for a reason: the backend gets the account back from the save, or a new player starts.
+    void OnSignInRefused(int code);
+    // Keeps the save under a dated name, tells the player why, and starts a new player.
+    void ReplaceSave(std::string reason);
+    static std::string RefusalNotice(int code);
+    // Shows the notices gathered on the way, one box, then opens the next scene.
+    void TellNotices();
+    static bool HasSave();
+    // Runs a step that writes the save; a disk that refuses it gets a message and a retry instead.
+    bool Guarded(const std::function<void()>& step);
+    void ShowStorageTrouble(std::string_view what);
+    void Restart();
     void OpenSavedRun(GameMode mode);
     void SetBar(float value);
     float SecondsSincePhaseStart() const;

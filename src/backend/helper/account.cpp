@@ -71,8 +71,14 @@ Task<Shared<FBLoginResponse>> AwaitSignIn(void (*send)(const std::string&, const
 void LoginDevice(Callback<LoginResponse> onFinish) {
     APIService::LoginDevice(GetPlayerToken(), CONFIG_SET_NAME(), Constants::CONFIG_VERSION,
                             [onFinish](bool success, int errorCode, Shared<LoginResponse> answer) {
+                                // A disk that refuses the row costs only the backend's fresher copy of it: the
+                                // sign-in still answers.
                                 if (success && answer->data && answer->data->player) {
-                                    DBHelper::SavePlayer(answer->data->player);
+                                    try {
+                                        DBHelper::SavePlayer(answer->data->player);
+                                    } catch (const DatabaseError& error) {
+                                        Log::Warning("The account row cannot be written: {}", error.what());
+                                    }
                                 }
                                 CallIfSet(onFinish, success, errorCode, answer);
                             });

@@ -19,22 +19,26 @@ std::optional<std::string> UnlessEmpty(const std::string& text) {
 
 }  // namespace
 
+CreatePlayerData CreatePlayerDataOf(const DBPlayer& player) {
+    return {.uid = player.uid,
+            .name = player.username,
+            .email = UnlessEmpty(player.email),
+            .auth_id = UnlessEmpty(player.auth_id),
+            .avatar = player.avatar,
+            .country_code = ApplicationManager::GetCountryCode(),
+            .config_set_name = DBHelper::GetConfigSetName(),
+            .os_type = MyUtils::GetCurrentRuntimePlatform(),
+            .last_config = player.last_config,
+            .first_config = player.first_config,
+            .client_version = Constants::CONFIG_VERSION,
+            .ref_code = GamePlayerPrefs::GetString("ref_code")};
+}
+
 void TaskCreatePlayer::Run() {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
     if (!player) return Report(false, ErrorCode::NO_ANSWER);
     SimpleLog::Log("Create player", player->uid, player->username);
-    const CreatePlayerData data{.uid = player->uid,
-                                .name = player->username,
-                                .email = UnlessEmpty(player->email),
-                                .auth_id = UnlessEmpty(player->auth_id),
-                                .avatar = player->avatar,
-                                .country_code = ApplicationManager::GetCountryCode(),
-                                .config_set_name = DBHelper::GetConfigSetName(),
-                                .os_type = MyUtils::GetCurrentRuntimePlatform(),
-                                .last_config = player->last_config,
-                                .first_config = player->first_config,
-                                .client_version = Constants::CONFIG_VERSION,
-                                .ref_code = GamePlayerPrefs::GetString("ref_code")};
+    const CreatePlayerData data = CreatePlayerDataOf(*player);
     const UploadAnswer report = ReportAnswer();
     APIService::V2_CreatePlayer(
         data, [report](bool success, int errorCode, const Shared<V2_CreatePlayerResponse>& answer) {

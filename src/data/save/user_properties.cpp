@@ -31,11 +31,13 @@ void SetUserCustom(const std::string& key, std::string_view value) {
 }
 
 std::string GetUserCustom(const std::string& key, std::string_view defaultValue) {
-    return GetGameData()->data->custom.GetOr(key, std::string(defaultValue));
+    const Shared<DBGameData> save = GetGameData();
+    return save ? save->data->custom.GetOr(key, std::string(defaultValue)) : std::string(defaultValue);
 }
 
 int GetKey(const std::string& keyName) {
-    return GetGameData()->data->keys.GetOr(keyName);
+    const Shared<DBGameData> save = GetGameData();
+    return save ? save->data->keys.GetOr(keyName) : 0;
 }
 
 }  // namespace DBHelper

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Small values that features keep in the save row under keys of their own. Only GetUserProperty and
-// GetUserPropertyInt work without a player.
+// Small values that features keep in the save row under keys of their own. Without a player the reads give their
+// defaults and the writes throw.
 namespace DBHelper {
 
 inline const std::string daily_reward_start_time = "daily_reward_start_time";

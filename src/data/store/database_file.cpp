@@ -38,6 +38,15 @@ fs::path DatabaseFile::MoveAside(const fs::path& path) {
     return aside;
 }
 
+fs::path DatabaseFile::DatedNameBeside(const fs::path& path, std::string_view stamp) {
+    const fs::path first =
+        path.parent_path() / fmt::format("{}.kept-{}{}", path.stem().string(), stamp, path.extension().string());
+    fs::path name = first;
+    for (int number = 2; fs::exists(name); ++number)
+        name = path.parent_path() / fmt::format("{}-{}{}", first.stem().string(), number, path.extension().string());
+    return name;
+}
+
 fs::path DatabaseFile::CopyAside(const fs::path& path) {
     const fs::path aside = FreeNameBeside(path);
     CopyIfPresent(LogOf(path), LogOf(aside));

@@ -14,4 +14,8 @@ void CopyFromPackage(const std::filesystem::path& shipped, const std::filesystem
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 std::filesystem::path CopyAside(const std::filesystem::path& path);
 
+// A free name beside the file for a copy kept on `stamp` (a date and time): "<stem>.kept-<stamp><extension>", with a
+// number if that is taken.
+std::filesystem::path DatedNameBeside(const std::filesystem::path& path, std::string_view stamp);
+
 }  // namespace DatabaseFile

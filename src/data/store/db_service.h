@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/store/row_store.h"
+#include "data/store/sql_connection.h"
 #include "engine/core/callback.h"
 
 struct DBConfigVersion;
@@ -138,5 +139,5 @@ public:
     Shared<DBWatchAdReward> GetWatchAdReward(std::string_view location);
 
 private:
-    void Open();
+    void Open(SqlConnection::Sharing sharing = SqlConnection::Sharing::Shared);
 };

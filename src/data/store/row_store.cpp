@@ -9,6 +9,8 @@
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/time/wall_clock.h"
+#include "platform/notices.h"
 #include "platform/secret_store.h"
 
 using TableSql::OnConflict;
@@ -109,6 +111,7 @@ SqlConnection* RowStore::GetConnection() {
 }
 
 void RowStore::Close() {
+    m_Kept.reset();
     if (m_Connection) m_Connection->Settle();
     m_Connection.reset();
 }
@@ -196,12 +199,42 @@ Task<> RowStore::DeleteKeysAsync(const Table& table, const std::vector<std::stri
 void RowStore::ClearAllPlayerData() {
     // Start-up takes a save that it cannot read for no save at all, and comes here to make a new player.
     if (!std::ranges::all_of(PlayerTables(), [&](const Table& table) { return IsReadable(table); }))
-        CopyAside(OnError::Raise);
+        KeepBeforeReplacing();
     Use([](SqlConnection& connection) {
         connection.InTransaction([&] {
             for (const Table& table : PlayerTables()) TableSql::Delete(connection, table);
         });
     });
+    m_Kept.reset();
+}
+
+std::optional<std::string> RowStore::KeepBeforeReplacing() {
+    if (m_Kept) return m_Kept;
+    if (!HoldsPlayerRows()) return std::nullopt;
+    const std::filesystem::path kept =
+        DatabaseFile::DatedNameBeside(m_Path, WallClock::Now().ToString("%Y-%m-%d-%H%M%S"));
+    try {
+        // One whole file, whatever the log still holds.
+        Use([&](SqlConnection& connection) { connection.Run("vacuum into ?", {kept.string()}); });
+    } catch (const DatabaseError& error) {
+        std::error_code ignored;
+        std::filesystem::remove(kept, ignored);
+        // A file too damaged to be read through is copied as it lies.
+        try {
+            std::filesystem::copy_file(m_Path, kept);
+            if (std::filesystem::exists(m_Path + "-wal"))
+                std::filesystem::copy_file(m_Path + "-wal", kept.string() + "-wal");
+        } catch (const std::filesystem::filesystem_error& copyError) {
+            std::filesystem::remove(kept, ignored);
+            std::filesystem::remove(kept.string() + "-wal", ignored);
+            throw DatabaseError(fmt::format("The save cannot be kept before it is replaced, so it is left as it is: {}",
+                                            copyError.code().message()));
+        }
+    }
+    Log::Warning("The save is kept as {} before it is replaced", kept.string());
+    Services::Get<Notices>().Add(
+        fmt::format("Your save until now is kept as {} in the game's data folder.", kept.filename().string()));
+    return m_Kept = kept.string();
 }
 
 void RowStore::AllOrNothing(const std::function<void()>& steps) {
@@ -214,6 +247,7 @@ void RowStore::Use(const Step& step) {
 }
 
 bool RowStore::Write(const Table& table, OnError onError, const Step& step) {
+    m_Kept.reset();
     try {
         Use([&](SqlConnection& connection) { connection.InTransaction([&] { step(connection); }); });
         return true;
@@ -223,6 +257,7 @@ bool RowStore::Write(const Table& table, OnError onError, const Step& step) {
 }
 
 Task<> RowStore::WriteAsync(const Table& table, Step step) {
+    m_Kept.reset();
     if (!m_Connection) {
         Write(table, OnError::Warn, step);
         co_return;
@@ -245,6 +280,19 @@ bool RowStore::IsReadable(const Table& table) {
         return true;
     } catch (const DatabaseError&) {
         return false;
+    }
+}
+
+bool RowStore::HoldsPlayerRows() {
+    try {
+        bool holds = false;
+        Use([&](SqlConnection& connection) {
+            for (const Table& table : PlayerTables())
+                holds = holds || !connection.Run(fmt::format("select 1 from \"{}\" limit 1", table.name)).empty();
+        });
+        return holds;
+    } catch (const DatabaseError&) {
+        return true;  // What cannot be looked at may hold a save.
     }
 }
 

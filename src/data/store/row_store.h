@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "data/store/sql_value.h"
 #include "data/store/table.h"
@@ -47,7 +48,13 @@ public:
     void DeleteKeys(const Table& table, const std::vector<std::string>& keys);
     Task<> DeleteKeysAsync(const Table& table, const std::vector<std::string>& keys);
 
+    // A save that cannot be read is first kept as KeepBeforeReplacing keeps it.
     void ClearAllPlayerData();
+    // Keeps the save whole under a dated name beside the file, and tells the player where (Notices): what a step that
+    // replaces a save not at the player's word does first. The path of the copy (the last one again while nothing was
+    // written since), or none for a save that holds nothing. Throws DatabaseError when no copy can be made, as on a
+    // full disk.
+    std::optional<std::string> KeepBeforeReplacing();
 
     // The writes that `steps` makes reach the file together or not at all: a kill never leaves half of them. Throws
     // DatabaseError when one of them failed, also one that warned; the file is then as it was.
@@ -60,12 +67,15 @@ protected:
 
     std::shared_ptr<SharedConnection> m_Connection;
     std::string m_Path;
+    // The copy that KeepBeforeReplacing made, while nothing has been written since.
+    std::optional<std::string> m_Kept;
 
 private:
     // The flags say whether it was done.
     bool Write(const Table& table, OnError onError, const Step& step);
     Task<> WriteAsync(const Table& table, Step step);
     bool IsReadable(const Table& table);
+    bool HoldsPlayerRows();
     bool CopyAside(OnError onError);
     static bool Fail(OnError onError, const std::string& message);
 };

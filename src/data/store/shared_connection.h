@@ -12,7 +12,9 @@ class SharedConnection {
 public:
     using Step = std::function<void(SqlConnection&)>;
 
-    explicit SharedConnection(const std::filesystem::path& path) : m_Connection(path) {}
+    explicit SharedConnection(const std::filesystem::path& path,
+                              SqlConnection::Sharing sharing = SqlConnection::Sharing::Shared)
+        : m_Connection(path, sharing) {}
 
     void Use(const Step& step);
     // The step must not throw.

@@ -41,10 +41,11 @@ bool EndsInsideAPage(const std::filesystem::path& path, int64_t pageSize) {
 
 }  // namespace
 
-SqlConnection::SqlConnection(const std::filesystem::path& path) {
+SqlConnection::SqlConnection(const std::filesystem::path& path, Sharing sharing) {
     try {
         Check(sqlite3_open_v2(path.c_str(), &m_Handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr));
         if (sqlite3_db_readonly(m_Handle, "main")) throw DatabaseError("the file is read-only");
+        if (sharing == Sharing::Alone) Run("pragma locking_mode = exclusive");
 
         // Closing would otherwise fold the log into the file, even one that turns out to be damaged.
         sqlite3_db_config(m_Handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -19,8 +19,12 @@ public:
 // One open SQLite file, with its prepared statements. Failures throw DatabaseError. One thread at a time.
 class SqlConnection {
 public:
+    // How other connections may share the file. Alone, the log's index lives in this process's memory rather than in
+    // a file beside the database, which a disk without a page to spare cannot give.
+    enum class Sharing { Shared, Alone };
+
     // Creates the file when it is missing. Writes nothing to one that is damaged.
-    explicit SqlConnection(const std::filesystem::path& path);
+    explicit SqlConnection(const std::filesystem::path& path, Sharing sharing = Sharing::Shared);
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
     ~SqlConnection();

@@ -17,7 +17,9 @@ namespace {
 // Copying and writing a tree recurse, so hostile text must not be able to build a deep one.
 constexpr int kMaxDepth = 128;
 
-bool NestsTooDeeply(std::string_view text) {
+}  // namespace
+
+bool Json::NestsTooDeeply(std::string_view text) {
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
@@ -32,6 +34,8 @@ bool NestsTooDeeply(std::string_view text) {
     }
     return depth > kMaxDepth;
 }
+
+namespace {
 
 template <class Number>
 std::optional<Number> NumberInText(const JsonNode& node) {

@@ -39,6 +39,9 @@ public:
 
     static Json Parse(std::string_view text);  // throws JsonError
     static std::optional<Json> TryParse(std::string_view text);
+    // Whether text nests deeper than Parse takes. Copying and writing a tree recurse, so other readers of outside
+    // text ask this first.
+    static bool NestsTooDeeply(std::string_view text);
     // Compact unless an indent is given.
     std::string Dump(int indent = -1) const;
 

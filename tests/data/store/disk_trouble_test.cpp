@@ -10,6 +10,7 @@
 #include "data/store/db_service.h"
 #include "data/store/sql_connection.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "support/data_test.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +67,14 @@ protected:
 
     std::string Bytes() { return Files::Read(DatabasePath()).value(); }
     fs::path Aside() { return DatabasePath().string() + ".damaged"; }
+    std::vector<fs::path> KeptCopies() {
+        std::vector<fs::path> kept;
+        for (const fs::path& file : fs::directory_iterator(Folder()))
+            if (file.filename().string().find(".kept-") != std::string::npos && file.extension() == ".db")
+                kept.push_back(file);
+        std::ranges::sort(kept);
+        return kept;
+    }
 
     // Each frame earns a coin, notes it in the progress record too, and saves. Never returns.
     [[noreturn]] void PlayUntilKilled(std::atomic<int64_t>& earned) {
@@ -143,7 +152,7 @@ TEST_F(DiskTrouble, AFirstCopyThatIsCutShortIsTriedAgain) {
     Services::Get<ShippedDatabase>().folder = Folder() / "package";
     {
         const NoSpace full(10'000);
-        EXPECT_THAT(DBService::getInstance, ThrowsMessage<FatalError>(HasSubstr("Cannot open the database")));
+        EXPECT_THAT(DBService::getInstance, ThrowsMessage<FatalError>(HasSubstr("Cannot open the saved game")));
     }
     EXPECT_FALSE(fs::exists(DatabasePath()));
     DBService::getInstance().Init();
@@ -171,14 +180,37 @@ TEST_F(DiskTrouble, ADamagedSaveIsCopiedBeforeANewPlayerReplacesIt) {
         const NoSpace full(0);
         EXPECT_THROW(DBHelper::ClearAllPlayerData(), DatabaseError);
     }
+    EXPECT_EQ(KeptCopies().size(), 0u) << "a copy that the full disk cut short is not left behind";
     DBHelper::ClearAllPlayerData();
     EXPECT_EQ(CreatePlayer()->gold, 500);
-    EXPECT_EQ(SqlConnection(Aside()).Run("select gold, length(db_data) from DBGameData").at(0), (SqlRow{777, 40}));
+    ASSERT_EQ(KeptCopies().size(), 1u);
+    EXPECT_EQ(SqlConnection(KeptCopies()[0]).Run("select gold, length(db_data) from DBGameData").at(0),
+              (SqlRow{777, 40}));
+    EXPECT_THAT(Services::Get<Notices>().Take(), Contains(HasSubstr(KeptCopies()[0].filename().string())));
 
     // An ordinary sign-out copies nothing.
-    fs::remove(Aside());
     DBHelper::ClearAllPlayerData();
-    EXPECT_FALSE(fs::exists(Aside()));
+    EXPECT_EQ(KeptCopies().size(), 1u);
+}
+
+TEST_F(DiskTrouble, ASaveAboutToBeReplacedIsKeptWholeUnderADatedName) {
+    DBHelper::SetUserProperty("gold", "777");
+    DBHelper::SaveGameData(DBHelper::GetGameData());  // Still in the log, not yet in the file.
+    DBHelper::PersitGameData();
+    const std::optional<std::string> kept = DBService::getInstance().KeepBeforeReplacing();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, DatabasePath().parent_path() / "vrk_database.kept-2025-03-12-100000.db");
+    EXPECT_EQ(SqlConnection(*kept).Run("select gold from DBGameData").at(0), (SqlRow{777}));
+    EXPECT_EQ(DBService::getInstance().KeepBeforeReplacing(), kept) << "nothing was written since";
+    DBHelper::SetUserProperty("gold", "778");
+    DBHelper::PersitGameData();
+    EXPECT_EQ(DBService::getInstance().KeepBeforeReplacing().value_or(""),
+              DatabasePath().parent_path() / "vrk_database.kept-2025-03-12-100000-2.db")
+        << "a second copy in the same second gets a name of its own";
+
+    DBHelper::ClearAllPlayerData();
+    EXPECT_FALSE(DBService::getInstance().KeepBeforeReplacing()) << "nothing to keep";
+    EXPECT_EQ(KeptCopies().size(), 2u);
 }
 
 }  // namespace
