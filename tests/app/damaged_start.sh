@@ -145,3 +145,20 @@ tree') || fail "$name: $(tail -5 <<<"$output")"
 }
 
 for free in 0 8192 65536 1048576; do full_disk "$free"; done
+
+# A backend file that cannot be written: permissions do not bind root, so root plays as nobody.
+read_only_backend() {
+    local name=backend-read-only folder=$scratch/backend-read-only runner=() output
+    ((${#only[@]} == 0)) || [[ " ${only[*]} " == *" $name "* ]] || return 0
+    cp -a "$base" "$folder"
+    chmod 0444 "$folder/local_backend.db"
+    if ((EUID == 0)); then
+        chmod 0755 "$scratch"
+        chown -R 65534:65534 "$folder"
+        runner=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$folder")
+    fi
+    output=$(open_game "$folder" "local_backend.db: the file is read-only. Make sure" "${runner[@]}") ||
+        fail "$name: $(tail -5 <<<"$output")"
+    check "$name" "$folder" "read-only" 1 "$output"
+}
+read_only_backend
