@@ -91,7 +91,6 @@ run_case() {
     # The damaged game database comes back from the backend's copy; its bytes stay beside it.
     if [[ $damage == *vrk_database.db* && $damage != *sqlite3* ]]; then
         [[ -e $folder/vrk_database.db.damaged || $damage == rm* ]] || fail "$name: the damaged file is not kept"
-        cp "$scratch/base/vrk_database.db" "$folder/vrk_database.kept-base.db"
     fi
     check "$name" "$folder" "$notice" "$same" "$output"
 }

@@ -46,10 +46,3 @@ fs::path DatabaseFile::DatedNameBeside(const fs::path& path, std::string_view st
         name = path.parent_path() / fmt::format("{}-{}{}", first.stem().string(), number, path.extension().string());
     return name;
 }
-
-fs::path DatabaseFile::CopyAside(const fs::path& path) {
-    const fs::path aside = FreeNameBeside(path);
-    CopyIfPresent(LogOf(path), LogOf(aside));
-    CopyIfPresent(path, aside);
-    return aside;
-}

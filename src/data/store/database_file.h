@@ -10,9 +10,8 @@ namespace DatabaseFile {
 // With no shipped file it does nothing.
 void CopyFromPackage(const std::filesystem::path& shipped, const std::filesystem::path& path);
 
-// Both return the new file, "<name>.damaged" with a number if that is taken.
+// Returns the new file, "<name>.damaged" with a number if that is taken.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
-std::filesystem::path CopyAside(const std::filesystem::path& path);
 
 // A free name beside the file for a copy kept on `stamp` (a date and time): "<stem>.kept-<stamp><extension>", with a
 // number if that is taken.

@@ -298,14 +298,10 @@ bool RowStore::HoldsPlayerRows() {
 
 bool RowStore::CopyAside(OnError onError) {
     try {
-        Use([&](SqlConnection&) {
-            Log::Warning("The saved game cannot be read. A copy is kept as {}",
-                         DatabaseFile::CopyAside(m_Path).string());
-        });
+        KeepBeforeReplacing();
         return true;
-    } catch (const std::runtime_error& error) {
-        return Fail(onError, fmt::format("The saved game can be neither read nor copied, so it is left as it is: {}",
-                                         error.what()));
+    } catch (const DatabaseError& error) {
+        return Fail(onError, error.what());
     }
 }
 
