@@ -211,6 +211,42 @@ TEST_F(SceneSplashTest, AHostileServerNeverCostsTheSave) {
     }
 }
 
+TEST_F(SceneSplashTest, AnUnreadableSaveWithNoServerOffersARetryOrANewPlayerAndKeepsIt) {
+    const std::string before = PlayerId();
+    DBHelper::PersitGameData();
+    Sql("update DBGameData set db_data = substr(db_data, 1, 40)");
+    Restart();
+    APIService::getInstance().API_ENDPOINT = m_Backend.Url();
+    m_Backend.Fail(ScriptedBackend::Fault::Drop);
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage/BtnRight"));
+    EXPECT_THAT(TextOf("PopupMessage"), HasSubstr("cannot be read"));
+
+    // The retry asks again; the player may instead start anew, and the save that could not be read stays beside.
+    Tap("PopupMessage/BtnLeft");
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupMessage/BtnRight"); }));
+    RunSeconds(0.5f);
+    Tap("PopupMessage/BtnRight");
+    ASSERT_TRUE(RunUntil([] { return TextOf("PopupMessage").find("is kept as") != std::string::npos; }));
+    RunSeconds(0.5f);
+    Tap("PopupMessage/BtnMiddle");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+    EXPECT_NE(PlayerId(), before);
+    EXPECT_TRUE(IsKeptAside(before));
+}
+
+TEST_F(SceneSplashTest, ASignInWhoseAccountCannotBeWrittenStillGoesOn) {
+    const std::string before = PlayerId();
+    DBHelper::PersitGameData();
+    // The file cannot grow, as on a full disk, and the account that the server sends needs the room.
+    Sql(fmt::format("pragma max_page_count = {}", Sql("pragma page_count")));
+    m_Backend.Answer(200, fmt::format(R"({{"success": 1, "data": {{"player": {{"uid": "{}", "username": "{}"}}}}}})",
+                                      before, std::string(100'000, 'a')));
+    RunSplash();
+    EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_STORY_MODE);
+    EXPECT_EQ(PlayerId(), before);
+}
+
 TEST_F(SceneSplashTest, WhileTheSaveIsStaleAFailedSignInOnlyOffersARetry) {
     GamePlayerPrefs::SetReloadPlayerData(1);
     m_Backend.Fail(ScriptedBackend::Fault::Drop);

@@ -7,7 +7,9 @@
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
+#include "data/store/sql_connection.h"
 #include "foundation/constants.h"
+#include "platform/notices.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -59,6 +61,7 @@ protected:
 TEST_F(SignIn, ASignInTakesTheAccountAndKeepsTheRecordNamedFromItsAddress) {
     Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
     m_Backend.Answer(200, kSignedIn);
+    const std::string guest = DBHelper::GetPlayerId();
     const LoginFirebaseResult result = Await(LoginToServer(m_Record));
     EXPECT_TRUE(result.success);
     EXPECT_TRUE(result.need_reload);
@@ -66,6 +69,13 @@ TEST_F(SignIn, ASignInTakesTheAccountAndKeepsTheRecordNamedFromItsAddress) {
     EXPECT_EQ(APIHelper::GetPlayerToken(), "server-1|new-session");
     EXPECT_EQ(DBHelper::GetPlayer()->username, "Ann");
     EXPECT_EQ(SentTypes(), "0");
+    // The guest's save that the account replaced is kept beside the database, and the player will hear where.
+    const std::vector<std::string> notices = Services::Get<Notices>().Take();
+    ASSERT_EQ(notices.size(), 1u);
+    const std::string copy = notices[0].substr(notices[0].find("vrk_database.kept-"));
+    EXPECT_EQ(
+        SqlConnection(Folder() / copy.substr(0, copy.find(".db") + 3)).Run("select playerUid from DBGameData").at(0),
+        (SqlRow{guest}));
     const std::optional<LoginData> kept = GetLoginData();
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->username, "ann");

@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "support/engine_test.h"
@@ -9,6 +10,7 @@
 #include <thread>
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -85,11 +87,20 @@ TEST_F(Storage, PreferencesReachTheDiskUnasked) {
     EXPECT_THAT(Content("preferences.json"), HasSubstr("first_open"));
 }
 
-TEST_F(Storage, DamagedPreferencesAreKeptAside) {
-    Files::WriteAtomically(PathOf("preferences.json"), R"({"count": 3)");
-    Services::Get<Preferences>().SetInt("count", 1);
-    Services::Get<Preferences>().Flush();
-    EXPECT_EQ(Content("preferences.json.damaged"), R"({"count": 3)");
+TEST_F(Storage, DamagedPreferencesAreKeptAsideAndThePlayerHearsOfIt) {
+    const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& damaged : {std::string(R"({"count": 3)"), std::string(), nested}) {
+        SCOPED_TRACE(damaged.substr(0, 12));
+        Restart();
+        fs::remove(PathOf("preferences.json.damaged"));
+        Files::WriteAtomically(PathOf("preferences.json"), damaged);
+        Services::Get<Preferences>().SetInt("count", 1);
+        Services::Get<Preferences>().Flush();
+        EXPECT_EQ(Content("preferences.json.damaged"), damaged);
+        EXPECT_THAT(Services::Get<Notices>().Take(),
+                    ElementsAre(HasSubstr("preferences.json could not be read. It is kept as "
+                                          "preferences.json.damaged")));
+    }
 }
 
 TEST_F(Storage, AFailedWriteLeavesTheOldFile) {

@@ -11,7 +11,9 @@
 #include "data/save/db_game_data.h"
 #include "data/save/db_player.h"
 #include "data/save/game_data.h"
+#include "data/store/db_service.h"
 #include "data/store/tables.h"
+#include "engine/core/log.h"
 #include "foundation/util/simple_log.h"
 
 namespace ExternalModules::LoginManager {
@@ -31,8 +33,21 @@ void KeepToken(const FBLoginResponse& answer) {
     if (answer.data) APIHelper::SetPlayerToken(answer.data->token);
 }
 
+// The device's save, which the account's is about to replace, is kept under a dated name first; the start that
+// follows tells the player where. Without that copy nothing is replaced.
+bool KeepDeviceSave() {
+    try {
+        DBService::getInstance().KeepBeforeReplacing();
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Warning("The sign-in replaces nothing: {}", error.what());
+        return false;
+    }
+}
+
 // The backend's account takes the place of this device's: the caller restarts to load it.
 LoginFirebaseResult TakeServerAccount(const FBLoginResponse& answer) {
+    if (!KeepDeviceSave()) return {.error_code = ErrorCode::SERVER_ERROR};
     KeepToken(answer);
     DBHelper::ClearAllPlayerData();
     return {.success = true, .need_reload = true};
@@ -73,6 +88,7 @@ Task<LoginFirebaseResult> LoginToServer(LoginData record) {
     const Shared<FBLoginResponse> answer = co_await APIHelper::LoginWithFirebaseAsync(record);
     if (Succeeded(answer)) {
         SimpleLog::Log("Login FB Success");
+        if (!KeepDeviceSave()) co_return LoginFirebaseResult{.error_code = ErrorCode::SERVER_ERROR};
         DBHelper::ClearAllPlayerData();
         KeepToken(*answer);
         if (answer->data && answer->data->player) DBHelper::SavePlayer(answer->data->player);
