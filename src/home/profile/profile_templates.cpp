@@ -8,6 +8,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/text/player_name.h"
 #include "foundation/widgets/fill_bar.h"
 #include "home/profile/avatar.h"
 #include "home/profile/medals.h"
@@ -19,8 +20,8 @@ using namespace kit;
 namespace {
 
 constexpr char kMedalItem[] = "Prefabs/UI/Home/MedalItem";
-// Long enough for any name that players go by, short enough to fit the header.
-constexpr int kNameLimit = 16;
+// What the name rules keep, which fits the header.
+constexpr int kNameLimit = PlayerName::kMaxCharacters;
 
 // The knight's portrait on an ink disc, until the account has a picture of its own.
 View Portrait(Ref<Avatar>& into, float size) {
