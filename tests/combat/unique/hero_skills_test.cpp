@@ -6,6 +6,8 @@
 
 #include "combat/gear/pirate_cannon_ball.h"
 #include "combat/unique/bounty_ship_skill.h"
+#include "combat/unique/red_envelope_skill.h"
+#include "combat/unique/shadow_clones_skill.h"
 #include "combat/unique/snowball_skill.h"
 #include "combat/unique/surprise_present_skill.h"
 #include "combat/weapons/weapon_fixture.h"
@@ -55,6 +57,22 @@ const std::vector<HeroSkill> kHeroSkills = [] {
                        2.2f},
              // The ring and the bites belong to the hero; the bites hurt by their own multiplier.
              HeroSkill{PerkType::KingOfBats, 0, {}, 1.5f, 2.5f, 6, 0, false},
+             // Clones outlast the stop by their own time.
+             HeroSkill{PerkType::ShadowClones,
+                       0,
+                       {ShadowClonesSkill::kClonePath, ShadowClonesSkill::kShurikenPath},
+                       2.5f,
+                       3,
+                       2,
+                       8},
+             // The spinning ring pushes whom it strikes.
+             HeroSkill{PerkType::RedEnvelope,
+                       0,
+                       {RedEnvelopeSkill::kEnvelopePath, RedEnvelopeSkill::kImpactPath},
+                       1.9f,
+                       5,
+                       4,
+                       2},
              // The snowball chills whom it runs over.
              HeroSkill{PerkType::Snowball, 0, {SnowballSkill::kSnowballPath}, 2.5f, 6, 1, 8, false},
              HeroSkill{PerkType::SurprisePresent,
