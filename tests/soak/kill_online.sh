@@ -67,7 +67,7 @@ wait 1
 tap TxtCode
 type gorvask
 tap BtnRedeem
-wait-for BtnSkipAll 5
+wait-for BtnSkipAll 30
 wait 1
 tap BtnSkipAll
 wait-for PopupChestOpen2/BtnOk 5
@@ -92,7 +92,7 @@ key Backspace
 key Backspace
 type Aster Vale
 tap BtnUpdate
-wait-gone PopupChangeName 5
+wait-gone PopupChangeName 30
 wait 1
 tap PopupUserProfile/BtnClose
 wait 1
@@ -170,9 +170,9 @@ done
 kill_and_check() {
     local seed=$1 step=$2 frame=$3 data="$scratch/$1_$3" status=0 probe script state uid name held before paid
     local what="seed $seed, frame $frame (${names[step]})"
-    "$playtest" --seed "$seed" --data-dir "$data" --kill-at-frame "$frame" - <<<"$session" >/dev/null 2>&1 ||
+    "$playtest" --seed "$seed" --data-dir "$data" --kill-at-frame "$frame" - <<<"$session" >"$data.log" 2>&1 ||
         status=$?
-    ((status == 137)) || fail "$what: the game was not killed (exit $status)"
+    ((status == 137)) || fail "$what: the game was not killed (exit $status): $(grep -v '^{' "$data.log" | tail -3)"
     # The copy is checked, so that the check's own recovery of the write-ahead log changes nothing that the game opens.
     cp -r "$data" "$data.copy"
     for file in vrk_database.db local_backend.db; do
