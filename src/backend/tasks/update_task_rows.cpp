@@ -5,6 +5,7 @@
 #include "backend/tasks/task_runner.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/store/db_service.h"
+#include "engine/core/log.h"
 #include "foundation/util/simple_log.h"
 
 namespace {
@@ -90,11 +91,16 @@ void UpdateTaskMgr::IncreaseRetry(const Shared<DBUpdateTask>& task) {
 }
 
 void UpdateTaskMgr::SetCreatePlayerPending() {
-    Rows<DBUpdateTask> created =
-        DBService::getInstance().GetList<DBUpdateTask>({{"name_code", TaskConstant::TASK_CREATE_PLAYER}});
-    if (created.empty()) return CreateTask(TaskConstant::TASK_CREATE_PLAYER, TaskConstant::TYPE_OVERRIDE, "");
-    created.front()->status = TaskConstant::TASK_STATUS_PENDING;
-    DBService::getInstance().UpdateItem(created.front());
+    try {
+        Rows<DBUpdateTask> created =
+            DBService::getInstance().GetList<DBUpdateTask>({{"name_code", TaskConstant::TASK_CREATE_PLAYER}});
+        if (created.empty()) return CreateTask(TaskConstant::TASK_CREATE_PLAYER, TaskConstant::TYPE_OVERRIDE, "");
+        created.front()->status = TaskConstant::TASK_STATUS_PENDING;
+        DBService::getInstance().UpdateItem(created.front());
+    } catch (const DatabaseError& error) {
+        // The next check finds the row that could not be sent, and comes back here.
+        Log::Warning("The player waits to be made again: {}", error.what());
+    }
 }
 
 void UpdateTaskMgr::RetryGivenUp() {
