@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# kill_online.sh PLAYTEST [--random N] [--seeds "A B ..."]: kills the game with SIGKILL at N moments (10) of a new
-# player's first session against the local backend, opens it again on the same data, and checks what the kill left.
+# kill_online.sh PLAYTEST [--random N] [--seeds "A B ..."] [--steps "I J ..."]: kills the game with SIGKILL at N
+# moments (10) of a new player's first session against the local backend, opens it again on the same data, and checks
+# what the kill left.
 #
 # The session: the first start, a first run that the bot wins, the three chapter chests of the world it opened, the
 # gift code GORVASK, a new name, stamina bought with rubies and with money, and a second run lost standing, each step
 # ended by a line of state. A play of each seed without a kill gives the state after every step; the moments are spread
-# over the steps in turn, one drawn at random within its step on a seed drawn from the list. After each kill:
+# over the steps in turn (all of them, or those numbered from 0 in --steps), one drawn at random within its step on a
+# seed drawn from the list. After each kill:
 # - `pragma integrity_check` is ok on the game's database and on the local backend's, as the kill left them;
 # - the game opens again and reaches home (a run that it offers is left), where it stays a minute;
 # - what the player holds (gold, rubies, gear, level, best world, name) is what the step before the kill left or what
@@ -18,10 +20,12 @@ playtest=$1
 shift
 kills=10
 seeds=(5302 5303 5306)
+chosen=()
 while (($#)); do
     case $1 in
         --random) kills=$2 && shift 2 ;;
         --seeds) read -ra seeds <<<"$2" && shift 2 ;;
+        --steps) read -ra chosen <<<"$2" && shift 2 ;;
         *) echo "unknown option $1" >&2 && exit 2 ;;
     esac
 done
@@ -130,6 +134,7 @@ steps=${#names[@]}
 # The name after each step, and the steps whose run keeps the rubies of a fallen boss at once.
 named=(Guest Guest Guest Guest Guest Guest "Aster Vale" "Aster Vale" "Aster Vale" "Aster Vale")
 runs=" 1 9 "
+((${#chosen[@]})) || read -ra chosen <<<"$(seq -s ' ' 0 $((steps - 1)))"
 
 field() { grep -o "\"$1\":[^,}]*" | tail -1 | cut -d: -f2 | tr -d '"'; }
 fail() {
@@ -160,7 +165,7 @@ echo "random moments from seed $seed_of_moments"
 moments=()
 for ((i = 0; i < kills; i++)); do
     seed=${seeds[RANDOM % ${#seeds[@]}]}
-    step=$((i % steps))
+    step=${chosen[i % ${#chosen[@]}]}
     last=$(sed -n "$((step + 1))p" "$scratch/states_$seed" | field frame)
     first=$( ((step == 0)) && echo 1 || sed -n "${step}p" "$scratch/states_$seed" | field frame)
     moments+=("$seed:$step:$((first + (RANDOM * 32768 + RANDOM) % (last - first)))")
@@ -206,14 +211,17 @@ state" | grep '^{') || fail "$what: the game opened again does not reach home"
     uid=$(field player <<<"$state")
     name=$(sql "$data/vrk_database.db" "select username from DBPlayer where uid = '$uid'")
     held=$(holding "$state" "$name")
-    before=$( ((step == 0)) && holding "$(sed -n 1p "$scratch/states_$seed")" Guest ||
-        holding "$(sed -n "${step}p" "$scratch/states_$seed")" "${named[step - 1]}")
-    paid=$(holding "$(sed -n "$((step + 1))p" "$scratch/states_$seed")" "${named[step]}")
+    local before_state paid_state
+    before_state=$(sed -n "$((step == 0 ? 1 : step))p" "$scratch/states_$seed")
+    paid_state=$(sed -n "$((step + 1))p" "$scratch/states_$seed")
+    before=$(holding "$before_state" "${named[step == 0 ? 0 : step - 1]}")
+    paid=$(holding "$paid_state" "${named[step]}")
     if [[ $held != "$before" && $held != "$paid" ]]; then
-        # A run killed before its end may have kept rubies that its bosses dropped.
-        local kept=${before/ rubies*/} ruby=$(field ruby <<<"$state")
-        [[ $runs == *" $step "* && ${held/, [0-9]* rubies/} == "${before/, [0-9]* rubies/}" ]] &&
-            ((ruby >= ${kept#*, } && ruby <= $(sed -n "$((step + 1))p" "$scratch/states_$seed" | field ruby))) ||
+        # A run killed before its end may have kept the rubies that its bosses dropped, and nothing else.
+        local ruby least most
+        ruby=$(field ruby <<<"$state") least=$(field ruby <<<"$before_state") most=$(field ruby <<<"$paid_state")
+        [[ $runs == *" $step "* && ${held/ $ruby rubies/} == "${before/ $least rubies/}" ]] &&
+            ((ruby >= least && ruby <= most)) ||
             fail "$what: holds $held, neither what was there before ($before) nor what the step paid ($paid)"
     fi
 
@@ -237,7 +245,7 @@ state" | grep '^{') || fail "$what: the game opened again does not reach home"
     device=$(sql "$data/vrk_database.db" "select total(is_receive) || ' granted, ' || (count(*) - total(is_receive)) ||
         ' waiting' from DBPlayerGiftCode")
     backend=$(sql "$data/local_backend.db" "select total(1) || ' granted, 0.0 waiting' from records
-        where account = '$uid' and kind = 'redeemed_gift_code' and json_extract(body, '$.confirmed')")
+        where account = '$uid' and kind = 'redeemed_gift_code' and coalesce(json_extract(body, '$.confirmed'), 1)")
     [[ $device == "$backend" ]] || fail "$what: gift codes: $device on the device, $backend on the backend"
     device=$(sql "$data/vrk_database.db" "select count(*) from DBUpdateTask where status = 0")
     ((device == 0)) || fail "$what: $device uploads still wait after a minute at home"
