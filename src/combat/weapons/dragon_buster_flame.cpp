@@ -74,7 +74,7 @@ Routine DragonBusterFlame::ISpawnCircularFlame() {
 void DragonBusterFlame::SpawnCircularFlame() {
     if (!smallFlamePrefab || !m_Hero || !m_Hero->IS_ALIVE) return;
     const Vec2 at = m_SmallFlamePoint ? m_SmallFlamePoint->Position() : Position();
-    const Ref<DragonBusterFlame> patch = smallFlamePrefab.Spawn(at, GetNode().Rotation());
+    const Ref<DragonBusterSmallFlame> patch = smallFlamePrefab.Spawn(at, GetNode().Rotation());
     if (!patch) return;
     patch->GetNode().SetLocalScale({m_Scale, m_Scale});
     patch->m_Hero = m_Hero;

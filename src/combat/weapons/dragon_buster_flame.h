@@ -5,6 +5,7 @@
 #include "engine/scene/prefab.h"
 
 class Collider;
+class DragonBusterSmallFlame;
 class ParticleSystem;
 
 // A burning area: for its life it hurts every enemy inside its trigger once each m_DmgIntervals, as the trigger is
@@ -36,11 +37,17 @@ public:
     float m_Scale = 1;
     bool m_SpawnSmallFlame = false;
     bool m_Burns = true;  // whether its hits carry its burn
-    Prefab<DragonBusterFlame> smallFlamePrefab;
+    Prefab<DragonBusterSmallFlame> smallFlamePrefab;
     Ref<Node> m_SmallFlamePoint;  // where small flames drop: the flame's middle
 
 private:
     Routine ISpawnCircularFlame();
     void SpawnCircularFlame();
     void Disappear();
+};
+
+// The breath of dragon's small flame: a burning patch that stays where it fell, hurting without a burn.
+class DragonBusterSmallFlame : public DragonBusterFlame {
+public:
+    DragonBusterSmallFlame() { m_Burns = false; }
 };

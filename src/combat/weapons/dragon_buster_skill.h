@@ -5,6 +5,7 @@
 #include "engine/scene/prefab.h"
 
 class DragonBusterFlame;
+class DragonBusterSmallFlame;
 class ParticleSystem;
 
 // The dragon buster breathes fire: each attack holds a flame at the weapon's mouth, along the way the hero walks, for
@@ -69,5 +70,5 @@ public:
     float smallFlameCD = 2;
     float smallFlameDuration = 2;
     float smallFlameDmg = 1;
-    Prefab<DragonBusterFlame> m_SmallFlamePrefab;
+    Prefab<DragonBusterSmallFlame> m_SmallFlamePrefab;
 };

@@ -45,12 +45,11 @@ void BuildFlame(DragonBusterFlame& flame, std::string_view picture, float length
     flame.m_SmallFlamePoint = node.AddChild("SmallFlamePoint", {length * 0.7f, 0});
 }
 
-void BuildSmallFlame(DragonBusterFlame& patch) {
+void BuildSmallFlame(DragonBusterSmallFlame& patch) {
     Node& node = patch.GetNode();
     node.SetLayer(Layers::HeroBullet);
     node.Add<Body>(BodyType::Kinematic);
     patch.m_DmgCollider = node.Add<CircleCollider>(0.6f, Collider::Trigger);
-    patch.m_Burns = false;
     node.AddChild("Scorch").Add<SpriteRenderer>("Weapons/FlamePatch", 30).SetSize({1.4f, 1.4f});
     ParticleSystem& fire = node.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Fx/Glow"),
                                                                      .additive = true,
@@ -86,5 +85,5 @@ GV_TEMPLATES([] {
                    false);
     });
     Templates::Register(BreathOfDragonSkill::kSmallFlamePath,
-                        [](Node& root) { BuildSmallFlame(root.Add<DragonBusterFlame>()); });
+                        [](Node& root) { BuildSmallFlame(root.Add<DragonBusterSmallFlame>()); });
 });

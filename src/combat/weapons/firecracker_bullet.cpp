@@ -60,7 +60,7 @@ void FirecrackerBullet::Split(int most, Ref<EnemyController> around, float scale
     if (targets.empty()) return;
     SoundConfig::getInstance().PlaySoundFirecracker();
     for (EnemyController* target : targets) {
-        const Ref<FirecrackerBulletSmall> small = m_SmallBulletPrefab.Spawn(Position());
+        const Ref<FirecrackerBullet_Small> small = m_SmallBulletPrefab.Spawn(Position());
         if (!small) return;
         small->GetNode().SetLocalScale({scale, scale});
         small->m_Scale = scale;
@@ -80,19 +80,19 @@ void FirecrackerBullet::Split(int most, Ref<EnemyController> around, float scale
     }
 }
 
-void FirecrackerBulletSmall::Launch(Vec2 direction, float speed, EnemyController& target) {
+void FirecrackerBullet_Small::Launch(Vec2 direction, float speed, EnemyController& target) {
     m_TrueTarget = target;
     m_TurnSpeed = kHomingTurn;
     SkillProjectile::StartMove(direction, speed, target.m_HitBox ? *target.m_HitBox : target.GetNode());
 }
 
 // The smaller ones it splits into are smaller still, weaker, and split no more.
-void FirecrackerBulletSmall::SplitAtImpact() {
+void FirecrackerBullet_Small::SplitAtImpact() {
     if (!m_CanSplit || m_SmallBulletNum <= 0) return;
     Split(m_SmallBulletNum, m_TrueTarget, m_Scale * m_SmallerScale, m_DmgRatio * m_SmallerDmgScale, 0, true);
 }
 
-void FirecrackerBulletSmall::FixedUpdate() {
+void FirecrackerBullet_Small::FixedUpdate() {
     if (!IS_ACTIVE) return;
     if (!m_TrueTarget || !m_TrueTarget->GetNode().IsActive()) {
         End();
@@ -101,7 +101,7 @@ void FirecrackerBulletSmall::FixedUpdate() {
     SkillProjectile::FixedUpdate();
 }
 
-void FirecrackerBulletSmall::OnTriggerEnter(Collider& other) {
+void FirecrackerBullet_Small::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;

@@ -4,7 +4,7 @@
 
 #include "engine/scene/prefab.h"
 
-class FirecrackerBulletSmall;
+class FirecrackerBullet_Small;
 
 // A thrown firecracker: it flies straight at the spot where its enemy stood and bursts within 0.3 of it, on touching
 // that enemy (it passes through others), or at the end of its range. The burst hurts everyone within half a unit
@@ -18,7 +18,7 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
-    Prefab<FirecrackerBulletSmall> m_SmallBulletPrefab;
+    Prefab<FirecrackerBullet_Small> m_SmallBulletPrefab;
     float m_Scale = 1;
     float m_DetectRange = 3;  // how far the split looks
     float m_BaseExplosionRadius = 0.5f;
@@ -40,7 +40,7 @@ protected:
 // A small firecracker homes on its enemy at 180 degrees a second and bursts on the first enemy it touches, its
 // parent's only when it was aimed back at it; it vanishes without a burst once its enemy is gone. It splits again
 // only when its parent let it.
-class FirecrackerBulletSmall : public FirecrackerBullet {
+class FirecrackerBullet_Small : public FirecrackerBullet {
 public:
     void Launch(Vec2 direction, float speed, EnemyController& target);
     void FixedUpdate() override;

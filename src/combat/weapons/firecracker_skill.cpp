@@ -24,7 +24,7 @@ void Load(Prefab<Shot>& prefab, const char* path) {
 void FirecrackerSkill::LoadPrefabs() {
     for (int i = 0; i < 3; ++i) {
         Load(m_FirecrackerBullet[i], kBulletPaths[i]);
-        Load(m_FirecrackerBulletSmall[i], kSmallPaths[i]);
+        Load(m_FirecrackerBullet_Small[i], kSmallPaths[i]);
     }
 }
 
@@ -92,8 +92,8 @@ void FirecrackerSkill::ShootFirecracker() {
     const HeroModel& live = *hero.m_HeroDataCurrent;
     const float scale = (std::max(live.m_Stat_BonusBulletRange, 0.0f) + 1) * m_CurrentSkillStat.size;
     const float speed = m_CurrentSkillStat.speed * (live.m_Stat_BonusBulletSpeed + 1);
-    const auto small = [this](int index) -> const Prefab<FirecrackerBulletSmall>& {
-        return m_FirecrackerBulletSmall[index] ? m_FirecrackerBulletSmall[index] : m_FirecrackerBulletSmall[0];
+    const auto small = [this](int index) -> const Prefab<FirecrackerBullet_Small>& {
+        return m_FirecrackerBullet_Small[index] ? m_FirecrackerBullet_Small[index] : m_FirecrackerBullet_Small[0];
     };
     hero.DoAnimAttack(1);
     SoundConfig::getInstance().PlaySoundFirecracker();
@@ -112,7 +112,7 @@ void FirecrackerSkill::ShootFirecracker() {
 Ref<FirecrackerBullet> FirecrackerSkill::SpawnFirecracker(const Prefab<FirecrackerBullet>& prefab, Vec2 from,
                                                           Vec2 direction, Vec2 targetPos, float speed, float scale,
                                                           EnemyController* target,
-                                                          const Prefab<FirecrackerBulletSmall>& small) {
+                                                          const Prefab<FirecrackerBullet_Small>& small) {
     const Ref<FirecrackerBullet> cracker = prefab.Spawn(from, AngleOf(direction));
     if (!cracker) return cracker;
     cracker->GetNode().SetLocalScale({scale, scale});
@@ -158,7 +158,7 @@ void EndlessExplosionSkill::LoadConfig() {
 Ref<FirecrackerBullet> EndlessExplosionSkill::SpawnFirecracker(const Prefab<FirecrackerBullet>& prefab, Vec2 from,
                                                                Vec2 direction, Vec2 targetPos, float speed, float scale,
                                                                EnemyController* target,
-                                                               const Prefab<FirecrackerBulletSmall>& small) {
+                                                               const Prefab<FirecrackerBullet_Small>& small) {
     const Ref<FirecrackerBullet> cracker =
         FirecrackerSkill::SpawnFirecracker(prefab, from, direction, targetPos, speed, scale, target, small);
     if (cracker) {

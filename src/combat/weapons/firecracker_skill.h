@@ -6,7 +6,7 @@
 
 class EnemyController;
 class FirecrackerBullet;
-class FirecrackerBulletSmall;
+class FirecrackerBullet_Small;
 
 // The firecracker: once a reload the hero throws one firecracker at the nearest enemy, which bursts and splits into
 // at most `projectileCount` small ones that home on the enemies nearest the burst. The hero's firecracker gear adds
@@ -33,10 +33,10 @@ public:
     virtual void ShootFirecracker();
     virtual Ref<FirecrackerBullet> SpawnFirecracker(const Prefab<FirecrackerBullet>& prefab, Vec2 from, Vec2 direction,
                                                     Vec2 targetPos, float speed, float scale, EnemyController* target,
-                                                    const Prefab<FirecrackerBulletSmall>& small);
+                                                    const Prefab<FirecrackerBullet_Small>& small);
 
     Prefab<FirecrackerBullet> m_FirecrackerBullet[3];
-    Prefab<FirecrackerBulletSmall> m_FirecrackerBulletSmall[3];
+    Prefab<FirecrackerBullet_Small> m_FirecrackerBullet_Small[3];
     float m_BulletRadius = 3;  // how far a split looks
 
 private:
@@ -53,7 +53,7 @@ public:
     void LoadConfig() override;
     Ref<FirecrackerBullet> SpawnFirecracker(const Prefab<FirecrackerBullet>& prefab, Vec2 from, Vec2 direction,
                                             Vec2 targetPos, float speed, float scale, EnemyController* target,
-                                            const Prefab<FirecrackerBulletSmall>& small) override;
+                                            const Prefab<FirecrackerBullet_Small>& small) override;
 
     int smallerBulletNum = 3;
     float smallerBulletScale = 0.5f;

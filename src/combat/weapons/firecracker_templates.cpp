@@ -35,7 +35,7 @@ GV_TEMPLATES([] {
             BuildCracker<FirecrackerBullet>(root, look.picture, 0.55f, look.glow);
         });
         Templates::Register(FirecrackerSkill::kSmallPaths[i], [look](Node& root) {
-            BuildCracker<FirecrackerBulletSmall>(root, look.picture, 0.32f, look.glow);
+            BuildCracker<FirecrackerBullet_Small>(root, look.picture, 0.32f, look.glow);
         });
     }
 });
