@@ -26,12 +26,6 @@ SkillCatalogue::Registrar::Registrar(PerkType perk, Setup setup) {
     ++entry.registrations;
 }
 
-std::vector<PerkType> SkillCatalogue::Perks() {
-    std::vector<PerkType> perks;
-    for (const auto& [value, entry] : Entries()) perks.push_back(static_cast<PerkType>(value));
-    return perks;
-}
-
 void AddHeroSkills(Node& skills) {
     for (const auto& [value, entry] : Entries()) {
         const auto perk = static_cast<PerkType>(value);

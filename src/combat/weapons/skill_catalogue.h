@@ -25,9 +25,6 @@ Skill& Add(Node& skills, PerkType perk) {
     return skill;
 }
 
-// The perk types that have a skill, in the order of their values.
-std::vector<PerkType> Perks();
-
 }  // namespace SkillCatalogue
 
 // Puts one object of every registered skill class under a hero's skill node, in the order of their perk types.
