@@ -1,4 +1,4 @@
-// The iron mace's bash: the sword's wide stroke on a broader, shorter box, which bleeds its victims when the hero's
+// The iron mace's bash: a broad steel stroke on a broader, shorter box, which bleeds its victims when the hero's
 // gear makes the mace bleed.
 
 #include "combat/skills/melee_projectile.h"
@@ -17,7 +17,7 @@ void BuildBash(MeleeProjectile& bash) {
     boxNode.Add<Body>(BodyType::Kinematic);
     boxNode.Add<CircleCollider>(0.7f, Collider::Trigger, Vec2{0.5f, 0});
     MeleeDamBox& box = boxNode.Add<MeleeDamBox>();
-    Rig& effect = boxNode.AddChild("Effect").Add<Rig>("Weapons/OldSwordSlash");
+    Rig& effect = boxNode.AddChild("Effect").Add<Rig>("Weapons/MaceBash");
     effect.SetSortingOrder(156);
     box.m_Effect = effect;
     box.m_SkinName = "Normal";
