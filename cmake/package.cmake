@@ -12,3 +12,8 @@ foreach(font opentype/dosis/Dosis-ExtraBold.otf truetype/dejavu/DejaVuSans-Bold.
     find_file(GORVASK_FONT_${name} ${font} PATHS /usr/share/fonts /usr/local/share/fonts REQUIRED)
     file(CREATE_LINK ${GORVASK_FONT_${name}} ${GORVASK_PACKAGE_DIR}/fonts/${name} SYMBOLIC)
 endforeach()
+
+# The desktop's icons, which tools/render_icons draws from the game's logo at each size of the icon theme.
+set(GORVASK_LOGO ${PROJECT_SOURCE_DIR}/assets/art/UI/Splash/logo.svg)
+set(GORVASK_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+set(GORVASK_ICON_DIR ${PROJECT_BINARY_DIR}/icons/hicolor)

@@ -7,6 +7,8 @@ set(GORVASK_ENGINE_OPTIMIZATION -O2 CACHE STRING "Optimisation level of src/engi
 set(GORVASK_GAME_OPTIMIZATION -O2 CACHE STRING "Optimisation level of everything else")
 option(GORVASK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(GORVASK_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+# On in the presets that developers and CI build, off for a packager, whose newer compiler may warn of more.
+option(GORVASK_WARNINGS_AS_ERRORS "Stop the build at any warning" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -15,9 +17,17 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # No fused multiply-add: a run must repeat exactly whatever the optimisation level.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off -gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold)
+if(GORVASK_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
+
+# mold links the game in a fraction of the time; without it the compiler's own linker does.
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
 
 if(GORVASK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/version.h"
+
 // Facts about the machine and the installed app: Services::Get<Device>(). As it stands it is a healthy phone that
 // never changes, whose fields a test may set; the desktop's reads the real machine.
 class Device {
@@ -28,6 +30,6 @@ public:
 
     std::string m_AppIdentifier = "com.gorvask.game";
     std::string m_ProductName = "Gorvask";
-    std::string m_AppVersion = "1.0.0";
-    int m_AppVersionCode = 100;
+    std::string m_AppVersion = Version::Name();
+    int m_AppVersionCode = Version::Code();
 };

@@ -3,7 +3,9 @@
 #include "backend/api/api_service.h"
 #include "backend/helper/config_sync.h"
 #include "data/config/build_configs.h"
+#include "engine/core/services.h"
 #include "foundation/constants.h"
+#include "platform/device.h"
 #include "support/data_test.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 class VersionLabelsTest : public DataTest {};
 
 TEST_F(VersionLabelsTest, TheLabelNamesThePlayerTheBuildTheSetAndTheServer) {
+    Services::Get<Device>().m_AppVersion = "1.0.0";
     APIHelper::CONFIG_SET_NAME() = "update_32";
     EXPECT_EQ(AppVersionLabel::VersionText(), "-1.0.0-update_32-Test") << "no account yet";
     CreatePlayer();

@@ -39,9 +39,11 @@ namespace Package {
 
 fs::path Folder() {
     std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
     if (error) throw FatalError("Cannot tell where the game is installed: " + error.message());
-    return program.parent_path().parent_path() / "share";
+    // A program of a build tree reads that tree's package, even where the game is also installed.
+    if (fs::exists(programs.parent_path() / "CMakeCache.txt")) return programs.parent_path() / "share";
+    return (programs / INSTALLED_PACKAGE).lexically_normal();
 }
 
 bool Has(std::string_view name) {
@@ -74,6 +76,7 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
         }
     }
     std::vector<std::string> names;
+    names.reserve(byKey.size());
     for (auto& [key, name] : byKey) names.push_back(std::move(name));
     return names;
 }

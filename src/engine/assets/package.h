@@ -21,12 +21,13 @@ public:
     virtual std::optional<std::filesystem::path> Locate(std::string_view) { return std::nullopt; }
 };
 
-// What the game reads at run time: share/, beside the program's bin/. A resource is named by its path below
+// What the game reads at run time: share/ beside the program's bin/ in a build tree, share/games/gorvask where it is
+// installed. A resource is named by its path below
 // share/assets/, extension included ("text/en/shop.json"), with case ignored. A name that is absolute or holds ".."
 // names nothing.
 namespace Package {
 
-// share/ itself, where the build puts what it compiles (the database, the fonts).
+// The package's folder itself, where the build puts what it compiles (the database, the fonts).
 std::filesystem::path Folder();
 
 bool Has(std::string_view name);
