@@ -60,6 +60,10 @@ void Files::WriteAtomically(const fs::path& path, std::string_view bytes) {
         unlink(draft.c_str());
         ThrowFileError(error, "write", path);
     }
+    // The rename is an entry of the folder, which reaches the disk only with the folder itself.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const Descriptor entries{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (entries.id < 0 || (fsync(entries.id) != 0 && errno != EINVAL)) ThrowFileError(errno, "write", path);
 }
 
 void Files::SetAside(const fs::path& path) {

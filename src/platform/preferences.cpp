@@ -105,7 +105,8 @@ private:
 };
 
 Preferences::Preferences()
-    : m_Store(std::make_unique<Store>(Services::Get<DataFolder>().Resolve("preferences.json"))) {}
+    : m_Store(std::make_unique<Store>(
+          Services::Get<DataFolder>().Resolve("preferences.json", DataFolder::Place::Settings))) {}
 
 Preferences::~Preferences() = default;
 

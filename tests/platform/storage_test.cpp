@@ -40,22 +40,58 @@ TEST_F(Storage, TheDataFolderRefusesASecondCopyAnUnwritablePlaceAndWaysOut) {
     EXPECT_THROW(m_Scratch.Resolve("/etc/passwd"), std::invalid_argument);
 }
 
-TEST(DataFolder, LiesInTheXdgDataFolderOrBelowHome) {
+TEST(DataFolder, EachPlaceLiesInItsXdgFolderOrBelowHome) {
+    using Layout = DataFolder::Layout;
     const ScopedVariable home("HOME", "/home/ada");
     const struct {
-        const char* xdg;
-        fs::path expected;
-    } cases[] = {{"/data", "/data/gorvask"},
-                 {nullptr, "/home/ada/.local/share/gorvask"},
-                 {"", "/home/ada/.local/share/gorvask"},
-                 {"relative/data", "/home/ada/.local/share/gorvask"}};
-    for (const auto& [xdg, expected] : cases) {
-        const ScopedVariable data("XDG_DATA_HOME", xdg);
-        EXPECT_EQ(DataFolder::DefaultPath(), expected) << (xdg ? xdg : "unset");
+        const char* variable;
+        fs::path Layout::* place;
+        const char* belowHome;
+    } places[] = {{"XDG_DATA_HOME", &Layout::save, ".local/share"},
+                  {"XDG_CONFIG_HOME", &Layout::settings, ".config"},
+                  {"XDG_CACHE_HOME", &Layout::cache, ".cache"},
+                  {"XDG_STATE_HOME", &Layout::log, ".local/state"}};
+    for (const auto& [variable, place, belowHome] : places) {
+        const fs::path fallback = fs::path("/home/ada") / belowHome / "gorvask";
+        const std::pair<const char*, fs::path> cases[] = {
+            {"/elsewhere", "/elsewhere/gorvask"}, {nullptr, fallback}, {"", fallback}, {"relative/data", fallback}};
+        for (const auto& [value, expected] : cases) {
+            const ScopedVariable set(variable, value);
+            EXPECT_EQ(Layout::Desktop().*place, expected) << variable << "=" << (value ? value : "unset");
+        }
     }
     const ScopedVariable noData("XDG_DATA_HOME", nullptr);
     const ScopedVariable noHome("HOME", nullptr);
-    EXPECT_THAT([] { DataFolder::DefaultPath(); }, testing::ThrowsMessage<FatalError>(HasSubstr("--data-dir")));
+    EXPECT_THAT([] { Layout::Desktop(); }, testing::ThrowsMessage<FatalError>(HasSubstr("--data-dir")));
+}
+
+// The game once kept its preferences and downloaded pictures beside the save.
+TEST_F(Storage, FilesOfTheOlderLayoutMoveToTheirPlacesOnce) {
+    const fs::path save = PathOf("data"), settings = PathOf("config"), cache = PathOf("cache");
+    const DataFolder::Layout layout{.save = save, .settings = settings, .cache = cache, .log = PathOf("state")};
+    Files::WriteAtomically(save / "preferences.json", R"({"volume": 1})");
+    Files::WriteAtomically(save / "CachedImages/avatar.png", "png");
+    Files::WriteAtomically(save / "game.db", "save");
+    {
+        const DataFolder moved(layout);
+    }
+    EXPECT_EQ(Files::Read(settings / "preferences.json"), R"({"volume": 1})");
+    EXPECT_EQ(Files::Read(cache / "CachedImages/avatar.png"), "png");
+    EXPECT_FALSE(fs::exists(save / "preferences.json"));
+    EXPECT_FALSE(fs::exists(save / "CachedImages"));
+    EXPECT_EQ(Files::Read(save / "game.db"), "save") << "the save stays where it is";
+
+    // Once moved, the newer file wins over an old one that turns up again, and neither is lost.
+    Files::WriteAtomically(settings / "preferences.json", R"({"volume": 0})");
+    Files::WriteAtomically(save / "preferences.json", R"({"volume": 1})");
+    const size_t before = LogLines().size();
+    {
+        const DataFolder again(layout);
+    }
+    EXPECT_EQ(Files::Read(settings / "preferences.json"), R"({"volume": 0})");
+    EXPECT_EQ(Files::Read(save / "preferences.json"), R"({"volume": 1})");
+    EXPECT_THAT(std::vector(LogLines().begin() + before, LogLines().end()),
+                testing::ElementsAre(HasSubstr("stays where it was")));
 }
 
 TEST_F(Storage, PreferencesKeepTheirValuesAndKindsOverARestart) {

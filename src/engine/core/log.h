@@ -18,6 +18,8 @@ void Write(Level level, std::string_view line);
 // Replaces the default sink, which writes warnings and errors to standard error and drops the debug lines, and returns
 // the one before. An empty sink restores the default.
 Sink SetSink(Sink sink);
+// Also hands every warning and error to `copy`, whichever sink writes it: the desktop's file log. An empty one stops.
+void SetCopy(Sink copy);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

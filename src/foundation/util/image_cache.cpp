@@ -9,7 +9,8 @@
 namespace {
 
 std::filesystem::path CachePath(const std::string& fileName) {
-    return Services::Get<DataFolder>().Resolve(std::filesystem::path("CachedImages") / fileName);
+    return Services::Get<DataFolder>().Resolve(std::filesystem::path("CachedImages") / fileName,
+                                               DataFolder::Place::Cache);
 }
 
 }  // namespace
