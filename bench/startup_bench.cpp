@@ -15,6 +15,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
+#include "platform/desktop_window.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ int Start(const std::vector<std::string>& arguments) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     World world;
-    UseDesktopPlatform(folder, true);
-    Window& window = Window::Open();
+    UseDesktopPlatform(DataFolder::Layout::Single(folder), true);
+    Window& window = OpenDesktopWindow(WindowStart::Windowed);
     Services::Provide<AudioDevice>(AudioDevice::Open());
     LaunchGame({});
     int frames = -1;

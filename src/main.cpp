@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -13,6 +14,9 @@
 #include "engine/time/time.h"
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
+#include "platform/desktop_window.h"
+#include "platform/log_file.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -25,6 +29,7 @@ void RunLoop(World& world, Window& window) {
     while (!World::IsQuitRequested()) {
         const Window::Events events = window.PumpEvents();
         if (events.quit) break;
+        if (events.fullscreenSwitched) RememberFullscreen(window);
         const SteadyClock::time_point previous = std::exchange(frameStart, SteadyClock::now());
         world.SetPaused(events.inBackground);
         if (!events.inBackground) world.Tick(FloatSeconds(frameStart - previous).count());
@@ -36,10 +41,10 @@ void RunLoop(World& world, Window& window) {
     world.NotifyQuit();
 }
 
-void Play(const std::filesystem::path& dataDir, const LaunchOptions& options) {
+void Play(const DataFolder::Layout& folders, const LaunchOptions& options, WindowStart start) {
     World world;
-    UseDesktopPlatform(dataDir.empty() ? DataFolder::DefaultPath() : dataDir, options.server.empty());
-    Window& window = Window::Open();
+    UseDesktopPlatform(folders, options.server.empty());
+    Window& window = OpenDesktopWindow(start);
     Services::Provide<AudioDevice>(AudioDevice::Open());
     Random::Seed(std::random_device()());
     LaunchGame(options);
@@ -51,15 +56,36 @@ void Play(const std::filesystem::path& dataDir, const LaunchOptions& options) {
 int main(int argc, char** argv) {
     std::filesystem::path dataDir;
     LaunchOptions options;
-    CLI::App app("Gorvask: steer a hero through waves and bosses.");
-    app.add_option("--data-dir", dataDir, "Where the save is kept; \"gorvask\" in the XDG data folder unless given");
+    bool fullscreen = false, windowed = false;
+    CLI::App app("Gorvask: steer a hero through waves and bosses.", "gorvask");
+    app.set_version_flag("--version", "gorvask " + Version::Name());
+    app.add_option("--data-dir", dataDir,
+                   "One folder for the save, the settings, the cache and the log; the XDG folders unless given");
     app.add_option("--server", options.server, "The backend's address; without one the game runs its own");
-    CLI11_PARSE(app, argc, argv);
-
+    CLI::Option* whole = app.add_flag("--fullscreen", fullscreen, "Start on the whole screen (F11 switches)");
+    app.add_flag("--windowed", windowed, "Start in a window")->excludes(whole);
     try {
-        Play(dataDir, options);
+        app.parse(argc, argv);
+    } catch (const CLI::Success& asked) {
+        return app.exit(asked);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "gorvask: {} (see gorvask --help)\n", error.what());
+        return 2;
+    }
+
+    // Outside the world, so that it still hears why the world could not go on.
+    std::optional<LogFile> log;
+    try {
+        const DataFolder::Layout folders =
+            dataDir.empty() ? DataFolder::Layout::Desktop() : DataFolder::Layout::Single(dataDir);
+        log.emplace(folders.log / "gorvask.log");
+        const WindowStart start = fullscreen ? WindowStart::Fullscreen
+                                  : windowed ? WindowStart::Windowed
+                                             : WindowStart::Remembered;
+        Play(folders, options, start);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "gorvask: {}\n", error.what());
+        if (log) log->Append(Log::Level::Error, error.what());
+        ShowFatalError(error.what());
         return 1;
     }
 }

@@ -102,10 +102,18 @@ private:
 
 }  // namespace
 
-void UseDesktopPlatform(const std::filesystem::path& dataFolder, bool serverIsLocal) {
-    Services::Provide<DataFolder>(std::make_unique<DataFolder>(dataFolder));
+void UseDesktopPlatform(const DataFolder::Layout& folders, bool serverIsLocal) {
+    Services::Provide<DataFolder>(std::make_unique<DataFolder>(folders));
     Services::Provide<HttpClient>(std::make_unique<HttpClient>(HttpClient::Mode::Live));
     Services::Provide<Device>(std::make_unique<DesktopDevice>(serverIsLocal));
     Services::Provide<Clipboard>(std::make_unique<DesktopClipboard>());
     Services::Provide<LinkOpener>(std::make_unique<DesktopLinkOpener>());
+}
+
+void ShowFatalError(std::string_view reason) {
+    fmt::print(stderr, "gorvask: {}\n", reason);
+    if (isatty(STDERR_FILENO)) return;
+    const std::string text(reason);
+    // Without a display this fails at once, and standard error has said it already.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gorvask cannot go on", text.c_str(), nullptr);
 }

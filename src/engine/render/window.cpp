@@ -24,6 +24,14 @@ void DrawEverything(DrawList& list) {
     Overlay::DrawAll(list);
 }
 
+// F11, or Enter with Alt: the desktop's keys for the whole screen.
+bool IsFullscreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keysym& key = event.key.keysym;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT));
+}
+
 }  // namespace
 
 Window& Window::Open() {
@@ -42,10 +50,15 @@ Window::~Window() = default;
 Window::Events Window::PumpEvents() {
     SDL_PumpEvents();
     FollowSize();
-    bool quit = false;
+    Events events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
-            quit = true;
+            events.quit = true;
+        } else if (IsFullscreenKey(event)) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && m_Mode == Mode::Desktop) {
+                SetFullscreen(!IsFullscreen());
+                events.fullscreenSwitched = true;
+            }
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             m_Device->ForgetTextures();
         } else if (event.type != SDL_WINDOWEVENT) {
@@ -58,7 +71,8 @@ Window::Events Window::PumpEvents() {
             Input::FeedReleaseKeys();
         }
     }
-    return {quit, m_InBackground};
+    events.inBackground = m_InBackground;
+    return events;
 }
 
 void Window::Present() {
@@ -71,6 +85,18 @@ Bitmap Window::Capture() {
 
 int Window::DrawCalls() const {
     return m_Device->DrawCalls();
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (m_Mode == Mode::Desktop) m_Device->SetFullscreen(fullscreen);
+}
+
+bool Window::IsFullscreen() const {
+    return m_Device->IsFullscreen();
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    m_Device->SetIcon(icon);
 }
 
 void Window::FollowSize() {

@@ -19,6 +19,8 @@ public:
         bool quit = false;
         // Whether the game is in the background now: minimised, or without the focus.
         bool inBackground = false;
+        // F11 or Alt+Enter switched between the whole screen and a window; the game heard neither key.
+        bool fullscreenSwitched = false;
     };
 
     // Makes the app's window on the desktop. Throws a FatalError when there is no display.
@@ -35,6 +37,12 @@ public:
     Bitmap Capture();
     // Of the latest drawing.
     int DrawCalls() const;
+
+    // The desktop's whole screen, or a window of the size it had. A window off screen stays as it is.
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    // Shown by the desktop beside the window's title and in its task switcher.
+    void SetIcon(const Bitmap& icon);
 
 private:
     void FollowSize();

@@ -104,6 +104,25 @@ Vec2 GraphicsDevice::WindowSize() const {
     return Vec2(width, height);
 }
 
+void GraphicsDevice::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(m_Window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Cannot switch the window {}: {}", fullscreen ? "to the whole screen" : "back", SDL_GetError());
+    }
+}
+
+bool GraphicsDevice::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void GraphicsDevice::SetIcon(const Bitmap& icon) {
+    // SDL copies the pixels.
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                           icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(m_Window.get(), surface.get());
+}
+
 Rect GraphicsDevice::Stage() const {
     const Vec2 size = WindowSize();
     const float width = std::min(size.x, std::floor(size.y * kWidestAspect));

@@ -29,6 +29,10 @@ public:
     // Pixels to a unit of the desktop's pointer positions.
     float PixelDensity() const;
     Vec2 WindowSize() const;
+    // The desktop's whole screen at its own resolution, or the window as it was.
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    void SetIcon(const Bitmap& icon);
 
     // Draws a frame on the stage and shows it at the display's next refresh.
     void Present(Color background, const Painter& paint);
