@@ -1,0 +1,139 @@
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/package.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folders of src/ by layer, lowest first: a folder includes from its own layer and from those below it.
+constexpr std::pair<std::string_view, int> kLayers[] = {
+    {"engine", 0},      {"platform", 1}, {"foundation", 2}, {"data", 3},   {"rules", 4},   {"backend", 4},
+    {"analytics", 5},   {"combat", 5},   {"enemies", 5},    {"events", 5}, {"loadout", 5}, {"local_backend", 5},
+    {"progression", 5}, {"rewards", 5},  {"run", 5},        {"shop", 5},   {"home", 6},    {"app", 6}};
+
+enum class Files { Headers, Sources };
+
+struct Exception {
+    std::string_view from, to;
+    Files files;
+    std::string_view reason;
+};
+
+// The upward includes of today, each with its reason. This list only shrinks: a row whose include has gone fails the
+// test until the row goes too.
+constexpr Exception kExceptions[] = {
+    {"data", "analytics", Files::Headers, "the event currencies take analytics' event parameters as an argument"},
+    {"rules", "analytics", Files::Headers, "a fusion's steps are templates that track what they spend"},
+    {"analytics", "app", Files::Sources, "the remote switches, the app's lifetime and the loading popup"},
+    {"backend", "analytics", Files::Sources, "calls to the server are logged"},
+    {"backend", "app", Files::Sources, "the remote switches, the loading popup and the app's lifetime"},
+    {"backend", "home", Files::Sources, "a shortage that the server reports opens the top-up popup"},
+    {"combat", "app", Files::Sources, "shots and effects come from the object pools"},
+    {"data", "analytics", Files::Sources, "what the save gains and spends is logged"},
+    {"data", "app", Files::Sources, "the game's clock and the remote switches"},
+    {"data", "backend", Files::Sources, "changes to the save are queued for the server"},
+    {"data", "events", Files::Sources, "the save's event currencies ask the season and mini events"},
+    {"data", "home", Files::Sources, "which features are open"},
+    {"data", "progression", Files::Sources, "the pass, the seven-day challenge and patrols as the save counts them"},
+    {"data", "rewards", Files::Sources, "the chests' draws"},
+    {"data", "rules", Files::Sources, "a hero's status"},
+    {"data", "run", Files::Sources, "the daily modes and the treasure"},
+    {"data", "shop", Files::Sources, "monthly cards and offers"},
+    {"enemies", "app", Files::Sources, "enemies and their shots come from the object pools"},
+    {"events", "app", Files::Sources, "the game's clock"},
+    {"events", "home", Files::Sources, "which features are open"},
+    {"foundation", "analytics", Files::Sources, "the ads behind the kit's ad buttons"},
+    {"foundation", "app", Files::Sources, "the loading popup, bundles and downloaded pictures"},
+    {"foundation", "backend", Files::Sources, "the player's token, the server's errors and the community calls"},
+    {"foundation", "combat", Files::Sources, "the hero's controller, for the helpers that follow the hero"},
+    {"foundation", "data", Files::Sources, "the configuration and the saved game"},
+    {"foundation", "home", Files::Sources, "the home scene and the top-up popup"},
+    {"foundation", "rewards", Files::Sources, "reward icons and offers"},
+    {"foundation", "run", Files::Sources, "the run's manager, its data and its settings popup"},
+    {"foundation", "shop", Files::Sources, "monthly cards"},
+    {"progression", "app", Files::Sources, "the game's clock and the notifications"},
+    {"progression", "home", Files::Sources, "which features are open"},
+    {"rewards", "app", Files::Sources, "the remote switches, the loading popup and the game's clock"},
+    {"rewards", "home", Files::Sources, "which features are open, the home scene and the tutorial"},
+    {"rules", "analytics", Files::Sources, "what is gained and spent is tracked and logged"},
+    {"rules", "app", Files::Sources, "the game's clock"},
+    {"rules", "events", Files::Sources, "the season and mini events count what the rules grant"},
+    {"rules", "progression", Files::Sources, "quests and achievements count what the rules grant"},
+    {"rules", "rewards", Files::Sources, "chests, reward texts and ad rewards"},
+    {"rules", "run", Files::Sources, "the merchant and the daily modes"},
+    {"rules", "shop", Files::Sources, "offers and the growth fund"},
+    {"run", "app", Files::Sources, "the remote switches, the loading popup and the object pools"},
+    {"run", "home", Files::Sources, "the header, the home scene and the language popup"},
+    {"shop", "app", Files::Sources, "the game's clock and the remote switches"},
+    {"shop", "home", Files::Sources, "which features are open and the tutorial"},
+};
+
+struct Edge {
+    std::string from, to;
+    Files files;
+
+    auto operator<=>(const Edge&) const = default;
+};
+
+std::optional<int> LayerOf(std::string_view folder) {
+    for (const auto& [name, layer] : kLayers) {
+        if (name == folder) return layer;
+    }
+    return std::nullopt;
+}
+
+// The package links to the checkout's assets/, beside its src/.
+fs::path SourceFolder() {
+    return fs::canonical(Package::Folder() / "assets").parent_path() / "src";
+}
+
+// Every edge between two folders of src/, with a file that makes it.
+std::map<Edge, fs::path> Edges() {
+    const fs::path src = SourceFolder();
+    const std::regex include(R"(^\s*#\s*include\s*"([a-z_]+)/)");
+    std::map<Edge, fs::path> edges;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
+        const fs::path relative = entry.path().lexically_relative(src);
+        const std::string extension = entry.path().extension();
+        if (!entry.is_regular_file() || std::distance(relative.begin(), relative.end()) < 2) continue;
+        if (extension != ".h" && extension != ".cpp") continue;
+        const std::string from = relative.begin()->string();
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            std::smatch match;
+            if (!std::regex_search(line, match, include) || match[1] == from || !LayerOf(match[1].str())) continue;
+            edges.emplace(Edge{from, match[1], extension == ".h" ? Files::Headers : Files::Sources}, relative);
+        }
+    }
+    return edges;
+}
+
+TEST(IncludeDirection, EveryFolderOfSrcHasItsLayer) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(SourceFolder())) {
+        if (entry.is_directory()) EXPECT_TRUE(LayerOf(entry.path().filename().string())) << entry.path().filename();
+    }
+}
+
+TEST(IncludeDirection, IncludesGoDownwardOrAreListedWithTheirReason) {
+    const std::map<Edge, fs::path> edges = Edges();
+    ASSERT_GT(edges.size(), 50u) << "the sources were not found";
+    std::set<Edge> excepted;
+    for (const Exception& row : kExceptions) excepted.insert({std::string(row.from), std::string(row.to), row.files});
+
+    for (const auto& [edge, file] : edges) {
+        const bool downward = LayerOf(edge.to) <= LayerOf(edge.from);
+        EXPECT_TRUE(downward || excepted.contains(edge)) << file.string() << " includes from " << edge.to << "/";
+    }
+    for (const Edge& row : excepted) {
+        EXPECT_TRUE(edges.contains(row)) << row.from << " no longer includes from " << row.to << "/ in its "
+                                         << (row.files == Files::Headers ? "headers" : "sources") << ": remove its row";
+    }
+}
+
+}  // namespace
