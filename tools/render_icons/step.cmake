@@ -1,8 +1,7 @@
 # The desktop's icons, drawn from the game's logo. Built from the few files it needs, like the other steps.
 set(engine ${PROJECT_SOURCE_DIR}/src/engine)
 add_executable(render_icons ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${engine}/render/backend/svg_drawing.cpp
-               ${engine}/render/bitmap.cpp ${engine}/core/log.cpp ${engine}/core/math.cpp
-               ${PROJECT_SOURCE_DIR}/src/platform/files.cpp)
+               ${engine}/render/bitmap.cpp ${engine}/core/log.cpp ${engine}/core/math.cpp)
 gorvask_use_headers(render_icons engine_headers)
 target_link_options(render_icons PRIVATE LINKER:--unresolved-symbols=report-all)
 
