@@ -11,6 +11,7 @@ class Gingerman;
 // the nearest enemy; it grows as it flies and bursts where its flight ends.
 class CandyFrenzySkill : public WeaponSkill {
 public:
+    CandyFrenzySkill() { m_TrailingBar = true; }
     static constexpr const char* kImpactPath = "Prefabs/Gameplay/Bullets/CandyGun/CandyGunImpact";
     static constexpr const char* kCandyPaths[] = {"Prefabs/Gameplay/Bullets/CandyGun/CandyGunBullet",
                                                   "Prefabs/Gameplay/Bullets/CandyGun/CandyGunBullet2",

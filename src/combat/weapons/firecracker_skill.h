@@ -13,6 +13,7 @@ class FirecrackerBullet_Small;
 // that many more a throw, each at a random enemy. Each throw picks one of three looks, the small ones matching.
 class FirecrackerSkill : public WeaponSkill {
 public:
+    FirecrackerSkill() { m_TrailingBar = true; }
     static constexpr const char* kBulletPaths[] = {"Prefabs/Gameplay/Bullets/Firecracker/FirecrackerBullet",
                                                    "Prefabs/Gameplay/Bullets/Firecracker/FirecrackerBullet2",
                                                    "Prefabs/Gameplay/Bullets/Firecracker/FirecrackerBullet3"};

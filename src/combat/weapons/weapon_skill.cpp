@@ -16,7 +16,8 @@ void WeaponSkill::Update() {
     }
     if (!m_Active || hero.LOCK_WEAPON || m_IsUsingSkill) return;
     currentCooldown -= Time::Delta();
-    if (hero.m_CooldownBar) hero.m_CooldownBar->SetValue((cooldownValue - currentCooldown) / cooldownValue);
+    if (hero.m_CooldownBar)
+        hero.m_CooldownBar->SetValue((cooldownValue - currentCooldown) / cooldownValue, m_TrailingBar);
     if (currentCooldown <= 0) UseSkill();
 }
 

@@ -13,7 +13,8 @@ public:
     void ShowCooldownBar();
 
     bool m_IsUsingSkill = false;
-    float cooldownValue = 1;  // the reload now running, the bar's full length
+    float cooldownValue = 1;     // the reload now running, the bar's full length
+    bool m_TrailingBar = false;  // the bar fills with its trailing sub-bar
 };
 
 // The middle of a unit's hit box, where shots leave and aim; its feet when it has none.
