@@ -96,7 +96,6 @@ TEST_F(HeroRulesTest, APaidLevelUpTakesTheRowsPriceAndARefusalNothing) {
     EXPECT_EQ(DBHelper::GetDBPlayerHeroById("knight")->level, 4);
     EXPECT_EQ(Game()->gold, 1000);
     EXPECT_EQ(Progress().hero_material, 10);
-    EXPECT_EQ(Progress().GetDailyQuestPoint("UpgradeHero"), 1);
 }
 
 TEST_F(HeroRulesTest, EvolvingSpendsShardsUpToTheFifthStage) {

@@ -5,11 +5,15 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/catalogue/skins/skins.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_player.h"
+#include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "enemies/units/enemy_controller.h"
@@ -108,6 +112,27 @@ void ReadRun(GameState& state) {
     state["hash"] = fmt::format("{:016x}", hash);
 }
 
+// The heroes owned, as "Knight:3:2,Witch:1:1" (level, stars), the shards held, as "Witch:60", the skin buttons, and the
+// skins unlocked and worn, as "Knight_Gold" and "Knight=Knight_Gold". Lists are joined by commas, one word each.
+void ReadHeroes(const DBGameData& game, GameState& state) {
+    std::vector<std::string> heroes, shards, unlocked, worn;
+    for (const Shared<DBPlayerHero>& hero : DBHelper::GetListPlayerHeros())
+        heroes.push_back(fmt::format("{}:{}:{}", hero->hero_name_code, hero->level, hero->evolve));
+    for (const auto& [hero, count] : game.data->shards)
+        if (count != 0) shards.push_back(fmt::format("{}:{}", hero, count));
+    for (const Shared<DBSkin>& skin : DBHelper::GetAllSkin())
+        if (DBHelper::IsSkinUnlocked(skin->name_code)) unlocked.push_back(skin->name_code);
+    for (const auto& [item, skin] : game.data->skins)
+        if (!skin.empty()) worn.push_back(fmt::format("{}={}", item, skin));
+    state["heroes"] = fmt::format("{}", fmt::join(heroes, ","));
+    state["shards"] = fmt::format("{}", fmt::join(shards, ","));
+    state["skin_button"] = DBHelper::GetSkinButton();
+    state["skins"] = fmt::format("{}", fmt::join(unlocked, ","));
+    state["worn"] = fmt::format("{}", fmt::join(worn, ","));
+    const Shared<HeroModel> current = DBHelper::GetCurrentHero();
+    state["hero"] = current ? current->m_NameCode : "";
+}
+
 GameState ReadState(const Stage& stage) {
     GameState state;
     state["scene"] = Scenes::Current();
@@ -122,6 +147,7 @@ GameState ReadState(const Stage& stage) {
         state["exp"] = game->exp;
         state["gear"] = static_cast<int>(DBHelper::GetListPlayerEquipmentItems().size());
         state["best_world"] = UserData::GetBestWorld();
+        if (game->data) ReadHeroes(*game, state);
     }
     const Shared<AudioClip> music = InstanceOf<SoundManager>() ? InstanceOf<SoundManager>()->PlayingMusic() : nullptr;
     state["music"] = music ? music->name : "";

@@ -16,6 +16,7 @@ class ItemWorld;
 class UIBattle;
 class UIBottomHome;
 class UIEvolve;
+class UIEquipment;
 class UITrials;
 class UiLabel;
 
@@ -155,6 +156,7 @@ public:
     Ref<UIBattle> panelBattle;
     Ref<UITrials> panelTrials;
     Ref<UIEvolve> panelEvolve;
+    Ref<UIEquipment> panelLoadout;
     Ref<UIBottomHome> panelBottom;
     Ref<ButtonBottomHome> m_BtnShop, m_BtnLoadout, m_BtnBattle, m_BtnChallengeMode, m_BtnTalent;
     Ref<Node> btnDisableTab;

@@ -13,6 +13,7 @@
 #include "home/features/home_features.h"
 #include "home/scene/scene_home.h"
 #include "home/world_map/item_world.h"
+#include "loadout/equipment/ui_equipment_view.h"
 
 using namespace kit;
 
@@ -155,6 +156,7 @@ View BattlePanel(SceneHome& scene) {
 
 void BuildSceneHome(SceneHome& scene) {
     Page(scene, {.gap = 0, .backdrop = "Home/HomeBg"}, Spacer(kHeaderRoom), BattlePanel(scene),
+         LoadoutPanel(scene.panelLoadout),
          Make<UITrials>([&scene](UITrials& panel) {
              scene.panelTrials = panel;
              return Column();

@@ -9,6 +9,7 @@
 #include "home/header/ui_header.h"
 #include "home/popups/home_trigger.h"
 #include "home/scene/scene_home.h"
+#include "loadout/equipment/ui_equipment.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void SceneHome::SwitchTab(HomeSubScreen tab) {
     if (tab == HomeSubScreen::Battle && panelBattle) panelBattle->Show();
     if (tab == HomeSubScreen::Challenge && panelTrials) panelTrials->Show();
     if (tab == HomeSubScreen::Talent && panelEvolve) panelEvolve->Show();
+    if (tab == HomeSubScreen::Loadout && panelLoadout) panelLoadout->Show();
     if (panelBottom) panelBottom->OnClickTab(static_cast<int>(tab));
 }
 
@@ -46,7 +48,8 @@ void SceneHome::HideAllHomePanel() {
     if (panelBattle) panelBattle->Hide();
     if (panelTrials) panelTrials->Hide();
     if (panelEvolve) panelEvolve->Hide();
-    // TODO(loadout): the Loadout tab's UIEquipment; TODO(shop): the Shop tab's UIShop.
+    if (panelLoadout) panelLoadout->Hide();
+    // TODO(shop): the Shop tab's UIShop.
 }
 
 void SceneHome::OnClickBattle() {
@@ -56,8 +59,8 @@ void SceneHome::OnClickBattle() {
 }
 
 void SceneHome::OnClickEquipment() {
-    // TODO(loadout): past the gate "unlock_loadout", SwitchTab(Loadout) and UIEquipment::Show.
-    ShowTabComingSoon(HomeSubScreen::Loadout);
+    if (!PassesGate(GameFeature::Loadout, "unlock_loadout") || IsTabShown(HomeSubScreen::Loadout)) return;
+    SwitchTab(HomeSubScreen::Loadout);
 }
 
 void SceneHome::OnClickTrials() {

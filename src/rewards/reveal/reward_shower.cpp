@@ -32,7 +32,8 @@ Task<OpenNextAction> RewardShower::Reveal(RewardShower shower, bool showAllItem)
         co_await PopupPlayerLevelUp::OpenAsync(game ? game->level : 0, shower.data->level_up_rewards);
     }
     if (!shower.data->unlock_heros.empty()) {
-        co_await PopupUnlockHero2::ShowAsync(PopupUnlockHero2::Mode::UnlockHero, shower.data->unlock_heros, 0, 0);
+        co_await PopupUnlockHero2::getInstance().ShowAsync(PopupUnlockHero2::PopupType::UnlockHero,
+                                                           shower.data->unlock_heros, 0, 0);
     }
     co_return answer;
 }

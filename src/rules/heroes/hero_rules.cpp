@@ -10,7 +10,6 @@
 #include "data/save/account.h"
 #include "data/save/game_data.h"
 #include "platform/crypto.h"
-#include "progression/quests/daily_quest_utils.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "shop/offers/limited_offer_utils.h"
@@ -99,7 +98,6 @@ LevelUpHeroResponse LevelUp(const HeroLevelUpStatus& status, const HeroModel& he
     }
     ++row->level;
     LimitedOfferUtils::RecordTrigger(*gameData, TriggerType::LevelUpHero, row->level);
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::UpgradeHero, 1);
     StoreHero(gameData, row);
     TKGameLog::LogLevelUpHero(*AsStored(row, hero), cost->price, cost->material);
     return Done();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/kit/view.h"
+
+class HeroGrid;
+class PanelHeroDetails;
+
+// The views that the roster, the loadout tab and the stand-alone loadout share.
+namespace HeroViews {
+
+// Name, level, stars, attack and health.
+kit::View Details(Ref<PanelHeroDetails>& into);
+// Where the chosen hero dances, `height` tall; it makes the grid that holds the figure when `grid` is empty.
+kit::View Stage(float height, Ref<HeroGrid>& grid);
+// The cards, in a scroll `height` tall, on the grid of Stage.
+kit::View Cards(float height, Ref<HeroGrid>& grid);
+
+}  // namespace HeroViews

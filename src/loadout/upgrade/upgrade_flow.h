@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "analytics/log/log_params.h"
+#include "data/rewards/base_response.h"
+#include "engine/core/callback.h"
+
+// A paid level-up and its free twin after a rewarded ad, as the hero, gear and talent screens run them. A screen hands
+// over the grant of the rules and what it does on success, where it counts its own quests; a refusal shows its
+// message and changes nothing.
+namespace UpgradeFlow {
+
+using Grant = std::function<BaseResponse()>;
+
+// Grants at once; `done` runs on success with false, for a paid level-up.
+void Paid(const Grant& grant, const Action<bool>& done);
+// Shows the rewarded ad at `placement`; once the ad rewards, grants, and on success `done` runs with true. An ad that
+// rewards nothing changes nothing.
+void FreeAd(const std::string& placement, LogParams log, Grant grant, Action<bool> done);
+
+}  // namespace UpgradeFlow
