@@ -51,10 +51,13 @@ void LeaveRun(Stage& stage, double seconds) {
     RunLine(stage, fmt::format("autoplay {} stand until \"{}\"", seconds, SceneConfig::SCENE_HOME));
 }
 
-// An open drop-down list or tooltip first, by a tap beside it; then the back key, then the buttons that close most
-// popups, then the screen's back arrow.
+// An open drop-down list or tooltip first, by a tap beside it; home's Battle tab from another tab; then the back key,
+// then the buttons that close most popups, then the screen's back arrow.
 void StepBack(Stage& stage, PopupAnswers& answers, int step) {
     if (FindTapPoint("Outside")) TapIfThere(stage, "Outside");
+    if (Scenes::Current() == SceneConfig::SCENE_HOME && Ui::FindActive("PanelBattle").empty() &&
+        TapIfThere(stage, "BtnBattle"))
+        return;
     if (step % 2 == 0) {
         Input::FeedKey(Key::Escape, true);
         stage.RunFrames();

@@ -23,8 +23,7 @@ void HeroGrid::LoadListHeroes(bool firstTime, std::string selectedHeroId) {
     if (firstTime) {
         DestroyPreview();
         m_ListItemHeroes.clear();
-        if (m_GridHeroesList)
-            while (m_GridHeroesList->ChildCount() > 0) m_GridHeroesList->Child(0).Destroy();
+        if (m_GridHeroesList) m_GridHeroesList->DestroyChildren();
     }
     const std::vector<Shared<HeroModel>> heroes = DBHelper::GetAllPlayersHeroModels();
     Shared<HeroModel> found;

@@ -45,8 +45,7 @@ void PopupUnlockHero2::Show(PopupType type, Action<> next, const std::vector<Sha
     ShowTitles();
     actionNext = std::move(next);
     SingletonPopup::Show();
-    if (m_HeroStand)
-        while (m_HeroStand->ChildCount() > 0) m_HeroStand->Child(0).Destroy();
+    if (m_HeroStand) m_HeroStand->DestroyChildren();
     std::vector<std::string> names;
     const int count = static_cast<int>(heroes.size());
     for (int i = 0; i < count; ++i) {
