@@ -42,6 +42,9 @@ tap PopupUnlockWorld/TapArea
 wait-for PopupUnlockNewFeature/FeatureName 10
 tap PopupUnlockNewFeature/TapArea
 wait 3
+wait-for PopupUnlockNewFeature/FeatureName 10
+tap PopupUnlockNewFeature/TapArea
+wait 3
 state
 tap BtnChapterChest
 wait 1
