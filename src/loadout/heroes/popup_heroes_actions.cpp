@@ -17,8 +17,6 @@
 #include "foundation/events/game_event.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
-#include "home/header/ui_header.h"
-#include "home/topup/popup_not_enough_resource.h"
 #include "loadout/heroes/popup_heroes.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
 #include "loadout/upgrade/upgrade_flow.h"
@@ -36,8 +34,18 @@ void ToastCode(int code) {
     Toast::getInstance().showToast(ErrorMgr::getErrorCodeString(code), kToastSeconds);
 }
 
+// The header redraws its money on this.
 void RefreshHeader() {
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
+}
+
+// Too few shards: the message of the code, as the server's refusals read. The shortage popup lives with the home.
+void ShowShardShortage(int missing) {
+    BaseResponse shortfall;
+    shortfall.error_code = ErrorCode::HERO_NOT_ENOUGH_SHARD;
+    shortfall.resourceType = RewardType::shard;
+    shortfall.resourceNeed = missing;
+    ErrorMgr::ShowError(&shortfall);
 }
 
 void PostReloadHero(const std::string& uid) {
@@ -106,8 +114,8 @@ void PopupHeroes::ClickEvolve() {
     const HeroEvolveStatus status = OfflineLogic::CheckEvolveStatus(*m_CurHeroSelect);
     if (status.isLock) return;
     if (!status.can_evolve) {
-        return PopupNotEnoughResource::Show(status.need_shard, RewardType::shard, Bind(this, &PopupHeroes::Hide),
-                                            m_CurHeroSelect->m_NameCode);
+        if (status.error_code != ErrorCode::HERO_NOT_ENOUGH_SHARD) return ToastCode(status.error_code);
+        return ShowShardShortage(status.need_shard - status.current_shard);
     }
     const BaseResponse response = OfflineLogic::Evolve(status, *m_CurHeroSelect);
     if (response.success != 1) return ErrorMgr::ShowError(&response);
@@ -126,8 +134,7 @@ void PopupHeroes::ClickUnlockHero() {
         DBHelper::GetHeroShardUnlock(config ? config->rarity : static_cast<int>(m_CurHeroSelect->m_Rarity));
     if (shards >= need) UnlockSelected(false);
     return;
-    PopupNotEnoughResource::Show(need - shards, RewardType::shard, Bind(this, &PopupHeroes::Hide),
-                                 m_CurHeroSelect->m_NameCode);
+    ShowShardShortage(need - shards);
 }
 
 void PopupHeroes::ClickUnlockHeroByAd() {
