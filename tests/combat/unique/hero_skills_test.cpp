@@ -10,6 +10,7 @@
 #include "combat/unique/shadow_clones_skill.h"
 #include "combat/unique/snowball_skill.h"
 #include "combat/unique/surprise_present_skill.h"
+#include "combat/unique/witchcraft_laser_skill.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "run/camera/game_camera_controller.h"
 #include "support/screenshot.h"
@@ -73,6 +74,8 @@ const std::vector<HeroSkill> kHeroSkills = [] {
                        5,
                        4,
                        2},
+             // The eye's beam pushes whom it burns.
+             HeroSkill{PerkType::WitchcraftLaser, 0, {WitchcraftLaserSkill::kEyePath}, 2.5f, 4, 1, 0, false, 1.2f},
              // The snowball chills whom it runs over.
              HeroSkill{PerkType::Snowball, 0, {SnowballSkill::kSnowballPath}, 2.5f, 6, 1, 8, false},
              HeroSkill{PerkType::SurprisePresent,
