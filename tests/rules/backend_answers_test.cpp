@@ -61,8 +61,9 @@ TEST_F(BackendAnswersTest, AGiftCodePaysOnceOnThisDevice) {
     EXPECT_EQ(std::tuple(Game()->gold, DBHelper::GetList<DBPlayerEquipmentItem>().size()), std::tuple(gold + 70, 1u));
 }
 
-// A claim whose answer is lost stays on the device, and the next start asks again: the backend answers the reward
-// again until the device's upload says that it was granted, and the device grants it once. A refused claim is dropped.
+// A claim whose answer is lost, or whose token was refused, stays on the device, and the next start asks again: the
+// backend answers the reward again until the device's upload says that it was granted, and the device grants it once.
+// A refused code is dropped.
 TEST_F(BackendAnswersTest, AGiftCodeWhoseAnswerWasLostIsGrantedOnceAtTheNextStart) {
     const int64_t gold = Game()->gold;
     const auto ask = [](const std::string& code) {
@@ -73,6 +74,8 @@ TEST_F(BackendAnswersTest, AGiftCodeWhoseAnswerWasLostIsGrantedOnceAtTheNextStar
         [](Action<bool, int, RedeemGiftCodeResponse> callback) { RedeemUngrantedGiftCodes(std::move(callback)); });
     m_Backend.Fail(ScriptedBackend::Fault::Drop);
     EXPECT_EQ(Await(ask("welcome")), std::tuple(false, ErrorCode::NO_ANSWER, 0));
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 4})");
+    EXPECT_EQ(Await(askUngranted), std::tuple(false, ErrorCode::TOKEN_INVALID, 0));
     m_Backend.Answer(200, R"({"success": 0, "error_code": 1400})");
     EXPECT_EQ(Await(ask("NOPE")), std::tuple(false, ErrorCode::GIFT_CODE_INVALID, 0));
     EXPECT_EQ(Game()->gold, gold);

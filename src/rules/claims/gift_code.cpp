@@ -57,9 +57,11 @@ void OnGiftCodeAnswer(const Shared<DBPlayerGiftCode>& claim, const RedeemCallbac
                       int errorCode, const Shared<V2_GetGiftCodeResponse>& answer) {
     const auto record = DBHelper::GetPlayerGiftCode(claim->name_code);
     if (!success) {
-        // Without an answer the backend may have recorded the claim: it is asked again at the next start. A code
-        // that it refused is no claim.
-        if (errorCode != ErrorCode::NO_ANSWER && !record->is_receive) DBHelper::DeletePlayerGiftCode(*record);
+        // Without an answer, or without a token that it takes, the backend may have recorded the claim: it is asked
+        // again at the next start. A code that it refused is no claim.
+        const bool isRefused =
+            errorCode == ErrorCode::GIFT_CODE_INVALID || errorCode == ErrorCode::GIFT_CODE_ALREADY_RECEIVE;
+        if (isRefused && !record->is_receive) DBHelper::DeletePlayerGiftCode(*record);
         return AnswerRefused(callback, errorCode);
     }
     if (record->is_receive) return AnswerRefused(callback, ErrorCode::GIFT_CODE_ALREADY_RECEIVE);
