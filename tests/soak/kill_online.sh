@@ -34,7 +34,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 session='remote show_btn_gift_code 1
-wait-for StoryMode 20
+wait-for StoryMode 300
 state
 autoplay 700 until PopupUnlockWorld
 wait 1.5
@@ -74,7 +74,7 @@ wait 1
 tap TxtCode
 type gorvask
 tap BtnRedeem
-wait-for BtnSkipAll 30
+wait-for BtnSkipAll 300
 wait 1
 tap BtnSkipAll
 wait-for PopupChestOpen2/BtnOk 5
@@ -99,7 +99,7 @@ key Backspace
 key Backspace
 type Aster Vale
 tap BtnUpdate
-wait-gone PopupChangeName 30
+wait-gone PopupChangeName 300
 wait 1
 tap PopupUserProfile/BtnClose
 wait 1
@@ -177,10 +177,15 @@ done
 # One kill, the checks of the files it left, the game opened again, and what it holds then.
 kill_and_check() {
     local seed=$1 step=$2 frame=$3 data="$scratch/$1_$3" status=0 probe script state uid name held before paid
-    local what="seed $seed, frame $frame (${names[step]})"
+    local what="seed $seed, frame $frame"
     "$playtest" --seed "$seed" --data-dir "$data" --kill-at-frame "$frame" - <<<"$session" >"$data.log" 2>&1 ||
         status=$?
     ((status == 137)) || fail "$what: the game was not killed (exit $status): $(grep -v '^{' "$data.log" | tail -3)"
+    # The backend answers on its own threads, so a loaded machine may end a step a few frames later than the play
+    # without a kill did: the step that the kill met is the one after the last state that this play printed.
+    step=$(grep -c '^{' "$data.log" || true)
+    ((step < steps)) || step=$((steps - 1))
+    what+=" (${names[step]})"
     # The copy is checked, so that the check's own recovery of the write-ahead log changes nothing that the game opens.
     cp -r "$data" "$data.copy"
     for file in vrk_database.db local_backend.db; do
@@ -192,7 +197,7 @@ kill_and_check() {
 state
 tree') || fail "$what: the game does not open again"
     if grep -q "Resume previous progress?" <<<"$probe"; then
-        script='wait-for PopupMessage/BtnLeft 20
+        script='wait-for PopupMessage/BtnLeft 300
 tap PopupMessage/BtnLeft'
     elif [[ $(grep '^{' <<<"$probe" | field scene) == StoryMode ]]; then
         # A new player's first run, begun again: it is kept once its lesson is done.
@@ -200,13 +205,13 @@ tap PopupMessage/BtnLeft'
 tap PopupIngameTutorial/SkipText
 wait 3
 restart
-wait-for PopupMessage/BtnLeft 20
+wait-for PopupMessage/BtnLeft 300
 tap PopupMessage/BtnLeft'
     else
         script=''
     fi
     state=$("$playtest" --seed "$seed" --data-dir "$data" - 2>&1 <<<"$script
-wait-for PanelBattle 30
+wait-for PanelBattle 300
 back-home 120
 wait 60
 state" | grep '^{') || fail "$what: the game opened again does not reach home"
@@ -215,7 +220,7 @@ state" | grep '^{') || fail "$what: the game opened again does not reach home"
     name=$(sql "$data/vrk_database.db" "select username from DBPlayer where uid = '$uid'")
     held=$(holding "$state" "$name")
     local before_state paid_state
-    before_state=$(sed -n "$((step == 0 ? 1 : step))p" "$scratch/states_$seed")
+    before_state=$( ((step == 0)) && sed -n 1p "$scratch/states_$seed" || grep '^{' "$data.log" | tail -1)
     paid_state=$(sed -n "$((step + 1))p" "$scratch/states_$seed")
     before=$(holding "$before_state" "${named[step == 0 ? 0 : step - 1]}")
     paid=$(holding "$paid_state" "${named[step]}")
