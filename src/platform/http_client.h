@@ -53,7 +53,6 @@ public:
     // Requests under way are dropped without their callbacks.
     ~HttpClient();
 
-    Mode GetMode() const { return m_Mode; }
     void SetMode(Mode mode) { m_Mode = mode; }
 
     RequestId Send(HttpRequest request, Callback done);

@@ -20,7 +20,6 @@ public:
         std::string place;  // "file:line: row N"
         bool hasId;
     };
-    const Table& GetTable() const { return m_Table; }
     const std::vector<Entry>& Entries() const { return m_Entries; }
 
 private:

@@ -30,7 +30,6 @@ public:
     BodyType Type() const { return m_Type; }
     bool IsStatic() const { return m_Type == BodyType::Static; }
     void SetType(BodyType type);
-    Constraints GetConstraints() const { return m_Constraints; }
     void SetConstraints(Constraints constraints);
     // While not simulated the body stands still, keeping its velocity, and its colliders touch nothing.
     bool IsSimulated() const { return m_Simulated; }

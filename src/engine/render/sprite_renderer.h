@@ -12,8 +12,6 @@ public:
     void SetSprite(Sprite sprite) { m_Sprite = sprite; }
 
     // About the pivot; colliders and children stay as they are.
-    bool IsFlippedX() const { return m_FlipX; }
-    bool IsFlippedY() const { return m_FlipY; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
     void SetFlipY(bool flip) { m_FlipY = flip; }
 

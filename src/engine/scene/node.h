@@ -76,12 +76,11 @@ public:
     Vec2 LocalPosition() const { return m_LocalPosition; }
     float LocalRotation() const { return m_LocalRotation; }
     Vec2 LocalScale() const { return m_LocalScale; }
-    // A half turn about the vertical axis: it flips the node, rotation included, left for right.
-    bool IsMirrored() const { return m_Mirrored; }
     void SetLocalPosition(Vec2 position);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec2 scale);
     void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
+    // A half turn about the vertical axis: it flips the node, rotation included, left for right.
     void SetMirrored(bool mirrored);
 
     Vec2 Position() const { return m_Parent ? WorldTransform().origin : m_LocalPosition; }

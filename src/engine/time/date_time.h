@@ -71,7 +71,6 @@ public:
         time.m_Ticks = ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks;
         return time;
     }
-    static DateTime FromUnixSeconds(double seconds) { return UnixEpoch().AddSeconds(seconds); }
     static DateTime FromUnixMilliseconds(double milliseconds) { return UnixEpoch().AddMilliseconds(milliseconds); }
     static int DaysInMonth(int year, int month);
 
@@ -91,8 +90,6 @@ public:
     int Day() const;    // 1 to 31
     int DayOfYear() const;
     DayOfWeek Weekday() const;
-    int Hour() const { return TimeOfDay().Hours(); }
-    int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(m_Ticks % TimeSpan::kTicksPerDay); }
     // The same day at midnight.
