@@ -209,6 +209,31 @@ TEST_F(UpdateQueue, ADeviceThatTheServerNoLongerKnowsKeepsItsRowsAndSaysSo) {
     EXPECT_THAT(TextOf("PopupMessage/Paragraph"), HasSubstr("Sign in"));
 }
 
+// A name that the server refuses is refused however often it is sent, while the row's other fields were kept: the row
+// ends at once rather than holding back the rows behind it at every start, and the player is told. Any other
+// refusal of that row is still retried.
+TEST_F(UpdateQueue, ARefusedNameEndsItsRowAndThePlayerIsTold) {
+    APIHelper::SetPlayerToken("player-1|secret-session");
+    TaskCreator::AddTaskUpdatePlayerData({{"username", "Aster"}, {"avatar", "fox"}});
+    TaskCreator::AddTaskUpdateGameData();
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 27})");
+    Queue().CheckTask();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    EXPECT_EQ(Rows(), "task_update_player_data 1 0\ntask_update_game_data 0 0");
+    RunFrames(3);
+    EXPECT_THAT(TextOf("PopupMessage/Paragraph"), HasSubstr("did not take your name"));
+    EXPECT_EQ(m_Backend.TakeRequests().size(), 1u);
+
+    m_Backend.Answer(200, R"({"success": 1})");
+    EXPECT_THAT(Drain(), ElementsAre("/v2/game_data/update_game_data"));
+
+    TaskCreator::AddTaskUpdatePlayerData({{"avatar", "owl"}});
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 2})");
+    Queue().CheckTask();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    EXPECT_THAT(Rows(), HasSubstr("task_update_player_data 0 1"));
+}
+
 // A row that this build cannot send, perhaps left by another, is given up like a failing one rather than holding
 // back the whole queue; a queue that cannot be read leaves the checks free to try again.
 TEST_F(UpdateQueue, ARowWithoutARunnerOrAnUnreadableQueueNeverStopsTheUploads) {

@@ -99,6 +99,11 @@ void UpdateTaskMgr::OnTaskComplete(bool success, int errorCode, Shared<DBUpdateT
                (errorCode == ErrorCode::TOKEN_INVALID || errorCode == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE)) {
         // Not the row's fault: it waits, uncounted, for a token that the server takes.
         SetCreatePlayerPending();
+    } else if (task->name_code == TaskConstant::TASK_UPDATE_PLAYER_DATA && errorCode == ErrorCode::USERNAME_EXIST) {
+        // The server kept the row's other fields and refuses its name however often it is sent: sent again, the row
+        // would only hold back the rows behind it, and be given up at every start.
+        SetTaskComplete(task);
+        TellNameRefused();
     } else {
         IncreaseRetry(task);
         if (task->retry_count > kMaxRetry && getTaskRunner(task->name_code)) TellGivenUp();
@@ -115,6 +120,14 @@ void UpdateTaskMgr::TellGivenUp() {
     PopupMessage::Show(
         "Some of your progress could not reach the server. It is kept on this device and will be sent "
         "again the next time the game starts.",
+        "", "OK");
+}
+
+void UpdateTaskMgr::TellNameRefused() {
+    if (std::exchange(m_ToldNameRefused, true)) return;
+    PopupMessage::Show(
+        "The server did not take your name: another player goes by it, or nothing of it is left once hidden "
+        "characters and tags are taken out. Your other changes reached it. Choose another name in your profile.",
         "", "OK");
 }
 

@@ -17,6 +17,8 @@ class BaseTaskRunner;
 // goes before every other row, and a device without a usable session token creates its player again (the server
 // hands a fresh token to an account that holds nothing yet) rather than failing rows that cannot be sent. A row that
 // keeps failing is given up after its sixth attempt: the player is told, and the row is tried again at the next start.
+// A player-data row whose name the server refuses is done at once, since the server kept its other fields and would
+// refuse the name again: the player is told.
 class UpdateTaskMgr : public SingletonObject<UpdateTaskMgr> {
 public:
     // Counted failures beyond which a row is given up.
@@ -79,11 +81,13 @@ private:
     Routine RunOldest();
     // Told once a session each, since the queue cannot ask the player anything.
     void TellGivenUp();
+    void TellNameRefused();
     void TellSignedOut();
 
     std::unique_ptr<BaseTaskRunner> m_Runner;
     // The row on its way to the backend.
     std::optional<int> m_InFlight;
     bool m_ToldGivenUp = false;
+    bool m_ToldNameRefused = false;
     bool m_ToldSignedOut = false;
 };
