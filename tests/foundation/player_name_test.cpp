@@ -41,7 +41,11 @@ TEST(PlayerNameTest, KeepsWhatLabelsShowAndCutsOnWholeCharacters) {
          std::string(8, 'x') + "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"},
         {"a cut that leaves a space at the end", fifteen + " b", fifteen},
     };
-    for (const auto& [what, typed, name] : cases) EXPECT_EQ(PlayerName::Clean(typed), name) << what;
+    // The rename asks the backend for the name as the rules leave it, and the backend holds it to them again.
+    for (const auto& [what, typed, name] : cases) {
+        EXPECT_EQ(PlayerName::Clean(typed), name) << what;
+        EXPECT_EQ(PlayerName::Clean(name), name) << what << ", cleaned again";
+    }
 }
 
 }  // namespace
