@@ -1,7 +1,7 @@
-// The real run scene late in a run: the first world's street, the hero with six evolved skills, a crowd of the first
-// world's enemies pressing on it and a thousand gems on the ground. A simulated second of it, without drawing, is set
-// against bare Box2D stepping a copy of the same bodies, in the same process and by turns. Each crowd size plays in a
-// process of its own, so that its peak memory is its own.
+// The real run scene late in a run: the first world's street, the hero with six evolved skills and its own, a crowd of
+// the first world's enemies pressing on it and a thousand gems on the ground. A simulated second of it, without
+// drawing, is set against bare Box2D stepping a copy of the same bodies, in the same process and by turns. Each crowd
+// size plays in a process of its own, so that its peak memory is its own.
 
 #include <sys/resource.h>
 
@@ -49,6 +49,9 @@ constexpr EnemyNameCode kKinds[] = {
     EnemyNameCode::act1_orc1,      EnemyNameCode::act1_orc2,  EnemyNameCode::act1_slime1, EnemyNameCode::act1_bat2,
     EnemyNameCode::act1_archer1,   EnemyNameCode::act1_boar3, EnemyNameCode::act1_orc3,   EnemyNameCode::act2_wolf1,
     EnemyNameCode::act2_skeleton1, EnemyNameCode::act2_ghost1};
+// The hero skill of most bodies and hits: eight envelopes spinning, then eight flights and bursts.
+constexpr PerkType kHeroSkill = PerkType::RedEnvelope;
+constexpr float kCastLead = 1;  // seconds before the measurement
 // Evolutions of six different skills, as a long run may end with.
 constexpr const char* kEvolutions[] = {"RedChopper",        "DeadlyArrow",  "ShadowEdge",
                                        "InflamedBoomerang", "Stormbreaker", "DeadlyTruffle"};
@@ -412,7 +415,12 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies) {
         run.SpawnEXPDrop(EXPItem::Green, {.type = RewardType::exp, .count = 1, .value = 1}, at + Sunflower(i, 0.3f, 8),
                          1);
     }
-    stage.RunSeconds(kWarmUpSeconds);
+    stage.RunSeconds(kWarmUpSeconds - kCastLead);
+    // The busiest hero skill at its top level, cast late in the warm-up, so that its ring spins through the crowd's
+    // edge and its envelopes fly and burst within the measured seconds.
+    hero.m_HeroData->m_HeroSkills = {{kHeroSkill, 3}};
+    hero.m_SkillsController->ApplyHeroUniqueSkills();
+    stage.RunSeconds(kCastLead);
     // A figure of a smaller scene than it says would flatter the game.
     if (LiveEnemies(run) != enemies)
         throw std::runtime_error(fmt::format("{} enemies of {}", LiveEnemies(run), enemies));
@@ -440,6 +448,7 @@ int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     PrintFigure("enemies", LiveEnemies(run));
     PrintFigure("gems", LiveDrops(run));
     PrintFigure("skills", static_cast<double>(run.m_Hero->m_SkillsController->m_ActiveSkills.size()));
+    PrintFigure("hero_skills", static_cast<double>(run.m_Hero->m_SkillsController->m_UniqueSkills.size()));
     PrintFigure("bodies", twin.Bodies());
     PrintFigure("second_ms", (runCost.Milliseconds() - noting.Milliseconds()) / kMeasuredSeconds);
     PrintFigure("box2d_second_ms", bareCost.Milliseconds() / kMeasuredSeconds);
