@@ -124,9 +124,20 @@ TEST_F(StaminaAndSkinTest, ASkinIsBoughtWithButtonsOnlyWhenItsRarityIsOnSale) {
     AddRows<DBSkin>(R"({"name_code": "gold_knight", "rarity": 3})");
     const auto skin = DBHelper::GetSkinByNameCode("gold_knight");
     DBHelper::SetSkinButton(40);
-    EXPECT_EQ(BuySkin(*skin).success, 0);
-    EXPECT_EQ(DBHelper::GetSkinButton(), 40);
-    EXPECT_EQ(DBHelper::GetSkinShard("gold_knight"), 0);
+    // A price or a shard count that is missing (-1) or out of range refuses, clearly, and takes nothing.
+    const auto refused = [&] {
+        EXPECT_EQ(BuySkin(*skin).error_code, ErrorCode::SKIN_NOT_ON_SALE);
+        EXPECT_EQ(DBHelper::GetSkinButton(), 40);
+        EXPECT_EQ(DBHelper::GetSkinShard("gold_knight"), 0);
+    };
+    refused();
+    const std::pair<const char*, const char*> offSale[] = {{"50", "-1"}, {"-1", "10"}, {"-5", "10"}, {"50", "0"}};
+    for (const auto& [price, shards] : offSale) {
+        SCOPED_TRACE(fmt::format("price {}, shards {}", price, shards));
+        SetConfig("skin_cost_3", price);
+        SetConfig("skin_shard_3", shards);
+        refused();
+    }
 
     SetConfig("skin_cost_3", "50");
     SetConfig("skin_shard_3", "10");

@@ -224,6 +224,8 @@ public:
                     const std::string& heroSkinNameCode);
     void SetSkinName(const std::string& skinName, const std::string& skinNameCode);
     void ReloadSkinWeapon(const WeaponModel& currentWeapon, const std::string& weaponSkinName);
+    // Dresses the figure in m_SkinName.
+    void ApplyFigureSkin();
     Vec2 GetFirePoint() const;
     void StopWeaponEffect();
     void DoAppearAndDance();

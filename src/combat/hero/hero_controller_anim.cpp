@@ -130,11 +130,24 @@ void HeroController::ReplaceWeaponImage(const WeaponModel& weaponModel, const st
     if (m_HeroDataCurrent) m_HeroDataCurrent->m_SkinWeaponName = skin;
     m_WeaponSkinName = skin;
     m_WeaponSpriteName = picture;
+    if (!m_EquipManager) return;
+    const Sprite worn = plain ? GameUtils::LoadWeaponSprite(weaponModel, false)
+                              : GameUtils::LoadWeaponImageWithSkin(weaponModel.m_NameCode, trimmed);
+    if (!worn) return;
+    m_WeaponImg = worn;
+    m_EquipManager->EquipSlot({m_WeaponSlotName, worn, "Weapon"}, m_WeaponAttachmentName);
+    m_EquipManager->EquipSlot({m_WeaponSlotName2, worn, "Weapon"}, m_WeaponAttachmentName2);
+}
+
+void HeroController::ApplyFigureSkin() {
+    // "skin_1" and an empty name are the figure's own look, which an unknown name also gives.
+    if (m_SkeletonAnim) m_SkeletonAnim->SetSkin(m_SkinName == "skin_1" ? "" : m_SkinName);
 }
 
 HeroController& HeroController::ReLoadSkinData() {
     const Shared<DBSkin> heroSkin = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(m_HeroData->m_NameCode));
     m_SkinName = heroSkin ? heroSkin->skin_name : "";
+    ApplyFigureSkin();
     if (m_CurrentWeapon) {
         const std::string weaponSkinCode = DBHelper::GetUserSkin(m_CurrentWeapon->m_NameCode);
         SimpleLog::Log("Reload weapon skin:", m_CurrentWeapon->m_NameCode, weaponSkinCode);
@@ -148,6 +161,7 @@ void HeroController::ReloadSkin(const std::string& heroSkinName, const std::stri
                                 const std::string& heroSkinNameCode) {
     m_SkinName = heroSkinName;
     m_SkinNameCode = heroSkinNameCode;
+    ApplyFigureSkin();
     if (m_HeroDataCurrent) {
         m_HeroDataCurrent->m_SkinName = heroSkinName;
         m_HeroDataCurrent->m_SkinNameCode = heroSkinNameCode;
@@ -160,6 +174,7 @@ void HeroController::ReloadSkin(const std::string& heroSkinName, const std::stri
 void HeroController::SetSkinName(const std::string& skinName, const std::string& skinNameCode) {
     m_SkinName = skinName;
     m_SkinNameCode = skinNameCode;
+    ApplyFigureSkin();
     for (const Shared<HeroModel>& record : {m_HeroData, m_HeroDataCurrent}) {
         if (!record) continue;
         record->m_SkinName = skinName;

@@ -129,6 +129,8 @@ inline constexpr int UPGRADE_NOT_ENOUGH_RUNE = 3002;
 inline constexpr int UPGRADE_NO_UPGRADES = 3003;
 
 inline constexpr int SKIN_NOT_ENOUGH_BUTTON = 4000;
+// A skin whose rarity has no price or no shard count: it cannot be bought.
+inline constexpr int SKIN_NOT_ON_SALE = 4001;
 
 inline constexpr int MINI_EVENT_NOT_FOUND = 5000;
 inline constexpr int MINI_EVENT_NOT_MEET_REQUIREMENT = 5001;

@@ -98,10 +98,12 @@ void HeroGrid::ShowHero(const HeroModel& hero) {
                                     }));
             unit.SetHeroData(hero, false);
             if (unit.m_BloodBar) unit.m_BloodBar->GetNode().SetActive(false);
+            unit.ReLoadSkinData();
             unit.DoAppearAndDance();
         }
     } else {
         m_Hero->SetHeroData(hero, false);
+        m_Hero->ReLoadSkinData();
         m_Hero->DoDance();
     }
     for (const Ref<ItemHero>& card : m_ListItemHeroes)

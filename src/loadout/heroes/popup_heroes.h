@@ -50,6 +50,8 @@ public:
     void ClickUnlockHero();
     void ClickUnlockHeroByAd();
     void ClickUnlockHeroByIAP();
+    // The skin screen of the hero shown.
+    void ClickSkins();
 
     void OnShopClose() { UpdateUIHeroUpgradeStatus(); }
     void OnBuyMoreGold() { UpdateUIHeroUpgradeStatus(); }
@@ -70,7 +72,7 @@ public:
         imgBtnLevelUp, imgBtnEvolve, imgBtnUnlock;
     Ref<Node> btnLevelUp, btnFreeAdLevelUp, btnEvolve, panelUnlock, panelLevelUp, panelEvolveCost, rubyPrice, btnUnlock,
         btnUnlockByAd, groupWatchAd, lbUnlockNow, btnBuyPack, panelSkill, btnSkillNext, btnSkillPrev, panelHeroTab,
-        panelEvolveTab, tabHero, tabEvolve;
+        panelEvolveTab, tabHero, tabEvolve, btnOutfit;
 
 protected:
     void OnEnable() override;

@@ -18,6 +18,7 @@
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
 #include "loadout/heroes/popup_heroes.h"
+#include "loadout/heroes/popup_skin.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
 #include "loadout/upgrade/upgrade_flow.h"
 #include "platform/app_store.h"
@@ -194,4 +195,8 @@ void PopupHeroes::ClickUnlockHeroByIAP() {
         co_await PopupUnlockHero2::getInstance().ShowAsync(PopupUnlockHero2::PopupType::UnlockHero, {record}, 0, 0);
         if (self) self->ShowUnlocked(record);
     }(*this, m_CurShopItemHeroSelect, m_CurHeroSelect->m_NameCode);
+}
+
+void PopupHeroes::ClickSkins() {
+    if (m_CurHeroSelect) PopupSkin::Open(m_CurHeroSelect->m_NameCode);
 }

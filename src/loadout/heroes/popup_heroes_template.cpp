@@ -175,6 +175,11 @@ View StageOverlay(PopupHeroes& popup) {
                      .OnTap(popup, &PopupHeroes::Hide)
                      .With<Utils::BackButton>()
                      .At(Anchor::TopRight, {-12, -12}),
+                 PictureButton("BtnOutfit", "Images/Morvane/Skin/skin_button", "Looks", 72)
+                     .Localized("outfit", LanguageCategory::Hero)
+                     .OnTap(popup, &PopupHeroes::ClickSkins)
+                     .Into(popup.btnOutfit)
+                     .At(Anchor::BottomRight, {-16, 8}),
                  Column({.gap = 4, .align = UiAlign::Start},
                         Price(icons::kSword, "0").Named("TxtAtk").Into(popup.txtAtk, "Label"),
                         Price(icons::kHeart, "0").Named("TxtHp").Into(popup.txtHp, "Label"))

@@ -13,7 +13,7 @@ BaseRewardResponse BuySkin(const DBSkin& skin) {
     const int price = DBHelper::GetSkinPrice(skin.rarity);
     const int shards = DBHelper::SkinShardRequire(skin.rarity);
     // Without both rows the skin would cost nothing and give nothing.
-    if (price < 0 || shards < 1) return RefusedAs<BaseRewardResponse>(Refused());
+    if (price < 0 || shards < 1) return RefusedAs<BaseRewardResponse>(Refused(ErrorCode::SKIN_NOT_ON_SALE));
     const int held = DBHelper::GetSkinButton();
     if (held < price) return RefusedAs<BaseRewardResponse>(Refused(ErrorCode::SKIN_NOT_ENOUGH_BUTTON));
 

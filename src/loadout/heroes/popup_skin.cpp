@@ -1,0 +1,303 @@
+#include "loadout/heroes/popup_skin.h"
+
+#include "analytics/log/hero_log.h"
+#include "backend/errors/error_mgr.h"
+#include "backend/tasks/task_creator.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/equipment/db_player_equipment.h"
+#include "data/catalogue/equipment/player_equipment.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/catalogue/skins/db_skin.h"
+#include "data/catalogue/skins/skins.h"
+#include "data/catalogue/weapons/weapon_model.h"
+#include "data/catalogue/weapons/weapons.h"
+#include "data/config/game_player_prefs.h"
+#include "data/save/game_data.h"
+#include "data/store/tables.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
+#include "foundation/kit/kit.h"
+#include "foundation/loaders/templates.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/util/colors.h"
+#include "foundation/util/game_utils.h"
+#include "foundation/util/scene_utils.h"
+#include "foundation/util/simple_log.h"
+#include "foundation/util/string_utils.h"
+#include "rewards/reveal/reward_shower.h"
+#include "rules/shop/skin_purchase.h"
+#include "run/hud/blood_bar.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+using namespace kit;
+
+bool IsDefaultWeapon(const Shared<WeaponModel>& weapon) {
+    return !weapon || weapon->m_IsDefault || StringUtils::CompareStringAlphabet(weapon->m_NameCode, "default", true);
+}
+
+void SetText(const Ref<UiLabel>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void PopupSkin::Open(const std::string& heroNameCode) {
+    PopupSkin& popup = getInstance();
+    popup.HERO_NAME_CODE = heroNameCode;
+    popup.Show();
+}
+
+void PopupSkin::Show() {
+    SingletonPopup::Show();
+    listPlayerHeros = DBHelper::GetListHero();
+    const auto at = std::ranges::find(listPlayerHeros, HERO_NAME_CODE, &HeroModel::m_NameCode);
+    current_hero_index = at == listPlayerHeros.end() ? 0 : static_cast<int>(at - listPlayerHeros.begin());
+    if (m_BtnAddSkinButton) m_BtnAddSkinButton->SetActive(GameUtils::IsTester());
+    ShowMoney();
+    LoadHeroByNameCode(HERO_NAME_CODE);
+    UpdateWeaponList();
+    PickWeapon();
+}
+
+void PopupSkin::ShowMoney() {
+    SetText(txtSkinButton, std::to_string(DBHelper::GetSkinButton()));
+}
+
+void PopupSkin::PickWeapon() {
+    const Shared<WeaponModel> own = heroModel ? heroModel->m_Weapon : nullptr;
+    if (IsDefaultWeapon(own)) {
+        const bool any = !listWeapons.empty();
+        if (m_NoWeapon) m_NoWeapon->SetActive(!any);
+        if (m_WeaponSkinRow) m_WeaponSkinRow->SetActive(any);
+        if (m_WeaponArrows) m_WeaponArrows->SetActive(any);
+        if (!any) return;
+        current_weapon_index = 0;
+        return LoadWeapon(listWeapons.front());
+    }
+    // The catalogue's models carry no owned uid, so this finds none and the next arrow starts at the first weapon.
+    const auto at = std::ranges::find(listWeapons, own->m_PlayerWeaponUId, &WeaponModel::m_PlayerWeaponUId);
+    current_weapon_index = at == listWeapons.end() ? -1 : static_cast<int>(at - listWeapons.begin());
+    LoadWeapon(own);
+}
+
+void PopupSkin::LoadHeroByNameCode(const std::string& nameCode) {
+    heroModel = DBHelper::GetHeroByNameCode(nameCode);
+    if (!heroModel) return;
+    if (const Shared<DBPlayerHero> owned = DBHelper::GetDBPlayerHeroByNameCode(nameCode)) {
+        heroModel = DBHelper::GetHeroFromPlayerHero(owned);
+    }
+    heroModel->LoadEquipments();
+    if (IsDefaultWeapon(heroModel->m_Weapon) && weaponModel) {
+        heroModel->m_Weapon = weaponModel;
+    } else if (!IsDefaultWeapon(heroModel->m_Weapon)) {
+        weaponModel = heroModel->m_Weapon;
+    }
+    ShowHero();
+    LoadHeroSkins();
+    const Shared<DBSkin> worn = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(heroModel->m_NameCode));
+    ShowInfo(false, worn ? SkinType::Custom : SkinType::Default, *heroModel, worn);
+    if (m_Hero && weaponModel) m_Hero->ReloadSkinWeapon(*weaponModel, m_WeaponSelectedSkinCode);
+    SetText(txtHeroName, heroModel->m_Name);
+}
+
+void PopupSkin::ShowHero() {
+    if (m_Hero) m_Hero->GetNode().Destroy();
+    m_Hero = {};
+    const Prefab<HeroController> prefab = GameUtils::LoadPrefabHero(*heroModel).As<HeroController>();
+    if (!prefab || !m_HeroStand) return;
+    HeroController& unit = prefab.Instantiate({.position = Vec2{0, -0.7f}, .parent = &*m_HeroStand});
+    unit.GetNode().SetLocalPosition({0, -0.7f});
+    unit.SetHeroData(*heroModel, false);
+    if (unit.m_BloodBar) unit.m_BloodBar->GetNode().SetActive(false);
+    unit.DoDance();
+    unit.ReLoadSkinData();
+    m_Hero = unit;
+}
+
+void PopupSkin::FillRow(Node& row, SkinType type, const SkinableItem& item, const std::vector<Shared<DBSkin>>& skins) {
+    row.DestroyChildren();
+    const auto card = [&](SkinType kind, const Shared<DBSkin>& skin) {
+        const bool custom = kind == SkinType::Custom && skin;
+        const Sprite icon = custom ? item.GetSpriteWithSkin(*skin) : item.GetDefaultSprite();
+        const int rarity = custom ? skin->rarity : static_cast<int>(item.GetRarity());
+        const bool locked = custom && !DBHelper::IsSkinUnlocked(skin->name_code);
+        const std::string shards =
+            custom ? fmt::format("{}/{}", DBHelper::GetSkinShard(skin->name_code), DBHelper::SkinShardRequire(rarity))
+                   : "";
+        const std::string name = custom ? "Skin" + skin->name_code : "SkinDefault" + std::string(item.GetName());
+        const SkinableItem* source = &item;
+        Stack(Tinted(shapes::kRounded, GameUtils::GetColorOfQuality(rarity)).Size(112, 112),
+              Image().Size(96, 96).Do([icon](Node& node) { node.Require<UiImage>().SetSprite(icon); }),
+              Tag(shards, Tone::Info).Over(Anchor::Bottom, {0, 6}).Hidden(!locked),
+              Badge().Named("icon_notice").Hidden(!(custom && DBHelper::ShouldShowSkinNoti(skin->name_code))))
+            .Named(name)
+            .OnTap(*this, [this, kind, source, skin] { OnClickHeroSkin(kind, *source, skin); })
+            .Build(row);
+    };
+    card(SkinType::Default, nullptr);
+    for (const Shared<DBSkin>& skin : skins) card(type, skin);
+}
+
+void PopupSkin::LoadHeroSkins() {
+    if (m_HeroSkinRow && heroModel)
+        FillRow(*m_HeroSkinRow, SkinType::Custom, *heroModel, DBHelper::GetListSkinForHeros(heroModel->m_NameCode));
+}
+
+void PopupSkin::LoadWeaponSkins() {
+    if (m_WeaponSkinRow && weaponModel)
+        FillRow(*m_WeaponSkinRow, SkinType::Custom, *weaponModel,
+                DBHelper::GetListSkinForWeapon(weaponModel->m_NameCode));
+}
+
+void PopupSkin::ClickNextHero() {
+    if (listPlayerHeros.empty()) return;
+    current_hero_index = (current_hero_index + 1) % static_cast<int>(listPlayerHeros.size());
+    HERO_NAME_CODE = listPlayerHeros[current_hero_index]->m_NameCode;
+    LoadHeroByNameCode(HERO_NAME_CODE);
+}
+
+void PopupSkin::ClickPrevHero() {
+    if (listPlayerHeros.empty()) return;
+    current_hero_index = current_hero_index < 1 ? static_cast<int>(listPlayerHeros.size()) - 1 : current_hero_index - 1;
+    HERO_NAME_CODE = listPlayerHeros[current_hero_index]->m_NameCode;
+    LoadHeroByNameCode(HERO_NAME_CODE);
+}
+
+void PopupSkin::ClickNextWeapon() {
+    if (listWeapons.empty()) return SimpleLog::Log("Next Weapons Error: no weapon");
+    current_weapon_index = (current_weapon_index + 1) % static_cast<int>(listWeapons.size());
+    LoadWeapon(listWeapons[current_weapon_index]);
+}
+
+void PopupSkin::ClickPrevWeapon() {
+    if (listWeapons.empty()) return SimpleLog::Log("Prev Weapons Error: no weapon");
+    // From the first weapon, or from a weapon that is in no place of the list (-1), the arrow goes to the last.
+    current_weapon_index =
+        current_weapon_index < 1 ? static_cast<int>(listWeapons.size()) - 1 : current_weapon_index - 1;
+    LoadWeapon(listWeapons[current_weapon_index]);
+}
+
+void PopupSkin::LoadWeapon(Shared<WeaponModel> weapon) {
+    weaponModel = std::move(weapon);
+    if (!weaponModel) return;
+    LoadWeaponSkins();
+    const Shared<DBSkin> worn = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(weaponModel->m_NameCode));
+    ShowInfo(true, worn ? SkinType::Custom : SkinType::Default, *weaponModel, worn);
+    SetText(txtWeaponName, weaponModel->m_Name);
+    if (m_Hero) m_Hero->ReloadSkinWeapon(*weaponModel, worn ? worn->skin_name : "");
+    UpdateWeapon(*weaponModel);
+}
+
+void PopupSkin::UpdateWeapon(const WeaponModel& weapon) {
+    const Shared<DBPlayerEquipmentItem> owned = DBHelper::GetPlayerEquipmentByNameCode(weapon.m_NameCode);
+    if (!owned || !heroModel || !heroModel->m_IsUnlock) return;
+    const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
+    if (!loadout) return;
+    loadout->weapon =
+        weapon.m_Name == "Default" ? "" : (weapon.m_PlayerWeaponUId.empty() ? owned->uid : weapon.m_PlayerWeaponUId);
+    DBHelper::AddNewItem(loadout);
+    TaskCreator::AddTaskUpdatePlayerEquipment();
+}
+
+void PopupSkin::UpdateWeaponList() {
+    listWeapons = DBHelper::GetListWeapons();
+}
+
+void PopupSkin::ShowInfo(bool weapon, SkinType type, const SkinableItem& item, const Shared<DBSkin>& skin) {
+    const bool custom = type == SkinType::Custom && skin;
+    const Ref<UiLabel>& name = weapon ? txtWeaponSkinName : txtHeroSkinName;
+    const Ref<UiLabel>& price = weapon ? txtWeaponPrice : txtHeroPrice;
+    const Ref<Node>& buy = weapon ? m_BtnBuyWeapon : m_BtnBuyHero;
+    (weapon ? m_WeaponInfoSkin : m_HeroInfoSkin) = custom ? skin : nullptr;
+    const int rarity = custom ? skin->rarity : static_cast<int>(item.GetRarity());
+    const std::string look = custom ? LanguageUtils::GetLocalizeShort(skin->name, LanguageCategory::Default)
+                                    : StringUtils::ToUpper(LanguageUtils::GetLocalizeShort("default"));
+    if (name) {
+        name->SetText(look + "  " + std::string(EnumName(static_cast<ItemRarity>(rarity))));
+        name->SetColor(GameUtils::GetColorOfQuality(rarity));
+    }
+    const bool onSale = custom && !DBHelper::IsSkinUnlocked(skin->name_code);
+    if (buy) {
+        buy->SetActive(onSale);
+        MyUtils::ShowNoticeOnObject(buy, onSale && DBHelper::ShouldShowSkinNoti(skin->name_code));
+    }
+    if (onSale) SetText(price, std::to_string(DBHelper::GetSkinPrice(skin->rarity)));
+}
+
+void PopupSkin::OnClickHeroSkin(SkinType type, const SkinableItem& item, Shared<DBSkin> skin) {
+    m_CurSkinSelected = skin;
+    const bool custom = type == SkinType::Custom && skin;
+    if (item.GetItemType() == SkinItemType::Weapon) {
+        ShowInfo(true, type, item, skin);
+        m_WeaponSelectedSkinCode = custom ? skin->skin_name : "";
+        if (!custom && weaponModel) DBHelper::ClearSkin(weaponModel->m_NameCode);
+        if (m_Hero && weaponModel) m_Hero->ReloadSkinWeapon(*weaponModel, m_WeaponSelectedSkinCode);
+    } else {
+        ShowInfo(false, type, item, skin);
+        m_HeroSelectedSkinCode = custom ? skin->name_code : "";
+        m_HeroSkinNameCode = custom ? skin->skin_name : "skin_1";
+        if (!custom && heroModel) DBHelper::ClearSkin(heroModel->m_NameCode);
+        if (m_Hero) {
+            m_Hero->SetSkinName(m_HeroSkinNameCode, m_HeroSelectedSkinCode);
+            m_Hero->ReloadSkin(m_HeroSkinNameCode, m_WeaponSelectedSkinCode, m_HeroSelectedSkinCode);
+        }
+    }
+    if (custom && DBHelper::IsSkinUnlocked(skin->name_code)) {
+        UpdateHeroSkin(skin);
+        TKGameLog::LogChooseSkin(*skin);
+    }
+}
+
+void PopupSkin::UpdateHeroSkin(const Shared<DBSkin>& skin) {
+    DBHelper::UpdateUserSkin(skin);
+    DBHelper::SaveGameData(DBHelper::GetGameData());
+    LoadHeroByNameCode(HERO_NAME_CODE);
+    UpdateWeaponList();
+    PickWeapon();
+    MessageBus::Post(GameConstants::GameEvent::SKIN_UPDATE);
+}
+
+void PopupSkin::BuySkin(Shared<DBSkin> skin) {
+    DoBuySkin(std::move(skin));
+}
+
+Task<> PopupSkin::DoBuySkin(Shared<DBSkin> skin) {
+    if (!skin) co_return;
+    const BaseRewardResponse response = OfflineLogic::BuySkin(*skin);
+    if (response.success != 1) {
+        ErrorMgr::ShowError(&response);
+        co_return;
+    }
+    ShowMoney();
+    co_await RewardShower(response.data).ShowReward();
+    TKGameLog::LogBuySkin(*skin);
+    const bool weapon = skin->type == static_cast<int>(SkinItemType::Weapon);
+    if (weapon && weaponModel) {
+        LoadWeaponSkins();
+    } else {
+        LoadHeroSkins();
+    }
+    if (DBHelper::IsSkinUnlocked(skin->name_code)) UpdateHeroSkin(skin);
+    ShowMoney();
+    MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
+}
+
+void PopupSkin::AddSkinButtonTest() {
+    DBHelper::SetSkinButton(10000);
+    ShowMoney();
+    MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
+}
+
+void PopupSkin::RemovePopup() {
+    const std::string nameCode = HERO_NAME_CODE;
+    SingletonPopup::RemovePopup();
+    if (const Shared<DBPlayerHero> owned = DBHelper::GetDBPlayerHeroByNameCode(nameCode))
+        GamePlayerPrefs::SaveCurHeroID(owned->uid);
+    GameDataManager::getInstance().EquipedSkin(m_HeroSkinNameCode, m_WeaponSelectedSkinCode, m_HeroSelectedSkinCode);
+    MessageBus::Post(GameConstants::GameEvent::SKIN_UPDATE);
+}

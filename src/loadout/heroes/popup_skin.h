@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/catalogue/skins/skinable_item.h"
+#include "foundation/singletons/singleton_popup.h"
+
+class HeroController;
+class UiLabel;
+struct DBSkin;
+struct HeroModel;
+struct WeaponModel;
+
+GV_ENUM(SkinType, Default, Custom);
+
+// The skin screen of a hero: the hero dancing with its weapon, a row of looks for each, a panel that buys the look
+// shown with skin buttons, and arrows through the heroes and the weapons. Only a look the player has unlocked is worn;
+// another is only shown.
+class PopupSkin : public SingletonPopup<PopupSkin> {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/Skin/PopupSkin";
+    static PopupSkin& getInstance() { return SingletonPopup::getInstance(kTemplate, "PopupSkin"); }
+    static void Open(const std::string& heroNameCode);
+
+    PopupSkin() { m_CountsInHome = true; }
+
+    void Show() override;
+    void RemovePopup() override;
+
+    void LoadHeroByNameCode(const std::string& nameCode);
+    void ShowHero();
+    void LoadHeroSkins();
+    void LoadWeaponSkins();
+    void ClickNextHero();
+    void ClickPrevHero();
+    void ClickNextWeapon();
+    void ClickPrevWeapon();
+    void LoadWeapon(Shared<WeaponModel> weapon);
+    // Puts the weapon in the player's slot, when the player owns one and the hero is unlocked.
+    void UpdateWeapon(const WeaponModel& weapon);
+    void UpdateWeaponList();
+    void OnClickHeroSkin(SkinType type, const SkinableItem& item, Shared<DBSkin> skin);
+    void UpdateHeroSkin(const Shared<DBSkin>& skin);
+    void BuySkin(Shared<DBSkin> skin);
+    // The testers' button: ten thousand skin buttons.
+    void AddSkinButtonTest();
+
+    std::string HERO_NAME_CODE;
+    Ref<HeroController> m_Hero;
+    Shared<DBSkin> m_CurSkinSelected;
+    Shared<HeroModel> heroModel;
+    Shared<WeaponModel> weaponModel;
+    int current_hero_index = 0;
+    std::vector<Shared<HeroModel>> listPlayerHeros;
+    int current_weapon_index = -1;
+    std::vector<Shared<WeaponModel>> listWeapons;
+    std::string m_HeroSkinNameCode, m_HeroSelectedSkinCode, m_WeaponSelectedSkinCode;
+
+    Ref<Node> m_HeroStand, m_HeroSkinRow, m_WeaponSkinRow, m_NoWeapon, m_WeaponArrows, m_BtnAddSkinButton, m_BtnBuyHero,
+        m_BtnBuyWeapon;
+    Ref<UiLabel> txtHeroName, txtWeaponName, txtSkinButton, txtHeroSkinName, txtWeaponSkinName, txtHeroPrice,
+        txtWeaponPrice;
+
+private:
+    void FillRow(Node& row, SkinType type, const SkinableItem& item, const std::vector<Shared<DBSkin>>& skins);
+    void ShowInfo(bool weapon, SkinType type, const SkinableItem& item, const Shared<DBSkin>& skin);
+    void PickWeapon();
+    Task<> DoBuySkin(Shared<DBSkin> skin);
+    void ShowMoney();
+    Shared<DBSkin> m_HeroInfoSkin, m_WeaponInfoSkin;
+};
