@@ -2,7 +2,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_element.h"
+#include "engine/ui/ui_label.h"
 #include "engine/ui/ui_space.h"
 #include "playtest/command.h"
 #include "playtest/sight.h"
@@ -48,29 +50,54 @@ void ExpectOnScreen(Stage&, Arguments& arguments) {
     }
 }
 
-// The box of each NAME spans at most PERCENT of the way from black to white in brightness, as the frame is drawn:
-// whatever lies over it lets it read only faintly.
-void ExpectFaint(Stage&, Arguments& arguments) {
+// How far apart the darkest and the brightest pixel of the box lie in brightness, in percent of black to white, as
+// the frame is drawn.
+double Contrast(const Bitmap& frame, const Rect& box) {
+    float darkest = 255, brightest = 0;
+    const int top = std::max(0, static_cast<int>(frame.height - box.max.y));
+    const int bottom = std::min(frame.height, static_cast<int>(frame.height - box.min.y));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(frame.width, static_cast<int>(box.max.x));
+             ++x) {
+            const Pixel& pixel = frame.At(x, y);
+            const float brightness = 0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b;
+            darkest = std::min(darkest, brightness);
+            brightest = std::max(brightest, brightness);
+        }
+    }
+    return std::max(0.0f, brightest - darkest) * 100 / 255;
+}
+
+// The contrast within the box of each NAME, compared with PERCENT: at least so much to be read at a glance, at most
+// so much for what is meant to lie faint under a dim.
+void ExpectContrast(Stage&, Arguments& arguments) {
     const std::string name = arguments.Word();
-    const double most = arguments.Number();
+    const std::string op = arguments.Word();
+    const double percent = arguments.Number();
+    if (op != ">=" && op != "<=") Fail("expect-contrast compares with >= or <=, not {}", op);
     const std::vector<Ref<Node>> nodes = Ui::FindActive(name);
     if (nodes.empty()) Fail("{} is not there", name);
     const Bitmap frame = CaptureScreen();
     for (const Ref<Node>& node : nodes) {
-        const Rect box = Ui::ScreenRect(*node);
-        float darkest = 255, brightest = 0;
-        for (int y = std::max(0, static_cast<int>(frame.height - box.max.y));
-             y < std::min(frame.height, static_cast<int>(frame.height - box.min.y)); ++y) {
-            for (int x = std::max(0, static_cast<int>(box.min.x));
-                 x < std::min(frame.width, static_cast<int>(box.max.x)); ++x) {
-                const Pixel& pixel = frame.At(x, y);
-                const float brightness = 0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b;
-                darkest = std::min(darkest, brightness);
-                brightest = std::max(brightest, brightness);
-            }
-        }
-        const double span = std::max(0.0f, brightest - darkest) * 100 / 255;
-        if (span > most) Fail("{} reads through: it spans {:.0f}% of the brightness, more than {}%", name, span, most);
+        const double contrast = Contrast(frame, Ui::ScreenRect(*node));
+        if (op == ">=" ? contrast < percent : contrast > percent)
+            Fail("{} shows a contrast of {:.0f}%, not {} {}%", name, contrast, op, percent);
+    }
+}
+
+// Every text that shows is at least UNITS high, as its canvas measures it, after any shrinking; a pulse may take it
+// a twentieth below.
+void ExpectTextSize(Stage&, Arguments& arguments) {
+    const double least = arguments.Number();
+    for (const Ui::VisibleItem& item : Ui::ListVisible()) {
+        if (item.kind != Ui::VisibleItem::Kind::Text) continue;
+        UiLabel& label = item.node->Require<UiLabel>();
+        const UiCanvas* canvas = UiCanvas::Of(*item.node);
+        if (!canvas) continue;
+        const float scale = item.node->WorldScale().y / canvas->GetNode().WorldScale().y;
+        const float units = label.Lines().FontSize() * scale;
+        // A pulse takes a text a little below its size and back.
+        if (units < least * 0.95) Fail("\"{}\" ({}) is {:.1f} high, under {}", item.text, item.name, units, least);
     }
 }
 
@@ -90,8 +117,13 @@ void Screenshot(Stage&, Arguments& arguments) {
 }
 
 const CommandRegistrar kCommands[] = {
-    {"expect", Expect}, {"expect-no", ExpectNo},    {"expect-on-screen", ExpectOnScreen}, {"expect-faint", ExpectFaint},
-    {"tree", Tree},     {"screenshot", Screenshot},
+    {"expect", Expect},
+    {"expect-no", ExpectNo},
+    {"expect-on-screen", ExpectOnScreen},
+    {"expect-contrast", ExpectContrast},
+    {"expect-text-size", ExpectTextSize},
+    {"tree", Tree},
+    {"screenshot", Screenshot},
 };
 
 }  // namespace

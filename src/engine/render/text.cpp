@@ -1,6 +1,7 @@
 #include "engine/render/text.h"
 
 #include <array>
+#include <iterator>
 
 #include <utf8.h>
 
@@ -85,7 +86,35 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
         }
         Break(size, box);
     }
+    Ellipsize(box);
     Place();
+}
+
+void TextLayout::Ellipsize(Vec2 box) {
+    m_Shortened = false;
+    if (m_Style.wrap || box.x <= 0 || m_Size.x <= box.x * kSlack) return;
+    m_Shortened = true;
+    constexpr char32_t kEllipsis = 0x2026;
+    const float size = m_FontSize;
+    const float dots = Services::Get<Font>().Advance(kEllipsis) + m_Style.outline * kTrackingPerOutline;
+    // From the last line up, so that the lines above keep their places in the glyphs.
+    for (size_t number = m_Lines.size(); number-- > 0;) {
+        const Line& line = m_Lines[number];
+        if (line.width <= box.x * kSlack) continue;
+        size_t cut = line.end;
+        float width = line.width;
+        while (cut > line.begin && (width + dots * size > box.x || m_Glyphs[cut - 1].code == ' ')) {
+            --cut;
+            width -= m_Advances[cut] * size;
+        }
+        const std::optional<Color> color = cut > line.begin ? m_Glyphs[cut - 1].color : std::nullopt;
+        const auto at = static_cast<std::ptrdiff_t>(cut);
+        m_Glyphs.erase(m_Glyphs.begin() + at, m_Glyphs.begin() + static_cast<std::ptrdiff_t>(line.end));
+        m_Advances.erase(m_Advances.begin() + at, m_Advances.begin() + static_cast<std::ptrdiff_t>(line.end));
+        m_Glyphs.insert(m_Glyphs.begin() + at, {.code = kEllipsis, .color = color});
+        m_Advances.insert(m_Advances.begin() + at, dots);
+    }
+    Break(size, box);
 }
 
 void TextLayout::SetColors(Color color, Color outlineColor) {
@@ -151,6 +180,12 @@ void TextLayout::Place() {
         }
         pen.y -= pitch;
     }
+}
+
+std::string TextLayout::SetText() const {
+    std::string text;
+    for (const Glyph& glyph : m_Glyphs) utf8::append(glyph.code, std::back_inserter(text));
+    return text;
 }
 
 Vec2 TextLayout::OriginIn(const Rect& box) const {

@@ -53,8 +53,12 @@ public:
     // The size after shrinking.
     float FontSize() const { return m_FontSize; }
     int LineCount() const { return static_cast<int>(m_Lines.size()); }
-    // False when the text is too big for its box even at its least size.
+    // False when the text is too big for its box even at its least size, and could not be shortened to fit.
     bool Fits() const { return m_Fits; }
+    // Whether a line was cut short and ends in an ellipsis.
+    bool Shortened() const { return m_Shortened; }
+    // The characters as they are set, ellipses included, in UTF-8.
+    std::string SetText() const;
     const TextStyle& Style() const { return m_Style; }
     const std::vector<Glyph>& Glyphs() const { return m_Glyphs; }
     // Where the block's top left corner goes when it is aligned in `box`.
@@ -68,6 +72,9 @@ private:
 
     // Breaks the lines at one size, and tells whether they fit the box with every word whole.
     bool Break(float size, Vec2 box);
+    // A line that does not wrap and is too long for the box even at the least size is cut short where it must be
+    // and ends in an ellipsis, so that a long name reads as shortened rather than cut off.
+    void Ellipsize(Vec2 box);
     void Place();
 
     TextStyle m_Style;
@@ -77,6 +84,7 @@ private:
     Vec2 m_Size{0, 0};
     float m_FontSize = 0;
     bool m_Fits = true;
+    bool m_Shortened = false;
 };
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style, Vec2 box = {0, 0});

@@ -100,9 +100,14 @@ std::vector<Ref<Node>> FindActive(std::string_view name) {
 std::string TextOf(Node& node) {
     std::string text;
     node.ForEachInTree(Inactive::Skip, [&](const Node& below) {
-        const UiLabel* label = UiTree::FindEnabled<UiLabel>(below);
+        UiLabel* label = UiTree::FindEnabled<UiLabel>(below);
         if (!label || label->Text().empty()) return;
         if (!text.empty()) text += ' ';
+        // What the player reads: a text cut short ends in its ellipsis.
+        if (label->Lines().Shortened()) {
+            text += label->Lines().SetText();
+            return;
+        }
         text += label->Style().richText ? PlainText(label->Text()) : label->Text();
     });
     return text;

@@ -27,7 +27,8 @@ inline constexpr Color kBad = Color::Hex(0xff6b7a);
 }  // namespace palette
 
 namespace font {
-inline constexpr float kLeast = 16;
+// The look's smallest: no text shrinks below it.
+inline constexpr float kLeast = 20;
 inline constexpr float kSmall = 22;
 inline constexpr float kBody = 26;
 inline constexpr float kControl = 30;

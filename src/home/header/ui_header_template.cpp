@@ -45,7 +45,12 @@ View UserInfo(UIHeader& header) {
                        .Named("BtnAvatar")
                        .OnTap(header, &UIHeader::OnClickAvatar),
                    Column({.gap = 4, .align = UiAlign::Start},
-                          Text("Hero").Outlined().Named("LbName").Into(header.m_LbName).Into(info.m_LbUserName),
+                          Text("Hero")
+                              .Outlined()
+                              .MaxWidth(220)
+                              .Named("LbName")
+                              .Into(header.m_LbName)
+                              .Into(info.m_LbUserName),
                           Bar(Tone::Info, 0)
                               .Size(170, 18)
                               .Named("XpBar")
@@ -87,7 +92,7 @@ View Stamina(UIHeader& header) {
                       .Into(header.m_TransformStamina),
                   Caption()
                       .Outlined()
-                      .FontSize(font::kLeast)
+                      .FontSize(font::kSmall)
                       .Named("TxtStaminaCountdown")
                       .Hidden()
                       .Into(header.txtStaminaCountdown))

@@ -35,32 +35,33 @@ View Portrait(Ref<Avatar>& into, float size) {
 
 void BuildPopupUserProfile(PopupUserProfile& popup) {
     popup.prefab_MedalItem = Prefab<>::Load(kMedalItem);
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
-           Heading("Profile", Tone::Info).Localized("profile", LanguageCategory::Settings),
-           CloseButton().OnTap(popup, &PopupUserProfile::RemovePopup).With<Utils::BackButton>(),
-           Row({.gap = 20}, Portrait(popup.avatar, 128),
-               Column({.gap = 10, .align = UiAlign::Start},
-                      Row({.gap = 10}, Title().Outlined().Named("TxtProfileName").Into(popup.txtProfileName),
-                          IconButton("BtnChangeName", icons::kEdit, Tone::Info)
-                              .OnTap(popup, &PopupUserProfile::OnClickUpdate)),
-                      Row({.gap = 10}, Text("Level").Localized("level", LanguageCategory::Common).Outlined(),
-                          Tag("1", Tone::Reward).Named("TxtLevel").Into(popup.txtLevel)),
-                      Bar(Tone::Info, 0).Width(260).Named("ExpBar").With<FillBar>().Into(popup.fillBar))
-                   .Grow()),
-           // TODO(progression): the player's medals fill the grid; until they have a source it stays out of sight.
-           Well(Column({.gap = 8}, Caption("Medals").Localized("medals", LanguageCategory::Settings),
-                       Grid({.columns = 4}).Named("MedalGrid").Into(popup.m_GridList)))
-               .Named("MedalWell")
-               .Hidden(),
-           Row({.gap = 12},
-               Button("BtnLinkFB", "Link account", Tone::Info)
-                   .Localized("link_account", LanguageCategory::Settings)
-                   .OnTap(popup, &PopupUserProfile::LinkWithFacebook)
-                   .Into(popup.btnLinkFB),
-               Button("BtnLogout", "Log out", Tone::Danger)
-                   .OnTap(popup, &PopupUserProfile::OnClickLogOut)
-                   .Hidden()
-                   .Into(popup.btnLogout)));
+    Dialog(
+        popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
+        Heading("Profile", Tone::Info).Localized("profile", LanguageCategory::Settings),
+        CloseButton().OnTap(popup, &PopupUserProfile::RemovePopup).With<Utils::BackButton>(),
+        Row({.gap = 20}, Portrait(popup.avatar, 128),
+            Column({.gap = 10, .align = UiAlign::Start},
+                   Row({.gap = 10}, Title().Outlined().MaxWidth(250).Named("TxtProfileName").Into(popup.txtProfileName),
+                       IconButton("BtnChangeName", icons::kEdit, Tone::Info)
+                           .OnTap(popup, &PopupUserProfile::OnClickUpdate)),
+                   Row({.gap = 10}, Text("Level").Localized("level", LanguageCategory::Common).Outlined(),
+                       Tag("1", Tone::Reward).Named("TxtLevel").Into(popup.txtLevel)),
+                   Bar(Tone::Info, 0).Width(260).Named("ExpBar").With<FillBar>().Into(popup.fillBar))
+                .Grow()),
+        // TODO(progression): the player's medals fill the grid; until they have a source it stays out of sight.
+        Well(Column({.gap = 8}, Caption("Medals").Localized("medals", LanguageCategory::Settings),
+                    Grid({.columns = 4}).Named("MedalGrid").Into(popup.m_GridList)))
+            .Named("MedalWell")
+            .Hidden(),
+        Row({.gap = 12},
+            Button("BtnLinkFB", "Link account", Tone::Info)
+                .Localized("link_account", LanguageCategory::Settings)
+                .OnTap(popup, &PopupUserProfile::LinkWithFacebook)
+                .Into(popup.btnLinkFB),
+            Button("BtnLogout", "Log out", Tone::Danger)
+                .OnTap(popup, &PopupUserProfile::OnClickLogOut)
+                .Hidden()
+                .Into(popup.btnLogout)));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
 GV_TEMPLATE(PopupUserProfile::kTemplate, BuildPopupUserProfile);

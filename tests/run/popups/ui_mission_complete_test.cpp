@@ -4,6 +4,7 @@
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/kit/theme.h"
 #include "foundation/scenes/scene_config.h"
 #include "rewards/icons/item_reward.h"
@@ -13,6 +14,23 @@
 #include "support/screenshot.h"
 
 namespace {
+
+// How far apart in brightness the darkest and the brightest pixel of a node's box lie, from 0 to 1.
+float Contrast(const Bitmap& picture, Node& node) {
+    const Rect box = Ui::ScreenRect(node);
+    float darkest = 1, brightest = 0;
+    for (int y = std::max(0, static_cast<int>(picture.height - box.max.y));
+         y < std::min(picture.height, static_cast<int>(picture.height - box.min.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(picture.width, static_cast<int>(box.max.x));
+             ++x) {
+            const Pixel& pixel = picture.At(x, y);
+            const float brightness = (0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b) / 255;
+            darkest = std::min(darkest, brightness);
+            brightest = std::max(brightest, brightness);
+        }
+    }
+    return brightest - darkest;
+}
 
 class UIMissionCompleteTest : public RunPopupsTest {
 protected:
@@ -56,7 +74,10 @@ TEST_F(UIMissionCompleteTest, TheFirstGoldDoublingIsFreeAndPaysTheNeedlesMultipl
     Screen().Show(true, 300, 12, 80, 3, Run().m_CurMission, {}, reward);
     Revealed();
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
-    Screenshot("result_win");
+    const Bitmap picture = Screenshot("result_win");
+    // Each multiplier reads on its band at a glance, the gold band's too.
+    for (const char* band : {"X2Base", "X3Base", "X4Base", "X5Base"})
+        EXPECT_GT(Contrast(picture, Shown(band)), 0.4f) << band;
     EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGold"));
     const int64_t before = Game()->gold;
     Tap("UIMissionComplete/BtnDoubleGoldFree");

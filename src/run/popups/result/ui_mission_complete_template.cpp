@@ -29,11 +29,18 @@ View Crest(std::string_view name, std::string rig, Ref<Rig>& field) {
 
 View Band(int band, Ref<Node>& adLabel, Ref<Node>& freeLabel) {
     const std::string text = fmt::format("x{}", band + 2);
-    // Every band names its multiplier faintly; the one under the needle lights up.
+    // Every band names its multiplier in white with an ink outline, which reads on each band's colour, gold too;
+    // the one under the needle lights up on an ink plate of its own, over the band's name.
+    const auto lit = [&](std::string_view name, Color color, Ref<Node>& field) {
+        return Stack(Tinted(shapes::kRounded, palette::kInk).Size(kBarWidth / 4 - 12, 34),
+                     Text(text).FontSize(font::kControl).TextColor(color).Outlined())
+            .Named(fmt::format("X{}{}", band + 2, name))
+            .Hidden()
+            .Into(field);
+    };
     return Stack(Tinted(shapes::kRounded, kBands[band]).Size(kBarWidth / 4 - 4, 40),
-                 Text(text).TextColor(Color::White().WithAlpha(0.45f)).Named(fmt::format("X{}Base", band + 2)),
-                 Text(text).Named(fmt::format("X{}Ad", band + 2)).Hidden().Into(adLabel),
-                 Text(text).TextColor(palette::kGold).Named(fmt::format("X{}Free", band + 2)).Hidden().Into(freeLabel));
+                 Text(text).Outlined().Named(fmt::format("X{}Base", band + 2)), lit("Ad", Color::White(), adLabel),
+                 lit("Free", palette::kGold, freeLabel));
 }
 
 View GoldMultiplier(Ref<MissionEndGoldMultiplier>& field) {
