@@ -101,6 +101,23 @@ void ExpectTextSize(Stage&, Arguments& arguments) {
     }
 }
 
+// The boxes of the front NAME and OTHER lie within PIXELS of each other (0 when they touch or overlap): a message
+// beside what it answers.
+void ExpectNear(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string other = arguments.Word();
+    const double most = arguments.Number();
+    const std::vector<Ref<Node>> first = Ui::FindActive(name);
+    const std::vector<Ref<Node>> second = Ui::FindActive(other);
+    if (first.empty() || second.empty()) Fail("{} is not there", first.empty() ? name : other);
+    const Rect a = Ui::ScreenRect(*first.front());
+    const Rect b = Ui::ScreenRect(*second.front());
+    const float across = std::max({0.0f, a.min.x - b.max.x, b.min.x - a.max.x});
+    const float up = std::max({0.0f, a.min.y - b.max.y, b.min.y - a.max.y});
+    const double gap = std::hypot(across, up);
+    if (gap > most) Fail("{} lies {:.0f} pixels from {}, more than {}", name, gap, other, most);
+}
+
 void Tree(Stage&, Arguments&) {
     for (const Ui::VisibleItem& item : Ui::ListVisible()) {
         const bool isControl = item.kind == Ui::VisibleItem::Kind::Control;
@@ -121,6 +138,7 @@ const CommandRegistrar kCommands[] = {
     {"expect-no", ExpectNo},
     {"expect-on-screen", ExpectOnScreen},
     {"expect-contrast", ExpectContrast},
+    {"expect-near", ExpectNear},
     {"expect-text-size", ExpectTextSize},
     {"tree", Tree},
     {"screenshot", Screenshot},

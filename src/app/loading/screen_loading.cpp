@@ -54,19 +54,26 @@ void ScreenLoading::LoadScene(const std::string& sceneName, bool autoHideLoading
 void ScreenLoading::AnimShow(bool showLoadingImg) {
     m_ShowLoadingImg = showLoadingImg;
     IS_SHOWING_LOADING_IMG() = showLoadingImg;
-    UpdateProgress(0);
+    // Until the load starts there is nothing to fill: an empty bar would only say that nothing moves.
+    m_PrgBar->SetFillAmount(0);
+    ShowBar(false);
     m_Root->SetActive(true);
     m_PanelLoadingImg->SetActive(showLoadingImg);
 }
 
 void ScreenLoading::UpdateProgress(float value) {
     m_PrgBar->SetFillAmount(value);
+    ShowBar(value <= kLastShownProgress);
+}
+
+void ScreenLoading::ShowBar(bool show) {
     // The fill's frame goes with it.
     Node& bar = m_PrgBar->GetNode().Parent() ? *m_PrgBar->GetNode().Parent() : m_PrgBar->GetNode();
-    bar.SetActive(value <= kLastShownProgress);
+    bar.SetActive(show);
 }
 
 void ScreenLoading::StartLoad(bool autoHideLoading) {
+    UpdateProgress(0);
     SceneConfig::getInstance().LoadSceneAsync(
         m_SceneName,
         [self = Ref<ScreenLoading>(*this)](float progress) {

@@ -25,6 +25,8 @@ public:
     void AnimShow(bool showLoadingImg);
     // The bar shows up to 95 %, and goes once the scene is all but there.
     void UpdateProgress(float value);
+    // The bar with its frame; it shows only while a load is under way.
+    void ShowBar(bool show);
     void StartLoad(bool autoHideLoading);
     // Nothing when the screen is off already.
     void AnimHide();

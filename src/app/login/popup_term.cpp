@@ -12,10 +12,10 @@
 #include "data/config/config_values.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
+#include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_error.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/header/ui_header.h"
-#include "platform/link_opener.h"
 
 void PopupTerm::Show() {
     SingletonPopup::Show();
@@ -65,9 +65,9 @@ void PopupTerm::AskRetry() {
 }
 
 void PopupTerm::ClickPrivacy() {
-    Services::Get<LinkOpener>().Open(MyFirebase::GetRemoteConfigString("policy_url", ""));
+    OpenLink(MyFirebase::GetRemoteConfigString("policy_url", ""));
 }
 
 void PopupTerm::ClickTOS() {
-    Services::Get<LinkOpener>().Open(MyFirebase::GetRemoteConfigString("tos_url", ""));
+    OpenLink(MyFirebase::GetRemoteConfigString("tos_url", ""));
 }

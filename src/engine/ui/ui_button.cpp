@@ -11,6 +11,7 @@ constexpr float kRiseSeconds = 0.12f;
 
 struct ButtonHooks {
     Event<UiButton&> anyClicked;
+    Ref<UiButton> clicking;
 };
 
 }  // namespace
@@ -19,9 +20,20 @@ Event<UiButton&>& UiButton::AnyClicked() {
     return Services::Get<ButtonHooks>().anyClicked;
 }
 
+Ref<UiButton> UiButton::Clicking() {
+    return Services::Get<ButtonHooks>().clicking;
+}
+
 void UiButton::Click() {
     if (!IsLive() || !IsInteractable()) return;
-    if (!m_Silent) AnyClicked()(*this);
+    ButtonHooks& hooks = Services::Get<ButtonHooks>();
+    // A click inside a click (a button that presses another) hands the place back as it ends, thrown out of or not.
+    struct Scope {
+        ButtonHooks& hooks;
+        Ref<UiButton> outer;
+        ~Scope() { hooks.clicking = outer; }
+    } scope{hooks, std::exchange(hooks.clicking, Ref<UiButton>(*this))};
+    if (!m_Silent) hooks.anyClicked(*this);
     Clicked();
 }
 

@@ -1,9 +1,13 @@
 #include "foundation/popups/toast.h"
 
+#include "engine/render/screen.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/singletons/singleton_object.h"
@@ -14,6 +18,10 @@
 namespace {
 
 constexpr char kTemplate[] = "Prefabs/Utils/Toast";
+// Where a toast stands when no control was pressed: above the bottom of the screen, in canvas units.
+constexpr Vec2 kLowInTheMiddle{0, 260};
+// Between a toast and the control that it answers, and from the screen's sides, in canvas units.
+constexpr float kGap = 20;
 
 Toast& Make() {
     Toast& toast = Prefab<Toast>::Load(kTemplate).Instantiate();
@@ -43,10 +51,12 @@ void Toast::OnCreate() {
 void Toast::showToast(std::string_view text, float duration) {
     SimpleLog::Log("Show toast", duration);
     SetActive(true);
+    txt->SetText(text);
+    mainTextHolder->SetLocalScale(m_RestScale);
+    PlaceBeside(UiButton::Clicking());
     // Back to the template's size: a request during the pop-in would otherwise keep the panel enlarged.
     mainTextHolder->SetLocalScale(2.5f);
     Tweens::Scale(*mainTextHolder, m_RestScale, 0.2f).InRealTime();
-    txt->SetText(text);
     // The whole panel fades with its text.
     UiGroup& group = mainTextHolder->GetOrAdd<UiGroup>();
     Tweens::Sequence(*this)
@@ -55,6 +65,24 @@ void Toast::showToast(std::string_view text, float duration) {
         .Append(Tweens::Fade(group, 0, 0.1f))
         .AppendCallback([this] { GetNode().Destroy(); })
         .InRealTime();
+}
+
+// Above the control in the lower half of the screen, below it in the upper half, and never past a side.
+void Toast::PlaceBeside(const Ref<UiButton>& pressed) {
+    UiRect& rect = UiRect::Of(*mainTextHolder);
+    rect.SetAnchoredPosition(kLowInTheMiddle);
+    if (!pressed || !pressed->IsActive()) return;
+    const Rect control = Ui::ScreenRect(pressed->GetNode());
+    const Rect toast = Ui::ScreenRect(*mainTextHolder);
+    if (rect.Size().y <= 0 || toast.Size().y <= 0) return;
+    const float pixels = toast.Size().y / rect.Size().y;
+    const Vec2 screen = Screen::Size();
+    const Vec2 half = toast.Size() / 2.0f;
+    const float gap = kGap * pixels;
+    const float y = control.Center().y < screen.y / 2 ? control.max.y + gap + half.y : control.min.y - gap - half.y;
+    const float side = half.x + gap;
+    const float x = side * 2 > screen.x ? screen.x / 2 : std::clamp(control.Center().x, side, screen.x - side);
+    rect.SetAnchoredPosition(kLowInTheMiddle + (Vec2{x, y} - toast.Center()) / pixels);
 }
 
 void Toast::ShowComingSoon() {
@@ -91,7 +119,7 @@ void BuildToast(Toast& toast) {
             .Named("Holder")
             .Alpha(0)
             .Into(toast.mainTextHolder)
-            .At(Anchor::Bottom, {0, 260}));
+            .At(Anchor::Bottom, kLowInTheMiddle));
 }
 
 }  // namespace

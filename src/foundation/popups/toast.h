@@ -5,10 +5,12 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 
+class UiButton;
 class UiLabel;
 
 // A short text that pops up over everything, stays a while and fades, without blocking a touch. Each toast destroys
-// itself once faded, and the next request builds a new one. Its tweens run on the real clock.
+// itself once faded, and the next request builds a new one. Its tweens run on the real clock. One shown as a control
+// is pressed stands beside that control, where the player looks; any other, low in the middle of the screen.
 class Toast : public Component {
 public:
     static Toast& getInstance();
@@ -31,5 +33,7 @@ public:
     Color currentColor;
 
 private:
+    void PlaceBeside(const Ref<UiButton>& pressed);
+
     Vec2 m_RestScale{1, 1};
 };

@@ -8,10 +8,10 @@
 #include "data/save/game_data.h"
 #include "engine/core/services.h"
 #include "engine/ui/ui_text_field.h"
+#include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "home/header/ui_header.h"
-#include "platform/link_opener.h"
 #include "rewards/reveal/reward_shower.h"
 
 namespace {
@@ -77,6 +77,5 @@ Task<> PopupGiftCode::ShowGranted(Shared<BaseRewardData> reward) {
 }
 
 void PopupGiftCode::ClickText() {
-    const std::string address = MyFirebase::GetRemoteConfigString("facebook_url", "");
-    if (!address.empty()) Services::Get<LinkOpener>().Open(address);
+    OpenLink(MyFirebase::GetRemoteConfigString("facebook_url", ""));
 }

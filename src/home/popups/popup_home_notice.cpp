@@ -1,5 +1,6 @@
 #include "home/popups/popup_home_notice.h"
 #include "foundation/popups/back_button.h"
+#include "foundation/popups/open_link.h"
 
 #include "analytics/log/home_log.h"
 #include "analytics/segments/user_segment_manager.h"
@@ -16,7 +17,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
-#include "platform/link_opener.h"
 
 using namespace kit;
 
@@ -72,7 +72,7 @@ void PopupHomeNotice::ClickAction() {
     TKGameLog::ClickHomeNotice(_currentNotice->notice_id);
     GamePlayerPrefs::SetInt(ClickedKey(*_currentNotice), 1);
     if (_currentNotice->action_type == "url") {
-        Services::Get<LinkOpener>().Open(_currentNotice->action);
+        OpenLink(_currentNotice->action);
     } else if (_currentNotice->action_type == "go_to") {
         SimpleLog::Log("Notice goto " + _currentNotice->action);
         // TODO(home): when ActionUtils::CanGoTo(action), ActionUtils::DoGoTo(action) and remove the popup.

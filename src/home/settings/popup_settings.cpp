@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/popups/toast.h"
@@ -24,15 +25,10 @@
 #include "home/settings/popup_language.h"
 #include "home/settings/setting_widgets.h"
 #include "platform/clipboard.h"
-#include "platform/link_opener.h"
 #include "platform/translations.h"
 #include "run/core/in_game_manager.h"
 
 namespace {
-
-void OpenAddress(const std::string& address) {
-    if (!address.empty()) Services::Get<LinkOpener>().Open(address);
-}
 
 std::string BuildUrl(std::string BuildConfigs::* field) {
     const Shared<BuildConfigs> build = BuildConfigs::NullableInstance();
@@ -129,11 +125,11 @@ void PopupSettings::OnClickExit() {
 
 void PopupSettings::OnClickActionButton(const std::string& action) {
     SimpleLog::Log("Settings action", action);
-    if (action == "support") return OpenAddress(MyFirebase::GetRemoteConfigString("support_url", ""));
+    if (action == "support") return OpenLink(MyFirebase::GetRemoteConfigString("support_url", ""));
     if (action == "facebook")
-        return OpenAddress(MyFirebase::GetRemoteConfigString("facebook_url", BuildUrl(&BuildConfigs::URL_FANPAGE)));
+        return OpenLink(MyFirebase::GetRemoteConfigString("facebook_url", BuildUrl(&BuildConfigs::URL_FANPAGE)));
     if (action == "discord")
-        return OpenAddress(MyFirebase::GetRemoteConfigString("discord_url", BuildUrl(&BuildConfigs::URL_DISCORD)));
+        return OpenLink(MyFirebase::GetRemoteConfigString("discord_url", BuildUrl(&BuildConfigs::URL_DISCORD)));
     if (action == "language") return PopupLanguage::getInstance().Show();
     if (action == "feedback") return PopupFeedback::getInstance().Show({});
     if (action == "gift_code") PopupGiftCode::getInstance().Show();
@@ -144,9 +140,9 @@ void PopupSettings::OnClickCopyID() {
 }
 
 void PopupSettings::OnClickTermOfService() {
-    OpenAddress(GameConfigManager::getInstance().CF_URL_TERM_OF_SERVICE);
+    OpenLink(GameConfigManager::getInstance().CF_URL_TERM_OF_SERVICE);
 }
 
 void PopupSettings::OnClickPrivacyPolicy() {
-    OpenAddress(GameConfigManager::getInstance().CF_URL_PRIVACY_POLICY);
+    OpenLink(GameConfigManager::getInstance().CF_URL_PRIVACY_POLICY);
 }

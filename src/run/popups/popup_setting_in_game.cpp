@@ -15,6 +15,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_toggle.h"
+#include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_tooltip.h"
@@ -23,7 +24,6 @@
 #include "foundation/text/game_setting.h"
 #include "foundation/text/language_utils.h"
 #include "home/settings/popup_language.h"
-#include "platform/link_opener.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "run/core/in_game_manager.h"
@@ -170,10 +170,7 @@ void PopupSettingInGame::RemovePopup() {
 }
 
 void PopupSettingInGame::OnClickActionButton(const std::string& action) {
-    const auto open = [](const char* key) {
-        const std::string address = MyFirebase::GetRemoteConfigString(key, "");
-        if (!address.empty()) Services::Get<LinkOpener>().Open(address);
-    };
+    const auto open = [](const char* key) { OpenLink(MyFirebase::GetRemoteConfigString(key, "")); };
     if (action == "support") return open("support_url");
     if (action == "facebook") return open("facebook_url");
     if (action == "discord") return open("discord_url");
