@@ -176,7 +176,8 @@ done
 
 # One kill, the checks of the files it left, the game opened again, and what it holds then.
 kill_and_check() {
-    local seed=$1 step=$2 frame=$3 data="$scratch/$1_$3" status=0 probe script state uid name held before paid
+    # Two moments may fall on the same frame of a short step: each has a folder of its own.
+    local seed=$1 step=$2 frame=$3 data="$scratch/$4_$1_$3" status=0 probe script state uid name held before paid
     local what="seed $seed, frame $frame"
     "$playtest" --seed "$seed" --data-dir "$data" --kill-at-frame "$frame" - <<<"$session" >"$data.log" 2>&1 ||
         status=$?
@@ -264,9 +265,9 @@ state" | grep '^{') || fail "$what: the game opened again does not reach home"
 jobs=${JOBS:-3}
 running=0
 failed=0
-for moment in "${moments[@]}"; do
-    IFS=: read -r seed step frame <<<"$moment"
-    kill_and_check "$seed" "$step" "$frame" &
+for i in "${!moments[@]}"; do
+    IFS=: read -r seed step frame <<<"${moments[i]}"
+    kill_and_check "$seed" "$step" "$frame" "$i" &
     if ((++running >= jobs)); then
         wait -n || failed=$((failed + 1))
         running=$((running - 1))
