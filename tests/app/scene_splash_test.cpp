@@ -235,6 +235,23 @@ TEST_F(SceneSplashTest, AnUnreadableSaveWithNoServerOffersARetryOrANewPlayerAndK
     EXPECT_TRUE(IsKeptAside(before));
 }
 
+TEST_F(SceneSplashTest, AnUnreadableSaveWhoseCopyTheServerCannotLoadOffersANewPlayer) {
+    DBHelper::PersitGameData();
+    Sql("update DBGameData set db_data = substr(db_data, 1, 40)");
+    Restart();
+    APIService::getInstance().API_ENDPOINT = m_Backend.Url();
+    m_Backend.AnswerAt("/auth/login_device", R"({"success": 1, "data": {"token": "player-1|device-session"}})");
+    m_Backend.Answer(500, "");
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage/BtnRight"));
+    EXPECT_THAT(TextOf("PopupMessage"), HasSubstr("could not be loaded"));
+    Tap("PopupMessage/BtnRight");
+    ASSERT_TRUE(RunUntil([] { return TextOf("PopupMessage").find("is kept as") != std::string::npos; }));
+    RunSeconds(0.5f);
+    Tap("PopupMessage/BtnMiddle");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+}
+
 TEST_F(SceneSplashTest, ASignInWhoseAccountCannotBeWrittenStillGoesOn) {
     const std::string before = PlayerId();
     DBHelper::PersitGameData();

@@ -315,14 +315,8 @@ void SceneSplash::AskRetryLogin(int errorCode) {
                  "The save on this device cannot be read, and the server that keeps a copy of it does not answer.",
                  LanguageCategory::Default) +
                 "\n" + message,
-            title, RetryLabel(), Bind(this, &SceneSplash::DoRetryLogin),
-            Text("save_start_new", "New player", LanguageCategory::Default),
-            Bind(this,
-                 [this] {
-                     ReplaceSave(
-                         Text("save_started_anew", "A new player has been started.", LanguageCategory::Default));
-                 }),
-            PopupMessage::ButtonPosition::Left);
+            title, RetryLabel(), Bind(this, &SceneSplash::DoRetryLogin), NewPlayerLabel(),
+            Bind(this, &SceneSplash::StartNewPlayer), PopupMessage::ButtonPosition::Left);
     }
 
     switch (CheckRequireOnlineLogin()) {
@@ -393,8 +387,24 @@ void SceneSplash::LoadPlayerData() {
 }
 
 void SceneSplash::AskRetryLoadGears(int errorCode) {
-    PopupMessage::Show(StringUtils::ToUpper(ErrorMgr::getErrorCodeString(errorCode)), NoticeTitle(), RetryLabel(),
-                       Bind(this, &SceneSplash::LoadPlayerData), true);
+    const std::string message = StringUtils::ToUpper(ErrorMgr::getErrorCodeString(errorCode));
+    if (HasSave())
+        return PopupMessage::Show(message, NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::LoadPlayerData), true);
+    // With nothing on the device to play, the server's copy is not the only way on.
+    PopupMessage::Show2Btns(Text("save_not_loaded",
+                                 "The save on this device cannot be read, and the server's copy could not be loaded.",
+                                 LanguageCategory::Default) +
+                                "\n" + message,
+                            NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::LoadPlayerData), NewPlayerLabel(),
+                            Bind(this, &SceneSplash::StartNewPlayer), PopupMessage::ButtonPosition::Left);
+}
+
+void SceneSplash::StartNewPlayer() {
+    ReplaceSave(Text("save_started_anew", "A new player has been started.", LanguageCategory::Default));
+}
+
+std::string SceneSplash::NewPlayerLabel() {
+    return Text("save_start_new", "New player", LanguageCategory::Default);
 }
 
 void SceneSplash::OpenNextScene() {

@@ -75,6 +75,8 @@ private:
     // Keeps the save under a dated name, tells the player why, and starts a new player.
     void ReplaceSave(std::string reason);
     static std::string RefusalNotice(int code);
+    void StartNewPlayer();
+    static std::string NewPlayerLabel();
     // Shows the notices gathered on the way, one box, then opens the next scene.
     void TellNotices();
     static bool HasSave();
