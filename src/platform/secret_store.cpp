@@ -6,16 +6,32 @@
 #include "platform/crypto.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 
 namespace {
 
 // Names the scheme, so that a later one can tell its values apart.
 constexpr std::string_view kPrefix = "enc1:";
 
+bool HoldsProtected(const std::filesystem::path& file) {
+    try {
+        return Files::Read(file).value_or("").find(fmt::format("\"{}", kPrefix)) != std::string::npos;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 std::string LoadOrMakeKey(const std::filesystem::path& file) {
     if (const std::optional<std::string> key = Files::Read(file)) {
         if (key->size() == Crypto::kKeySize) return *key;
         Files::SetAside(file);
+    } else if (HoldsProtected(file.parent_path() / "preferences.json") ||
+               HoldsProtected(file.parent_path() / "secrets.json")) {
+        // What the lost key protected, the sign-in among it, cannot be read any more.
+        Services::Get<Notices>().Add(
+            fmt::format("{} was missing, so the saved sign-in cannot be read. A new key has "
+                        "been made, and this device signs in again.",
+                        file.filename().string()));
     }
     const std::string key = Crypto::RandomBytes(Crypto::kKeySize);
     Files::WriteAtomically(file, key);

@@ -379,8 +379,13 @@ void SceneSplash::LoadPlayerData() {
     if (hasSave && !std::exchange(m_IsSaveKept, true) &&
         !Guarded([] { DBService::getInstance().KeepBeforeReplacing(); }))
         return;
-    APIHelper::LoadPlayerData(Bind(this, [this](bool ok, int code, const auto&) {
+    APIHelper::LoadPlayerData(Bind(this, [this, hasSave](bool ok, int code, const auto&) {
         if (!ok) return AskRetryLoadGears(code);
+        if (!hasSave && !GamePlayerPrefs::IsShouldReloadPlayerData())
+            Services::Get<Notices>().Add(Text("save_restored",
+                                              "The save on this device was missing or could not be read. It has been "
+                                              "loaded again from the server.",
+                                              LanguageCategory::Default));
         GamePlayerPrefs::SetReloadPlayerData(0);
         OpenNextScene();
     }));
@@ -391,12 +396,12 @@ void SceneSplash::AskRetryLoadGears(int errorCode) {
     if (HasSave())
         return PopupMessage::Show(message, NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::LoadPlayerData), true);
     // With nothing on the device to play, the server's copy is not the only way on.
-    PopupMessage::Show2Btns(Text("save_not_loaded",
-                                 "The save on this device cannot be read, and the server's copy could not be loaded.",
-                                 LanguageCategory::Default) +
-                                "\n" + message,
-                            NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::LoadPlayerData), NewPlayerLabel(),
-                            Bind(this, &SceneSplash::StartNewPlayer), PopupMessage::ButtonPosition::Left);
+    PopupMessage::Show2Btns(
+        Text("save_not_loaded", "The save on this device cannot be read, and the server's copy could not be loaded.",
+             LanguageCategory::Default) +
+            "\n" + message,
+        NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::LoadPlayerData), NewPlayerLabel(),
+        Bind(this, &SceneSplash::StartNewPlayer), PopupMessage::ButtonPosition::Left);
 }
 
 void SceneSplash::StartNewPlayer() {
