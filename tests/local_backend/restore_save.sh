@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # restore_save.sh PLAYTEST: plays a first run against the local backend, empties the game's database as a damaged
 # phone might, and opens the game again on that data folder: the backend gives the save back, reading it on threads
-# of its own while the game goes on, and the player holds what they held before.
+# of its own while the game goes on, the player is told so, and holds what they held before.
 set -euo pipefail
 playtest=$1
 scratch=$(mktemp -d)
@@ -24,8 +24,12 @@ state' | grep '^{') || fail "the first run does not play home"
 echo "played: $played"
 
 : >"$scratch/vrk_database.db"
-restored=$("$playtest" --seed 3 --data-dir "$scratch" - <<<'wait 8
-state' | grep '^{') || fail "the game does not open again on an empty database"
+restored=$("$playtest" --seed 3 --data-dir "$scratch" - <<<'wait-for PopupMessage 20
+expect PopupMessage loaded again from the server
+tap PopupMessage/BtnMiddle
+wait-gone PopupMessage 10
+wait 8
+state' | grep '^{') || fail "the game does not open again on an empty database, telling the player so"
 echo "restored: $restored"
 
 for key in player gold ruby level exp gear best_world; do
