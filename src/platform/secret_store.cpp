@@ -25,7 +25,8 @@ std::string LoadOrMakeKey(const std::filesystem::path& file) {
     if (const std::optional<std::string> key = Files::Read(file)) {
         if (key->size() == Crypto::kKeySize) return *key;
         Files::SetAside(file);
-    } else if (HoldsProtected(file.parent_path() / "preferences.json") ||
+    } else if (const DataFolder& folder = Services::Get<DataFolder>();
+               HoldsProtected(folder.Resolve("preferences.json", DataFolder::Place::Settings)) ||
                HoldsProtected(file.parent_path() / "secrets.json")) {
         // What the lost key protected, the sign-in among it, cannot be read any more.
         Services::Get<Notices>().Add(
