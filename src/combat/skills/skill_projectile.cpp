@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
+#include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
 #include "run/core/in_game_manager.h"
 
@@ -112,7 +113,7 @@ void SkillProjectile::DoBoom() {
     if (m_Rigidbody) m_Rigidbody->SetVelocity({0, 0});
     if (m_Collider) m_Collider->SetEnabled(false);
     if (m_Look) m_Look->SetActive(false);
-    if (m_BurstEffect) m_BurstEffect->Play();
+    if (m_BurstEffect && (!m_BurstIsImpact || GameSetting::getInstance().SHOW_IMPACT_EFFECT)) m_BurstEffect->Play();
     if (m_Hero) {
         const float radius = BurstRadius();
         const auto colliders =

@@ -14,6 +14,7 @@ void BuildCracker(Node& root, std::string_view picture, float size, Color glow) 
     cracker.m_AlignToFlight = true;
     cracker.m_BurstRadius = cracker.m_BaseExplosionRadius;
     cracker.m_BurstLinger = 0.5f;
+    cracker.m_BurstIsImpact = true;
     cracker.m_Range = 10;
 }
 

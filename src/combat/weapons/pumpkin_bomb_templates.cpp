@@ -12,6 +12,7 @@ void BuildBomb(Node& root, std::string_view picture, float size, float reach, Co
     BuildOrbShot(bomb, picture, size, glow);
     bomb.m_BurstRadius = bomb.m_BaseExplosionRadius = reach;
     bomb.m_BurstLinger = 0.5f;
+    bomb.m_BurstIsImpact = true;
     bomb.m_IsEvo = evolved;
 }
 
