@@ -65,3 +65,7 @@ void MovingBehavior::Update(float /*deltaTime*/) {
 void MovingBehavior::FixedUpdate(float /*fixedDeltaTime*/) {
     m_Boss.AIUpdateMove();
 }
+
+void MovingBehavior::DeclareRig(RigNeeds& needs) const {
+    needs.Play(m_Boss.GetAnimMove());
+}

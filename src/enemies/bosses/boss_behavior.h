@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "enemies/bosses/rig_needs.h"
 #include "engine/async/routine.h"
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
@@ -26,6 +27,8 @@ public:
     virtual Routine WaitTillEndSkill();
     // Once per run: tells the boss, which picks what comes next.
     virtual void EndSkill();
+    // Adds what this behaviour plays on the body and listens for.
+    virtual void DeclareRig(RigNeeds& /*needs*/) const {}
 
     // Calls `action` after `time` seconds, of real time or of game time (which a pause holds).
     Routine WaitToCallFunc(float time, bool isRealTime, Action<> action);
@@ -51,6 +54,7 @@ class IdleBehavior : public BossBehavior {
 public:
     using BossBehavior::BossBehavior;
     void StartSkill(bool isLimitedTime, float timeLimit) override;
+    void DeclareRig(RigNeeds& needs) const override { needs.Play("idle"); }
 };
 
 // The walk toward the boss's target, re-aimed as often as its record says.
@@ -61,6 +65,7 @@ public:
     void Update(float deltaTime) override;
     void FixedUpdate(float fixedDeltaTime) override;
     void ResetData() override;
+    void DeclareRig(RigNeeds& needs) const override;
 
     Action<> OnStartMove;
 };

@@ -89,29 +89,22 @@ void BossController::EndSkill(BossBehavior& usedSkill) {
     m_PreviousSkill = &usedSkill;
 }
 
+// A behaviour that has ended may follow itself: a pause after a pause.
 void BossController::SwitchBehavior(BossBehavior& behavior, bool isLimitedTime, float duration) {
-    if (m_CurrentSkill.Get() == &behavior) return;
+    if (m_CurrentSkill.Get() == &behavior && behavior.IS_ACTIVE) return;
     m_CurrentSkill = &behavior;
     behavior.StartSkill(isLimitedTime, duration);
 }
 
-void BossController::FollowCycle(const SkillCycle& cycle, BossBehavior& ended) {
-    if (&ended == cycle.idle) {
-        SwitchBehavior(*cycle.moving, true, Random::Range(cycle.walkMin, cycle.walkMax));
-        return;
-    }
-    if (&ended == cycle.moving && !cycle.attacks.empty()) {
-        int total = 0;
-        for (const Attack& attack : cycle.attacks) total += attack.weight;
-        int roll = Random::Range(0, total);
-        for (const Attack& attack : cycle.attacks) {
-            roll -= attack.weight;
-            if (roll >= 0) continue;
-            SwitchBehavior(*attack.behavior, attack.limit > 0, attack.limit);
-            return;
-        }
-    }
-    SwitchBehavior(*cycle.idle, true, Random::Range(cycle.pauseMin, cycle.pauseMax));
+void BossController::DeclareRig(RigNeeds& needs) const {
+    for (const char* shared : {"idle", "hitted", "die"}) needs.Play(shared);
+}
+
+RigNeeds BossController::DeclaredRig() const {
+    RigNeeds needs;
+    DeclareRig(needs);
+    for (const std::unique_ptr<BossBehavior>& behavior : m_Behaviors) behavior->DeclareRig(needs);
+    return needs;
 }
 
 bool BossController::IsExistAnim(std::string_view name) const {

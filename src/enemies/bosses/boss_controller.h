@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "enemies/bosses/boss_behavior.h"
+#include "enemies/bosses/boss_burst.h"
+#include "enemies/bosses/rig_needs.h"
 #include "enemies/units/e_shooter.h"
 
-class BossBehavior;
 class BossLaser;
-class IdleBehavior;
-class MovingBehavior;
+class Json;
 class Rig;
 struct DBEnemyLook;
 
@@ -21,21 +23,6 @@ struct DBEnemyLook;
 // boss_controller.cpp holds the cycle and the animations, boss_life.cpp the appearance, hits, death and reuse.
 class BossController : public E_Shooter {
 public:
-    // One attack of a class's cycle, chosen with `weight` among the others; it ends itself unless `limit` is above 0.
-    struct Attack {
-        BossBehavior* behavior = nullptr;
-        int weight = 1;
-        float limit = 0;
-    };
-    // The cycle that nearly every boss follows: it walks for a while, attacks, pauses, and walks again.
-    struct SkillCycle {
-        MovingBehavior* moving = nullptr;
-        IdleBehavior* idle = nullptr;
-        std::vector<Attack> attacks;
-        float walkMin = 1, walkMax = 3;
-        float pauseMin = 0.2f, pauseMax = 0.8f;
-    };
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -62,6 +49,12 @@ public:
     virtual void SwitchBehavior(BossBehavior& behavior, bool isLimitedTime, float duration);
     virtual void InitBones() {}
     virtual void InitAnim();
+    // The class's own needs of the body, beyond its behaviours': the hit and death animations, its bones.
+    virtual void DeclareRig(RigNeeds& needs) const;
+    // What the boss and every behaviour it owns will play and listen for on its body.
+    RigNeeds DeclaredRig() const;
+    // Reads the values that a boss row may tune (GV_BOSS_TUNING); an unknown key or a value that does not fit throws.
+    void ApplyTuning(const Json& tuning);
     virtual std::string GetAnimIdle() const { return GetAnimByGunType("idle"); }
     virtual std::string GetAnimAttack() const { return GetAnimByGunType("attack"); }
     virtual std::string GetAnimByGunType(const std::string& anim) const;
@@ -71,6 +64,10 @@ public:
     void PlayAppearAnim();
     // For an appear animation's own finish event; only a unit without a boss code finishes its appearance so.
     void OnEventAppearFinish();
+    // Starts `burst` as the boss's volley, turned to its target, unless another volley of it is running; false then.
+    bool StartBurst(BossBurst burst);
+    // The volley itself, for a class that fires it at once whatever else runs. It always finishes the attack.
+    Routine IBurst(BossBurst burst);
     // The world position of a bone of the body, or the boss's own when there is no such bone.
     Vec2 BonePosition(std::string_view bone) const;
     // What the charge uses of the shooter and the mover.
@@ -96,8 +93,21 @@ public:
     float m_NextHittedTime = 0;
 
 protected:
-    // The default cycle: after the idle the walk, after the walk one of the attacks, after anything else the idle.
-    void FollowCycle(const SkillCycle& cycle, BossBehavior& ended);
+    // Owns `behavior` for the boss's whole life.
+    template <class T>
+    T& Own(std::unique_ptr<T> behavior) {
+        T& owned = *behavior;
+        m_Behaviors.push_back(std::move(behavior));
+        return owned;
+    }
+    template <class T, class... Args>
+    T& Make(Args&&... args) {
+        return Own(std::make_unique<T>(*this, std::forward<Args>(args)...));
+    }
+    // Lists the tunable fields of the class (GV_BOSS_TUNING writes it).
+    struct TuningList;
+    virtual void ListTuning(TuningList& /*list*/) {}
+
     bool MayChooseNext() const { return IS_ALIVE && !IsDying(); }
     // Plays on a track of the body when the rig has the animation; false when it has not.
     bool PlayBody(int track, const std::string& name, bool loop, float timeScale = 1);
@@ -105,6 +115,7 @@ protected:
 
     // The contact factor that the template gave the damage box, for each life to start from.
     float m_TemplateTouchModifier = 1;
+    std::vector<std::unique_ptr<BossBehavior>> m_Behaviors;
 };
 
 // The parts that every boss template adds to an enemy's: the appear effects, the charge's aim marker and dust.

@@ -10,6 +10,8 @@
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/units/character_animation_controller.h"
 #include "engine/animation/rig.h"
+#include "engine/core/log.h"
+#include "engine/reflect/json_value.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -39,4 +41,9 @@ void BuildBossParts(BossController& boss, const DBEnemyLook& row) {
     boss.m_AnimAppear_Front = Effect(root, "AppearFront", "BossAppear_front", {0, 0}, scale);
     boss.m_AimPunchDirectAnimation = Effect(root, "AimPunch", "Boss_Aim_PunchSkill", {0, middle * 0.5f}, 1);
     boss.m_DustBossPunchAnimation = Effect(root, "Dust", "Dust_Boss", {0, 0}, scale * 0.6f);
+    try {
+        boss.ApplyTuning(row.tuning);
+    } catch (const JsonError& error) {
+        Log::Error("Boss {}: {}", row.name_code, error.what());
+    }
 }

@@ -74,14 +74,14 @@ void Act28_Orc10::LoadPrefabs() {
             GamePrefabManager::getInstance().GetPrefabEnemyBullet(*m_SideBulletConfig).As<E_BulletController>();
 }
 
+// A pair is a ring of two, turned square to the way the boss goes.
 void Act28_Orc10::SpawnSideBullets() {
-    m_IsShooting = true;
-    const Vec2 from = GetFirePoint();
-    const Vec2 toward = m_TargetAttack ? m_TargetAttack->Position() - Position() : enemyDirection;
-    const float angle = AngleOf(toward);
-    SpawnSideBullet(from, FromAngle(angle - 90));
-    SpawnSideBullet(from, FromAngle(angle + 90));
-    OnAttackFinish();
+    StartRoutine(
+        IBurst({.aim = BossBurst::Aim::Facing,
+                .turn = -90,
+                .count = 2,
+                .instant = true,
+                .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnSideBullet(from, direction); })}));
 }
 
 void Act28_Orc10::SpawnSideBullet(Vec2 startPos, Vec2 direction) {

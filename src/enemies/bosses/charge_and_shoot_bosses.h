@@ -21,6 +21,9 @@ public:
     float m_PunchSpeedModifier = 2.5f;
     PunchTowardBehavior* m_PunchBehavior = nullptr;
     ShootingBehavior* m_ShootingBehavior = nullptr;
+
+protected:
+    GV_BOSS_TUNING_AFTER(CycleBoss, m_PunchAnimationName, m_ShootAnimationName, m_ShootEventname, m_PunchSpeedModifier);
 };
 
 // The worm spits ("attack") or lunges on timers alone: its body has no charge animations.
@@ -34,6 +37,9 @@ public:
     float m_PunchSpeedModifier = 2.5f;
     ShootingBehavior* m_ShootingBehavior = nullptr;
     PunchTowardBehaviorTemp* m_PunchTowardBehavior = nullptr;
+
+protected:
+    GV_BOSS_TUNING_AFTER(CycleBoss, m_ShootAnimationName, m_ShootEventname, m_PunchSpeedModifier);
 };
 
 // The boar only ever charges, and walks rather than runs between charges.
@@ -46,6 +52,9 @@ public:
     std::string m_PunchAnimationName = "skill";
     float m_PunchSpeedModifier = 2.5f;
     PunchTowardBehavior* m_PunchBehavior = nullptr;
+
+protected:
+    GV_BOSS_TUNING_AFTER(CycleBoss, m_PunchAnimationName, m_PunchSpeedModifier);
 };
 
 // The orc charges at twice the animation speed, firing a pair of side bullets every 1.5 units of its rush, or fires
@@ -71,6 +80,10 @@ public:
     Prefab<E_BulletController> m_PrefabSideBullet;
     PunchTowardAndShootWithAnimBehavior* m_PunchBehavior = nullptr;
     ShootingBehavior* m_ShootingBehavior = nullptr;
+
+protected:
+    GV_BOSS_TUNING_AFTER(CycleBoss, m_PunchAnimationName, m_ShootAnimationName, m_ShootEventname, m_PunchSpeedModifier,
+                         m_PunchShootInterval, m_SideBulletConfigName);
 };
 
 // The great worm spits ("attack") or calls up two small worms across the arena, twice as often; they go with it.
@@ -86,4 +99,7 @@ public:
     int m_SummonCount = 2;
     ShootingBehavior* m_ShootingBehavior = nullptr;
     SummonCloneBehavior* m_SummonCloneBehavior = nullptr;
+
+protected:
+    GV_BOSS_TUNING_AFTER(CycleBoss, m_ShootAnimationName, m_ShootEventname, m_EnemyToSummon, m_SummonCount);
 };

@@ -10,10 +10,33 @@
 void CycleBoss::OnCreate() {
     BossController::OnCreate();
     InitBones();
-    m_MovingBehavior = std::make_unique<MovingBehavior>(*this);
-    m_IdleBehavior = std::make_unique<IdleBehavior>(*this);
-    m_Cycle.moving = m_MovingBehavior.get();
-    m_Cycle.idle = m_IdleBehavior.get();
+    m_MovingBehavior = &Make<MovingBehavior>();
+    m_IdleBehavior = &Make<IdleBehavior>();
+}
+
+void CycleBoss::BuildChoices(BossChoices& choices) {
+    std::vector<BossChoices::Option> attacks;
+    for (const Attack& attack : m_Cycle.attacks) {
+        attacks.push_back(attack.limit > 0
+                              ? BossChoices::Limited(*attack.behavior, attack.limit, attack.limit, attack.weight)
+                              : BossChoices::Unlimited(*attack.behavior, attack.weight));
+    }
+    choices.After(*m_IdleBehavior, {BossChoices::Limited(*m_MovingBehavior, m_Cycle.walkMin, m_Cycle.walkMax)});
+    if (!attacks.empty()) choices.After(*m_MovingBehavior, std::move(attacks));
+    choices.Otherwise({BossChoices::Limited(*m_IdleBehavior, m_Cycle.pauseMin, m_Cycle.pauseMax)});
+}
+
+void CycleBoss::ToNextBehavior(BossBehavior& ended) {
+    if (!m_ChoicesBuilt) {
+        BuildChoices(m_Choices);
+        m_ChoicesBuilt = true;
+    }
+    m_Choices.Next(*this, ended);
+}
+
+void CycleBoss::DeclareRig(RigNeeds& needs) const {
+    BossController::DeclareRig(needs);
+    needs.Bone(m_FirePointName);
 }
 
 void CycleBoss::InitBones() {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "enemies/bosses/boss_behavior.h"
+#include "enemies/bosses/boss_choices.h"
 #include "enemies/bosses/boss_controller.h"
+#include "enemies/bosses/boss_tuning.h"
 #include "engine/animation/rig.h"
 
 class PunchBehaviorBase;
@@ -15,22 +17,36 @@ class SummonBehaviorBase;
 class Collider;
 struct Collision;
 
-// A boss that follows the default cycle: it walks for a while, attacks with one of its attacks, pauses, walks again.
-// A class builds its attacks in OnCreate with the Add steps and says how long its first walk lasts; the cycle and the
-// behaviours' ownership are here. A charge that runs into a wall or a solid object ends at once.
+// A boss with a walk, a pause and a table of what comes next (BossChoices). By default the table is the cycle that
+// nearly every boss follows: it walks for a while, attacks with one of its attacks, pauses, walks again. A class builds
+// its attacks in OnCreate with the Add steps and says how long its first walk lasts, or writes a table of its own in
+// BuildChoices. A charge that runs into a wall or a solid object ends at once.
 class CycleBoss : public BossController {
 public:
+    // One attack of the default cycle, chosen with `weight` among the others; it ends itself unless `limit` is above 0.
+    struct Attack {
+        BossBehavior* behavior = nullptr;
+        int weight = 1;
+        float limit = 0;
+    };
+    struct Cycle {
+        std::vector<Attack> attacks;
+        float walkMin = 1, walkMax = 3;
+        float pauseMin = 0.2f, pauseMax = 0.8f;
+    };
+
     void OnCreate() override;
     void OnAppearFinish() override;
     void EndSkill(BossBehavior& usedSkill) override;
-    virtual void ToNextBehavior(BossBehavior& ended) { FollowCycle(m_Cycle, ended); }
+    virtual void ToNextBehavior(BossBehavior& ended);
+    void DeclareRig(RigNeeds& needs) const override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
     Vec2 GetFirePoint() const override;
     void InitBones() override;
 
-    std::unique_ptr<MovingBehavior> m_MovingBehavior;
-    std::unique_ptr<IdleBehavior> m_IdleBehavior;
+    MovingBehavior* m_MovingBehavior = nullptr;
+    IdleBehavior* m_IdleBehavior = nullptr;
     // The bone that shots leave from; none uses the shooter's own point.
     std::string m_FirePointName;
     Bone m_BoneFirePoint;
@@ -39,22 +55,26 @@ protected:
     // Owns `behavior` and adds it to the attacks of the cycle.
     template <class T>
     T& AddAttack(std::unique_ptr<T> behavior, int weight = 1, float limit = 0) {
-        T& added = *behavior;
+        T& added = Own(std::move(behavior));
         m_Cycle.attacks.push_back({.behavior = &added, .weight = weight, .limit = limit});
-        m_Owned.push_back(std::move(behavior));
         return added;
     }
+    // The table of what follows what, written once, at the first choice.
+    virtual void BuildChoices(BossChoices& choices);
     // A charge that takes the template's aim marker and dust, and that obstacles stop.
     void UseCharge(PunchBehaviorBase& charge);
     // A volley at the animation's event, fired by the shooter's gun.
     ShootingBehavior& AddShot(std::string animation, std::string event, int weight = 1);
 
-    SkillCycle m_Cycle;
+    Cycle m_Cycle;
+    BossChoices m_Choices;
     float m_FirstWalkMin = 3, m_FirstWalkMax = 3;
     PunchBehaviorBase* m_Charge = nullptr;
+
+    GV_BOSS_TUNING(m_FirstWalkMin, m_FirstWalkMax, m_FirePointName);
 
 private:
     static bool IsObstacle(const Collider& other);
 
-    std::vector<std::unique_ptr<BossBehavior>> m_Owned;
+    bool m_ChoicesBuilt = false;
 };

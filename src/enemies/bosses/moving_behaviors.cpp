@@ -154,3 +154,11 @@ void RunTowardBehavior::EndSkill() {
     if (!IS_ACTIVE) return;
     BossBehavior::EndSkill();
 }
+
+void MovingRandomlyBehavior::DeclareRig(RigNeeds& needs) const {
+    needs.Play(m_Boss.GetAnimMove());
+}
+
+void MovingTowardPosBehavior::DeclareRig(RigNeeds& needs) const {
+    needs.Play(m_Boss.GetAnimMove());
+}

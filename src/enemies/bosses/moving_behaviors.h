@@ -15,6 +15,7 @@ public:
     explicit MovingRandomlyBehavior(BossController& boss);
 
     void StartSkill(bool isLimitedTime, float timeLimit) override;
+    void DeclareRig(RigNeeds& needs) const override;
     void FixedUpdate(float fixedDeltaTime) override;
     void ResetData() override;
     void EndSkill() override;
@@ -36,6 +37,7 @@ public:
     MovingTowardPosBehavior(BossController& boss, float speedFactor);
 
     void StartSkill(bool isLimitedTime, float timeLimit) override;
+    void DeclareRig(RigNeeds& needs) const override;
     void FixedUpdate(float fixedDeltaTime) override;
     void ResetData() override;
     void EndSkill() override;
@@ -63,6 +65,7 @@ public:
     void EndSkill() override;
     virtual void RunToward();
     virtual void EndRun();
+    void DeclareRig(RigNeeds& needs) const override { needs.Play(animationName); }
 
     Action<> OnRun, OnEndRun;
     std::string animationName;

@@ -104,10 +104,26 @@ void PunchBehaviorBase::BeginRush() {
     ShowPlaying(m_MovingDustAnimation, kDustAnimation, true);
     m_Boss.RestartRoutine(m_PunchDurationRoutine,
                           WaitToCallFunc(RushSeconds(), false, Bind(this, &PunchBehaviorBase::EndPunch)));
+    const float speed = m_Boss.m_MoveSpeed * punchSpeedModifier;
+    if (m_ShootIntervals > 0) {
+        m_Boss.RestartRoutine(m_ShootRoutine, IShoot(speed > 0 ? m_ShootIntervals / speed : 0));
+    } else if (shootTimes > 0) {
+        m_Boss.RestartRoutine(m_ShootRoutine, IShoot(RushSeconds() / static_cast<float>(shootTimes)));
+    }
+}
+
+// The first at once; an interval of 0 gives that one only.
+Routine PunchBehaviorBase::IShoot(float interval) {
+    while (true) {
+        CallIfSet(OnShoot);
+        if (interval <= 0) co_return;
+        co_await Seconds(interval);
+    }
 }
 
 void PunchBehaviorBase::BeginRecovery() {
     m_Boss.StopRoutine(m_PunchDurationRoutine);
+    m_Boss.StopRoutine(m_ShootRoutine);
     m_CurrentState = State::End;
     RestoreTouch();
     isPunching = false;
@@ -120,6 +136,7 @@ void PunchBehaviorBase::RestoreTouch() {
 }
 
 void PunchBehaviorBase::HideMarks() {
+    m_Boss.StopRoutine(m_ShootRoutine);
     Hide(m_AimPunchDirectAnimation);
     Hide(m_MovingDustAnimation);
 }
@@ -153,11 +170,19 @@ void PunchTowardBehavior::OnAnimComplete(const TrackEntry& entry) {
     }
 }
 
-void PunchTowardBehavior::PlayBody(const std::string& suffix, bool loop) {
+void PunchTowardBehavior::PlayBody(const std::string& suffix, bool loop, bool moving) {
     if (!m_SkeletonAnimation) return;
-    m_SkeletonAnimation->ClearTrack(0);
     const std::string name = animationName + suffix;
-    if (m_SkeletonAnimation->HasAnimation(name)) m_SkeletonAnimation->Set(0, name, loop).SetSpeed(animationTimeScale);
+    if (!overBase) {
+        m_SkeletonAnimation->ClearTrack(0);
+        if (m_SkeletonAnimation->HasAnimation(name))
+            m_SkeletonAnimation->Set(0, name, loop).SetSpeed(animationTimeScale);
+        return;
+    }
+    m_SkeletonAnimation->ClearTracks();
+    const std::string base = moving ? m_Boss.GetAnimMove() : m_Boss.GetAnimIdle();
+    if (m_SkeletonAnimation->HasAnimation(base)) m_SkeletonAnimation->Set(0, base, true).SetSpeed(animationTimeScale);
+    if (m_SkeletonAnimation->HasAnimation(name)) m_SkeletonAnimation->Set(1, name, loop).SetSpeed(animationTimeScale);
 }
 
 // A charge is never limited in time.
@@ -173,20 +198,20 @@ void PunchTowardBehavior::StartSkill(bool /*isLimitedTime*/, float /*timeLimit*/
 void PunchTowardBehavior::PreparePunch() {
     BeginWindUp();
     if (m_SkeletonAnimation) m_SkeletonAnimation->SetToSetupPose();
-    PlayBody("_start", false);
+    PlayBody("_start", false, false);
     CallIfSet(OnStartPunch);
 }
 
 void PunchTowardBehavior::Punch() {
     BeginRush();
-    PlayBody("_loop", true);
+    PlayBody("_loop", true, true);
     CallIfSet(OnPunch);
 }
 
 void PunchTowardBehavior::EndPunch() {
     if (!IS_ACTIVE) return;
     BeginRecovery();
-    PlayBody("_end", false);
+    PlayBody("_end", false, false);
     CallIfSet(OnEndPunch);
 }
 
@@ -297,29 +322,6 @@ Routine PunchTowardSimpleAnimBehavior::INextAfterRest() {
 
 PunchTowardAndShootWithAnimBehavior::PunchTowardAndShootWithAnimBehavior(BossController& boss, std::string animation,
                                                                          float speedFactor, float shootInterval)
-    : PunchTowardBehavior(boss, std::move(animation), speedFactor), m_ShootIntervals(shootInterval) {}
-
-void PunchTowardAndShootWithAnimBehavior::Punch() {
-    PunchTowardBehavior::Punch();
-    if (!IS_ACTIVE) return;
-    const float speed = m_Boss.m_MoveSpeed * punchSpeedModifier;
-    m_Boss.RestartRoutine(m_ShootRoutine, IShoot(speed > 0 ? m_ShootIntervals / speed : 0));
-}
-
-Routine PunchTowardAndShootWithAnimBehavior::IShoot(float interval) {
-    while (true) {
-        CallIfSet(OnShoot);
-        if (interval <= 0) co_return;
-        co_await Seconds(interval);
-    }
-}
-
-void PunchTowardAndShootWithAnimBehavior::EndPunch() {
-    PunchTowardBehavior::EndPunch();
-    m_Boss.StopRoutine(m_ShootRoutine);
-}
-
-void PunchTowardAndShootWithAnimBehavior::EndSkill() {
-    m_Boss.StopRoutine(m_ShootRoutine);
-    PunchTowardBehavior::EndSkill();
+    : PunchTowardBehavior(boss, std::move(animation), speedFactor) {
+    m_ShootIntervals = shootInterval;
 }

@@ -9,8 +9,9 @@ class HeroController;
 struct DamModel;
 
 // What every charge shares: a wind-up in which an aim marker follows the hero until its "Lock_Aim" event, a rush of
-// `rangePunching` units in the locked direction with the contact damage raised, and a recovery. The members differ in
-// what moves them from one phase to the next: the body's animations, or timers.
+// `rangePunching` units in the locked direction with the contact damage raised, and a recovery. A rush may raise
+// OnShoot as it goes: every `m_ShootIntervals` units of it, or `shootTimes` times spread over it. The members differ
+// in what moves them from one phase to the next (the body's animations, or timers) and in what the body plays.
 class PunchBehaviorBase : public BossBehavior {
 public:
     enum class State { Prepare, Punch, End };
@@ -33,7 +34,7 @@ public:
     // Holds the marker's bone on the target, so that the arrow points at it.
     void UpdateAimAnim();
 
-    Action<> OnStartPunch, OnPunch, OnEndPunch;
+    Action<> OnStartPunch, OnPunch, OnEndPunch, OnShoot;
     float punchSpeedModifier;
     float punchDmgModifier = 2;
     float rangePunching = 10;
@@ -48,6 +49,8 @@ public:
     int absorbNum = 0;
     int currentAbsorb = 0;
     bool isPunching = false;
+    float m_ShootIntervals = 0;
+    int shootTimes = 0;
     RoutineHandle m_PunchDurationRoutine;
 
 protected:
@@ -63,10 +66,14 @@ protected:
 
 private:
     void AbsorbOnHit(const DamModel& hit, HeroController& hero, bool landed);
+    Routine IShoot(float interval);
+
+    RoutineHandle m_ShootRoutine;
 };
 
 // The full charge, driven by the body: "<name>_start" winds up, "<name>_loop" rushes, "<name>_end" recovers, and a
-// run holds `m_PunchTime` charges.
+// run holds `m_PunchTime` charges. With `overBase` the stages play on track 1 over the boss's idle, or its move while
+// it rushes, on track 0.
 class PunchTowardBehavior : public PunchBehaviorBase {
 public:
     PunchTowardBehavior(BossController& boss, std::string animationName, float speedFactor);
@@ -78,15 +85,17 @@ public:
     void PreparePunch() override;
     void Punch() override;
     void EndPunch() override;
+    void DeclareRig(RigNeeds& needs) const override { needs.Stages(animationName); }
 
     std::string animationName;
     int m_PunchTime = 1;
     int timePunched = 0;
+    bool overBase = false;
     Ref<Rig> m_SkeletonAnimation;
 
 private:
     void OnAnimComplete(const TrackEntry& entry);
-    void PlayBody(const std::string& suffix, bool loop);
+    void PlayBody(const std::string& suffix, bool loop, bool moving);
 };
 
 // One charge on timers alone, for a body without charge animations: a second of wind-up, the rush, a second of rest.
@@ -114,6 +123,7 @@ public:
     void PreparePunch() override;
     void Punch() override;
     void EndPunch() override;
+    void DeclareRig(RigNeeds& needs) const override { needs.Play(animationName); }
 
     std::string animationName;
     int m_PunchTime = 1;
@@ -129,15 +139,4 @@ class PunchTowardAndShootWithAnimBehavior : public PunchTowardBehavior {
 public:
     PunchTowardAndShootWithAnimBehavior(BossController& boss, std::string animationName, float speedFactor,
                                         float shootInterval = 1.5f);
-
-    void Punch() override;
-    void EndPunch() override;
-    void EndSkill() override;
-
-    float m_ShootIntervals;
-    Action<> OnShoot;
-
-private:
-    Routine IShoot(float interval);
-    RoutineHandle m_ShootRoutine;
 };

@@ -18,6 +18,7 @@ public:
     void StartSkill(bool isLimitedTime, float timeLimit) override;
     void Update(float deltaTime) override;
     void EndSkill() override;
+    void DeclareRig(RigNeeds& needs) const override { needs.Play(animationName, eventShootName); }
     virtual void DoAnimAttack();
 
     Ref<Rig> m_SkeletonAnimation;

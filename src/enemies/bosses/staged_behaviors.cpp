@@ -54,6 +54,8 @@ void WaitAndDoStuffBehavior::InitAnim() {
 void WaitAndDoStuffBehavior::StartSkill(bool /*isLimitedTime*/, float /*timeLimit*/) {
     IS_ACTIVE = true;
     if (!m_SkeletonAnimation) return;
+    const InGameBase* scene = EnemyController::GetIngameBase();
+    m_MapController = scene && scene->m_MissionController ? scene->GetMapController() : nullptr;
     PrepareDoSomething();
 }
 
@@ -68,8 +70,12 @@ void WaitAndDoStuffBehavior::DoSomething() {
     m_CurrentState = State::Do;
     PlayStage(m_SkeletonAnimation, animationName + "_loop", true, false);
     CallIfSet(OnDoSomething);
-    m_Boss.RestartRoutine(m_ActivityRoutine,
-                          WaitToCallFunc(activityTime, false, Bind(this, &WaitAndDoStuffBehavior::EndDoSomething)));
+    m_Boss.RestartRoutine(m_ActivityRoutine, Act());
+}
+
+Routine WaitAndDoStuffBehavior::Act() {
+    co_await Seconds(activityTime);
+    EndDoSomething();
 }
 
 void WaitAndDoStuffBehavior::EndDoSomething() {
@@ -83,78 +89,18 @@ void WaitAndDoStuffBehavior::EndDoSomething() {
 
 void WaitAndDoStuffBehavior::EndSkill() {
     if (!IS_ACTIVE) return;
+    m_Boss.StopRoutine(m_ActivityRoutine);
     BossBehavior::EndSkill();
 }
 
 PolarBearSkyfallBehavior::PolarBearSkyfallBehavior(BossController& boss, std::string animation,
                                                    Prefab<SkyfallAttack> skyfall, int count, int waves)
-    : BossBehavior(boss),
-      animationName(std::move(animation)),
+    : WaitAndDoStuffBehavior(boss, std::move(animation), 0),
       randomSummonCount(count),
       randomSummonTime(waves),
-      m_SkyfallAttackPref(std::move(skyfall)) {
-    PolarBearSkyfallBehavior::ResetData();
-    if (m_Boss.m_SkeletonAnim) {
-        m_SkeletonAnimation = m_Boss.m_SkeletonAnim;
-        PolarBearSkyfallBehavior::InitAnim();
-    }
-}
+      m_SkyfallAttackPref(std::move(skyfall)) {}
 
-void PolarBearSkyfallBehavior::ResetData() {
-    OnStartSummon = OnSummon = OnEndSummon = nullptr;
-}
-
-void PolarBearSkyfallBehavior::InitAnim() {
-    m_SkeletonAnimation->m_OnComplete.Add(this, [this](const TrackEntry& entry) { OnAnimComplete(entry); });
-}
-
-void PolarBearSkyfallBehavior::OnAnimComplete(const TrackEntry& entry) {
-    if (!IS_ACTIVE) return;
-    if (entry.Name() == animationName + "_start") {
-        DoSomething();
-    } else if (entry.Name() == animationName + "_end") {
-        EndSkill();
-    }
-}
-
-void PolarBearSkyfallBehavior::StartSkill(bool /*isLimitedTime*/, float /*timeLimit*/) {
-    IS_ACTIVE = true;
-    if (!m_SkeletonAnimation) return;
-    const InGameBase* scene = EnemyController::GetIngameBase();
-    m_MapController = scene && scene->m_MissionController ? scene->GetMapController() : nullptr;
-    PrepareDoSomething();
-}
-
-void PolarBearSkyfallBehavior::PrepareDoSomething() {
-    m_CurrentState = DoSomethingState::Prepare;
-    Halt(m_Boss);
-    PlayStage(m_SkeletonAnimation, animationName + "_start", false, true);
-    CallIfSet(OnStartSummon);
-}
-
-void PolarBearSkyfallBehavior::DoSomething() {
-    m_CurrentState = DoSomethingState::Do;
-    PlayStage(m_SkeletonAnimation, animationName + "_loop", true, false);
-    CallIfSet(OnSummon);
-    m_Boss.RestartRoutine(m_SummonRoutine, ISummonWaves());
-}
-
-void PolarBearSkyfallBehavior::EndDoSomething() {
-    if (!IS_ACTIVE) return;
-    m_Boss.StopRoutine(m_SummonRoutine);
-    m_CurrentState = DoSomethingState::End;
-    Halt(m_Boss);
-    PlayStage(m_SkeletonAnimation, animationName + "_end", false, false);
-    CallIfSet(OnEndSummon);
-}
-
-void PolarBearSkyfallBehavior::EndSkill() {
-    if (!IS_ACTIVE) return;
-    m_Boss.StopRoutine(m_SummonRoutine);
-    BossBehavior::EndSkill();
-}
-
-Routine PolarBearSkyfallBehavior::ISummonWaves() {
+Routine PolarBearSkyfallBehavior::Act() {
     const InGameBase* scene = EnemyController::GetIngameBase();
     if (!m_MapController || !scene) {
         EndDoSomething();

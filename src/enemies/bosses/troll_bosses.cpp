@@ -78,33 +78,18 @@ Routine Act1_Troll1::ILastAttack() {
         UpdateAiming();
     }
     GetLastAimPos();
-    RestartRoutine(m_ShootRoutine, ILastVolley());
-}
-
-// Eight a batch whatever the gun says, 45 degrees apart from the way to the target.
-Routine Act1_Troll1::ILastVolley() {
-    if (!m_CurGun || !m_PrefabBullet) {
-        if (DefaultBulletPrefab) m_PrefabBullet = DefaultBulletPrefab;
+    if (!m_CurGun) {
         OnAttackFinish();
         co_return;
     }
-    const EnemyGunModel gun = *m_CurGun;
-    m_IsShooting = true;
-    int batch = 0;
-    do {
-        while (OnFreezing) co_await NextFrame();
-        if (m_AimOnFire && m_TargetAttack) {
-            UpdateAiming();
-            enemyDirection = Normalized(m_TargetAttack->Position() - Position());
-        }
-        const float start = AngleOf(enemyDirection);
-        for (int i = 0; i < kRingBullets; ++i) {
-            SpawnBullet(GetFirePoint(), FromAngle(start + 45.0f * static_cast<float>(i)));
-            if (gun.m_BulletDeltaTime > 0) co_await Seconds(gun.m_BulletDeltaTime);
-        }
-        if (gun.m_BatchDelay > 0) co_await Seconds(gun.m_BatchDelay);
-    } while (++batch < gun.m_BatchCount);
-    OnAttackFinish();
+    // Eight a batch whatever the gun says, 45 degrees apart from the way to the target.
+    RestartRoutine(
+        m_ShootRoutine,
+        IBurst({.gun = *m_CurGun,
+                .aim = BossBurst::Aim::Facing,
+                .count = kRingBullets,
+                .ready = static_cast<bool>(m_PrefabBullet),
+                .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })}));
 }
 
 GV_BOSS_CLASS(Act1_Troll1);

@@ -19,6 +19,10 @@ public:
     int m_PunchTime = 1;
     PunchTowardBehavior* m_PunchBehavior = nullptr;
     TrollShockwaveAttackBehavior* m_TrollGroundAttack = nullptr;
+
+protected:
+    GV_BOSS_TUNING_AFTER(CycleBoss, m_PunchAnimationName, m_ShootAnimationName, m_ShootEventname, m_PunchSpeedModifier,
+                         m_PunchTime);
 };
 
 // The first troll's slams send shock waves along the ground, and its series ends with a slower slam that sends a ring
@@ -36,7 +40,6 @@ public:
 
 private:
     Routine ILastAttack();
-    Routine ILastVolley();
     RoutineHandle m_LastAttackRoutine;
 };
 

@@ -22,6 +22,10 @@ public:
     virtual void Disappear();
     virtual void Appear();
     virtual void Relocate();
+    void DeclareRig(RigNeeds& needs) const override {
+        needs.Play(m_AnimDisappear);
+        needs.Play(m_AnimAppear, m_AppearEvent);
+    }
 
     Action<> OnReappear;
     std::string m_AnimAppear;
@@ -54,6 +58,10 @@ public:
     void Update(float deltaTime) override;
     void EndSkill() override;
     virtual void DoAnimAttack();
+    void DeclareRig(RigNeeds& needs) const override {
+        needs.Play(animationName, eventShootName);
+        needs.Bone("Aim_Target");
+    }
     void UpdateAim();
     void SetLaser(Ref<BossLaser> laser) { m_Laser = std::move(laser); }
 
@@ -79,6 +87,11 @@ public:
     void EndSkill() override;
     virtual void DoAnimAttackLaser();
     void InitAnimAdditional();
+    void DeclareRig(RigNeeds& needs) const override {
+        PolarBearSkyfallBehavior::DeclareRig(needs);
+        needs.Play(laserAnimationName, laserEventName);
+        needs.Bone("Aim_Target");
+    }
     void UpdateAim();
     void SetLaser(Ref<BossLaser> laser) { m_Laser = std::move(laser); }
 

@@ -118,7 +118,7 @@ TEST_F(BossFightTest, AReusedBossStartsWithNoSkillRunningAndItsContactAsMade) {
     BossController& again = SpawnBoss("act1_golem1");
     ASSERT_EQ(&again, &boss) << "the pool gives the same boss back";
     EXPECT_FALSE(startedByDeath->IS_ACTIVE);
-    EXPECT_EQ(again.m_CurrentSkill.Get(), static_cast<Act1_Golem1&>(again).m_MovingBehavior.get());
+    EXPECT_EQ(again.m_CurrentSkill.Get(), static_cast<Act1_Golem1&>(again).m_MovingBehavior);
     EXPECT_TRUE(again.m_ZombieDamBox->IsEnabled());
     EXPECT_EQ(again.m_ZombieDamBox->m_DmgTouchModifier, madeTouch);
 }
@@ -277,7 +277,7 @@ TEST_F(BossFightTest, AChargeIntoAWallStopsAtOnce) {
     EXPECT_TRUE(RunUntil([&] { return charge.m_CurrentState == PunchBehaviorBase::State::End; }, 1.5f));
     EXPECT_GT(golem.Position().y, 2.5f) << "it stayed on its side of the wall";
     EXPECT_FALSE(golem.m_DustBossPunchAnimation->IsActive());
-    ASSERT_TRUE(RunUntil([&] { return golem.m_CurrentSkill.Get() == golem.m_IdleBehavior.get(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return golem.m_CurrentSkill.Get() == golem.m_IdleBehavior; }, 2));
 }
 
 // Each turn lays up to its most eggs, all red or all blue by even chances, the first under the boss and the others

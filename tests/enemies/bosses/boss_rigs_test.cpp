@@ -1,59 +1,80 @@
-#include <map>
-
+#include "boss_fight_fixture.h"
 #include "data/catalogue/enemies/db_enemy_look.h"
+#include "data/enums/boss_name_code.h"
+#include "enemies/bosses/charge_and_shoot_bosses.h"
+#include "enemies/bosses/punch_toward_behaviors.h"
+#include "enemies/units/enemy_templates.h"
 #include "engine/animation/rig_data.h"
-#include "support/data_test.h"
+#include "engine/reflect/json.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/template.h"
 
 namespace {
 
-using BossRigsTest = ShippedDataTest;
-
-// What a class's behaviours play and listen for: an animation, and the event of it that times an attack ("" for an
-// animation whose end is enough).
-struct Needs {
-    std::vector<std::pair<const char*, const char*>> animations;
-    std::vector<const char*> bones;
-};
-
-const Needs kCharge{{{"skill1_start", ""}, {"skill1_loop", ""}, {"skill1_end", ""}, {"skill2", "skill2"}}, {}};
-
-const std::map<std::string, Needs> kClasses{
-    {"Act1_Golem1", {kCharge.animations, {"forearm_l"}}},
-    {"Act28_Orc10", {kCharge.animations, {"forearm_l"}}},
-    {"Act1_Troll1", {kCharge.animations, {"forearm_r"}}},
-    {"Act18_Troll6", {kCharge.animations, {"forearm_r"}}},
-    {"Act1_Worm1", {{{"attack", "skill"}}, {}}},
-    {"Act10_Worm3", {{{"attack", "skill"}}, {}}},
-    {"Act4_Boar1", {{{"walk", ""}, {"skill_start", ""}, {"skill_loop", ""}, {"skill_end", ""}}, {}}},
-};
+using BossRigsTest = BossFightTest;
 
 bool HasEvent(const RigAnimation& animation, std::string_view event) {
     return std::ranges::any_of(animation.events, [&](const RigAnimation::Mark& mark) { return mark.name == event; });
 }
 
-// A missing animation or event would leave a boss standing for good, so every boss row's rig is checked against what
-// its class plays, and so are the parts that all bosses share.
-TEST_F(BossRigsTest, EveryBossRigHasWhatItsClassPlays) {
+// A missing animation or event would leave a boss standing for good. Every boss row is built as its wave builds it, and
+// its rig is held to what the boss and each of its behaviours declare they will play, listen for and aim with.
+TEST_F(BossRigsTest, EveryBossRigHasWhatItsBehavioursDeclare) {
     int bosses = 0;
     for (const Shared<DBEnemyLook>& row : DBHelper::GetList<DBEnemyLook>()) {
-        const auto needs = kClasses.find(row->enemy_class);
-        if (needs == kClasses.end()) continue;
+        if (!ParseEnum<BossNameCode>(row->name_code)) continue;
         SCOPED_TRACE(row->name_code);
         ++bosses;
+        Node& built = Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/" + row->name_code).Instantiate();
+        const Ref<BossController> boss = built.Get<BossController>();
+        ASSERT_TRUE(boss) << "a boss row names a boss class";
         const RigData* rig = RigData::Load(row->rig);
         ASSERT_TRUE(rig);
-        std::vector<std::pair<const char*, const char*>> animations = needs->second.animations;
-        for (const char* shared : {"idle", "run", "hitted", "die"}) animations.emplace_back(shared, "");
-        for (const auto& [name, event] : animations) {
-            const RigAnimation* animation = rig->FindAnimation(name);
-            EXPECT_TRUE(animation) << name;
-            if (animation && *event) EXPECT_TRUE(HasEvent(*animation, event)) << name << " fires " << event;
+        const RigNeeds needs = boss->DeclaredRig();
+        EXPECT_GE(needs.animations.size(), 5u) << "its behaviours declare what they play";
+        for (const RigNeeds::Animation& wanted : needs.animations) {
+            const RigAnimation* animation = rig->FindAnimation(wanted.name);
+            EXPECT_TRUE(animation) << wanted.name;
+            if (animation && !wanted.event.empty())
+                EXPECT_TRUE(HasEvent(*animation, wanted.event)) << wanted.name << " fires " << wanted.event;
         }
-        for (const char* bone : needs->second.bones) EXPECT_NE(rig->FindBone(bone), RigData::kNone) << bone;
+        for (const std::string& bone : needs.bones) EXPECT_NE(rig->FindBone(bone), RigData::kNone) << bone;
         if (!row->skin.empty()) EXPECT_NE(rig->FindSkin(row->skin), RigData::kNone) << row->skin;
+        built.Destroy();
     }
     EXPECT_GE(bosses, 9);
+}
 
+// A boss row tunes its class without a build: the values reach the behaviours the class builds from them, and a key
+// that the class does not have, or a value of the wrong kind, is told of and changes nothing.
+TEST_F(BossRigsTest, ARowsTuningReachesItsBehavioursAndABadOneIsToldOf) {
+    DBEnemyLook row = *DBHelper::GetItemById<DBEnemyLook>("act1_golem1");
+    row.tuning = Json::Parse(R"({"m_PunchSpeedModifier": 4, "m_PunchAnimationName": "skill1"})");
+    const auto build = [](const DBEnemyLook& tuned) -> Act1_Golem1& {
+        static int built = 0;
+        const std::string path = fmt::format("Test/TunedGolem{}", ++built);
+        Templates::Register(path, [tuned](Node& root) { EXPECT_TRUE(BuildEnemy(root, tuned)); });
+        return *Prefab<>::Load(path).Instantiate().Get<Act1_Golem1>();
+    };
+    Act1_Golem1& golem = build(row);
+    EXPECT_FLOAT_EQ(golem.m_PunchSpeedModifier, 4);
+    ASSERT_TRUE(golem.m_PunchBehavior);
+    EXPECT_FLOAT_EQ(golem.m_PunchBehavior->punchSpeedModifier, 4);
+    EXPECT_TRUE(TakeErrors().empty());
+
+    for (const char* bad : {R"({"m_NoSuchValue": 1})", R"({"m_PunchSpeedModifier": "fast"})", "[1]"}) {
+        SCOPED_TRACE(bad);
+        row.tuning = Json::Parse(bad);
+        EXPECT_FLOAT_EQ(build(row).m_PunchSpeedModifier, 2.5f);
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        for (const std::string& error : errors)
+            EXPECT_NE(error.find("act1_golem1: tuning"), std::string::npos) << error;
+    }
+}
+
+// The parts that every boss template shares.
+TEST_F(BossRigsTest, TheSharedBossPartsHaveTheirAnimationsEventsAndBones) {
     const struct {
         const char *rig, *animation, *event, *bone;
     } kShared[] = {{"Bosses/BossAppear_front", "Icon_BossAppear_front", "Appear", nullptr},

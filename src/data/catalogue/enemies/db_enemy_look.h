@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/reflect/fields.h"
+#include "engine/reflect/json_value.h"
 
 // How one kind of enemy is put together: which class drives it, how it is drawn, and the sizes of what touches it.
 // Each row becomes the kind's template, named after the kind; what it is worth in a fight is its DBEnemy row.
@@ -26,9 +27,10 @@ struct DBEnemyLook {
     float contact = 0.34f;     // the reach of its touch; 0 for an enemy that does not hurt by touch
     std::string gun;           // the weapon of the template's own record, a DBEnemyWeapon name code
     std::string path;          // the template's name, when the map asks for it by another than the kind's
+    Json tuning;               // a boss's own values: its class's fields by name (GV_BOSS_TUNING)
 
     GV_FIELDS(id, name_code, JsonKey(enemy_class, "class"), rig, frames, skin, skins, scale, center, radius, mass,
-              shadow, flies, hit_box, contact, gun, path);
+              shadow, flies, hit_box, contact, gun, path, tuning);
 
     std::string getId() const { return name_code; }
 };

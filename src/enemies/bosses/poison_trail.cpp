@@ -1,0 +1,46 @@
+#include "enemies/bosses/poison_trail.h"
+
+#include "app/pools/game_prefab_manager.h"
+#include "enemies/bosses/boss_controller.h"
+#include "enemies/traps/e_poisonous_smoke.h"
+#include "engine/async/waits.h"
+#include "run/core/in_game_manager.h"
+
+PoisonTrail::PoisonTrail(BossController& boss, Prefab<E_PoisonousSmoke> patch, float interval, float lifetime,
+                         float size)
+    : m_Patch(std::move(patch)), m_Interval(interval), m_Lifetime(lifetime), m_Size(size), m_Boss(boss) {}
+
+void PoisonTrail::On() {
+    if (m_Patch) m_Boss.RestartRoutine(m_Routine, ILay());
+}
+
+void PoisonTrail::Off() {
+    m_Boss.StopRoutine(m_Routine);
+}
+
+bool PoisonTrail::IsOn() const {
+    return static_cast<bool>(m_Routine);
+}
+
+void PoisonTrail::Pool(int count) const {
+    if (m_Patch) GamePrefabManager::CreateRecyleBin(m_Patch, count);
+}
+
+void PoisonTrail::Drop() {
+    SpawnPoisonPatch(m_Patch, m_Boss.Position(), m_Boss.m_DMGShoot, m_Lifetime, m_Size);
+}
+
+Routine PoisonTrail::ILay() {
+    while (true) {
+        Drop();
+        co_await Seconds(m_Interval > 0 ? m_Interval : 0.1f);
+    }
+}
+
+void SpawnPoisonPatch(const Prefab<E_PoisonousSmoke>& patch, Vec2 position, float damage, float lifetime, float size) {
+    if (!patch) return;
+    const Ref<E_PoisonousSmoke> smoke = patch.Spawn(position, 0, &InGameManager::GetEnemyFXParent());
+    if (!smoke) return;
+    smoke->m_Dam = damage;
+    smoke->StartPoison(lifetime, size);
+}

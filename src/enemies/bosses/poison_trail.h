@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/async/routine.h"
+#include "engine/scene/prefab.h"
+
+class BossController;
+class E_PoisonousSmoke;
+
+// A boss that leaves poison on the ground behind it: while it is on, a patch of `patch` falls where the boss stands
+// every `interval` seconds, hurting by the boss's shot damage at that moment, for `lifetime` seconds at `size`. The ice
+// bosses lay one while they charge, the eye bat all its life, the poison beasts at a pace that changes with what they
+// do; each is this dropper with its values. The patches live on their own once laid.
+class PoisonTrail {
+public:
+    PoisonTrail(BossController& boss, Prefab<E_PoisonousSmoke> patch, float interval = 0.1f, float lifetime = 5,
+                float size = 1);
+
+    // The first patch at once. Nothing without a patch template.
+    void On();
+    void Off();
+    bool IsOn() const;
+    // Takes effect from the next wait.
+    void SetInterval(float seconds) { m_Interval = seconds; }
+    // One patch where the boss stands.
+    void Drop();
+    // Pools the patch template with `count` instances.
+    void Pool(int count) const;
+
+    Prefab<E_PoisonousSmoke> m_Patch;
+    float m_Interval, m_Lifetime, m_Size;
+
+private:
+    Routine ILay();
+
+    BossController& m_Boss;
+    RoutineHandle m_Routine;
+};
+
+// One patch of `patch` at `position`, hurting by `damage` for `lifetime` seconds at `size`; nothing without a template.
+void SpawnPoisonPatch(const Prefab<E_PoisonousSmoke>& patch, Vec2 position, float damage, float lifetime, float size);
