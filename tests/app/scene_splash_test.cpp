@@ -10,6 +10,7 @@
 #include "backend/records/sign_in_record.h"
 
 #include "backend/scripted_backend.h"
+#include "data/catalogue/heroes/db_player_hero.h"
 #include "data/config/game_player_prefs.h"
 #include "data/enums/game_mode.h"
 #include "data/save/account.h"
@@ -57,11 +58,11 @@ protected:
         return player ? player->uid : "";
     }
     // Whether a copy that start-up kept beside the database holds that account's save.
-    bool IsKeptAside(const std::string& uid) const {
+    bool IsKeptAside(const std::string& uid, const std::string& table = "DBGameData") const {
         for (const std::filesystem::path& file : std::filesystem::directory_iterator(Folder())) {
             if (file.filename().string().find(".kept-") == std::string::npos || file.extension() != ".db") continue;
             SqlConnection kept(file);
-            if (!kept.Run("select 1 from DBGameData where playerUid = ?", {uid}).empty()) return true;
+            if (!kept.Run(fmt::format("select 1 from {} where playerUid = ?", table), {uid}).empty()) return true;
         }
         return false;
     }
@@ -250,6 +251,47 @@ TEST_F(SceneSplashTest, AnUnreadableSaveWhoseCopyTheServerCannotLoadOffersANewPl
     RunSeconds(0.5f);
     Tap("PopupMessage/BtnMiddle");
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+}
+
+// A device that never reached the server has no token, and so no server copy: a save whose account row or game row
+// is gone is kept beside the database, and the player told, before a new player takes its place.
+TEST_F(SceneSplashTest, ASaveMissingARowIsKeptBeforeANewPlayerReplacesItOffline) {
+    for (const char* table : {"DBPlayer", "DBGameData"}) {
+        SCOPED_TRACE(table);
+        CreatePlayer();
+        DBHelper::AddNewItem(ShareCopy(DBPlayerHero{.uid = "hero-7", .level = 9, .playerUid = kPlayerId}));
+        DBHelper::PersitGameData();
+        APIHelper::ClearPlayerToken();
+        Sql(fmt::format("delete from {}", table));
+        Restart();
+        RunSplash();
+        ASSERT_TRUE(IsShown("PopupMessage"));
+        EXPECT_THAT(TextOf("PopupMessage"), HasSubstr("is kept as"));
+        Tap("PopupMessage/BtnMiddle");
+        ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_STORY_MODE; }));
+        EXPECT_NE(PlayerId(), kPlayerId);
+        EXPECT_TRUE(IsKeptAside(kPlayerId, "DBPlayerHero"));
+        EndWorld();
+        RestartWorld();
+        ProvideServices();
+    }
+}
+
+// A disk that refuses the server's copy of the account leaves the start with a message and a retry, not stuck, and
+// the device's save as it was.
+TEST_F(SceneSplashTest, AServerCopyThatCannotBeWrittenAsksForRoomAndKeepsTheSave) {
+    DBHelper::GetGameData()->gold = 4321;
+    DBHelper::PersitGameData();
+    GamePlayerPrefs::SetReloadPlayerData(1);
+    Sql(fmt::format("pragma max_page_count = {}", Sql("pragma page_count")));
+    m_Backend.Answer(200, fmt::format(R"({{"success": 1, "data": {{"player": {{"uid": "{}", "username": "{}"}}}}}})",
+                                      kPlayerId, std::string(100'000, 'a')));
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage"));
+    EXPECT_THAT(ReadAndDismissMessages(), HasSubstr("Free some space"));
+    EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_SPLASH);
+    EXPECT_EQ(Sql("select username || ' ' || (select gold from DBGameData) from DBPlayer"), "Guest 4321");
+    EXPECT_TRUE(IsKeptAside(kPlayerId));
 }
 
 TEST_F(SceneSplashTest, ASignInWhoseAccountCannotBeWrittenStillGoesOn) {

@@ -336,7 +336,11 @@ void SceneSplash::AskRetryLogin(int errorCode) {
 
 void SceneSplash::RunOfflineMission(bool clearData) {
     if (!Guarded([&] {
-            if (clearData || !HasSave()) OfflineMgr::InitData();
+            if (!clearData && HasSave()) return;
+            // Rows of a save whose account or game row is gone are still the player's, and with no token no server
+            // holds a copy of them. A save that is cleared on purpose was kept already.
+            if (!clearData) DBService::getInstance().KeepBeforeReplacing();
+            OfflineMgr::InitData();
         }))
         return;
     GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LAST_CONFIG, Constants::CONFIG_VERSION);
@@ -380,6 +384,7 @@ void SceneSplash::LoadPlayerData() {
         !Guarded([] { DBService::getInstance().KeepBeforeReplacing(); }))
         return;
     APIHelper::LoadPlayerData(Bind(this, [this, hasSave](bool ok, int code, const auto&) {
+        if (code == ErrorCode::NOT_SAVED) return ShowStorageTrouble("the server's copy of it could not be written");
         if (!ok) return AskRetryLoadGears(code);
         if (!hasSave && !GamePlayerPrefs::IsShouldReloadPlayerData())
             Services::Get<Notices>().Add(Text("save_restored",

@@ -101,12 +101,22 @@ Task<Shared<FBLoginResponse>> LoginWithFirebaseFirstAsync(LoginData data) {
 }
 
 void LoadPlayerData(Callback<LoadAllGearsResponse> callBack) {
-    APIService::V2_LoadPlayerData(GetPlayerToken(),
-                                  [callBack](bool success, int errorCode, Shared<LoadAllGearsResponse> answer) {
-                                      if (success && answer->data && answer->data->player)
-                                          ReplaceAccount(*answer->data);
-                                      CallIfSet(callBack, success, errorCode, answer);
-                                  });
+    APIService::V2_LoadPlayerData(
+        GetPlayerToken(), [callBack](bool success, int errorCode, Shared<LoadAllGearsResponse> answer) {
+            if (success && answer->data && answer->data->player) {
+                try {
+                    // Half of the backend's copy over half of the device's would be
+                    // neither save.
+                    DBService::getInstance().AllOrNothing([&] { ReplaceAccount(*answer->data); });
+                } catch (const DatabaseError& error) {
+                    Log::Warning("The backend's copy of the account is not saved: {}", error.what());
+                    // The records in memory ran ahead of the file that refused them.
+                    DBHelper::ClearCache();
+                    return CallIfSet(callBack, false, ErrorCode::NOT_SAVED, answer);
+                }
+            }
+            CallIfSet(callBack, success, errorCode, answer);
+        });
 }
 
 void ClearPlayerData(Action<bool, int> callBack) {

@@ -28,7 +28,8 @@ void LoginWithFirebaseFirst(const ExternalModules::LoginManager::LoginData& data
 Task<Shared<FBLoginResponse>> LoginWithFirebaseAsync(ExternalModules::LoginManager::LoginData data);
 Task<Shared<FBLoginResponse>> LoginWithFirebaseFirstAsync(ExternalModules::LoginManager::LoginData data);
 
-// Replaces the local account with the backend's copy when the answer brings one.
+// Replaces the local account with the backend's copy when the answer brings one, all of it or, when the file refuses
+// it, none: the answer is then ErrorCode::NOT_SAVED.
 void LoadPlayerData(Callback<LoadAllGearsResponse> callBack);
 // Changes nothing on the device.
 void ClearPlayerData(Action<bool, int> callBack);

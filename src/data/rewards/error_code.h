@@ -6,6 +6,8 @@ namespace ErrorCode {
 
 // An exchange that gave no usable answer.
 inline constexpr int NO_ANSWER = -1;
+// An answer that came, which the device could not write, as on a full disk.
+inline constexpr int NOT_SAVED = -2;
 
 inline constexpr int NONE = 0;
 inline constexpr int AUTHENTICATION_ERROR = 1;
