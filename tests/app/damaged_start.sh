@@ -95,7 +95,8 @@ run_case() {
     check "$name" "$folder" "$notice" "$same" "$output"
 }
 
-nested=$(printf '%*s' 200000 '' | tr ' ' '[')
+# Whole, so that the file reads as the object it should be until its value is written out again.
+nested="{\"deep\": $(printf '%*s' 200000 '' | tr ' ' '[')$(printf '%*s' 200000 '' | tr ' ' ']')}"
 
 #        case                 notice that the player reads            same player   damage
 run_case database-truncated "could not be read" 1 'truncate -s $(($(stat -c %s vrk_database.db) / 2)) vrk_database.db'
