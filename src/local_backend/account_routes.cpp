@@ -245,14 +245,13 @@ BackendAnswer UpdatePlayerData(BackendContext& context, const BackendCall& call)
     return Done(answer);
 }
 
-// A name that another player goes by is refused; an accepted one is the player's from then on, as the name rules leave
-// it.
+// A name that another player goes by, or of which the name rules leave nothing, is refused as update_player_data
+// refuses it; an accepted one is the player's from then on, as the name rules leave it.
 BackendAnswer CheckName(BackendContext& context, const BackendCall& call) {
     std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
     const std::string name = PlayerName::Clean(call.Query("name"));
-    if (name.empty()) return Refused(ErrorCode::SERVER_ERROR);
-    if (context.store.IsNameTaken(name, player->uid)) return Refused(ErrorCode::USERNAME_EXIST);
+    if (name.empty() || context.store.IsNameTaken(name, player->uid)) return Refused(ErrorCode::USERNAME_EXIST);
     player->username = name;
     context.store.SaveAccount(*player);
     V2_CheckNameResponse answer;

@@ -38,7 +38,9 @@ TEST_F(ErrorMgrTest, AShortBalanceOpensItsTopUpAndOtherCodesTheirMessage) {
           Case{3002, RewardType::rune, "PopupNotEnoughResource", "PopupNotEnoughResource/BtnClose", "", 0},
           Case{3002, RewardType::gold, "PopupMessage", "PopupMessage/BtnMiddle", "Not enough runes.", 1},
           Case{27, RewardType::gold, "PopupMessage", "PopupMessage/BtnMiddle",
-               "That name is taken. Please choose another.", 1}}) {
+               "That name is taken, or nothing is left of it without its hidden characters and tags. Please choose "
+               "another.",
+               1}}) {
         const BaseResponse failed = Failed(c.code, c.resource);
         int followed = 0;
         ErrorMgr::ShowError(&failed, [&] { ++followed; });

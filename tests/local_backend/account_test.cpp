@@ -125,7 +125,7 @@ TEST_F(AccountTest, NamesAreCheckedAndPlayerFieldsKept) {
     const std::string other = CreatePlayer("uid-2");
     EXPECT_EQ(Get("/v2/player/check_name", token, {{"name", "Rowan"}}).Success(), 1);
     EXPECT_EQ(Get("/v2/player/check_name", other, {{"name", "rowan"}}).Error(), ErrorCode::USERNAME_EXIST);
-    EXPECT_EQ(Get("/v2/player/check_name", other, {{"name", ""}}).Error(), ErrorCode::SERVER_ERROR);
+    EXPECT_EQ(Get("/v2/player/check_name", other, {{"name", ""}}).Error(), ErrorCode::USERNAME_EXIST);
 
     const Answer updated = Post("/v2/player/update_player_data?token=" + token,
                                 R"({"avatar": "fox", "last_config": "33", "one_signal_key": "push"})", token);

@@ -141,6 +141,9 @@ TEST_F(HostileTest, NamesFollowTheNameRulesOnEveryRouteThatSetsOne) {
     ASSERT_EQ(checked.Success(), 1) << checked.body;
     EXPECT_EQ(checked.json["data"]["name"].AsString(), "Rowan");
     EXPECT_EQ(nameOf(token), "Rowan");
+    // Nothing left of it is refused as a name, which it is, not as a fault of the server's.
+    EXPECT_EQ(Get("/v2/player/check_name", token, {{"name", "<b>\u200b</b>"}}).Error(), ErrorCode::USERNAME_EXIST);
+    EXPECT_EQ(nameOf(token), "Rowan");
 
     const std::string update = "/v2/player/update_player_data?token=" + token;
     EXPECT_EQ(Post(update, Json::Object({{"username", std::string(100'000, 'a')}}).Dump(), token).status, 413);
