@@ -209,9 +209,9 @@ TEST_F(UpdateQueue, ADeviceThatTheServerNoLongerKnowsKeepsItsRowsAndSaysSo) {
     EXPECT_THAT(TextOf("PopupMessage/Paragraph"), HasSubstr("Sign in"));
 }
 
-// A name that the server refuses is refused however often it is sent, while the row's other fields were kept: the row
-// ends at once rather than holding back the rows behind it at every start, and the player is told. Any other
-// refusal of that row is still retried.
+// A name that the server refuses, or a sign-in that another player holds, is refused however often it is sent, while
+// the row's other fields were kept: the row ends at once rather than holding back the rows behind it at every start,
+// and the player is told. Any other refusal of that row is still retried.
 TEST_F(UpdateQueue, ARefusedNameEndsItsRowAndThePlayerIsTold) {
     APIHelper::SetPlayerToken("player-1|secret-session");
     TaskCreator::AddTaskUpdatePlayerData({{"username", "Aster"}, {"avatar", "fox"}});
@@ -226,6 +226,17 @@ TEST_F(UpdateQueue, ARefusedNameEndsItsRowAndThePlayerIsTold) {
 
     m_Backend.Answer(200, R"({"success": 1})");
     EXPECT_THAT(Drain(), ElementsAre("/v2/game_data/update_game_data"));
+    Tap("PopupMessage/BtnMiddle");
+
+    TaskCreator::AddTaskUpdatePlayerData({{"auth_id", "social-9"}, {"username", "Ann"}});
+    m_Backend.Answer(200, R"({"success": 0, "error_code": 124})");
+    Queue().CheckTask();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+    EXPECT_THAT(Rows(),
+                HasSubstr("task_update_player_data 1 0\ntask_update_game_data 1 0\ntask_update_player_data 1 0"));
+    RunFrames(3);
+    EXPECT_THAT(TextOf("PopupMessage/Paragraph"), HasSubstr("belongs to another player"));
+    m_Backend.TakeRequests();
 
     TaskCreator::AddTaskUpdatePlayerData({{"avatar", "owl"}});
     m_Backend.Answer(200, R"({"success": 0, "error_code": 2})");

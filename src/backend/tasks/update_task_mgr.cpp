@@ -99,11 +99,13 @@ void UpdateTaskMgr::OnTaskComplete(bool success, int errorCode, Shared<DBUpdateT
                (errorCode == ErrorCode::TOKEN_INVALID || errorCode == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE)) {
         // Not the row's fault: it waits, uncounted, for a token that the server takes.
         SetCreatePlayerPending();
-    } else if (task->name_code == TaskConstant::TASK_UPDATE_PLAYER_DATA && errorCode == ErrorCode::USERNAME_EXIST) {
-        // The server kept the row's other fields and refuses its name however often it is sent: sent again, the row
-        // would only hold back the rows behind it, and be given up at every start.
+    } else if (task->name_code == TaskConstant::TASK_UPDATE_PLAYER_DATA &&
+               (errorCode == ErrorCode::USERNAME_EXIST || errorCode == ErrorCode::FB_ALREADY_LOGIN)) {
+        // The server kept the row's other fields and refuses its name, or a sign-in that another player holds, however
+        // often it is sent: sent again, the row would only hold back the rows behind it, and be given up at every
+        // start as if the server could not be reached.
         SetTaskComplete(task);
-        TellNameRefused();
+        errorCode == ErrorCode::USERNAME_EXIST ? TellNameRefused() : TellSignInTaken();
     } else {
         IncreaseRetry(task);
         if (task->retry_count > kMaxRetry && getTaskRunner(task->name_code)) TellGivenUp();
@@ -128,6 +130,14 @@ void UpdateTaskMgr::TellNameRefused() {
     PopupMessage::Show(
         "The server did not take your name: another player goes by it, or nothing of it is left once hidden "
         "characters and tags are taken out. Your other changes reached it. Choose another name in your profile.",
+        "", "OK");
+}
+
+void UpdateTaskMgr::TellSignInTaken() {
+    if (std::exchange(m_ToldSignInTaken, true)) return;
+    PopupMessage::Show(
+        "This sign-in already belongs to another player, so it was not linked to this one. Your other changes "
+        "reached the server. Link another sign-in from the settings to keep this progress safe.",
         "", "OK");
 }
 

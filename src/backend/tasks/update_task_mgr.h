@@ -82,6 +82,7 @@ private:
     // Told once a session each, since the queue cannot ask the player anything.
     void TellGivenUp();
     void TellNameRefused();
+    void TellSignInTaken();
     void TellSignedOut();
 
     std::unique_ptr<BaseTaskRunner> m_Runner;
@@ -89,5 +90,6 @@ private:
     std::optional<int> m_InFlight;
     bool m_ToldGivenUp = false;
     bool m_ToldNameRefused = false;
+    bool m_ToldSignInTaken = false;
     bool m_ToldSignedOut = false;
 };
