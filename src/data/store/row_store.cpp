@@ -287,8 +287,10 @@ bool RowStore::HoldsPlayerRows() {
     try {
         bool holds = false;
         Use([&](SqlConnection& connection) {
+            // Uploads still waiting for a server, as a player who signed out may leave, are no save of their own.
             for (const Table& table : PlayerTables())
-                holds = holds || !connection.Run(fmt::format("select 1 from \"{}\" limit 1", table.name)).empty();
+                holds = holds || (table.name != "DBUpdateTask" &&
+                                  !connection.Run(fmt::format("select 1 from \"{}\" limit 1", table.name)).empty());
         });
         return holds;
     } catch (const DatabaseError&) {
