@@ -1,24 +1,52 @@
 #include "loadout/equipment/ui_equipment.h"
 
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/util/scene_utils.h"
+#include "home/features/game_features_utils.h"
+#include "loadout/equipment/panel_list_equipments.h"
+#include "loadout/equipment/player_equipment_ui.h"
 #include "loadout/heroes/hero_grid.h"
 #include "loadout/heroes/hero_widgets.h"
 #include "loadout/heroes/popup_heroes.h"
+#include "loadout/merge/panel_fuse.h"
+#include "rules/equipment/stone_sockets.h"
+#include "rules/fusion/fusion.h"
+#include "rules/heroes/hero_status.h"
+
+namespace Events = GameConstants::GameEvent;
 
 void UIEquipment::OnEnable() {
-    MessageBus::AddReceiver(this, GameConstants::GameEvent::EVENT_RELOAD_HERO, [this] { DoReloadEquipment(false); });
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_HERO, [this] { DoReloadEquipment(false); });
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT, [this](const Message& message) {
+        DoReloadEquipment(message.Get("reloadEquipment", true));
+    });
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_MATERIAL, [this] {
+        if (panelListEquipments) panelListEquipments->LoadMaterialList();
+    });
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT_ID, &UIEquipment::OnReloadEquipmentId);
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_STAT, [this] {
+        m_CurHeroSelect = DBHelper::GetCurrentHero();
+        if (panelHeroDetail && m_CurHeroSelect) panelHeroDetail->SetHero(m_CurHeroSelect);
+    });
 }
 
 void UIEquipment::OnDisable() {
-    MessageBus::RemoveReceiver(this, GameConstants::GameEvent::EVENT_RELOAD_HERO);
+    for (const char* name : {Events::EVENT_RELOAD_HERO, Events::EVENT_RELOAD_EQUIPMENT, Events::EVENT_RELOAD_MATERIAL,
+                             Events::EVENT_RELOAD_EQUIPMENT_ID, Events::EVENT_RELOAD_STAT})
+        MessageBus::RemoveReceiver(this, name);
 }
 
 void UIEquipment::Show() {
     SetActive(true);
     GetNode().SetLocalScale({1, 1});
+    if (panelListEquipments) {
+        panelListEquipments->btnMerge = m_BtnMerge;
+        panelListEquipments->UpdateSortBtn();
+    }
     DoReloadEquipment(true);
 }
 
@@ -33,13 +61,42 @@ void UIEquipment::OnSelectHero(Shared<HeroModel> hero) {
     m_CurHeroSelect = hero->Clone();
     if (m_Preview) m_Preview->ShowHero(*hero);
     if (panelHeroDetail) panelHeroDetail->SetHero(hero);
-    // TODO(loadout): the six slots of the shown hero (PlayerEquipmentUI::LoadData).
+    if (playerEquipmentUI) playerEquipmentUI->LoadData(*hero);
+    // Asking may put the hero's free upgrade on offer, as the roster would.
+    OfflineLogic::CheckLevelUpStatus(*hero);
 }
 
-void UIEquipment::DoReloadEquipment(bool) {
+void UIEquipment::DoReloadEquipment(bool reloadList) {
     if (!IsActive()) return;
-    OnSelectHero(DBHelper::GetCurrentHero());
-    // TODO(loadout): with the list too, the inventory and its materials (PanelListEquipments::UpdateUI).
+    const Shared<HeroModel> hero = DBHelper::GetCurrentHero();
+    if (hero && playerEquipmentUI) playerEquipmentUI->LoadData(*hero);
+    if (reloadList && panelListEquipments) panelListEquipments->UpdateUI();
+    OnSelectHero(hero);
+    UpdateBadges(UpdateBtnMerge());
+}
+
+bool UIEquipment::UpdateBtnMerge() {
+    return panelListEquipments && panelListEquipments->UpdateFuseStatus();
+}
+
+void UIEquipment::UpdateBadges(bool) {
+    MyUtils::ShowNoticeOnObject(m_BtnHeroes, DBHelper::CanUpgradeAnyHero());
+    const bool alchemy = GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy);
+    if (m_BtnAlchemy) {
+        m_BtnAlchemy->SetActive(alchemy);
+        MyUtils::ShowNoticeOnObject(
+            m_BtnAlchemy, alchemy && (OfflineLogic::CanFuseAlchemy() || EquipmentUtils::CanEquipSomeAlchemy()));
+    }
+}
+
+void UIEquipment::OnReloadEquipmentId(const Message& message) {
+    const std::string uid = message.Get<std::string>("uid");
+    if (panelListEquipments) panelListEquipments->UpdateEquipmentItem(uid);
+    if (playerEquipmentUI) {
+        playerEquipmentUI->UpdateEquipmentItem(uid);
+        if (m_CurHeroSelect) playerEquipmentUI->LoadData(*m_CurHeroSelect);
+    }
+    UpdateBadges(UpdateBtnMerge());
 }
 
 void UIEquipment::OnSelectTabHero() {
@@ -47,4 +104,16 @@ void UIEquipment::OnSelectTabHero() {
     PopupHeroes& roster = PopupHeroes::getInstance();
     roster.uiEquipment = *this;
     roster.Show();
+}
+
+void UIEquipment::ClickMerge() {
+    PanelFuse::getInstance().Show();
+}
+
+void UIEquipment::ClickAlchemy() {
+    // TODO(loadout/alchemy): the stone screen opens here once it is built.
+}
+
+void UIEquipment::OnClickSort() {
+    SortInventory(static_cast<SortType>((static_cast<int>(currentSortType) + 1) % 3));
 }

@@ -1,39 +1,57 @@
 #pragma once
 
 #include "engine/core/shared.h"
+#include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
 
 class HeroGrid;
 class PanelHeroDetails;
+class PanelListEquipments;
+class PlayerEquipmentUI;
 struct HeroModel;
 
-// The home's Loadout tab: the current hero dancing over its details, and the button to the hero roster. The gear
-// below it (the six slots, the inventory, merge and stones) is not built yet.
+// The home's Loadout tab: the current hero dancing between the six gear slots that every hero wears, its details, the
+// buttons to the hero roster, the merge screen and the stones, and below them the gear not worn with the upgrade
+// materials held. Whatever the item popups change comes back as a message, and the tab redraws that part and its red
+// dots, and the tab's badge in the home's bottom bar.
 class UIEquipment : public Component {
 public:
+    GV_NESTED_ENUM(SortType, Quality, Slot, Level);
+
     void Show();
     void Hide();
     void OnSelectHero(Shared<HeroModel> hero);
-    // Shows the current hero again; with `reloadList`, the inventory too.
+    // The hero, slots and red dots again; with `reloadList`, the gear not worn too.
     void DoReloadEquipment(bool reloadList);
+    void ReloadLayout() {}
+    bool UpdateBtnMerge();
     void OnSelectTabHero();
+    void ClickMerge();
+    void ClickAlchemy();
+    void OnClickSort();
+    void SortInventory(SortType type) { currentSortType = type; }
     void OnClickBack() {}
-    // The gear's part of the tab.
+    // Kept for the screens that call them; the tab loads through DoReloadEquipment.
     void LoadHeroAndEquipment() {}
     void LoadHero() {}
     void LoadEquipedEquipment() {}
     void LoadInventoryEquipment() {}
     void UpdateButtonStates() {}
-    // TODO(loadout): the merge badge of the inventory list; nothing can be merged yet.
-    bool UpdateBtnMerge() { return false; }
 
     Shared<HeroModel> m_CurHeroSelect;
     Ref<PanelHeroDetails> panelHeroDetail;
     // Holds the figure on show; its grid of cards stays empty here.
     Ref<HeroGrid> m_Preview;
-    Ref<Node> m_BtnHeroes;
+    Ref<Node> m_BtnHeroes, m_BtnAlchemy, m_BtnMerge;
+    Ref<PanelListEquipments> panelListEquipments;
+    Ref<PlayerEquipmentUI> playerEquipmentUI;
+    SortType currentSortType = SortType::Quality;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void OnReloadEquipmentId(const struct Message& message);
+    void UpdateBadges(bool canFuseEquipment);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/ui_list.h"
@@ -44,6 +45,7 @@ public:
         const Ref<FuseWrapper<Item>> wrapper = cell.Get<FuseWrapper<Item>>();
         if (!wrapper || index < 0 || index >= static_cast<int>(Data.size())) return;
         const Model& model = Data[index];
+        cell.SetName("FuseCell_" + std::to_string(index));
         wrapper->ActionClick = model.actionClick;
         wrapper->SetItem(model.equipmentModel, model.notice);
         wrapper->SetStatus(model.equipmentStatus);

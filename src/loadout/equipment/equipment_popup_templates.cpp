@@ -1,0 +1,147 @@
+// The item popups: the detail of one item with its costs and buttons, and the three ways to give it back.
+
+#include "engine/animation/rig.h"
+#include "engine/ui/ui_button.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "foundation/widgets/reward_list.h"
+#include "loadout/equipment/equipment_perk_item.h"
+#include "loadout/equipment/popup_equipment_detail.h"
+#include "loadout/equipment/popup_equipment_scrap.h"
+#include "rewards/slots/basic_slot_item.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr int kPerkLines = 6;
+
+View PerkLine(PopupEquipmentDetail& popup) {
+    return Make<EquipmentPerkItem>([&popup](EquipmentPerkItem& line) {
+               popup.m_PerkLines.push_back(line);
+               line.spriteCircle = Sprite::Load("kit/circle");
+               return Row({.gap = 10, .padding = {8, 2, 8, 2}},
+                          Stack(Image().Size(26).Into(line.iconPerk), Icon(icons::kLock, 22).Into(line.iconLock)),
+                          Text().FontSize(font::kSmall).AlignLeft().Grow().Wrapped().Into(line.txtPerkDesc));
+           })
+        .Named("PerkLine")
+        .FillWidth()
+        .Hidden();
+}
+
+View Cost(std::string_view name, std::string_view icon, Ref<UiLabel>& label, Ref<Node>& group) {
+    return Price(icon, "0").Named(name).Into(label, "Label").Into(group);
+}
+
+void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
+    Dialog(
+        popup, {.order = 700, .gap = 12}, Heading().Into(popup.txtName).IntoBackground(popup.TitleBg),
+        CloseButton().OnTap(popup, &PopupEquipmentDetail::ClickClose),
+        Row({.gap = 18},
+            Stack(Instance("Prefabs/UI/Items/BasicSlotItem").Named("SlotItem").Size(150).Into(popup.slotItem),
+                  Showcase({150, 150}, 80, 75).Named("LevelUpFx").Do([&popup](Node& show) {
+                      Rig& rig = show.Child(0).AddChild("AnimLevelUp").Add<Rig>("UI/HeroUpgrade");
+                      rig.m_Clock = Clock::Real;
+                      rig.GetNode().SetActive(false);
+                      popup.m_LevelUpAnim = rig;
+                  })),
+            Column({.gap = 6, .align = UiAlign::Start}, Text().Outlined().Named("TxtRarity").Into(popup.txtRarity),
+                   Text().Named("TxtLevel").Into(popup.txtLevel),
+                   Row({.gap = 6}, Image().Size(30).Into(popup.iconStat),
+                       Text("0").Outlined().Named("TxtMainStat").Into(popup.txtMainStat)))
+                .Grow()),
+        Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(popup.txtDesc),
+        Well(Column({.gap = 2}, Times(kPerkLines, PerkLine(popup)))).Named("StatHolder").Into(popup.statHolder),
+        Row({.gap = 18}, Cost("PriceGold", icons::kGold, popup.txtUpgradeRequire, popup.m_GOPriceGold),
+            Row({.gap = 6}, Image().Size(30).Into(popup.iconMaterial), Text("0/0").Outlined().Into(popup.txtMaterial))
+                .Named("PriceMaterial")
+                .Into(popup.m_GOPriceMaterial),
+            Cost("PriceRuby", icons::kRuby, popup.txtRubyRequire, popup.m_GOPriceRuby).Hidden(),
+            Text("Max level")
+                .Localized("max_level_reached", LanguageCategory::Equipment)
+                .Outlined()
+                .Named("LbIsMaxLevel")
+                .Hidden()
+                .Into(popup.m_LbIsMaxLevel)),
+        Row({.gap = 10},
+            Button("BtnScrap", "Scrap", Tone::Danger).Size(150, 76).OnTap(popup, &PopupEquipmentDetail::ClickScrap),
+            Button("BtnEquip", "Equip", Tone::Confirm)
+                .Size(150, 76)
+                .OnTap(popup, &PopupEquipmentDetail::ClickEquip)
+                .Into(popup.btnEquip),
+            Button("BtnUnEquip", "Unequip", Tone::Neutral)
+                .Size(150, 76)
+                .OnTap(popup, &PopupEquipmentDetail::ClickUnEquip)
+                .Into(popup.btnUnEquip)
+                .Hidden()),
+        Row({.gap = 10},
+            Button("BtnUpgrade", "Upgrade", Tone::Reward)
+                .Size(160, 76)
+                .OnTap(popup, &PopupEquipmentDetail::ClickUpgrade)
+                .Into(popup.btnUpgrade),
+            Button("BtnFreeAdUpgrade", "Free", Tone::Info)
+                .Size(160, 76)
+                .OnTap(popup, &PopupEquipmentDetail::ClickFreeAdUpgrade)
+                .Into(popup.btnFreeAdUpgrade)
+                .Hidden(),
+            Button("BtnMaxLevel", "Max", Tone::Confirm)
+                .Size(160, 76)
+                .OnTap(popup, &PopupEquipmentDetail::ClickUpgradeMax)
+                .Into(popup.btnMaxlevel)));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentDetail", BuildPopupEquipmentDetail);
+
+using Choice = PopupEquipmentScrap::Choice;
+
+View ScrapTab(std::string_view name, std::string_view text, PopupEquipmentScrap& popup,
+              void (PopupEquipmentScrap::*show)(), Ref<Node>& mask, Ref<Node>& lock) {
+    return Stack(Tab(name, text).OnTap(popup, show),
+                 Tinted(shapes::kRounded, Color::Hex(0x1e102e, 0.45f)).Cover().Named("Lock").Into(lock).Into(mask))
+        .Size(150, 64);
+}
+
+View ScrapPanel(std::string_view name, PopupEquipmentScrap& popup, Ref<Node>& panel, Ref<UiLabel>& desc,
+                Ref<ItemRewardHorizontalListAdapter>& rewards, Ref<UiButton>& button, std::string_view buttonText,
+                Ref<Node>* warning, std::string_view warningText) {
+    Views warn;
+    if (warning)
+        warn.push_back(Paragraph(warningText).TextColor(palette::kGold).Named("Warning").Hidden().Into(*warning));
+    return Column({.gap = 10}, Paragraph().FontSize(font::kSmall).Named("Desc").Into(desc),
+                  Well(Make<ItemRewardHorizontalListAdapter>(&ItemRewardHorizontalListAdapter::Describe)
+                           .Height(124)
+                           .Into(rewards)),
+                  warn,
+                  Button(std::string(name) + "Confirm", buttonText, Tone::Danger)
+                      .Size(220, 76)
+                      .OnTap(popup, &PopupEquipmentScrap::ClickScrap)
+                      .Into(button))
+        .Named(name)
+        .Into(panel)
+        .Hidden();
+}
+
+void BuildPopupEquipmentScrap(PopupEquipmentScrap& popup) {
+    Dialog(popup, {.order = 720, .gap = 12}, Heading("Give back"),
+           CloseButton().OnTap(popup, &PopupEquipmentScrap::ClickClose),
+           Instance("Prefabs/UI/Items/BasicSlotItem").Named("SlotItem").Size(120).Into(popup.slotItem),
+           Row({.gap = 8},
+               ScrapTab("TabScrap", "Scrap", popup, &PopupEquipmentScrap::ShowTabScrap, popup.m_MaskTab_Scrap,
+                        popup.m_LockTab_Scrap),
+               ScrapTab("TabLevelDown", "Level 1", popup, &PopupEquipmentScrap::ShowTabLevelDown,
+                        popup.m_MaskTab_LevelDown, popup.m_LockTab_LevelDown),
+               ScrapTab("TabDowngrade", "Downgrade", popup, &PopupEquipmentScrap::ShowTabDowngrade,
+                        popup.m_MaskTab_Downgrade, popup.m_LockTab_Downgrade)),
+           ScrapPanel("PanelScrap", popup, popup.m_PanelScrap, popup.m_TxtScrapDesc, popup.m_GachaBoxItem_Scrap,
+                      popup.m_BtnScrap, "Scrap", nullptr, {}),
+           ScrapPanel("PanelLevelDown", popup, popup.m_PanelLevelDown, popup.m_TxtLevelDownDesc,
+                      popup.m_GachaBoxItem_LevelDown, popup.m_BtnLevelDown, "Level down",
+                      &popup.m_TxtWarningLowestLevel, "It is at level 1 already."),
+           ScrapPanel("PanelDowngrade", popup, popup.m_PanelDowngrade, popup.m_TxtDowngradeDesc,
+                      popup.m_GachaBoxItem_Downgrade, popup.m_BtnDowngrade, "Downgrade", &popup.m_TxtWarningLowestGrade,
+                      "Only a ranked rarity can drop a rank."));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentScrap", BuildPopupEquipmentScrap);
+
+}  // namespace

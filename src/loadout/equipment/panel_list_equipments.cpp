@@ -1,0 +1,115 @@
+#include "loadout/equipment/panel_list_equipments.h"
+
+#include "data/catalogue/equipment/player_equipment.h"
+#include "data/save/game_data.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_list.h"
+#include "foundation/popups/popup_tooltip.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/util/materials.h"
+#include "foundation/util/scene_utils.h"
+#include "loadout/equipment/equipment_helper.h"
+#include "loadout/equipment/equipment_material.h"
+#include "loadout/merge/merge_sort.h"
+#include "rewards/slots/basic_slot_item.h"
+#include "rules/equipment/merge_requirement.h"
+#include "rules/heroes/hero_gear.h"
+
+void PanelListEquipments::UpdateUI() {
+    LoadEquipmentList();
+    LoadMaterialList();
+}
+
+// Every reload sorts and hands the count to the grid, which draws only the cells in view.
+void PanelListEquipments::LoadEquipmentList() {
+    std::vector<Shared<EquipmentModel>> items = HeroUtils::GetListEquipments();
+    std::erase(items, nullptr);
+    const EquipmentSortType order = _sortType;
+    MergeSort(items, [order](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) {
+        return a->CompareTo(order, *b);
+    });
+    m_Shown.clear();
+    m_Shown.reserve(items.size());
+    for (const Shared<EquipmentModel>& item : items)
+        if (!item->m_IsMergeMaterial) m_Shown.push_back(item);
+    m_FirstMaterial = static_cast<int>(m_Shown.size());
+    for (const Shared<EquipmentModel>& item : items)
+        if (item->m_IsMergeMaterial) m_Shown.push_back(item);
+    if (m_List) m_List->SetCount(static_cast<int>(m_Shown.size()));
+}
+
+void PanelListEquipments::Fill(Node& cell, int index) {
+    const Ref<BasicSlotItem> slot = cell.GetInChildren<BasicSlotItem>(Inactive::Include);
+    if (!slot || index < 0 || index >= static_cast<int>(m_Shown.size())) return;
+    const bool material = index >= m_FirstMaterial;
+    cell.SetName((material ? "MergingMaterial_" : "EquipmentItem_") +
+                 std::to_string(material ? index - m_FirstMaterial : index));
+    slot->SetEquipmentModel(m_Shown[index], true);
+    slot->ActionClickEquipment = {};
+    if (!material)
+        slot->ActionClickEquipment = Bind(this, [this](const Shared<EquipmentModel>& item) {
+            if (equipmentHelper) equipmentHelper->ClickEquipment(item, false);
+        });
+}
+
+void PanelListEquipments::LoadMaterialList() {
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    for (size_t i = 0; i < m_Materials.size() && i < materialOrder.size(); ++i) {
+        const Ref<EquipmentMaterial>& entry = m_Materials[i];
+        if (!entry) continue;
+        const int count = gameData ? MyUtils::GetMaterial(*gameData, materialOrder[i]) : 0;
+        entry->SetActive(count >= 1);
+        entry->SetEquipmentNameCode(materialOrder[i]);
+        entry->SetValue(count);
+        entry->ClickAction = Bind(this, &PanelListEquipments::ClickMaterial);
+    }
+}
+
+void PanelListEquipments::ClickSort() {
+    UpdateSortBtn();
+    _sortType = static_cast<EquipmentSortType>((static_cast<int>(_sortType) + 1) % 3);
+    LoadEquipmentList();
+}
+
+void PanelListEquipments::UpdateSortBtn() {
+    if (!txtSort) return;
+    switch (_sortType) {
+        case EquipmentSortType::ERarity:
+            txtSort->SetText(LanguageUtils::GetLocalizeString("by_slot", "By Slot", LanguageCategory::Equipment));
+            break;
+        case EquipmentSortType::ESlot:
+            txtSort->SetText(LanguageUtils::GetLocalizeString("by_level", "By Level", LanguageCategory::Equipment));
+            break;
+        case EquipmentSortType::ELevel:
+            txtSort->SetText(LanguageUtils::GetLocalizeString("by_rarity", "By Rarity", LanguageCategory::Equipment));
+            break;
+    }
+}
+
+bool PanelListEquipments::UpdateFuseStatus() {
+    const bool canFuse = EquipmentUtils::CheckCanFuse();
+    MyUtils::ShowNoticeOnObject(btnMerge, canFuse);
+    return canFuse;
+}
+
+void PanelListEquipments::UpdateEquipmentItem(const std::string& uid) {
+    for (int i = 0; i < m_FirstMaterial; ++i) {
+        if (m_Shown[i]->m_Uid != uid) continue;
+        if (Shared<EquipmentModel> saved = DBHelper::GetPlayerEquipmentItemByUid(uid)) {
+            saved->Normalize();
+            m_Shown[i] = saved;
+        }
+        if (m_List) m_List->Refresh();
+        return;
+    }
+}
+
+void PanelListEquipments::ClickMaterial(EquipmentMaterial& material) {
+    PopupTooltip::getInstance().ShowInfo(material.GetInfo(), material.GetNode());
+}
+
+void PanelListEquipments::ResetEquipmentList() {
+    m_Shown.clear();
+    m_FirstMaterial = 0;
+    if (m_List) m_List->SetCount(0);
+}
