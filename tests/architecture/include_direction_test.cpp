@@ -46,6 +46,8 @@ constexpr Exception kExceptions[] = {
     {"data", "run", Files::Sources, "the daily modes and the treasure"},
     {"data", "shop", Files::Sources, "monthly cards and offers"},
     {"enemies", "app", Files::Sources, "enemies and their shots come from the object pools"},
+    {"loadout", "app", Files::Sources, "a merge of everything waits under the loading popup"},
+    {"loadout", "home", Files::Sources, "the header's money, the top-up popup and which features are open"},
     {"events", "app", Files::Sources, "the game's clock"},
     {"events", "home", Files::Sources, "which features are open"},
     {"foundation", "analytics", Files::Sources, "the ads behind the kit's ad buttons"},
