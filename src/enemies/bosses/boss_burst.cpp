@@ -37,6 +37,25 @@ bool BossController::StartBurst(BossBurst burst) {
     return true;
 }
 
+void BossController::StartAimedBurst(BossBurst burst) {
+    if (m_Attacking || !m_CanShoot) return;
+    m_Attacking = true;
+    RestartRoutine(m_AimRoutine, IAimedBurst(std::move(burst)));
+}
+
+Routine BossController::IAimedBurst(BossBurst burst) {
+    if (m_CurGun && m_CurGun->m_Phase1 > 0) {
+        for (float aimed = 0; aimed <= m_CurGun->m_Phase1; aimed += Time::FixedDelta()) {
+            UpdateAiming();
+            co_await PhysicsStep();
+        }
+    } else {
+        UpdateAiming();
+    }
+    GetLastAimPos();
+    RestartRoutine(m_ShootRoutine, IBurst(std::move(burst)));
+}
+
 // A volley that cannot be fired still finishes its attack, so that the boss is never left marked as attacking.
 Routine BossController::IBurst(BossBurst burst) {
     const EnemyGunModel& gun = burst.gun;

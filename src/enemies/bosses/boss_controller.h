@@ -68,6 +68,8 @@ public:
     bool StartBurst(BossBurst burst);
     // The volley itself, for a class that fires it at once whatever else runs. It always finishes the attack.
     Routine IBurst(BossBurst burst);
+    // A last slam's volley: unless a volley runs, it aims at the target for the gun's warm-up, then fires `burst`.
+    void StartAimedBurst(BossBurst burst);
     // The world position of a bone of the body, or the boss's own when there is no such bone.
     Vec2 BonePosition(std::string_view bone) const;
     // What the charge uses of the shooter and the mover.
@@ -116,14 +118,20 @@ protected:
     // The contact factor that the template gave the damage box, for each life to start from.
     float m_TemplateTouchModifier = 1;
     std::vector<std::unique_ptr<BossBehavior>> m_Behaviors;
+
+private:
+    Routine IAimedBurst(BossBurst burst);
+    RoutineHandle m_AimRoutine;
 };
 
 // The parts that every boss template adds to an enemy's: the appear effects, the charge's aim marker and dust.
 void BuildBossParts(BossController& boss, const DBEnemyLook& row);
 
+// A class with parts of its own (a laser, a damage area) adds them in a static BuildOwnParts(T&, const DBEnemyLook&).
 template <class T>
 void BuildBossPartsAs(T& boss, const DBEnemyLook& row) {
     BuildBossParts(boss, row);
+    if constexpr (requires { T::BuildOwnParts(boss, row); }) T::BuildOwnParts(boss, row);
 }
 
 // Registers a boss class that a look row may name.

@@ -2,6 +2,7 @@
 
 #include "app/pools/game_prefab_manager.h"
 #include "enemies/bosses/boss_controller.h"
+#include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/async/waits.h"
 #include "run/core/in_game_manager.h"
@@ -43,4 +44,12 @@ void SpawnPoisonPatch(const Prefab<E_PoisonousSmoke>& patch, Vec2 position, floa
     if (!smoke) return;
     smoke->m_Dam = damage;
     smoke->StartPoison(lifetime, size);
+}
+
+void LeavePatchWhereItEnds(E_BulletController& bullet, Prefab<E_PoisonousSmoke> patch, float damage, float lifetime,
+                           float size) {
+    if (!patch) return;
+    bullet.OnEndBullet = [patch = std::move(patch), damage, lifetime, size](E_BulletController& ended) {
+        SpawnPoisonPatch(patch, ended.Position(), damage, lifetime, size);
+    };
 }

@@ -38,3 +38,9 @@ private:
 
 // One patch of `patch` at `position`, hurting by `damage` for `lifetime` seconds at `size`; nothing without a template.
 void SpawnPoisonPatch(const Prefab<E_PoisonousSmoke>& patch, Vec2 position, float damage, float lifetime, float size);
+
+class E_BulletController;
+
+// When `bullet` ends, for whatever reason, a patch of `patch` where it ended.
+void LeavePatchWhereItEnds(E_BulletController& bullet, Prefab<E_PoisonousSmoke> patch, float damage, float lifetime,
+                           float size);

@@ -49,47 +49,33 @@ void Act1_Troll1::LoadPrefabs() {
 
 // Every volley of this troll runs along the ground, leaving its trail behind when the gun's bullet is a shock wave.
 void Act1_Troll1::SpawnBullet(Vec2 startPos, Vec2 direction) {
-    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    SpawnShockwave(*this, m_ShockwaveTrailAttack, startPos, direction);
+}
+
+// Eight a batch whatever the gun says, 45 degrees apart from the way to the target.
+void Act1_Troll1::DoLastAttack() {
+    if (!m_CurGun) return;
+    StartAimedBurst({.gun = *m_CurGun,
+                     .aim = BossBurst::Aim::Facing,
+                     .count = kRingBullets,
+                     .ready = static_cast<bool>(m_PrefabBullet),
+                     .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })});
+}
+
+void SpawnShockwave(E_Shooter& boss, const Prefab<>& trail, Vec2 startPos, Vec2 direction, float speedFactor) {
+    if (!boss.m_PrefabBullet || !boss.m_CurGun) return;
+    const Ref<E_BulletController> bullet =
+        boss.m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
     if (!bullet) return;
-    bullet->SetData(*m_ZombieData, *m_CurGun, *this);
+    bullet->SetData(*boss.m_ZombieData, *boss.m_CurGun, boss);
+    if (speedFactor != 1) bullet->m_BulletData.m_BulletSpeed *= speedFactor;
     if (auto* wave = dynamic_cast<TrollGroundShockwave*>(bullet.Get())) {
         // A troll laid out with no trail of its own leaves the run's shock-wave trail.
-        const Prefab<>& trail =
-            m_ShockwaveTrailAttack ? m_ShockwaveTrailAttack : GamePrefabManager::getInstance().m_ShockwaveTrail;
-        wave->m_ShockwaveAttack = trail.As<E_PoisonousSmoke>();
+        const Prefab<>& laid = trail ? trail : GamePrefabManager::getInstance().m_ShockwaveTrail;
+        wave->m_ShockwaveAttack = laid.As<E_PoisonousSmoke>();
     }
     bullet->RemoveCallback();
     bullet->StartMove(direction);
-}
-
-void Act1_Troll1::DoLastAttack() {
-    if (m_Attacking || !m_CanShoot) return;
-    m_Attacking = true;
-    RestartRoutine(m_LastAttackRoutine, ILastAttack());
-}
-
-Routine Act1_Troll1::ILastAttack() {
-    if (m_CurGun && m_CurGun->m_Phase1 > 0) {
-        for (float aimed = 0; aimed <= m_CurGun->m_Phase1; aimed += Time::FixedDelta()) {
-            UpdateAiming();
-            co_await PhysicsStep();
-        }
-    } else {
-        UpdateAiming();
-    }
-    GetLastAimPos();
-    if (!m_CurGun) {
-        OnAttackFinish();
-        co_return;
-    }
-    // Eight a batch whatever the gun says, 45 degrees apart from the way to the target.
-    RestartRoutine(
-        m_ShootRoutine,
-        IBurst({.gun = *m_CurGun,
-                .aim = BossBurst::Aim::Facing,
-                .count = kRingBullets,
-                .ready = static_cast<bool>(m_PrefabBullet),
-                .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })}));
 }
 
 GV_BOSS_CLASS(Act1_Troll1);

@@ -37,11 +37,11 @@ public:
 
     // The trail that the shock waves leave.
     Prefab<> m_ShockwaveTrailAttack;
-
-private:
-    Routine ILastAttack();
-    RoutineHandle m_LastAttackRoutine;
 };
+
+// One ground shock wave of the boss's gun, `speedFactor` times its speed, laying `trail` (the run's shock-wave trail
+// when it has none) when the gun's bullet runs along the ground; any other bullet of the gun simply flies.
+void SpawnShockwave(E_Shooter& boss, const Prefab<>& trail, Vec2 startPos, Vec2 direction, float speedFactor = 1);
 
 // The big troll charges three times in a row and slams twice, with no last slam.
 class Act18_Troll6 : public TrollBoss {

@@ -47,10 +47,8 @@ void E_PoisonousSmoke::EndPoison() {
     Pool::Despawn(GetNode());
 }
 
-namespace {
-
 // A cloud is a haze of slow puffs low over its area, with bubbles rising through it, in one colour.
-void BuildPoisonousSmoke(E_PoisonousSmoke& smoke, float radius, Color color) {
+void BuildPoisonousSmoke(E_PoisonousSmoke& smoke, float radius, Color color, Color bubbles) {
     Node& root = smoke.GetNode();
     root.SetLayer(Layers::Hazard);
     smoke.m_Collider = root.Add<CircleCollider>(radius, Collider::Trigger);
@@ -82,18 +80,20 @@ void BuildPoisonousSmoke(E_PoisonousSmoke& smoke, float radius, Color color) {
                                                                             .direction = 90,
                                                                             .spread = 20,
                                                                             .size = {0.07f, 0.13f},
-                                                                            .color = Color::Hex(0xff7ac8)},
+                                                                            .color = bubbles},
                                                            E_PoisonousSmoke::kRenderOrder);
     smoke.m_PoisonousEffect = haze;
 }
 
+namespace {
+
 void BuildNormalSmoke(E_PoisonousSmoke& smoke) {
-    BuildPoisonousSmoke(smoke, 0.6f, Color::Hex(0xd94fb0));
+    BuildPoisonousSmoke(smoke, 0.6f, Color::Hex(0xd94fb0), Color::Hex(0xff7ac8));
 }
 
 // The big cloud of elites and bosses also poisons for a while after each hit.
 void BuildBigSmoke(E_PoisonousSmoke& smoke) {
-    BuildPoisonousSmoke(smoke, 1.1f, Color::Hex(0xb8348f));
+    BuildPoisonousSmoke(smoke, 1.1f, Color::Hex(0xb8348f), Color::Hex(0xff7ac8));
     smoke.m_DmgEffect = {.m_Type = DamEffect::Poison, .m_EffectTime = 3, .m_EffectValue = 0.3f};
 }
 

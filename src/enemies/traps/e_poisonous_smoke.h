@@ -3,6 +3,7 @@
 #include "enemies/traps/trap_controller.h"
 
 class ParticleSystem;
+struct Color;
 
 // A cloud of poison on the ground that enemies and bosses leave behind. It hurts a hero inside it twice a second
 // until its time is up, then goes back to its pool. The spawner never places one; its creator sets the damage and
@@ -29,3 +30,6 @@ public:
 
     Ref<ParticleSystem> m_PoisonousEffect;
 };
+
+// Builds a cloud of `radius` on a template's root: a haze of `color` with `bubbles` rising through it.
+void BuildPoisonousSmoke(E_PoisonousSmoke& smoke, float radius, Color color, Color bubbles);

@@ -1,0 +1,31 @@
+// The frozen worlds' poison on the ground: the same clouds as the others', frosted. What hurts stays warm, so the haze
+// is a cold magenta with pale frost rising through it.
+//
+//     IceTrailPoison       laid every tenth of a second behind a charging ice boss: small, so that it reads as a band
+//     IcePoisonousSmoke    where the ice bosses' bullets end and their skyfalls land
+//     IceBlackhole         where the ice witch's skyfalls strike: wide and dark
+#include "enemies/traps/e_poisonous_smoke.h"
+#include "engine/core/color.h"
+#include "engine/scene/template.h"
+
+namespace {
+
+constexpr Color kFrost = Color::Hex(0xe8f6ff);
+
+void BuildIceTrail(E_PoisonousSmoke& smoke) {
+    BuildPoisonousSmoke(smoke, 0.45f, Color::Hex(0xc95bd8), kFrost);
+}
+
+void BuildIceSmoke(E_PoisonousSmoke& smoke) {
+    BuildPoisonousSmoke(smoke, 0.6f, Color::Hex(0xb65ce0), kFrost);
+}
+
+void BuildIceBlackhole(E_PoisonousSmoke& smoke) {
+    BuildPoisonousSmoke(smoke, 0.9f, Color::Hex(0x7a2f9e), kFrost);
+}
+
+}  // namespace
+
+GV_TEMPLATE("Prefabs/Gameplay/Characters/Enemy/IceTrailPoison", BuildIceTrail);
+GV_TEMPLATE("Prefabs/Gameplay/Characters/Enemy/IcePoisonousSmoke", BuildIceSmoke);
+GV_TEMPLATE("Prefabs/Gameplay/Characters/Enemy/IceBlackhole", BuildIceBlackhole);
