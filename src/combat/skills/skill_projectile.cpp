@@ -83,8 +83,9 @@ void SkillProjectile::OnTriggerEnter(Collider& other) {
     if (m_Struck >= m_Pierce) End();
 }
 
-bool SkillProjectile::Strike(EnemyController& enemy, int identity) {
+bool SkillProjectile::Strike(EnemyController& enemy, int identity, bool burst) {
     DamModel hit = RollHit();
+    if (burst && m_BurstBySkill) hit.m_DamBySkill = true;
     hit.m_InstanceID = identity;
     hit.m_Knockback = m_Knockback;
     if (m_Knockback > 0) hit.m_ImpactDirect = m_MoveDirection;
@@ -118,10 +119,12 @@ void SkillProjectile::DoBoom() {
         const float radius = BurstRadius();
         const auto colliders =
             Physics::OverlapCircle(Position(), radius, {Layers::Enemy, Layers::FlyEnemy}, m_BurstMost);
+        InGameManager& run = InGameManager::getInstance();
+        const int shared = m_BurstOneIdentity ? run.GenDamInstanceID() : 0;
         for (const Ref<Collider>& collider : colliders) {
             if (!collider) continue;
             if (EnemyController* enemy = TouchedEnemy(*collider)) {
-                Strike(*enemy, InGameManager::getInstance().GenDamInstanceID());
+                Strike(*enemy, m_BurstOneIdentity ? shared : run.GenDamInstanceID(), true);
             }
         }
     }

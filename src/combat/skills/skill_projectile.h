@@ -30,15 +30,17 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     // Set on the template, or by the skill before each launch.
-    float m_Range = 8;             // units; the flight lasts m_Range / speed
-    int m_Pierce = 1;              // enemies one flight may strike; 0 strikes nobody
-    float m_BurstRadius = 0;       // units, before the node's scale; 0 does not burst
-    int m_BurstMost = 20;          // colliders a burst can see
-    float m_BurstLinger = 0.5f;    // seconds that the burst's look plays before the shot returns
-    float m_TurnSpeed = 0;         // degrees a second of a homing flight
-    bool m_IsSkill = true;         // hits use the hero's skill attack
-    bool m_AlignToFlight = true;   // the node turns with its heading
-    bool m_BurstIsImpact = false;  // the burst's look is an impact effect, which the player's setting can hide
+    float m_Range = 8;                // units; the flight lasts m_Range / speed
+    int m_Pierce = 1;                 // enemies one flight may strike; 0 strikes nobody
+    float m_BurstRadius = 0;          // units, before the node's scale; 0 does not burst
+    int m_BurstMost = 20;             // colliders a burst can see
+    float m_BurstLinger = 0.5f;       // seconds that the burst's look plays before the shot returns
+    float m_TurnSpeed = 0;            // degrees a second of a homing flight
+    bool m_IsSkill = true;            // hits use the hero's skill attack
+    bool m_BurstBySkill = false;      // a burst's hits are marked as a skill's, whichever attack they use
+    bool m_BurstOneIdentity = false;  // a burst's hits share one identity, so it reaches an enemy once
+    bool m_AlignToFlight = true;      // the node turns with its heading
+    bool m_BurstIsImpact = false;     // the burst's look is an impact effect, which the player's setting can hide
     Ref<Collider> m_Collider;
     Ref<Node> m_Look;
     Ref<ParticleSystem> m_BurstEffect;
@@ -59,8 +61,8 @@ protected:
     virtual DamModel RollHit() const;
     // Hands the hit to the enemy; true when it was taken.
     virtual bool Deliver(EnemyController& enemy, const DamModel& hit) { return enemy.DoHitted(hit); }
-    // One hit with this identity; true when the enemy took it.
-    bool Strike(EnemyController& enemy, int identity);
+    // One hit with this identity, of the burst or of a touch; true when the enemy took it.
+    bool Strike(EnemyController& enemy, int identity, bool burst = false);
 
 private:
     void Launch(Vec2 direction, float speed);

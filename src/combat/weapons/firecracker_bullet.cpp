@@ -4,13 +4,9 @@
 #include "combat/weapons/enemy_search.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
-
-namespace {
-
-constexpr float kHomingTurn = 180;  // degrees a second: 18 each tenth of a second
-
-}  // namespace
 
 void FirecrackerBullet::OnCreate() {
     SkillProjectile::OnCreate();
@@ -82,8 +78,8 @@ void FirecrackerBullet::Split(int most, Ref<EnemyController> around, float scale
 
 void FirecrackerBullet_Small::Launch(Vec2 direction, float speed, EnemyController& target) {
     m_TrueTarget = target;
-    m_TurnSpeed = kHomingTurn;
-    SkillProjectile::StartMove(direction, speed, target.m_HitBox ? *target.m_HitBox : target.GetNode());
+    m_TurnLimit = m_Angle * m_DeltaTimeHoming;
+    SkillProjectile::StartMove(direction, speed);
 }
 
 // The smaller ones it splits into are smaller still, weaker, and split no more.
@@ -98,7 +94,14 @@ void FirecrackerBullet_Small::FixedUpdate() {
         End();
         return;
     }
-    SkillProjectile::FixedUpdate();
+    m_TimeHoming -= Time::Delta();
+    if (m_TimeHoming >= 0) return;
+    const float off = SignedAngle(m_MoveDirection, m_TrueTarget->Position() - Position());
+    m_MoveDirection = std::abs(off) <= m_TurnLimit ? Normalized(m_TrueTarget->Position() - Position())
+                                                   : Rotated(m_MoveDirection, off > 0 ? m_TurnLimit : -m_TurnLimit);
+    GetNode().SetRotation(AngleOf(m_MoveDirection));
+    if (m_Rigidbody) m_Rigidbody->SetVelocity(m_MoveDirection * m_Speed);
+    m_TimeHoming = m_DeltaTimeHoming;
 }
 
 void FirecrackerBullet_Small::OnTriggerEnter(Collider& other) {

@@ -37,9 +37,9 @@ protected:
     void Split(int most, Ref<EnemyController> around, float scale, float ratio, int again, bool canSplit);
 };
 
-// A small firecracker homes on its enemy at 180 degrees a second and bursts on the first enemy it touches, its
-// parent's only when it was aimed back at it; it vanishes without a burst once its enemy is gone. It splits again
-// only when its parent let it.
+// A small firecracker homes on its enemy, turning every m_DeltaTimeHoming seconds by m_Angle degrees a second's
+// share at most (18 each tenth of a second), and bursts on the first enemy it touches, its parent's only when it was
+// aimed back at it; it vanishes without a burst once its enemy is gone. It splits again only when its parent let it.
 class FirecrackerBullet_Small : public FirecrackerBullet {
 public:
     void Launch(Vec2 direction, float speed, EnemyController& target);
@@ -49,6 +49,10 @@ public:
     Ref<EnemyController> m_OriginalTarget;
     bool canHurtOriginal = false;
     bool m_CanSplit = false;
+    float m_DeltaTimeHoming = 0.1f;  // seconds between two turns
+    float m_TimeHoming = 0.1f;       // to the next turn
+    float m_Angle = 180;
+    float m_TurnLimit = 18;  // degrees a turn
 
 protected:
     void SplitAtImpact() override;

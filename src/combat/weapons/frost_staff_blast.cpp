@@ -73,6 +73,7 @@ void FrostStaffBlast::Damage() {
         if (!enemy || !enemy->CanHitted()) continue;
         const bool chills = is_freeze && m_DmgEffect.m_Type != DamEffect::None;
         DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, chills ? m_DmgEffect : DamEffectModel{});
+        hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
         hit.m_InstanceID = identity;
         const Ref<EnemyController> struck = enemy;
         if (enemy->DoHitted(hit) && struck && struck->IsMob()) struck->SlowDown(m_SlowIntervals);

@@ -1,5 +1,7 @@
 #include "combat/weapons/magic_staff_blast.h"
 
+#include <climits>
+
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/core/random.h"
@@ -8,6 +10,9 @@
 void MagicStaffBlast::OnCreate() {
     SkillProjectile::OnCreate();
     m_IsSkill = false;
+    m_BurstBySkill = true;
+    m_BurstOneIdentity = true;
+    m_BurstMost = INT_MAX;  // a burst hurts every enemy around it
     m_BurstLinger = 3;
 }
 
