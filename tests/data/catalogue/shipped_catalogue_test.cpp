@@ -1,12 +1,17 @@
+#include <set>
+
 #include "catalogue_fixture.h"
 #include "data/ad_rewards/db_ad_boost.h"
 #include "data/catalogue/heroes/hero_bonuses.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/catalogue/perks/perks.h"
 #include "data/catalogue/perks/run_levels.h"
 #include "data/catalogue/talents/talents.h"
 #include "data/catalogue/weapons/weapons.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/config_values.h"
 #include "data/enums/equipment_perk.h"
+#include "data/enums/weapon_type.h"
 #include "data/store/tables.h"
 #include "foundation/text/language_utils.h"
 #include "run/perks/blessing.h"
@@ -55,6 +60,18 @@ TEST_F(ShippedCatalogueTest, GearIsDescribedAndEveryMergeAndUpgradeMakesItStrong
         ExpectText(stone->name_code, LanguageCategory::Alchemy);
         ExpectKnownPerks(*stone->perks);
         EXPECT_TRUE(ParseEnum<PerkType>(stone->perk_support)) << stone->name_code;
+    }
+}
+
+// A level-up offers no weapon but the one the run started with, so each weapon is some hero's own or worn as gear.
+TEST_F(ShippedCatalogueTest, EveryWeaponStartsSomeHerosRunOrIsWornAsGear) {
+    std::set<std::string> reached;
+    for (const auto& hero : DBHelper::GetListHeroConfigs()) reached.insert(hero->weapon_type);
+    for (const auto& row : DBHelper::GetListEquipment())
+        if (row->type == "weapon") reached.insert(row->name_code);
+    for (const WeaponType weapon : EnumValues<WeaponType>()) {
+        EXPECT_TRUE(reached.contains(std::string(EnumName(weapon)))) << EnumName(weapon);
+        EXPECT_TRUE(DBHelper::GetPerkModelByNameCode(EnumName(weapon))) << EnumName(weapon);
     }
 }
 
