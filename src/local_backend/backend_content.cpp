@@ -24,3 +24,8 @@ EndlessSeasonInfoData EndlessSeasonPlan::SeasonAt(DateTime now) const {
 BackendContent BackendContent::Parse(std::string_view json) {
     return FromJson<BackendContent>(json, JsonRules::Strict);
 }
+
+void BackendContent::Add(BackendContent more) {
+    std::ranges::move(more.mails, std::back_inserter(mails));
+    std::ranges::move(more.gift_codes, std::back_inserter(gift_codes));
+}

@@ -30,4 +30,6 @@ struct BackendContent {
 
     // Throws JsonError, naming the field, for content that does not fit.
     static BackendContent Parse(std::string_view json);
+    // Adds the mails and gift codes of a tester's content; its seasons are not taken.
+    void Add(BackendContent more);
 };

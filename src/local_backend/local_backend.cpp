@@ -86,6 +86,7 @@ struct LocalBackend::Server {
           http(
               std::chrono::duration_cast<TimedServer::Duration>(std::chrono::duration<float>(settings.requestSeconds)),
               std::chrono::duration_cast<TimedServer::Duration>(std::chrono::duration<float>(settings.answerSeconds))) {
+        if (!settings.testerContent.empty()) content.Add(BackendContent::Parse(settings.testerContent));
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response);

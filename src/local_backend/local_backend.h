@@ -31,6 +31,7 @@ public:
         std::filesystem::path dataFolder;
         std::filesystem::path shippedTables;  // the packed database
         std::string content;                  // the JSON text of the content file
+        std::string testerContent;            // more mails and gift codes, a tester's own: none ship with the game
         std::function<DateTime()> utcNow;     // called from the server's threads
         // Whether the identity service issued this ID token to this user; without it no federated sign-in succeeds.
         // Called from the server's threads.

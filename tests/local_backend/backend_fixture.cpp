@@ -37,6 +37,7 @@ LocalBackend::Settings LocalBackendTest::Settings() {
     return {.dataFolder = Services::Get<DataFolder>().Path(),
             .shippedTables = m_ShippedTables,
             .content = kContent,
+            .testerContent = m_TesterContent,
             .utcNow = [this] { return m_Now; },
             .verifyIdentity = [](const std::string& user,
                                  const std::string& token) { return token == "id-token-of-" + user; },

@@ -50,6 +50,8 @@ protected:
     // How long a connection may take to send its request, from the next Restart on.
     float m_RequestSeconds = LocalBackend::Settings().requestSeconds;
     std::filesystem::path m_ShippedTables;
+    // A tester's mails and gift codes, from the next Restart on.
+    std::string m_TesterContent;
 
 private:
     LocalBackend::Settings Settings();

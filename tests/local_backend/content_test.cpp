@@ -56,6 +56,21 @@ TEST_F(ContentTest, GiftCodesAreRedeemedOnceEachAndWithinTheirLimits) {
     EXPECT_EQ(claim("HELLO", token).Error(), ErrorCode::GIFT_CODE_ALREADY_RECEIVE);
 }
 
+// Scripted play brings codes of its own, which open beside the shipped ones and never in their place.
+TEST_F(ContentTest, ATestersGiftCodesAreAddedToTheShippedOnes) {
+    const std::string token = CreatePlayer("uid-1");
+    const auto claim = [&](const std::string& code) {
+        return Post("/giftcode/claim", Json::Object({{"giftcode", code}}).Dump(), token);
+    };
+    EXPECT_EQ(claim("TESTER").Error(), ErrorCode::GIFT_CODE_INVALID);
+    m_TesterContent = R"({"gift_codes": [{"id": 90, "giftcode": "TESTER", "status": 1, "reward": {"ruby": 7}}]})";
+    Restart();
+    const Answer tester = claim("TESTER");
+    ASSERT_EQ(tester.Success(), 1) << tester.body;
+    EXPECT_EQ(ReadAnswer<V2_GetGiftCodeResponse>(tester.body)->data->reward->ruby, 7);
+    EXPECT_EQ(claim("HELLO").Success(), 1);
+}
+
 TEST_F(ContentTest, MailIsListedReadClaimedAndDeletedForEachPlayer) {
     const std::string token = CreatePlayer("uid-1");
     const std::string other = CreatePlayer("uid-2");

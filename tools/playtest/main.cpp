@@ -58,9 +58,22 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100));
     app.add_option("--kill-at-frame", options.killAtFrame,
                    "Kills the game with SIGKILL once the play has run this many frames");
+    std::filesystem::path content;
+    app.add_option("--backend-content", content,
+                   "Mails and gift codes that the local backend hands out besides its own; a relative path is taken "
+                   "from the script's folder");
     app.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
     std::tie(options.width, options.height) = size;
+    if (!content.empty()) {
+        if (content.is_relative() && script != "-") content = std::filesystem::path(script).parent_path() / content;
+        std::ifstream text(content);
+        if (!text) {
+            fmt::print(stderr, "cannot read {}\n", content.string());
+            return 1;
+        }
+        options.backendContent.assign(std::istreambuf_iterator<char>(text), {});
+    }
 
     if (script == "-") return Play(std::cin, "stdin", options, repeats);
     std::ifstream file(script);

@@ -33,7 +33,7 @@ void Stage::Open(DateTime now) {
     Screen::SetSize(m_Options.width, m_Options.height);
     // A second launch must not roll the first one's dice again.
     Random::Seed(m_Options.seed + (uint64_t{1} << 32) * m_Launches++);
-    LaunchGame({.offline = m_Options.offline});
+    LaunchGame({.offline = m_Options.offline, .backendContent = m_Options.backendContent});
 }
 
 void Stage::Close() {

@@ -18,6 +18,8 @@ struct StageOptions {
     int height = 1136;
     // The play kills the process with SIGKILL once it has run this many frames, as a crash would.
     std::optional<int> killAtFrame;
+    // The JSON text of the local backend's added mails and gift codes.
+    std::string backendContent;
 };
 
 // The real game without a display: fixed frames, a clock that follows them, and nothing drawn unless asked for.

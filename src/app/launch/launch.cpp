@@ -13,10 +13,11 @@
 namespace {
 
 // In the data folder. With no lookup service configured, it answers the country lookup too.
-std::string StartLocalBackend() {
+std::string StartLocalBackend(const std::string& testerContent) {
     const auto& folder = Services::Get<DataFolder>().Path();
-    const LocalBackend& backend =
-        Services::Provide<LocalBackend>(std::make_unique<LocalBackend>(LocalBackend::GameSettings(folder)));
+    LocalBackend::Settings settings = LocalBackend::GameSettings(folder);
+    settings.testerContent = testerContent;
+    const LocalBackend& backend = Services::Provide<LocalBackend>(std::make_unique<LocalBackend>(std::move(settings)));
     if (const Shared<BuildConfigs> configs = BuildConfigs::NullableInstance();
         configs && configs->API_GET_COUNTRY.empty())
         configs->API_GET_COUNTRY = backend.CountryAddress();
@@ -29,7 +30,7 @@ void LaunchGame(const LaunchOptions& options) {
     if (!options.offline && options.server.empty()) {
         // A server that cannot start leaves the game to play on the save alone, as it does with no network.
         try {
-            APIService::getInstance().API_ENDPOINT = StartLocalBackend();
+            APIService::getInstance().API_ENDPOINT = StartLocalBackend(options.backendContent);
         } catch (const std::exception& error) {
             Log::Warning("The local backend does not start: {}", error.what());
             Services::Get<Notices>().Add(fmt::format("{} Until then the game plays without its server.", error.what()));

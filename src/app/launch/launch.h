@@ -7,6 +7,8 @@ struct LaunchOptions {
     std::string server;
     // No network and no backend.
     bool offline = false;
+    // The JSON text of more mails and gift codes for the local backend, which scripted play brings along.
+    std::string backendContent;
 };
 
 // Starts the game in a new world whose platform services are in place: the window and scripted play both come in here.
