@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/alchemy/db_alchemy_stone.h"
 #include "data/catalogue/equipment/db_equipment.h"
@@ -10,6 +14,7 @@
 #include "data/catalogue/skins/skins.h"
 #include "data/catalogue/worlds/db_map_design.h"
 #include "data/store/tables.h"
+#include "engine/assets/package.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -108,6 +113,25 @@ TEST_F(ShippedAssets, EveryPictureThatARowNamesIsDrawn) {
         for (const std::string& picture : pictures) expect(Sprite::Find(picture), design.name_code + " " + picture);
     }
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Names are looked up with case ignored, so two files whose names differ only in case would be one picture, and which
+// one shows would be chance.
+TEST(ShippedAssetNames, NoTwoFilesDifferOnlyInCase) {
+    std::map<std::string, std::string> seen;
+    const std::filesystem::path assets = Package::Folder() / "assets";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = std::filesystem::relative(entry.path(), assets).replace_extension().string();
+        std::string key = name;
+        std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto [first, fresh] = seen.emplace(key, name);
+        EXPECT_TRUE(fresh) << name << " and " << first->second;
+    }
 }
 
 }  // namespace
