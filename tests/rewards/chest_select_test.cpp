@@ -38,7 +38,7 @@ TEST_F(ChestSelectTest, AChestListsThePiecesOfItsOwnGrade) {
     EXPECT_THAT(Picks(), testing::UnorderedElementsAre("SwordOfLight", "DragonCrown", "StormGrips", "PhoenixPlate",
                                                        "SunstoneGirdle", "WindStriders"));
     popup.Show(ChestSelectItemType::Equipment, Chest(0, 1), true);
-    EXPECT_EQ(Picks().size(), 12u);
+    EXPECT_EQ(Picks().size(), 14u);
     EXPECT_THAT(Picks(), testing::Contains("Crossbow"));
     popup.Show(ChestSelectItemType::AlchemyStone, Chest(0, 1), true);
     EXPECT_EQ(Picks().size(), 6u);

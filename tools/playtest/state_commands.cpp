@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include <fmt/ranges.h>
 
 #include "combat/hero/hero_controller.h"
+#include "combat/skills/hero_active_skill.h"
+#include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -52,6 +55,24 @@ std::string OwnedPerks(const GameDataManager& data) {
             perks.push_back(fmt::format("{}:{}", perk->m_NameCode, perk->currentStacking));
     }
     return fmt::format("{}", fmt::join(perks, " "));
+}
+
+// The damage dealt, whole, under each perk whose skill dealt it, most first: "Firecracker:5400 Snowball:1200";
+// "None" holds what no skill claims.
+std::string DamageBySource(const GameDataManager& data) {
+    std::vector<std::pair<float, PerkType>> sources;
+    for (const auto& [source, damage] : data.m_DmgBySource) sources.emplace_back(damage, source);
+    std::ranges::sort(sources, std::greater());
+    std::vector<std::string> listed;
+    for (const auto& [damage, source] : sources) listed.push_back(fmt::format("{}:{:.0f}", EnumName(source), damage));
+    return fmt::format("{}", fmt::join(listed, " "));
+}
+
+// The damage dealt by the skills of these perks together.
+float DamageOf(const GameDataManager& data, const std::vector<PerkType>& perks) {
+    float damage = 0;
+    for (const PerkType perk : perks) damage += data.m_DmgBySource.GetOr(perk);
+    return std::round(damage);
 }
 
 // The cards of the perk offer on screen, left to right: "MagicBall Crossbow"; empty without one.
@@ -106,6 +127,19 @@ void ReadRun(GameState& state) {
     Mix(hash, data.m_KilledEnemiesTotal);
     state["enemies"] = enemies;
     state["perks"] = OwnedPerks(data);
+    state["damage"] = DamageBySource(data);
+    if (const Ref<HeroController> hero = run->m_Hero; hero && hero->m_SkillsController) {
+        // The weapon in hand, and the one it evolved from; the hero's own skill.
+        std::vector<PerkType> weapon, unique;
+        if (const HeroActiveSkill* skill = hero->m_SkillsController->GetWeaponSkill()) {
+            weapon.push_back(skill->perkName);
+            if (skill->m_SkillData) std::ranges::copy(skill->m_SkillData->m_PerkCondition, std::back_inserter(weapon));
+        }
+        for (const Ref<HeroUniqueSkill>& skill : hero->m_SkillsController->m_UniqueSkills)
+            if (skill) unique.push_back(skill->perkName);
+        state["weapon_damage"] = DamageOf(data, weapon);
+        state["skill_damage"] = DamageOf(data, unique);
+    }
     state["offer"] = Offer();
     state["drops"] = static_cast<int>(std::ranges::count_if(
         run->m_ListItemDrops, [](const Ref<ItemDropController>& drop) { return drop && drop->IsActive(); }));

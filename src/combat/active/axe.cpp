@@ -47,7 +47,7 @@ void Axe::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
     SoundConfig::getInstance().PlaySoundAxeImpact();
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_DamType = DamType::Melee;
     hit.m_InstanceID = m_DmgIDInstance;
     hit.m_ImpactDirect = Normalized(enemy->Position() - m_Hero->Position());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogue/enemies/dam_effect_model.h"
+#include "data/enums/perk_type.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -32,6 +33,7 @@ public:
     float m_Knockback = 0;
     bool IS_ACTIVE = false;
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;
     Ref<SpriteRenderer> m_AxeSprite;
     Ref<ParticleSystem> m_AxeParticle;
     float m_SpinSpeed = -540;  // degrees a second that the picture whirls, on top of the ring's turn

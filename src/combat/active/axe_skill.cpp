@@ -74,6 +74,7 @@ void AxeSkill::CreateAxe() {
         const Ref<Axe> axe = m_AxePrefab.Spawn(m_AxeContainer->Position(), 0, &*m_AxeContainer);
         if (!axe) continue;
         axe->m_Hero = m_Hero;
+        axe->m_Source = perkName;
         axe->GetNode().SetRotation(0);
         const float angle = static_cast<float>(step * i);
         axe->GetNode().SetLocalPosition(FromAngle(angle) * distance);

@@ -76,6 +76,7 @@ void BoomerangSkill::SpawnBoomerang(int index, float size, float speed) {
     if (!boomerang) return;
     boomerang->GetNode().SetLocalScale(size);
     boomerang->m_Hero = m_Hero;
+    boomerang->m_Source = perkName;
     boomerang->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     boomerang->StartMove(direction, speed);
 }

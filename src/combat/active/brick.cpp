@@ -68,7 +68,7 @@ void Brick::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = m_DmgIDInstance;
     hit.m_ImpactDirect = m_Rigidbody ? Normalized(m_Rigidbody->Velocity()) : Vec2{0, 0};
     hit.m_Knockback = m_Knockback;

@@ -71,6 +71,7 @@ Ref<Brick> BrickSkill::TakeBrick(Vec2 at) {
     const float size = (1 + m_Hero->m_HeroDataCurrent->m_Stat_BonusBulletRange) * m_CurrentSkillStat.size;
     brick->GetNode().SetLocalScale(size);
     brick->m_Hero = m_Hero;
+    brick->m_Source = perkName;
     brick->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     brick->m_Knockback = m_CurrentSkillStat.knockback;
     return brick;

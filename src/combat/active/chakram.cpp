@@ -68,7 +68,7 @@ void Chakram::OnCollisionEnter(const Collision& collision) {
     ReflectOffEnemy(collision);
     if (!enemy || !enemy->CanHitted() || !m_Hero) return;
     SoundConfig::getInstance().PlaySoundChakramImpact();
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = m_DmgIDInstance;
     enemy->DoHitted(hit);
 }
@@ -100,6 +100,7 @@ void Chakram::CloneChakram(Vec2 direction, Vec2 sizeScale) {
     copy->GetNode().SetLocalScale(sizeScale);
     copy->m_Scale = m_Scale;
     copy->m_Hero = m_Hero;
+    copy->m_Source = m_Source;
     copy->m_DmgRatio = m_DmgRatio;
     copy->m_LifeTime = m_LifeTime;
     copy->m_CloneAttempt = m_CloneAttempt;

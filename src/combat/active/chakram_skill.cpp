@@ -52,6 +52,7 @@ Ref<Chakram> ChakramSkill::TakeBlade() {
     blade->GetNode().SetLocalScale(m_SizeScale);
     blade->m_Scale = m_CurrentSkillStat.size;
     blade->m_Hero = m_Hero;
+    blade->m_Source = perkName;
     blade->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     blade->m_LifeTime = m_CurrentSkillStat.duration;
     return blade;

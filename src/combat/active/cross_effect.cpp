@@ -43,7 +43,7 @@ void CrossEffect::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero || !other.HasTag("Enemy")) return;
     const Ref<EnemyController> enemy = other.Get<EnemyController>();
     if (!enemy || !enemy->CanHitted() || dynamic_cast<E_Fence*>(enemy.Get())) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     if (enemy->DoHitted(hit) && !enemy->IsBoss()) enemy->SlowDown(m_DmgIntervals);

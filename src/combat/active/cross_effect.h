@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -22,6 +24,7 @@ public:
     bool IS_ACTIVE = false;
     Ref<ParticleSystem> m_CrossParticle;
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<Collider> m_DmgCollider;
     float m_DmgRatio = 0;
     float m_DmgIntervals = 2;

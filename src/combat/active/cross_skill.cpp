@@ -9,7 +9,10 @@
 
 void CrossSkill::SetSkill(const Shared<PerkModel>& perk) {
     HeroActiveSkill::SetSkill(perk);
-    if (m_CrossEffect) m_CrossEffect->m_Hero = m_Hero;
+    if (m_CrossEffect) {
+        m_CrossEffect->m_Hero = m_Hero;
+        m_CrossEffect->m_Source = perkName;
+    }
     UseSkill();
 }
 

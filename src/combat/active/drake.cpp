@@ -136,6 +136,7 @@ void Drake::Breathe(const Prefab<DrakeBullet>& bolt, const Prefab<>& impact, flo
     if (!shot) return;
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;
     shot->m_Hero = m_Hero;
+    shot->m_Source = m_Source;
     shot->GetNode().SetLocalScale(m_AttackAttribute.size * (std::max(live.m_Stat_BonusBulletRange, 0.0f) + 1));
     shot->m_LifeTime = m_AttackAttribute.duration;
     shot->m_DmgRatio = m_AttackAttribute.dmgRatio;

@@ -89,7 +89,7 @@ void DrakeBullet::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
     SpawnImpactFX();
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = m_DmgIDInstance;
     enemy->DoHitted(hit);
     End();

@@ -71,6 +71,7 @@ void DrakeSkill::UseSkill() {
     m_DrakeInstance->m_TargetMovement = m_TargetTrasform;
     m_DrakeInstance->m_AttackAttribute = m_CurrentSkillStat;
     m_DrakeInstance->m_Hero = m_Hero;
+    m_DrakeInstance->m_Source = perkName;
     m_DrakeInstance->Activate();
 }
 

@@ -22,6 +22,7 @@ void InfernoShroom::Burst() {
                             2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(m_TorchSpawn);
         torch->GetNode().SetLocalScale(m_TorchSize);
         torch->m_Hero = m_Hero;
+        torch->m_Source = m_Source;
         torch->m_BurningTime = m_TorchDuration;
         torch->m_DmgRatio = m_TorchDmgRatio;
         torch->m_Range = m_TorchRange;

@@ -63,7 +63,7 @@ void InflamedBoomerang::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = m_DmgIDInstance;
     enemy->DoHitted(hit);
 }
@@ -96,6 +96,7 @@ void InflamedBase::StartMoving(float speed, float size) {
         if (!boomerang) continue;
         boomerang->GetNode().SetLocalScale(scale);
         boomerang->m_Hero = m_Hero;
+        boomerang->m_Source = m_Source;
         boomerang->m_DmgRatio = m_DmgRatio;
     }
     if (m_Boomerang) m_Boomerang->StartMove(speed);
@@ -160,6 +161,7 @@ void InflamedBoomerangSkill::SpawnInflamedBoomerang() {
         const Ref<InflamedBase> whirl = m_WhirlPrefab.Spawn(*at);
         if (!whirl) continue;
         whirl->m_Hero = m_Hero;
+        whirl->m_Source = perkName;
         whirl->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
         whirl->StartMoving(speed, m_CurrentSkillStat.size);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include <vector>
 
 #include "combat/skills/hero_active_skill.h"
@@ -31,6 +33,7 @@ public:
     bool IS_ACTIVE = false;
     float m_Speed = 0;
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<SpriteRenderer> m_BoomerangSprite;
     Ref<ParticleSystem> m_BoomerangParticle;
     DamEffectModel m_DmgEffect;  // set on the template
@@ -55,6 +58,7 @@ public:
     void LateUpdate() override;
 
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<InflamedBoomerang> m_Boomerang, m_Boomerang2;
     bool IS_ACTIVE = false;
     float m_Duration = 3;  // seconds, set on the template

@@ -46,7 +46,7 @@ void MassiveRock::OnCollisionEnter(const Collision& collision) {
     if (!IS_ACTIVE || !m_Hero || !collision.other.HasTag("Enemy")) return;
     const Ref<EnemyController> enemy = collision.other.GetNode().GetInParents<EnemyController>();
     if (!enemy || !enemy->CanHitted()) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     hit.m_ImpactDirect = m_Rigidbody ? Normalized(m_Rigidbody->Velocity()) : m_MoveDirection;
     hit.m_Knockback = m_Knockback;

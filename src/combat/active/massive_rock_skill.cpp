@@ -94,6 +94,7 @@ void MassiveRockSkill::UseSkill() {
     }
     rock->GetNode().SetLocalScale(Scale());
     rock->m_Hero = m_Hero;
+    rock->m_Source = perkName;
     rock->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     ArmRock(*rock);
     rock->StartMove(direction, Speed());

@@ -53,7 +53,7 @@ void Mjolnir::Zap() {
         if (!collider || !collider->HasTag("Enemy")) continue;
         const Ref<EnemyController> enemy = collider->GetNode().GetInParents<EnemyController>();
         if (!enemy || !enemy->CanHitted()) continue;
-        DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+        DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
         hit.m_DamType = DamType::Laser;
         hit.m_InstanceID = m_DmgIDInstance;
         enemy->DoHitted(hit);
@@ -65,6 +65,7 @@ void Mjolnir::SpawnSecondStrike() {
     const Ref<StormbreakerSub> patch = m_SecondStrikePrefab.Spawn(Position());
     if (!patch) return;
     patch->m_Hero = m_Hero;
+    patch->m_Source = m_Source;
     patch->m_Dmg = m_Hero->m_DmgSkillWithBuff * m_DmgRatio * m_SecondDmgRatio;
     patch->StartEffect();
 }

@@ -77,6 +77,7 @@ Ref<Mjolnir> MjolnirSkill::SpawnLightningObject(Vec2 point, Vec2 size) {
     if (!strike) return {};
     strike->GetNode().SetLocalScale(size);
     strike->m_Hero = m_Hero;
+    strike->m_Source = perkName;
     strike->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     ArmStrike(*strike);
     strike->Strike();

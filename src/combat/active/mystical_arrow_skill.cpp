@@ -83,6 +83,7 @@ void MysticalArrowSkill::SpawnArrow(Vec2 direction, float lifeTime) {
     const Ref<MysticalArrow> arrow = m_ArrowPrefab.Spawn(from, AngleOf(direction));
     if (!arrow) return;
     arrow->m_Hero = m_Hero;
+    arrow->m_Source = perkName;
     arrow->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     arrow->Launch(direction, m_SpeedScale, lifeTime);
 }

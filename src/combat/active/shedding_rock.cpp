@@ -55,6 +55,7 @@ void ThornBall::ShootThornBullet(Vec2 direction) {
     if (!thorn) return;
     thorn->GetNode().SetLocalScale(ShotScale());
     thorn->m_Hero = m_Hero;
+    thorn->m_Source = m_Source;
     thorn->m_LifeTime = m_ThornDuration;
     thorn->m_DmgRatio = ShotDmgRatio();
     thorn->StartMove(direction, m_Speed * 2);
@@ -67,6 +68,7 @@ void SweepOfMagic::ShootThornBullet(Vec2 direction) {
     if (!arrow) return;
     arrow->GetNode().SetLocalScale(ShotScale());
     arrow->m_Hero = m_Hero;
+    arrow->m_Source = m_Source;
     arrow->m_DmgRatio = ShotDmgRatio();
     arrow->Launch(direction, m_Speed * 2, m_IceArrowDuration);
 }

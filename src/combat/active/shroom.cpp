@@ -136,7 +136,7 @@ void Shroom::Damage() {
         if (!collider || !collider->HasTag("Enemy")) continue;
         const Ref<EnemyController> enemy = collider->GetNode().GetInParents<EnemyController>();
         if (!enemy || !enemy->CanHitted()) continue;
-        DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
+        DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
         hit.m_InstanceID = m_DmgIDInstance;
         hit.m_DamType = DamType::Laser;
         enemy->DoHitted(hit);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include <string>
 
 #include "combat/damage/dam_model.h"
@@ -59,6 +61,7 @@ public:
     bool IS_DETONATING = false;
     bool IS_ACTIVE = false;
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<ParticleSystem> m_ExplosionVisual;
     Ref<Rig> m_ShroomAnimation;
     std::string m_AnimationAppearName = "appear";

@@ -154,6 +154,7 @@ void ShroomSkill::SpawnShroomOBJ(Vec2 place) {
     if (!shroom) return;
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;
     shroom->m_Hero = m_Hero;
+    shroom->m_Source = perkName;
     shroom->m_Duration = (std::max(0.0f, live.m_Stat_ExtendedDuration) + 1) * m_CurrentSkillStat.duration;
     const float size = (std::max(0.0f, live.m_Stat_BonusBulletRange) + 1) * m_CurrentSkillStat.size;
     shroom->SetProvokerArea(size);

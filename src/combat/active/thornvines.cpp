@@ -46,7 +46,7 @@ void Thornvines::Deploy() {
 
 void Thornvines::HurtEnemy(EnemyController& enemy) {
     if (!m_Hero) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = m_DmgIDInstance;
     hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     enemy.DoHitted(hit);

@@ -32,6 +32,7 @@ void ThornvinesSkill::SpawnVines() {
     const float bonus = std::max(0.0f, m_Hero->m_HeroDataCurrent->m_Stat_BonusBulletRange);
     vines->GetNode().SetLocalScale((bonus + 1) * m_CurrentSkillStat.size);
     vines->m_Hero = m_Hero;
+    vines->m_Source = perkName;
     vines->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     vines->Deploy();
 }

@@ -22,6 +22,7 @@ void ThunderboltShroom::Burst() {
         bolt->GetNode().SetLocalScale(m_ThunderSize);
         bolt->m_Scale = m_ThunderSize;
         bolt->m_Hero = m_Hero;
+        bolt->m_Source = m_Source;
         bolt->m_DmgRatio = m_ThunderDmgRatio;
         bolt->StartMove(direction, m_SpeedScale);
     }

@@ -100,7 +100,7 @@ void TorchOBJ::OnTriggerEnter(Collider& other) {
 }
 
 void TorchOBJ::HurtEnemy(EnemyController& enemy) {
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     if (!enemy.DoHitted(hit)) return;

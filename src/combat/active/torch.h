@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include <string>
 
 #include "data/catalogue/enemies/dam_effect_model.h"
@@ -38,6 +40,7 @@ public:
     void WaitToCallFunc(float time, bool isRealTime, Action<> action);
 
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     bool IS_ACTIVE = false;
     Ref<Body> m_Rigidbody;
     Ref<Node> m_CacheTransform;

@@ -75,6 +75,7 @@ void TorchSkill::SpawnTorch(Vec2 direction) {
     if (!torch) return;
     torch->GetNode().SetLocalScale(m_SizeScale);
     torch->m_Hero = m_Hero;
+    torch->m_Source = perkName;
     torch->m_BurningTime = m_CurrentSkillStat.duration;
     torch->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     // The inferno shroom throws from the same pool with a shorter flight of its own.

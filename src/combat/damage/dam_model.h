@@ -5,6 +5,7 @@
 
 #include "data/catalogue/enemies/dam_effect_model.h"
 #include "data/enums/damage_type.h"
+#include "data/enums/perk_type.h"
 #include "engine/core/math.h"
 
 // One blow, whoever deals it: the hero's weapons and skills, enemy bullets and boxes, traps and damage-over-time ticks
@@ -27,6 +28,7 @@ struct DamModel {
     float m_BonusDmgMob = 0;
     float m_BonusDmgElite = 0;
     float m_BonusDmgBoss = 0;
+    PerkType m_Source = PerkType::None;  // the perk whose skill dealt it; none for enemies, traps and ticks
 };
 
 // The hit identities a character has taken. An enemy empties it for each life, the hero takes a new one at each reset.

@@ -84,7 +84,7 @@ void RadiationRing::Damage(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;
     const Ref<EnemyController> enemy = other.Get<EnemyController>();
     if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
     hit.m_DamBySkill = false;
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     if (enemy->DoHitted(hit) && enemy && !enemy->IsBoss()) enemy->SlowDown(m_DmgIntervals);

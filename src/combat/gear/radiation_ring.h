@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -30,6 +32,7 @@ public:
     bool IS_ACTIVE = false;
     Ref<ParticleSystem> m_RadiationParticle;
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<Collider> m_DmgCollider;
     float m_DmgRatio = 0;
     float m_DmgIntervals = 0.5f;

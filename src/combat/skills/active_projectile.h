@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogue/enemies/dam_effect_model.h"
+#include "data/enums/perk_type.h"
 #include "engine/async/routine.h"
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
@@ -23,6 +24,7 @@ public:
     void WaitToCallFunc(float time, bool isRealTime, Action<> action);
 
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // the skill that launched it, whose damage its hits count as
     Ref<Body> m_Rigidbody;
     bool IS_ACTIVE = true;
     Vec2 m_MoveDirection{1, 0};

@@ -22,6 +22,7 @@ void WeaponDamBox::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !m_Hero || !m_OwnerSkill) return;
     DamModel hit = RollHeroHit(*m_Hero, m_OwnerSkill->m_CurrentSkillStat.dmgRatio, m_IsSkill, m_DmgEffect);
+    hit.m_Source = m_OwnerSkill->perkName;
     if (m_MeleeDmgMultiplier > 1) hit.m_Dam *= m_MeleeDmgMultiplier;
     hit.m_DamType = DamType::Melee;
     hit.m_InstanceID = m_InstanceID;
@@ -44,6 +45,7 @@ void PetDmgBox::OnTriggerEnter(Collider& other) {
     DamModel hit;
     hit.m_Dam = rolled.m_Dam * m_DmgMultiplier;
     hit.m_IsCrit = rolled.m_IsCrit;
+    hit.m_Source = m_Source;
     hit.m_DamType = DamType::Bullet;
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     hit.m_ImpactDirect = Normalized(enemy->Position() - Position());

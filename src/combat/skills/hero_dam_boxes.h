@@ -36,6 +36,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its bites count as
     float dmgRatio = 0;
     float knockback = 0;
     float m_DmgMultiplier = 1;

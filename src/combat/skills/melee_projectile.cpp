@@ -59,6 +59,7 @@ void MeleeDamBox::OnTriggerEnter(Collider& other) {
     const ActivePerkStat& stat = m_OwnerSkill->m_CurrentSkillStat;
     const bool bleeds = hero.m_HeroData->m_MaceBleed;
     DamModel hit = RollHeroHit(hero, stat.dmgRatio, m_IsSkill, bleeds ? m_BleedDmgEffect : DamEffectModel{});
+    hit.m_Source = m_OwnerSkill->perkName;
     if (m_MeleeDmgMultiplier > 1) hit.m_Dam *= m_MeleeDmgMultiplier;
     hit.m_DamType = DamType::Melee;
     hit.m_InstanceID = m_DmgInstance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -23,6 +25,7 @@ public:
     virtual void OnHeroDie() { StopAllRoutines(); }
 
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<Rig> m_SkeletonAnim;
     InGameManager* m_InGameManager = nullptr;
     Ref<Node> m_TargetMovement;

@@ -100,7 +100,7 @@ float SkillProjectile::BurstRadius() const {
 }
 
 DamModel SkillProjectile::RollHit() const {
-    return RollHeroHit(*m_Hero, m_DmgRatio, m_IsSkill, m_DmgEffect);
+    return RollHeroHit(*this, m_DmgRatio, m_IsSkill, m_DmgEffect);
 }
 
 void SkillProjectile::DoBoom() {

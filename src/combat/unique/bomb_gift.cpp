@@ -81,7 +81,7 @@ void BombGift::Burst() {
             // Each enemy through its hit box, which carries no tag of its own, so that it is met once.
             EnemyController* enemy = collider ? TouchedEnemy(*collider) : nullptr;
             if (!enemy || !enemy->GetNode().HasTag("Enemy") || !enemy->CanHitted()) continue;
-            DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
+            DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
             hit.m_DamType = DamType::Laser;
             hit.m_InstanceID = m_DmgIDInstance;
             enemy->DoHitted(hit);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include <string>
 
 #include "engine/core/callback.h"
@@ -45,6 +47,7 @@ public:
     bool IS_DETONATING = false;
     bool IS_ACTIVE = false;
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<Rig> m_BombGiftAnimation;
     std::string m_AnimationAppearName, m_AnimationName, m_AnimationDetonateName;
     Ref<Node> m_ExplosionArea;

@@ -62,6 +62,7 @@ void BountyShip::Shoot(float degrees) {
     const Ref<PirateCannonBall> ball = m_CannonBallPrefab.Spawn(Position());
     if (!ball) return;
     ball->m_Hero = m_Hero;
+    ball->m_Source = m_Source;
     ball->m_DmgRatio = m_CannonDmgRatio;
     ball->StartMove(FromAngle(degrees), m_CannonSpeed);
     ball->m_LifeTime = m_CannonLifeTime;
@@ -71,7 +72,7 @@ void BountyShip::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->GetNode().HasTag("Enemy") || !enemy->CanHitted()) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = m_DmgIDInstance;
     hit.m_ImpactDirect = {1, 0};
     hit.m_Knockback = m_Knockback;

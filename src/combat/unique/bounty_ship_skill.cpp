@@ -49,6 +49,7 @@ void BountyShipSkill::SpawnShip() {
     const Ref<BountyShip> ship = m_BountyShipPrefab.Spawn({left - 3, y});
     if (!ship) return;
     ship->m_Hero = m_Hero;
+    ship->m_Source = perkName;
     ship->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     ship->m_ScreenRange = right - left;
     ship->m_Range = right - left + 2 * ship->m_Offset;

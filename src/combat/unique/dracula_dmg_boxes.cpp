@@ -31,7 +31,7 @@ void DraculaBigDmgBox::Damage(Collider& other) {
     if (!m_Hero) return;
     const Ref<EnemyController> enemy = other.Get<EnemyController>();
     if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     if (enemy->DoHitted(hit)) PerformVampirism(hit.m_Dam);
 }
@@ -46,6 +46,7 @@ void DraculaDmgBox::OnTriggerEnter(Collider& other) {
     if (!enemy) return;
     const ActivePerkStat& row = m_OwnerSkill->m_CurrentSkillStat;
     DamModel hit = RollHeroHit(*m_Hero, row.dmgRatio, m_IsSkill, m_DmgEffect);
+    hit.m_Source = m_OwnerSkill->perkName;
     if (m_MeleeDmgMultiplier > 1) hit.m_Dam *= m_MeleeDmgMultiplier;
     hit.m_DamType = DamType::Melee;
     hit.m_InstanceID = m_InstanceID;

@@ -95,7 +95,7 @@ void FortuneEnvelope::OnTriggerEnter(Collider& other) {
     const Ref<EnemyController> enemy = other.Get<EnemyController>();
     if (!enemy || !enemy->CanHitted()) return;
     SoundConfig::getInstance().PlaySoundAxeImpact();
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_DamType = DamType::Melee;
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     hit.m_ImpactDirect = Normalized(enemy->Position() - m_Hero->Position());

@@ -63,6 +63,7 @@ void KingOfBatsSkill::SetUpCast(int level) {
     }
     if (m_MainDmgBox) {
         m_MainDmgBox->m_Hero = m_Hero;
+        m_MainDmgBox->m_Source = perkName;
         m_MainDmgBox->m_AbsorbRate = absorb;
         m_MainDmgBox->m_DmgIntervals = interval;
     }

@@ -95,6 +95,7 @@ void NinjaClone::ShootShuriken() {
     star->GetNode().SetLocalScale(size);
     star->m_Scale = size;
     star->m_Hero = m_Hero;
+    star->m_Source = m_Source;
     star->m_DmgRatio = m_DmgRatio;
     star->StartMove(direction, m_ShurikenSpeed * (1 + live.m_Stat_BonusBulletSpeed));
 }

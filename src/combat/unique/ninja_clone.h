@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/perk_type.h"
+
 #include <string>
 
 #include "engine/physics/layer_mask.h"
@@ -38,6 +40,7 @@ public:
     float m_ShurikenScale = 1;
     Ref<Node> m_Hitbox;  // where shurikens leave from
     Ref<HeroController> m_Hero;
+    PerkType m_Source = PerkType::None;  // whose damage its hits count as
     LayerMask m_EnemyLayer;
     bool IS_ACTIVE = false;
     Ref<Rig> m_ShroomAnimation;

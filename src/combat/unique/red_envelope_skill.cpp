@@ -108,6 +108,7 @@ void RedEnvelopeSkill::CreateEnvelope() {
         const Ref<FortuneEnvelope> envelope = m_EnvelopePrefab.Spawn({0, 0});
         if (!envelope) continue;
         envelope->m_Hero = m_Hero;
+        envelope->m_Source = perkName;
         Node& node = envelope->GetNode();
         node.SetParent(m_EnvelopeContainer.Get(), Node::Keep::Local);
         node.SetLocalRotation(0);

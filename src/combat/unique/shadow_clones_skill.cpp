@@ -32,6 +32,7 @@ void ShadowClonesSkill::SpawnClone(int index) {
     clone->m_Duration =
         (1 + std::max(0.0f, m_Hero->m_HeroDataCurrent->m_Stat_ExtendedDuration)) * m_CurrentSkillStat.duration;
     clone->m_Hero = m_Hero;
+    clone->m_Source = perkName;
     clone->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     clone->m_ShurikenScale = m_CurrentSkillStat.size;
     clone->m_ShurikenSpeed = m_CurrentSkillStat.speed;

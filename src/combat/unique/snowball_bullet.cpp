@@ -41,7 +41,7 @@ void SnowballBullet::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     enemy->DoHitted(hit);
 }

@@ -43,6 +43,7 @@ void SnowballSkill::UseSkill() {
     const Ref<SnowballBullet> ball = m_SnowballPrefab.Spawn(hero.Position());
     if (ball) {
         ball->m_Hero = m_Hero;
+        ball->m_Source = perkName;
         ball->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
         const float range = 1 + std::max(0.0f, hero.m_HeroDataCurrent->m_Stat_BonusBulletRange);
         ball->m_MaxScale = range * m_CurrentSkillStat.size;

@@ -68,6 +68,7 @@ void SurprisePresentSkill::SpawnGift() {
     const Ref<BombGift> gift = m_BombGiftPrefab.Spawn(m_Hero->Position());
     if (!gift) return;
     gift->m_Hero = m_Hero;
+    gift->m_Source = perkName;
     gift->m_Duration =
         (1 + std::max(0.0f, m_Hero->m_HeroDataCurrent->m_Stat_ExtendedDuration)) * m_CurrentSkillStat.duration;
     gift->m_DmgRatio = m_CurrentSkillStat.dmgRatio;

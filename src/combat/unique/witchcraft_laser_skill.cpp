@@ -45,7 +45,10 @@ void WitchcraftLaserSkill::SetSkill(const Shared<PerkModel>& perk, int level) {
 
 void WitchcraftLaserSkill::Arm(WitchEyelaser& eye) {
     eye.m_AttackAttribute = m_CurrentSkillStat;
-    if (eye.m_PetDmgBox) eye.m_PetDmgBox->SetSkill(*m_Hero, m_CurrentSkillStat.dmgRatio, m_CurrentSkillStat.knockback);
+    if (eye.m_PetDmgBox) {
+        eye.m_PetDmgBox->SetSkill(*m_Hero, m_CurrentSkillStat.dmgRatio, m_CurrentSkillStat.knockback);
+        eye.m_PetDmgBox->m_Source = perkName;
+    }
     eye.m_OnSetEmptyState = Bind(this, &WitchcraftLaserSkill::SetSkillEmptyState);
     eye.m_OnUsingSkillForSkillBtn = Bind(this, &WitchcraftLaserSkill::SetIsUsingSkill);
     eye.m_OnUpdateCooldownForSkillBtn = Bind(this, &WitchcraftLaserSkill::UpdateEyelaserCooldown);
@@ -62,6 +65,7 @@ void WitchcraftLaserSkill::UseSkill() {
     eye.m_FanSpreadAngle = m_SpreadAngle;
     eye.m_TargetMovement = m_TargetTrasform;
     eye.m_Hero = m_Hero;
+    eye.m_Source = perkName;
     Arm(eye);
     eye.Activate();
 }

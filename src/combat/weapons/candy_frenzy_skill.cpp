@@ -106,6 +106,7 @@ std::optional<Vec2> CandyFrenzySkill::Throw(float radius) {
         candy->GetNode().SetLocalScale({scale * 0.25f, scale * 0.25f});
         candy->m_Scale = scale;
         candy->m_Hero = m_Hero;
+        candy->m_Source = perkName;
         candy->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
         candy->m_ImpactEffect = m_CandyImpactPref;
         candy->m_Range = m_CurrentSkillStat.range;
@@ -172,6 +173,7 @@ void SugarRushSkill::SpawnGingerman(Vec2 spot, Vec2 direction) {
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;
     gingerman->m_MoveSpeed = m_GingermanMoveSpeedMultiplier * m_Hero->m_MoveSpeed;
     gingerman->m_Duration = (std::max(live.m_Stat_ExtendedDuration, 0.0f) + 1) * m_CurrentSkillStat.duration;
+    gingerman->m_Source = perkName;
     gingerman->SetAttackProperty(*m_Hero, m_CurrentSkillStat.dmgRatio, m_CurrentSkillStat.knockback);
     gingerman->SetDmgMultiplier(m_GingermanDmgMultiplier);
     gingerman->SetHP(m_Hero->m_HeroData->m_HP * m_CurrentSkillStat.hpRatio);

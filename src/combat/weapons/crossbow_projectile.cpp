@@ -27,13 +27,13 @@ void CrossbowProjectile::UpdateRenderOrder() {
 
 DamModel CrossbowProjectile::RollHit() const {
     const float bonus = m_Hero->m_HeroData->m_CrossbowDmgBonus;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio * (bonus > 0 ? 1 + bonus : 1), false, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio * (bonus > 0 ? 1 + bonus : 1), false, m_DmgEffect);
     hit.m_DamType = DamType::Bullet;
     return hit;
 }
 
 DamModel Shuriken::RollHit() const {
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_DmgEffect);
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_DamBySkill = false;
     hit.m_DamType = DamType::Bullet;
     return hit;

@@ -105,6 +105,7 @@ bool CrossbowSkill::ShootArrow(float scale, float speed) {
     bolt->GetNode().SetLocalScale({scale, scale});
     bolt->m_Scale = scale;
     bolt->m_Hero = m_Hero;
+    bolt->m_Source = perkName;
     bolt->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     bolt->StartMove(direction, speed);
     return true;

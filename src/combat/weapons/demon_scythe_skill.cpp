@@ -160,6 +160,7 @@ void DemonScytheSkill::SlashProjectile(Vec2 position, Vec2 direction, bool backw
     slash->GetNode().SetLocalScale(m_SizeScale);
     slash->m_Knockback = m_CurrentSkillStat.knockback;
     slash->m_Hero = m_Hero;
+    slash->m_Source = perkName;
     if (slash->m_MeleeDmgBox) {
         slash->m_MeleeDmgBox->SetOwnerSkill(*this);
         slash->m_MeleeDmgBox->m_MeleeDmgMultiplier = 1;
@@ -183,6 +184,7 @@ void DemonScytheSkill::OnEnemyKilledDisappear(EnemyController& enemy) {
     if (!scarecrow) return;
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;
     scarecrow->m_Hero = m_Hero;
+    scarecrow->m_Source = perkName;
     scarecrow->skillStat = *this;
     scarecrow->m_Duration = (std::max(live.m_Stat_ExtendedDuration, 0.0f) + 1) * m_CurrentSkillStat.duration;
     scarecrow->SetProvokerArea((std::max(live.m_Stat_BonusBulletRange, 0.0f) + 1) * m_CurrentSkillStat.size);

@@ -59,7 +59,7 @@ void DragonBusterFlame::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero || !m_Hero->IS_ALIVE) return;
     EnemyController* enemy = TouchedEnemy(other);
     if (!IsTargetableEnemy(enemy) || !enemy->CanHitted()) return;
-    DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, m_Burns ? m_DmgEffect : DamEffectModel{});
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_Burns ? m_DmgEffect : DamEffectModel{});
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     enemy->DoHitted(hit);
 }
@@ -78,6 +78,7 @@ void DragonBusterFlame::SpawnCircularFlame() {
     if (!patch) return;
     patch->GetNode().SetLocalScale({m_Scale, m_Scale});
     patch->m_Hero = m_Hero;
+    patch->m_Source = m_Source;
     patch->m_DmgRatio = smallFlameDmg;
     patch->m_Scale = m_Scale;
     patch->Deploy(smallFlameDuration);

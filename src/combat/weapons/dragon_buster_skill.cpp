@@ -138,6 +138,7 @@ Ref<DragonBusterFlame> DragonBusterSkill::Light(const Prefab<DragonBusterFlame>&
     flame->GetNode().SetLocalScale({scale, scale});
     flame->m_Scale = scale;
     flame->m_Hero = m_Hero;
+    flame->m_Source = perkName;
     flame->m_DmgRatio = ratio;
     flame->m_DmgEffect.m_EffectTime = burn_time;
     flame->m_DmgEffect.m_EffectValue = burn_value;

@@ -62,6 +62,7 @@ void FirecrackerBullet::Split(int most, Ref<EnemyController> around, float scale
         small->m_Scale = scale;
         small->m_Range = m_Range;
         small->m_Hero = m_Hero;
+        small->m_Source = m_Source;
         small->m_DmgRatio = ratio;
         small->m_DetectRange = m_DetectRange;
         small->m_SmallerDmgScale = m_SmallerDmgScale;

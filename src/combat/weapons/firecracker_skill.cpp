@@ -118,6 +118,7 @@ Ref<FirecrackerBullet> FirecrackerSkill::SpawnFirecracker(const Prefab<Firecrack
     cracker->GetNode().SetLocalScale({scale, scale});
     cracker->m_Scale = scale;
     cracker->m_Hero = m_Hero;
+    cracker->m_Source = perkName;
     cracker->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     cracker->m_TrueTarget = target;
     cracker->m_Range = m_CurrentSkillStat.range;

@@ -72,7 +72,7 @@ void FrostStaffBlast::Damage() {
         EnemyController* enemy = TouchedEnemy(*collider);
         if (!enemy || !enemy->CanHitted()) continue;
         const bool chills = is_freeze && m_DmgEffect.m_Type != DamEffect::None;
-        DamModel hit = RollHeroHit(*m_Hero, m_DmgRatio, true, chills ? m_DmgEffect : DamEffectModel{});
+        DamModel hit = RollHeroHit(*this, m_DmgRatio, true, chills ? m_DmgEffect : DamEffectModel{});
         hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
         hit.m_InstanceID = identity;
         const Ref<EnemyController> struck = enemy;

@@ -101,6 +101,7 @@ void FrostStaffSkill::SpawnFrostBlast(Vec2 position, Vec2 size, float scale, boo
     if (!blast) return;
     blast->GetNode().SetLocalScale(size);
     blast->m_Hero = m_Hero;
+    blast->m_Source = perkName;
     blast->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     blast->m_Scale = scale;
     blast->m_SlowIntervals = m_CurrentSkillStat.duration;

@@ -28,7 +28,9 @@ void Gingerman::OnDestroy() {
 
 void Gingerman::SetAttackProperty(HeroController& hero, float dmgRatio, float knockback) {
     m_Hero = hero;
-    if (m_DmgBox) m_DmgBox->SetSkill(hero, dmgRatio, knockback);
+    if (!m_DmgBox) return;
+    m_DmgBox->SetSkill(hero, dmgRatio, knockback);
+    m_DmgBox->m_Source = m_Source;
 }
 
 void Gingerman::SetDmgMultiplier(float multiplier) {

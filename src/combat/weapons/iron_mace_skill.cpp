@@ -113,6 +113,7 @@ void IronMaceSkill::BashProjectile(Vec2 position, Vec2 direction, bool backward)
     bash->GetNode().SetLocalScale(m_SizeScale);
     bash->m_Knockback = m_CurrentSkillStat.knockback;
     bash->m_Hero = m_Hero;
+    bash->m_Source = perkName;
     if (bash->m_MeleeDmgBox) {
         bash->m_MeleeDmgBox->SetOwnerSkill(*this);
         bash->m_MeleeDmgBox->SetAnimSkin(m_SkinName);

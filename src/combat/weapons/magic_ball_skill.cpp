@@ -74,6 +74,7 @@ void MagicBallSkill::SpawnMagicBall(Vec2 direction, float scale, float speed) {
     ball->GetNode().SetLocalScale(scale);
     ball->m_Scale = scale;
     ball->m_Hero = m_Hero;
+    ball->m_Source = perkName;
     ball->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     ball->Launch(direction, speed, m_CurrentSkillStat.duration);
 }

@@ -41,6 +41,7 @@ void MagicStaffBlast::SplitAtImpact() {
         if (!split) return;
         split->GetNode().SetLocalScale(GetNode().LocalScale());
         split->m_Hero = m_Hero;
+        split->m_Source = m_Source;
         split->m_DmgRatio = m_DmgRatio;
         split->m_MagicStaffPrefab = m_MagicStaffPrefab;
         split->Launch(Random::Direction(), m_Speed, false);

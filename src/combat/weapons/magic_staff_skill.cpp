@@ -95,6 +95,7 @@ void MagicStaffSkill::Throw(Vec2 direction, float scale, float speed) {
     if (!blast) return;
     blast->GetNode().SetLocalScale({scale, scale});
     blast->m_Hero = m_Hero;
+    blast->m_Source = perkName;
     blast->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     blast->m_MagicStaffPrefab = m_MagicStaffBlastPrefab;
     blast->Launch(direction, speed, true);

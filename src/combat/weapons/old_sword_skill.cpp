@@ -140,6 +140,7 @@ void OldSwordSkill::SlashProjectile(Vec2 position, Vec2 angle, bool backward) {
     slash->GetNode().SetLocalScale(m_SizeScale);
     slash->m_Knockback = m_CurrentSkillStat.knockback;
     slash->m_Hero = m_Hero;
+    slash->m_Source = perkName;
     if (slash->m_MeleeDmgBox) {
         slash->m_MeleeDmgBox->SetOwnerSkill(*this);
         slash->m_MeleeDmgBox->SetAnimSkin(m_SkinName);
@@ -155,6 +156,7 @@ void OldSwordSkill::ShootSwordWave() {
     wave->GetNode().SetLocalScale(m_SizeScale);
     wave->m_Knockback = m_CurrentSkillStat.knockback;
     wave->m_Hero = m_Hero;
+    wave->m_Source = perkName;
     wave->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     wave->GetNode().SetPosition(m_DMGBoxContainer->Position());
     const float angle = Facing(direction) + (slashFront ? 0 : 180);

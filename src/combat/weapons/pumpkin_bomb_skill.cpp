@@ -164,6 +164,7 @@ void PumpkinBombSkill::Launch(const Prefab<PumpkinBomb>& prefab, Vec2 direction)
     bomb->GetNode().SetLocalScale(localSizeScale);
     bomb->m_Scale = numScale;
     bomb->m_Hero = m_Hero;
+    bomb->m_Source = perkName;
     bomb->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     bomb->m_Range = m_CurrentSkillStat.range;
     bomb->StartMove(direction, speedScale);

@@ -108,6 +108,7 @@ void Scarecrow::Slash(const std::string& animation) {
     slash->GetNode().SetLocalScale({1, 1});
     slash->m_Knockback = skillStat->m_CurrentSkillStat.knockback;
     slash->m_Hero = m_Hero;
+    slash->m_Source = m_Source;
     if (slash->m_MeleeDmgBox) {
         slash->m_MeleeDmgBox->SetOwnerSkill(*skillStat);
         slash->m_MeleeDmgBox->m_MeleeDmgMultiplier = dmgMultiplier;

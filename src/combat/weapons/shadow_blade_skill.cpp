@@ -142,6 +142,7 @@ void ShadowBladeSkill::SlashProjectile(Vec2 position, Vec2 direction) {
     thrust->GetNode().SetLocalScale(m_SizeScale);
     thrust->m_Knockback = m_CurrentSkillStat.knockback;
     thrust->m_Hero = m_Hero;
+    thrust->m_Source = perkName;
     if (thrust->m_MeleeDmgBox) {
         thrust->m_MeleeDmgBox->m_MeleeDmgMultiplier = 1;
         thrust->m_MeleeDmgBox->SetOwnerSkill(*this);
@@ -159,6 +160,7 @@ void ShadowBladeSkill::ShootSwordWave(Vec2 direction) {
     tornado->GetNode().SetLocalScale(m_SizeScale);
     tornado->m_Knockback = m_CurrentSkillStat.knockback;
     tornado->m_Hero = m_Hero;
+    tornado->m_Source = perkName;
     tornado->m_DmgRatio = m_CurrentSkillStat.dmgRatio * 0.5f;
     tornado->ResetCallback();
     tornado->SetCallbackOnKillEnemy(Bind(this, [this](EnemyController& enemy) { HealOnEnemyKilled(enemy); }));

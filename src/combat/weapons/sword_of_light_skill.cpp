@@ -140,6 +140,7 @@ Ref<SwordBlast> SwordOfLightSkill::ShootSwordBlast(Vec2 direction) {
     blast->GetNode().SetLocalScale(m_SizeScale);
     blast->m_Knockback = m_CurrentSkillStat.knockback;
     blast->m_Hero = m_Hero;
+    blast->m_Source = perkName;
     blast->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     blast->StartMove(direction, m_SpeedScale);
     return blast;

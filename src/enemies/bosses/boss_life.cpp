@@ -135,7 +135,7 @@ bool BossController::DoHitted(DamModel damData, Callback onDeath, Callback onDis
 
     const float dmg = IntakeDamage(damData);
     m_HP -= dmg;
-    GameDataManager::getInstance().m_DmgCaused += dmg;
+    GameDataManager::getInstance().CountDmgCaused(dmg, damData.m_Source);
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
 
     if (hittedAnim && m_SkeletonAnim && Time::Now() >= m_NextHittedTime) {

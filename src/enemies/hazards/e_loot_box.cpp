@@ -19,7 +19,7 @@ bool E_LootBox::DoHitted(DamModel damData, Callback onDeath, Callback onDisappea
 
     const float dmg = IntakeDamage(damData);
     m_HP -= dmg;
-    GameDataManager::getInstance().m_DmgCaused += dmg;
+    GameDataManager::getInstance().CountDmgCaused(dmg, damData.m_Source);
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
     if (m_FlashingEffect) m_FlashingEffect->Flash();
 

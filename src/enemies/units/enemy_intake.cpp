@@ -65,7 +65,7 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
         m_HP -= dmg;
         ShowHitOnHP();
     }
-    GameDataManager::getInstance().m_DmgCaused += dmg;
+    GameDataManager::getInstance().CountDmgCaused(dmg, damData.m_Source);
 
     const Vec2 hitAt = m_HitBox ? m_HitBox->Position() : Position();
     if (damData.m_DamType == DamType::Melee)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/enums/drop_types.h"
+#include "data/enums/perk_type.h"
 #include "engine/core/math.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/ordered_map.h"
@@ -54,6 +55,12 @@ struct RunProgress {
     int m_killedWeekendBoss20 = 0;
     std::vector<float> m_TimeBossFought;  // how long each finished boss took
     float m_DmgCaused = 0, m_DmgReceived = 0;
+    OrderedMap<PerkType, float> m_DmgBySource;  // m_DmgCaused by the perk whose skill dealt it, None for the rest
+    // Damage that reached an enemy, counted under the perk whose skill dealt it.
+    void CountDmgCaused(float dmg, PerkType source) {
+        m_DmgCaused += dmg;
+        m_DmgBySource[source] += dmg;
+    }
     int m_HeroHittedCount = 0;
     bool m_HP50P = true;  // no hit has left the hero under half
 
