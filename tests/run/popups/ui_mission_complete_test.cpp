@@ -3,6 +3,7 @@
 #include "data/enums/game_mode.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_space.h"
 #include "foundation/kit/theme.h"
@@ -92,6 +93,34 @@ TEST_F(UIMissionCompleteTest, TheFirstGoldDoublingIsFreeAndPaysTheNeedlesMultipl
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnDoubleGold"));
     RunSeconds(2);
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+}
+
+// A won run's whole haul with the gold offer under it fits the design screen: nothing runs off its top or bottom.
+TEST_F(UIMissionCompleteTest, AWinWithNineRewardsAndTheGoldOfferFitsTheScreen) {
+    Progress().play_story_mode_count = 2;
+    const Shared<OfferData> reward = MakeShared<OfferData>();
+    reward->gold = 3000;
+    reward->exp = 500;
+    reward->ruby = 20;
+    reward->stamina = 5;
+    reward->hero_material = 6;
+    reward->revive = 1;
+    reward->rune = 2;
+    reward->spin = 1;
+    reward->skin_button = 3;
+    Screen().Show(true, 300, 2400, 1500, 3, Run().m_CurMission, {}, reward);
+    Revealed();
+    ASSERT_EQ(Screen().listRewardHolder->Children().size(), 9u);
+    ASSERT_TRUE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
+    RunSeconds(2);
+    Screenshot("result_haul");
+    const Rect screen = Screen::Bounds();
+    for (const char* name :
+         {"UIMissionComplete/WinPanel", "UIMissionComplete/Chapter", "UIMissionComplete/BtnContinue"}) {
+        const Rect box = Ui::ScreenRect(Shown(name));
+        EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
+            << name << " from " << box.min.y << " to " << box.max.y << " on " << screen.max.y;
+    }
 }
 
 // An advert closed early pays nothing and sets the needle going again; one watched to the end pays its multiple.

@@ -77,9 +77,10 @@ View BattleResult(UIMissionComplete& screen) {
         .Into(screen.m_BattleResult);
 }
 
+// Five to a row, so that a won world's whole haul takes two rows and leaves the gold offer and Continue on the screen.
 View RewardBlock(UIMissionComplete& screen) {
     return Well(Column({.gap = 8}, Caption("Rewards").Localized("rewards", LanguageCategory::Common),
-                       Grid({.gap = 10, .columns = 4}).Named("Rewards").Into(screen.listRewardHolder)))
+                       Grid({.gap = 10, .columns = 5}).Named("Rewards").Into(screen.listRewardHolder)))
         .Width(560)
         .Named("RewardBlock")
         .Into(screen.rewardHolder);
