@@ -59,7 +59,9 @@ void BuildPopupSettings(PopupSettings& popup) {
         CloseButton().OnTap(popup, &PopupSettings::OnClickExit).With<Utils::BackButton>(),
         Make<UIUserInfo>([&popup](UIUserInfo& info) {
             popup.m_UIUserInfo = info;
-            return Row({.gap = 12}, Text().Outlined().Named("LbUserName").Into(info.m_LbUserName), Spacer(),
+            // The name takes what the player ID leaves, and a long one ends in an ellipsis: the ID, which support
+            // asks for, always reads whole.
+            return Row({.gap = 12}, Text().Outlined().AlignLeft().Grow().Named("LbUserName").Into(info.m_LbUserName),
                        Caption().Named("LbUserID").Into(info.m_LbUserID))
                 .FillWidth();
         }),
