@@ -1,5 +1,6 @@
 #include "foundation/kit/kit.h"
 
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_cutout.h"
@@ -69,6 +70,17 @@ TEST_F(KitTest, SpritesAreDrawnOnceInTheirCanvasAndViewsOnTheMap) {
     EXPECT_EQ(rightOfMiddle(10), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(rightOfMiddle(40), (Pixel{0, 0, 255, 255}));
     EXPECT_NE(rightOfMiddle(300), (Pixel{255, 0, 0, 255}));
+}
+
+// A list capped for the design screen takes the extra height of a long phone, and only that.
+TEST_F(KitTest, AGrowingListTakesTheExtraHeightOfALongScreen) {
+    Node& root = Node::Create("Notice");
+    Dialog(root, {}, Heading("Notice"), Scroll(Times(20, Spacer().Height(100))).Named("List").GrowingMaxHeight(560));
+    for (const auto& [width, height, tall] : {std::tuple{640, 1136, 560}, {1080, 2340, 810}, {1536, 2048, 560}}) {
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        EXPECT_NEAR(UiRect::Of(Shown("Notice/List")).Size().y, tall, 1) << width << "x" << height;
+    }
 }
 
 }  // namespace

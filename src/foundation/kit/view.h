@@ -96,6 +96,9 @@ public:
     [[nodiscard]] View MinSize(float width, float height) const;
     [[nodiscard]] View MaxWidth(float width) const;
     [[nodiscard]] View MaxHeight(float height) const;
+    // At most `height` on the design screen, and as much more as the screen is taller: a list on a long phone shows
+    // more of itself.
+    [[nodiscard]] View GrowingMaxHeight(float height) const;
     // All the room that the parent has along that axis. A container with such a child does the same. The margin counts
     // only outside rows, columns and grids.
     [[nodiscard]] View FillWidth(float margin = 0) const;

@@ -1,5 +1,7 @@
 #include "foundation/kit/view.h"
 
+#include "foundation/widgets/tall_screen_room.h"
+
 namespace kit {
 namespace {
 
@@ -54,6 +56,10 @@ View View::MaxWidth(float width) const {
 
 View View::MaxHeight(float height) const {
     return With<UiRect>([=](UiRect& rect) { rect.SetMaxSize({rect.MaxSize().x, height}); });
+}
+
+View View::GrowingMaxHeight(float height) const {
+    return MaxHeight(height).With<TallScreenRoom>([=](TallScreenRoom& room) { room.m_Height = height; });
 }
 
 View View::Filling(int axis, float margin) const {

@@ -62,7 +62,7 @@ void BuildPopupBlessing(PopupBlessing& popup) {
            Stack(Rays(190, palette::kGold.WithAlpha(0.35f)), Icon("Images/Blessing/Magnet", 130).Bob()).Size(170),
            Paragraph().Named("Desc").Into(popup.txtTimeDesc),
            Bar(Tone::Magic, 0).Named("Progress").Height(22).Into(popup.progressFillbar),
-           Scroll(Column({.gap = 10}).Named("Rows").FillWidth().Into(popup.rewardHolder)).MaxHeight(560));
+           Scroll(Column({.gap = 10}).Named("Rows").FillWidth().Into(popup.rewardHolder)).GrowingMaxHeight(560));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
 GV_TEMPLATE(PopupBlessing::kTemplate, BuildPopupBlessing);

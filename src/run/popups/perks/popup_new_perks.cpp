@@ -72,28 +72,29 @@ namespace {
 using namespace kit;
 
 void BuildPopupNewPerks(PopupNewPerks& popup) {
-    Dialog(popup,
-           {.order = static_cast<int>(PopupOrder::Transparent),
-            .onTapOutside = Bind(&popup, [&popup] { popup.OnBackPress(); })},
-           Heading("New perks").Localized("new_perks", LanguageCategory::Perk),
-           Scroll().Named("List").MaxHeight(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
-           // Below the list, in a place of its own, so that the arrow covers none of the entries' text.
-           Stack(Stack(Tinted(shapes::kCircle, ToneColor(Tone::Info)).Size(44), Icon(icons::kDown, 28))
-                     .Named("More")
-                     .Size(44)
-                     .Bob()
-                     .Hidden()
-                     .Into(popup.m_MoreBelow))
-               .Named("MoreSlot")
-               .Size(44),
-           Text("Tap to continue")
-               .Named("Skip")
-               .Localized("tap_to_continue", LanguageCategory::Perk)
-               .Pulse()
-               .Hidden()
-               .OnTap(popup, &PopupNewPerks::OnBackPress)
-               .With<Utils::EnterButton>()
-               .Into(popup.m_SkipText));
+    Dialog(
+        popup,
+        {.order = static_cast<int>(PopupOrder::Transparent),
+         .onTapOutside = Bind(&popup, [&popup] { popup.OnBackPress(); })},
+        Heading("New perks").Localized("new_perks", LanguageCategory::Perk),
+        Scroll().Named("List").GrowingMaxHeight(560).Into(popup.m_ScrollRect).Into(popup.m_NewPerkContainer, "Content"),
+        // Below the list, in a place of its own, so that the arrow covers none of the entries' text.
+        Stack(Stack(Tinted(shapes::kCircle, ToneColor(Tone::Info)).Size(44), Icon(icons::kDown, 28))
+                  .Named("More")
+                  .Size(44)
+                  .Bob()
+                  .Hidden()
+                  .Into(popup.m_MoreBelow))
+            .Named("MoreSlot")
+            .Size(44),
+        Text("Tap to continue")
+            .Named("Skip")
+            .Localized("tap_to_continue", LanguageCategory::Perk)
+            .Pulse()
+            .Hidden()
+            .OnTap(popup, &PopupNewPerks::OnBackPress)
+            .With<Utils::EnterButton>()
+            .Into(popup.m_SkipText));
     popup.m_NewPerkDescPrefab = Prefab<>::Find(NewPerkDesc::kTemplate).As<NewPerkDesc>();
 }
 GV_TEMPLATE(PopupNewPerks::kTemplate, BuildPopupNewPerks);
