@@ -277,21 +277,41 @@ TEST_F(SceneSplashTest, ASaveMissingARowIsKeptBeforeANewPlayerReplacesItOffline)
     }
 }
 
-// A disk that refuses the server's copy of the account leaves the start with a message and a retry, not stuck, and
-// the device's save as it was.
-TEST_F(SceneSplashTest, AServerCopyThatCannotBeWrittenAsksForRoomAndKeepsTheSave) {
-    DBHelper::GetGameData()->gold = 4321;
-    DBHelper::PersitGameData();
-    GamePlayerPrefs::SetReloadPlayerData(1);
-    Sql(fmt::format("pragma max_page_count = {}", Sql("pragma page_count")));
-    m_Backend.Answer(200, fmt::format(R"({{"success": 1, "data": {{"player": {{"uid": "{}", "username": "{}"}}}}}})",
-                                      kPlayerId, std::string(100'000, 'a')));
-    RunSplash();
-    ASSERT_TRUE(IsShown("PopupMessage"));
-    EXPECT_THAT(ReadAndDismissMessages(), HasSubstr("Free some space"));
-    EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_SPLASH);
-    EXPECT_EQ(Sql("select username || ' ' || (select gold from DBGameData) from DBPlayer"), "Guest 4321");
-    EXPECT_TRUE(IsKeptAside(kPlayerId));
+// A disk that refuses what the server sent, its copy of the account or the account that it made again from the save,
+// leaves the start with a message and a retry, not stuck, and the device's save as it was.
+TEST_F(SceneSplashTest, AnAccountFromTheServerThatCannotBeWrittenAsksForRoomAndKeepsTheSave) {
+    const std::string player =
+        fmt::format(R"({{"uid": "{}", "username": "{}"}})", kPlayerId, std::string(100'000, 'a'));
+    for (const bool reclaimed : {false, true}) {
+        SCOPED_TRACE(reclaimed ? "made again" : "loaded");
+        CreatePlayer();
+        DBHelper::GetGameData()->gold = 4321;
+        DBHelper::PersitGameData();
+        APIHelper::SetPlayerToken("player-1|device-session");
+        GamePlayerPrefs::SetReloadPlayerData(reclaimed ? 0 : 1);
+        Sql(fmt::format("pragma max_page_count = {}", Sql("pragma page_count")));
+        m_Backend.Answer(200, fmt::format(R"({{"success": 1, "data": {{"player": {}}}}})", player));
+        if (reclaimed) {
+            m_Backend.AnswerAt("/auth/login_device", R"({"success": 0, "error_code": 4})");
+            m_Backend.AnswerAt("/v2/player/create_player",
+                               fmt::format(R"({{"success": 1, "data": {{"player_uid": "{0}", "token": "{0}|fresh",
+                                           "player": {1}}}}})",
+                                           kPlayerId, player));
+        }
+        RunSplash();
+        ASSERT_TRUE(IsShown("PopupMessage"));
+        EXPECT_THAT(ReadAndDismissMessages(), HasSubstr("Free some space"));
+        EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_SPLASH);
+        EXPECT_EQ(Sql("select username || ' ' || (select gold from DBGameData) from DBPlayer"), "Guest 4321");
+        if (!reclaimed) EXPECT_TRUE(IsKeptAside(kPlayerId));
+        // Without the uploads of the save, the new token is not taken either: the next start asks for the account
+        // again.
+        EXPECT_EQ(APIHelper::GetPlayerToken(), "player-1|device-session");
+        EndWorld();
+        RestartWorld();
+        ProvideServices();
+        APIService::getInstance().API_ENDPOINT = m_Backend.Url();
+    }
 }
 
 TEST_F(SceneSplashTest, ASignInWhoseAccountCannotBeWrittenStillGoesOn) {

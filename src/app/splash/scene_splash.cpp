@@ -217,6 +217,8 @@ void SceneSplash::OnSignInRefused(int code) {
             GamePlayerPrefs::SetReloadPlayerData(0);
             return LoadPlayerData();
         }
+        if (reclaimCode == ErrorCode::NOT_SAVED)
+            return ShowStorageTrouble("the account that the server made again for it could not be written");
         if (IsNoAnswer(reclaimCode)) return AskRetryLogin(reclaimCode);
         ReplaceSave(RefusalNotice(code));
     }));

@@ -13,10 +13,10 @@
 #include "data/catalogue/talents/db_player_upgrade.h"
 #include "data/rewards/error_code.h"
 #include "data/save/account.h"
+#include "data/store/db_service.h"
 #include "data/store/tables.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "platform/preferences.h"
 
 namespace AccountReclaim {
 
@@ -47,12 +47,22 @@ void Reclaim(Action<bool, int> onFinish) {
         [onFinish, uid = player->uid](bool success, int code, const Shared<V2_CreatePlayerResponse>& answer) {
             if (!success || !answer || !answer->data || answer->data->player_uid != uid || answer->data->token.empty())
                 return CallIfSet(onFinish, false, success ? ErrorCode::NONE : code);
-            APIHelper::SetPlayerToken(answer->data->token);
-            // Every later upload needs the token, so it reaches the disk before any of them is queued.
-            Services::Get<Preferences>().Flush();
-            if (answer->data->player) DBHelper::SavePlayer(answer->data->player);
+            try {
+                // All the uploads of the save or none: until the token below is on disk, a start that failed here
+                // finds its token refused and asks for the account again, which the backend hands out while it holds
+                // nothing.
+                DBService::getInstance().AllOrNothing([&] {
+                    if (answer->data->player) DBHelper::SavePlayer(answer->data->player);
+                    QueueWholeSave();
+                });
+            } catch (const DatabaseError& error) {
+                Log::Warning("The account made again is not saved: {}", error.what());
+                DBHelper::ClearCache();
+                return CallIfSet(onFinish, false, ErrorCode::NOT_SAVED);
+            }
+            if (!APIHelper::KeepPlayerToken(answer->data->token))
+                return CallIfSet(onFinish, false, ErrorCode::NOT_SAVED);
             UpdateTaskMgr::SetCreatePlayerFalse();
-            QueueWholeSave();
             Log::Warning("The backend had lost account {}; it is made again from the save on this device", uid);
             CallIfSet(onFinish, true, 0);
         });

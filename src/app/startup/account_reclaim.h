@@ -9,7 +9,8 @@ namespace AccountReclaim {
 
 // Asks the backend to make the device's account again. It answers (true, 0) once the backend holds the account under
 // a new token, which is then on disk, with every record of the save queued for upload; else (false, the backend's
-// code): a refusal when the account is there and not this device's to take, or no answer.
+// code): a refusal when the account is there and not this device's to take, no answer, or ErrorCode::NOT_SAVED when
+// the device could not write what it needs, as on a full disk.
 void Reclaim(Action<bool, int> onFinish);
 
 }  // namespace AccountReclaim
