@@ -7,6 +7,7 @@
 #include "enemies/projectiles/fire_pattern.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
+#include "engine/time/time.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ bool BossController::StartBurst(BossBurst burst) {
     GetLastAimPos();
     RestartRoutine(m_ShootRoutine, IBurst(std::move(burst)));
     return true;
+}
+
+bool BossController::TickGunCooldown() {
+    if (IsDying() || !IS_ALIVE || IS_SLEEPING || m_ZombieData->m_CoolDownATK <= 0) return false;
+    deltaTimeAttack += Time::Delta();
+    return deltaTimeAttack >= m_ZombieData->m_CoolDownATK && !m_Attacking;
 }
 
 void BossController::StartAimedBurst(BossBurst burst) {

@@ -68,6 +68,9 @@ public:
     bool StartBurst(BossBurst burst);
     // The volley itself, for a class that fires it at once whatever else runs. It always finishes the attack.
     Routine IBurst(BossBurst burst);
+    // The gun's cooldown of the record, for a class that fires while it walks: counts the frame and says whether it is
+    // time to fire. Never while dying or when the record has no cooldown.
+    bool TickGunCooldown();
     // A last slam's volley: unless a volley runs, it aims at the target for the gun's warm-up, then fires `burst`.
     void StartAimedBurst(BossBurst burst);
     // The world position of a bone of the body, or the boss's own when there is no such bone.

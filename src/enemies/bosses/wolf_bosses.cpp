@@ -79,9 +79,7 @@ void WolfBoss::Update() {
 }
 
 void WolfBoss::AIUpdateAttack() {
-    if (IsDying() || !IS_ALIVE || IS_SLEEPING || m_ZombieData->m_CoolDownATK <= 0) return;
-    deltaTimeAttack += Time::Delta();
-    if (deltaTimeAttack >= m_ZombieData->m_CoolDownATK && !m_Attacking) DoAttack();
+    if (TickGunCooldown()) DoAttack();
 }
 
 void WolfBoss::DoAttack() {

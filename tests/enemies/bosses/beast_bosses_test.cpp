@@ -3,8 +3,11 @@
 #include <typeindex>
 
 #include "boss_fight_fixture.h"
+#include "enemies/bosses/ghost_behaviors.h"
+#include "enemies/bosses/ghost_bosses.h"
 #include "enemies/bosses/ice_bosses.h"
 #include "enemies/bosses/ice_troll_boss.h"
+#include "enemies/bosses/moving_behaviors.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/snail_boss.h"
 #include "enemies/bosses/staged_behaviors.h"
@@ -22,7 +25,10 @@ const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavi
                       kShootingCharge = typeid(PunchTowardAndShootWithAnimBehavior),
                       kSlams = typeid(TrollShockwaveAttackBehavior), kSkyfall = typeid(PolarBearSkyfallBehavior),
                       kLaser = typeid(WitchLaserBehavior), kOrcs = typeid(IceTrollSummon),
-                      kSpit = typeid(Snail4ShootBehavior), kYoung = typeid(Snail4Summon);
+                      kSpit = typeid(Snail4ShootBehavior), kYoung = typeid(Snail4Summon),
+                      kSpray = typeid(GhostCircularShoot), kDash = typeid(GhostShootAndRun),
+                      kToMiddle = typeid(MovingTowardPosBehavior), kPoisonRain = typeid(GhostMegaSummon),
+                      kArrows = typeid(WaitAndDoStuffBehavior);
 
 struct BossCase {
     const char* code;
@@ -38,13 +44,16 @@ const BossCase kBosses[] = {
     {"gold_wolf2", {kWalk, kPause, kCharge}, {kWalk, kCharge}},
     {"act36_wolf4", {kWalk, kPause, kCharge, kLaser}, {kWalk, kCharge, kLaser}},
     {"act24_snail4", {kWalk, kPause, kSlams, kSpit, kYoung}, {kSlams, kSpit, kYoung}},
+    {"act2_ghost3", {kWalk, kSpray}, {kWalk, kSpray}},
+    {"act9_ghost4", {kWalk, kDash}, {kWalk, kDash}},
+    {"act28_ghost7", {kWalk, kPause, kCharge, kToMiddle, kPoisonRain, kArrows}, {kCharge, kPoisonRain, kArrows}},
 };
 
 constexpr float kAfterHit = 2.5f;  // what a skill fired may still be on its way
 
 // A hero who stands still in the arena: each boss goes through every skill of its class, each of them ends, no attack
 // stays marked for long, every attack reaches the hero, and the boss dies cleanly with what it called up.
-TEST_F(BossFightTest, EveryBeastAndFrostBossHitsAHeroWhoStandsStillWithEachAttack) {
+TEST_F(BossFightTest, EveryBossOfTheLaterFamiliesHitsAHeroWhoStandsStillWithEachAttack) {
     for (const BossCase& row : kBosses) {
         SCOPED_TRACE(row.code);
         m_Hero->m_HeroDataCurrent->m_HP = kHeroHP;

@@ -1,0 +1,277 @@
+#include "enemies/bosses/ghost_bosses.h"
+
+#include "app/pools/game_prefab_manager.h"
+#include "enemies/boss_attacks/e_octopus_arrow_rain.h"
+#include "enemies/bosses/boss_arena.h"
+#include "enemies/bosses/ghost_behaviors.h"
+#include "enemies/bosses/moving_behaviors.h"
+#include "enemies/bosses/punch_toward_behaviors.h"
+#include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/units/enemy_classes.h"
+#include "enemies/units/zombie_dam_box.h"
+#include "engine/animation/rig.h"
+#include "engine/async/waits.h"
+#include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "run/core/in_game_manager.h"
+
+namespace {
+
+constexpr int kArrowRainPool = 10;
+
+}  // namespace
+
+void RoamingGhost::Update() {
+    CycleBoss::Update();
+    if (isFreeMoving && TickGunCooldown()) E_Shooter::DoAttack();
+}
+
+// "run" in place of "idle", whatever the state was.
+void RoamingGhost::DoIdle(bool /*isForce*/) {
+    if (IsDying()) return;
+    if (m_RigidBody && !m_RigidBody->IsSimulated()) m_RigidBody->SetSimulated(true);
+    if (m_SkeletonAnim) {
+        m_SkeletonAnim->ClearTracks();
+        PlayBody(0, "run", true);
+    }
+    IS_MOVING = false;
+    m_CurrentState = ZombieState::Idle;
+    if (m_RigidBody && !m_RigidBody->IsStatic()) m_RigidBody->SetVelocity({0, 0});
+}
+
+void RoamingGhost::LoadWeaponConfig() {
+    CycleBoss::LoadWeaponConfig();
+    if (m_CurGun) m_NonHomingBullets = NonHoming(*m_CurGun);
+}
+
+void RoamingGhost::Roam(bool on) {
+    isFreeMoving = on;
+    if (on) deltaTimeAttack = 0;
+}
+
+void RoamingGhost::SpawnNonHomingBullet(Vec2 startPos, Vec2 direction) {
+    if (!m_PrefabBullet) return;
+    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    if (!bullet) return;
+    bullet->SetData(*m_ZombieData, m_NonHomingBullets, *this);
+    bullet->RemoveCallback();
+    bullet->StartMove(direction);
+}
+
+void Act2_Ghost3::OnCreate() {
+    RoamingGhost::OnCreate();
+    m_FreeShootBehavior = &Make<GhostCircularShoot>();
+    m_FreeShootBehavior->waitAfterDoneShooting = true;
+    m_FreeShootBehavior->OnShootProjectile = Bind(this, &Act2_Ghost3::DoAttackRandom);
+}
+
+EnemyGunModel Act2_Ghost3::NonHoming(const EnemyGunModel& gun) const {
+    EnemyGunModel copy = gun;
+    copy.m_Homing = false;
+    copy.m_BulletSpeed = m_FreeShootBulletSpeed;
+    return copy;
+}
+
+void Act2_Ghost3::BuildChoices(BossChoices& choices) {
+    choices
+        .After(*m_MovingBehavior,
+               {BossChoices::Unlimited(*m_FreeShootBehavior, 1, Bind(this, [this] { Roam(false); }))})
+        .Otherwise({BossChoices::Limited(*m_MovingBehavior, 5, 8, 1, Bind(this, [this] { Roam(true); }))});
+}
+
+void Act2_Ghost3::OnAppearFinish() {
+    BossController::OnAppearFinish();
+    Roam(true);
+    SwitchBehavior(*m_MovingBehavior, true, Random::Range(3.0f, 8.0f));
+}
+
+void Act2_Ghost3::DeclareRig(RigNeeds& needs) const {
+    RoamingGhost::DeclareRig(needs);
+    needs.Play("attack");
+}
+
+// It swells and shakes for as long as the spray goes.
+void Act2_Ghost3::DoAttackRandom() {
+    PlayBody(0, "attack", true);
+    if (m_CurGun && m_CurGun->m_Phase1 > 0) {
+        RestartRoutine(m_ScheduleRoutine, IScheduleRandomAttack());
+    } else {
+        RestartRoutine(m_ShootRoutine, ISpawnRandomBullet());
+    }
+}
+
+Routine Act2_Ghost3::IScheduleRandomAttack() {
+    co_await Seconds(m_CurGun->m_Phase1);
+    RestartRoutine(m_ShootRoutine, ISpawnRandomBullet());
+}
+
+void Act2_Ghost3::EndFreeShoot() {
+    OnAttackFinish();
+    if (m_CurrentSkill.Get() == m_FreeShootBehavior) m_FreeShootBehavior->EndSkill();
+}
+
+Routine Act2_Ghost3::ISpawnRandomBullet() {
+    const int count = Random::Range(m_MinFreeShoot, m_MaxFreeShoot + 1);
+    if (count <= 0) {
+        EndFreeShoot();
+        co_return;
+    }
+    m_IsShooting = true;
+    SubControlBeforeShoot();
+    if (!m_PrefabBullet) {
+        if (DefaultBulletPrefab) m_PrefabBullet = DefaultBulletPrefab;
+        EndFreeShoot();
+        co_return;
+    }
+    if (OnFreezing) co_await NextFrame();
+    const Vec2 from = GetFirePoint();
+    for (int i = 0; i < count; ++i) {
+        if (OnFreezing) {
+            co_await NextFrame();
+            continue;
+        }
+        SpawnNonHomingBullet(from, Random::Direction());
+        if (m_FreeShootDeltaTimeBullet > 0) co_await Seconds(m_FreeShootDeltaTimeBullet);
+    }
+    StartRoutine(ISpawnLastCircle());
+}
+
+// The ring in one frame, from the way to the hero.
+Routine Act2_Ghost3::ISpawnLastCircle() {
+    StartRoutine(IBurst(
+        {.gun = m_NonHomingBullets,
+         .aim = BossBurst::Aim::Facing,
+         .count = m_CircularShootCount,
+         .instant = true,
+         .ready = static_cast<bool>(m_PrefabBullet),
+         .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnNonHomingBullet(from, direction); })}));
+    EndFreeShoot();
+    co_return;
+}
+
+void Act9_Ghost4::OnCreate() {
+    RoamingGhost::OnCreate();
+    m_DashAndShootBehavior = &Make<GhostShootAndRun>(m_PunchSpeedModifier);
+    m_DashAndShootBehavior->OnShoot = Bind(this, &Act9_Ghost4::SpawnSideBullets);
+    UseCharge(*m_DashAndShootBehavior);
+}
+
+EnemyGunModel Act9_Ghost4::NonHoming(const EnemyGunModel& gun) const {
+    EnemyGunModel copy = gun;
+    copy.m_Homing = false;
+    copy.m_BulletSpeed *= m_NonHomingBulletModifier;
+    return copy;
+}
+
+void Act9_Ghost4::BuildChoices(BossChoices& choices) {
+    choices
+        .After(*m_MovingBehavior,
+               {BossChoices::Unlimited(*m_DashAndShootBehavior, 1, Bind(this, [this] { Roam(false); }))})
+        .Otherwise({BossChoices::Limited(*m_MovingBehavior, 4, 8, 1, Bind(this, [this] { Roam(true); }))});
+}
+
+void Act9_Ghost4::OnAppearFinish() {
+    BossController::OnAppearFinish();
+    Roam(true);
+    SwitchBehavior(*m_MovingBehavior, true, Random::Range(3.0f, 8.0f));
+}
+
+// A ring round the way it dashes; a frozen ghost fires none, and the attack waits for it.
+void Act9_Ghost4::SpawnSideBullets() {
+    if (OnFreezing) {
+        m_IsShooting = true;
+        return;
+    }
+    StartRoutine(IBurst(
+        {.gun = m_NonHomingBullets,
+         .aim = BossBurst::Aim::Facing,
+         .count = m_CircularShootCount,
+         .instant = true,
+         .ready = static_cast<bool>(m_PrefabBullet),
+         .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnNonHomingBullet(from, direction); })}));
+}
+
+Act28_Ghost7::Act28_Ghost7() {
+    m_FirePointName = "forearm_l";
+    m_Cycle.pauseMax = 0.5f;
+}
+
+void Act28_Ghost7::OnCreate() {
+    CycleBoss::OnCreate();
+    m_PunchBehavior = &Make<PunchTowardBehavior>(m_PunchAnimationName, m_PunchSpeedModifier);
+    m_PunchBehavior->punchDmgModifier = m_PunchDmgModifier;
+    m_PunchBehavior->m_PunchTime = m_PunchTime;
+    UseCharge(*m_PunchBehavior);
+    m_MovingTowardCenterBehavior = &Make<MovingTowardPosBehavior>(m_MovingTowardSpeedMultiplier);
+    m_MegaSummon = &Make<GhostMegaSummon>(m_ArrowRainName, m_PoisonLifeTime, m_RandomSummonTime, m_SpiralSummonTime,
+                                          m_RandomSpawnMultiplier);
+    m_MegaSummon->m_SpawnWarningCD = m_SpawnPoisonCD;
+    m_MegaSummon->m_ChaseSpawnCD = m_ChaseSpawnCD;
+    m_ArrowRainBehavior = &Make<WaitAndDoStuffBehavior>(m_ArrowRainName, m_ArrowRainChaseTime);
+    m_ArrowRainBehavior->OnStartDoSomething = Bind(this, [this] { DoAttack(); });
+}
+
+void Act28_Ghost7::BuildChoices(BossChoices& choices) {
+    const auto toCenter = Bind(this, [this] { m_MovingTowardCenterBehavior->destination = m_CenterPos; });
+    choices.After(*m_IdleBehavior, {BossChoices::Limited(*m_MovingBehavior, 1, 3)})
+        .After(*m_MovingBehavior,
+               {BossChoices::Unlimited(*m_PunchBehavior, 2), BossChoices::Unlimited(*m_ArrowRainBehavior, 2),
+                BossChoices::Unlimited(*m_MovingTowardCenterBehavior, 2, toCenter)})
+        .After(*m_MovingTowardCenterBehavior, {BossChoices::Unlimited(*m_MegaSummon)})
+        .Otherwise({BossChoices::Limited(*m_IdleBehavior, 0.2f, 0.5f)});
+}
+
+void Act28_Ghost7::LoadPrefabs() {
+    CycleBoss::LoadPrefabs();
+    if (!m_OctopusArrowRainPrefab)
+        m_OctopusArrowRainPrefab = Prefab<E_OctopusArrowRain>::Load(E_OctopusArrowRain::kTemplate);
+    if (m_OctopusArrowRainPrefab) GamePrefabManager::CreateRecyleBin(m_OctopusArrowRainPrefab, kArrowRainPool);
+}
+
+// The middle: of the walls one unit out at the sides and one in at the top and bottom, or of the fence.
+void Act28_Ghost7::OnAppearFinish() {
+    BossController::OnAppearFinish();
+    if (const std::optional<BossArena> arena = BossArena::Current({-1, 1}))
+        if (const std::optional<Vec2> middle = arena->Center()) m_CenterPos = *middle;
+    m_MovingTowardCenterBehavior->destination = m_CenterPos;
+    m_CurrentSkill = m_MovingTowardCenterBehavior;
+    m_MovingTowardCenterBehavior->StartSkill(true, 3);
+}
+
+void Act28_Ghost7::DoAttack() {
+    if (IsDying() || IS_SLEEPING) return;
+    DoTurnTowardTarget();
+    deltaTimeAttack = 0;
+    if (m_CurrentState == ZombieState::Attack || !CheckCanMove() || !IS_ALIVE || !m_TargetAttack) return;
+    m_CurrentState = ZombieState::Attack;
+    if (m_ZombieDamBox) m_ZombieDamBox->ResetData();
+    SpawnArrowRain();
+}
+
+void Act28_Ghost7::SpawnArrowRain() {
+    if (!m_OctopusArrowRainPrefab) return;
+    const Ref<E_OctopusArrowRain> rain = m_OctopusArrowRainPrefab.Spawn({0, 0});
+    if (!rain) return;
+    rain->m_Owner = *this;
+    rain->m_StartTime = m_ArrowRainStartTime;
+    rain->m_LifeTime = m_ArrowRainChaseTime;
+    rain->m_OnEndChasing = Bind(this, &Act28_Ghost7::RemoveFromList);
+    rain->StartArrowRain();
+    if (std::ranges::find(m_ArrowRainList, rain) == m_ArrowRainList.end()) m_ArrowRainList.push_back(rain);
+}
+
+void Act28_Ghost7::RemoveFromList(E_OctopusArrowRain& rain) {
+    std::erase_if(m_ArrowRainList, [&rain](const Ref<E_OctopusArrowRain>& listed) { return listed.Get() == &rain; });
+}
+
+void Act28_Ghost7::DoDie(float dam, DamType damType, bool animDie) {
+    CycleBoss::DoDie(dam, damType, animDie);
+    const std::vector<Ref<E_OctopusArrowRain>> rains = m_ArrowRainList;
+    for (const Ref<E_OctopusArrowRain>& rain : rains)
+        if (rain) rain->ForceEnd();
+    m_ArrowRainList.clear();
+}
+
+GV_BOSS_CLASS(Act2_Ghost3);
+GV_BOSS_CLASS(Act9_Ghost4);
+GV_BOSS_CLASS(Act28_Ghost7);
