@@ -241,7 +241,7 @@ TEST_F(InGameBaseTest, ABossWaveRoundsTheRunTimeToItsMinute) {
         float rounded;
     };
     for (const Case c : {Case{59.2f, GameMode::StoryMode, 60}, Case{125.3f, GameMode::StoryMode, 120},
-                         Case{125.3f, GameMode::Endless, 125.3f}}) {
+                         Case{125.3f, GameMode::Endless, 125.3f}, Case{125.7f, GameMode::BossRaid, 125.7f}}) {
         Run().m_GameMode = c.mode;
         m_Scene->SetTimer(c.time);
         m_Scene->ToFightBossMode();
@@ -249,7 +249,7 @@ TEST_F(InGameBaseTest, ABossWaveRoundsTheRunTimeToItsMinute) {
     }
     EXPECT_TRUE(m_Scene->m_IsFightingBoss);
     m_Scene->SetTimer(-1);
-    EXPECT_FLOAT_EQ(m_Scene->GetTimer(), 125.3f);
+    EXPECT_FLOAT_EQ(m_Scene->GetTimer(), 125.7f);
 }
 
 TEST_F(InGameBaseTest, ARunIsGrantedOnceHoweverItEnds) {

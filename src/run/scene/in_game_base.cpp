@@ -386,9 +386,11 @@ void InGameBase::OnFenceRemoved(EnemyController& enemy) {
     if (E_Fence* fence = dynamic_cast<E_Fence*>(&enemy)) OnFenceRemoved(fence);
 }
 
+// An endless run and a boss raid keep their clock as it is: the raid only marks the fight.
 void InGameBase::ToFightBossMode() {
     m_IsFightingBoss = true;
-    if (GameDataManager::getInstance().m_GameMode != GameMode::Endless) RoundingTimer(60);
+    const GameMode mode = GameDataManager::getInstance().m_GameMode;
+    if (mode != GameMode::Endless && mode != GameMode::BossRaid) RoundingTimer(60);
 }
 
 void InGameBase::RoundingTimer(int mod) {

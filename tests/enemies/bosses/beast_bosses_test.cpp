@@ -3,17 +3,23 @@
 #include <typeindex>
 
 #include "boss_fight_fixture.h"
+#include "data/catalogue/enemies/db_enemy_look.h"
 #include "enemies/bosses/ghost_behaviors.h"
 #include "enemies/bosses/ghost_bosses.h"
 #include "enemies/bosses/ice_bosses.h"
 #include "enemies/bosses/ice_troll_boss.h"
 #include "enemies/bosses/moving_behaviors.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
+#include "enemies/bosses/shooting_behaviors.h"
 #include "enemies/bosses/snail_boss.h"
 #include "enemies/bosses/staged_behaviors.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 #include "enemies/bosses/witch_behaviors.h"
+#include "enemies/bosses/witch_bosses.h"
 #include "enemies/bosses/wolf_bosses.h"
+#include "enemies/units/enemy_templates.h"
+#include "engine/reflect/json.h"
+#include "engine/scene/template.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -28,7 +34,9 @@ const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavi
                       kSpit = typeid(Snail4ShootBehavior), kYoung = typeid(Snail4Summon),
                       kSpray = typeid(GhostCircularShoot), kDash = typeid(GhostShootAndRun),
                       kToMiddle = typeid(MovingTowardPosBehavior), kPoisonRain = typeid(GhostMegaSummon),
-                      kArrows = typeid(WaitAndDoStuffBehavior);
+                      kArrows = typeid(WaitAndDoStuffBehavior), kQuickShot = typeid(ShootingNoAnimBehavior),
+                      kShot = typeid(ShootingBehavior), kTeleport = typeid(WitchTeleportBehavior),
+                      kLaserSkyfall = typeid(WitchSkyfallBehavior);
 
 struct BossCase {
     const char* code;
@@ -46,6 +54,9 @@ const BossCase kBosses[] = {
     {"act24_snail4", {kWalk, kPause, kSlams, kSpit, kYoung}, {kSlams, kSpit, kYoung}},
     {"act2_ghost3", {kWalk, kSpray}, {kWalk, kSpray}},
     {"act9_ghost4", {kWalk, kDash}, {kWalk, kDash}},
+    {"act11_witch1", {kWalk, kPause, kQuickShot, kLaser}, {kQuickShot, kLaser}},
+    {"act12_witch2", {kWalk, kPause, kTeleport, kLaser}, {kTeleport, kLaser}},
+    {"act40_witch4", {kWalk, kPause, kLaser, kShot, kLaserSkyfall}, {kLaser, kShot, kLaserSkyfall}},
     {"act28_ghost7", {kWalk, kPause, kCharge, kToMiddle, kPoisonRain, kArrows}, {kCharge, kPoisonRain, kArrows}},
 };
 
@@ -97,6 +108,34 @@ TEST_F(BossFightTest, EveryBossOfTheLaterFamiliesHitsAHeroWhoStandsStillWithEach
         for (const Ref<EnemyController>& minion : summons) EXPECT_TRUE(!minion || !minion->IS_ALIVE);
         RunSeconds(1);
     }
+}
+
+// A spray of no bullets, or a flower of more petals than the gun has bullets, fires nothing; the attack still
+// finishes, and the ghost's spray still ends, so that neither boss is left standing or marked as attacking.
+TEST_F(BossFightTest, AVolleyThatFiresNothingStillEndsItsAttackAndItsSkill) {
+    const auto tuned = [](const char* code, const char* tuning) {
+        DBEnemyLook row = *DBHelper::GetItemById<DBEnemyLook>(code);
+        row.tuning = Json::Parse(tuning);
+        const std::string name = std::string(code) + "_empty";
+        Templates::Register("Prefabs/GamePlay/Characters/Boss/" + name,
+                            [row](Node& root) { EXPECT_TRUE(BuildEnemy(root, row)); });
+        return name;
+    };
+    auto& ghost =
+        static_cast<Act2_Ghost3&>(SpawnBoss(tuned("act2_ghost3", R"({"m_MinFreeShoot": 0, "m_MaxFreeShoot": 0})")));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return ghost.m_PreviousSkill.Get() == ghost.m_FreeShootBehavior &&
+                   ghost.m_CurrentSkill.Get() == ghost.m_MovingBehavior && ghost.m_MovingBehavior->IS_ACTIVE;
+        },
+        20))
+        << "the spray of nothing ends at once, and it roams again";
+    EXPECT_FALSE(ghost.m_Attacking);
+
+    auto& witch = static_cast<Act11_Witch1&>(SpawnBoss(tuned("act11_witch1", R"({"petalsShoot": 50})")));
+    ASSERT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_ShootingBehavior; }, 60));
+    EXPECT_TRUE(RunUntil([&] { return !witch.m_Attacking; }, 0.5f)) << "a flower of 50 petals from 40 bullets";
+    EXPECT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_IdleBehavior; }, 2));
 }
 
 }  // namespace
