@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "enemies/bosses/boss_behavior.h"
@@ -49,6 +51,8 @@ public:
     virtual void SwitchBehavior(BossBehavior& behavior, bool isLimitedTime, float duration);
     virtual void InitBones() {}
     virtual void InitAnim();
+    // The reaction a hit plays on track 5 and its length; none for no reaction. By default "hitted".
+    virtual std::optional<std::pair<std::string, float>> HitReaction() const;
     // The class's own needs of the body, beyond its behaviours': the hit and death animations, its bones.
     virtual void DeclareRig(RigNeeds& needs) const;
     // What the boss and every behaviour it owns will play and listen for on its body.

@@ -138,11 +138,12 @@ bool BossController::DoHitted(DamModel damData, Callback onDeath, Callback onDis
     GameDataManager::getInstance().CountDmgCaused(dmg, damData.m_Source);
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
 
-    if (hittedAnim && m_SkeletonAnim && Time::Now() >= m_NextHittedTime) {
-        m_SkeletonAnim->ClearTrack(5);
-        m_SkeletonAnim->Set(5, "hitted");
-        m_NextHittedTime = Time::Now() + m_HittedDuration;
-    }
+    if (m_SkeletonAnim && Time::Now() >= m_NextHittedTime)
+        if (const auto reaction = HitReaction()) {
+            m_SkeletonAnim->ClearTrack(5);
+            m_SkeletonAnim->Set(5, reaction->first);
+            m_NextHittedTime = Time::Now() + reaction->second;
+        }
     if (damData.m_DamEffect.m_Type != DamEffect::None) ApplyHarmfulEffect(damData.m_DamEffect);
 
     if (m_HP <= 0) DieOfHit(damData, std::move(onDeath), std::move(onDisappear));
@@ -197,4 +198,9 @@ void BossController::DoDie(float /*dam*/, DamType /*damType*/, bool animDie) {
 
 void BossController::PlaySoundDie() {
     SoundConfig::getInstance().PlaySoundBossDie();
+}
+
+std::optional<std::pair<std::string, float>> BossController::HitReaction() const {
+    if (!hittedAnim) return std::nullopt;
+    return std::pair<std::string, float>{"hitted", m_HittedDuration};
 }

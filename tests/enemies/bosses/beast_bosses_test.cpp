@@ -4,6 +4,7 @@
 
 #include "boss_fight_fixture.h"
 #include "data/catalogue/enemies/db_enemy_look.h"
+#include "enemies/bosses/bat_bosses.h"
 #include "enemies/bosses/ghost_behaviors.h"
 #include "enemies/bosses/ghost_bosses.h"
 #include "enemies/bosses/ice_bosses.h"
@@ -36,12 +37,14 @@ const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavi
                       kToMiddle = typeid(MovingTowardPosBehavior), kPoisonRain = typeid(GhostMegaSummon),
                       kArrows = typeid(WaitAndDoStuffBehavior), kQuickShot = typeid(ShootingNoAnimBehavior),
                       kShot = typeid(ShootingBehavior), kTeleport = typeid(WitchTeleportBehavior),
-                      kLaserSkyfall = typeid(WitchSkyfallBehavior);
+                      kLaserSkyfall = typeid(WitchSkyfallBehavior), kSuperShot = typeid(Bat3SuperShoot),
+                      kSwarm = typeid(Bat3Summon);
 
 struct BossCase {
     const char* code;
-    Skills skills;  // every one of them comes round, starts and ends
-    Skills hurts;   // a hero who stands still is hit during each, or just after it
+    Skills skills;              // every one of them comes round, starts and ends
+    Skills hurts;               // a hero who stands still is hit during each, or just after it
+    bool roamsForGood = false;  // its one skill never ends
 };
 
 const BossCase kBosses[] = {
@@ -57,6 +60,10 @@ const BossCase kBosses[] = {
     {"act11_witch1", {kWalk, kPause, kQuickShot, kLaser}, {kQuickShot, kLaser}},
     {"act12_witch2", {kWalk, kPause, kTeleport, kLaser}, {kTeleport, kLaser}},
     {"act40_witch4", {kWalk, kPause, kLaser, kShot, kLaserSkyfall}, {kLaser, kShot, kLaserSkyfall}},
+    {"act34_bat3",
+     {kWalk, kPause, kCharge, kSwarm, kShot, kSuperShot, kTeleport},
+     {kCharge, kSwarm, kShot, kSuperShot, kTeleport}},
+    {"act3_eyebat4", {kWalk}, {kWalk}, true},
     {"act28_ghost7", {kWalk, kPause, kCharge, kToMiddle, kPoisonRain, kArrows}, {kCharge, kPoisonRain, kArrows}},
 };
 
@@ -90,12 +97,12 @@ TEST_F(BossFightTest, EveryBossOfTheLaterFamiliesHitsAHeroWhoStandsStillWithEach
                 }
                 attacking = boss.m_Attacking ? attacking + Time::Delta() : 0;
                 longestAttacking = std::max(longestAttacking, attacking);
-                return seen == row.skills && std::ranges::includes(ended, row.skills) &&
+                return seen == row.skills && (row.roamsForGood || std::ranges::includes(ended, row.skills)) &&
                        std::ranges::includes(hurt, row.hurts);
             },
             240);
         EXPECT_EQ(seen, row.skills);
-        EXPECT_TRUE(std::ranges::includes(ended, row.skills)) << "every skill ends";
+        EXPECT_TRUE(row.roamsForGood || std::ranges::includes(ended, row.skills)) << "every skill ends";
         for (const std::type_index skill : row.hurts) EXPECT_TRUE(hurt.contains(skill)) << skill.name() << " hurts";
         EXPECT_LT(longestAttacking, 12) << "no attack stays marked";
         EXPECT_TRUE(Inside(boss.Position()));
