@@ -148,7 +148,7 @@ TEST_F(EquipmentRulesTest, LevellingDownReturnsTheLevelsAndRefusesALevelOneItem)
 
     const LevelDownResponse refused = DoLevelDownEquipment(*Item("bow"));
     EXPECT_EQ(refused.success, 0);
-    EXPECT_EQ(refused.error_code, 0);
+    EXPECT_EQ(refused.error_code, ErrorCode::EQUIPMENT_LEVEL_LOWEST);
     EXPECT_EQ(Game()->gold, 7875);
 }
 

@@ -60,9 +60,13 @@ TEST_F(FusionTest, AChosenFuseMakesOneItemOfTheNextRarityAtTheHighestLevel) {
     EXPECT_EQ(Owned(), std::vector<std::string>{"Bow/3/30"});
     EXPECT_EQ(Row(fused.data->new_item->uid)->onNew, 1);
 
-    // An empty material slot is skipped; a second Epic of the name is a series.
+    // A Rare takes two copies: one is refused, and nothing changes.
     const std::vector<Shared<EquipmentModel>> two{Own("a", "Bow", 2, 4), Own("b", "Bow", 2), nullptr};
-    ASSERT_EQ(DoFuse(two).success, 1);
+    EXPECT_EQ(DoFuse(two).error_code, ErrorCode::MERGE_NOT_MATCHING);
+    EXPECT_EQ(Owned(), (std::vector<std::string>{"Bow/2/1", "Bow/2/4", "Bow/3/30"}));
+    // A second Epic of the name is a series.
+    const std::vector<Shared<EquipmentModel>> three{two[0], two[1], Own("c", "Bow", 2)};
+    ASSERT_EQ(DoFuse(three).success, 1);
     EXPECT_EQ(Owned(), (std::vector<std::string>{"Bow/3/30", "Bow/3/4"}));
     EXPECT_EQ(Trigger("FuseSeri"), "3");
 }
@@ -127,7 +131,7 @@ TEST_F(FusionTest, AStoneFuseFollowsTheBestStoneFusedSoFar) {
         triggers.erase("FuseAlchemyStone");
         if (*stored) triggers["FuseAlchemyStone"] = stored;
         const std::vector<Shared<AlchemyStoneModel>> stones{OwnStone("s1", "Ember", rarity - 1),
-                                                            OwnStone("s2", "Spark", rarity - 1),
+                                                            OwnStone("s2", "Ember", rarity - 1),
                                                             OwnStone("s3", "Ember", rarity - 1)};
         const FuseResponse fused = DoFuse(stones);
         ASSERT_EQ(fused.success, 1);

@@ -71,6 +71,17 @@ void StoreUpgraded(const Shared<DBGameData>& gameData, const Shared<DBPlayerEqui
     TaskCreator::AddTaskUpdatePlayerEquipmentItem(*row);
 }
 
+// The item as stored: the screens' copy may be stale, or name an item that a merge or a scrap took.
+Shared<EquipmentModel> Stored(const EquipmentModel& item) {
+    return item.m_Uid.empty() ? nullptr : DBHelper::GetPlayerEquipmentItemByUid(item.m_Uid);
+}
+
+bool IsRanked(int rarity) {
+    const auto value = static_cast<ItemRarity>(rarity);
+    return value == ItemRarity::Epic_1 || value == ItemRarity::Epic_2 || value == ItemRarity::Legendary_1 ||
+           value == ItemRarity::Legendary_2 || value == ItemRarity::Legendary_3;
+}
+
 }  // namespace
 
 bool ClearEquipment(DBPlayerEquipment& loadout, const std::string& uid) {
@@ -86,6 +97,7 @@ bool ClearEquipment(DBPlayerEquipment& loadout, const std::string& uid) {
 }
 
 BaseResponse DoEquip(const EquipmentModel& item) {
+    if (!Stored(item)) return Refused(ErrorCode::EQUIPMENT_NOT_OWNED);
     const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
     // Gear types and gear slots share their numbers; a stone's type names no gear slot.
     if (std::ranges::find(kGearSlots, static_cast<EquipmentSlot>(item.m_Type)) != std::end(kGearSlots)) {
@@ -126,7 +138,11 @@ BaseResponse DoUnEquip(const AlchemyStoneModel& stone) {
     return UnEquip(stone.m_Uid);
 }
 
-ScrapResponse DoScrap(const EquipmentModel& item) {
+ScrapResponse DoScrap(const EquipmentModel& shown) {
+    // A second scrap of the same item would pay twice.
+    const Shared<EquipmentModel> stored = Stored(shown);
+    if (!stored) return RefusedAs<ScrapResponse>(Refused(ErrorCode::EQUIPMENT_NOT_OWNED));
+    const EquipmentModel& item = *stored;
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     const Shared<OfferData> bundle = EquipmentUtils::GetOfferReward_Scrap(item);
     const int owned = CountOwned(item);
@@ -152,9 +168,12 @@ ScrapResponse DoScrap(const EquipmentModel& item) {
     return DoneWith<ScrapResponse>(reward);
 }
 
-LevelDownResponse DoLevelDownEquipment(const EquipmentModel& item) {
-    const Shared<DBPlayerEquipmentItem> row = DBHelper::GetDBPlayerEquipmentFromDB(item.m_Uid);
-    if (item.m_Level < 2 || !row) return RefusedAs<LevelDownResponse>(Refused());
+LevelDownResponse DoLevelDownEquipment(const EquipmentModel& shown) {
+    const Shared<DBPlayerEquipmentItem> row = DBHelper::GetDBPlayerEquipmentFromDB(shown.m_Uid);
+    const Shared<EquipmentModel> stored = row ? Stored(shown) : nullptr;
+    if (!stored) return RefusedAs<LevelDownResponse>(Refused(ErrorCode::EQUIPMENT_NOT_OWNED));
+    const EquipmentModel& item = *stored;
+    if (item.m_Level < 2) return RefusedAs<LevelDownResponse>(Refused(ErrorCode::EQUIPMENT_LEVEL_LOWEST));
 
     row->level = 1;
     const EquipmentUtils::LevelDownEquipmentRequire refund =
@@ -174,7 +193,11 @@ LevelDownResponse DoLevelDownEquipment(const EquipmentModel& item) {
     return DoneWith<LevelDownResponse>(data);
 }
 
-DowngradeResponse DoDowngradeEquipment(const EquipmentModel& item) {
+DowngradeResponse DoDowngradeEquipment(const EquipmentModel& shown) {
+    const Shared<EquipmentModel> stored = Stored(shown);
+    if (!stored) return RefusedAs<DowngradeResponse>(Refused(ErrorCode::EQUIPMENT_NOT_OWNED));
+    const EquipmentModel& item = *stored;
+    if (!IsRanked(item.m_Rarity)) return RefusedAs<DowngradeResponse>(Refused(ErrorCode::EQUIPMENT_LEVEL_LOWEST));
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     const Shared<BaseRewardData> reward = GetReward(EquipmentUtils::GetOfferReward_Downgrade(item), gameData,
                                                     "down_grade", ItemFields(item, item.m_Level));
@@ -194,9 +217,11 @@ DowngradeResponse DoDowngradeEquipment(const EquipmentModel& item) {
 }
 
 BaseResponse DoUpgradeEquipment(const UpgradeEquipmentRequire& require, const EquipmentModel& item) {
-    if (!require.can_upgrade && !require.can_free_ad_upgrade) return Refused(require.error_code);
     const Shared<DBPlayerEquipmentItem> row = DBHelper::GetDBPlayerEquipmentFromDB(item.m_Uid);
-    if (!row) return Refused(require.error_code);
+    if (!row) return Refused(ErrorCode::EQUIPMENT_NOT_OWNED);
+    // The requirement was worked out for the level that the item has now, or it pays for another.
+    if (row->level != item.m_Level) return Refused(ErrorCode::EQUIPMENT_CHANGED);
+    if (!require.can_upgrade && !require.can_free_ad_upgrade) return Refused(require.error_code);
 
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     const EventParams fields = ItemFields(item, item.m_Level + 1);
@@ -223,9 +248,10 @@ BaseResponse DoUpgradeEquipment(const UpgradeEquipmentRequire& require, const Eq
 }
 
 BaseResponse DoUpgradeMaxEquipment(const UpgradeEquipmentRequire& require, const EquipmentModel& item) {
-    if (!require.can_upgrade) return Refused(require.error_code);
     const Shared<DBPlayerEquipmentItem> row = DBHelper::GetDBPlayerEquipmentFromDB(item.m_Uid);
-    if (!row) return Refused(require.error_code);
+    if (!row) return Refused(ErrorCode::EQUIPMENT_NOT_OWNED);
+    if (row->level != item.m_Level) return Refused(ErrorCode::EQUIPMENT_CHANGED);
+    if (!require.can_upgrade) return Refused(require.error_code);
 
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     const EventParams fields = ItemFields(item, item.m_Level + require.maxlevelup);

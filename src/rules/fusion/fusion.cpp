@@ -1,7 +1,12 @@
 #include "rules/fusion/fusion.h"
 
 #include <array>
+#include <functional>
+#include <set>
 
+#include "data/store/db_service.h"
+#include "data/store/tables.h"
+#include "engine/core/log.h"
 #include "rules/frame/operation.h"
 #include "rules/fusion/fusion_steps.h"
 
@@ -9,11 +14,40 @@ namespace OfflineLogic {
 
 namespace Fusion {
 
+bool WriteTogether(const std::function<void()>& writes) {
+    try {
+        DBService::getInstance().AllOrNothing(writes);
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Warning("A merge is not saved: {}", error.what());
+        DBHelper::ClearCache();
+        return false;
+    }
+}
+
 namespace {
 
+// The chosen items as stored, or the reason why they make no merge: one that is gone, one chosen twice, or a set
+// that the merge table does not take.
 template <class Kind>
-FuseResponse FuseChosen(std::span<const Shared<typename Kind::Model>> items) {
-    if (items.empty() || !items.front()) return RefusedAs<FuseResponse>(Refused(ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT));
+int CheckChosen(std::span<const Shared<typename Kind::Model>> chosen,
+                std::vector<Shared<typename Kind::Model>>& stored) {
+    if (chosen.empty() || !chosen.front()) return ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT;
+    std::set<std::string> uids;
+    for (const auto& item : chosen) {
+        if (!item) continue;
+        auto model = Kind::Stored(item->m_Uid);
+        if (!model) return ErrorCode::EQUIPMENT_NOT_OWNED;
+        if (!uids.insert(item->m_Uid).second) return ErrorCode::MERGE_NOT_MATCHING;
+        stored.push_back(std::move(model));
+    }
+    return Kind::Matches(stored) ? ErrorCode::NONE : ErrorCode::MERGE_NOT_MATCHING;
+}
+
+template <class Kind>
+FuseResponse FuseChosen(std::span<const Shared<typename Kind::Model>> chosen) {
+    std::vector<Shared<typename Kind::Model>> items;
+    if (const int refusal = CheckChosen<Kind>(chosen, items)) return RefusedAs<FuseResponse>(Refused(refusal));
     const auto& main = *items.front();
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
@@ -36,15 +70,18 @@ FuseResponse FuseChosen(std::span<const Shared<typename Kind::Model>> items) {
     GameTracking::TrackItemCollected(gameData, 1);
     Kind::CountChosen(*gameData, inputs.special, row->rarity, owned > 0);
 
-    DBHelper::SaveGameData(gameData);
-    DBHelper::AddNewItem(row);
-    Kind::Delete(consumed);
-    if (worn) {
-        DBHelper::AddNewItem(loadout);
-        TaskCreator::AddTaskUpdatePlayerEquipment();
-    }
-    Kind::QueueAdded(*row);
-    Kind::QueueDeleted(consumed);
+    const bool saved = WriteTogether([&] {
+        DBHelper::SaveGameData(gameData);
+        DBHelper::AddNewItem(row);
+        Kind::Delete(consumed);
+        if (worn) {
+            DBHelper::AddNewItem(loadout);
+            TaskCreator::AddTaskUpdatePlayerEquipment();
+        }
+        Kind::QueueAdded(*row);
+        Kind::QueueDeleted(consumed);
+    });
+    if (!saved) return RefusedAs<FuseResponse>(Refused(ErrorCode::NOT_SAVED));
     auto data = MakeShared<FuseData>();
     Kind::Answer(*data, row);
     return DoneWith<FuseResponse>(data);
@@ -136,16 +173,20 @@ FuseAllResponse FuseEverything() {
         }
     }
 
-    DBHelper::AddNewItems(merge.created);
-    for (const auto& row : merge.created) Kind::QueueAdded(*row);
-    if (!consumed.empty()) {
-        Kind::Delete(consumed);
-        Kind::QueueDeleted(consumed);
-    }
-    if (worn) {
-        DBHelper::AddNewItem(loadout);
-        TaskCreator::AddTaskUpdatePlayerEquipment();
-    }
+    if (merge.fused < 1) return merge.Finish();
+    const bool saved = WriteTogether([&] {
+        DBHelper::AddNewItems(merge.created);
+        for (const auto& row : merge.created) Kind::QueueAdded(*row);
+        if (!consumed.empty()) {
+            Kind::Delete(consumed);
+            Kind::QueueDeleted(consumed);
+        }
+        if (worn) {
+            DBHelper::AddNewItem(loadout);
+            TaskCreator::AddTaskUpdatePlayerEquipment();
+        }
+    });
+    if (!saved) return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
     return merge.Finish();
 }
 

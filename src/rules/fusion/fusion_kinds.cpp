@@ -1,5 +1,6 @@
 #include "rules/fusion/fusion_kinds.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -7,11 +8,13 @@
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/save/db_game_data.h"
+#include "data/store/tables.h"
 #include "data/timed_events/event_daily_quest_type.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/weekly_quest_utils.h"
+#include "rules/equipment/merge_requirement.h"
 #include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic::Fusion {
@@ -50,6 +53,22 @@ std::vector<Shared<EquipmentModel>> GearKind::Pool() {
 
 Shared<EquipmentModel> GearKind::ModelOf(const Shared<DBPlayerEquipmentItem>& row) {
     return DBHelper::GetPlayerEquipmentFromDB(row);
+}
+
+Shared<EquipmentModel> GearKind::Stored(const std::string& uid) {
+    const Shared<DBPlayerEquipmentItem> row = DBHelper::GetItemById<DBPlayerEquipmentItem>(uid);
+    return row ? DBHelper::GetPlayerEquipmentFromDB(row, false) : nullptr;
+}
+
+bool GearKind::Matches(const std::vector<Shared<EquipmentModel>>& items) {
+    if (items.empty()) return false;
+    const EquipmentModel& main = *items.front();
+    if (main.m_IsMergeMaterial) return false;
+    const EquipmentUtils::EquipmentMergeInputRequire require = EquipmentUtils::GetEquipmentMergeRequireForInput(&main);
+    if (static_cast<int>(items.size()) - 1 != require.m_NumberMaterial) return false;
+    return std::all_of(items.begin() + 1, items.end(), [&](const Shared<EquipmentModel>& material) {
+        return EquipmentUtils::CheckIsMergeMaterialForEquipment(main, require, *material);
+    });
 }
 
 void GearKind::Delete(const std::vector<std::string>& uids) {
@@ -107,6 +126,18 @@ std::vector<Shared<AlchemyStoneModel>> StoneKind::Pool() {
 
 Shared<AlchemyStoneModel> StoneKind::ModelOf(const Shared<DBPlayerAlchemyStoneItem>& row) {
     return DBHelper::GetPlayerAlchemyStoneFromDB(row);
+}
+
+Shared<AlchemyStoneModel> StoneKind::Stored(const std::string& uid) {
+    const Shared<DBPlayerAlchemyStoneItem> row = DBHelper::GetItemById<DBPlayerAlchemyStoneItem>(uid);
+    return row ? DBHelper::GetPlayerAlchemyStoneFromDB(row) : nullptr;
+}
+
+bool StoneKind::Matches(const std::vector<Shared<AlchemyStoneModel>>& stones) {
+    if (stones.size() != 3) return false;
+    return std::all_of(stones.begin(), stones.end(), [&](const Shared<AlchemyStoneModel>& stone) {
+        return stone->m_NameCode == stones.front()->m_NameCode && stone->m_Rarity == stones.front()->m_Rarity;
+    });
 }
 
 void StoneKind::Delete(const std::vector<std::string>& uids) {

@@ -27,6 +27,10 @@ struct GearKind {
     // Owned and below Epic, in the order of the item list.
     static std::vector<Shared<Model>> Pool();
     static Shared<Model> ModelOf(const Shared<Row>& row);
+    // Owned, normalised as the merge screen shows it; none when the uid names no owned item.
+    static Shared<Model> Stored(const std::string& uid);
+    // The main item first: its materials are what its merge table asks for.
+    static bool Matches(const std::vector<Shared<Model>>& items);
     static void Delete(const std::vector<std::string>& uids);
     static Task<> DeleteAsync(std::vector<std::string> uids);
     static void QueueAdded(const Row& row);
@@ -53,6 +57,9 @@ struct StoneKind {
 
     static std::vector<Shared<Model>> Pool();
     static Shared<Model> ModelOf(const Shared<Row>& row);
+    static Shared<Model> Stored(const std::string& uid);
+    // Three of one name and rarity.
+    static bool Matches(const std::vector<Shared<Model>>& stones);
     static void Delete(const std::vector<std::string>& uids);
     static Task<> DeleteAsync(std::vector<std::string> uids);
     static void QueueAdded(const Row& row);

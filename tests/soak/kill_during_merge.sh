@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# kill_during_merge.sh PLAYTEST [OFFSET...]: kills the game with SIGKILL at moments around a merge of three items and
+# around a merge of everything (OFFSET frames after the tap), opens it again on the same data, and checks that every
+# merge is whole or undone: three items, or the one they made, never both and never neither.
+set -euo pipefail
+playtest=$1
+shift
+offsets=("$@")
+((${#offsets[@]})) || offsets=(0 1 2 3 5 8 20)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+field() { grep -o "\"$1\":[^,}]*" | tail -1 | cut -d: -f2 | tr -d '"'; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A new player redeems the gift of gear and opens the merge screen with three Ranger Hoods chosen.
+to_merge='remote show_btn_gift_code 1
+wait-for SplashScreen
+wait-for StoryMode 20
+wait-for PopupIngameTutorial 5
+tap PopupIngameTutorial/SkipText
+wait 3
+restart
+wait-for PopupMessage/BtnLeft 20
+tap PopupMessage/BtnLeft
+wait-for PanelBattle 20
+wait 6
+tap BtnSettings
+wait-for PopupSettings 5
+wait 1
+tap BtnGiftCode
+wait-for PopupGiftCode 5
+wait 1
+tap TxtCode
+type GEAR
+tap BtnRedeem
+wait 4
+tap BtnSkipAll
+wait 2
+back-home 60
+wait 2
+tap BtnLoadout
+wait 2
+tap BtnMerge
+wait-for PopupFuse 5
+wait 1'
+chosen='tap ItemRangerHood
+wait 1
+tap FuseCell_1
+wait 1
+tap FuseCell_2
+wait 1
+state
+tap PopupFuse/BtnFuse
+wait 3
+state'
+everything='state
+tap PopupFuse/BtnMergeAll
+wait 5
+state'
+
+# The same plays without a kill: the frame of each tap and what each merge leaves.
+check() {
+    local name=$1 moves=$2 allowed=$3
+    local states start
+    states=$("$playtest" --seed 3 --data-dir "$scratch/$name-plain" - <<<"$to_merge"$'\n'"$moves" 2>/dev/null | grep '^{')
+    start=$(sed -n 1p <<<"$states" | field frame)
+    for offset in "${offsets[@]}"; do
+        local data="$scratch/$name-$offset"
+        # The shell's note of the kill goes with the play's own output.
+        { "$playtest" --seed 3 --data-dir "$data" --kill-at-frame $((start + offset)) - \
+            <<<"$to_merge"$'\n'"$moves" >/dev/null 2>&1; } 2>/dev/null || true
+        local gear
+        gear=$("$playtest" --seed 3 --data-dir "$data" - <<<$'wait-for PanelBattle 30\nstate' 2>/dev/null | grep '^{' |
+            field gear)
+        echo "$name +$offset: $gear"
+        [[ " $allowed " == *" $gear "* ]] || fail "$name killed $offset frames after the tap holds $gear pieces, not one of $allowed"
+    done
+}
+
+# 14 pieces: three Ranger Hoods make one; the merge of everything also makes one of three Studded Belts.
+check chosen "$chosen" "14 12"
+check everything "$everything" "14 12 10"
+echo "every merge was whole or undone"
