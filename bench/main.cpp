@@ -21,9 +21,19 @@ struct Bound {
 };
 constexpr double kNone = std::numeric_limits<double>::infinity();
 constexpr Bound kBounds[] = {
-    {"run_vs_box2d", 2.0, -kNone},    {"run_growth", 1.2, -kNone},     {"run_draw_calls", 40, -kNone},
-    {"peak_mb", 250, -kNone},         {"headless_speedup", kNone, 30}, {"startup_ms", 1000, -kNone},
-    {"engine_vs_box2d", 1.5, -kNone}, {"draw_calls", 20, -kNone},      {"engine_allocations", 0, -kNone},
+    {"run_vs_box2d", 2.0, -kNone},
+    {"run_growth", 1.2, -kNone},
+    {"run_draw_calls", 40, -kNone},
+    {"peak_mb", 250, -kNone},
+    {"headless_speedup", kNone, 30},
+    {"startup_ms", 1000, -kNone},
+    {"engine_vs_box2d", 1.5, -kNone},
+    {"draw_calls", 20, -kNone},
+    {"engine_allocations", 0, -kNone},
+    {"gear_tab_frame_ms", 1000.0 / 60, -kNone},
+    {"gear_merge_all_frame_ms", 1000.0 / 60, -kNone},
+    {"gear_tab_growth", 1.2, -kNone},
+    {"gear_merge_all_growth", 1.2, -kNone},
 };
 
 void CheckBound(std::string_view name, double value) {

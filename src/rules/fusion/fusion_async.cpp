@@ -1,9 +1,10 @@
-// Merging everything, one stored result at a time: each fused item, the removal of its inputs and their uploads reach
-// the file in one write, and the merge waits for the next frame once it has used its share of this one, so that a
-// long merge never holds up a frame and a kill leaves every group either whole or merged.
+// Merging everything a frame's share at a time: the merge waits for the next frame once it has used its share of this
+// one, and writes what it fused in it, the new items, the removal of their inputs and their uploads, in one write, so
+// that a long merge never holds up a frame and a kill leaves every group either whole or merged.
+
+#include <chrono>
 
 #include "engine/async/waits.h"
-#include "engine/time/time.h"
 #include "rules/equipment/merge_requirement.h"
 #include "rules/frame/operation.h"
 #include "rules/fusion/fusion.h"
@@ -15,8 +16,22 @@ namespace Fusion {
 
 namespace {
 
-// Of a frame of 16.7 ms at 60 frames a second, what the merge may take before it waits for the next.
-constexpr double kShareOfFrame = 0.008;
+// Of a frame of 16.7 ms at 60 frames a second, what the merge may take before it waits for the next. It is read on
+// the steady clock, which the game's clocks do not stand for: they move by whole frames.
+constexpr std::chrono::milliseconds kShareOfFrame{6};
+
+class Pending {
+public:
+    void Add(std::function<void()> writes) { m_Writes.push_back(std::move(writes)); }
+    std::function<void()> Take() {
+        return [writes = std::exchange(m_Writes, {})] {
+            for (const std::function<void()>& write : writes) write();
+        };
+    }
+
+private:
+    std::vector<std::function<void()>> m_Writes;
+};
 
 // The candidates sorted so that equal items lie together, cut into threes where a name and rarity up to Rare
 // counts more than two.
@@ -43,21 +58,24 @@ template <class Kind>
 Task<FuseAllResponse> FuseEverythingAsync() {
     MergeAll<Kind> merge;
     merge.alsoDeleteMade = true;
-    double frameEnd = Time::Now(Clock::Real) + kShareOfFrame;
+    auto frameEnd = std::chrono::steady_clock::now() + kShareOfFrame;
+    // The groups fused in this frame, written together as it ends: whole groups reach the file, or none of them.
+    Pending pending;
     std::vector<Shared<typename Kind::Model>> candidates = Kind::Pool();
     while (Kind::CanMergeAllAsync(candidates)) {
         const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
         const std::vector<Triple<Kind>> triples = SortedTriples<Kind>(candidates);
         if (triples.empty()) break;
         for (const Triple<Kind>& triple : triples) {
-            if (Time::HasReached(Clock::Real, frameEnd)) {
+            if (std::chrono::steady_clock::now() >= frameEnd) {
+                if (!WriteTogether(pending.Take())) co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
                 co_await EndOfFrame();
-                frameEnd = Time::Now(Clock::Real) + kShareOfFrame;
+                frameEnd = std::chrono::steady_clock::now() + kShareOfFrame;
             }
             std::vector<std::string> uids;
             bool worn = false;
             const auto row = merge.Fuse(triple, *loadout, uids, worn);
-            const bool saved = WriteTogether([&] {
+            pending.Add([row, uids, worn, loadout] {
                 DBHelper::AddNewItem(row);
                 Kind::Delete(uids);
                 if (worn) {
@@ -67,8 +85,8 @@ Task<FuseAllResponse> FuseEverythingAsync() {
                 Kind::QueueAdded(*row);
                 Kind::QueueDeleted(uids);
             });
-            if (!saved) co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
         }
+        if (!WriteTogether(pending.Take())) co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
         candidates = Kind::Pool();
     }
     co_return merge.Finish();

@@ -76,11 +76,11 @@ struct Inputs {
     }
 };
 
-// The new item, one rarity above the highest input, named after `first`. Not stored yet.
 // Every write of a merge reaches the file in one: a kill leaves the inputs or the result, never both or neither. False,
 // with the cache read again, when the file refused.
 bool WriteTogether(const std::function<void()>& writes);
 
+// The new item, one rarity above the highest input, named after `first`. Not stored yet.
 template <class Kind>
 Shared<typename Kind::Row> NewRow(const std::string& nameCode, const Inputs<Kind>& inputs) {
     auto row = MakeShared<typename Kind::Row>();

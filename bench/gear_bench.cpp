@@ -1,0 +1,117 @@
+// The gear screens with hundreds of items: opening the Loadout tab, and merging everything from the merge screen.
+// Each is measured frame by frame on the real game; the dearest frame must stay inside a frame at 60 frames a second,
+// and the cost of the whole must grow no faster than the number of items.
+
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "child.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/player_equipment.h"
+#include "data/save/game_data.h"
+#include "data/store/tables.h"
+#include "engine/input/input.h"
+#include "meter.h"
+#include "platform/data_folder.h"
+#include "playtest/command.h"
+#include "playtest/sight.h"
+#include "playtest/stage.h"
+
+namespace {
+
+// A frame at 60 frames a second.
+constexpr double kFrameMs = 1000.0 / 60;
+
+// What the player holds: in threes of one name and rarity up to Rare, so that a merge of everything has work in
+// proportion to the count, and a fifth of higher rarities that it leaves alone.
+void Own(int count) {
+    static constexpr const char* kNames[] = {"OldSword",    "IronHelm",   "LeatherGloves", "ChainMail",  "RopeBelt",
+                                             "TravelBoots", "RangerHood", "StuddedBelt",   "PaddedVest", "Crossbow"};
+    const std::string player = DBHelper::GetGameData()->playerUid;
+    Rows<DBPlayerEquipmentItem> rows;
+    for (int i = 0; i < count; ++i) {
+        const int group = i / 3;
+        rows.push_back(ShareCopy(DBPlayerEquipmentItem{.uid = fmt::format("bench-{}", i),
+                                                       .playerUid = player,
+                                                       .level = 1 + group % 7,
+                                                       .rarity = i % 5 == 4 ? 3 + group % 5 : group % 3,
+                                                       .e_name_code = kNames[group % 10]}));
+    }
+    DBHelper::AddNewItems(rows);
+}
+
+// Presses the control and runs frames until `done`, each frame measured from the press on; the dearest frame and the
+// sum, in milliseconds.
+std::pair<double, double> TapAndMeasure(Stage& stage, std::string_view control, const std::function<bool()>& done,
+                                        int atLeast) {
+    const std::optional<Vec2> point = SettledPoint(stage, [&] { return FindTapPoint(control); });
+    if (!point) throw std::runtime_error(fmt::format("{} takes no tap", control));
+    double dearest = 0, total = 0;
+    const auto frame = [&](const std::function<void()>& input) {
+        Meter meter;
+        meter.Measure([&] {
+            if (input) input();
+            stage.RunFrames(1);
+        });
+        dearest = std::max(dearest, meter.Milliseconds());
+        total += meter.Milliseconds();
+    };
+    frame([&] { Input::FeedPointerDown(*point); });
+    frame([&] { Input::FeedPointerUp(*point); });
+    for (int i = 0; i < 60 * 30 && (i < atLeast || !done()); ++i) frame({});
+    return {dearest, total};
+}
+
+int GearScreens(const std::vector<std::string>& arguments) {
+    const int count = std::stoi(arguments.at(0));
+    const DataFolder scratch;
+    Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
+    for (const char* line :
+         {"wait-for StoryMode 20", "wait-for PopupIngameTutorial 5", "tap PopupIngameTutorial/SkipText", "wait 3",
+          "restart", "wait-for PopupMessage/BtnLeft 20", "tap PopupMessage/BtnLeft", "wait-for PanelBattle 20",
+          "wait 6", "back-home 60", "wait 2"})
+        RunLine(stage, line);
+    Own(count);
+    // The loadout opens to a player who owns gear, as the home finds at its next start.
+    for (const char* line : {"restart", "wait-for PanelBattle 30", "wait 3", "back-home 60", "wait 2"})
+        RunLine(stage, line);
+
+    const auto [tabFrame, tabTotal] =
+        TapAndMeasure(stage, "BtnLoadout", [] { return IsPresent("EquipmentItem_0") && IsPresent("BtnMerge"); }, 30);
+    PrintFigure("tab_frame_ms", tabFrame);
+    PrintFigure("tab_ms", tabTotal);
+
+    RunLine(stage, "tap BtnMerge");
+    RunLine(stage, "wait-for PopupFuse 5");
+    RunLine(stage, "wait 1");
+    const size_t before = DBHelper::GetListPlayerEquipmentItems().size();
+    const auto [mergeFrame, mergeTotal] =
+        TapAndMeasure(stage, "PopupFuse/BtnMergeAll", [] { return IsPresent("PopupFusionAll"); }, 1);
+    PrintFigure("merge_frame_ms", mergeFrame);
+    PrintFigure("merge_ms", mergeTotal);
+    PrintFigure("merged_away", static_cast<double>(before - DBHelper::GetListPlayerEquipmentItems().size()));
+    stage.Close();
+    return 0;
+}
+const RoleRegistrar kGearScreens("gear-screens", GearScreens);
+
+void GearWith500Items(benchmark::State& state) {
+    for (auto _ : state) {
+        const Figures small = RunRole({"gear-screens", "125"});
+        const Figures large = RunRole({"gear-screens", "500"});
+        state.counters["gear_tab_frame_ms"] = large.at("tab_frame_ms");
+        state.counters["gear_merge_all_frame_ms"] = large.at("merge_frame_ms");
+        state.counters["gear_merge_all_ms"] = large.at("merge_ms");
+        state.counters["gear_merged_away"] = large.at("merged_away");
+        // Per item, 500 over 125: at most 1 grows no faster than the count.
+        state.counters["gear_tab_growth"] = (large.at("tab_ms") / 500) / (small.at("tab_ms") / 125);
+        state.counters["gear_merge_all_growth"] = (large.at("merge_ms") / 500) / (small.at("merge_ms") / 125);
+        state.counters["gear_frame_budget_ms"] = kFrameMs;
+    }
+}
+BENCHMARK(GearWith500Items)->Iterations(1);
+
+}  // namespace
