@@ -8,6 +8,7 @@ shift
 offsets=("$@")
 ((${#offsets[@]})) || offsets=(0 1 2 3 5 8 20)
 
+gifts=$(dirname "$0")/../play/gear/gift_codes.json
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -67,15 +68,15 @@ state'
 check() {
     local name=$1 moves=$2 allowed=$3
     local states start
-    states=$("$playtest" --seed 3 --data-dir "$scratch/$name-plain" - <<<"$to_merge"$'\n'"$moves" 2>/dev/null | grep '^{')
+    states=$("$playtest" --backend-content "$gifts" --seed 3 --data-dir "$scratch/$name-plain" - <<<"$to_merge"$'\n'"$moves" 2>/dev/null | grep '^{')
     start=$(sed -n 1p <<<"$states" | field frame)
     for offset in "${offsets[@]}"; do
         local data="$scratch/$name-$offset"
         # The shell's note of the kill goes with the play's own output.
-        { "$playtest" --seed 3 --data-dir "$data" --kill-at-frame $((start + offset)) - \
+        { "$playtest" --backend-content "$gifts" --seed 3 --data-dir "$data" --kill-at-frame $((start + offset)) - \
             <<<"$to_merge"$'\n'"$moves" >/dev/null 2>&1; } 2>/dev/null || true
         local gear
-        gear=$("$playtest" --seed 3 --data-dir "$data" - <<<$'wait-for PanelBattle 30\nstate' 2>/dev/null | grep '^{' |
+        gear=$("$playtest" --backend-content "$gifts" --seed 3 --data-dir "$data" - <<<$'wait-for PanelBattle 30\nstate' 2>/dev/null | grep '^{' |
             field gear)
         echo "$name +$offset: $gear"
         [[ " $allowed " == *" $gear "* ]] || fail "$name killed $offset frames after the tap holds $gear pieces, not one of $allowed"

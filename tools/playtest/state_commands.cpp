@@ -112,6 +112,7 @@ void ReadRun(GameState& state) {
     state["boss_fights"] = fmt::format("{}", fmt::join(bossFights, " "));
     if (const Ref<HeroController> hero = run->m_Hero; hero && hero->m_HeroDataCurrent) {
         state["hp"] = std::round(hero->m_HeroDataCurrent->m_HP * 100) / 100;
+        state["dmg"] = std::round(hero->m_HeroDataCurrent->m_Dmg * 100) / 100;
         Mix(hash, hero->Position().x);
         Mix(hash, hero->Position().y);
         Mix(hash, hero->m_HeroDataCurrent->m_HP);
