@@ -42,15 +42,15 @@ void BuildPopupPlayerLevelUp(PopupPlayerLevelUp& popup) {
     const View badge = Stack(Rays(340), Tinted(shapes::kCircle, palette::kInk).Size(150),
                              Tinted(shapes::kCircle, palette::kGold).Size(132).Pulse(),
                              Title().Named("LbLevel").FontSize(font::kHuge).Outlined().Into(popup.txtLevelUp));
-    kit::Popup(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo4), .gap = 24}, badge,
-               Ribbon("LEVEL UP!").Localized("account_level_up", LanguageCategory::Common).Width(460),
-               Caption("A new room is open").Named("LbUnlockRoom").Into(popup.txtUnlockRoom),
-               Well(Grid({.gap = 10, .columns = 4}).Named("Rewards").Into(popup.listRewardHolder)).Width(480),
-               Button("BtnOk", "Claim")
-                   .Localized("claim", LanguageCategory::Common)
-                   .OnTap(popup, &PopupPlayerLevelUp::ClickOk)
-                   .With<Utils::BackButton>()
-                   .With<Utils::EnterButton>());
+    kit::Reveal(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo4), .gap = 24}, badge,
+                Ribbon("LEVEL UP!").Localized("account_level_up", LanguageCategory::Common).Width(460),
+                Caption("A new room is open").Named("LbUnlockRoom").Into(popup.txtUnlockRoom),
+                Well(Grid({.gap = 10, .columns = 4}).Named("Rewards").Into(popup.listRewardHolder)).Width(480),
+                Button("BtnOk", "Claim")
+                    .Localized("claim", LanguageCategory::Common)
+                    .OnTap(popup, &PopupPlayerLevelUp::ClickOk)
+                    .With<Utils::BackButton>()
+                    .With<Utils::EnterButton>());
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo4);
 }
 
