@@ -24,8 +24,11 @@ struct LadderSlot {
     float x;
     float scale;
 };
+constexpr float kBeside = 0.85f;
 constexpr LadderSlot kSlots[PopupWorldAchievement::kSlots] = {
-    {-232, 0.5f}, {-150, 0.72f}, {0, 1}, {150, 0.72f}, {232, 0.5f}};
+    {-232, 0.5f}, {-150, kBeside}, {0, 1}, {150, kBeside}, {232, 0.5f}};
+// A chest beside the current one still reads at the look's least size.
+constexpr float kChestText = font::kLeast / kBeside;
 
 void AddSlotMarkers(PopupWorldAchievement& popup) {
     for (int i = 0; i < PopupWorldAchievement::kSlots; ++i) {
@@ -40,10 +43,11 @@ void AddSlotMarkers(PopupWorldAchievement& popup) {
 }
 
 void BuildItemWorldAchievement(ItemWorldAchievement& item) {
-    Compose(item, Card(Caption().Named("LbChapter").Into(item.txtChapter), Icon("Rewards/Chest", 96),
-                       Tag("", Tone::Info).Named("LbTime").Into(item.txtTime))
-                      .Named("ItemWorldAchievement")
-                      .Size(150, 196));
+    Compose(item,
+            Card(Caption().FontSize(kChestText).Named("LbChapter").Into(item.txtChapter), Icon("Rewards/Chest", 96),
+                 Tag("", Tone::Info).FontSize(kChestText).Named("LbTime").Into(item.txtTime))
+                .Named("ItemWorldAchievement")
+                .Size(150, 196));
 }
 GV_TEMPLATE(ItemWorldAchievement::kTemplate, BuildItemWorldAchievement);
 
