@@ -1,5 +1,6 @@
 #include "engine/render/text.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -92,29 +93,47 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
 
 void TextLayout::Ellipsize(Vec2 box) {
     m_Shortened = false;
-    if (m_Style.wrap || box.x <= 0 || m_Size.x <= box.x * kSlack) return;
+    const float size = m_FontSize;
+    size_t kept = m_Lines.size();
+    if (m_Style.wrap && box.y > 0 && m_Size.y > box.y * kSlack) {
+        const auto room = static_cast<size_t>(box.y * kSlack / (m_Style.lineHeight * size));
+        kept = std::clamp<size_t>(room, 1, m_Lines.size());
+    }
+    const bool tooWide = !m_Style.wrap && box.x > 0 && m_Size.x > box.x * kSlack;
+    if (kept == m_Lines.size() && !tooWide) return;
     m_Shortened = true;
+    if (kept < m_Lines.size()) {
+        // The lines that the box has no height for go, and the last one that stays ends in the ellipsis.
+        const size_t end = m_Lines[kept - 1].end;
+        m_Glyphs.resize(end);
+        m_Advances.resize(end);
+        m_Lines.resize(kept);
+        EndInEllipsis(m_Lines.back(), box.x);
+    } else {
+        // From the last line up, so that the lines above keep their places in the glyphs.
+        for (size_t number = m_Lines.size(); number-- > 0;) {
+            if (m_Lines[number].width > box.x * kSlack) EndInEllipsis(m_Lines[number], box.x);
+        }
+    }
+    Break(size, box);
+}
+
+void TextLayout::EndInEllipsis(const Line& line, float width) {
     constexpr char32_t kEllipsis = 0x2026;
     const float size = m_FontSize;
     const float dots = Services::Get<Font>().Advance(kEllipsis) + m_Style.outline * kTrackingPerOutline;
-    // From the last line up, so that the lines above keep their places in the glyphs.
-    for (size_t number = m_Lines.size(); number-- > 0;) {
-        const Line& line = m_Lines[number];
-        if (line.width <= box.x * kSlack) continue;
-        size_t cut = line.end;
-        float width = line.width;
-        while (cut > line.begin && (width + dots * size > box.x || m_Glyphs[cut - 1].code == ' ')) {
-            --cut;
-            width -= m_Advances[cut] * size;
-        }
-        const std::optional<Color> color = cut > line.begin ? m_Glyphs[cut - 1].color : std::nullopt;
-        const auto at = static_cast<std::ptrdiff_t>(cut);
-        m_Glyphs.erase(m_Glyphs.begin() + at, m_Glyphs.begin() + static_cast<std::ptrdiff_t>(line.end));
-        m_Advances.erase(m_Advances.begin() + at, m_Advances.begin() + static_cast<std::ptrdiff_t>(line.end));
-        m_Glyphs.insert(m_Glyphs.begin() + at, {.code = kEllipsis, .color = color});
-        m_Advances.insert(m_Advances.begin() + at, dots);
+    size_t cut = line.end;
+    float used = line.width;
+    while (cut > line.begin && ((width > 0 && used + dots * size > width) || m_Glyphs[cut - 1].code == ' ')) {
+        --cut;
+        used -= m_Advances[cut] * size;
     }
-    Break(size, box);
+    const std::optional<Color> color = cut > line.begin ? m_Glyphs[cut - 1].color : std::nullopt;
+    const auto at = static_cast<std::ptrdiff_t>(cut);
+    m_Glyphs.erase(m_Glyphs.begin() + at, m_Glyphs.begin() + static_cast<std::ptrdiff_t>(line.end));
+    m_Advances.erase(m_Advances.begin() + at, m_Advances.begin() + static_cast<std::ptrdiff_t>(line.end));
+    m_Glyphs.insert(m_Glyphs.begin() + at, {.code = kEllipsis, .color = color});
+    m_Advances.insert(m_Advances.begin() + at, dots);
 }
 
 void TextLayout::SetColors(Color color, Color outlineColor) {

@@ -72,9 +72,12 @@ private:
 
     // Breaks the lines at one size, and tells whether they fit the box with every word whole.
     bool Break(float size, Vec2 box);
-    // A line that does not wrap and is too long for the box even at the least size is cut short where it must be
-    // and ends in an ellipsis, so that a long name reads as shortened rather than cut off.
+    // Text too big for the box even at the least size is cut short where it must be and ends in an ellipsis, so that a
+    // long name or line reads as shortened rather than cut off: a line that does not wrap where it runs out of room, a
+    // wrapped text after the last line that the box has height for.
     void Ellipsize(Vec2 box);
+    // Cuts the line back, with the spaces before the cut, until the ellipsis fits after it in `width` (0: any).
+    void EndInEllipsis(const Line& line, float width);
     void Place();
 
     TextStyle m_Style;

@@ -50,6 +50,38 @@ TEST_F(TextTest, ShrinksNoMoreThanItMustAndBeforeCuttingAWord) {
     EXPECT_FALSE(layout.Fits());
 }
 
+// Text that its box cannot hold even at the least size ends in an ellipsis where the room runs out, and text that fits
+// is left alone. The Lines helper shows the ellipsis as "?".
+TEST_F(TextTest, WhatTheBoxCannotHoldEndsInAnEllipsis) {
+    const TextStyle line{.minSize = 28};
+    const TextStyle wrapped{.wrap = true, .minSize = 28};
+    const float pitch = wrapped.lineHeight * wrapped.size;
+    // Room for "ooo oo" and the ellipsis, which is wider than an "o".
+    const float room = MeasureText("ooo oo\u2026", line).x + 1;
+    const struct {
+        const char* what;
+        const char* text;
+        TextStyle style;
+        Vec2 box;
+        const char* lines;
+    } cases[] = {
+        {"a line that fits", "ooo ooo", line, {room, 0}, "ooo ooo"},
+        {"a line too long", "ooo ooo ooo", line, {room, 0}, "ooo oo?"},
+        {"no space before the ellipsis", "ooo oooooo", line, {MeasureText("ooo \u2026", line).x + 1, 0}, "ooo?"},
+        {"each line of its own", "ooo ooo ooo\nooo", line, {room, 0}, "ooo oo?|ooo"},
+        {"wrapped lines that fit", "ooo ooo ooo", wrapped, {room, 2 * pitch}, "ooo ooo|ooo"},
+        {"wrapped lines too many", "ooo ooo ooo ooo ooo", wrapped, {room, 2 * pitch}, "ooo ooo|ooo oo?"},
+        {"one line at least", "ooo ooo ooo", wrapped, {room, pitch / 2}, "ooo oo?"},
+    };
+    TextLayout layout;
+    for (const auto& [what, text, style, box, lines] : cases) {
+        layout.Set(text, style, box);
+        EXPECT_EQ(Lines(layout), lines) << what;
+        EXPECT_LE(layout.Size().x, box.x * 1.001f) << what;
+        EXPECT_EQ(layout.Shortened(), std::string_view(lines).find('?') != std::string_view::npos) << what;
+    }
+}
+
 TEST_F(TextTest, ColourTagsNestAndWhatIsNoTagStays) {
     const char* text = "<color=#ff0000>a<COLOR=\"#00ff0080\">b</color>c</color></color><b>d</b><3>";
     TextLayout layout;
