@@ -1,4 +1,5 @@
 #include "home/scene/scene_home.h"
+#include "loadout/inventory/popup_inventory.h"
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/android_memory_checker.h"
@@ -273,8 +274,7 @@ void SceneHome::ClickMail() {
 }
 
 void SceneHome::OnClickInventory() {
-    // TODO(loadout): the inventory popup.
-    Toast::ShowComingSoon();
+    PopupInventory::getInstance().Show();
 }
 
 void SceneHome::OnClickChapterChest() {

@@ -4,10 +4,13 @@
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/widgets/anim_show_ui.h"
 #include "foundation/widgets/reward_list.h"
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "loadout/equipment/popup_equipment_scrap.h"
+#include "loadout/equipment/popup_upgrade_result.h"
+#include "loadout/widgets/simple_anim.h"
 #include "rewards/slots/basic_slot_item.h"
 
 using namespace kit;
@@ -143,5 +146,40 @@ void BuildPopupEquipmentScrap(PopupEquipmentScrap& popup) {
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentScrap", BuildPopupEquipmentScrap);
+
+void BuildPopupUpgradeEquipmentResult(PopupUpgradeEquipmentResult& popup) {
+    Popup(popup, {.order = 800, .gap = 16},
+          Instance("Prefabs/UI/Items/BasicSlotItem")
+              .Named("ItemResult")
+              .Size(160)
+              .Into(popup.m_ItemResult)
+              .With<AnimShowUI>(),
+          Row({.gap = 14}, Text().Outlined().Into(popup.m_LbDesc), Text().Outlined().Into(popup.m_LbStat),
+              Icon(icons::kRight, 28), Text().Outlined().TextColor(palette::kGold).Into(popup.m_LbStatChange))
+              .Named("LayoutStat")
+              .Into(popup.m_LayoutStat),
+          Text("Tap to continue")
+              .Localized("tap_to_continue", LanguageCategory::Perk)
+              .Outlined()
+              .Named("LbTapToContinue")
+              .Into(popup.m_LbTapToContinue),
+          View("TapToClose").Cover().OnTap(popup, &PopupUpgradeEquipmentResult::Hide).At(Anchor::Center, {0, 0}));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+GV_TEMPLATE("Prefabs/UI/Equipment/PopupUpgradeEquipmentResult", BuildPopupUpgradeEquipmentResult);
+
+void BuildPopupPowerUp(PopupPowerUp& toast) {
+    Compose(toast, Column({.gap = 4}, Showcase({200, 120}, 60, 60).Named("Logo").Do([&toast](Node& show) {
+                Rig& rig = show.Child(0).AddChild("LogoAnim").Add<Rig>("UI/PowerUp");
+                rig.m_Clock = Clock::Real;
+                toast.logoAnim = rig;
+            }),
+                          Row({.gap = 10}, Icon(icons::kSword, 34), Title("0").Into(toast.txtPower),
+                              Make<SimpleAnim>([](SimpleAnim&) { return View("Pop"); }).Into(toast.simpleAnim),
+                              Text("+0").Outlined().TextColor(palette::kGold).Into(toast.txtDiff))
+                              .Named("ValueHolder")
+                              .Into(toast.valueHolder)));
+}
+GV_TEMPLATE(PopupPowerUp::kTemplate, BuildPopupPowerUp);
 
 }  // namespace

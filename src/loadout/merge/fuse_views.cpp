@@ -12,13 +12,12 @@ namespace FuseViews {
 
 namespace {
 
-constexpr float kCell = 104;
+constexpr float kCell = 96;
 
 template <class Item>
 View Cell() {
     return Make<FuseWrapper<Item>>([](FuseWrapper<Item>& cell) {
         return View("FuseCell")
-            .Size(kCell)
             .Add(Instance(FuseKind<Item>::kSlotTemplate).Named("Slot").Cover().Into(cell.slotItem),
                  Tinted(shapes::kRounded, palette::kDim)
                      .Named("Filter")
@@ -38,7 +37,8 @@ template <class Item>
 View Grid(Ref<FuseGridAdapter<Item>>& into, int columns) {
     return Make<FuseGridAdapter<Item>>([&into, columns](FuseGridAdapter<Item>& grid) {
                into = grid;
-               return List({.size = {kCell, kCell}, .lanes = columns, .gap = 10, .padding = 10}, Cell<Item>())
+               // Across, the cells share the room; the pictures stretch to whatever width that gives.
+               return List({.size = {0, kCell}, .lanes = columns, .gap = 8, .padding = 8}, Cell<Item>())
                    .Into(grid.m_List)
                    .On(&UiList::m_OnFill, grid, &FuseGridAdapter<Item>::Fill);
            })

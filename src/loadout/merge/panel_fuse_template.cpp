@@ -14,9 +14,10 @@ namespace {
 
 constexpr float kPick = 104;
 
+// An empty frame, lit while the pick is filled, with the picked item over it.
 View PickSlot(std::string_view name, std::vector<Ref<BasicSlotItem>>& list, Ref<Node>* highlight) {
-    View frame = Socket().Cover();
-    return Stack(highlight ? frame.Into(*highlight) : frame,
+    View light = Tinted(shapes::kOutline, palette::kGold).Cover(-4).Named("Highlight").Hidden();
+    return Stack(Socket().Cover(), highlight ? light.Into(*highlight) : light,
                  FuseViews::Pick<EquipmentModel>(name, kPick).Cover().Hidden().Into(list))
         .Size(kPick);
 }
@@ -34,7 +35,8 @@ View Picks(PanelFuse& panel) {
                          .Hidden()
                          .Into(panel.m_Panel_1_Material)),
                Icon(icons::kRight, 36).Named("OutputLine").Into(panel.m_Output_line_Highlight),
-               Stack(Socket().Cover().Into(panel.m_Output_Highlight),
+               Stack(Socket().Cover(),
+                     Tinted(shapes::kOutline, palette::kGold).Cover(-4).Hidden().Into(panel.m_Output_Highlight),
                      FuseViews::Pick<EquipmentModel>("Result", kPick).Cover().Hidden().Into(panel.result_equipment))
                    .Size(kPick));
 }
