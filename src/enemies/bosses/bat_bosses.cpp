@@ -24,6 +24,11 @@ constexpr int kFanBullets = 6;
 
 }  // namespace
 
+Bat3PunchTowardBehavior::Bat3PunchTowardBehavior(BossController& boss, std::string animationName, float speedFactor)
+    : PunchTowardBehavior(boss, std::move(animationName), speedFactor) {
+    overBase = true;
+}
+
 void Act34_Bat3::OnCreate() {
     CycleBoss::OnCreate();
     m_SuperShootBehavior = &Make<Bat3SuperShoot>(m_ShootAnimationName, m_ShootEventname);
@@ -37,8 +42,7 @@ void Act34_Bat3::OnCreate() {
         std::make_unique<Bat3Summon>(*this, m_EnemyToSummon, m_SummonCount, m_SummonAnimationName, m_SummonEventName));
     m_ShootingBehavior = &Make<ShootingBehavior>(m_ShootAnimationName, m_ShootEventname);
     m_ShootingBehavior->OnShootProjectile = Bind(this, [this] { DoAttack(); });
-    m_PunchBehavior = &Make<PunchTowardBehavior>(m_PunchAnimationName, m_PunchSpeedModifier);
-    m_PunchBehavior->overBase = true;
+    m_PunchBehavior = &Make<Bat3PunchTowardBehavior>(m_PunchAnimationName, m_PunchSpeedModifier);
     m_PunchBehavior->m_PunchTime = m_PunchTime;
     m_PunchBehavior->SetAbsorbOnHit(m_AbsorbPerPunchModifier, m_PunchAbsorbModifier);
     UseCharge(*m_PunchBehavior);

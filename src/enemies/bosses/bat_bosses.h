@@ -4,15 +4,22 @@
 #include "data/enums/enemy_name_code.h"
 #include "enemies/bosses/animated_summon.h"
 #include "enemies/bosses/cycle_boss.h"
+#include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 
 class E_BulletController;
 class E_PoisonousSmoke;
 class EyebatPoisonBullet;
 class PoisonTrail;
-class PunchTowardBehavior;
 class ShootingBehavior;
 class WitchTeleportBehavior;
+
+// The bat's charge: the full charge with its stages on track 1, over the idle as it winds up and recovers and over
+// the flight as it rushes.
+class Bat3PunchTowardBehavior : public PunchTowardBehavior {
+public:
+    Bat3PunchTowardBehavior(BossController& boss, std::string animationName, float speedFactor);
+};
 
 // The bat's shots: the shot animation `totalAttackTimes` times, each firing the gun, and a last one at half speed that
 // fires the round gun.
@@ -59,7 +66,7 @@ public:
     std::string m_TeleBulletConfigName = "bat3_tele";
     Shared<EnemyGunModel> m_RoundBulletConfig, m_TeleBulletConfig;
     Prefab<E_BulletController> m_RoundBulletPrefab, m_TeleBulletPrefab;
-    PunchTowardBehavior* m_PunchBehavior = nullptr;
+    Bat3PunchTowardBehavior* m_PunchBehavior = nullptr;
     Bat3Summon* m_Bat3SummonBehavior = nullptr;
     ShootingBehavior* m_ShootingBehavior = nullptr;
     Bat3SuperShoot* m_SuperShootBehavior = nullptr;

@@ -38,7 +38,7 @@ const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavi
                       kArrows = typeid(WaitAndDoStuffBehavior), kQuickShot = typeid(ShootingNoAnimBehavior),
                       kShot = typeid(ShootingBehavior), kTeleport = typeid(WitchTeleportBehavior),
                       kLaserSkyfall = typeid(WitchSkyfallBehavior), kSuperShot = typeid(Bat3SuperShoot),
-                      kSwarm = typeid(Bat3Summon);
+                      kSwarm = typeid(Bat3Summon), kBatCharge = typeid(Bat3PunchTowardBehavior);
 
 struct BossCase {
     const char* code;
@@ -61,8 +61,8 @@ const BossCase kBosses[] = {
     {"act12_witch2", {kWalk, kPause, kTeleport, kLaser}, {kTeleport, kLaser}},
     {"act40_witch4", {kWalk, kPause, kLaser, kShot, kLaserSkyfall}, {kLaser, kShot, kLaserSkyfall}},
     {"act34_bat3",
-     {kWalk, kPause, kCharge, kSwarm, kShot, kSuperShot, kTeleport},
-     {kCharge, kSwarm, kShot, kSuperShot, kTeleport}},
+     {kWalk, kPause, kBatCharge, kSwarm, kShot, kSuperShot, kTeleport},
+     {kBatCharge, kSwarm, kShot, kSuperShot, kTeleport}},
     {"act3_eyebat4", {kWalk}, {kWalk}, true},
     {"act28_ghost7", {kWalk, kPause, kCharge, kToMiddle, kPoisonRain, kArrows}, {kCharge, kPoisonRain, kArrows}},
 };
