@@ -33,7 +33,7 @@ void BuildPopupInventory(PopupInventory& popup) {
            Row({.gap = 8}, InventoryTab(popup, "TabConsumables", "Consumables", PopupInventory::Tab::Consumables),
                InventoryTab(popup, "TabItems", "Items", PopupInventory::Tab::Items),
                InventoryTab(popup, "TabAll", "All", PopupInventory::Tab::All)),
-           Well(Scroll(Grid({.columns = 4, .gap = 12}).Named("PanelItems").Into(popup.m_PanelItems))).Height(560));
+           Well(Scroll(Grid({.gap = 12, .columns = 4}).Named("PanelItems").Into(popup.m_PanelItems))).Height(560));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE("Prefabs/UI/Home/PopupInventory", BuildPopupInventory);
