@@ -143,6 +143,28 @@ TEST_F(HeroRulesTest, UnlockingTakesTheShardsOfTheRarityOrAnAd) {
     EXPECT_TRUE(DBHelper::GetDBPlayerHeroByNameCode("Rogue"));
 }
 
+TEST_F(HeroRulesTest, AShardCountThatIsMissingOrBelowOneRefusesAndTakesNothing) {
+    const Shared<HeroModel> mage = DBHelper::GetHeroByNameCode("Mage");
+    for (const char* counts : {"20|40|0|80|100", "20|40|-60|80|100", "20|40|x|80|100"}) {
+        SetConfig("unlock_hero_shard_require", counts);
+        DBHelper::SetHeroShard("Mage", 5);
+        const HeroLevelUpStatus status = CheckLevelUpStatus(*mage);
+        EXPECT_FALSE(status.can_upgrade) << counts;
+        EXPECT_EQ(UnlockHero(status, *mage).error_code, ErrorCode::HERO_SHARDS_NOT_SET) << counts;
+        EXPECT_EQ(DBHelper::GetHeroShard("Mage"), 5) << counts;
+        EXPECT_FALSE(DBHelper::GetDBPlayerHeroByNameCode("Mage")) << counts;
+    }
+    for (const char* counts : {"0|20|30|40", "-10|20|30|40"}) {
+        SetConfig("evolve_hero_shard_require", counts);
+        DBHelper::SetHeroShard("Knight", 5);
+        const HeroEvolveStatus status = CheckEvolveStatus(*Knight(1, 1));
+        EXPECT_FALSE(status.can_evolve) << counts;
+        EXPECT_EQ(Evolve(status, *Knight(1, 1)).error_code, ErrorCode::HERO_SHARDS_NOT_SET) << counts;
+        EXPECT_EQ(DBHelper::GetHeroShard("Knight"), 5) << counts;
+        EXPECT_EQ(DBHelper::GetDBPlayerHeroByNameCode("Knight")->evolve, 1) << counts;
+    }
+}
+
 }  // namespace
 
 namespace {

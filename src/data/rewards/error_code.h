@@ -136,6 +136,8 @@ inline constexpr int UPGRADE_NO_UPGRADES = 3003;
 inline constexpr int SKIN_NOT_ENOUGH_BUTTON = 4000;
 // A skin whose rarity has no price or no shard count: it cannot be bought.
 inline constexpr int SKIN_NOT_ON_SALE = 4001;
+// A shard count of a hero's unlock or evolution that is missing or below 1: it would cost nothing, or pay shards back.
+inline constexpr int HERO_SHARDS_NOT_SET = 4002;
 
 inline constexpr int MINI_EVENT_NOT_FOUND = 5000;
 inline constexpr int MINI_EVENT_NOT_MEET_REQUIREMENT = 5001;

@@ -133,9 +133,8 @@ void PopupHeroes::ClickUnlockHero() {
     const int shards = DBHelper::GetHeroShard(m_CurHeroSelect->m_NameCode);
     const int need =
         DBHelper::GetHeroShardUnlock(config ? config->rarity : static_cast<int>(m_CurHeroSelect->m_Rarity));
-    if (shards >= need) UnlockSelected(false);
-    return;
-    ShowShardShortage(need - shards);
+    if (shards < need) return ShowShardShortage(need - shards);
+    UnlockSelected(false);
 }
 
 void PopupHeroes::ClickUnlockHeroByAd() {
@@ -143,8 +142,12 @@ void PopupHeroes::ClickUnlockHeroByAd() {
     const std::string nameCode = m_CurHeroSelect->m_NameCode;
     const int ads = DBHelper::GetHeroAdByNamecode(nameCode);
     const int need = DBHelper::GetHeroShardUnlock(static_cast<int>(m_CurHeroSelect->m_Rarity));
-    if (ads >= need) UnlockSelected(true);
-    return;
+    // Without a count, no number of adverts is the right one.
+    if (need < 1) return ToastCode(ErrorCode::HERO_SHARDS_NOT_SET);
+    if (ads >= need) {
+        UnlockSelected(true);
+        return;
+    }
     TKAdUtils::ShowRewardedVideo("unlock_hero_ad", Bind(this, [this, nameCode, ads](bool rewarded) {
                                      if (!rewarded) return;
                                      DBHelper::SetHeroAdByNamecode(nameCode, ads + 1);
@@ -181,8 +184,15 @@ void PopupHeroes::ShowUnlocked(const Shared<DBPlayerHero>& record) {
 
 void PopupHeroes::ClickUnlockHeroByIAP() {
     if (!m_CurShopItemHeroSelect || !m_CurHeroSelect) return;
+    // A pack without a price would be handed out for nothing.
+    if (!m_CurShopItemHeroSelect->data || m_CurShopItemHeroSelect->data->price < 0) {
+        BaseResponse refusal;
+        refusal.error_code = ErrorCode::SHOP_WRONG_TYPE;
+        return ErrorMgr::ShowError(&refusal);
+    }
     [](Ref<PopupHeroes> self, Shared<DBShopItem> pack, std::string nameCode) -> Task<> {
-        const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem({}, *pack, false, 1);
+        const PurchaseItemData purchase = AppStore::Purchase(pack->data->iap_id, pack->data->price);
+        const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(purchase, *pack, false, 1);
         if (response.success != 1) {
             ErrorMgr::ShowError(&response);
             co_return;

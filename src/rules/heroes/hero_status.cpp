@@ -21,8 +21,12 @@ HeroLevelUpStatus UnlockStatus(const HeroModel& hero) {
     status.hero_status = HeroStatus::Unlock;
     status.shard_require = DBHelper::GetHeroShardUnlock(static_cast<int>(hero.m_Rarity));
     status.current_shard = DBHelper::GetHeroShard(hero.m_NameCode);
-    status.can_upgrade = status.current_shard >= status.shard_require;
-    status.error_code = status.can_upgrade ? ErrorCode::NONE : ErrorCode::HERO_NOT_ENOUGH_SHARD;
+    // A count that the configuration does not set would unlock for nothing, or hand shards back.
+    const bool priced = status.shard_require >= 1;
+    status.can_upgrade = priced && status.current_shard >= status.shard_require;
+    status.error_code = !priced              ? ErrorCode::HERO_SHARDS_NOT_SET
+                        : status.can_upgrade ? ErrorCode::NONE
+                                             : ErrorCode::HERO_NOT_ENOUGH_SHARD;
     return status;
 }
 
@@ -81,8 +85,10 @@ HeroEvolveStatus CheckEvolveStatus(const HeroModel& hero) {
     status.current_evolve = evolve;
     status.need_shard = DBHelper::GetEvolveHeroShardRequire(evolve);
     const bool atTop = hero.m_Evolve >= HeroModel::kMaxEvolve;
-    status.can_evolve = !atTop && status.current_shard >= status.need_shard;
+    const bool priced = status.need_shard >= 1;
+    status.can_evolve = !atTop && priced && status.current_shard >= status.need_shard;
     status.error_code = atTop                                      ? ErrorCode::HERO_EVOLVE_REACH_MAX
+                        : !priced                                  ? ErrorCode::HERO_SHARDS_NOT_SET
                         : status.current_shard < status.need_shard ? ErrorCode::HERO_NOT_ENOUGH_SHARD
                                                                    : ErrorCode::NONE;
     return status;
