@@ -155,7 +155,8 @@ void PopupHeroes::ShowOwnedStatus(const HeroModel& hero) {
     SetText(txtGold, std::to_string(status.gold_require));
     SetText(txtRuby, std::to_string(status.ruby_require));
     ShowIf(rubyPrice, status.ruby_require > 0);
-    SetText(txtMaterial, fmt::format("{}/{}", status.current_element, status.element_require));
+    // What of the level's material is held, so that plenty reads as "5/5" and not as "200/5".
+    SetText(txtMaterial, fmt::format("{}/{}", status.element_need, status.element_require));
     Fill(imgMaterialFill, status.current_element, status.element_require);
     MyUtils::ShowNoticeOnObject(btnLevelUp, status.can_upgrade);
     if (imgBtnLevelUp) imgBtnLevelUp->SetSprite(GameUtils::LoadButtonGreen(status.can_upgrade));
@@ -197,7 +198,7 @@ void PopupHeroes::ShowUnlockStatus(const HeroModel& hero) {
     const bool pack = !allowed && shards < need && m_CurShopItemHeroSelect;
     ShowIf(btnBuyPack, pack);
     if (pack && m_CurShopItemHeroSelect->data)
-        SetText(txtPackPrice, StringUtils::ToText(m_CurShopItemHeroSelect->data->price));
+        SetText(txtPackPrice, fmt::format("${:.2f}", m_CurShopItemHeroSelect->data->price));
     ShowIf(btnFreeAdLevelUp, false);
     ShowIf(btnUnlockByAd, allowed);
     MyUtils::ShowNoticeOnObject(btnUnlock, shards >= need);

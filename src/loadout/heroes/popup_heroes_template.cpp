@@ -16,8 +16,20 @@ namespace {
 using namespace kit;
 
 constexpr int kLevelRows = 8;
-constexpr float kTabHeight = 266;
-constexpr float kStageHeight = 270;
+// The bonus rows are of one height each, and their lists show whole rows: three level rows, all five star rows.
+constexpr float kLevelRowHeight = 38;
+constexpr float kStarRowHeight = 44;
+constexpr float kRowGap = 2;
+constexpr int kLevelRowsShown = 3;
+constexpr int kStarRows = 5;
+// The well's own margins, top and bottom.
+constexpr float kWellMargins = 26;
+constexpr float kTabHeight = 304;
+constexpr float kStageHeight = 200;
+
+constexpr float ListHeight(int rows, float rowHeight) {
+    return kWellMargins + rows * rowHeight + (rows - 1) * kRowGap;
+}
 
 View LevelRow(PopupHeroes& popup) {
     return Make<HeroUnlockLevelBonus>([&popup](HeroUnlockLevelBonus& row) {
@@ -28,6 +40,7 @@ View LevelRow(PopupHeroes& popup) {
                           Icon(icons::kLock, 30).Named("Lock").Into(row.m_ImgLock));
            })
         .Named("LevelBonus")
+        .Height(kLevelRowHeight)
         .FillWidth()
         .Hidden();
 }
@@ -42,6 +55,7 @@ View StarRow(PopupHeroes& popup) {
                    Tinted(shapes::kRounded, palette::kDim).Cover().Named("Disable").Hidden().Into(row.m_PanelDisable));
            })
         .Named("EvolveBonus")
+        .Height(kStarRowHeight)
         .FillWidth()
         .Hidden();
 }
@@ -51,7 +65,7 @@ View SkillPanel(PopupHeroes& popup) {
                     IconButton("BtnSkillPrev", icons::kLeft)
                         .OnTap(popup, &PopupHeroes::PrevHeroSkillLevel)
                         .Into(popup.btnSkillPrev),
-                    Image().Size(84, 84).Named("ImgSkill").Into(popup.imgSkill),
+                    Image().Size(72, 72).Named("ImgSkill").Into(popup.imgSkill),
                     Column({.gap = 2, .align = UiAlign::Start},
                            Text().Outlined().Named("TxtSkillName").Into(popup.txtSkillName),
                            Caption().TextColor(palette::kGold).Named("TxtSkillStar").Into(popup.txtSkillStar),
@@ -66,14 +80,17 @@ View SkillPanel(PopupHeroes& popup) {
 
 View HeroTab(PopupHeroes& popup) {
     return Column({.gap = 8}, SkillPanel(popup),
-                  Well(Scroll(Column({.gap = 2}, Times(kLevelRows, LevelRow(popup)))).Height(112)))
+                  Well(Scroll(Column({.gap = kRowGap}, Times(kLevelRows, LevelRow(popup)))))
+                      .Height(ListHeight(kLevelRowsShown, kLevelRowHeight)))
         .Named("PanelHeroTab")
         .Into(popup.panelHeroTab);
 }
 
 View EvolveTab(PopupHeroes& popup) {
     return Column(
-               {.gap = 8}, Well(Scroll(Column({.gap = 2}, Times(5, StarRow(popup)))).Height(180)),
+               {.gap = 8},
+               Well(Column({.gap = kRowGap}, Times(kStarRows, StarRow(popup))))
+                   .Height(ListHeight(kStarRows, kStarRowHeight)),
                Row({.gap = 8}, Icon({}, 40).Named("ShardIcon").Into(popup.imgShardIcon),
                    Bar(Tone::Info, 0, "0/0").Named("ShardBar").Into(popup.imgShardFill).Into(popup.txtShard, "Label"))
                    .Named("EvolveCost")
@@ -211,7 +228,7 @@ void BuildPopupHeroes(PopupHeroes& popup) {
                  .Into(popup.tabEvolve))
              .FillWidth(),
          Stack(HeroTab(popup), EvolveTab(popup)).Height(kTabHeight).FillWidth(16),
-         Stack(OwnedControls(popup), UnlockControls(popup)).Height(164),
+         Stack(OwnedControls(popup), UnlockControls(popup)).Height(132),
          HeroViews::Cards(200, popup.m_Grid).Grow().FillWidth(16));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
