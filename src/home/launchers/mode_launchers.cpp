@@ -86,12 +86,6 @@ void WriteWorld(GameDataManager& run, const DBWorldConfig& world) {
     run.m_PerkScale = world.data ? world.data->perk_scale : 1;
 }
 
-// A refused start: short of stamina opens the top-up, anything else says what went wrong.
-void ShowStartError(const BaseResponse& response) {
-    if (response.error_code == ErrorCode::STAMINA_NOT_ENOUGH) return PopupStamina::Show("", {});
-    ErrorMgr::ShowError(&response);
-}
-
 // Picks.
 
 bool PickCurrentWorld(Start& start) {
@@ -305,6 +299,11 @@ void Open(const Row& row, Start start) {
 }
 
 }  // namespace
+
+void ShowStartError(const BaseResponse& response) {
+    if (response.error_code == ErrorCode::STAMINA_NOT_ENOUGH) return PopupStamina::Show("", {});
+    ErrorMgr::ShowError(&response);
+}
 
 void Launch(ModeLauncher launcher, int param) {
     const Row& row = kRows[static_cast<size_t>(launcher)];

@@ -4,9 +4,13 @@
 #include "analytics/log/home_log.h"
 #include "analytics/tk_game_log.h"
 #include "backend/errors/internet_helper.h"
+#include "backend/helper/runs.h"
+#include "data/catalogue/heroes/db_hero_config.h"
+#include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/config_values.h"
 #include "data/save/user_data.h"
+#include "engine/core/random.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui_keys.h"
 #include "engine/ui/ui_label.h"
@@ -16,6 +20,7 @@
 #include "home/launchers/mode_launchers.h"
 #include "home/scene/scene_home.h"
 #include "home/world_map/item_world.h"
+#include "loadout/heroes/popup_hire_hero.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
 
 namespace {
@@ -88,9 +93,17 @@ void SceneHome::ClickStart() {
 }
 
 void SceneHome::DoStartMissionStory() {
-    // TODO(loadout): when PopupHireHero::CheckCanShow, check the stamina first and offer a random hireable hero, with
-    // DoStartMission as the hire popup's close action.
-    DoStartMission();
+    if (!PopupHireHero::CheckCanShow()) return DoStartMission();
+    // The offer comes only when the run could start: short of stamina, the top-up opens instead.
+    APIHelper::CheckStaminaStartStoryMission(Bind(this, [this](bool success, int, BaseResponse response) {
+        if (!success) return ModeLaunchers::ShowStartError(response);
+        std::vector<Shared<DBHeroConfig>> hireable;
+        for (const Shared<DBHeroConfig>& hero : DBHelper::GetListHeroConfigs())
+            if (hero->data && hero->data->can_be_hired > 0) hireable.push_back(hero);
+        if (hireable.empty()) return DoStartMission();
+        const Shared<DBHeroConfig> hero = hireable[Random::Range(0, static_cast<int>(hireable.size()))];
+        PopupHireHero::getInstance().Show(hero, Bind(this, &SceneHome::DoStartMission));
+    }));
 }
 
 void SceneHome::DoStartMission() {
