@@ -59,6 +59,7 @@ constexpr Exception kExceptions[] = {
     {"foundation", "rewards", Files::Sources, "reward icons and offers"},
     {"foundation", "run", Files::Sources, "the run's manager, its data and its settings popup"},
     {"foundation", "shop", Files::Sources, "monthly cards"},
+    {"loadout", "app", Files::Sources, "the game's clock, the loading popup and downloaded pictures"},
     {"progression", "app", Files::Sources, "the game's clock and the notifications"},
     {"progression", "home", Files::Sources, "which features are open"},
     {"rewards", "app", Files::Sources, "the remote switches, the loading popup and the game's clock"},
