@@ -48,7 +48,7 @@ constexpr Exception kExceptions[] = {
     {"enemies", "app", Files::Sources, "enemies and their shots come from the object pools"},
     {"loadout", "app", Files::Sources,
      "a merge of everything and a hire wait under the loading popup; the day of hires"},
-    {"loadout", "home", Files::Sources, "the header's money, the top-up popup and which features are open"},
+    {"loadout", "home", Files::Sources, "the header, the top-up popups, which features are open and the way home"},
     {"events", "app", Files::Sources, "the game's clock"},
     {"events", "home", Files::Sources, "which features are open"},
     {"foundation", "analytics", Files::Sources, "the ads behind the kit's ad buttons"},

@@ -14,8 +14,7 @@ void BuildEmptyScene(Node& root) {
 }
 
 constexpr const char* kScenes[] = {
-    // TODO(loadout): heroes, their gear and the bag.
-    SceneConfig::SCENE_EQUIPMENT,
+    // TODO(loadout): the gear's upgrade and the bag.
     SceneConfig::SCENE_UPGRADE,
     SceneConfig::SCENE_INVENTORY,
     // TODO(shop): the shop and its chests.

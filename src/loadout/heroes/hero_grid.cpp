@@ -85,6 +85,14 @@ void HeroGrid::ReloadItemHero(const HeroModel& hero) {
     }
 }
 
+void HeroGrid::UpdateHeroItemForId(const std::string& uid, const Shared<HeroModel>& hero) {
+    for (const Ref<ItemHero>& card : m_ListItemHeroes) {
+        if (!card || !card->m_HeroData || card->m_HeroData->m_PlayerHeroUId != uid) continue;
+        card->SetHeroData(hero);
+        return;
+    }
+}
+
 void HeroGrid::ShowHero(const HeroModel& hero) {
     if (m_Hero && m_Shown && m_Shown->m_NameCode != hero.m_NameCode) DestroyPreview();
     m_Shown = hero.Clone();

@@ -25,6 +25,8 @@ public:
     void DestroyPreview();
     // The first card of that hero redraws.
     void ReloadItemHero(const HeroModel& hero);
+    // The first card of that owned hero takes the new model.
+    void UpdateHeroItemForId(const std::string& uid, const Shared<HeroModel>& hero);
 
     Prefab<ItemHero> m_PrefabItemHero;
     std::vector<Ref<ItemHero>> m_ListItemHeroes;

@@ -4,6 +4,7 @@
 
 class HeroGrid;
 class PanelHeroDetails;
+class PanelHeroUpgrade;
 
 // The views that the roster, the loadout tab and the stand-alone loadout share.
 namespace HeroViews {
@@ -14,5 +15,8 @@ kit::View Details(Ref<PanelHeroDetails>& into);
 kit::View Stage(float height, Ref<HeroGrid>& grid);
 // The cards, in a scroll `height` tall, on the grid of Stage.
 kit::View Cards(float height, Ref<HeroGrid>& grid);
+// The hero's level-up and evolve tabs, hidden until opened; its details are laid out by the screen that holds it
+// (panel_hero_upgrade_template.cpp).
+kit::View UpgradePanel(Ref<PanelHeroUpgrade>& into);
 
 }  // namespace HeroViews

@@ -1,5 +1,7 @@
 #include "loadout/heroes/popup_skin.h"
 
+#include "loadout/equipment/scene_equipment.h"
+
 #include "analytics/log/hero_log.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/tasks/task_creator.h"
@@ -300,4 +302,14 @@ void PopupSkin::RemovePopup() {
         GamePlayerPrefs::SaveCurHeroID(owned->uid);
     GameDataManager::getInstance().EquipedSkin(m_HeroSkinNameCode, m_WeaponSelectedSkinCode, m_HeroSelectedSkinCode);
     MessageBus::Post(GameConstants::GameEvent::SKIN_UPDATE);
+    // The stand-alone loadout shows the hero last looked at.
+    SceneEquipment* scene = SceneEquipment::instance();
+    const Shared<HeroModel> shown = DBHelper::GetHeroByNameCode(nameCode);
+    if (!scene || !shown) return;
+    if (const Shared<DBPlayerHero> owned = DBHelper::GetDBPlayerHeroByNameCode(nameCode))
+        shown->m_PlayerHeroUId = owned->uid;
+    scene->OnSelectHero(shown);
+    scene->ReloadItemHero(*shown);
+    scene->LoadListHeroes(false, shown->m_PlayerHeroUId);
+    scene->OnClickBack();
 }
