@@ -58,9 +58,11 @@ void ItemHero::UpdateUI() {
             ShowIf(m_LevelHolder, true);
             SetText(m_TxtLevel, fmt::format("Lv. {}", m_HeroData->m_Level));
             ShowIf(m_ShardBar, false);
+            // Shown whatever SHOW_STAR says: a card that drew its hero locked keeps the flag off, and the hero
+            // unlocked in the roster would stand there without its stars.
             if (m_UIStar) {
                 kit::ShowStars(*m_UIStar, std::max(m_HeroData->m_Evolve, 1));
-                m_UIStar->SetActive(SHOW_STAR);
+                m_UIStar->SetActive(true);
             }
         } else {
             ShowIf(m_LevelHolder, false);
