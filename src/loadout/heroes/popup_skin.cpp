@@ -22,6 +22,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/colors.h"
@@ -133,7 +134,10 @@ void PopupSkin::FillRow(Node& row, SkinType type, const SkinableItem& item, cons
                    : "";
         const std::string name = custom ? "Skin" + skin->name_code : "SkinDefault" + std::string(item.GetName());
         const SkinableItem* source = &item;
-        Stack(Tinted(shapes::kRounded, GameUtils::GetColorOfQuality(rarity)).Size(112, 112),
+        // The rarity's own frame, as the hero cards have it, rather than a flat field of its colour.
+        Stack(Image().Size(112, 112).Do([rarity](Node& node) {
+            node.Require<UiImage>().SetSprite(GameUtils::LoadImageItemByRarity(rarity));
+        }),
               Image().Size(96, 96).Do([icon](Node& node) { node.Require<UiImage>().SetSprite(icon); }),
               Tag(shards, Tone::Info).Over(Anchor::Bottom, {0, 6}).Hidden(!locked),
               Badge().Named("icon_notice").Hidden(!(custom && DBHelper::ShouldShowSkinNoti(skin->name_code))))
@@ -213,15 +217,17 @@ void PopupSkin::UpdateWeaponList() {
 void PopupSkin::ShowInfo(bool weapon, SkinType type, const SkinableItem& item, const Shared<DBSkin>& skin) {
     const bool custom = type == SkinType::Custom && skin;
     const Ref<UiLabel>& name = weapon ? txtWeaponSkinName : txtHeroSkinName;
+    const Ref<UiLabel>& rarityText = weapon ? txtWeaponSkinRarity : txtHeroSkinRarity;
     const Ref<UiLabel>& price = weapon ? txtWeaponPrice : txtHeroPrice;
     const Ref<Node>& buy = weapon ? m_BtnBuyWeapon : m_BtnBuyHero;
     (weapon ? m_WeaponInfoSkin : m_HeroInfoSkin) = custom ? skin : nullptr;
     const int rarity = custom ? skin->rarity : static_cast<int>(item.GetRarity());
     const std::string look = custom ? LanguageUtils::GetLocalizeShort(skin->name, LanguageCategory::Default)
                                     : StringUtils::ToUpper(LanguageUtils::GetLocalizeShort("default"));
-    if (name) {
-        name->SetText(look + "  " + std::string(EnumName(static_cast<ItemRarity>(rarity))));
-        name->SetColor(GameUtils::GetColorOfQuality(rarity));
+    SetText(name, look);
+    if (rarityText) {
+        rarityText->SetText(std::string(EnumName(static_cast<ItemRarity>(rarity))));
+        rarityText->SetColor(GameUtils::GetColorOfQuality(rarity));
     }
     const bool onSale = custom && !DBHelper::IsSkinUnlocked(skin->name_code);
     if (buy) {

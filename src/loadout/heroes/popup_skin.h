@@ -59,8 +59,8 @@ public:
 
     Ref<Node> m_HeroStand, m_HeroSkinRow, m_WeaponSkinRow, m_NoWeapon, m_WeaponArrows, m_BtnAddSkinButton, m_BtnBuyHero,
         m_BtnBuyWeapon;
-    Ref<UiLabel> txtHeroName, txtWeaponName, txtSkinButton, txtHeroSkinName, txtWeaponSkinName, txtHeroPrice,
-        txtWeaponPrice;
+    Ref<UiLabel> txtHeroName, txtWeaponName, txtSkinButton, txtHeroSkinName, txtWeaponSkinName, txtHeroSkinRarity,
+        txtWeaponSkinRarity, txtHeroPrice, txtWeaponPrice;
 
 private:
     void FillRow(Node& row, SkinType type, const SkinableItem& item, const std::vector<Shared<DBSkin>>& skins);

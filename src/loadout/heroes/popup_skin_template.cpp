@@ -26,10 +26,13 @@ View BuyButton(PopupSkin& popup, std::string_view name, Ref<Node>& button, Ref<U
         .Into(button);
 }
 
-View SkinSection(std::string_view title, std::string_view term, Ref<Node>& row, Ref<UiLabel>& lookName, View buy) {
+// The look's name reads dark on the paper, and its rarity in the rarity's colour beside it.
+View SkinSection(std::string_view title, std::string_view term, Ref<Node>& row, Ref<UiLabel>& lookName,
+                 Ref<UiLabel>& rarity, View buy) {
     return Card(Column({.gap = 8, .padding = {12, 10, 12, 10}}, Caption(title).Localized(term, LanguageCategory::Hero),
                        ScrollRow(Row({.gap = 10}).Into(row)).Height(124),
-                       Row({.gap = 10}, Text().Outlined().Grow().AlignLeft().Into(lookName), buy)))
+                       Row({.gap = 10}, Text().TextColor(palette::kOnPaper).AlignLeft().Named("TxtLook").Into(lookName),
+                           Text().Outlined().AlignLeft().Grow().Named("TxtRarity").Into(rarity), buy)))
         .FillWidth(16);
 }
 
@@ -50,7 +53,7 @@ void BuildPopupSkin(PopupSkin& popup) {
                         popup.m_HeroStand = show.Child(0);
                     })),
              IconButton("BtnNextHero", icons::kRight).OnTap(popup, &PopupSkin::ClickNextHero)),
-         SkinSection("Hero looks", "hero_looks", popup.m_HeroSkinRow, popup.txtHeroSkinName,
+         SkinSection("Hero looks", "hero_looks", popup.m_HeroSkinRow, popup.txtHeroSkinName, popup.txtHeroSkinRarity,
                      BuyButton(popup, "BtnBuyHeroSkin", popup.m_BtnBuyHero, popup.txtHeroPrice, false)),
          Row({.gap = 10}, IconButton("BtnPrevWeapon", icons::kLeft).OnTap(popup, &PopupSkin::ClickPrevWeapon),
              Title().Outlined().Named("TxtWeaponName").Into(popup.txtWeaponName),
@@ -58,6 +61,7 @@ void BuildPopupSkin(PopupSkin& popup) {
              .Named("WeaponArrows")
              .Into(popup.m_WeaponArrows),
          SkinSection("Weapon looks", "weapon_looks", popup.m_WeaponSkinRow, popup.txtWeaponSkinName,
+                     popup.txtWeaponSkinRarity,
                      BuyButton(popup, "BtnBuyWeaponSkin", popup.m_BtnBuyWeapon, popup.txtWeaponPrice, true)),
          Caption("No weapon to dress")
              .Localized("no_weapon", LanguageCategory::Hero)
