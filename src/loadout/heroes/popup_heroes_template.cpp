@@ -201,16 +201,20 @@ View StageOverlay(PopupHeroes& popup) {
                         Price(icons::kSword, "0").Named("TxtAtk").Into(popup.txtAtk, "Label"),
                         Price(icons::kHeart, "0").Named("TxtHp").Into(popup.txtHp, "Label"))
                      .At(Anchor::BottomLeft, {12, 8}),
-                 Showcase({280, 280}, 130, 0).Named("Effects").At(Anchor::Center).Do([&popup](Node& show) {
-                     Rig& levelUp = show.Child(0).AddChild("AnimLevelUp").Add<Rig>("UI/HeroUpgrade");
-                     levelUp.m_Clock = Clock::Real;
-                     levelUp.GetNode().SetActive(false);
-                     popup.animLevelUp = levelUp;
-                     Rig& evolve = show.Child(0).AddChild("AnimEvolve").Add<Rig>("UI/HeroUpgrade");
-                     evolve.m_Clock = Clock::Real;
-                     evolve.GetNode().SetActive(false);
-                     popup.animEvolve = evolve;
-                 }))
+                 // The flourish, 2.56 units across, about as tall as the stage and centred on it.
+                 Showcase({kStageHeight, kStageHeight}, kStageHeight / 2.8f, kStageHeight / 2)
+                     .Named("Effects")
+                     .At(Anchor::Center)
+                     .Do([&popup](Node& show) {
+                         Rig& levelUp = show.Child(0).AddChild("AnimLevelUp").Add<Rig>("UI/HeroUpgrade");
+                         levelUp.m_Clock = Clock::Real;
+                         levelUp.GetNode().SetActive(false);
+                         popup.animLevelUp = levelUp;
+                         Rig& evolve = show.Child(0).AddChild("AnimEvolve").Add<Rig>("UI/HeroUpgrade");
+                         evolve.m_Clock = Clock::Real;
+                         evolve.GetNode().SetActive(false);
+                         popup.animEvolve = evolve;
+                     }))
         .FillWidth();
 }
 

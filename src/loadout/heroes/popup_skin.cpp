@@ -1,4 +1,6 @@
 #include "loadout/heroes/popup_skin.h"
+#include "loadout/heroes/hero_skin_info.h"
+#include "rewards/slots/item_hero_skin.h"
 
 #include "loadout/equipment/scene_equipment.h"
 
@@ -108,6 +110,18 @@ void PopupSkin::LoadHeroByNameCode(const std::string& nameCode) {
     SetText(txtHeroName, heroModel->m_Name);
 }
 
+void PopupSkin::LoadHeroByUID(const std::string& uid) {
+    const Shared<HeroModel> owned = DBHelper::GetHeroFromPlayerHeroId(uid);
+    if (!owned) return;
+    heroModel = owned;
+    heroModel->LoadEquipments();
+    ShowHero();
+    LoadHeroSkins();
+    const Shared<DBSkin> worn = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(heroModel->m_NameCode));
+    ShowInfo(false, worn ? SkinType::Custom : SkinType::Default, *heroModel, worn);
+    SetText(txtHeroName, heroModel->m_Name);
+}
+
 void PopupSkin::ShowHero() {
     if (m_Hero) m_Hero->GetNode().Destroy();
     m_Hero = {};
@@ -122,31 +136,24 @@ void PopupSkin::ShowHero() {
     m_Hero = unit;
 }
 
+ItemHeroSkin& PopupSkin::AddHeroSkinItem(Node& holder) {
+    ItemHeroSkin& card = prefab_ItemHeroSkin.Instantiate({.parent = &holder});
+    card.onClickSkin = Bind(this, &PopupSkin::OnClickHeroSkin);
+    return card;
+}
+
 void PopupSkin::FillRow(Node& row, SkinType type, const SkinableItem& item, const std::vector<Shared<DBSkin>>& skins) {
     row.DestroyChildren();
-    const auto card = [&](SkinType kind, const Shared<DBSkin>& skin) {
-        const bool custom = kind == SkinType::Custom && skin;
-        const Sprite icon = custom ? item.GetSpriteWithSkin(*skin) : item.GetDefaultSprite();
-        const int rarity = custom ? skin->rarity : static_cast<int>(item.GetRarity());
-        const bool locked = custom && !DBHelper::IsSkinUnlocked(skin->name_code);
-        const std::string shards =
-            custom ? fmt::format("{}/{}", DBHelper::GetSkinShard(skin->name_code), DBHelper::SkinShardRequire(rarity))
-                   : "";
-        const std::string name = custom ? "Skin" + skin->name_code : "SkinDefault" + std::string(item.GetName());
-        const SkinableItem* source = &item;
-        // The rarity's own frame, as the hero cards have it, rather than a flat field of its colour.
-        Stack(Image().Size(112, 112).Do([rarity](Node& node) {
-            node.Require<UiImage>().SetSprite(GameUtils::LoadImageItemByRarity(rarity));
-        }),
-              Image().Size(96, 96).Do([icon](Node& node) { node.Require<UiImage>().SetSprite(icon); }),
-              Tag(shards, Tone::Info).Over(Anchor::Bottom, {0, 6}).Hidden(!locked),
-              Badge().Named("icon_notice").Hidden(!(custom && DBHelper::ShouldShowSkinNoti(skin->name_code))))
-            .Named(name)
-            .OnTap(*this, [this, kind, source, skin] { OnClickHeroSkin(kind, *source, skin); })
-            .Build(row);
-    };
-    card(SkinType::Default, nullptr);
-    for (const Shared<DBSkin>& skin : skins) card(type, skin);
+    if (!prefab_ItemHeroSkin) return;
+    ItemHeroSkin& own = AddHeroSkinItem(row);
+    own.SetHeroSkin(SkinType::Default, item, nullptr);
+    own.GetNode().SetName("SkinDefault" + item.GetName());
+    for (const Shared<DBSkin>& skin : skins) {
+        ItemHeroSkin& card = AddHeroSkinItem(row);
+        card.SetHeroSkin(type, item, skin);
+        card.GetNode().SetName("Skin" + skin->name_code);
+        MyUtils::ShowNoticeOnObject(card.GetNode(), DBHelper::ShouldShowSkinNoti(skin->name_code));
+    }
 }
 
 void PopupSkin::LoadHeroSkins() {
@@ -215,26 +222,10 @@ void PopupSkin::UpdateWeaponList() {
 }
 
 void PopupSkin::ShowInfo(bool weapon, SkinType type, const SkinableItem& item, const Shared<DBSkin>& skin) {
-    const bool custom = type == SkinType::Custom && skin;
-    const Ref<UiLabel>& name = weapon ? txtWeaponSkinName : txtHeroSkinName;
-    const Ref<UiLabel>& rarityText = weapon ? txtWeaponSkinRarity : txtHeroSkinRarity;
-    const Ref<UiLabel>& price = weapon ? txtWeaponPrice : txtHeroPrice;
-    const Ref<Node>& buy = weapon ? m_BtnBuyWeapon : m_BtnBuyHero;
-    (weapon ? m_WeaponInfoSkin : m_HeroInfoSkin) = custom ? skin : nullptr;
-    const int rarity = custom ? skin->rarity : static_cast<int>(item.GetRarity());
-    const std::string look = custom ? LanguageUtils::GetLocalizeShort(skin->name, LanguageCategory::Default)
-                                    : StringUtils::ToUpper(LanguageUtils::GetLocalizeShort("default"));
-    SetText(name, look);
-    if (rarityText) {
-        rarityText->SetText(std::string(EnumName(static_cast<ItemRarity>(rarity))));
-        rarityText->SetColor(GameUtils::GetColorOfQuality(rarity));
-    }
-    const bool onSale = custom && !DBHelper::IsSkinUnlocked(skin->name_code);
-    if (buy) {
-        buy->SetActive(onSale);
-        MyUtils::ShowNoticeOnObject(buy, onSale && DBHelper::ShouldShowSkinNoti(skin->name_code));
-    }
-    if (onSale) SetText(price, std::to_string(DBHelper::GetSkinPrice(skin->rarity)));
+    const Ref<HeroSkinInfo>& info = weapon ? weaponSkinInfo : heroSkinInfo;
+    if (!info) return;
+    info->UpdateInfo(type, item, skin);
+    info->ActionBuySkin = Bind(this, &PopupSkin::BuySkin);
 }
 
 void PopupSkin::OnClickHeroSkin(SkinType type, const SkinableItem& item, Shared<DBSkin> skin) {
@@ -287,8 +278,10 @@ Task<> PopupSkin::DoBuySkin(Shared<DBSkin> skin) {
     const bool weapon = skin->type == static_cast<int>(SkinItemType::Weapon);
     if (weapon && weaponModel) {
         LoadWeaponSkins();
-    } else {
+        ShowInfo(true, SkinType::Custom, *weaponModel, skin);
+    } else if (heroModel) {
         LoadHeroSkins();
+        ShowInfo(false, SkinType::Custom, *heroModel, skin);
     }
     if (DBHelper::IsSkinUnlocked(skin->name_code)) UpdateHeroSkin(skin);
     ShowMoney();

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "data/catalogue/skins/skinable_item.h"
+#include "engine/scene/prefab.h"
 #include "foundation/singletons/singleton_popup.h"
 
 class HeroController;
+class HeroSkinInfo;
+class ItemHeroSkin;
 class UiLabel;
 struct DBSkin;
 struct HeroModel;
 struct WeaponModel;
-
-GV_ENUM(SkinType, Default, Custom);
 
 // The skin screen of a hero: the hero dancing with its weapon, a row of looks for each, a panel that buys the look
 // shown with skin buttons, and arrows through the heroes and the weapons. Only a look the player has unlocked is worn;
@@ -29,9 +30,13 @@ public:
     void RemovePopup() override;
 
     void LoadHeroByNameCode(const std::string& nameCode);
+    // An owned hero: its figure, its looks and the look it wears.
+    void LoadHeroByUID(const std::string& uid);
     void ShowHero();
     void LoadHeroSkins();
     void LoadWeaponSkins();
+    // A new card at the end of a row of looks, whose tap shows its look.
+    ItemHeroSkin& AddHeroSkinItem(Node& holder);
     void ClickNextHero();
     void ClickPrevHero();
     void ClickNextWeapon();
@@ -57,10 +62,10 @@ public:
     std::vector<Shared<WeaponModel>> listWeapons;
     std::string m_HeroSkinNameCode, m_HeroSelectedSkinCode, m_WeaponSelectedSkinCode;
 
-    Ref<Node> m_HeroStand, m_HeroSkinRow, m_WeaponSkinRow, m_NoWeapon, m_WeaponArrows, m_BtnAddSkinButton, m_BtnBuyHero,
-        m_BtnBuyWeapon;
-    Ref<UiLabel> txtHeroName, txtWeaponName, txtSkinButton, txtHeroSkinName, txtWeaponSkinName, txtHeroSkinRarity,
-        txtWeaponSkinRarity, txtHeroPrice, txtWeaponPrice;
+    Ref<Node> m_HeroStand, m_HeroSkinRow, m_WeaponSkinRow, m_NoWeapon, m_WeaponArrows, m_BtnAddSkinButton;
+    Ref<UiLabel> txtHeroName, txtWeaponName, txtSkinButton;
+    Prefab<ItemHeroSkin> prefab_ItemHeroSkin;
+    Ref<HeroSkinInfo> heroSkinInfo, weaponSkinInfo;
 
 private:
     void FillRow(Node& row, SkinType type, const SkinableItem& item, const std::vector<Shared<DBSkin>>& skins);
@@ -68,5 +73,4 @@ private:
     void PickWeapon();
     Task<> DoBuySkin(Shared<DBSkin> skin);
     void ShowMoney();
-    Shared<DBSkin> m_HeroInfoSkin, m_WeaponInfoSkin;
 };

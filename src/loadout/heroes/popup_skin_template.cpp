@@ -5,38 +5,67 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
+#include "loadout/heroes/hero_skin_info.h"
 #include "loadout/heroes/popup_skin.h"
+#include "rewards/slots/item_hero_skin.h"
+#include "rewards/slots/slot_views.h"
 
 namespace {
 
 using namespace kit;
 
-View BuyButton(PopupSkin& popup, std::string_view name, Ref<Node>& button, Ref<UiLabel>& price, bool weapon) {
-    return Button(name, Tone::Reward, Text("Buy").Localized("buy", LanguageCategory::Shop),
-                  Price("Images/Morvane/Skin/skin_button", "0").Into(price, "Label"))
-        .Size(220, 80)
-        .Add(Badge().Named("icon_notice").Hidden())
-        .Hidden()
-        .OnTap(popup,
-               [&popup, weapon] {
-                   popup.BuySkin(popup.m_CurSkinSelected && (popup.m_CurSkinSelected->type == 1) == weapon
-                                     ? popup.m_CurSkinSelected
-                                     : nullptr);
-               })
-        .Into(button);
+constexpr float kCard = 112;
+// The look shown under a row, beside its name.
+constexpr float kShownCard = 72;
+
+// Its parts follow its size, so that the panel under the row shows a smaller one.
+void BuildItemHeroSkin(ItemHeroSkin& card) {
+    Compose(card, Stack(Image().Cover().Named("Quality").Into(card.imgQuality),
+                        SlotViews::Art("Hero", 0.07f).Into(card.imgHero),
+                        SlotViews::Art("Weapon", 0.07f).Hidden().Into(card.imgWeapon),
+                        Tag("0/0", Tone::Info)
+                            .Over(Anchor::Bottom, {0, 6})
+                            .Named("ShardMark")
+                            .Hidden()
+                            .Into(card.shardMark)
+                            .Into(card.txtCount, "Label"),
+                        Badge().Named("icon_notice").Hidden())
+                      .Size(kCard, kCard)
+                      .OnTap(card, &ItemHeroSkin::ClickSkin));
 }
 
-// The look's name reads dark on the paper, and its rarity in the rarity's colour beside it.
-View SkinSection(std::string_view title, std::string_view term, Ref<Node>& row, Ref<UiLabel>& lookName,
-                 Ref<UiLabel>& rarity, View buy) {
+// Under a row of looks: the look shown, its name dark on the paper with its rarity coloured beside it, whose look it
+// is, and its buy button.
+View SkinInfo(std::string_view buyName, Ref<HeroSkinInfo>& into) {
+    return Make<HeroSkinInfo>([buyName, &into](HeroSkinInfo& info) {
+               into = info;
+               return Row(
+                   {.gap = 10},
+                   Instance(ItemHeroSkin::kTemplate).Size(kShownCard).Named("ShownLook").Into(info.heroSkin),
+                   Column({.gap = 0, .align = UiAlign::Start},
+                          Row({.gap = 8}, Text().TextColor(palette::kOnPaper).Named("TxtLook").Into(info.txtName),
+                              Text().Outlined().Named("TxtRarity").Into(info.txtRarity)),
+                          Caption().TextColor(palette::kOnPaper).Named("TxtOwner").Into(info.txtHeroName))
+                       .Grow(),
+                   Button(buyName, Tone::Reward, Text("Buy").Localized("buy", LanguageCategory::Shop),
+                          Price("Images/Morvane/Skin/skin_button", "0").Into(info.txtPrice, "Label"))
+                       .Size(200, 80)
+                       .Add(Badge().Named("icon_notice").Hidden())
+                       .Hidden()
+                       .OnTap(info, &HeroSkinInfo::ClickBuy)
+                       .Into(info.btnBuy));
+           })
+        .FillWidth();
+}
+
+View SkinSection(std::string_view title, std::string_view term, Ref<Node>& row, View info) {
     return Card(Column({.gap = 8, .padding = {12, 10, 12, 10}}, Caption(title).Localized(term, LanguageCategory::Hero),
-                       ScrollRow(Row({.gap = 10}).Into(row)).Height(124),
-                       Row({.gap = 10}, Text().TextColor(palette::kOnPaper).AlignLeft().Named("TxtLook").Into(lookName),
-                           Text().Outlined().AlignLeft().Grow().Named("TxtRarity").Into(rarity), buy)))
+                       ScrollRow(Row({.gap = 10}).Into(row)).Height(124), info))
         .FillWidth(16);
 }
 
 void BuildPopupSkin(PopupSkin& popup) {
+    popup.prefab_ItemHeroSkin = Prefab<ItemHeroSkin>::Load(ItemHeroSkin::kTemplate);
     Page(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
          CloseButton().OnTap(popup, &PopupSkin::RemovePopup).With<Utils::BackButton>().At(Anchor::TopRight, {-12, -12}),
          Row({.gap = 10, .padding = {16, 12, 16, 0}},
@@ -53,16 +82,14 @@ void BuildPopupSkin(PopupSkin& popup) {
                         popup.m_HeroStand = show.Child(0);
                     })),
              IconButton("BtnNextHero", icons::kRight).OnTap(popup, &PopupSkin::ClickNextHero)),
-         SkinSection("Hero looks", "hero_looks", popup.m_HeroSkinRow, popup.txtHeroSkinName, popup.txtHeroSkinRarity,
-                     BuyButton(popup, "BtnBuyHeroSkin", popup.m_BtnBuyHero, popup.txtHeroPrice, false)),
+         SkinSection("Hero looks", "hero_looks", popup.m_HeroSkinRow, SkinInfo("BtnBuyHeroSkin", popup.heroSkinInfo)),
          Row({.gap = 10}, IconButton("BtnPrevWeapon", icons::kLeft).OnTap(popup, &PopupSkin::ClickPrevWeapon),
              Title().Outlined().Named("TxtWeaponName").Into(popup.txtWeaponName),
              IconButton("BtnNextWeapon", icons::kRight).OnTap(popup, &PopupSkin::ClickNextWeapon))
              .Named("WeaponArrows")
              .Into(popup.m_WeaponArrows),
-         SkinSection("Weapon looks", "weapon_looks", popup.m_WeaponSkinRow, popup.txtWeaponSkinName,
-                     popup.txtWeaponSkinRarity,
-                     BuyButton(popup, "BtnBuyWeaponSkin", popup.m_BtnBuyWeapon, popup.txtWeaponPrice, true)),
+         SkinSection("Weapon looks", "weapon_looks", popup.m_WeaponSkinRow,
+                     SkinInfo("BtnBuyWeaponSkin", popup.weaponSkinInfo)),
          Caption("No weapon to dress")
              .Localized("no_weapon", LanguageCategory::Hero)
              .Named("NoWeapon")
@@ -73,4 +100,5 @@ void BuildPopupSkin(PopupSkin& popup) {
 
 }  // namespace
 
+GV_TEMPLATE(ItemHeroSkin::kTemplate, BuildItemHeroSkin);
 GV_TEMPLATE(PopupSkin::kTemplate, BuildPopupSkin);

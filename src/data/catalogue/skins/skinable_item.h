@@ -8,6 +8,8 @@
 struct DBSkin;
 
 GV_ENUM(SkinItemType, Hero, Weapon);
+// A look as the item's own (Default) or as a skin row (Custom).
+GV_ENUM(SkinType, Default, Custom);
 
 // What the skin screens need of a hero or a weapon.
 class SkinableItem {
