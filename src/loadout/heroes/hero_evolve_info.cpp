@@ -7,8 +7,8 @@
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/toast.h"
-#include "loadout/equipment/item_star_info.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
+#include "loadout/widgets/gear_widgets.h"
 #include "rules/heroes/hero_rules.h"
 
 namespace {

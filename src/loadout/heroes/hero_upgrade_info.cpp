@@ -21,11 +21,11 @@
 #include "foundation/util/colors.h"
 #include "foundation/util/scene_utils.h"
 #include "home/topup/popup_buy_gold.h"
-#include "loadout/equipment/icon_shard.h"
 #include "loadout/equipment/scene_equipment.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
 #include "loadout/heroes/popup_upgrade_hero_result.h"
 #include "loadout/upgrade/upgrade_flow.h"
+#include "loadout/widgets/gear_widgets.h"
 #include "rules/heroes/hero_rules.h"
 
 namespace {

@@ -7,17 +7,19 @@
 #include "foundation/tabs/button_tab.h"
 #include "foundation/tabs/button_tab_holder.h"
 #include "foundation/tabs/tab_views.h"
-#include "loadout/equipment/icon_shard.h"
-#include "loadout/equipment/item_star_info.h"
 #include "loadout/heroes/hero_evolve_info.h"
 #include "loadout/heroes/hero_upgrade_info.h"
 #include "loadout/heroes/hero_views.h"
 #include "loadout/heroes/panel_hero_upgrade.h"
+#include "loadout/widgets/gear_widgets.h"
+#include "run/hud/star.h"
 
 namespace {
 
 using namespace kit;
 
+// One evolution step of the evolve tab.
+constexpr char kStarInfoTemplate[] = "Prefabs/UI/Equipment/ItemStarInfo";
 // Five whole rows, of promotions or of stars.
 constexpr float kRowHeight = 38;
 // The well's margins, the rows and their gaps, and the scroll's own edge.
@@ -30,37 +32,36 @@ View LevelUpTab(PanelHeroUpgrade& panel) {
                return Column(
                    {.gap = 8},
                    Well(Scroll(Column({.gap = 2}).Named("Promos").Into(tab.m_PromoHolder))).Height(kListHeight),
-                   Stack(
-                       Row({.gap = 12},
-                           Column({.gap = 4},
-                                  Row({.gap = 4}, Icon("Images/UI/hero_material", 32).Into(tab.m_ImgElement),
-                                      Bar(Tone::Confirm, 0, "0/0")
-                                          .Width(170)
-                                          .Named("MaterialBar")
-                                          .Into(tab.m_ImgFill)
-                                          .Into(tab.txtElement, "Label"))
-                                      .Named("FillBar")
-                                      .Into(tab.m_FillBar),
-                                  Caption().Named("TxtRainbow").Hidden().Into(tab.txtRainbow)),
-                           Button("BtnLevelUpHero", Tone::Confirm,
-                                  Text("Level up").Localized("level_up", LanguageCategory::Hero),
-                                  Price(icons::kGold, "0").Named("Gold").Into(tab.txtGold, "Label"))
-                               .Size(250, 96)
-                               .Add(Badge().Named("icon_notice").Hidden())
-                               .OnTap(tab, &HeroUpgradeInfo::ClickLevelUp)
-                               .Into(tab.m_BtnLevelUp)),
-                       Row({.gap = 12},
-                           Row({.gap = 6}, Make<IconShard>([](IconShard& icon) {
-                                               return Image().Size(44, 44).Named("ShardAvatar").Into(icon.m_ImgAvatar);
-                                           }).Into(tab.m_IconShard),
-                               Text("0/0").Outlined().Named("TxtShard").Into(tab.txtShard)),
-                           Button("BtnUnlockHero", "Unlock", Tone::Confirm)
-                               .Localized("unlock", LanguageCategory::Hero)
-                               .Size(250, 96)
-                               .OnTap(tab, [&tab] { tab.ClickUnlock(); }))
-                           .Named("Unlock")
-                           .Hidden()
-                           .Into(tab.m_BtnUnlock)));
+                   Stack(Row({.gap = 12},
+                             Column({.gap = 4},
+                                    Row({.gap = 4}, Icon("Images/UI/hero_material", 32).Into(tab.m_ImgElement),
+                                        Bar(Tone::Confirm, 0, "0/0")
+                                            .Width(170)
+                                            .Named("MaterialBar")
+                                            .Into(tab.m_ImgFill)
+                                            .Into(tab.txtElement, "Label"))
+                                        .Named("FillBar")
+                                        .Into(tab.m_FillBar),
+                                    Caption().Named("TxtRainbow").Hidden().Into(tab.txtRainbow)),
+                             Button("BtnLevelUpHero", Tone::Confirm,
+                                    Text("Level up").Localized("level_up", LanguageCategory::Hero),
+                                    Price(icons::kGold, "0").Named("Gold").Into(tab.txtGold, "Label"))
+                                 .Size(250, 96)
+                                 .Add(Badge().Named("icon_notice").Hidden())
+                                 .OnTap(tab, &HeroUpgradeInfo::ClickLevelUp)
+                                 .Into(tab.m_BtnLevelUp)),
+                         Row({.gap = 12},
+                             Row({.gap = 6}, Make<IconShard>([](IconShard& icon) {
+                                                 return Image().Size(44, 44).Named("ShardAvatar").Into(icon.imgAva);
+                                             }).Into(tab.m_IconShard),
+                                 Text("0/0").Outlined().Named("TxtShard").Into(tab.txtShard)),
+                             Button("BtnUnlockHero", "Unlock", Tone::Confirm)
+                                 .Localized("unlock", LanguageCategory::Hero)
+                                 .Size(250, 96)
+                                 .OnTap(tab, [&tab] { tab.ClickUnlock(); }))
+                             .Named("Unlock")
+                             .Hidden()
+                             .Into(tab.m_BtnUnlock)));
            })
         .Named("HeroUpgradeInfo")
         .FillWidth();
@@ -69,7 +70,7 @@ View LevelUpTab(PanelHeroUpgrade& panel) {
 View EvolveTab(PanelHeroUpgrade& panel) {
     return Make<HeroEvolveInfo>([&panel](HeroEvolveInfo& tab) {
                panel.heroEvolveInfo = tab;
-               tab.prefab_StarInfo = Prefab<ItemStarInfo>::Load(ItemStarInfo::kTemplate);
+               tab.prefab_StarInfo = Prefab<ItemStarInfo>::Load(kStarInfoTemplate);
                return Column({.gap = 8},
                              Well(Column({.gap = 2}).Named("Stars").Into(tab.m_StarHolder)).Height(kListHeight),
                              Button("BtnEvolveHero", Tone::Reward, Icon(icons::kStar, 40),
@@ -81,6 +82,14 @@ View EvolveTab(PanelHeroUpgrade& panel) {
         .Named("HeroEvolveInfo")
         .FillWidth()
         .Hidden();
+}
+
+void BuildItemStarInfo(ItemStarInfo& row) {
+    Compose(row, Row({.gap = 10, .padding = {12, 4, 12, 4}},
+                     View("Stars").With<Star>().Do([&row](Node& stars) { row.star = stars.Get<Star>(); }),
+                     Spacer().Grow(), Icon(icons::kLock, 30).Named("Lock").Into(row.iconLock))
+                     .Height(kRowHeight)
+                     .FillWidth());
 }
 
 void BuildItemPromoInfo(ItemPromoInfo& row) {
@@ -100,6 +109,7 @@ void BuildItemPromoInfo(ItemPromoInfo& row) {
 }  // namespace
 
 GV_TEMPLATE(ItemPromoInfo::kTemplate, BuildItemPromoInfo);
+GV_TEMPLATE(kStarInfoTemplate, BuildItemStarInfo);
 
 namespace HeroViews {
 
