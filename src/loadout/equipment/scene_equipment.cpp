@@ -15,6 +15,7 @@
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
+#include "loadout/equipment/popup_upgrade_result.h"
 #include "loadout/heroes/hero_grid.h"
 #include "loadout/heroes/hero_widgets.h"
 #include "loadout/heroes/panel_hero_upgrade.h"
@@ -60,7 +61,7 @@ void SceneEquipment::OnStart() {
     DBHelper::ReloadHeroCache();
     if (m_Grid) m_Grid->m_OnSelectHero = Bind(this, &SceneEquipment::OnSelectHero);
     LoadListHeroes(true, "");
-    // TODO(loadout): the power-change toast's pool (PopupPowerUp::InitTrashMan), once gear can be equipped here.
+    PopupPowerUp::InitTrashMan();
     _currentEquipmentPanel = EquipmentPanel::Equipment;
     const bool listed = IsHeroListOpen();
     ShowIf(m_PanelListHeroes, listed);

@@ -53,6 +53,7 @@ void SetText(const Ref<UiLabel>& label, const std::string& text) {
 
 void PopupSkin::Open(const std::string& heroNameCode) {
     PopupSkin& popup = getInstance();
+    sceneEquipment = SceneEquipment::instance();
     popup.HERO_NAME_CODE = heroNameCode;
     popup.Show();
 }
@@ -302,7 +303,7 @@ void PopupSkin::RemovePopup() {
     GameDataManager::getInstance().EquipedSkin(m_HeroSkinNameCode, m_WeaponSelectedSkinCode, m_HeroSelectedSkinCode);
     MessageBus::Post(GameConstants::GameEvent::SKIN_UPDATE);
     // The stand-alone loadout shows the hero last looked at.
-    SceneEquipment* scene = SceneEquipment::instance();
+    const Ref<SceneEquipment> scene = std::exchange(sceneEquipment, {});
     const Shared<HeroModel> shown = DBHelper::GetHeroByNameCode(nameCode);
     if (!scene || !shown) return;
     if (const Shared<DBPlayerHero> owned = DBHelper::GetDBPlayerHeroByNameCode(nameCode))

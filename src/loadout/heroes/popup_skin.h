@@ -8,6 +8,7 @@
 #include "foundation/singletons/singleton_popup.h"
 
 class HeroController;
+class SceneEquipment;
 class HeroSkinInfo;
 class ItemHeroSkin;
 class UiLabel;
@@ -51,6 +52,8 @@ public:
     // The testers' button: ten thousand skin buttons.
     void AddSkinButtonTest();
 
+    // The stand-alone loadout that opened the screen, if one did; it shows the hero last looked at on closing.
+    inline static Ref<SceneEquipment> sceneEquipment;
     std::string HERO_NAME_CODE;
     Ref<HeroController> m_Hero;
     Shared<DBSkin> m_CurSkinSelected;
