@@ -13,6 +13,7 @@
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/skins/skins.h"
+#include "data/catalogue/talents/talents.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_player.h"
@@ -168,6 +169,16 @@ void ReadHeroes(const DBGameData& game, GameState& state) {
     state["hero"] = current ? current->m_NameCode : "";
 }
 
+// The runes held and each owned talent as "Strength:2", in the table's order.
+void ReadTalents(const DBGameData& game, GameState& state) {
+    state["runes"] = game.data->rune;
+    std::vector<std::string> talents;
+    for (const Shared<DBUpgrade>& talent : DBHelper::GetUniqueUpgrades())
+        if (const Shared<DBPlayerUpgrade> owned = DBHelper::GetPlayerUpgrade(talent->upgrade_name))
+            talents.push_back(fmt::format("{}:{}", owned->upgrade_name, owned->level));
+    state["talents"] = fmt::format("{}", fmt::join(talents, ","));
+}
+
 GameState ReadState(const Stage& stage) {
     GameState state;
     state["scene"] = Scenes::Current();
@@ -183,6 +194,7 @@ GameState ReadState(const Stage& stage) {
         state["gear"] = static_cast<int>(DBHelper::GetListPlayerEquipmentItems().size());
         state["best_world"] = UserData::GetBestWorld();
         if (game->data) ReadHeroes(*game, state);
+        if (game->data) ReadTalents(*game, state);
     }
     const Shared<AudioClip> music = InstanceOf<SoundManager>() ? InstanceOf<SoundManager>()->PlayingMusic() : nullptr;
     state["music"] = music ? music->name : "";

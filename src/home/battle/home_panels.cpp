@@ -76,5 +76,4 @@ void UITrials::ScrollToUnclaimedTrial() {
 
 void UIEvolve::Show() {
     ShowAtFullScale(*this);
-    // TODO(loadout): the talent screen inside the panel.
 }

@@ -35,7 +35,7 @@ private:
     Shared<DBGameData> _gameData;
 };
 
-// The Talent tab's panel.
+// The Talent tab's panel, which holds the talent screen.
 class UIEvolve : public Component {
 public:
     void Show();

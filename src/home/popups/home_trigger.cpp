@@ -13,6 +13,7 @@
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/popups/popup_home_notice.h"
 #include "home/scene/scene_home.h"
+#include "home/talents/scene_upgrade.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "home/world_unlock/popup_unlock_world.h"
 #include "progression/achievements/achievement_utils.h"
@@ -36,9 +37,8 @@ constexpr std::array<OfferStep, 0> kOfferSteps{};
 
 bool HomeTrigger::OffersMayOpen() {
     const SceneHome* home = SceneHome::instance();
-    // TODO(loadout): also held back while SceneUpgrade::IS_DOING_UPGRADE.
     return home && home->PopupShowCount() == 0 && !PopupUnlockNewFeature::IS_WAITING_UNLOCK &&
-           !InGameManager::IS_TO_GAME;
+           !InGameManager::IS_TO_GAME && !SceneUpgrade::IS_DOING_UPGRADE;
 }
 
 bool HomeTrigger::HasShowPopup(const std::string& key) const {

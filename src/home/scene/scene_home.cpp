@@ -40,6 +40,7 @@
 #include "home/popups/popup_welcome.h"
 #include "home/profile/popup_user_profile.h"
 #include "home/settings/popup_settings.h"
+#include "home/talents/scene_upgrade.h"
 #include "home/topup/popup_home_ads_ruby.h"
 #include "home/world_achievements/popup_world_achievement.h"
 #include "home/world_map/scene_world.h"
@@ -206,8 +207,7 @@ int SceneHome::OnShowPopup(Node& popup) {
 int SceneHome::OnHidePopup(Node& popup, bool checkGameFeatureStatus) {
     m_PopupShowCount = std::max(m_PopupShowCount - 1, 0);
     PopupManager::getInstance().OnHidePopup(popup);
-    // TODO(loadout): nor while SceneUpgrade::IS_DOING_UPGRADE.
-    if (checkGameFeatureStatus && !InGameManager::IS_TO_GAME)
+    if (checkGameFeatureStatus && !InGameManager::IS_TO_GAME && !SceneUpgrade::IS_DOING_UPGRADE)
         CallFuncDelay::CallFunc(kRecheckSeconds, true, Bind(this, &SceneHome::RecheckAfterPopup));
     return m_PopupShowCount;
 }

@@ -17,6 +17,7 @@
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/popups/home_utils.h"
 #include "home/scene/scene_home.h"
+#include "home/talents/upgrade_badge.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "home/world_achievements/world_achievement_rules.h"
 #include "rewards/free/ad_rewards_manager.h"
@@ -75,7 +76,8 @@ void SceneHome::CheckChapterChest() {
 
 void SceneHome::CheckNotiFeatures() {
     // TODO(shop): the Shop tab's badge (ShopUtils::HasFreeOrAdsItem); TODO(loadout): the Loadout tab's badge
-    // (EquipmentUtils) and the Talent tab's (UpgradeUtils::ShouldShowNotiUpgrade), and the inventory's.
+    // (EquipmentUtils), and the inventory's.
+    if (m_BtnTalent) MyUtils::ShowNoticeOnObject(m_BtnTalent->GetNode(), UpgradeUtils::ShouldShowNotiUpgrade());
     RefreshBadges(false);
     if (MyTimeManager::IsSynced()) return CheckFeatureNeedSyncTime();
     // Offline the day-bound badges keep what they showed.

@@ -12,6 +12,7 @@
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/home_features.h"
 #include "home/scene/scene_home.h"
+#include "home/talents/talent_screen.h"
 #include "home/world_map/item_world.h"
 #include "loadout/equipment/ui_equipment_view.h"
 
@@ -165,7 +166,7 @@ void BuildSceneHome(SceneHome& scene) {
              .Hidden(),
          Make<UIEvolve>([&scene](UIEvolve& panel) {
              scene.panelEvolve = panel;
-             return Column();
+             return Column(TalentViews::Screen());
          })
              .Named("PanelEvolve")
              .Hidden(),
