@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "combat/gear/radiation_skills.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_skill_controller.h"
-#include "combat/skills/radiation_skills.h"
 #include "data/catalogue/equipment/equipment_stat.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"

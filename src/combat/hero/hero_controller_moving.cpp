@@ -1,7 +1,7 @@
+#include "combat/gear/radiation_skills.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/input/hero_control_event_handler.h"
 #include "combat/skills/hero_skill_controller.h"
-#include "combat/skills/radiation_skills.h"
 #include "combat/skills/skill_aim.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/units/enemy_controller.h"

@@ -1,4 +1,4 @@
-#include "combat/skills/radiation_skills.h"
+#include "combat/gear/radiation_skills.h"
 #include "data/catalogue/perks/db_perk.h"
 #include "skill_fixture.h"
 

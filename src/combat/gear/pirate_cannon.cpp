@@ -1,0 +1,100 @@
+#include "combat/gear/pirate_cannon.h"
+
+#include "combat/gear/pirate_cannon_ball.h"
+#include "combat/hero/hero_controller.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "engine/animation/rig.h"
+#include "engine/animation/track_entry.h"
+#include "engine/render/camera.h"
+#include "foundation/util/string_utils.h"
+#include "run/camera/game_camera_controller.h"
+#include "run/core/in_game_manager.h"
+
+namespace {
+
+constexpr float kAimDistance = 2;
+
+}  // namespace
+
+void PirateCannon::OnCreate() {
+    if (!m_CacheTransform) m_CacheTransform = GetNode();
+}
+
+void PirateCannon::Listen() {
+    if (m_Listening || !m_CannonAnimation) return;
+    m_Listening = true;
+    m_CannonAnimation->m_OnEvent.Add(this, [this](const TrackEntry&, std::string_view name) {
+        if (IS_ACTIVE && StringUtils::CompareStringAlphabet(name, "fire")) Shoot();
+    });
+    m_CannonAnimation->m_OnComplete.Add(this, [this](const TrackEntry& entry) {
+        if (entry.Name() == m_DissappearAnim) End();
+    });
+}
+
+void PirateCannon::Deploy() {
+    if (!m_CannonAnimation) return;
+    Listen();
+    IS_ACTIVE = true;
+    GetNode().SetActive(true);
+    m_CannonAnimation->GetNode().SetLocalPosition({0, 0});
+    m_CannonAnimation->ClearTracks();
+    m_CannonAnimation->SetToSetupPose();
+    m_CannonAnimation->Set(0, m_AppearAnim);
+    m_CannonAnimation->Queue(0, m_AttackAnim);
+    m_CannonAnimation->Queue(0, m_DissappearAnim);
+    KeepToCorner();
+}
+
+void PirateCannon::End() {
+    IS_ACTIVE = false;
+    GetNode().SetActive(false);
+}
+
+Vec2 PirateCannon::ScreenShare(CannonPlacement placement) {
+    switch (placement) {
+        case CannonPlacement::TopLeft:
+            return {0, 0.7f};
+        case CannonPlacement::BottomLeft:
+            return {0, 0.25f};
+        case CannonPlacement::TopRight:
+            return {1, 0.7f};
+        case CannonPlacement::BottomRight:
+            return {1, 0.25f};
+    }
+    return {0, 0};
+}
+
+void PirateCannon::LateUpdate() {
+    if (IS_ACTIVE) KeepToCorner();
+}
+
+void PirateCannon::KeepToCorner() {
+    const GameCameraController* camera = InGameManager::getInstance().m_Cam.Get();
+    if (camera && camera->m_MainCamera) {
+        GetNode().SetPosition(camera->m_MainCamera->ViewportToWorld(ScreenShare(m_PlacementPosition)));
+    }
+    UpdateAim();
+}
+
+void PirateCannon::UpdateAim() {
+    if (!m_CannonAnimation) return;
+    if (const Bone aim = m_CannonAnimation->FindBone("aim_target"))
+        aim.SetWorldPosition(GetNode().Position() + FromAngle(m_ShootingAngle) * kAimDistance);
+}
+
+Vec2 PirateCannon::GetFirePoint() {
+    if (m_CannonAnimation)
+        if (const Bone muzzle = m_CannonAnimation->FindBone("Fire_Point")) return muzzle.WorldPosition();
+    return GetNode().Position();
+}
+
+void PirateCannon::Shoot() {
+    if (!m_PirateCannonBallPrefab) return;
+    const Ref<PirateCannonBall> ball = m_PirateCannonBallPrefab.Spawn(GetFirePoint());
+    if (!ball) return;
+    ball->m_Hero = m_Hero;
+    ball->m_DmgRatio = m_PerkStat.dmgRatio;
+    ball->StartMove(FromAngle(m_ShootingAngle), m_PerkStat.speed);
+    const float extended = m_Hero ? m_Hero->m_HeroDataCurrent->m_Stat_ExtendedDuration : 0;
+    ball->m_LifeTime = m_PerkStat.duration * (1 + extended);
+}

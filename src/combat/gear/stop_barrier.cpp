@@ -1,0 +1,50 @@
+#include "combat/gear/stop_barrier.h"
+
+#include "enemies/hazards/e_fence.h"
+#include "enemies/units/enemy_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/time/time.h"
+#include "foundation/world/tags.h"
+#include "run/core/in_game_manager.h"
+
+void StopBarrier::OnCreate() {
+    if (!m_DmgCollider) m_DmgCollider = GetNode().Get<Collider>();
+}
+
+void StopBarrier::StartEffect() {
+    IS_ACTIVE = true;
+    if (m_BarrierParticle) m_BarrierParticle->Play();
+    if (m_DmgCollider) m_DmgCollider->SetEnabled(true);
+}
+
+void StopBarrier::End() {
+    IS_ACTIVE = false;
+    if (m_BarrierParticle) m_BarrierParticle->Stop();
+    if (m_DmgCollider) m_DmgCollider->SetEnabled(false);
+}
+
+void StopBarrier::Update() {
+    if (!IS_ACTIVE) return;
+    currentTime += Time::Delta();
+    if (currentTime < m_DmgIntervals) return;
+    currentTime = 0;
+    // Off and at once on again, so that everyone inside enters anew.
+    if (m_DmgCollider) {
+        m_DmgCollider->SetEnabled(false);
+        m_DmgCollider->SetEnabled(true);
+    }
+}
+
+void StopBarrier::OnTriggerEnter(Collider& other) {
+    if (IS_ACTIVE && m_Hero && other.HasTag(GameTag::ENEMY)) Damage(other);
+}
+
+void StopBarrier::Damage(Collider& other) {
+    const Ref<EnemyController> enemy = other.Get<EnemyController>();
+    if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
+    // A touch that hurts nobody, but counts as a hit, so that what cannot be hit now is not frozen either.
+    DamModel touch;
+    touch.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    if (enemy->DoHitted(touch) && enemy && enemy->IsMob() && !enemy->OnFreezing) enemy->StartFreezing(kFreezeSeconds);
+}
