@@ -6,6 +6,7 @@
 #include "combat/weapons/skill_catalogue.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
+#include "foundation/sound/sound_config.h"
 
 void ArrowRainSkill::LoadPrefabs() {
     LoadSkillTemplate(m_ArrowRainPrefab, kRainPath, 5);
@@ -38,6 +39,7 @@ void ArrowRainSkill::SpawnRain() {
     rain->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     rain->m_Duration = m_CurrentSkillStat.duration;
     rain->Strike();
+    SoundConfig::getInstance().PlaySoundGearArrowRain();
 }
 
 GV_SKILL(ArrowRainSkill, ArrowRain);

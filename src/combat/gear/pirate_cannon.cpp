@@ -6,6 +6,7 @@
 #include "engine/animation/rig.h"
 #include "engine/animation/track_entry.h"
 #include "engine/render/camera.h"
+#include "foundation/sound/sound_config.h"
 #include "foundation/util/string_utils.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
@@ -97,4 +98,5 @@ void PirateCannon::Shoot() {
     ball->StartMove(FromAngle(m_ShootingAngle), m_PerkStat.speed);
     const float extended = m_Hero ? m_Hero->m_HeroDataCurrent->m_Stat_ExtendedDuration : 0;
     ball->m_LifeTime = m_PerkStat.duration * (1 + extended);
+    SoundConfig::getInstance().PlaySoundGearPirateCannon();
 }

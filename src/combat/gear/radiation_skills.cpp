@@ -6,6 +6,7 @@
 #include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/time/time.h"
+#include "foundation/sound/sound_config.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void Light(RadiationRing& ring, const HeroEquipmentPerkSkill& skill) {
     ring.m_DmgRatio = skill.m_CurrentSkillStat.dmgRatio;
     ring.m_Duration = skill.m_CurrentSkillStat.duration;
     ring.StartRadiating();
+    SoundConfig::getInstance().PlaySoundGearRadiation();
 }
 
 void DoubleIfGearSays(HeroEquipmentPerkSkill& skill) {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/sound/sound_config.h"
 #include "foundation/world/layers.h"
 
 void StopBarrierSkill::SetSkill(const Shared<PerkModel>& perk) {
@@ -20,6 +21,7 @@ void StopBarrierSkill::UseSkill() {
         m_StopBarrier->GetNode().SetActive(true);
         m_StopBarrier->ResetData();
         m_StopBarrier->StartEffect();
+        SoundConfig::getInstance().PlaySoundGearStopBarrier();
         WaitToCallFunc(m_CurrentSkillStat.duration, false, [this] { StopBarrier(); });
     }
     EnterCooldown();

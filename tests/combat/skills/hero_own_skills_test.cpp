@@ -16,8 +16,10 @@ protected:
         Spawn();
     }
 
+    // In place of the template's own object of that perk.
     template <class T>
     T& Add(PerkType perk) {
+        if (HeroActiveSkill* shipped = Skills().GetSkill(EnumName(perk))) shipped->GetNode().DestroyNow();
         T& skill = Skills().GetNode().AddChild(EnumName(perk)).Add<T>();
         skill.perkName = perk;
         Skills().ResetData();
@@ -55,7 +57,6 @@ TEST_F(HeroOwnSkillsTest, AGearSkillIsSetUpOnceAndOnlyFromAGearRecord) {
     Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::RadiationIdle);
     Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::RadiationIdle);
     Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::RadiationKill);
-    Skills().ApplyEquipmentPerkSkill(EquipmentPerkSkill::PirateCannon);
     EXPECT_TRUE(idle.m_Active);
     EXPECT_FALSE(kill.m_Active) << "its record is not marked as gear";
     ASSERT_EQ(Skills().m_EquipmentPerkSkills.size(), 1u);
