@@ -36,7 +36,8 @@ TEST_F(ChestSelectTest, AChestListsThePiecesOfItsOwnGrade) {
     PopupChestSelectItem& popup = PopupChestSelectItem::getInstance();
     popup.Show(ChestSelectItemType::Equipment, Chest(1, 1), true);
     EXPECT_THAT(Picks(), testing::UnorderedElementsAre("SwordOfLight", "DragonCrown", "StormGrips", "PhoenixPlate",
-                                                       "SunstoneGirdle", "WindStriders"));
+                                                       "SunstoneGirdle", "WindStriders", "FrostwardBelt", "RadiantHelm",
+                                                       "FalloutBoots", "CorsairCoat"));
     popup.Show(ChestSelectItemType::Equipment, Chest(0, 1), true);
     EXPECT_EQ(Picks().size(), 14u);
     EXPECT_THAT(Picks(), testing::Contains("Crossbow"));

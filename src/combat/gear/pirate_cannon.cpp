@@ -24,6 +24,8 @@ void PirateCannon::OnCreate() {
 void PirateCannon::Listen() {
     if (m_Listening || !m_CannonAnimation) return;
     m_Listening = true;
+    m_AimBone = m_CannonAnimation->FindBone("aim_target");
+    m_FirePoint = m_CannonAnimation->FindBone("Fire_Point");
     m_CannonAnimation->m_OnEvent.Add(this, [this](const TrackEntry&, std::string_view name) {
         if (IS_ACTIVE && StringUtils::CompareStringAlphabet(name, "fire")) Shoot();
     });
@@ -78,15 +80,11 @@ void PirateCannon::KeepToCorner() {
 }
 
 void PirateCannon::UpdateAim() {
-    if (!m_CannonAnimation) return;
-    if (const Bone aim = m_CannonAnimation->FindBone("aim_target"))
-        aim.SetWorldPosition(GetNode().Position() + FromAngle(m_ShootingAngle) * kAimDistance);
+    if (m_AimBone) m_AimBone.SetWorldPosition(GetNode().Position() + FromAngle(m_ShootingAngle) * kAimDistance);
 }
 
 Vec2 PirateCannon::GetFirePoint() {
-    if (m_CannonAnimation)
-        if (const Bone muzzle = m_CannonAnimation->FindBone("Fire_Point")) return muzzle.WorldPosition();
-    return GetNode().Position();
+    return m_FirePoint ? m_FirePoint.WorldPosition() : GetNode().Position();
 }
 
 void PirateCannon::Shoot() {

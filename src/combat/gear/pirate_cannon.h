@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/catalogue/perks/active_perk_stat.h"
+#include "engine/animation/rig.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 
 class HeroController;
 class PirateCannonBall;
-class Rig;
 
 GV_ENUM(CannonPlacement, TopLeft, BottomLeft, TopRight, BottomRight);
 
@@ -40,6 +40,8 @@ public:
     Ref<Rig> m_CannonAnimation;
     Prefab<PirateCannonBall> m_PirateCannonBallPrefab;
     ActivePerkStat m_PerkStat;
+    Bone m_AimBone;    // "aim_target"
+    Bone m_FirePoint;  // "Fire_Point"
     Ref<Node> m_CacheTransform;
 
 private:

@@ -22,14 +22,17 @@ TEST_F(ShippedPerksTest, EveryPerkIsNamedDrawnAndWeighedAndItsStatsExist) {
         EXPECT_TRUE(ParseEnum<PerkType>(row->name_code));
         EXPECT_TRUE(ParseEnum<PerkCategory>(row->category, true));
         EXPECT_TRUE(Sprite::Find("Images/Perk/" + row->name_code));
-        // A hero's own skill is never offered, and its hero's evolve steps give it three levels.
+        // A hero's own skill is never offered, and its hero's evolve steps give it three levels; a gear's skill is
+        // never offered either, and keeps its one level for the run.
         if (perk->m_IsHeroUnique) {
             EXPECT_EQ(perk->m_ActivePerkStats.size(), 3u);
+        } else if (perk->m_IsFromEquipment) {
+            EXPECT_EQ(perk->m_ActivePerkStats.size(), 1u);
         } else {
             EXPECT_TRUE(DBHelper::GetPerkChance(row->name_code));
         }
         const bool levelled = perk->m_Category != PerkCategory::Supply && !PerkRules::IsEvolution(*perk);
-        const int levels = perk->m_IsHeroUnique ? 3 : levelled ? 5 : 0;
+        const int levels = perk->m_IsHeroUnique ? 3 : perk->m_IsFromEquipment ? 0 : levelled ? 5 : 0;
         for (int level = 1; level <= levels; ++level)
             EXPECT_NE(
                 LanguageUtils::GetLocalizeString(row->name_code + std::to_string(level), "", LanguageCategory::Perk),
