@@ -111,7 +111,7 @@ TEST_F(ModeLaunchersTest, AChallengeNeedsTheNetworkAndAnUnknownOneDoesNothing) {
     RunSeconds(0.2f);
     EXPECT_TRUE(IsShown("Toast"));
     Services::Get<Device>().m_IsOnline = true;
-    ModeLaunchers::Launch(ModeLauncher::Challenge, 8);
+    ModeLaunchers::Launch(ModeLauncher::Challenge, 99);
     EXPECT_EQ(Run().m_CurWorld, 0);
     ModeLaunchers::Launch(ModeLauncher::Challenge, 7);
     EXPECT_EQ(Run().m_GameMode, GameMode::Challenge);
