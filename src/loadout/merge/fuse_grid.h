@@ -29,7 +29,7 @@ public:
 
     bool IsInitialized() const { return m_Initialized; }
     // Runs onInitComplete once the grid stands.
-    void Init() {
+    void OnInitialized() {
         m_Initialized = true;
         if (onInitComplete) onInitComplete();
     }
@@ -55,5 +55,6 @@ private:
     bool m_Initialized = false;
 };
 
+using ItemFuseWrapperGridItemModel = FuseGridItemModel<EquipmentModel>;
 using ItemFuseWrapperGridAdapter = FuseGridAdapter<EquipmentModel>;
 using AlchemyFuseGridAdapter = FuseGridAdapter<AlchemyStoneModel>;

@@ -107,7 +107,7 @@ void PanelFuse::Show() {
     _listFuseSlotEquipment.OnListUpdate = Bind(this, &PanelFuse::OnListChange);
     if (itemFuseAdapter && !itemFuseAdapter->IsInitialized()) {
         itemFuseAdapter->onInitComplete = Bind(this, &PanelFuse::UpdateFuseItem);
-        itemFuseAdapter->Init();
+        itemFuseAdapter->OnInitialized();
     } else {
         UpdateFuseItem();
     }
