@@ -7,16 +7,14 @@
 #include "combat/skills/hero_weapon_container.h"
 #include "combat/skills/skill_template.h"
 #include "combat/unique/fortune_envelope.h"
+#include "combat/weapons/enemy_search.h"
 #include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
-#include "enemies/hazards/e_fence.h"
-#include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
 
 void RedEnvelopeSkill::LoadPrefabs() {
     if (!m_EnvelopeContainer && m_Hero && m_Hero->m_WeaponContainer) {
@@ -143,27 +141,9 @@ void RedEnvelopeSkill::FireEnvelope() {
 
 void RedEnvelopeSkill::GetEnemiesClosestInRadius(float radius, int count) {
     m_PossibleTargets.clear();
-    const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
-    if (!run || run->m_ListEnemies.empty() || count < 1 || !m_Hero) return;
-    const Vec2 from = m_Hero->Position();
-    for (int picked = 0; picked < count; ++picked) {
-        EnemyController* nearest = nullptr;
-        float bound = radius * radius;
-        for (const Ref<EnemyController>& enemy : run->m_ListEnemies) {
-            if (!enemy || dynamic_cast<const E_Fence*>(enemy.Get()) || enemy->m_CurrentState == ZombieState::Die ||
-                !enemy->IS_ALIVE || !enemy->CAN_GET_DAM || !enemy->CAN_FOCUS || !enemy->GetNode().IsActive())
-                continue;
-            if (run->m_IsFightingBoss && dynamic_cast<const E_LootBox*>(enemy.Get())) continue;
-            if (std::ranges::find(m_PossibleTargets, enemy) != m_PossibleTargets.end()) continue;
-            const float distance = SqrLength(enemy->Position() - from);
-            if (distance < bound) {
-                bound = distance;
-                nearest = enemy.Get();
-            }
-        }
-        if (!nearest) return;
-        m_PossibleTargets.emplace_back(nearest);
-    }
+    if (!m_Hero) return;
+    for (EnemyController* enemy : EnemySearch::Nearest(m_Hero->Position(), radius, count, {}, false))
+        m_PossibleTargets.emplace_back(enemy);
 }
 
 namespace {

@@ -32,26 +32,6 @@ void CandyFrenzySkill::LoadPrefabs() {
     Load(m_CandyGunBullet3, kCandyPaths[2]);
 }
 
-void CandyFrenzySkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = true;
-    m_Hero->m_ManualAim = false;
-    UseSkill();
-    ShowCooldownBar();
-}
-
-void CandyFrenzySkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
-}
-
-void CandyFrenzySkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
-}
-
 void CandyFrenzySkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     m_IsUsingSkill = true;
@@ -75,14 +55,7 @@ void CandyFrenzySkill::SpawnArrows() {
 
 std::optional<Vec2> CandyFrenzySkill::Throw(float radius) {
     HeroController& hero = *m_Hero;
-    if (!hero.IS_ALIVE) {
-        m_IsUsingSkill = false;
-        return std::nullopt;
-    }
-    if (hero.m_OnFreezing) {
-        EnterCooldown();
-        return std::nullopt;
-    }
+    if (!ReadyToFire()) return std::nullopt;
     if (!m_CandyGunBullet || !m_CandyGunBullet2 || !m_CandyGunBullet3) {
         m_IsUsingSkill = false;
         return std::nullopt;
@@ -114,11 +87,6 @@ std::optional<Vec2> CandyFrenzySkill::Throw(float radius) {
     }
     EnterCooldown();
     return spot;
-}
-
-void CandyFrenzySkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
 }
 
 void CandyFrenzySkill::StopSkill() {

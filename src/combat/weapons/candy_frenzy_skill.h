@@ -11,20 +11,18 @@ class Gingerman;
 // the nearest enemy; it grows as it flies and bursts where its flight ends.
 class CandyFrenzySkill : public WeaponSkill {
 public:
-    CandyFrenzySkill() { m_TrailingBar = true; }
+    CandyFrenzySkill() {
+        m_Aim = Aim::Target;
+        m_TrailingBar = true;
+    }
     static constexpr const char* kImpactPath = "Prefabs/Gameplay/Bullets/CandyGun/CandyGunImpact";
     static constexpr const char* kCandyPaths[] = {"Prefabs/Gameplay/Bullets/CandyGun/CandyGunBullet",
                                                   "Prefabs/Gameplay/Bullets/CandyGun/CandyGunBullet2",
                                                   "Prefabs/Gameplay/Bullets/CandyGun/CandyGunBullet3"};
 
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
-    void ActivateSkill() override;
     void UseSkill() override;
     void StopSkill() override;
-    void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
     virtual void SpawnArrows();
     const Prefab<CandyGunProjectile>& GetRandomCandyGunProjectile() const;
 

@@ -31,26 +31,6 @@ void CrossbowSkill::LoadPrefabs() {
     LoadBolt(m_Hero && HoldsFineWeapon(*m_Hero) ? kFineBoltPath : kBoltPath, 10);
 }
 
-void CrossbowSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = true;
-    m_Hero->m_ManualAim = false;
-    UseSkill();
-    ShowCooldownBar();
-}
-
-void CrossbowSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
-}
-
-void CrossbowSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
-}
-
 void CrossbowSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     m_IsUsingSkill = true;
@@ -59,14 +39,7 @@ void CrossbowSkill::UseSkill() {
 
 Routine CrossbowSkill::SpawnArrows() {
     HeroController& hero = *m_Hero;
-    if (!hero.IS_ALIVE) {
-        m_IsUsingSkill = false;
-        co_return;
-    }
-    if (hero.m_OnFreezing) {
-        EnterCooldown();
-        co_return;
-    }
+    if (!ReadyToFire()) co_return;
     if (!m_CrossbowProjectilePrefab) {
         m_IsUsingSkill = false;
         co_return;
@@ -109,11 +82,6 @@ bool CrossbowSkill::ShootArrow(float scale, float speed) {
     bolt->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     bolt->StartMove(direction, speed);
     return true;
-}
-
-void CrossbowSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
 }
 
 void CrossbowSkill::StopSkill() {

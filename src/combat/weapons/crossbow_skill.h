@@ -10,17 +10,13 @@ class CrossbowProjectile;
 // The reload waits while a volley runs, and starts afresh after it or when nobody is in reach.
 class CrossbowSkill : public WeaponSkill {
 public:
+    CrossbowSkill() { m_Aim = Aim::Target; }
     static constexpr const char* kBoltPath = "Prefabs/Gameplay/Bullets/Crossbow/Crossbow";
     static constexpr const char* kFineBoltPath = "Prefabs/Gameplay/Bullets/Crossbow/Crossbow2";
 
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
-    void ActivateSkill() override;
     void UseSkill() override;
     void StopSkill() override;
-    void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
     virtual Routine SpawnArrows();
 
     Prefab<CrossbowProjectile> m_CrossbowProjectilePrefab;

@@ -1,9 +1,7 @@
 #include "combat/weapons/demon_scythe_skill.h"
 
 #include "app/pools/game_prefab_manager.h"
-#include "combat/hero/hero_anim_utils.h"
 #include "combat/hero/hero_controller.h"
-#include "combat/skills/hero_weapon_container.h"
 #include "combat/skills/melee_projectile.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/weapons/perk_data.h"
@@ -11,28 +9,12 @@
 #include "combat/weapons/skill_catalogue.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
-#include "data/catalogue/weapons/weapon_model.h"
-#include "engine/animation/rig.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
 #include "run/core/in_game_manager.h"
 
-namespace {
-
-std::string AttackAnim(const HeroController& hero) {
-    return HeroAnimUtils::GetAttackAnim(hero.m_CurrentWeapon ? hero.m_CurrentWeapon->m_Pose : WeaponPoseType::gun1);
-}
-
-float Facing(Vec2 direction) {
-    return direction == Vec2{0, 0} ? 0 : AngleOf(direction);
-}
-
-}  // namespace
-
 void DemonScytheSkill::LoadPrefabs() {
-    const Ref<HeroWeaponContainer> rack =
-        m_Hero && m_Hero->m_WeaponContainer ? m_Hero->m_WeaponContainer->Get<HeroWeaponContainer>() : nullptr;
-    if (rack) m_DMGBoxContainer = rack->scytheContainer;
+    LoadHolder();
     LoadScarecrowPrefab();
     if (!m_DemonScytheProjectile) m_DemonScytheProjectile = Prefab<MeleeProjectile>::Load(kSlashPath);
     if (m_DemonScytheProjectile) GamePrefabManager::CreateRecyleBin(m_DemonScytheProjectile, 10);
@@ -47,12 +29,7 @@ void DemonScytheSkill::LoadScarecrowPrefab() {
     LoadScarecrow(kScarecrowPath);
 }
 
-void DemonScytheSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = true;
-    m_Hero->m_ManualAim = false;
+void DemonScytheSkill::OnSetUp() {
     const PerkModel* data = m_SkillData.Get();
     slashNum = static_cast<int>(PerkData::IfPositive(data, "circularSlash", static_cast<float>(slashNum)));
     m_RateSummonScarecrow = PerkData::OrZero(data, "scarecrowRate", m_RateSummonScarecrow);
@@ -60,59 +37,21 @@ void DemonScytheSkill::SetSkill(const Shared<PerkModel>& perk) {
         m_RateSummonScarecrow += gear;
     m_DmgRateScarecrow = PerkData::OrZero(data, "scarecrowDmgRate", m_DmgRateScarecrow);
     maxScarecrow = static_cast<int>(PerkData::IfPositive(data, "maxScarecrow", static_cast<float>(maxScarecrow)));
-    UseSkill();
-    ShowCooldownBar();
 }
 
 void DemonScytheSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    if (m_DMGBoxContainer) m_DMGBoxContainer->SetActive(true);
-    m_IsUsingSkill = false;
+    MeleeSwingSkill::ActivateSkill();
     slashCount = 0;
-}
-
-void DemonScytheSkill::DeactivateSkill() {
-    HeroActiveSkill::DeactivateSkill();
-    if (m_DMGBoxContainer) m_DMGBoxContainer->SetActive(false);
-}
-
-void DemonScytheSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
-}
-
-void DemonScytheSkill::InitAnim() {
-    if (!m_Hero || !m_Hero->m_SkeletonAnim) return;
-    Rig& rig = *m_Hero->m_SkeletonAnim;
-    rig.m_OnEvent.Add(this, [this](const TrackEntry& entry, std::string_view event) { SlashEvent(entry, event); });
-    rig.m_OnComplete.Add(this, [this](const TrackEntry& entry) { DoneSlash(entry); });
-}
-
-void DemonScytheSkill::DeInitAnim() {
-    if (!m_Hero || !m_Hero->m_SkeletonAnim) return;
-    m_Hero->m_SkeletonAnim->m_OnEvent.Remove(this);
-    m_Hero->m_SkeletonAnim->m_OnComplete.Remove(this);
-}
-
-void DemonScytheSkill::UseSkill() {
-    if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active || m_IsUsingSkill) return;
-    m_IsUsingSkill = true;
-    Slash();
 }
 
 void DemonScytheSkill::Slash() {
     HeroController& hero = *m_Hero;
-    if (!hero.IS_ALIVE || !m_DMGBoxContainer) {
+    if (!m_DMGBoxContainer) {
         m_IsUsingSkill = false;
         return;
     }
-    if (hero.m_OnFreezing) {
-        EnterCooldown();
-        return;
-    }
-    const float size = (std::max(hero.m_HeroDataCurrent->m_Stat_BonusBulletRange, 0.0f) + 1) * m_CurrentSkillStat.size;
-    m_SizeScale = {size, size};
-    m_DMGBoxContainer->SetLocalScale(m_SizeScale);
+    if (!ReadyToFire()) return;
+    ScaleSwing();
     slashDirection = hero.m_MoveDirection;
     const Vec2 from = BodyMiddle(hero);
     if (EnemyController* enemy = hero.GetClosestInRadius(kReach)) {
@@ -124,11 +63,6 @@ void DemonScytheSkill::Slash() {
     }
     hero.UpdateDirectToward();
     hero.DoAnimAttack(1);
-}
-
-void DemonScytheSkill::SlashEvent(const TrackEntry&, std::string_view event) {
-    if (!m_IsUsingSkill || !m_Hero || event != AttackAnim(*m_Hero)) return;
-    DoSlash();
 }
 
 void DemonScytheSkill::DoSlash() {
@@ -154,25 +88,12 @@ void DemonScytheSkill::PlaySlashSpinSound() {
 }
 
 void DemonScytheSkill::SlashProjectile(Vec2 position, Vec2 direction, bool backward, const std::string& animation) {
-    if (!m_DemonScytheProjectile) return;
-    const Ref<MeleeProjectile> slash = m_DemonScytheProjectile.Spawn(position, Facing(direction));
+    const Ref<MeleeProjectile> slash = SpawnSlash(m_DemonScytheProjectile, position, direction);
     if (!slash) return;
-    slash->GetNode().SetLocalScale(m_SizeScale);
-    slash->m_Knockback = m_CurrentSkillStat.knockback;
-    slash->m_Hero = m_Hero;
-    slash->m_Source = perkName;
-    if (slash->m_MeleeDmgBox) {
-        slash->m_MeleeDmgBox->SetOwnerSkill(*this);
-        slash->m_MeleeDmgBox->m_MeleeDmgMultiplier = 1;
-    }
+    if (slash->m_MeleeDmgBox) slash->m_MeleeDmgBox->m_MeleeDmgMultiplier = 1;
     slash->ResetCallback();
     slash->SetCallbackOnEnemyDisappear(Bind(this, [this](EnemyController& enemy) { OnEnemyKilledDisappear(enemy); }));
     slash->StartMove(animation, backward);
-}
-
-void DemonScytheSkill::DoneSlash(const TrackEntry& entry) {
-    if (!m_IsUsingSkill || !m_Hero || entry.Name() != AttackAnim(*m_Hero)) return;
-    EnterCooldown();
 }
 
 void DemonScytheSkill::OnEnemyKilledDisappear(EnemyController& enemy) {
@@ -200,14 +121,8 @@ void DemonScytheSkill::OnScarecrowDone(Scarecrow&) {
     currentScarecrow = std::max(currentScarecrow - 1, 0);
 }
 
-void DemonScytheSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
-}
-
 void DemonScytheSkill::StopSkill() {
-    StopAllRoutines();
-    m_IsUsingSkill = false;
+    MeleeSwingSkill::StopSkill();
     slashCount = 0;
 }
 

@@ -1,46 +1,36 @@
 #pragma once
 
-#include "combat/weapons/weapon_skill.h"
+#include "combat/skills/hero_weapon_container.h"
+#include "combat/weapons/melee_swing_skill.h"
 
 #include <string>
 
 #include "engine/scene/prefab.h"
 
 class EnemyController;
-class MeleeProjectile;
 class Scarecrow;
-class TrackEntry;
 
 // The demon scythe aims by itself: each swing strikes one slash at the nearest enemy within 4, or along the walk;
 // after every `slashNum` plain slashes the next is a spin. A monster that one of its slashes kills may, as its body
 // goes, leave a scarecrow ("scarecrowRate", with the gear's share on top), at most `maxScarecrow` standing.
-class DemonScytheSkill : public WeaponSkill {
+class DemonScytheSkill : public MeleeSwingSkill {
 public:
     static constexpr const char* kSlashPath = "Prefabs/Gameplay/Bullets/DemonScythe/DemonScytheSlash";
     static constexpr const char* kScarecrowPath = "Prefabs/Gameplay/Bullets/DemonScythe/Scarecrow";
     static constexpr float kReach = 4;
 
+    DemonScytheSkill()
+        : MeleeSwingSkill({.autoAim = true, .endAimOnStop = false, .holder = &HeroWeaponContainer::scytheContainer}) {}
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
     void ActivateSkill() override;
-    void DeactivateSkill() override;
-    void UseSkill() override;
     void StopSkill() override;
-    void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
-    void OnEnable() override { InitAnim(); }
-    void OnDisable() override { DeInitAnim(); }
 
     virtual void LoadScarecrowPrefab();
-    virtual void Slash();
     virtual void DoSlash();
     virtual void PlaySlashSound();
     virtual void PlaySlashSpinSound();
 
-    Ref<Node> m_DMGBoxContainer;
     Prefab<MeleeProjectile> m_DemonScytheProjectile;
-    Vec2 m_SizeScale{1, 1};
     Prefab<Scarecrow> m_ScarecrowPrefab;
     bool isBackward = false;
     std::string m_AnimName = "Normal";
@@ -54,13 +44,13 @@ public:
     Vec2 slashDirection{0, 0};
 
 protected:
+    void Slash() override;
+    void OnStrike() override { DoSlash(); }
+    // The perk's "circularSlash", "scarecrowRate", "scarecrowDmgRate" and "maxScarecrow".
+    void OnSetUp() override;
     void LoadScarecrow(const char* path);
 
 private:
-    void InitAnim();
-    void DeInitAnim();
-    void SlashEvent(const TrackEntry& entry, std::string_view event);
-    void DoneSlash(const TrackEntry& entry);
     void SlashProjectile(Vec2 position, Vec2 direction, bool backward, const std::string& animation);
     void OnEnemyKilledDisappear(EnemyController& enemy);
     void OnScarecrowDone(Scarecrow& scarecrow);

@@ -46,13 +46,8 @@ void DragonBusterSkill::LoadPrefabs() {
     LoadFlames(kFlamePath, kSideFlamePath);
 }
 
-void DragonBusterSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
+void DragonBusterSkill::OnSetUp() {
     LoadConfig();
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = false;
-    m_Hero->m_ManualAim = true;
     if (HeroWeaponContainer* rack = Rack(m_Hero.Get())) {
         if (rack->m_DragonBusterContainerBoneFollower && m_Hero->m_SkeletonAnim)
             rack->m_DragonBusterContainerBoneFollower->m_Bone = m_Hero->m_SkeletonAnim->FindBone("fire_point");
@@ -60,8 +55,6 @@ void DragonBusterSkill::SetSkill(const Shared<PerkModel>& perk) {
         if (flameContainer) flameContainer->SetActive(true);
         Restart(rack->m_DragonBusterPreFlame);
     }
-    UseSkill();
-    ShowCooldownBar();
 }
 
 void DragonBusterSkill::LoadConfig() {
@@ -73,15 +66,9 @@ void DragonBusterSkill::LoadConfig() {
 }
 
 void DragonBusterSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
+    WeaponSkill::ActivateSkill();
     ClearFlames();
     Restart(preFlameParticle);
-}
-
-void DragonBusterSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
 }
 
 // A burning flame takes the new level at once.
@@ -105,14 +92,7 @@ void DragonBusterSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     m_IsUsingSkill = true;
     HeroController& hero = *m_Hero;
-    if (!hero.IS_ALIVE) {
-        m_IsUsingSkill = false;
-        return;
-    }
-    if (hero.m_OnFreezing) {
-        EnterCooldown();
-        return;
-    }
+    if (!ReadyToFire()) return;
     if (!m_DragonBusterPrefab || !flameContainer) {
         m_IsUsingSkill = false;
         return;
@@ -186,9 +166,8 @@ void DragonBusterSkill::ClearFlames() {
 }
 
 void DragonBusterSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
+    WeaponSkill::EnterCooldown();
     ClearFlames();
-    m_IsUsingSkill = false;
 }
 
 void DragonBusterSkill::StopSkillEffect() {

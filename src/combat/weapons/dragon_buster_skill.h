@@ -14,19 +14,17 @@ class ParticleSystem;
 // dies. It listens to no animation event.
 class DragonBusterSkill : public WeaponSkill {
 public:
+    DragonBusterSkill() { m_Aim = Aim::Walk; }
     static constexpr const char* kFlamePath = "Prefabs/Gameplay/Bullets/DragonBuster/DragonBusterFlame";
     static constexpr const char* kSideFlamePath = "Prefabs/Gameplay/Bullets/DragonBuster/DragonBusterFlameSide";
 
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
     void ActivateSkill() override;
     void LevelUp() override;
     void UseSkill() override;
     void StopSkill() override;
     void StopSkillEffect() override;
     void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
     void LateUpdate() override;
 
     virtual void LoadConfig();
@@ -43,6 +41,8 @@ public:
     float burn_value = 1;
 
 protected:
+    // Its parameters, and the holder of its flames on the fire point.
+    void OnSetUp() override;
     void LoadFlames(const char* main, const char* side);
     Ref<DragonBusterFlame> Light(const Prefab<DragonBusterFlame>& prefab, float scale, float ratio);
 

@@ -3,24 +3,26 @@
 #include <algorithm>
 
 #include "combat/skills/skill_aim.h"
+#include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 
 std::vector<EnemyController*> EnemySearch::Nearest(Vec2 from, float radius, int most,
-                                                   std::span<EnemyController* const> skip) {
+                                                   std::span<EnemyController* const> skip, bool boxesInBossFight) {
     std::vector<std::pair<float, EnemyController*>> inside;
     const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
     if (!run || most < 1) return {};
+    const bool noBoxes = !boxesInBossFight && run->m_IsFightingBoss;
     for (const Ref<EnemyController>& each : run->m_ListEnemies) {
         EnemyController* enemy = each.Get();
         if (!IsTargetableEnemy(enemy) || std::ranges::find(skip, enemy) != skip.end()) continue;
+        if (noBoxes && dynamic_cast<const E_LootBox*>(enemy)) continue;
         const float distance = SqrLength(enemy->Position() - from);
         if (distance < radius * radius) inside.emplace_back(distance, enemy);
     }
     const auto count = std::min<size_t>(inside.size(), static_cast<size_t>(most));
-    std::ranges::partial_sort(inside, inside.begin() + static_cast<long>(count),
-                              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::ranges::stable_sort(inside, [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<EnemyController*> nearest;
     for (size_t i = 0; i < count; ++i) nearest.push_back(inside[i].second);
     return nearest;

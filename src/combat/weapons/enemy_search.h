@@ -10,8 +10,10 @@ class EnemyController;
 // The enemies that a weapon's shots and summons may pick from the run's enemies, as the hero's skills do.
 namespace EnemySearch {
 
-// Nearest first, strictly within the radius of the point, at most `most` of them, none of those skipped.
-std::vector<EnemyController*> Nearest(Vec2 from, float radius, int most, std::span<EnemyController* const> skip = {});
+// Nearest first (the run's first of equals), strictly within the radius of the point, at most `most` of them, none of
+// those skipped; without `boxesInBossFight`, no loot box while a boss is fought.
+std::vector<EnemyController*> Nearest(Vec2 from, float radius, int most, std::span<EnemyController* const> skip = {},
+                                      bool boxesInBossFight = true);
 // The nearest one; none when nobody is that near.
 EnemyController* Closest(Vec2 from, float radius);
 

@@ -51,7 +51,7 @@ void FirecrackerBullet::Split(int most, Ref<EnemyController> around, float scale
                               bool canSplit) {
     if (!m_SmallBulletPrefab || most < 1 || !m_Hero) return;
     EnemyController* const skip[] = {around.Get()};
-    std::vector<EnemyController*> targets = EnemySearch::Nearest(Position(), m_DetectRange, most, skip);
+    std::vector<EnemyController*> targets = EnemySearch::Nearest(Position(), m_DetectRange, most, skip, false);
     if (targets.empty() && around && around->CanHitted()) targets.push_back(around.Get());
     if (targets.empty()) return;
     SoundConfig::getInstance().PlaySoundFirecracker();

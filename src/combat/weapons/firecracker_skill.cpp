@@ -28,29 +28,8 @@ void FirecrackerSkill::LoadPrefabs() {
     }
 }
 
-void FirecrackerSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    LoadConfig();
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = true;
-    m_Hero->m_ManualAim = false;
-    UseSkill();
-    ShowCooldownBar();
-}
-
 void FirecrackerSkill::LoadConfig() {
     m_BulletRadius = PerkData::IfPositive(m_SkillData.Get(), "bullet_radius", m_BulletRadius);
-}
-
-void FirecrackerSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
-}
-
-void FirecrackerSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
 }
 
 void FirecrackerSkill::UseSkill() {
@@ -66,14 +45,7 @@ int FirecrackerSkill::DrawLook() const {
 
 void FirecrackerSkill::ShootFirecracker() {
     HeroController& hero = *m_Hero;
-    if (!hero.IS_ALIVE) {
-        m_IsUsingSkill = false;
-        return;
-    }
-    if (hero.m_OnFreezing) {
-        EnterCooldown();
-        return;
-    }
+    if (!ReadyToFire()) return;
     EnemyController* target = hero.GetClosestInRadius(detect_value);
     if (!target) {
         EnterCooldown();
@@ -128,11 +100,6 @@ Ref<FirecrackerBullet> FirecrackerSkill::SpawnFirecracker(const Prefab<Firecrack
     cracker->m_DetectRange = m_BulletRadius;
     cracker->StartMove(direction, targetPos, speed);
     return cracker;
-}
-
-void FirecrackerSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
 }
 
 void FirecrackerSkill::StopSkill() {

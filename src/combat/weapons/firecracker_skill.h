@@ -13,7 +13,10 @@ class FirecrackerBullet_Small;
 // that many more a throw, each at a random enemy. Each throw picks one of three looks, the small ones matching.
 class FirecrackerSkill : public WeaponSkill {
 public:
-    FirecrackerSkill() { m_TrailingBar = true; }
+    FirecrackerSkill() {
+        m_Aim = Aim::Target;
+        m_TrailingBar = true;
+    }
     static constexpr const char* kBulletPaths[] = {"Prefabs/Gameplay/Bullets/Firecracker/FirecrackerBullet",
                                                    "Prefabs/Gameplay/Bullets/Firecracker/FirecrackerBullet2",
                                                    "Prefabs/Gameplay/Bullets/Firecracker/FirecrackerBullet3"};
@@ -22,13 +25,8 @@ public:
                                                   "Prefabs/Gameplay/Bullets/Firecracker/FirecrackerSmallBullet3"};
 
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
-    void ActivateSkill() override;
     void UseSkill() override;
     void StopSkill() override;
-    void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
 
     virtual void LoadConfig();
     virtual void ShootFirecracker();
@@ -43,6 +41,10 @@ public:
 private:
     // A look by a draw of 0 to 2, the first when the drawn one is missing.
     int DrawLook() const;
+
+protected:
+    // The perk's parameters.
+    void OnSetUp() override { LoadConfig(); }
 };
 
 // The firecracker's evolution: each small firecracker splits once more into `smallerBulletNum` smaller ones, of

@@ -26,23 +26,9 @@ void FrostStaffSkill::LoadPrefabs() {
     if (m_FrostStaffBlastPrefab) GamePrefabManager::CreateRecyleBin(m_FrostStaffBlastPrefab, 10);
 }
 
-void FrostStaffSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    if (!m_Hero) return;
-    UseSkill();
-    ShowCooldownBar();
-}
-
-void FrostStaffSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
-}
-
 void FrostStaffSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
+    WeaponSkill::SetIncreaseStat(row);
     if (!m_Hero) return;
-    if (m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
     if (const float ice = m_Hero->m_HeroData->m_IceDmgIncrease; ice > 0) m_CurrentSkillStat.dmgRatio += ice;
 }
 
@@ -106,11 +92,6 @@ void FrostStaffSkill::SpawnFrostBlast(Vec2 position, Vec2 size, float scale, boo
     blast->m_Scale = scale;
     blast->m_SlowIntervals = m_CurrentSkillStat.duration;
     blast->Deploy(isFreeze);
-}
-
-void FrostStaffSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
 }
 
 void FrostStaffSkill::StopSkill() {

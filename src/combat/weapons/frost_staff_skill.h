@@ -14,12 +14,8 @@ public:
     static constexpr const char* kBlastPath = "Prefabs/Gameplay/Bullets/FrostStaff/FrostStaffBlast";
 
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
-    void ActivateSkill() override;
     void UseSkill() override;
     void StopSkill() override;
-    void EnterCooldown() override;
     void SetIncreaseStat(const ActivePerkStat& row) override;
     virtual Routine ISpawnFrostBlast();
     void SpawnFrostBlast(Vec2 position, Vec2 size, float scale, bool isFreeze);

@@ -29,24 +29,6 @@ void MagicStaffSkill::LoadPrefabs() {
     if (m_MagicStaffBlastPrefab) GamePrefabManager::CreateRecyleBin(m_MagicStaffBlastPrefab, 10);
 }
 
-void MagicStaffSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    if (!m_Hero) return;
-    UseSkill();
-    ShowCooldownBar();
-}
-
-void MagicStaffSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
-}
-
-void MagicStaffSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
-}
-
 void MagicStaffSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     m_IsUsingSkill = true;
@@ -99,11 +81,6 @@ void MagicStaffSkill::Throw(Vec2 direction, float scale, float speed) {
     blast->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     blast->m_MagicStaffPrefab = m_MagicStaffBlastPrefab;
     blast->Launch(direction, speed, true);
-}
-
-void MagicStaffSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
 }
 
 void MagicStaffSkill::StopSkill() {

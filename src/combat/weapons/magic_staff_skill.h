@@ -14,13 +14,8 @@ public:
     static constexpr const char* kBlastPath = "Prefabs/Gameplay/Bullets/MagicStaff/MagicStaffBlast";
 
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
-    void ActivateSkill() override;
     void UseSkill() override;
     void StopSkill() override;
-    void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
     virtual Routine SpawnMagicBlast();
 
     Prefab<MagicStaffBlast> m_MagicStaffBlastPrefab;

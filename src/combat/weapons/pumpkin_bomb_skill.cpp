@@ -29,28 +29,15 @@ void PumpkinBombSkill::LoadPrefabs() {
     LoadBomb(m_SuperPumpkinBombPref, kBigBombPath);
 }
 
-void PumpkinBombSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = true;
-    m_Hero->m_ManualAim = false;
+void PumpkinBombSkill::OnSetUp() {
     throwNum =
         static_cast<int>(PerkData::IfPositive(m_SkillData.Get(), "throwBeforeBig", static_cast<float>(throwNum)));
     throwIntervals = PerkData::IfPositive(m_SkillData.Get(), "throwIntervals", throwIntervals);
-    UseSkill();
-    ShowCooldownBar();
 }
 
 void PumpkinBombSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
+    WeaponSkill::ActivateSkill();
     throwCount = 0;
-}
-
-void PumpkinBombSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
 }
 
 void PumpkinBombSkill::InitAnim() {
@@ -70,14 +57,7 @@ void PumpkinBombSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active || m_IsUsingSkill) return;
     m_IsUsingSkill = true;
     HeroController& hero = *m_Hero;
-    if (!hero.IS_ALIVE) {
-        m_IsUsingSkill = false;
-        return;
-    }
-    if (hero.m_OnFreezing) {
-        EnterCooldown();
-        return;
-    }
+    if (!ReadyToFire()) return;
     EnemyController* closest = hero.GetClosestInRadius(detect_value);
     target = closest;
     if (!closest || !closest->GetNode().IsActive()) {
@@ -168,11 +148,6 @@ void PumpkinBombSkill::Launch(const Prefab<PumpkinBomb>& prefab, Vec2 direction)
     bomb->m_DmgRatio = m_CurrentSkillStat.dmgRatio;
     bomb->m_Range = m_CurrentSkillStat.range;
     bomb->StartMove(direction, speedScale);
-}
-
-void PumpkinBombSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
 }
 
 void PumpkinBombSkill::StopSkill() {

@@ -14,17 +14,14 @@ class TrackEntry;
 // animation completes, so a long volley may still be throwing.
 class PumpkinBombSkill : public WeaponSkill {
 public:
+    PumpkinBombSkill() { m_Aim = Aim::Target; }
     static constexpr const char* kBombPath = "Prefabs/Gameplay/Bullets/PumpkinBomb/PumpkinBomb";
     static constexpr const char* kBigBombPath = "Prefabs/Gameplay/Bullets/PumpkinBomb/SuperPumpkinBomb";
 
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
     void ActivateSkill() override;
     void UseSkill() override;
     void StopSkill() override;
-    void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
     void OnEnable() override { InitAnim(); }
     void OnDisable() override { DeInitAnim(); }
 
@@ -42,6 +39,8 @@ public:
     float throwIntervals = 0.25f;
 
 protected:
+    // "throwBeforeBig" and "throwIntervals".
+    void OnSetUp() override;
     Routine Volley(bool big);
 
 private:

@@ -1,7 +1,6 @@
 #include "combat/weapons/shadow_blade_skill.h"
 
 #include "app/pools/game_prefab_manager.h"
-#include "combat/hero/hero_anim_utils.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/melee_projectile.h"
@@ -9,20 +8,8 @@
 #include "combat/weapons/sword_blast.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
-#include "data/catalogue/weapons/weapon_model.h"
-#include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
-
-namespace {
-
-constexpr const char* kTimedAttack = "attack_melee_3";
-
-std::string AttackAnim(const HeroController& hero) {
-    return HeroAnimUtils::GetAttackAnim(hero.m_CurrentWeapon ? hero.m_CurrentWeapon->m_Pose : WeaponPoseType::gun1);
-}
-
-}  // namespace
 
 void ShadowBladeSkill::LoadPrefabs() {
     if (!m_SwordProjectile) m_SwordProjectile = Prefab<MeleeProjectile>::Load(kThrustPath);
@@ -39,54 +26,24 @@ void ShadowBladeSkill::LoadSwordWavePref() {
     LoadTornado(kTornadoPath);
 }
 
-void ShadowBladeSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    healOnKill = 0;
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = false;
-    m_Hero->m_ManualAim = true;
-    UseSkill();
-    ShowCooldownBar();
-}
-
 void ShadowBladeSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
+    MeleeSwingSkill::ActivateSkill();
     slashTime = 0;
     m_ThurstIndex = 0;
-}
-
-void ShadowBladeSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
 }
 
 // The blade aims the hero along its walk every frame it may fight, busy or not.
 void ShadowBladeSkill::Update() {
     if (m_Hero && m_Active && m_Hero->IS_ALIVE && !m_Hero->m_OnFreezing)
         m_Hero->SetAim(m_Hero->Position() + m_Hero->m_MoveDirection);
-    WeaponSkill::Update();
-}
-
-void ShadowBladeSkill::InitAnim() {
-    if (!m_Hero || !m_Hero->m_SkeletonAnim) return;
-    Rig& rig = *m_Hero->m_SkeletonAnim;
-    rig.m_OnEvent.Add(this, [this](const TrackEntry& entry, std::string_view event) { SwordSlashEvent(entry, event); });
-    if (rig.HasAnimation(kTimedAttack)) animationTime = rig.DurationOf(kTimedAttack);
-}
-
-void ShadowBladeSkill::DeInitAnim() {
-    if (m_Hero && m_Hero->m_SkeletonAnim) m_Hero->m_SkeletonAnim->m_OnEvent.Remove(this);
+    MeleeSwingSkill::Update();
 }
 
 void ShadowBladeSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     m_IsUsingSkill = true;
-    const HeroModel& live = *m_Hero->m_HeroDataCurrent;
-    const float size = (std::max(live.m_Stat_BonusBulletRange, 0.0f) + 1) * m_CurrentSkillStat.size;
-    m_SizeScale = {size, size};
-    m_SpeedScale = m_CurrentSkillStat.speed * (live.m_Stat_BonusBulletSpeed + 1);
+    ScaleSwing();
+    m_SpeedScale = m_CurrentSkillStat.speed * (m_Hero->m_HeroDataCurrent->m_Stat_BonusBulletSpeed + 1);
     Slash();
 }
 
@@ -99,11 +56,6 @@ void ShadowBladeSkill::Slash() {
     ++slashTime;
     m_DeltaAngle = 360.0f / static_cast<float>(m_CurrentSkillStat.projectileCount);
     m_Hero->DoAnimAttack(1);
-}
-
-void ShadowBladeSkill::SwordSlashEvent(const TrackEntry&, std::string_view event) {
-    if (!m_IsUsingSkill || !m_Hero || event != AttackAnim(*m_Hero)) return;
-    StartRoutine(ISlash());
 }
 
 Routine ShadowBladeSkill::ISlash() {
@@ -135,17 +87,10 @@ void ShadowBladeSkill::PlaySlashSound() {
 }
 
 void ShadowBladeSkill::SlashProjectile(Vec2 position, Vec2 direction) {
-    if (!m_SwordProjectile) return;
-    const Ref<MeleeProjectile> thrust =
-        m_SwordProjectile.Spawn(position, direction == Vec2{0, 0} ? 0 : AngleOf(direction));
+    const Ref<MeleeProjectile> thrust = SpawnSlash(m_SwordProjectile, position, direction);
     if (!thrust) return;
-    thrust->GetNode().SetLocalScale(m_SizeScale);
-    thrust->m_Knockback = m_CurrentSkillStat.knockback;
-    thrust->m_Hero = m_Hero;
-    thrust->m_Source = perkName;
     if (thrust->m_MeleeDmgBox) {
         thrust->m_MeleeDmgBox->m_MeleeDmgMultiplier = 1;
-        thrust->m_MeleeDmgBox->SetOwnerSkill(*this);
         thrust->m_MeleeDmgBox->SetAnimSkin(m_SkinName);
     }
     thrust->ResetCallback();
@@ -172,15 +117,9 @@ void ShadowBladeSkill::HealOnEnemyKilled(EnemyController&) {
 }
 
 void ShadowBladeSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
+    WeaponSkill::EnterCooldown();
     m_ThurstIndex = 0;
     if (slashTime > 4) slashTime = 0;
-    m_IsUsingSkill = false;
-}
-
-void ShadowBladeSkill::StopSkill() {
-    StopAllRoutines();
-    m_IsUsingSkill = false;
 }
 
 void SoulEdgeSkill::SetSkill(const Shared<PerkModel>& perk) {

@@ -1,7 +1,6 @@
 #include "combat/weapons/sword_of_light_skill.h"
 
 #include "app/pools/game_prefab_manager.h"
-#include "combat/hero/hero_anim_utils.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/hero_weapon_container.h"
@@ -9,20 +8,9 @@
 #include "combat/weapons/sword_blast.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
-#include "data/catalogue/weapons/weapon_model.h"
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
-
-namespace {
-
-constexpr const char* kTimedAttack = "attack_melee_1";
-
-std::string AttackAnim(const HeroController& hero) {
-    return HeroAnimUtils::GetAttackAnim(hero.m_CurrentWeapon ? hero.m_CurrentWeapon->m_Pose : WeaponPoseType::gun1);
-}
-
-}  // namespace
 
 void SwordOfLightSkill::LoadBlast(const char* path) {
     m_SwordBlastProjectile = Prefab<SwordBlast>::Load(path);
@@ -36,65 +24,27 @@ void SwordOfLightSkill::LoadPrefabs() {
     LoadBlast(kBlastPath);
 }
 
-void SwordOfLightSkill::SetSkill(const Shared<PerkModel>& perk) {
-    LoadPrefabs();
-    HeroActiveSkill::SetSkill(perk);
-    if (!m_Hero) return;
-    m_Hero->m_AutoAim = false;
-    m_Hero->m_ManualAim = true;
-    UseSkill();
-    ShowCooldownBar();
-}
-
 void SwordOfLightSkill::ActivateSkill() {
-    HeroActiveSkill::ActivateSkill();
-    m_IsUsingSkill = false;
+    MeleeSwingSkill::ActivateSkill();
     slashCount = 0;
 }
 
 void SwordOfLightSkill::DeactivateSkill() {
-    HeroActiveSkill::DeactivateSkill();
+    MeleeSwingSkill::DeactivateSkill();
     slashCount = 0;
-}
-
-void SwordOfLightSkill::SetIncreaseStat(const ActivePerkStat& row) {
-    HeroActiveSkill::SetIncreaseStat(row);
-    if (m_Hero && m_Hero->m_HeroData->m_WeaponDmgX2) m_CurrentSkillStat.dmgRatio *= 2;
-}
-
-void SwordOfLightSkill::InitAnim() {
-    if (!m_Hero || !m_Hero->m_SkeletonAnim) return;
-    Rig& rig = *m_Hero->m_SkeletonAnim;
-    rig.m_OnEvent.Add(this, [this](const TrackEntry& entry, std::string_view event) { SwordBlastEvent(entry, event); });
-    rig.m_OnComplete.Add(this, [this](const TrackEntry& entry) { DoneSlash(entry); });
-    if (rig.HasAnimation(kTimedAttack)) animationTime = rig.DurationOf(kTimedAttack);
-}
-
-void SwordOfLightSkill::DeInitAnim() {
-    if (!m_Hero || !m_Hero->m_SkeletonAnim) return;
-    m_Hero->m_SkeletonAnim->m_OnEvent.Remove(this);
-    m_Hero->m_SkeletonAnim->m_OnComplete.Remove(this);
 }
 
 void SwordOfLightSkill::UseSkill() {
     if (!m_Hero || !m_Hero->IS_ACTIVE || !m_Active) return;
     m_IsUsingSkill = true;
-    const HeroModel& live = *m_Hero->m_HeroDataCurrent;
-    const float size = (std::max(live.m_Stat_BonusBulletRange, 0.0f) + 1) * m_CurrentSkillStat.size;
-    m_SizeScale = {size, size};
-    m_SpeedScale = m_CurrentSkillStat.speed * (live.m_Stat_BonusBulletSpeed + 1);
+    ScaleSwing();
+    m_SpeedScale = m_CurrentSkillStat.speed * (m_Hero->m_HeroDataCurrent->m_Stat_BonusBulletSpeed + 1);
     m_Hero->DoAnimAttack(1);
 }
 
-void SwordOfLightSkill::SwordBlastEvent(const TrackEntry&, std::string_view event) {
-    if (!m_IsUsingSkill || !m_Hero || event != AttackAnim(*m_Hero)) return;
+void SwordOfLightSkill::OnStrike() {
     SoundConfig::getInstance().PlaySoundSwordOfLight();
     Attack();
-}
-
-void SwordOfLightSkill::DoneSlash(const TrackEntry& entry) {
-    if (!m_IsUsingSkill || !m_Hero || entry.Name() != AttackAnim(*m_Hero)) return;
-    EnterCooldown();
 }
 
 void SwordOfLightSkill::Attack() {
@@ -175,16 +125,6 @@ Routine SwordOfLightSkill::BigSlash() {
         ShootSwordBlastBatch(45.0f + 90.0f * static_cast<float>(j));
         co_await Seconds(stepSeconds);
     }
-}
-
-void SwordOfLightSkill::EnterCooldown() {
-    currentCooldown = cooldownValue = WeaponCooldown();
-    m_IsUsingSkill = false;
-}
-
-void SwordOfLightSkill::StopSkill() {
-    StopAllRoutines();
-    m_IsUsingSkill = false;
 }
 
 void BlessedBladeSkill::LoadPrefabs() {

@@ -1,32 +1,25 @@
 #pragma once
 
-#include "combat/weapons/weapon_skill.h"
+#include "combat/weapons/melee_swing_skill.h"
 
 #include "engine/scene/prefab.h"
 
 class Rig;
 class SwordBlast;
-class TrackEntry;
 
 // The sword of light fights at range: each swing's strike event throws a fan of `projectileCount` piercing sword
 // blasts along the way the hero walks, spread over at most 2 x m_HalfMaxRange degrees. Of every six attacks the sixth
 // is a big slash when the hero's gear has the super slash: the fan, and one more at each diagonal, 0.2 s apart. The
 // cooldown starts when the swing's animation completes; fans still due fly on.
-class SwordOfLightSkill : public WeaponSkill {
+class SwordOfLightSkill : public MeleeSwingSkill {
 public:
     static constexpr const char* kBlastPath = "Prefabs/Gameplay/Bullets/SwordOfLight/SwordOfLightBlast";
 
+    SwordOfLightSkill() : MeleeSwingSkill({.timedAnimation = "attack_melee_1", .endAimOnStop = false}) {}
     void LoadPrefabs() override;
-    void SetSkill(const Shared<PerkModel>& perk) override;
-    using HeroActiveSkill::SetSkill;
     void ActivateSkill() override;
     void DeactivateSkill() override;
     void UseSkill() override;
-    void StopSkill() override;
-    void EnterCooldown() override;
-    void SetIncreaseStat(const ActivePerkStat& row) override;
-    void OnEnable() override { InitAnim(); }
-    void OnDisable() override { DeInitAnim(); }
 
     virtual void Attack();
     // One fan at the aim, then a pause; the blessed blade's double fan replaces it.
@@ -35,14 +28,13 @@ public:
 
     Prefab<SwordBlast> m_SwordBlastProjectile;
     Ref<Rig> m_AroundEffect;
-    float m_HalfMaxRange = 15;   // degrees
-    int slashCount = 0;          // attacks since the last special one
-    float animationTime = 0.5f;  // of "attack_melee_1"
+    float m_HalfMaxRange = 15;  // degrees
+    int slashCount = 0;         // attacks since the last special one
     float stepSeconds = 0.2f;
-    Vec2 m_SizeScale{1, 1};
     float m_SpeedScale = 1;
 
 protected:
+    void OnStrike() override;
     // The way the hero walks, in degrees.
     float AimAngle() const;
     void SlashWaveMethod();
@@ -50,12 +42,6 @@ protected:
     Ref<SwordBlast> ShootSwordBlast(Vec2 direction);
     void PlayAround(const char* animation, bool twice);
     void LoadBlast(const char* path);
-
-private:
-    void InitAnim();
-    void DeInitAnim();
-    void SwordBlastEvent(const TrackEntry& entry, std::string_view event);
-    void DoneSlash(const TrackEntry& entry);
 };
 
 // The sword's evolution: every fan is thrown twice, half a second apart, the second along the aim of that moment; its

@@ -2,8 +2,6 @@
 // whole hits of the hero's skill attack, and once the run stops the hero's skills everything it spawned is back in
 // its pool. A new card skill adds a row.
 
-#include <cmath>
-
 #include "combat/active/axe_skill.h"
 #include "combat/active/boomerang_skill.h"
 #include "combat/active/brick_skill.h"
@@ -20,7 +18,6 @@
 #include "combat/active/torch_skill.h"
 #include "combat/weapons/magic_ball_skill.h"
 #include "combat/weapons/weapon_fixture.h"
-#include "support/screenshot.h"
 
 namespace {
 
@@ -132,43 +129,22 @@ const CardSkill kCardSkills[] = {
      false},
 };
 
-class CardSkillTest : public WeaponTest, public ::testing::WithParamInterface<CardSkill> {
+class CardSkillTest : public RingTest, public ::testing::WithParamInterface<CardSkill> {
 protected:
     CardSkillTest() { Hero().m_DmgSkillWithBuff = 100; }
-
-    static constexpr float kHP = 1e6f;
 };
 
 TEST_P(CardSkillTest, HurtsARingOfEnemiesAndLeavesNothingOutOnceStopped) {
     const CardSkill& row = GetParam();
-    std::vector<Ref<EnemyController>> ring;
-    for (int i = 0; i < 8; ++i) ring.emplace_back(Enemy(FromAngle(22.5f + 45.0f * i) * row.ring, kHP));
-    RunFrames(2);
+    PlaceRing(row.ring);
 
-    const Shared<PerkModel> perk = row.level == 0 ? Shipped(row.perk) : AtLevel(row.perk, row.level);
-    Skills().ApplyActivePerkSkill(perk);
-    HeroActiveSkill* skill = Skills().GetSkill(EnumName(row.perk));
+    HeroActiveSkill* skill = Take(row.perk, row.level);
     ASSERT_TRUE(skill && skill->m_Active);
     const float hit = skill->m_CurrentSkillStat.dmgRatio * 100;
-    RunSeconds(0.6f);
-    Screenshot(fmt::format("card_skill_{}_{}", EnumName(row.perk), row.level));
-    RunSeconds(row.seconds - 0.6f);
+    Fight(row.seconds, 0.6f, fmt::format("card_skill_{}_{}", EnumName(row.perk), row.level));
 
-    int hurt = 0;
-    for (const Ref<EnemyController>& enemy : ring) {
-        ASSERT_TRUE(enemy);
-        const float lost = kHP - enemy->m_HP;
-        if (lost <= 0) continue;
-        ++hurt;
-        const float hits = lost / hit;
-        if (row.wholeHits) EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
-    }
-    EXPECT_GE(hurt, row.hurt);
-
-    m_Run->StopHeroSkill();
-    EXPECT_FALSE(skill->m_Active);
-    RunSeconds(1.5f);
-    for (const char* pool : row.pools) EXPECT_EQ(Out(pool), 0) << pool;
+    EXPECT_GE(HurtOfRing(hit, row.wholeHits).enemies, row.hurt);
+    ExpectAllBackAfterStop(*skill, 1.5f, row.pools);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCardSkill, CardSkillTest, ::testing::ValuesIn(kCardSkills));

@@ -2,8 +2,6 @@
 // standing enemies: it hurts them, and once the run stops the hero's skills its shots still out finish on their own
 // and go back to their pools. A new hero skill adds a row.
 
-#include <cmath>
-
 #include "combat/gear/pirate_cannon_ball.h"
 #include "combat/unique/bounty_ship_skill.h"
 #include "combat/unique/red_envelope_skill.h"
@@ -13,7 +11,6 @@
 #include "combat/unique/witchcraft_laser_skill.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "run/camera/game_camera_controller.h"
-#include "support/screenshot.h"
 
 namespace {
 
@@ -91,7 +88,7 @@ const std::vector<HeroSkill> kHeroSkills = [] {
     return rows;
 }();
 
-class HeroSkillTest : public WeaponTest, public ::testing::WithParamInterface<HeroSkill> {
+class HeroSkillTest : public RingTest, public ::testing::WithParamInterface<HeroSkill> {
 protected:
     HeroSkillTest() {
         Hero().m_DmgSkillWithBuff = 100;
@@ -99,15 +96,12 @@ protected:
         InGameManager::getInstance().m_Cam = m_Camera;
     }
 
-    static constexpr float kHP = 1e6f;
     Ref<GameCameraController> m_Camera;
 };
 
 TEST_P(HeroSkillTest, HurtsARingOfEnemiesAtEachLevelAndItsShotsGoHomeAfterAStop) {
     const HeroSkill& row = GetParam();
-    std::vector<Ref<EnemyController>> ring;
-    for (int i = 0; i < 8; ++i) ring.emplace_back(Enemy(FromAngle(22.5f + 45.0f * i) * row.ring, kHP));
-    RunFrames(2);
+    PlaceRing(row.ring);
 
     Hero().m_HeroData->m_HeroSkills = {{row.perk, row.level}};
     Skills().ApplyHeroUniqueSkills();
@@ -115,25 +109,10 @@ TEST_P(HeroSkillTest, HurtsARingOfEnemiesAtEachLevelAndItsShotsGoHomeAfterAStop)
     ASSERT_TRUE(skill && skill->m_Active);
     ASSERT_EQ(skill->m_Level, row.level);
     const float hit = skill->m_CurrentSkillStat.dmgRatio * 100;
-    RunSeconds(row.shotAt);
-    Screenshot(fmt::format("hero_skill_{}_{}", EnumName(row.perk), row.level));
-    RunSeconds(row.seconds - row.shotAt);
+    Fight(row.seconds, row.shotAt, fmt::format("hero_skill_{}_{}", EnumName(row.perk), row.level));
 
-    int hurt = 0;
-    for (const Ref<EnemyController>& enemy : ring) {
-        ASSERT_TRUE(enemy);
-        const float lost = kHP - enemy->m_HP;
-        if (lost <= 0) continue;
-        ++hurt;
-        const float hits = lost / hit;
-        if (row.wholeHits) EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
-    }
-    EXPECT_GE(hurt, row.hurt);
-
-    m_Run->StopHeroSkill();
-    EXPECT_FALSE(skill->m_Active);
-    RunSeconds(row.linger);
-    for (const char* pool : row.pools) EXPECT_EQ(Out(pool), 0) << pool;
+    EXPECT_GE(HurtOfRing(hit, row.wholeHits).enemies, row.hurt);
+    ExpectAllBackAfterStop(*skill, row.linger, row.pools);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHeroSkill, HeroSkillTest, ::testing::ValuesIn(kHeroSkills));

@@ -2,8 +2,6 @@
 // enemies: it hurts them with whole hits of the hero's attack, keeps firing after its first attack, and once the run
 // stops the hero's skills everything it spawned is back in its pool. A new weapon adds a row.
 
-#include <cmath>
-
 #include "combat/weapons/candy_frenzy_skill.h"
 #include "combat/weapons/crossbow_skill.h"
 #include "combat/weapons/demon_scythe_skill.h"
@@ -17,7 +15,6 @@
 #include "combat/weapons/shadow_blade_skill.h"
 #include "combat/weapons/sword_of_light_skill.h"
 #include "data/catalogue/weapons/weapon_model.h"
-#include "support/screenshot.h"
 #include "weapon_fixture.h"
 
 namespace {
@@ -97,7 +94,7 @@ const WeaponRow kWeapons[] = {
     {PerkType::SoulReaver, 0, melee_2, {DemonScytheSkill::kSlashPath}, 1, 3, 2},
 };
 
-class WeaponsTest : public WeaponTest, public ::testing::WithParamInterface<WeaponRow> {
+class WeaponsTest : public RingTest, public ::testing::WithParamInterface<WeaponRow> {
 protected:
     WeaponsTest() {
         auto weapon = MakeShared<WeaponModel>();
@@ -105,43 +102,21 @@ protected:
         weapon->m_Pose = GetParam().pose;
         Hero().m_CurrentWeapon = weapon;
     }
-
-    static constexpr float kHP = 1e6f;
 };
 
 TEST_P(WeaponsTest, HurtsARingOfEnemiesAgainAndAgainAndLeavesNothingOutOnceStopped) {
     const WeaponRow& row = GetParam();
-    std::vector<Ref<EnemyController>> ring;
-    for (int i = 0; i < 8; ++i) ring.emplace_back(Enemy(FromAngle(22.5f + 45.0f * i) * row.ring, kHP));
-    RunFrames(2);
+    PlaceRing(row.ring);
 
-    const Shared<PerkModel> perk = row.level == 0 ? Shipped(row.perk) : AtLevel(row.perk, row.level);
-    Skills().ApplyActivePerkSkill(perk);
-    HeroActiveSkill* skill = Skills().GetSkill(EnumName(row.perk));
+    HeroActiveSkill* skill = Take(row.perk, row.level);
     ASSERT_TRUE(skill && skill->m_Active);
     const float hit = skill->m_CurrentSkillStat.dmgRatio * 100;
-    RunSeconds(0.6f);
-    Screenshot(fmt::format("weapon_{}_{}", EnumName(row.perk), row.level));
-    RunSeconds(row.seconds - 0.6f);
+    Fight(row.seconds, 0.6f, fmt::format("weapon_{}_{}", EnumName(row.perk), row.level));
 
-    int hurt = 0;
-    float most = 0;
-    for (const Ref<EnemyController>& enemy : ring) {
-        ASSERT_TRUE(enemy);
-        const float lost = kHP - enemy->m_HP;
-        if (lost <= 0) continue;
-        ++hurt;
-        most = std::max(most, lost);
-        const float hits = lost / hit;
-        if (row.wholeHits) EXPECT_NEAR(hits, std::round(hits), 1e-3f) << "a loss of " << lost << " in hits of " << hit;
-    }
-    EXPECT_GE(hurt, row.hurt);
-    EXPECT_GT(most, 1.5f * hit) << "it fires again after its first attack";
-
-    m_Run->StopHeroSkill();
-    EXPECT_FALSE(skill->m_Active);
-    RunSeconds(2);
-    for (const char* pool : row.pools) EXPECT_EQ(Out(pool), 0) << pool;
+    const Hurt hurt = HurtOfRing(hit, row.wholeHits);
+    EXPECT_GE(hurt.enemies, row.hurt);
+    EXPECT_GT(hurt.most, 1.5f * hit) << "it fires again after its first attack";
+    ExpectAllBackAfterStop(*skill, 2, row.pools);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, WeaponsTest, ::testing::ValuesIn(kWeapons));
