@@ -11,6 +11,7 @@
 void FirecrackerBullet::OnCreate() {
     SkillProjectile::OnCreate();
     m_IsSkill = false;
+    m_BurstOneIdentity = true;
     m_OnBoom.Add(this, [this](SkillProjectile&) {
         SoundConfig::getInstance().PlaySoundFirecrackerImpact();
         SplitAtImpact();

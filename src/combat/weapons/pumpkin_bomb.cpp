@@ -15,6 +15,7 @@ float Doubling(const HeroController* hero) {
 
 void PumpkinBomb::OnCreate() {
     SkillProjectile::OnCreate();
+    m_BurstOneIdentity = true;
     m_OnBoom.Add(this, [](SkillProjectile&) { SoundConfig::getInstance().PlaySoundMagicBallImpact(); });
 }
 
