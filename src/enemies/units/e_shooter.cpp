@@ -114,16 +114,19 @@ float E_Shooter::AimAngle(Vec2 firePoint) const {
     return m_CurGun->m_DefaultAimAngle * kDegToRad;
 }
 
+// A volley that cannot be fired still finishes its attack, so that the shooter is never left marked as attacking.
 Routine E_Shooter::ISpawnBullet() {
-    if (!m_CurGun) co_return;
+    if (!m_CurGun || m_CurGun->m_BulletsPerShot <= 0) {
+        OnAttackFinish();
+        co_return;
+    }
     const EnemyGunModel gun = *m_CurGun;
     const int count = gun.m_BulletsPerShot;
-    if (count == 0) co_return;
     m_IsShooting = true;
     SubControlBeforeShoot();
     if (!m_PrefabBullet) {
-        if (!DefaultBulletPrefab) co_return;
-        m_PrefabBullet = DefaultBulletPrefab;
+        // The default template fires from the next volley on.
+        if (DefaultBulletPrefab) m_PrefabBullet = DefaultBulletPrefab;
         OnAttackFinish();
         co_return;
     }

@@ -82,15 +82,41 @@ TEST_F(ShooterTest, EachPatternFiresItsVolley) {
     }
 }
 
-// A gun of no bullets never fires and leaves the attack in progress; knockback does not move a shooter mid-volley.
-TEST_F(ShooterTest, AnEmptyGunHoldsItsAttackAndAVolleyHoldsAgainstKnockback) {
-    EnemyGunModel empty = Gun();
-    empty.m_BulletsPerShot = 0;
-    E_Shooter& idle = Shooter(empty);
-    RunSeconds(0.5f);
-    EXPECT_TRUE(idle.m_Attacking);
-    EXPECT_TRUE(m_Run->m_ListEnemyBullet.empty());
-    idle.ForceDie();
+// A volley that cannot be fired (a gun of no bullets, no bullet template) finishes its attack all the same, and a
+// shooter with only a default template fires that from its next volley on; knockback does not move a shooter
+// mid-volley.
+TEST_F(ShooterTest, AVolleyThatCannotFireFinishesItsAttackAndAVolleyHoldsAgainstKnockback) {
+    struct Case {
+        const char* name;
+        int bullets;
+        bool ownTemplate, defaultTemplate;
+        bool fires;
+    };
+    for (const Case& each : {Case{"a gun of no bullets", 0, true, false, false},
+                             Case{"no template and no default", 1, false, false, false},
+                             Case{"only a default template", 1, false, true, true}}) {
+        SCOPED_TRACE(each.name);
+        EnemyGunModel gun = Gun(0.5f, 30);
+        gun.m_Piercing = true;
+        gun.m_BulletsPerShot = each.bullets;
+        E_Shooter& shooter = Shooter(gun);
+        const Prefab<E_BulletController> own = shooter.m_PrefabBullet, fallback = shooter.DefaultBulletPrefab;
+        ASSERT_TRUE(own);
+        shooter.m_PrefabBullet = each.ownTemplate ? own : Prefab<E_BulletController>{};
+        shooter.DefaultBulletPrefab = each.defaultTemplate ? own : Prefab<E_BulletController>{};
+        // Some volleys, then the fire held for as long as the shoot animation takes to reach its shot.
+        RunSeconds(2);
+        shooter.m_BulletSpawnWhenAlive = false;
+        RunSeconds(1.5f);
+        EXPECT_FALSE(shooter.m_Attacking) << "the attack is finished";
+        EXPECT_FALSE(shooter.m_IsShooting);
+        EXPECT_EQ(!m_Run->m_ListEnemyBullet.empty(), each.fires);
+        shooter.m_PrefabBullet = own;
+        shooter.DefaultBulletPrefab = fallback;
+        m_Run->ClearEnemyBullets();
+        shooter.ForceDie();
+        RunSeconds(0.1f);
+    }
 
     EnemyGunModel slow = Gun(0.5f, 30);
     slow.m_BulletsPerShot = 5;
