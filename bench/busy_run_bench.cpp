@@ -1,7 +1,8 @@
 // The real run scene late in a run: the first world's street, the hero with six evolved skills and its own, a crowd of
 // the first world's enemies pressing on it and a thousand gems on the ground. A simulated second of it, without
 // drawing, is set against bare Box2D stepping a copy of the same bodies, in the same process and by turns. Each crowd
-// size plays in a process of its own, so that its peak memory is its own.
+// size plays in a process of its own, so that its peak memory is its own; the crowd of 600 plays once more with the
+// heaviest boss on the field.
 
 #include <sys/resource.h>
 
@@ -18,6 +19,7 @@
 #include "data/catalogue/perks/perks.h"
 #include "data/enums/enemy_name_code.h"
 #include "data/rewards/drop_item_data.h"
+#include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_placement.h"
 #include "enemies/waves/enemy_round_controller.h"
@@ -52,6 +54,9 @@ constexpr EnemyNameCode kKinds[] = {
 // The hero skill of most bodies and hits: eight envelopes spinning, then eight flights and bursts.
 constexpr PerkType kHeroSkill = PerkType::RedEnvelope;
 constexpr float kCastLead = 1;  // seconds before the measurement
+// Of the bosses that fill the field most, the one with the most bullets and bodies out in the measured seconds (the
+// frost witch puts out fewer of both).
+constexpr const char* kHeaviestBoss = "act34_bat3";
 // Evolutions of six different skills, as a long run may end with.
 constexpr const char* kEvolutions[] = {"RedChopper",        "DeadlyArrow",  "ShadowEdge",
                                        "InflamedBoomerang", "Stormbreaker", "DeadlyTruffle"};
@@ -383,13 +388,19 @@ int LiveEnemies(const InGameBase& run) {
     }));
 }
 
+int LiveBullets(const InGameBase& run) {
+    return static_cast<int>(std::ranges::count_if(
+        run.m_ListEnemyBullet, [](const Ref<E_BulletController>& bullet) { return bullet && bullet->IsActive(); }));
+}
+
 int LiveDrops(const InGameBase& run) {
     return static_cast<int>(
         std::ranges::count_if(run.m_ListItemDrops, [](const auto& drop) { return drop && drop->IsActive(); }));
 }
 
 // The first start plays world 1: past its move lesson, the waves are stopped so that the crowd stays as it is made.
-InGameBase& CrowdTheRun(Stage& stage, int enemies) {
+// A boss named by its code comes in above the hero at the start of the warm-up, as its wave places it.
+InGameBase& CrowdTheRun(Stage& stage, int enemies, const std::string& boss) {
     RunLine(stage, "wait-for StoryMode 20");
     RunLine(stage, "wait-for PopupIngameTutorial/SkipText 5");
     RunLine(stage, "tap PopupIngameTutorial/SkipText");
@@ -405,6 +416,11 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies) {
         hero.m_SkillsController->ApplyActivePerkSkill(perk);
     }
     const Vec2 at = hero.Position();
+    if (!boss.empty()) {
+        const Prefab<> prefab = Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/" + boss);
+        if (!prefab) throw std::runtime_error(fmt::format("no boss {}", boss));
+        PlaceEnemy(prefab, at + Vec2{0, 5}, {.hp = 1e12f, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 1.2f});
+    }
     for (int i = 0; i < enemies; ++i) {
         const EnemyNameCode kind = kKinds[i % std::size(kKinds)];
         const Prefab<> prefab = GamePrefabManager::getInstance().GetPrefabEnemy(kind, BossNameCode::None);
@@ -422,22 +438,32 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies) {
     hero.m_SkillsController->ApplyHeroUniqueSkills();
     stage.RunSeconds(kCastLead);
     // A figure of a smaller scene than it says would flatter the game.
-    if (LiveEnemies(run) != enemies)
-        throw std::runtime_error(fmt::format("{} enemies of {}", LiveEnemies(run), enemies));
+    const int expected = enemies + (boss.empty() ? 0 : 1);
+    if (LiveEnemies(run) < expected)
+        throw std::runtime_error(fmt::format("{} enemies of {}", LiveEnemies(run), expected));
     return run;
 }
 
 int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     const int enemies = std::stoi(arguments.at(0));
+    const std::string boss = arguments.size() > 1 ? arguments[1] : "";
     const DataFolder scratch;
     Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
-    InGameBase& run = CrowdTheRun(stage, enemies);
+    InGameBase& run = CrowdTheRun(stage, enemies, boss);
     Meter runCost, bareCost;
     // One bare world for all the measured seconds, long-lived as the run's is. Box2D's world is the engine's; the twin
     // only marks its bodies. The notes are taken as each of the run's steps begins, and their cost is not the run's.
     BareTwin twin(const_cast<b2World&>(PhysicsWorld::Get().Solids()));
     Meter noting;
-    PhysicsWorld::Get().BeforeSolving([&] { noting.Measure([&] { twin.Note(); }); });
+    // The most enemy bullets, and enemies beyond the crowd and its boss, out at once in the measured seconds.
+    int bullets = 0, summons = 0;
+    PhysicsWorld::Get().BeforeSolving([&] {
+        noting.Measure([&] {
+            twin.Note();
+            bullets = std::max(bullets, LiveBullets(run));
+            summons = std::max(summons, LiveEnemies(run) - enemies - (boss.empty() ? 0 : 1));
+        });
+    });
     for (int second = 0; second < kMeasuredSeconds; ++second) {
         runCost.Measure([&] { stage.RunFrames(kFramesPerSecond); });
         twin.RunSecond(bareCost);
@@ -447,6 +473,8 @@ int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     }
     PrintFigure("enemies", LiveEnemies(run));
     PrintFigure("gems", LiveDrops(run));
+    PrintFigure("bullets", bullets);
+    PrintFigure("summons", summons);
     PrintFigure("skills", static_cast<double>(run.m_Hero->m_SkillsController->m_ActiveSkills.size()));
     PrintFigure("hero_skills", static_cast<double>(run.m_Hero->m_SkillsController->m_UniqueSkills.size()));
     PrintFigure("bodies", twin.Bodies());
@@ -468,6 +496,7 @@ void BusyRun(benchmark::State& state) {
         const Figures small = RunRole({"crowded-run", "150"});
         const Figures busy = RunRole({"crowded-run", "600"});
         const Figures large = RunRole({"crowded-run", "1200"});
+        const Figures boss = RunRole({"crowded-run", "600", kHeaviestBoss});
         const auto ratio = [](const Figures& figures) {
             return figures.at("second_ms") / figures.at("box2d_second_ms");
         };
@@ -479,6 +508,9 @@ void BusyRun(benchmark::State& state) {
         state.counters["run_150_vs_box2d"] = ratio(small);
         state.counters["run_1200_vs_box2d"] = ratio(large);
         state.counters["peak_mb"] = busy.at("peak_mb");
+        state.counters["run_boss_vs_box2d"] = ratio(boss);
+        for (const char* name : {"bullets", "summons", "bodies", "draw_calls", "peak_mb"})
+            state.counters[fmt::format("run_boss_{}", name)] = boss.at(name);
     }
 }
 BENCHMARK(BusyRun)->Iterations(1);
