@@ -7,6 +7,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_skill_controller.h"
+#include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -192,6 +193,8 @@ GameState ReadState(const Stage& stage) {
         state["level"] = game->level;
         state["exp"] = game->exp;
         state["gear"] = static_cast<int>(DBHelper::GetListPlayerEquipmentItems().size());
+        state["stones"] = static_cast<int>(DBHelper::GetListPlayerAlchemyItems().size());
+        state["sockets"] = static_cast<int>(DBHelper::GetListEquippedAlchemyStonesWithoutNull().size());
         state["best_world"] = UserData::GetBestWorld();
         if (game->data) ReadHeroes(*game, state);
         if (game->data) ReadTalents(*game, state);

@@ -7,6 +7,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/util/scene_utils.h"
 #include "home/features/game_features_utils.h"
+#include "loadout/alchemy/popup_alchemy.h"
 #include "loadout/equipment/panel_list_equipments.h"
 #include "loadout/equipment/player_equipment_ui.h"
 #include "loadout/heroes/hero_grid.h"
@@ -111,7 +112,7 @@ void UIEquipment::ClickMerge() {
 }
 
 void UIEquipment::ClickAlchemy() {
-    // TODO(loadout/alchemy): the stone screen opens here once it is built.
+    PopupAlchemy::getInstance().Show();
 }
 
 void UIEquipment::OnClickSort() {
