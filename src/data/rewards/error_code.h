@@ -26,6 +26,7 @@ inline constexpr int NOT_ENOUGH_MERGE_EQUIPMENT = 13;
 inline constexpr int EQUIPMENT_NOT_OWNED = 14;
 inline constexpr int MERGE_NOT_MATCHING = 15;
 inline constexpr int EQUIPMENT_CHANGED = 16;
+inline constexpr int STONE_NOT_FOR_SOCKET = 17;
 inline constexpr int RUBY_NOT_ENOUGH = 26;
 inline constexpr int USERNAME_EXIST = 27;
 inline constexpr int EQUIPMENT_ROOM_LEVEL_LIMIT = 28;

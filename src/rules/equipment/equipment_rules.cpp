@@ -5,6 +5,7 @@
 #include "analytics/tracking/game_tracking.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/alchemy/alchemy_stone_model.h"
+#include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/talents/talents.h"
@@ -17,6 +18,7 @@
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "rules/equipment/refunds.h"
+#include "rules/equipment/stone_sockets.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/grant/reward_grant.h"
@@ -108,7 +110,10 @@ BaseResponse DoEquip(const EquipmentModel& item) {
 }
 
 BaseResponse DoEquip(const AlchemyStoneModel& stone, AlchemySlotType slot) {
+    if (const int refusal = EquipmentUtils::CheckSocket(stone, slot)) return Refused(refusal);
     const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
+    // A stone sits in one socket at most.
+    ClearEquipment(*loadout, stone.m_Uid);
     const int first = static_cast<int>(EquipmentSlot::atk_alchemy_1);
     loadout->SetItem(static_cast<EquipmentSlot>(first + static_cast<int>(slot)), stone.m_Uid);
     if (const auto gameData = DBHelper::GetGameData()) {
@@ -135,6 +140,7 @@ BaseResponse DoUnEquip(const EquipmentModel& item) {
 }
 
 BaseResponse DoUnEquip(const AlchemyStoneModel& stone) {
+    if (!DBHelper::GetDBPlayerAlchemyFromDB(stone.m_Uid)) return Refused(ErrorCode::EQUIPMENT_NOT_OWNED);
     return UnEquip(stone.m_Uid);
 }
 

@@ -6,6 +6,7 @@
 #include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/enums/item_rarity.h"
+#include "data/rewards/error_code.h"
 
 namespace EquipmentUtils {
 
@@ -68,6 +69,25 @@ bool CanEquipSomeAlchemy() {
 
 bool CanShowNew(const AlchemyStoneModel& stone) {
     return stone.m_OnNew;
+}
+
+int CheckSocket(const AlchemyStoneModel& shown, AlchemySlotType socket) {
+    // The screens' copy may be stale: a merge may have taken the stone since.
+    const Shared<AlchemyStoneModel> stone = DBHelper::GetPlayerAlchemyItemByUid(shown.m_Uid);
+    if (shown.m_Uid.empty() || !stone) return ErrorCode::EQUIPMENT_NOT_OWNED;
+    const int index = static_cast<int>(socket);
+    const EquipmentType kind = index < 3 ? EquipmentType::atk_alchemy_stone : EquipmentType::hp_alchemy_stone;
+    if (index < 0 || index > 5 || stone->m_EquipType != kind) return ErrorCode::STONE_NOT_FOR_SOCKET;
+    if (stone->m_Rarity > static_cast<int>(ItemRarity::Mythical)) return ErrorCode::STONE_NOT_FOR_SOCKET;
+    const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
+    for (int other = 0; other < 6; ++other) {
+        if (other == index) continue;
+        const std::string uid = loadout->GetItem(kAlchemySlots[other]);
+        if (uid.empty() || uid == stone->m_Uid) continue;
+        const Shared<AlchemyStoneModel> worn = DBHelper::GetPlayerAlchemyItemByUid(uid);
+        if (worn && worn->m_NameCode == stone->m_NameCode) return ErrorCode::STONE_NOT_FOR_SOCKET;
+    }
+    return ErrorCode::NONE;
 }
 
 }  // namespace EquipmentUtils

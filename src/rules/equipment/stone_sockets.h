@@ -7,6 +7,7 @@
 #include "engine/core/shared.h"
 
 struct AlchemyStoneModel;
+enum class AlchemySlotType;
 enum class EquipmentType;
 
 // The red dot on a stone socket: some owned stone of the socket's kind would do better there. No two sockets hold
@@ -23,5 +24,9 @@ bool CheckCanEquipAlchemy(std::string_view socketUid, EquipmentType kind);
 bool CanEquipSomeAlchemy();
 
 bool CanShowNew(const AlchemyStoneModel& stone);
+
+// Why the stone may not go into the socket, or ErrorCode::NONE: it is no longer owned, it is of the other kind, it is
+// above Mythical, or another socket holds a stone of its name.
+int CheckSocket(const AlchemyStoneModel& stone, AlchemySlotType socket);
 
 }  // namespace EquipmentUtils

@@ -7,6 +7,7 @@
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/enums/item_rarity.h"
 #include "data/save/db_game_data.h"
 #include "data/store/tables.h"
 #include "data/timed_events/event_daily_quest_type.h"
@@ -134,7 +135,8 @@ Shared<AlchemyStoneModel> StoneKind::Stored(const std::string& uid) {
 }
 
 bool StoneKind::Matches(const std::vector<Shared<AlchemyStoneModel>>& stones) {
-    if (stones.size() != 3) return false;
+    // Three Mythical stones would make one above the ladder, which no socket takes and which has no perk of its own.
+    if (stones.size() != 3 || stones.front()->m_Rarity >= static_cast<int>(ItemRarity::Mythical)) return false;
     return std::all_of(stones.begin(), stones.end(), [&](const Shared<AlchemyStoneModel>& stone) {
         return stone->m_NameCode == stones.front()->m_NameCode && stone->m_Rarity == stones.front()->m_Rarity;
     });
