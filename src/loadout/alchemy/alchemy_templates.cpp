@@ -273,7 +273,7 @@ void BuildPanelAlchemyItem(PanelAlchemyItem& panel) {
                    .Into(panel.txtSort, "Label")),
            Well(Make<AlchemySlotItemGridAdapter>([&panel](AlchemySlotItemGridAdapter& grid) {
                     panel.m_AlchemyListAdapter = grid;
-                    return List({.size = {100, 100}, .lanes = 5, .gap = 10, .padding = 10}, Instance(kStone).Size(100))
+                    return List({.size = {110, 110}, .lanes = 4, .gap = 12, .padding = 10}, Instance(kStone).Size(110))
                         .Into(grid.m_List)
                         .On(&UiList::m_OnFill, grid, &AlchemySlotItemGridAdapter::UpdateCellViewsHolder);
                 })
