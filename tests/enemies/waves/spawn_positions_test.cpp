@@ -121,4 +121,22 @@ TEST_F(SpawnPositionsTest, ATickPlacesItsGroupsByTheShapeOfTheMap) {
     }
 }
 
+// The step between a tick's groups is in whole degrees: seven groups stand 51 degrees apart, and the gap after the
+// last is the wider one.
+TEST_F(SpawnPositionsTest, ATicksGroupsStandAWholeNumberOfDegreesApart) {
+    MapControllerGenerate& map = MakeMap(MapExpandType::Infinity, false, false);
+    EnemyRoundController& round = MakeRound(
+        Zone("  wave 0\n    spawn every 10 s limit 50 sides 7 angle 0: act1_slime1\n  boss 60: act1_orc3\n"), &map);
+    round.ActiveRound();
+    EnemySubwaveController& subwave = *round.m_ListWave.at(0)->m_ListSubwave.at(0);
+    subwave.m_EnemySubwaveData->m_IsRandomSpawnPos = false;
+    ASSERT_TRUE(RunUntil([&] { return MembersOf(subwave).size() == 7; }, 1));
+    std::vector<float> angles;
+    // From -1 on, so that the group at 0 degrees cannot wrap round to the end.
+    for (const Ref<EnemyController>& enemy : MembersOf(subwave))
+        angles.push_back(Repeat(AngleOf(enemy->Position()) + 1, 360) - 1);
+    std::ranges::sort(angles);
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(angles.at(i), 51 * i, 0.05f) << i;
+}
+
 }  // namespace
