@@ -33,9 +33,8 @@ struct MonopolyData {
     GV_FIELDS(first_time_show_offer, mini_event_monopoly_token, current_slot, current_cumulative_spins,
               mini_event_monopoly_elective_dice);
 
-    // Neither goes below 0.
+    // Never below 0.
     void SetToken(int count) { mini_event_monopoly_token = count < 0 ? 0 : count; }
-    void SetElectiveDice(int count) { mini_event_monopoly_elective_dice = count < 0 ? 0 : count; }
 };
 
 // Whack-a-mole's own counters.

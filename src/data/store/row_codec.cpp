@@ -61,9 +61,7 @@ Json AsJson(const Type& type, const SqlValue& value) {
 
 std::vector<const Field*> RowCodec::Columns(const Table& table) {
     std::vector<const Field*> columns;
-    for (const Field& field : table.type->fields()) {
-        if (field.options.inTable) columns.push_back(&field);
-    }
+    for (const Field& field : table.type->fields()) columns.push_back(&field);
     return columns;
 }
 
@@ -95,7 +93,6 @@ std::string_view RowCodec::DeclaredType(const Type& type) {
 SqlRow RowCodec::Encode(const Table& table, const void* record) {
     SqlRow values;
     for (const Field& field : table.type->fields()) {
-        if (!field.options.inTable) continue;
         SqlValue& value = values.emplace_back(ToColumn(*field.type, field.In(record)));
         const auto* text = std::get_if<std::string>(&value);
         if (field.options.nullIfEmpty && text && IsEmpty(*field.type, *text)) value = SqlValue();
@@ -107,7 +104,6 @@ AnyRow RowCodec::Decode(const Table& table, const SqlRow& values) {
     const AnyRow record = table.create();
     size_t column = 0;
     for (const Field& field : table.type->fields()) {
-        if (!field.options.inTable) continue;
         try {
             DecodeField(field, record.get(), values.at(column++));
         } catch (const JsonError& error) {

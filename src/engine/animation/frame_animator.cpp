@@ -7,10 +7,6 @@ void FrameAnimator::AddClip(FrameClip clip) {
     m_Clips.push_back(std::move(clip));
 }
 
-bool FrameAnimator::HasClip(std::string_view name) const {
-    return std::ranges::count(m_Clips, name, &FrameClip::name) > 0;
-}
-
 void FrameAnimator::Play(std::string_view name) {
     const auto clip = std::ranges::find(m_Clips, name, &FrameClip::name);
     if (clip == m_Clips.end()) return Log::Error("Missing clip '{}' on {}", name, GetNode().Path());

@@ -26,7 +26,6 @@ struct FrameClip {
 class FrameAnimator : public Component {
 public:
     void AddClip(FrameClip clip);
-    bool HasClip(std::string_view name) const;
     // From its start, even if it is playing. A missing clip is logged as an error and changes nothing.
     void Play(std::string_view name);
     std::string_view CurrentClip() const;

@@ -133,10 +133,6 @@ bool PointerPressed() {
     return FirstPointerDid(PointerEvent::Kind::Down);
 }
 
-bool PointerReleased() {
-    return FirstPointerDid(PointerEvent::Kind::Up);
-}
-
 std::span<const PointerEvent> PointerEvents() {
     return State().pointerEvents;
 }

@@ -46,7 +46,6 @@ const std::string& TypedText();
 Vec2 PointerPosition();
 bool PointerHeld();
 bool PointerPressed();
-bool PointerReleased();
 std::span<const PointerEvent> PointerEvents();
 
 void FeedKey(Key key, bool down);

@@ -26,7 +26,6 @@ struct FieldOptions {
     const char* jsonKey = nullptr;
     const char* column = nullptr;
     bool inJson = true;
-    bool inTable = true;
     bool omitNull = false;
     bool nullIfEmpty = false;
     bool byName = false;
@@ -64,10 +63,6 @@ auto ColumnName(F&& field, const char* name) {
 template <class F>
 auto NoJson(F&& field) {
     return Mark(static_cast<F&&>(field), &FieldOptions::inJson, false);
-}
-template <class F>
-auto NoColumn(F&& field) {
-    return Mark(static_cast<F&&>(field), &FieldOptions::inTable, false);
 }
 // The key is not written while the field holds nothing.
 template <class F>

@@ -54,9 +54,3 @@ std::optional<T> TryFromJson(std::string_view text) {
         return std::nullopt;
     }
 }
-
-// A copy of the stored fields that shares no record with the original.
-template <class T>
-T DeepCopy(const T& value) {
-    return FromJsonValue<T>(ToJsonValue(value));
-}

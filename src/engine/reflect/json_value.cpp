@@ -154,11 +154,6 @@ bool Json::AsBool(bool fallback) const {
 int Json::AsInt(int fallback) const {
     return TruncateToInt(AsDouble(fallback));
 }
-int64_t Json::AsInt64(int64_t fallback) const {
-    if (const auto whole = Reflection::WholeNumberOf(Tree())) return *whole;
-    const std::optional<double> number = Reflection::NumberOf(Tree());
-    return number ? TruncateToInt64(*number) : fallback;
-}
 float Json::AsFloat(float fallback) const {
     return static_cast<float>(AsDouble(fallback));
 }

@@ -56,7 +56,6 @@ public:
     // Numbers and flags are also read out of text; AsString gives any value but null as text.
     bool AsBool(bool fallback = false) const;
     int AsInt(int fallback = 0) const;
-    int64_t AsInt64(int64_t fallback = 0) const;
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     std::string AsString(std::string_view fallback = "") const;

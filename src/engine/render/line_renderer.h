@@ -19,7 +19,6 @@ public:
     const std::vector<Vec2>& Points() const { return m_Points; }
     void SetPoints(std::span<const Vec2> points) { m_Points.assign(points.begin(), points.end()); }
     void SetEnds(Vec2 start, Vec2 end) { m_Points = {start, end}; }
-    void SetPointCount(int count) { m_Points.resize(std::max(count, 0), {0, 0}); }
     void SetPoint(int index, Vec2 point) { m_Points.at(index) = point; }
 
     Rect LocalBounds() const override;

@@ -50,12 +50,6 @@ void ParticleSystem::Restart() {
     Play();
 }
 
-void ParticleSystem::Emit(int count) {
-    if (!IsActive()) return;
-    Bear(count, 0);
-    SetHookResting(Hook::LateUpdate, false);
-}
-
 bool ParticleSystem::IsAlive() const {
     bool alive = false;
     ForEachLayer([&](const ParticleSystem& layer) { alive |= layer.m_Playing || !layer.m_Broods.empty(); });
@@ -116,7 +110,7 @@ void ParticleSystem::EmitOver(float seconds) {
         const bool endsRound = from + left >= duration;
         const float span = endsRound ? std::max(duration - from, 0.0f) : left;
         const auto bearAt = [&](float sinceFrom, int count) {
-            if (m_EmissionEnabled) Bear(count, left - sinceFrom, 1 - (left - sinceFrom) / seconds);
+            Bear(count, left - sinceFrom, 1 - (left - sinceFrom) / seconds);
         };
 
         if (from == 0) bearAt(0, m_Settings.burst);

@@ -13,8 +13,6 @@ public:
     ParticleSettings& Settings() { return m_Settings; }
     float SimulationSpeed() const { return m_Speed; }
     void SetSimulationSpeed(float speed) { m_Speed = std::max(speed, 0.0f); }
-    // While it is off, a playing system keeps its rounds but emits nothing.
-    void SetEmissionEnabled(bool enabled) { m_EmissionEnabled = enabled; }
 
     // Starts a round, unless one is going on. Nothing happens on an inactive node.
     void Play();
@@ -23,8 +21,6 @@ public:
     void Clear();
     // Clears and plays from the start.
     void Restart();
-    // So many particles at once, playing or not, from this system alone.
-    void Emit(int count);
 
     bool IsEmitting() const { return m_Playing; }
     // Emitting, or with particles that may still live. The answer does not depend on chance.
@@ -69,7 +65,6 @@ private:
     float m_Speed = 1;
     std::optional<Vec2> m_LastPosition;
     bool m_Playing = false;
-    bool m_EmissionEnabled = true;
     bool m_EverEnabled = false;
     bool m_StoppedAtBirth = false;
 };

@@ -27,5 +27,5 @@ Rect SpriteRenderer::UnflippedArea() const {
 }
 
 Affine SpriteRenderer::Flip() const {
-    return {{m_FlipX ? -1 : 1, 0}, {0, m_FlipY ? -1 : 1}};
+    return {{m_FlipX ? -1 : 1, 0}, {0, 1}};
 }

@@ -13,7 +13,6 @@ public:
 
     // About the pivot; colliders and children stay as they are.
     void SetFlipX(bool flip) { m_FlipX = flip; }
-    void SetFlipY(bool flip) { m_FlipY = flip; }
 
     // In the node's units: the sprite's own, until another is set.
     Vec2 Size() const { return m_Size ? *m_Size : m_Sprite.Bounds().Size(); }
@@ -37,5 +36,4 @@ private:
     Vec2 m_TileOffset{0, 0};
     bool m_Tiled = false;
     bool m_FlipX = false;
-    bool m_FlipY = false;
 };

@@ -25,11 +25,6 @@ void TextRenderer::SetFontSize(float size) {
     m_Stale = true;
 }
 
-void TextRenderer::SetBox(Vec2 size) {
-    m_Box = size;
-    m_Stale = true;
-}
-
 Rect TextRenderer::LocalBounds() const {
     const TextLayout& layout = Layout();
     const Vec2 topLeft = layout.OriginIn({});
@@ -43,6 +38,6 @@ void TextRenderer::Draw(DrawList& list, const Affine& world) {
 }
 
 TextLayout& TextRenderer::Layout() const {
-    if (std::exchange(m_Stale, false)) m_Layout.Set(m_Text, m_Style, m_Box);
+    if (std::exchange(m_Stale, false)) m_Layout.Set(m_Text, m_Style);
     return m_Layout;
 }

@@ -15,8 +15,6 @@ public:
     const TextStyle& Style() const { return m_Style; }
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
-    // What it wraps and shrinks to, if its style says so.
-    void SetBox(Vec2 size);
 
     Color GetColor() const { return m_Style.color; }
     void SetColor(Color color) { m_Style.color = color; }
@@ -31,7 +29,6 @@ private:
 
     std::string m_Text;
     TextStyle m_Style;
-    Vec2 m_Box{0, 0};
     mutable TextLayout m_Layout;
     mutable bool m_Stale = true;
 };

@@ -12,7 +12,6 @@ public:
 
     RibbonStyle& Style() { return m_Style; }
     float Lifetime() const { return m_Lifetime; }
-    void SetLifetime(float seconds) { m_Lifetime = seconds; }
     // While it does not emit, what there is fades where it lies; emitting again starts a new trail.
     bool IsEmitting() const { return m_Emitting; }
     void SetEmitting(bool emitting);

@@ -33,10 +33,6 @@ Ref<Node> Node::Find(std::string_view name) {
     return FindActive([&](const Node& node) { return node.Name() == name; });
 }
 
-Ref<Node> Node::FindWithTag(std::string_view tag) {
-    return FindActive([&](const Node& node) { return node.HasTag(tag); });
-}
-
 Node::Node() = default;
 
 Node::~Node() {

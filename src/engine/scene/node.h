@@ -23,9 +23,8 @@ class Node final : public Object {
 public:
     // A new empty node in the current scene.
     static Node& Create(std::string_view name, Node* parent = nullptr);
-    // The first active node of that name, or with that tag. These walk the whole scene.
+    // The first active node of that name. It walks the whole scene.
     static Ref<Node> Find(std::string_view name);
-    static Ref<Node> FindWithTag(std::string_view tag);
     ~Node() override;
 
     const std::string& Name() const { return m_Name; }
@@ -71,7 +70,6 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
     Vec2 LocalPosition() const { return m_LocalPosition; }
     float LocalRotation() const { return m_LocalRotation; }

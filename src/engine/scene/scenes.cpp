@@ -34,7 +34,6 @@ void Activate(const std::string& name) {
     SceneGraph::Get().Collect();
 
     GetState().current = name;
-    Time::g_State.sceneStart = Time::g_State.game;
     Guarded(nullptr, name, [&] {
         FindScene(name)->Instantiate();
         GetState().onLoaded(name);

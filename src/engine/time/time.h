@@ -12,11 +12,11 @@ struct State {
     double game = 0;
     double real = 0;
     double physics = 0;  // Game time up to which physics has been stepped.
-    double sceneStart = 0;
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
     float fixedDelta = 0.02f;
+    // A longer frame advances game time by this much only, so that a hitch does not snowball into more physics steps.
     float maxDelta = 1.0f / 3;
     int64_t frame = 0;
     int targetFrameRate = 60;
@@ -45,9 +45,6 @@ inline double Now(Clock clock) {
 inline float Delta(Clock clock) {
     return clock == Clock::Real ? g_State.realDelta : g_State.delta;
 }
-inline float SinceSceneLoad() {
-    return static_cast<float>(g_State.game - g_State.sceneStart);
-}
 inline int64_t FrameCount() {
     return g_State.frame;
 }
@@ -73,11 +70,6 @@ inline void SetFixedDelta(float seconds) {
 // How far the frame is past the last physics step, in 0..1: what drawing interpolates by.
 inline float StepFraction() {
     return static_cast<float>((g_State.game - g_State.physics) / g_State.fixedDelta);
-}
-
-// A longer frame advances game time by this much only, so that a hitch does not snowball into more physics steps.
-inline void SetMaxDelta(float seconds) {
-    g_State.maxDelta = seconds;
 }
 
 inline int TargetFrameRate() {

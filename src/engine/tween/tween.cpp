@@ -39,10 +39,6 @@ Tween Tween::OnStart(Action<> callback) const {
     return Edit([&](TweenTrack& track) { track.onStart = std::move(callback); });
 }
 
-Tween Tween::OnUpdate(Action<> callback) const {
-    return Edit([&](TweenTrack& track) { track.onUpdate = std::move(callback); });
-}
-
 Tween Tween::OnComplete(Action<> callback) const {
     return Edit([&](TweenTrack& track) { track.onComplete = std::move(callback); });
 }

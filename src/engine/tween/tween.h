@@ -33,7 +33,6 @@ public:
 
     // The callbacks go with the target. One that uses another object needs Bind.
     Tween OnStart(Action<> callback) const;
-    Tween OnUpdate(Action<> callback) const;
     Tween OnComplete(Action<> callback) const;
 
     // For sequences. A step gives up its own clock and reads its start value when its turn comes.

@@ -28,7 +28,6 @@ void TweenTrack::AdvanceTo(double time) {
     }
     ShowPass(ends ? duration : static_cast<float>(time - double{duration} * pass));
 
-    if (IsRunning()) CallIfSet(onUpdate);
     if (ends && IsRunning()) {
         completed = true;
         CallIfSet(onComplete);

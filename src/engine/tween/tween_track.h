@@ -17,7 +17,7 @@ struct TweenTrack {
     std::function<Action<float>()> begin;
     Action<float> show;
     std::vector<Step> steps;
-    Action<> onStart, onUpdate, onComplete;
+    Action<> onStart, onComplete;
 
     float duration = 0;
     float delay = 0;

@@ -120,10 +120,6 @@ Tween MoveLocal(Node& node, Vec2 to, float seconds) {
     return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
 }
 
-Tween MoveLocalX(Node& node, float to, float seconds) {
-    return Axis(node, &Node::LocalPosition, &Node::SetLocalPosition, 0, to, seconds);
-}
-
 Tween MoveLocalY(Node& node, float to, float seconds) {
     return Axis(node, &Node::LocalPosition, &Node::SetLocalPosition, 1, to, seconds);
 }
@@ -169,20 +165,12 @@ void KillId(int id) {
     ForEach(WithId(id), &Tween::Kill);
 }
 
-void CompleteId(int id) {
-    ForEach(WithId(id), &Tween::Complete);
-}
-
 void PauseAll() {
     ForEach(Any, &Tween::Pause);
 }
 
 void PlayAll() {
     ForEach(Any, &Tween::Play);
-}
-
-void KillAll() {
-    ForEach(Any, &Tween::Kill);
 }
 
 }  // namespace Tweens

@@ -28,7 +28,6 @@ Tween Move(Node& node, Vec2 to, float seconds);
 Tween MoveX(Node& node, float to, float seconds);
 Tween MoveY(Node& node, float to, float seconds);
 Tween MoveLocal(Node& node, Vec2 to, float seconds);
-Tween MoveLocalX(Node& node, float to, float seconds);
 Tween MoveLocalY(Node& node, float to, float seconds);
 Tween Scale(Node& node, Vec2 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
@@ -65,10 +64,8 @@ void Kill(const Object& target);
 void Complete(const Object& target);
 bool IsTweening(const Object& target);
 void KillId(int id);
-void CompleteId(int id);
 // Holds the tweens that exist now; those made afterwards run.
 void PauseAll();
 void PlayAll();
-void KillAll();
 
 }  // namespace Tweens

@@ -14,7 +14,6 @@ public:
     void Click();
     // The button whose click is being handled, while its listeners run: what a message can be shown beside.
     static Ref<UiButton> Clicking();
-    bool IsPressed() const { return m_Pressed; }
     // Off for a backdrop, or a button that animates itself.
     void SetDips(bool dips) { m_Dips = dips; }
     void SetSilent(bool silent) { m_Silent = silent; }

@@ -18,7 +18,7 @@ bool UiCanvas::IsRoot() const {
 }
 
 int UiCanvas::SortingOrder() const {
-    return SortsApart() ? m_SortingOrder : Outer()->SortingOrder();
+    return m_SortingOrder;
 }
 
 void UiCanvas::SetMatch(std::optional<float> match) {

@@ -17,10 +17,7 @@ public:
     // Of the layer that it is drawn in.
     int SortingOrder() const;
     void SetSortingOrder(int order) { m_SortingOrder = order; }
-    // Off, a nested canvas is drawn with its parent like any other node.
-    void SetOverridesSorting(bool overrides) { m_OverridesSorting = overrides; }
     bool IsRoot() const;
-    bool SortsApart() const { return m_OverridesSorting || IsRoot(); }
 
     // Scales the design size to the screen's width (0), its height (1) or in between. With no match set, the whole
     // design size just fits.
@@ -39,7 +36,6 @@ private:
     const UiCanvas* Outer() const;
 
     int m_SortingOrder = 0;
-    bool m_OverridesSorting = true;
     std::optional<float> m_Match;
     Vec2 m_DesignSize{640, 1136};
 };

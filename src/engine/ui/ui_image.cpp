@@ -41,10 +41,6 @@ void UiImage::SetSprite(Sprite sprite) {
     GetRect().MarkContentDirty();
 }
 
-void UiImage::SetNativeSize() {
-    if (m_Sprite) GetRect().SetSize(m_Sprite.Size());
-}
-
 void UiImage::SetKeepsAspect(bool keeps) {
     m_KeepsAspect = keeps;
     GetRect().MarkDirty();
@@ -90,8 +86,9 @@ void UiImage::Draw(DrawList& list, const Rect& area, const UiDrawState& state) {
     } else if (m_TileSize) {
         list.Tiled(m_Sprite, area, *m_TileSize, state.transform, paint, m_TileOffset);
     } else if (IsSliced()) {
-        // A bar keeps both its rounded ends however short it is.
-        const float scale = BorderScaleWithin(m_Sprite.Border(), whole.Size(), m_BorderScale);
+        // A border is drawn at a canvas unit an art pixel, and shrinks evenly so that a bar keeps both its rounded
+        // ends however short it is.
+        const float scale = BorderScaleWithin(m_Sprite.Border(), whole.Size(), 1);
         list.NineSlice(m_Sprite, PartOf(whole, part), state.transform, paint, scale);
     } else if (m_Crops) {
         const Rect kept = FitInside({{0, 0}, {1, 1}}, area.Size() / m_Sprite.Size());

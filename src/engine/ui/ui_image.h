@@ -13,15 +13,11 @@ public:
 
     Sprite GetSprite() const { return m_Sprite; }
     void SetSprite(Sprite sprite);
-    // Sizes the rectangle to the picture.
-    void SetNativeSize();
     void SetKeepsAspect(bool keeps);
     // Covers the rectangle in its own proportions, losing what sticks out: a backdrop.
     void SetCrops(bool crops) { m_Crops = crops; }
     // What a crop keeps, as a point of the picture: the middle by default, {0.5, 0} its bottom edge.
     void SetCropAnchor(Vec2 anchor) { m_CropAnchor = anchor; }
-    // Canvas units to an art pixel of a nine-slice's border. Borders also shrink evenly to fit a small rectangle.
-    void SetBorderScale(float scale) { m_BorderScale = scale; }
 
     float FillAmount() const { return m_FillAmount; }
     // Held to 0..1; NaN, from an empty total, counts as 0.
@@ -51,7 +47,6 @@ private:
     Vec2 m_TileOffset{0, 0};
     Vec2 m_CropAnchor{0.5f, 0.5f};
     float m_FillAmount = 1;
-    float m_BorderScale = 1;
     bool m_KeepsAspect = false;
     bool m_Crops = false;
     bool m_Grey = false;

@@ -77,7 +77,8 @@ void UiJoystick::OnPointerUp(const UiPointer& pointer) {
 }
 
 void UiJoystick::Update() {
-    if (IsHeld() || !m_FollowsKeys) return;
+    // WASD and the arrows push it while no finger does.
+    if (IsHeld()) return;
     const Vec2 keys = IsInteractable() && !UiTextField::Focused() ? Input::MoveKeys() : Vec2{0, 0};
     const bool held = keys != Vec2{0, 0};
     const bool heldBefore = std::exchange(m_KeysHeld, held);

@@ -17,8 +17,6 @@ public:
     void SetParts(Kind kind, UiRect& background, UiRect& handle);
     UiRect& Background() const { return *m_Background; }
     UiRect& Handle() const { return *m_Handle; }
-    // Whether WASD and the arrows push it while no finger does.
-    void SetFollowsKeys(bool follows) { m_FollowsKeys = follows; }
 
     // No longer than 1.
     Vec2 Direction() const { return m_Direction; }
@@ -47,7 +45,6 @@ private:
     Kind m_Kind = Kind::Fixed;
     Ref<UiRect> m_Background;
     Ref<UiRect> m_Handle;
-    bool m_FollowsKeys = true;
     Vec2 m_Direction{0, 0};
     Vec2 m_RestPosition{0, 0};
     std::optional<int> m_Pointer;

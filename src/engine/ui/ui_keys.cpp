@@ -21,18 +21,9 @@ struct Depth {
     auto operator<=>(const Depth&) const = default;
 };
 
-const UiCanvas* SortingCanvas(const Node& node) {
-    const UiCanvas* canvas = UiCanvas::Of(node);
-    while (canvas && !canvas->SortsApart()) {
-        const Node* parent = canvas->GetNode().Parent();
-        canvas = parent ? UiCanvas::Of(*parent) : nullptr;
-    }
-    return canvas;
-}
-
 Depth DepthOf(const Node& node, UiKeys::Stand stand) {
     Depth depth{.stand = stand};
-    if (const UiCanvas* canvas = SortingCanvas(node); canvas && canvas->IsActive()) {
+    if (const UiCanvas* canvas = UiCanvas::Of(node); canvas && canvas->IsActive()) {
         const std::vector<UiCanvas*> layers = UiSystem::Get().Layers();
         const auto found = std::ranges::find(layers, canvas);
         if (found != layers.end()) depth.layer = static_cast<int>(found - layers.begin());

@@ -27,11 +27,6 @@ void UiLabel::SetFontSize(float size) {
     Invalidate();
 }
 
-void UiLabel::SetAlign(TextAlign align) {
-    m_Style.align = align;
-    Invalidate();
-}
-
 void UiLabel::Invalidate() {
     m_LinesBox = m_NaturalSize = m_WrappedSize = std::nullopt;
     GetRect().MarkContentDirty();

@@ -15,7 +15,6 @@ public:
     // Takes the style's colour too.
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
-    void SetAlign(TextAlign align);
     void SetOutlineColor(Color color) { m_Style.outlineColor = color; }
 
     // As set in its rectangle, wrapped and shrunk.

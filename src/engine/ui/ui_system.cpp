@@ -17,7 +17,6 @@ UiSystem::UiSystem() {
 std::vector<UiCanvas*> UiSystem::Layers() const {
     std::vector<UiCanvas*> layers;
     for (UiCanvas* canvas : m_Canvases) {
-        if (!canvas->SortsApart()) continue;
         layers.insert(std::ranges::upper_bound(layers, canvas->SortingOrder(), {}, &UiCanvas::SortingOrder), canvas);
     }
     return layers;

@@ -15,8 +15,7 @@ namespace UiTree {
 namespace {
 
 bool IsDrawnWithParent(const Node& child) {
-    const UiCanvas* canvas = child.FindComponent<UiCanvas>();
-    return child.IsActive() && !(canvas && canvas->SortsApart());
+    return child.IsActive() && !child.FindComponent<UiCanvas>();
 }
 
 void Decorate(const Node& node, UiDrawState& state) {

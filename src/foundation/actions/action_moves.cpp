@@ -105,16 +105,4 @@ ActionEvent rotateBy(float degrees, float time, float delay) {
     return callFunc(begin, delay);
 }
 
-ActionEvent rotateObjectBy(float degrees, float time, float delay) {
-    const auto begin = [=](Node& node) {
-        node.rotateByDelegate = false;
-        const auto step = [=, &node] {
-            node.GetNode().Rotate(degrees / time * (node.timeSlowSensitive ? Time::Delta() : Time::FixedDelta()));
-        };
-        const auto isOver = [=, &node, start = node.localTime] { return node.localTime - start >= time; };
-        node.schedule(repeatUntil(step, 0, isOver, 0, -delay));
-    };
-    return callFunc(begin, delay);
-}
-
 }  // namespace Actions

@@ -53,8 +53,6 @@ ActionEvent scaleTo(Vec2 scale, float time, float delay = 0);
 ActionEvent shake(Vec2 distance, float time, float delay, bool additive);
 // Turns the node's facing.
 ActionEvent rotateBy(float degrees, float time, float delay = 0);
-// Turns the object itself a little each step, which shows on a node that does not set its facing.
-ActionEvent rotateObjectBy(float degrees, float time, float delay = 0);
 
 ActionEvent sequence(Events events);
 // Side by side.

@@ -18,16 +18,6 @@ std::vector<StackedCloseButton*>& Buttons() {
 // Set while close buttons are shown and hidden here, whose hooks then wait.
 bool s_Arranging = false;
 
-// The canvas that draws the node in a layer of its own.
-UiCanvas* LayerOf(const Node& node) {
-    UiCanvas* canvas = UiCanvas::Of(node);
-    while (canvas && !canvas->SortsApart()) {
-        const Node* parent = canvas->GetNode().Parent();
-        canvas = parent ? UiCanvas::Of(*parent) : nullptr;
-    }
-    return canvas;
-}
-
 }  // namespace
 
 // On the layer of a close button that stepped aside: a popup that goes while it stands aside finds it in place when it
@@ -76,7 +66,7 @@ void StackedCloseButton::Arrange() {
         Node& node = button->GetNode();
         const bool waiting = button->m_SteppedAside && node.Parent() && node.Parent()->IsActive();
         if (!node.IsActive() && !waiting) continue;
-        UiCanvas* layer = LayerOf(node);
+        UiCanvas* layer = UiCanvas::Of(node);
         const auto at = std::ranges::find(layers, layer);
         if (at != layers.end()) standing.push_back({button, layer, at - layers.begin()});
     }

@@ -121,8 +121,6 @@ public:
 
     [[nodiscard]] View Gap(float gap) const;
     [[nodiscard]] View Padding(UiInsets padding) const;
-    [[nodiscard]] View Align(UiAlign align) const;
-    [[nodiscard]] View Justify(UiAlign justify) const;
     [[nodiscard]] View Background(Sprite sprite, Color tint = {}) const;
     [[nodiscard]] View Background(std::string_view path, Color tint = {}) const;
     // Cuts the children off at its edges.

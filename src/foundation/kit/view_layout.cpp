@@ -140,14 +140,6 @@ View View::Padding(UiInsets padding) const {
     return Relaid([=](UiLayoutStyle& style) { style.padding = padding; });
 }
 
-View View::Align(UiAlign align) const {
-    return Relaid([=](UiLayoutStyle& style) { style.align = align; });
-}
-
-View View::Justify(UiAlign justify) const {
-    return Relaid([=](UiLayoutStyle& style) { style.justify = justify; });
-}
-
 View View::Clipped() const {
     return With<UiMask>();
 }

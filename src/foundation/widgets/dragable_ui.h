@@ -14,9 +14,6 @@ public:
     // parent's size (after the parent has changed its size). Left and right win only when strictly nearer.
     void UpdatePosition(bool immediately);
 
-    bool IsDragged() const { return isPopupBeingDragged; }
-    Vec2 NormalizedPosition() const { return normalizedPosition; }
-
     bool TakesDrag(Vec2) const override { return true; }
     void OnBeginDrag(const UiPointer& pointer) override;
     void OnDrag(const UiPointer& pointer) override;

@@ -26,8 +26,6 @@ public:
     // Types the story now.
     void Start_PlayText();
 
-    bool IsTyping() const { return static_cast<bool>(m_Typing); }
-
 private:
     Routine PlayText(std::string story);
 

@@ -59,7 +59,6 @@ public:
     int OnHidePopup(Node& popup, bool checkGameFeatureStatus) override;
     int PopupShowCount() const { return m_PopupShowCount; }
     HomeSubScreen CurrentTab() const { return m_CurHomeSubScreen; }
-    BattleSubScreen CurrentBattleView() const { return m_CurBattleSubScreen; }
     bool IsFirstLoaded() const { return _FirstLoad; }
     HomeTrigger& Trigger() { return *homeTrigger; }
 

@@ -2,7 +2,6 @@
 
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/merge_material.h"
-#include "data/rewards/offer_items.h"
 
 float EquipmentModel::CalcMainStat() {
     const auto stat = DBHelper::CalcEquipmentMainStat(m_Type, m_Stats, static_cast<ItemRarity>(m_Rarity), m_Level);
@@ -23,15 +22,6 @@ Shared<EquipmentModel> EquipmentModel::Clone() const {
     auto copy = ShareCopy(*this);
     copy->Normalize();
     return copy;
-}
-
-EquipmentItem EquipmentModel::ToEquipmentItem() const {
-    return {.e_name_code = m_NameCode,
-            .special = special,
-            .level = m_Level,
-            .rarity = m_Rarity,
-            .slot_type = GetTypeString(),
-            .is_merge_material = m_IsMergeMaterial};
 }
 
 int EquipmentModel::GetSlotOrder() const {

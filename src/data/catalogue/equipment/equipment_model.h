@@ -5,8 +5,6 @@
 #include "data/catalogue/equipment/stat_value.h"
 #include "data/enums/equipment_type.h"
 
-struct EquipmentItem;
-
 // One item as the rules and screens see it: owned, on show or previewed. Changing it changes no stored row.
 struct EquipmentModel {
     std::string m_NameCode;
@@ -30,8 +28,6 @@ struct EquipmentModel {
     void Normalize();
     // A normalised copy.
     Shared<EquipmentModel> Clone() const;
-    // As an entry of a reward bundle.
-    EquipmentItem ToEquipmentItem() const;
 
     const Shared<StatValue>& FindStats() const { return m_Stats; }
     std::string GetTypeString() const { return EnumName(m_Type); }

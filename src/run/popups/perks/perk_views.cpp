@@ -1,6 +1,5 @@
 #include "run/popups/perks/perk_views.h"
 
-#include "data/enums/perk_type.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 #include "run/popups/perks/perk_image.h"
@@ -30,11 +29,6 @@ kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& acti
 
 constexpr int kOwnedPerRow = 6;
 constexpr int kStars = 5;
-
-Tone ToneOf(PerkCategory category, bool isEvolution) {
-    if (isEvolution) return Tone::Danger;
-    return category == PerkCategory::Weapon || category == PerkCategory::ActiveSkill ? Tone::Info : Tone::Confirm;
-}
 
 View PartnerFrame(Sprite picture) {
     // A perk that the player's progress has not brought into the runs yet has no picture here: it shows locked,

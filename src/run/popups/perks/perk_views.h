@@ -6,13 +6,10 @@
 class PerkImage;
 class UiLabel;
 class UiImage;
-enum class PerkCategory;
 
 // The pieces that the perk cards, slots and popups share.
 namespace PerkViews {
 
-// The colour of a kind of perk: blue for weapons and skills, green for passives and supplies, red for evolutions.
-kit::Tone ToneOf(PerkCategory category, bool isEvolution);
 // A card's header: a coloured cap for each kind of perk, all hidden until the card shows its kind, under the perk's
 // name, which is `fontSize` high and kept `margin` from the edges.
 kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& activeCap, Ref<Node>& passiveCap,
