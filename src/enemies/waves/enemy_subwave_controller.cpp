@@ -128,7 +128,7 @@ void EnemySubwaveController::Spawn() {
         float angle =
             m_EnemySubwaveData->m_IsRandomStartAngle ? Random::Range(0.0f, 360.0f) : m_EnemySubwaveData->m_StartAngle;
         // In whole degrees, as the wave layouts were made with: seven groups leave a wider gap after the last.
-        const float step = static_cast<float>(360 / groupsPerSpawn);
+        const int step = 360 / groupsPerSpawn;
         for (int i = 0; i < groupsPerSpawn; ++i) {
             Placement place{{0, 0}, {0, 0}};
             switch (mapType) {
@@ -146,7 +146,7 @@ void EnemySubwaveController::Spawn() {
             group->SetPosition(place.first);
             group->SetTargetDirection(place.second);
             group->StartSpawn(false);
-            angle += step;
+            angle += static_cast<float>(step);
         }
     }
 }

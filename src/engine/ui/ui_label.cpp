@@ -49,7 +49,7 @@ float UiLabel::MeasureWidth() {
 float UiLabel::MeasureHeight(float width) {
     // An empty label keeps a line's height, so that the layout does not jump when the text arrives.
     if (MeasureWidth() <= width + kSlack || !m_Style.wrap)
-        return std::max(m_NaturalSize->y, m_Style.size * m_Style.lineHeight);
+        return std::max(m_NaturalSize.value_or(Vec2{0, 0}).y, m_Style.size * m_Style.lineHeight);
     if (!m_WrappedSize || m_WrappedSize->x != width) {
         m_WrappedSize = Vec2{width, MeasureText(m_Text, m_Style, {width + kSlack, 0}).y};
     }

@@ -6,8 +6,9 @@ namespace kit {
 namespace {
 
 Vec2 PointOf(Anchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+    // The anchors run row by row, three to a row, from the top left.
+    const int index = static_cast<int>(anchor), row = index / 3, column = index % 3;
+    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 void SetAnchors(UiRect& rect, int axis, float low, float high) {
