@@ -31,6 +31,7 @@ public:
     void ShowOnTopLayer();
     void ShowOnLayer(int layer);
     void Hide();
+    bool IsShow() const { return isShow; }
 
     // Every counter, from the save.
     void UpdateUI();
