@@ -38,7 +38,6 @@ void CrossbowSkill::UseSkill() {
 }
 
 Routine CrossbowSkill::SpawnArrows() {
-    HeroController& hero = *m_Hero;
     if (!ReadyToFire()) co_return;
     if (!m_CrossbowProjectilePrefab) {
         m_IsUsingSkill = false;

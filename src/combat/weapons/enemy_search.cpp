@@ -5,6 +5,7 @@
 #include "combat/skills/skill_aim.h"
 #include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
+#include "foundation/util/collections.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 
@@ -22,7 +23,7 @@ std::vector<EnemyController*> EnemySearch::Nearest(Vec2 from, float radius, int 
         if (distance < radius * radius) inside.emplace_back(distance, enemy);
     }
     const auto count = std::min<size_t>(inside.size(), static_cast<size_t>(most));
-    std::ranges::stable_sort(inside, [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSort(inside, [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<EnemyController*> nearest;
     for (size_t i = 0; i < count; ++i) nearest.push_back(inside[i].second);
     return nearest;
