@@ -25,6 +25,7 @@ std::vector<EnemyController*> EnemySearch::Nearest(Vec2 from, float radius, int 
     const auto count = std::min<size_t>(inside.size(), static_cast<size_t>(most));
     StableSort(inside, [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<EnemyController*> nearest;
+    nearest.reserve(count);
     for (size_t i = 0; i < count; ++i) nearest.push_back(inside[i].second);
     return nearest;
 }
