@@ -38,11 +38,13 @@ if(GORVASK_SANITIZE_THREAD)
     add_link_options(-fsanitize=thread)
 endif()
 
-# With paths made relative to the checkout, every checkout on a machine shares one cache.
+# With paths made relative to the checkout, every checkout on a machine shares one cache. The cache keys an object by
+# the headers as they read after the compile; it refuses to store one whose header changed during the compile (a
+# rebase under a running build), and must keep refusing, or every checkout gets an object of an older class layout.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     # CMake also passes the header's own absolute path, which ccache would hash as it stands.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
