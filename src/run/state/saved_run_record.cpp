@@ -141,6 +141,13 @@ void ReadBlessings(const Json& value, OrderedMap<BlessingType, int>& blessings) 
     }
 }
 
+// A source that this build no longer knows is counted with the rest, under None.
+void ReadDmgBySource(const Json& value, OrderedMap<PerkType, float>& sources) {
+    sources.clear();
+    if (!value.IsNull() && !value.IsObject()) throw JsonError("dmg_by_source is not an object");
+    for (const auto& [name, dmg] : value.Members()) sources[MemberNamed(Json(name), PerkType::None)] += dmg.AsFloat();
+}
+
 // The record's keys, in the order that they are written.
 const std::vector<Key>& Keys() {
     static const std::vector<Key> keys{
@@ -228,6 +235,13 @@ const std::vector<Key>& Keys() {
         Member<&Run::m_LuckyWheelSpin>("lucky_wheel_spin"),
         Member<&Run::m_DmgCaused>("dmg_caused"),
         Member<&Run::m_DmgReceived>("dmg_received"),
+        {"dmg_by_source", false, nullptr,
+         [](Json& record, const char* key, const Run& run, const Scene&) {
+             Json sources = Json::Object();
+             for (const auto& [source, dmg] : run.m_DmgBySource) sources.Set(EnumName(source), ToValue(dmg));
+             record.Set(key, sources);
+         },
+         [](const Json& value, Run& run) { ReadDmgBySource(value, run.m_DmgBySource); }},
         Member<&Run::m_ClaimAllPerk>("claim_all_perk"),
         Member<&Run::m_CountRerollAd>("count_reroll_ad"),
         // The totals collected so far follow from the bundle.

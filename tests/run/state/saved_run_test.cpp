@@ -43,6 +43,7 @@ protected:
         run.m_LuckyWheelShow = 3, run.m_EliteChestDropped = 2, run.m_BossChestDropped = 1;
         run.m_InGameEXP = 12.5f, run.m_EXPToLevelUp = 98, run.m_CurRound = 2, run._EventPiecesCollected = 2.9f;
         run.m_LuckyWheelSpin = 2, run.m_DmgCaused = 5120.5f, run.m_DmgReceived = 310.25f;
+        run.m_DmgBySource = {{PerkType::Crossbow, 4000.5f}, {PerkType::WitchcraftLaser, 1000}, {PerkType::None, 120}};
         run.m_ClaimAllPerk = 1, run.m_CountRerollAd = 2;
         run.m_GameReward->gold = 317, run.m_GameReward->season_event_token = 6, run.m_GameReward->ruby = 4;
         run.m_Blessings[BlessingType::Magnet] = 2;
@@ -107,6 +108,9 @@ TEST_F(SavedRunTest, AResumedRunIsTheRunThatWasSavedInEveryMode) {
               std::tuple("Crossbow", 3));
     EXPECT_EQ(run.m_Blessings.at(BlessingType::Magnet), 2);
     EXPECT_EQ(run.m_DropCache.size(), 3u);
+    EXPECT_EQ(
+        std::tuple(run.m_DmgBySource.GetOr(PerkType::Crossbow), run.m_DmgBySource.GetOr(PerkType::WitchcraftLaser)),
+        std::tuple(4000.5f, 1000.0f));
 }
 
 TEST_F(SavedRunTest, EachModeWritesOnlyItsOwnKeys) {
