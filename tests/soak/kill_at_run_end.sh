@@ -25,6 +25,7 @@ done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/kill_trials.sh"
 
 if ((won)); then
     options=(--offline --seed 39)
@@ -64,12 +65,6 @@ wait 2'
     gold_margin=0
 fi
 
-field() { grep -o "\"$1\":[^,}]*" | tail -1 | cut -d: -f2 | tr -d '"'; }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 states=$("$playtest" "${options[@]}" - <<<"$play_to_home" 2>/dev/null | grep '^{')
 before=$(sed -n 1p <<<"$states")
 paid=$(sed -n 2p <<<"$states")
@@ -106,10 +101,8 @@ for ((i = 0; i < random; i++)); do moments+=($((end - 1800 + (RANDOM * 32768 + R
 
 # One kill, the game opened again after it, and what it holds then.
 kill_and_check() {
-    local frame=$1 data="$scratch/$1" status=0 after state gold ruby summary
-    "$playtest" "${options[@]}" --data-dir "$data" --kill-at-frame "$frame" - <<<"$play_to_home" >/dev/null 2>&1 ||
-        status=$?
-    ((status == 137)) || fail "frame $frame: the game was not killed (exit $status)"
+    local frame=$1 data="$scratch/$1" after state gold ruby summary
+    kill_at_frame "$frame" "$data" "$play_to_home"
 
     after=$("$playtest" "${options[@]}" --data-dir "$data" - 2>/dev/null <<<'wait 8
 state

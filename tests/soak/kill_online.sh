@@ -32,6 +32,7 @@ done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/kill_trials.sh"
 
 session='remote show_btn_gift_code 1
 wait-for StoryMode 300
@@ -68,13 +69,7 @@ wait 1
 state
 tap PopupWorldAchievement/BtnClose
 wait 1
-tap BtnSettings
-wait-for PopupSettings 5
-wait 1
-tap BtnGiftCode
-wait-for PopupGiftCode 5
-wait 1
-tap TxtCode
+'"$open_gift_code"'
 type gorvask
 tap BtnRedeem
 wait-for BtnSkipAll 300
@@ -142,11 +137,6 @@ named=(Guest Guest Guest Guest Guest Guest "Aster Vale" "Aster Vale" "Aster Vale
 runs=" 1 9 "
 ((${#chosen[@]})) || read -ra chosen <<<"$(seq -s ' ' 0 $((steps - 1)))"
 
-field() { grep -o "\"$1\":[^,}]*" | tail -1 | cut -d: -f2 | tr -d '"'; }
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 sql() { sqlite3 -batch -noheader "$@"; }
 
 # What the player holds, as one line: gold, rubies, gear, level and best world from a state line, and the name.
@@ -180,11 +170,9 @@ done
 # One kill, the checks of the files it left, the game opened again, and what it holds then.
 kill_and_check() {
     # Two moments may fall on the same frame of a short step: each has a folder of its own.
-    local seed=$1 step=$2 frame=$3 data="$scratch/$4_$1_$3" status=0 probe script state uid name held before paid
-    local what="seed $seed, frame $frame"
-    "$playtest" --seed "$seed" --data-dir "$data" --kill-at-frame "$frame" - <<<"$session" >"$data.log" 2>&1 ||
-        status=$?
-    ((status == 137)) || fail "$what: the game was not killed (exit $status): $(grep -v '^{' "$data.log" | tail -3)"
+    local seed=$1 step=$2 frame=$3 data="$scratch/$4_$1_$3" probe script state uid name held before paid
+    local what="seed $seed, frame $frame" options=(--seed "$1")
+    kill_at_frame "$frame" "$data" "$session" "$data.log"
     # The backend answers on its own threads, so a loaded machine may end a step a few frames later than the play
     # without a kill did: the step that the kill met is the one after the last state that this play printed.
     step=$(grep -c '^{' "$data.log" || true)

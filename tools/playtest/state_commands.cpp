@@ -150,7 +150,8 @@ void ReadRun(GameState& state) {
 }
 
 // The heroes owned, as "Knight:3:2,Witch:1:1" (level, stars), the shards held, as "Witch:60", the skin buttons, and the
-// skins unlocked and worn, as "Knight_Gold" and "Knight=Knight_Gold". Lists are joined by commas, one word each.
+// skins unlocked and worn, as "Knight_Gold" and "Knight=Knight_Gold", and the heroes hired today. Lists are joined by
+// commas, one word each.
 void ReadHeroes(const DBGameData& game, GameState& state) {
     std::vector<std::string> heroes, shards, unlocked, worn;
     for (const Shared<DBPlayerHero>& hero : DBHelper::GetListPlayerHeros())
@@ -166,6 +167,7 @@ void ReadHeroes(const DBGameData& game, GameState& state) {
     state["skin_button"] = DBHelper::GetSkinButton();
     state["skins"] = fmt::format("{}", fmt::join(unlocked, ","));
     state["worn"] = fmt::format("{}", fmt::join(worn, ","));
+    state["hires"] = game.data->hire_hero_time;
     const Shared<HeroModel> current = DBHelper::GetCurrentHero();
     state["hero"] = current ? current->m_NameCode : "";
 }

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# kill_during_hero_purchase.sh PLAYTEST: kills the game with SIGKILL at moments around the hire of a hero by an advert
+# and around the purchase of a hero's look with skin buttons, opens it again on the same data, and checks that what the
+# player holds (the day's hires, gold, rubies, shards, heroes, skin buttons, looks unlocked and worn) is wholly what
+# it was before or wholly what the purchase left.
+set -euo pipefail
+playtest=$1
+
+here=$(dirname "$0")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+source "$here/kill_trials.sh"
+
+holding() {
+    local state
+    state=$(cat)
+    local key words=()
+    for key in hires skin_button skins worn gold ruby heroes shards; do words+=("$key=$(field $key <<<"$state")"); done
+    (
+        IFS=';'
+        echo "${words[*]}"
+    )
+}
+
+options=(--backend-content "$here/../play/heroes/gift_codes.json" --seed 3)
+at_home=$(new_player_redeems HEROES)
+
+# A player with only the Knight is offered a hire before a story run; the advert plays 3 s, and the hire is counted
+# 202 frames after the tap, as the run begins.
+hire="$at_home
+tap BtnStart
+wait-for PopupHireHero 5
+wait 1.5
+state
+tap BtnHireAd
+wait-for StoryMode 20
+wait 2
+state"
+offsets=(1 198 199 200 201 202 203 205 210 240)
+kill_around hire "$hire" holding 0
+
+# The golden Knight, 800 of the gift's 1,000 buttons, bought from the roster's look screen three frames after the tap;
+# the save reaches the file a second later.
+skin="$at_home
+tap BtnLoadout
+wait-for PanelLoadout 5
+wait 1
+tap BtnHeroes
+wait-for PopupHeroes 5
+wait 2
+tap BtnOutfit
+wait-for PopupSkin 5
+wait 2
+tap SkinKnight_Gold
+wait 1
+state
+tap BtnBuyHeroSkin
+wait 3
+state"
+offsets=(0 1 2 3 5 20 60 61 62 63 64 65 66 70 120)
+kill_around skin "$skin" holding 0
+echo "every hire and purchase was whole or undone"

@@ -1,0 +1,74 @@
+# kill_trials.sh: what the kill trials share; they source it. It needs `playtest` (the program) and `scratch` (a
+# folder of their own) set.
+
+# The last value of KEY in the lines of state read, a text or a number.
+field() { grep -o "\"$1\":\(\"[^\"]*\"\|[^,}]*\)" | tail -1 | cut -d: -f2- | tr -d '"'; }
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The play that takes a new player, with the gift code button shown, through the first run's lesson to home.
+new_player_home='remote show_btn_gift_code 1
+wait-for SplashScreen
+wait-for StoryMode 20
+wait-for PopupIngameTutorial 5
+tap PopupIngameTutorial/SkipText
+wait 3
+restart
+wait-for PopupMessage/BtnLeft 20
+tap PopupMessage/BtnLeft
+wait-for PanelBattle 20
+wait 6'
+
+# The taps from home that open the gift code popup, ready for a code to be typed.
+open_gift_code='tap BtnSettings
+wait-for PopupSettings 5
+wait 1
+tap BtnGiftCode
+wait-for PopupGiftCode 5
+wait 1
+tap TxtCode'
+
+# A new player at home who has redeemed CODE and skipped the show of its rewards.
+new_player_redeems() {
+    printf '%s\n%s\ntype %s\ntap BtnRedeem\nwait 4\ntap BtnSkipAll\nwait 2\nback-home 60\nwait 2\n' \
+        "$new_player_home" "$open_gift_code" "$1"
+}
+
+# Plays with `options` (an array of playtest's options) and the SCRIPT on standard input, killed with SIGKILL at FRAME
+# (restarts included); fails unless the game was killed there.
+kill_at_frame() {
+    local frame=$1 data=$2 script=$3 log=${4:-/dev/null} status=0
+    # The shell's note of the kill goes with the play's own output.
+    { "$playtest" "${options[@]}" --data-dir "$data" --kill-at-frame "$frame" - <<<"$script" >"$log" 2>&1; } 2>/dev/null ||
+        status=$?
+    ((status == 137)) || fail "$data: the game was not killed at frame $frame (exit $status)$(
+        [[ $log == /dev/null ]] || printf ': %s' "$(grep -v '^{' "$log" | tail -3)")"
+}
+
+# kill_around NAME SCRIPT HOLDING DELAY [ALLOWED...]: plays SCRIPT whole once, then once for each of `offsets` killed
+# that many frames after its first line of state and DELAY frames more; each time it opens the game again on the same
+# data with `reopen` and asks the function HOLDING what its last line of state holds, one word, which must be one of
+# ALLOWED, as must what the whole play held at its first and last line of state. Without ALLOWED those two are all
+# that is allowed: what the player held before, and after.
+reopen='wait-for PanelBattle 30
+state'
+kill_around() {
+    local name=$1 script=$2 holding=$3 delay=$4 states start offset data held
+    shift 4
+    states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"$script" 2>/dev/null | grep '^{') ||
+        fail "$name: the play without a kill does not play through"
+    (($#)) || set -- "$(head -1 <<<"$states" | "$holding")" "$(tail -1 <<<"$states" | "$holding")"
+    for held in "$(head -1 <<<"$states" | "$holding")" "$(tail -1 <<<"$states" | "$holding")"; do
+        [[ " $* " == *" $held "* ]] || fail "$name: the play without a kill holds $held, not one of $*"
+    done
+    start=$(($(head -1 <<<"$states" | field frame) + delay))
+    for offset in "${offsets[@]}"; do
+        data="$scratch/$name-$offset"
+        kill_at_frame $((start + offset)) "$data" "$script"
+        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | "$holding")
+        echo "$name +$offset: $held"
+        [[ " $* " == *" $held "* ]] || fail "$name killed $offset frames after its moment holds $held, not one of $*"
+    done
+}
