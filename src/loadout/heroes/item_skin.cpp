@@ -3,7 +3,7 @@
 #include "engine/scene/prefab.h"
 
 void ItemSkin::SetSkin(const HeroSkin& skin) {
-    m_SkinData = skin.Clone();
+    m_SkinData = skin;
     UpdateUI();
 }
 
