@@ -5,7 +5,9 @@
 #include "combat/skills/skill_aim.h"
 #include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
+#include "engine/physics/physics.h"
 #include "foundation/util/collections.h"
+#include "foundation/world/layers.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 
@@ -33,4 +35,20 @@ std::vector<EnemyController*> EnemySearch::Nearest(Vec2 from, float radius, int 
 EnemyController* EnemySearch::Closest(Vec2 from, float radius) {
     const std::vector<EnemyController*> nearest = Nearest(from, radius, 1);
     return nearest.empty() ? nullptr : nearest.front();
+}
+
+EnemyController* EnemySearch::ClosestTouching(Vec2 from, float radius) {
+    constexpr int kMostColliders = 10;
+    EnemyController* closest = nullptr;
+    float nearest = radius * radius;
+    for (const Ref<Collider>& collider : Physics::OverlapCircle(from, radius, {Layers::Enemy}, kMostColliders)) {
+        EnemyController* enemy = collider ? collider->GetNode().Get<EnemyController>().Get() : nullptr;
+        if (!IsTargetableEnemy(enemy)) continue;
+        const float distance = SqrLength(enemy->Position() - from);
+        if (distance < nearest) {
+            closest = enemy;
+            nearest = distance;
+        }
+    }
+    return closest;
 }

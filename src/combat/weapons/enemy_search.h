@@ -16,5 +16,9 @@ std::vector<EnemyController*> Nearest(Vec2 from, float radius, int most, std::sp
                                       bool boxesInBossFight = true);
 // The nearest one; none when nobody is that near.
 EnemyController* Closest(Vec2 from, float radius);
+// What a summon on the ground sees round it: of the colliders on the walking enemies' layer that touch the circle, at
+// most the ten nearest, the object that is a targetable enemy strictly within the radius, nearest first. Flying
+// enemies are not seen.
+EnemyController* ClosestTouching(Vec2 from, float radius);
 
 }  // namespace EnemySearch

@@ -96,7 +96,7 @@ void Gingerman::ToIdle(bool force) {
 }
 
 EnemyController* Gingerman::Nearest(float radius) const {
-    return EnemySearch::Closest(Position(), radius);
+    return EnemySearch::ClosestTouching(Position(), radius);
 }
 
 EnemyController* Gingerman::DoFindTargetAttack() {

@@ -72,7 +72,7 @@ void Scarecrow::Update() {
 void Scarecrow::Attack() {
     if (!IS_ACTIVE || isAttacking) return;
     isAttacking = true;
-    if (EnemyController* enemy = EnemySearch::Closest(Position(), kSearch)) {
+    if (EnemyController* enemy = EnemySearch::ClosestTouching(Position(), kSearch)) {
         attackDirection = Normalized(BodyMiddle(*enemy) - Position());
         if (m_SpineHolder) m_SpineHolder->SetLocalScale({attackDirection.x < 0 ? -1.0f : 1.0f, 1});
     }
