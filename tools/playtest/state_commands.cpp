@@ -66,6 +66,7 @@ std::string DamageBySource(const GameDataManager& data) {
     for (const auto& [source, damage] : data.m_DmgBySource) sources.emplace_back(damage, source);
     std::ranges::sort(sources, std::greater());
     std::vector<std::string> listed;
+    listed.reserve(sources.size());
     for (const auto& [damage, source] : sources) listed.push_back(fmt::format("{}:{:.0f}", EnumName(source), damage));
     return fmt::format("{}", fmt::join(listed, " "));
 }
@@ -110,6 +111,7 @@ void ReadRun(GameState& state) {
     state["hits"] = data.m_HeroHittedCount;
     state["evolved"] = data.m_EvolvedSkill;
     std::vector<int> bossFights;
+    bossFights.reserve(data.m_TimeBossFought.size());
     for (const float seconds : data.m_TimeBossFought) bossFights.push_back(static_cast<int>(std::lround(seconds)));
     state["boss_fights"] = fmt::format("{}", fmt::join(bossFights, " "));
     if (const Ref<HeroController> hero = run->m_Hero; hero && hero->m_HeroDataCurrent) {

@@ -106,11 +106,13 @@ EnemyController* Gingerman::DoFindTargetAttack() {
 void Gingerman::Update() {
     if (!IS_ACTIVE || (m_CurrentState != PetState::Idle && m_CurrentState != PetState::Pursue)) return;
     const float dt = Time::Delta();
-    if ((m_CurrentTimeUpdateFindNewTarget += dt) >= m_TimeUpdateFindNewTarget) {
+    m_CurrentTimeUpdateFindNewTarget += dt;
+    if (m_CurrentTimeUpdateFindNewTarget >= m_TimeUpdateFindNewTarget) {
         m_CurrentTimeUpdateFindNewTarget = 0;
         if (EnemyController* found = Nearest(kSearch)) m_TargetMove = found;
     }
-    if ((m_CurrentTimeUpdateMoveDirect += dt) >= m_TimeUpdateMoveDirect) {
+    m_CurrentTimeUpdateMoveDirect += dt;
+    if (m_CurrentTimeUpdateMoveDirect >= m_TimeUpdateMoveDirect) {
         m_CurrentTimeUpdateMoveDirect = 0;
         if (!m_TargetMove || !m_TargetMove->GetNode().IsActive()) m_TargetMove = DoFindTargetAttack();
         if (m_TargetMove) {
