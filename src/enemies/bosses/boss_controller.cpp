@@ -136,16 +136,20 @@ void BossController::DoAnimMove(float timeScale) {
 
 // "idle" by its own name, not through GetAnimIdle.
 void BossController::DoIdle(bool isForce) {
+    IdleWith(isForce, "idle");
+}
+
+void BossController::IdleWith(bool isForce, const std::string& animation) {
     if (IsDying()) return;
     if (m_RigidBody && !m_RigidBody->IsSimulated()) m_RigidBody->SetSimulated(true);
     if (!isForce) {
         if (!IS_ALIVE || m_CurrentState == ZombieState::Idle) return;
         if (m_SkeletonAnim) {
             m_SkeletonAnim->ClearTrack(0);
-            PlayBody(0, "idle", true);
+            PlayBody(0, animation, true);
         }
     } else if (m_CurrentState != ZombieState::Idle && m_SkeletonAnim) {
-        m_SkeletonAnim->Restart(0, "idle", true);
+        m_SkeletonAnim->Restart(0, animation, true);
     }
     IS_MOVING = false;
     m_CurrentState = ZombieState::Idle;

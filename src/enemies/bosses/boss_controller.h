@@ -120,6 +120,8 @@ protected:
     bool MayChooseNext() const { return IS_ALIVE && !IsDying(); }
     // Plays on a track of the body when the rig has the animation; false when it has not.
     bool PlayBody(int track, const std::string& name, bool loop, float timeScale = 1);
+    // The idle with `animation` looping in place of "idle" (a static body keeps still of itself).
+    void IdleWith(bool isForce, const std::string& animation);
     void HideMarks();
 
     // The contact factor that the template gave the damage box, for each life to start from.

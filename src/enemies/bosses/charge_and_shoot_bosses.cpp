@@ -1,14 +1,11 @@
 #include "enemies/bosses/charge_and_shoot_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
-#include "data/catalogue/packaged_models.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
+#include "enemies/bosses/side_gun.h"
 #include "enemies/bosses/summon_behaviors.h"
-#include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
-#include "run/core/in_game_manager.h"
 
 Act1_Golem1::Act1_Golem1() {
     m_FirePointName = "forearm_l";
@@ -64,34 +61,20 @@ void Act28_Orc10::OnCreate() {
 
 void Act28_Orc10::LoadWeaponConfig() {
     CycleBoss::LoadWeaponConfig();
-    if (!m_SideBulletConfigName.empty()) m_SideBulletConfig = GameUtils::LoadEnemyGunModel(m_SideBulletConfigName);
+    m_SideBulletConfig = SideGun::Load(m_SideBulletConfigName);
 }
 
 void Act28_Orc10::LoadPrefabs() {
     CycleBoss::LoadPrefabs();
-    if (m_SideBulletConfig)
-        m_PrefabSideBullet =
-            GamePrefabManager::getInstance().GetPrefabEnemyBullet(*m_SideBulletConfig).As<E_BulletController>();
+    m_PrefabSideBullet = SideGun::BulletOf(m_SideBulletConfig);
 }
 
-// A pair is a ring of two, turned square to the way the boss goes.
 void Act28_Orc10::SpawnSideBullets() {
-    StartRoutine(
-        IBurst({.aim = BossBurst::Aim::Facing,
-                .turn = -90,
-                .count = 2,
-                .instant = true,
-                .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnSideBullet(from, direction); })}));
+    SideGun::FirePair(*this, m_SideBulletConfig, m_PrefabSideBullet);
 }
 
 void Act28_Orc10::SpawnSideBullet(Vec2 startPos, Vec2 direction) {
-    if (!m_PrefabSideBullet || !m_SideBulletConfig) return;
-    const Ref<E_BulletController> bullet =
-        m_PrefabSideBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
-    if (!bullet) return;
-    bullet->SetData(*m_ZombieData, *m_SideBulletConfig, *this);
-    bullet->RemoveCallback();
-    bullet->StartMove(direction);
+    SideGun::Fire(*this, m_SideBulletConfig, m_PrefabSideBullet, startPos, direction);
 }
 
 Act10_Worm3::Act10_Worm3() {

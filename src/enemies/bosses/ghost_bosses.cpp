@@ -8,7 +8,6 @@
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_classes.h"
-#include "enemies/units/zombie_dam_box.h"
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
@@ -49,6 +48,27 @@ void RoamingGhost::Roam(bool on) {
     if (on) deltaTimeAttack = 0;
 }
 
+void RoamingGhost::FireRing(int count) {
+    StartRoutine(IBurst(
+        {.gun = m_NonHomingBullets,
+         .aim = BossBurst::Aim::Facing,
+         .count = count,
+         .instant = true,
+         .ready = static_cast<bool>(m_PrefabBullet),
+         .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnNonHomingBullet(from, direction); })}));
+}
+
+void RoamingGhost::RoamThen(BossChoices& choices, BossBehavior& attack, float roamMin, float roamMax) {
+    choices.After(*m_MovingBehavior, {BossChoices::Unlimited(attack, 1, Bind(this, [this] { Roam(false); }))})
+        .Otherwise({BossChoices::Limited(*m_MovingBehavior, roamMin, roamMax, 1, Bind(this, [this] { Roam(true); }))});
+}
+
+void RoamingGhost::OnAppearFinish() {
+    BossController::OnAppearFinish();
+    Roam(true);
+    SwitchBehavior(*m_MovingBehavior, true, Random::Range(3.0f, 8.0f));
+}
+
 void RoamingGhost::SpawnNonHomingBullet(Vec2 startPos, Vec2 direction) {
     if (!m_PrefabBullet) return;
     const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
@@ -73,16 +93,7 @@ EnemyGunModel Act2_Ghost3::NonHoming(const EnemyGunModel& gun) const {
 }
 
 void Act2_Ghost3::BuildChoices(BossChoices& choices) {
-    choices
-        .After(*m_MovingBehavior,
-               {BossChoices::Unlimited(*m_FreeShootBehavior, 1, Bind(this, [this] { Roam(false); }))})
-        .Otherwise({BossChoices::Limited(*m_MovingBehavior, 5, 8, 1, Bind(this, [this] { Roam(true); }))});
-}
-
-void Act2_Ghost3::OnAppearFinish() {
-    BossController::OnAppearFinish();
-    Roam(true);
-    SwitchBehavior(*m_MovingBehavior, true, Random::Range(3.0f, 8.0f));
+    RoamThen(choices, *m_FreeShootBehavior, 5, 8);
 }
 
 void Act2_Ghost3::DeclareRig(RigNeeds& needs) const {
@@ -138,13 +149,7 @@ Routine Act2_Ghost3::ISpawnRandomBullet() {
 
 // The ring in one frame, from the way to the hero.
 Routine Act2_Ghost3::ISpawnLastCircle() {
-    StartRoutine(IBurst(
-        {.gun = m_NonHomingBullets,
-         .aim = BossBurst::Aim::Facing,
-         .count = m_CircularShootCount,
-         .instant = true,
-         .ready = static_cast<bool>(m_PrefabBullet),
-         .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnNonHomingBullet(from, direction); })}));
+    FireRing(m_CircularShootCount);
     EndFreeShoot();
     co_return;
 }
@@ -164,16 +169,7 @@ EnemyGunModel Act9_Ghost4::NonHoming(const EnemyGunModel& gun) const {
 }
 
 void Act9_Ghost4::BuildChoices(BossChoices& choices) {
-    choices
-        .After(*m_MovingBehavior,
-               {BossChoices::Unlimited(*m_DashAndShootBehavior, 1, Bind(this, [this] { Roam(false); }))})
-        .Otherwise({BossChoices::Limited(*m_MovingBehavior, 4, 8, 1, Bind(this, [this] { Roam(true); }))});
-}
-
-void Act9_Ghost4::OnAppearFinish() {
-    BossController::OnAppearFinish();
-    Roam(true);
-    SwitchBehavior(*m_MovingBehavior, true, Random::Range(3.0f, 8.0f));
+    RoamThen(choices, *m_DashAndShootBehavior, 4, 8);
 }
 
 // A ring round the way it dashes; a frozen ghost fires none, and the attack waits for it.
@@ -182,13 +178,7 @@ void Act9_Ghost4::SpawnSideBullets() {
         m_IsShooting = true;
         return;
     }
-    StartRoutine(IBurst(
-        {.gun = m_NonHomingBullets,
-         .aim = BossBurst::Aim::Facing,
-         .count = m_CircularShootCount,
-         .instant = true,
-         .ready = static_cast<bool>(m_PrefabBullet),
-         .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnNonHomingBullet(from, direction); })}));
+    FireRing(m_CircularShootCount);
 }
 
 Act28_Ghost7::Act28_Ghost7() {
@@ -239,12 +229,7 @@ void Act28_Ghost7::OnAppearFinish() {
 }
 
 void Act28_Ghost7::DoAttack() {
-    if (IsDying() || IS_SLEEPING) return;
-    DoTurnTowardTarget();
-    deltaTimeAttack = 0;
-    if (m_CurrentState == ZombieState::Attack || !CheckCanMove() || !IS_ALIVE || !m_TargetAttack) return;
-    m_CurrentState = ZombieState::Attack;
-    if (m_ZombieDamBox) m_ZombieDamBox->ResetData();
+    if (!BeginAttack()) return;
     SpawnArrowRain();
 }
 

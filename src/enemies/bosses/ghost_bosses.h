@@ -17,11 +17,14 @@ class WaitAndDoStuffBehavior;
 // their record), and they idle with "run", never standing still. Their own bullets never home.
 class RoamingGhost : public CycleBoss {
 public:
+    void OnAppearFinish() override;
     void Update() override;
     void DoIdle(bool isForce) override;
     void LoadWeaponConfig() override;
     // One bullet of `m_NonHomingBullets` from `startPos` along `direction`.
     void SpawnNonHomingBullet(Vec2 startPos, Vec2 direction);
+    // A ring of `count` non-homing bullets in one frame, from the way it faces.
+    void FireRing(int count);
 
     EnemyGunModel m_NonHomingBullets;
     // The gun fires only while it roams.
@@ -31,6 +34,8 @@ protected:
     // The copy of the gun that the ghost's own volleys fire.
     virtual EnemyGunModel NonHoming(const EnemyGunModel& gun) const = 0;
     void Roam(bool on);
+    // Roams for [roamMin, roamMax] s with its gun on, then holds its fire for `attack`, which ends itself.
+    void RoamThen(BossChoices& choices, BossBehavior& attack, float roamMin, float roamMax);
 };
 
 // The first ghost roams, then stops and sprays 30 to 45 bullets at random angles, 0.2 s apart, and closes with a ring
@@ -38,7 +43,6 @@ protected:
 class Act2_Ghost3 : public RoamingGhost {
 public:
     void OnCreate() override;
-    void OnAppearFinish() override;
     void DeclareRig(RigNeeds& needs) const override;
     void DoAttackRandom();
 
@@ -67,7 +71,6 @@ private:
 class Act9_Ghost4 : public RoamingGhost {
 public:
     void OnCreate() override;
-    void OnAppearFinish() override;
     void SpawnSideBullets();
     void DoAttackCircle() { SpawnSideBullets(); }
 

@@ -2,9 +2,9 @@
 
 #include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/enemies/db_enemy_look.h"
-#include "data/catalogue/packaged_models.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
+#include "enemies/bosses/side_gun.h"
 #include "enemies/bosses/staged_behaviors.h"
 #include "enemies/bosses/troll_bosses.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
@@ -24,11 +24,6 @@ constexpr int kBearTrailPool = 100;
 constexpr int kBearPatchPool = 20;
 constexpr int kSkyfallPool = 20;
 constexpr int kRingBullets = 8;
-
-template <class T>
-Prefab<T> OrLoad(const Prefab<T>& given, std::string_view path) {
-    return given ? given : Prefab<>::Load(path).As<T>();
-}
 
 }  // namespace
 
@@ -62,16 +57,14 @@ void IceMerrimanBoss::BuildChoices(BossChoices& choices) {
 
 void IceMerrimanBoss::LoadWeaponConfig() {
     CycleBoss::LoadWeaponConfig();
-    if (!m_SideBulletConfigName.empty()) m_SideBulletConfig = GameUtils::LoadEnemyGunModel(m_SideBulletConfigName);
+    m_SideBulletConfig = SideGun::Load(m_SideBulletConfigName);
 }
 
 void IceMerrimanBoss::LoadPrefabs() {
     CycleBoss::LoadPrefabs();
     if (!m_ShockwaveTrailAttack) m_ShockwaveTrailAttack = Prefab<>::Load(PolarBear1::kIceTrail);
     if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kMerrimanTrailPool);
-    if (m_SideBulletConfig)
-        m_PrefabSideBullet =
-            GamePrefabManager::getInstance().GetPrefabEnemyBullet(*m_SideBulletConfig).As<E_BulletController>();
+    m_PrefabSideBullet = SideGun::BulletOf(m_SideBulletConfig);
 }
 
 void IceMerrimanBoss::OnAppearFinish() {
@@ -89,25 +82,13 @@ void IceMerrimanBoss::SpawnBullet(Vec2 startPos, Vec2 direction) {
     SpawnShockwave(*this, m_ShockwaveTrailAttack, startPos, direction);
 }
 
-// Straight out of both flanks of the rush: a ring of two turned square to the way it runs.
+// Straight out of both flanks of the rush.
 void IceMerrimanBoss::SpawnSideBullets() {
-    StartRoutine(
-        IBurst({.aim = BossBurst::Aim::Facing,
-                .turn = -90,
-                .count = 2,
-                .instant = true,
-                .ready = m_SideBulletConfig && m_PrefabSideBullet,
-                .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnSideBullet(from, direction); })}));
+    SideGun::FirePair(*this, m_SideBulletConfig, m_PrefabSideBullet);
 }
 
 void IceMerrimanBoss::SpawnSideBullet(Vec2 startPos, Vec2 direction) {
-    if (!m_PrefabSideBullet || !m_SideBulletConfig) return;
-    const Ref<E_BulletController> bullet =
-        m_PrefabSideBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
-    if (!bullet) return;
-    bullet->SetData(*m_ZombieData, *m_SideBulletConfig, *this);
-    bullet->RemoveCallback();
-    bullet->StartMove(direction);
+    SideGun::Fire(*this, m_SideBulletConfig, m_PrefabSideBullet, startPos, direction);
 }
 
 void IceMerrimanBoss::DoLastAttack() {
@@ -161,12 +142,9 @@ void PolarBear1::BuildChoices(BossChoices& choices) {
 
 void PolarBear1::LoadPrefabs() {
     CycleBoss::LoadPrefabs();
-    m_IcePoisonTrailDamage = OrLoad(m_IcePoisonTrailDamage, kIceTrail);
-    m_IcePoisonPref = OrLoad(m_IcePoisonPref, kIceSmoke);
-    m_SkyfallPrefab = OrLoad(m_SkyfallPrefab, SkyfallAttack::kIceTemplate);
+    if (!m_IcePoisonTrailDamage) m_IcePoisonTrailDamage = Prefab<>::Load(kIceTrail).As<E_PoisonousSmoke>();
     if (m_IcePoisonTrailDamage) GamePrefabManager::CreateRecyleBin(m_IcePoisonTrailDamage, kBearTrailPool);
-    if (m_IcePoisonPref) GamePrefabManager::CreateRecyleBin(m_IcePoisonPref, kBearPatchPool);
-    if (m_SkyfallPrefab) GamePrefabManager::CreateRecyleBin(m_SkyfallPrefab, kSkyfallPool);
+    LoadIceSkyfalls(kBearPatchPool, kSkyfallPool);
 }
 
 void PolarBear1::OnAppearFinish() {
@@ -215,10 +193,6 @@ void SpawnIceBullet(E_Shooter& boss, Vec2 startPos, Vec2 direction, const Prefab
     } else {
         bullet->StartMove(direction);
     }
-}
-
-void PolarBear1::SpawnIcePoison(Vec2 position, float damage, float time, float size) {
-    SpawnPoisonPatch(m_IcePoisonPref, position, damage, time, size);
 }
 
 void PolarBear1::SpawnIcePoisonBullet(E_BulletController& bullet) {

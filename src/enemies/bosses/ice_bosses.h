@@ -4,12 +4,12 @@
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "enemies/bosses/cycle_boss.h"
+#include "enemies/bosses/ice_skyfalls.h"
 #include "enemies/bosses/poison_trail.h"
 
 class E_BulletController;
 class E_DMGBoxCollider;
 class PolarBearSkyfallBehavior;
-class SkyfallAttack;
 struct DBEnemyLook;
 class PunchTowardAndShootWithAnimBehavior;
 class TrollShockwaveAttackBehavior;
@@ -62,7 +62,7 @@ private:
 // The polar bear charges three times ("skill1"), rolled into a snowball that crushes what it meets, firing its gun all
 // at once every 1.5 units of each rush and leaving ice poison behind; or it calls down five waves of ten skyfalls
 // ("skill2"), each leaving ice poison where it lands. Its bullets leave harmless frost where they end.
-class PolarBear1 : public CycleBoss {
+class PolarBear1 : public CycleBoss, public IceSkyfalls {
 public:
     static constexpr const char* kIceTrail = "Prefabs/Gameplay/Characters/Enemy/IceTrailPoison";
     static constexpr const char* kIceSmoke = "Prefabs/Gameplay/Characters/Enemy/IcePoisonousSmoke";
@@ -77,22 +77,16 @@ public:
     void SpawnBullet(Vec2 startPos, Vec2 direction) override;
     void SpawnSideBullets();
     void DoSideBullets() { SpawnSideBullets(); }
-    void SpawnIcePoison(Vec2 position, float damage, float time, float size);
     void SpawnIcePoisonBullet(E_BulletController& bullet);
     void SpawnIcePoisonFromSkyfall(Node& skyfall);
     void PoisonTrailOn() { m_Trail->On(); }
     void PoisonTrailOff() { m_Trail->Off(); }
 
     std::string m_PunchAnimationName = "skill1";
-    std::string m_SkyfallAttackAnimationName = "skill2";
     float m_PunchSpeedModifier = 2.5f;
     float m_PunchShootInterval = 1.5f;
     int m_PunchTime = 3;
-    int m_RandomAttackCount = 10;
-    int m_RandomAttackTimes = 5;
     Prefab<E_PoisonousSmoke> m_IcePoisonTrailDamage;
-    Prefab<E_PoisonousSmoke> m_IcePoisonPref;
-    Prefab<SkyfallAttack> m_SkyfallPrefab;
     // Switched on only while a charge rushes.
     Ref<E_DMGBoxCollider> m_SnowballCollider;
     PunchTowardAndShootWithAnimBehavior* m_PunchBehavior = nullptr;

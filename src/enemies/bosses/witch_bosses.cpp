@@ -3,7 +3,6 @@
 #include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/boss_laser.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
-#include "enemies/bosses/ice_bosses.h"
 #include "enemies/bosses/poison_trail.h"
 #include "enemies/bosses/shooting_behaviors.h"
 #include "enemies/bosses/witch_behaviors.h"
@@ -47,22 +46,9 @@ void WitchBoss::OnAppearFinish() {
     SwitchBehavior(*m_MovingBehavior, true, 3);
 }
 
-// "run" in place of "idle"; a body that never moves is stopped as well.
+// "run" in place of "idle".
 void WitchBoss::DoIdle(bool isForce) {
-    if (IsDying()) return;
-    if (m_RigidBody && !m_RigidBody->IsSimulated()) m_RigidBody->SetSimulated(true);
-    if (!isForce) {
-        if (!IS_ALIVE || m_CurrentState == ZombieState::Idle) return;
-        if (m_SkeletonAnim) {
-            m_SkeletonAnim->ClearTrack(0);
-            PlayBody(0, "run", true);
-        }
-    } else if (m_CurrentState != ZombieState::Idle && m_SkeletonAnim) {
-        m_SkeletonAnim->Restart(0, "run", true);
-    }
-    IS_MOVING = false;
-    m_CurrentState = ZombieState::Idle;
-    if (m_RigidBody) m_RigidBody->SetVelocity({0, 0});
+    IdleWith(isForce, "run");
 }
 
 Routine PetalWitch::ISpawnBullet() {
@@ -144,10 +130,8 @@ std::vector<BossChoices::Option> Act40_Witch4::Attacks() {
 void Act40_Witch4::LoadPrefabs() {
     PetalWitch::LoadPrefabs();
     if (!m_IceBlackhole) m_IceBlackhole = Prefab<>::Load(kIceBlackhole).As<E_PoisonousSmoke>();
-    if (!m_SkyfallPrefab) m_SkyfallPrefab = Prefab<>::Load(SkyfallAttack::kIceTemplate).As<SkyfallAttack>();
-    if (!m_IcePoisonPref) m_IcePoisonPref = Prefab<>::Load(PolarBear1::kIceSmoke).As<E_PoisonousSmoke>();
-    for (const Prefab<>& pooled : {Prefab<>(m_IceBlackhole), Prefab<>(m_SkyfallPrefab), Prefab<>(m_IcePoisonPref)})
-        if (pooled) GamePrefabManager::CreateRecyleBin(pooled, kPatchPool);
+    if (m_IceBlackhole) GamePrefabManager::CreateRecyleBin(m_IceBlackhole, kPatchPool);
+    LoadIceSkyfalls(kPatchPool, kPatchPool);
 }
 
 void Act40_Witch4::OnAppearFinish() {
@@ -169,10 +153,6 @@ void Act40_Witch4::SpawnIceBlackhole(Vec2 position, float damage, float time, fl
 
 void Act40_Witch4::SpawnIcePoisonBullet(E_BulletController& bullet) {
     SpawnIcePoison(bullet.Position(), m_DMGShoot, 5, 1);
-}
-
-void Act40_Witch4::SpawnIcePoison(Vec2 position, float damage, float time, float size) {
-    SpawnPoisonPatch(m_IcePoisonPref, position, damage, time, size);
 }
 
 GV_BOSS_CLASS(Act11_Witch1);

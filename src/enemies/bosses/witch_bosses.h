@@ -1,12 +1,12 @@
 #pragma once
 
 #include "enemies/bosses/cycle_boss.h"
+#include "enemies/bosses/ice_skyfalls.h"
 
 class E_BulletController;
 class E_PoisonousSmoke;
 class ShootingBehavior;
 class ShootingNoAnimBehavior;
-class SkyfallAttack;
 class WitchLaserBehavior;
 class WitchSkyfallBehavior;
 class WitchTeleportBehavior;
@@ -82,7 +82,7 @@ protected:
 // The frost witch opens with a skyfall of five waves of ten at twice the size, burning lasers as they fall, each
 // leaving a black hole of ice; then the laser, a petal burst of six ("skill3") or the skyfall again. Every bullet of it
 // leaves ice poison where it ends.
-class Act40_Witch4 : public PetalWitch {
+class Act40_Witch4 : public PetalWitch, public IceSkyfalls {
 public:
     static constexpr const char* kIceBlackhole = "Prefabs/Gameplay/Characters/Enemy/IceBlackhole";
 
@@ -93,18 +93,12 @@ public:
     void SpawnIcePoisonFromSkyfall(Node& skyfall);
     void SpawnIceBlackhole(Vec2 position, float damage, float time, float size);
     void SpawnIcePoisonBullet(E_BulletController& bullet);
-    void SpawnIcePoison(Vec2 position, float damage, float time, float size);
 
-    std::string m_SkyfallAttackAnimationName = "skill2";
     std::string m_ShootAnimationName = "skill3";
     std::string m_ShootEventname = "skill3";
-    int m_RandomAttackCount = 10;
-    int m_RandomAttackTimes = 5;
     float m_LaserSkyfallDelay = 2;
     float m_LaserSkyfallCD = 2;
-    Prefab<E_PoisonousSmoke> m_IcePoisonPref;
     Prefab<E_PoisonousSmoke> m_IceBlackhole;
-    Prefab<SkyfallAttack> m_SkyfallPrefab;
     WitchSkyfallBehavior* m_SkyfallBehavior = nullptr;
     ShootingBehavior* m_ShootingBehavior = nullptr;
 

@@ -7,7 +7,6 @@
 #include "enemies/bosses/witch_behaviors.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/enemy_classes.h"
-#include "enemies/units/zombie_dam_box.h"
 #include "engine/animation/rig.h"
 #include "engine/time/time.h"
 
@@ -83,12 +82,7 @@ void WolfBoss::AIUpdateAttack() {
 }
 
 void WolfBoss::DoAttack() {
-    if (IsDying() || IS_SLEEPING) return;
-    DoTurnTowardTarget();
-    deltaTimeAttack = 0;
-    if (m_CurrentState == ZombieState::Attack || !CheckCanMove() || !IS_ALIVE || !m_TargetAttack) return;
-    m_CurrentState = ZombieState::Attack;
-    if (m_ZombieDamBox) m_ZombieDamBox->ResetData();
+    if (!BeginAttack()) return;
     if (m_Attacking || !m_CanShoot) return;
     m_Attacking = true;
     PlayAnimAttack();

@@ -1,0 +1,42 @@
+#include "enemies/bosses/side_gun.h"
+
+#include "app/pools/game_prefab_manager.h"
+#include "data/catalogue/packaged_models.h"
+#include "enemies/bosses/boss_controller.h"
+#include "enemies/projectiles/e_bullet_controller.h"
+#include "run/core/in_game_manager.h"
+
+namespace SideGun {
+
+Shared<EnemyGunModel> Load(const std::string& name) {
+    return name.empty() ? nullptr : GameUtils::LoadEnemyGunModel(name);
+}
+
+Prefab<E_BulletController> BulletOf(const Shared<EnemyGunModel>& config) {
+    if (!config) return {};
+    return GamePrefabManager::getInstance().GetPrefabEnemyBullet(*config).As<E_BulletController>();
+}
+
+// A ring of two turned by -90 degrees from the way it faces: one out of each flank.
+void FirePair(BossController& boss, const Shared<EnemyGunModel>& config, const Prefab<E_BulletController>& bullet) {
+    boss.StartRoutine(boss.IBurst({.aim = BossBurst::Aim::Facing,
+                                   .turn = -90,
+                                   .count = 2,
+                                   .instant = true,
+                                   .ready = config && bullet,
+                                   .fire = Bind(&boss, [&boss, config, bullet](Vec2 from, Vec2 direction, float) {
+                                       Fire(boss, config, bullet, from, direction);
+                                   })}));
+}
+
+void Fire(BossController& boss, const Shared<EnemyGunModel>& config, const Prefab<E_BulletController>& bullet,
+          Vec2 from, Vec2 direction) {
+    if (!bullet || !config) return;
+    const Ref<E_BulletController> spawned = bullet.Spawn(from, 0, &InGameManager::GetEnemyBulletParent());
+    if (!spawned) return;
+    spawned->SetData(*boss.m_ZombieData, *config, boss);
+    spawned->RemoveCallback();
+    spawned->StartMove(direction);
+}
+
+}  // namespace SideGun
