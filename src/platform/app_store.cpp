@@ -4,5 +4,5 @@
 
 PurchaseItemData AppStore::Purchase(const std::string& productId, double priceUsd) {
     const std::string transaction = fmt::format("local-{:016x}", Random::Cosmetic().Next());
-    return {productId, "receipt of " + transaction, priceUsd, "USD", transaction, true};
+    return {.iap_id = productId, .price = priceUsd, .isoCode = "USD", .transactionId = transaction};
 }

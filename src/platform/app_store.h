@@ -16,7 +16,8 @@ struct PurchaseItemData {
     GV_FIELDS(iap_id, receipt, price, isoCode, transactionId, validPurchase);
 };
 
-// Stands in for the platform's store: every purchase succeeds at once and costs nothing.
+// Stands in for the platform's store: every purchase succeeds at once and costs nothing. Having no store behind it,
+// it hands back no receipt and never marks a purchase valid.
 namespace AppStore {
 
 PurchaseItemData Purchase(const std::string& productId, double priceUsd);

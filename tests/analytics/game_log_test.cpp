@@ -22,6 +22,16 @@
 
 namespace {
 
+// A purchase as a real store hands it back, validated, which the stand-in store never does.
+PurchaseItemData StorePurchaseOf(const std::string& productId, double price) {
+    return {.iap_id = productId,
+            .receipt = "receipt",
+            .price = price,
+            .isoCode = "USD",
+            .transactionId = "t-" + productId,
+            .validPurchase = true};
+}
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -91,7 +101,7 @@ TEST_F(GameLogTest, RepeatedPaymentsReachTheirMilestonesOnce) {
 }
 
 TEST_F(GameLogTest, AdsAndPurchasesCountTowardsTheirPartOfTheFirstWeek) {
-    const PurchaseItemData purchase = AppStore::Purchase("pack", 9.99);
+    const PurchaseItemData purchase = StorePurchaseOf("pack", 9.99);
     for (const int day : {3, 4, 7, 8}) {
         m_Progress.login_day_count = day;
         m_Progress.count_win_after_purchase_10_usd = 5;
@@ -109,10 +119,10 @@ TEST_F(GameLogTest, AdsAndPurchasesCountTowardsTheirPartOfTheFirstWeek) {
 TEST_F(GameLogTest, AttributionHearsOfPurchasesButNotOfATestersAndNeverLogsAToken) {
     AttributionService& service = StartAttribution();
     Constants::Get().SHOW_LOG = true;
-    MyAdjust::LogStorePurchase(AppStore::Purchase("pack", 2));
+    MyAdjust::LogStorePurchase(StorePurchaseOf("pack", 2));
     TKGameLog::LogEvent("room_start");
     Constants::Get().TEST_MODE = true;
-    MyAdjust::LogStorePurchase(AppStore::Purchase("pack", 2));
+    MyAdjust::LogStorePurchase(StorePurchaseOf("pack", 2));
     EXPECT_THAT(service.m_File.ReadLines(), ElementsAre(HasSubstr("iap_validate"), HasSubstr(R"("revenue":2)")));
     EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("secret-token"))));
 }
@@ -129,7 +139,7 @@ TEST_F(GameLogTest, APurchaseIsSentToAcquisitionUntilTheServerAcceptsIt) {
     FileHost host;
     QuillonGameUA& kit = QuillonGameUA::getInstance();
     kit.ua_host = host.Url();
-    const PurchaseItemData purchase = AppStore::Purchase("pack", 2);
+    const PurchaseItemData purchase = StorePurchaseOf("pack", 2);
     TKGameLog::LogPurchaseEvent("test", purchase);
     EXPECT_THAT(host.TakeRequests(), IsEmpty()) << "the kit is off";
 
@@ -150,7 +160,7 @@ TEST_F(GameLogTest, ATestersPurchaseStillQueuesItsExtraRewardsButReachesNoAcquis
     kit.ENABLE_QUILLON_UA = true;
     AddRows<DbPurchaseReward>(R"({"iap_id": "pack", "type": 0, "reward_list": "Gold:100"})");
     m_Progress.is_tester = 1;
-    TKGameLog::LogPurchaseEvent("test", AppStore::Purchase("pack", 2));
+    TKGameLog::LogPurchaseEvent("test", StorePurchaseOf("pack", 2));
     EXPECT_THAT(Sql("select name_code from DBUpdateTask"), HasSubstr("task_update_purchase_reward"));
     RunSeconds(1);
     EXPECT_THAT(host.TakeRequests(), IsEmpty());

@@ -10,6 +10,7 @@
 #include "home/header/ui_header.h"
 #include "home/topup/popup_buy_unlimited_stamina.h"
 #include "home/topup/popup_stamina.h"
+#include "support/analytics_spy.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -68,6 +69,18 @@ TEST_F(StaminaTopUpTest, ARubyPackAddsItsStaminaAndCountsOnceTowardsTheDaysQuest
     EXPECT_EQ(std::tuple(Save().stamina->value, Save().ruby, closed), std::tuple(15, 40, 1));
     EXPECT_EQ(Save().data->GetDailyQuestPoint("GetStamina"), 1);
     EXPECT_FALSE(IsShown("PopupStamina/ItemStamina"));
+}
+
+// The money pack goes through the store once: one purchase counted, and "stamina_buy" logged once.
+TEST_F(StaminaTopUpTest, AMoneyPackIsBoughtCountedAndLoggedOnce) {
+    AnalyticsSpy spy;
+    PopupStamina::Show("ui_header", {});
+    RunSeconds(0.5f);
+    Tap("PopupStamina/BtnUsd");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Save().stamina->type, DBStamina::kUnlimited);
+    EXPECT_EQ(Save().data->purchase_count, 1);
+    EXPECT_EQ(spy.Events("stamina_buy").size(), 1u);
 }
 
 TEST_F(StaminaTopUpTest, AnAdvertTakenTwoMinutesAgoWaitsOutTheRestThenIsFree) {

@@ -72,7 +72,7 @@ TEST_F(StaminaAndSkinTest, ARubyPackIsPaidAndCountedInItsFrame) {
 }
 
 TEST_F(StaminaAndSkinTest, AMoneyPackMakesStaminaUnlimitedAndThenOtherPacksDoNothing) {
-    const Answer bought = Buy(3);
+    const Answer bought = Buy(3, AppStore::Purchase("unlimited_stamina", 9.99));
     ASSERT_TRUE(bought.success);
     EXPECT_EQ(bought.response.data->stamina_type, DBStamina::kUnlimited);
     EXPECT_EQ(Game()->stamina->type, DBStamina::kUnlimited);

@@ -14,8 +14,8 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/simple_log.h"
 #include "home/header/ui_header.h"
-#include "platform/app_store.h"
 #include "rules/shop/shop_purchase.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ Task<> PopupBuyUnlimitedStamina::Buy() {
         Hide();
         co_return;
     }
-    const PurchaseItemData purchase = AppStore::Purchase(item->data->iap_id, item->data->price);
+    const PurchaseItemData purchase = StorePurchase::Buy(*item, "stamina");
     const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(purchase, *item, false, 1);
     if (response.success == 1) {
         TKGameLog::LogEvent("stamina_unlimited_buy_success", {{"location", location}});

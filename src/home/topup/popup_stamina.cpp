@@ -15,8 +15,8 @@
 #include "home/header/ui_header.h"
 #include "home/topup/item_stamina.h"
 #include "home/topup/popup_buy_unlimited_stamina.h"
-#include "platform/app_store.h"
 #include "rewards/reveal/reward_shower.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void PopupStamina::BuyRuby(const DBStaminaConfig& config, Ref<Node> /*icon*/) {
 }
 
 void PopupStamina::Purchase(const DBStaminaConfig& config) {
-    RequestStamina(config, AppStore::Purchase(config.iap_id, config.price));
+    RequestStamina(config, StorePurchase::Buy(config.iap_id, config.price, "stamina"));
 }
 
 void PopupStamina::RequestStamina(const DBStaminaConfig& config, const PurchaseItemData& purchase) {
@@ -106,7 +106,8 @@ Task<> PopupStamina::OnAnswer(DBStaminaConfig config, PurchaseItemData purchase,
     }
     // The rules have counted the refill towards the day's quest.
     if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
-    TKGameLog::BuyStamina(config.price_unit, purchase);
+    // The rules have logged a money pack already.
+    if (config.price_unit != "usd") TKGameLog::BuyStamina(config.price_unit, purchase);
     if (config.price_unit == "ad") GamePlayerPrefs::SetLastTimeNow(kLastAdKey);
     MessageBus::Post(GameEvent::UPDATE_STAMINA);
     getInstance().RemovePopup();

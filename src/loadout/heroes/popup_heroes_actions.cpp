@@ -21,11 +21,11 @@
 #include "loadout/heroes/popup_skin.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
 #include "loadout/upgrade/upgrade_flow.h"
-#include "platform/app_store.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "rules/heroes/hero_rules.h"
 #include "rules/heroes/hero_status.h"
 #include "rules/shop/shop_purchase.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ void PopupHeroes::ClickUnlockHeroByIAP() {
         return ErrorMgr::ShowError(&refusal);
     }
     [](Ref<PopupHeroes> self, Shared<DBShopItem> pack, std::string nameCode) -> Task<> {
-        const PurchaseItemData purchase = AppStore::Purchase(pack->data->iap_id, pack->data->price);
+        const PurchaseItemData purchase = StorePurchase::Buy(*pack, "hero_pack");
         const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(purchase, *pack, false, 1);
         if (response.success != 1) {
             ErrorMgr::ShowError(&response);

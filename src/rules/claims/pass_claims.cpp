@@ -3,7 +3,6 @@
 #include "analytics/log/progression_log.h"
 #include "analytics/log/shop_log.h"
 #include "analytics/tk_game_log_code.h"
-#include "analytics/tracking/game_tracking.h"
 #include "backend/tasks/task_creator.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/config/config_values.h"
@@ -53,9 +52,8 @@ EventParams SeasonData(const DBBattlePassReward& reward) {
 }
 
 // The bought pack, for analytics and for the backend's records.
-void RecordPurchase(const Shared<DBGameData>& gameData, const PurchaseItemData& purchase, std::string_view kind,
-                    float priceUsd, std::string_view eventName) {
-    GameTracking::TrackPurchase(gameData, 1, kind, purchase, priceUsd);
+// The spending was counted when the pass or fund was bought (shop/purchase/store_purchase.h).
+void RecordPurchase(const PurchaseItemData& purchase, std::string_view kind, std::string_view eventName) {
     TKGameLog::LogPurchaseEvent(eventName, purchase);
     DBPlayerShopItem record{.uid = Crypto::NewGuid(),
                             .playerUid = DBHelper::GetPlayerId(),
@@ -68,13 +66,18 @@ void RecordPurchase(const Shared<DBGameData>& gameData, const PurchaseItemData& 
     TaskCreator::AddTaskAddShopItem(record);
 }
 
-float FundPriceUsd(const std::string& productId) {
+}  // namespace
+
+float GFPriceUsd(const std::string& productId) {
     if (productId == GF_IAP_1) return DBHelper::GetConfigFloat("growth_fund_iap_1_price", 4.99f);
     if (productId == GF_IAP_2) return DBHelper::GetConfigFloat("growth_fund_iap_2_price", 19.99f);
     return 4.99f;
 }
 
-}  // namespace
+float BPPriceUsd(BPRewardType type) {
+    return type == BPRewardType::Premium2 ? DBHelper::GetConfigFloat("bp2_usd_price", 19.99f)
+                                          : DBHelper::GetConfigFloat("bp_usd_price", 4.99f);
+}
 
 ClaimBPTaskResponse ClaimBPTask(const DBBattlePassTask& task) {
     const auto gameData = DBHelper::GetGameData();
@@ -124,9 +127,7 @@ BaseResponse PurchaseBPPremium(const PurchaseItemData& purchase, BPRewardType ty
     const bool second = type == BPRewardType::Premium2;
     (second ? gameData->data->bp_purchase2 : gameData->data->bp_purchase) =
         BattlePassUtils::GetCurrentBPTaskFrame("season");
-    const float price =
-        second ? DBHelper::GetConfigFloat("bp2_usd_price", 19.99f) : DBHelper::GetConfigFloat("bp_usd_price", 4.99f);
-    RecordPurchase(gameData, purchase, "battle_pass", price, TKGameLogCode::battle_pass_purchase);
+    RecordPurchase(purchase, "battle_pass", TKGameLogCode::battle_pass_purchase);
     SaveChanged(gameData);
     return Done();
 }
@@ -147,8 +148,7 @@ BaseRewardResponse ReClaimGFReward(const DBGrowthFund& fund, GrowthFundType type
 
 BaseResponse PurchaseGFFund(const PurchaseItemData& purchase) {
     const auto gameData = DBHelper::GetGameData();
-    RecordPurchase(gameData, purchase, "growth_fund", FundPriceUsd(purchase.iap_id),
-                   TKGameLogCode::growth_fund_purchase_success);
+    RecordPurchase(purchase, "growth_fund", TKGameLogCode::growth_fund_purchase_success);
     SaveChanged(gameData);
     return Done();
 }

@@ -15,11 +15,15 @@ BaseRewardResponse ClaimBPReward(const DBBattlePassReward& reward, BPRewardType 
 BaseRewardResponse ReClaimBPReward(const DBBattlePassReward& reward, BPRewardType type);
 // Buys the tokens up to `targetToken`. Refused while no season runs, since no token could be added.
 BaseRewardResponse ByPassBP(int index, int targetToken, int rubyPrice);
-// After the store has completed the purchase.
+// After the store has completed the purchase (shop/purchase/store_purchase.h), which counted the spending.
 BaseResponse PurchaseBPPremium(const PurchaseItemData& purchase, BPRewardType type);
 
 BaseRewardResponse ClaimGFReward(const DBGrowthFund& fund, GrowthFundType type);
 BaseRewardResponse ReClaimGFReward(const DBGrowthFund& fund, GrowthFundType type);
 BaseResponse PurchaseGFFund(const PurchaseItemData& purchase);
+
+// What the two packs cost in dollars, for the store's purchase.
+float BPPriceUsd(BPRewardType type);
+float GFPriceUsd(const std::string& productId);
 
 }  // namespace OfflineLogic

@@ -80,13 +80,11 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         return CallSuccess(DBStamina::kCounted, pack->value, counter, gameData, callback);
     }
     if (pack->price_unit == "usd") {
-        const PurchaseItemData bought =
-            purchase.validPurchase ? purchase : AppStore::Purchase(pack->iap_id, pack->price);
         gameData->stamina->type = DBStamina::kUnlimited;
         gameData->stamina->value = pack->value;
-        RecordPurchase(std::to_string(staminaId), "stamina", &bought);
+        RecordPurchase(std::to_string(staminaId), "stamina", &purchase);
         DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
-        TKGameLog::BuyStamina("usd", bought);
+        TKGameLog::BuyStamina("usd", purchase);
         return CallSuccess(DBStamina::kUnlimited, 1, counter, gameData, callback);
     }
     if (pack->price_unit == "ad") {

@@ -19,10 +19,10 @@
 #include "foundation/events/game_event.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
-#include "platform/app_store.h"
 #include "rules/shop/shop_purchase.h"
 #include "run/core/run_advert.h"
 #include "run/popups/popup_setting_in_game.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ Routine PopupBuySpeedUp::Buy() {
     }
     const DBShopItem item = *dbShopItem;
     const BaseRewardResponse response =
-        co_await OfflineLogic::PurchaseShopItem(AppStore::Purchase(item.data->iap_id, item.data->price), item, true, 0);
+        co_await OfflineLogic::PurchaseShopItem(StorePurchase::Buy(item, "speed_up"), item, true, 0);
     if (response.success != 1) {
         ErrorMgr::ShowError(&response);
         co_return Hide();

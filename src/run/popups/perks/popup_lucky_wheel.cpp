@@ -17,13 +17,13 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
-#include "platform/app_store.h"
 #include "rules/shop/shop_purchase.h"
 #include "run/core/run_advert.h"
 #include "run/perks/perk_rules.h"
 #include "run/popups/perks/lucky_wheel_item.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -245,8 +245,8 @@ void PopupLuckyWheel::ForceHideSelf() {
 Task<> PopupLuckyWheel::ClickBuy(Shared<DBShopItem> item) {
     if (!item || !item->data || item->name_code != kRemoveAds) co_return;
     const Ref<PopupLuckyWheel> self(*this);
-    const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(
-        AppStore::Purchase(item->data->iap_id, item->data->price), *item, true, 0);
+    const BaseRewardResponse response =
+        co_await OfflineLogic::PurchaseShopItem(StorePurchase::Buy(*item, "lucky_wheel"), *item, true, 0);
     if (response.success != 1) {
         ErrorMgr::ShowError(&response);
         co_return;

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "data/catalogue/loot/db_gacha_box.h"
+#include "data/rewards/base_reward_data.h"
+#include "data/rewards/offer_data.h"
+#include "data/save/db_game_data.h"
+#include "data/save/db_user_property.h"
+#include "data/shop/shop.h"
+#include "data/shop/shop_item.h"
+#include "platform/app_store.h"
+#include "rewards/claim/claim_tail.h"
+#include "shop/purchase/store_purchase.h"
+#include "shop/purchase/take_pack.h"
+#include "support/analytics_spy.h"
+#include "support/data_test.h"
+
+namespace {
+
+class PurchasePathsTest : public ShippedDataTest {
+protected:
+    PurchasePathsTest() { CreatePlayer(); }
+
+    static DBUserProperty& Progress() { return *DBHelper::GetGameData()->data; }
+
+    Shared<DBShopItem> Pack() {
+        AddRows<DBGachaBox>(R"({"boxId": "TestPack", "item": "Ruby", "min": 300, "max": 300})");
+        AddRows<DBShopItem>(R"({"name_code": "TestPack", "category": "Ruby", "box": "TestPack",
+            "data": {"price_unit": "usd", "price": 4.99, "iap_id": "test_pack_1"}})");
+        return DBHelper::GetShopByNameCode("TestPack");
+    }
+};
+
+// The stand-in store: the row's product at its price, no receipt, never valid; the spending and the purchase quest
+// count it, and a restart keeps both.
+TEST_F(PurchasePathsTest, AStorePurchaseIsCountedAsSpendingAndSurvivesARestart) {
+    const PurchaseItemData purchase = StorePurchase::Buy(*Pack(), "shop");
+    EXPECT_EQ(std::tie(purchase.iap_id, purchase.receipt, purchase.validPurchase),
+              std::tuple("test_pack_1", "", false));
+    EXPECT_DOUBLE_EQ(purchase.price, 4.99f);
+    EXPECT_EQ(StorePurchase::PriceLabel(*Pack()), "$4.99");
+    SaveAndRestart();
+    EXPECT_EQ(Progress().purchase_count, 1);
+    EXPECT_FLOAT_EQ(Progress().usd_spent, 4.99f);
+    EXPECT_EQ(Progress().GetDailyQuestPoint("PurchaseShop"), 1);
+}
+
+// Taking a pack pays once and gives once: the spending, the rubies, the row's buy count and the logs.
+TEST_F(PurchasePathsTest, TakingAPackGrantsItsTableOnceAndLogsTheBuy) {
+    AnalyticsSpy spy;
+    const int64_t rubies = DBHelper::GetGameData()->ruby;
+    const Task<BaseRewardResponse> taken = ShopPacks::TakePack(Pack(), {.isOffer = true});
+    ASSERT_TRUE(taken.IsDone());
+    EXPECT_EQ(taken.Result().success, 1);
+    Restart();
+    EXPECT_EQ(DBHelper::GetGameData()->ruby, rubies + 300) << "on disk at once";
+    EXPECT_EQ(std::tuple(Progress().purchase_count, DBHelper::GetShopBuy("TestPack")), std::tuple(1, 1));
+    EXPECT_EQ(spy.Events("S2").size(), 1u);
+    EXPECT_EQ(spy.Events("O2").size(), 1u);
+    EXPECT_TRUE(spy.Events("S4").empty());
+}
+
+// A claim marks, grants and saves before it reveals, so a kill during the reveal loses nothing.
+TEST_F(PurchasePathsTest, AClaimIsOnDiskBeforeItsReveal) {
+    bool marked = false;
+    auto bundle = MakeShared<OfferData>();
+    bundle->gold = 250;
+    const int64_t gold = DBHelper::GetGameData()->gold;
+    const Task<Shared<BaseRewardData>> claim =
+        ClaimTail::Claim({.location = "test", .bundle = bundle, .mark = [&] { marked = true; }, .reveal = false});
+    ASSERT_TRUE(claim.IsDone());
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(claim.Result()->gold, 250);
+    Restart();
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 250);
+}
+
+}  // namespace
