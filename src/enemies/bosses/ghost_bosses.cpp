@@ -1,7 +1,5 @@
 #include "enemies/bosses/ghost_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
-#include "enemies/boss_attacks/e_octopus_arrow_rain.h"
 #include "enemies/bosses/boss_arena.h"
 #include "enemies/bosses/ghost_behaviors.h"
 #include "enemies/bosses/moving_behaviors.h"
@@ -13,12 +11,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "run/core/in_game_manager.h"
-
-namespace {
-
-constexpr int kArrowRainPool = 10;
-
-}  // namespace
 
 void RoamingGhost::Update() {
     CycleBoss::Update();
@@ -213,9 +205,7 @@ void Act28_Ghost7::BuildChoices(BossChoices& choices) {
 
 void Act28_Ghost7::LoadPrefabs() {
     CycleBoss::LoadPrefabs();
-    if (!m_OctopusArrowRainPrefab)
-        m_OctopusArrowRainPrefab = Prefab<E_OctopusArrowRain>::Load(E_OctopusArrowRain::kTemplate);
-    if (m_OctopusArrowRainPrefab) GamePrefabManager::CreateRecyleBin(m_OctopusArrowRainPrefab, kArrowRainPool);
+    m_ArrowRains.LoadPrefabs();
 }
 
 // The middle: of the walls one unit out at the sides and one in at the top and bottom, or of the fence.
@@ -229,32 +219,16 @@ void Act28_Ghost7::OnAppearFinish() {
 }
 
 void Act28_Ghost7::DoAttack() {
-    if (!BeginAttack()) return;
-    SpawnArrowRain();
+    if (BeginAttack()) SpawnArrowRain();
 }
 
 void Act28_Ghost7::SpawnArrowRain() {
-    if (!m_OctopusArrowRainPrefab) return;
-    const Ref<E_OctopusArrowRain> rain = m_OctopusArrowRainPrefab.Spawn({0, 0});
-    if (!rain) return;
-    rain->m_Owner = *this;
-    rain->m_StartTime = m_ArrowRainStartTime;
-    rain->m_LifeTime = m_ArrowRainChaseTime;
-    rain->m_OnEndChasing = Bind(this, &Act28_Ghost7::RemoveFromList);
-    rain->StartArrowRain();
-    if (std::ranges::find(m_ArrowRainList, rain) == m_ArrowRainList.end()) m_ArrowRainList.push_back(rain);
-}
-
-void Act28_Ghost7::RemoveFromList(E_OctopusArrowRain& rain) {
-    std::erase_if(m_ArrowRainList, [&rain](const Ref<E_OctopusArrowRain>& listed) { return listed.Get() == &rain; });
+    m_ArrowRains.SpawnArrowRain(m_ArrowRainStartTime, m_ArrowRainChaseTime);
 }
 
 void Act28_Ghost7::DoDie(float dam, DamType damType, bool animDie) {
     CycleBoss::DoDie(dam, damType, animDie);
-    const std::vector<Ref<E_OctopusArrowRain>> rains = m_ArrowRainList;
-    for (const Ref<E_OctopusArrowRain>& rain : rains)
-        if (rain) rain->ForceEnd();
-    m_ArrowRainList.clear();
+    m_ArrowRains.EndAll();
 }
 
 GV_BOSS_CLASS(Act2_Ghost3);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
+#include "enemies/bosses/arrow_rains.h"
 #include "enemies/bosses/cycle_boss.h"
 
-class E_OctopusArrowRain;
 class GhostCircularShoot;
 class GhostMegaSummon;
 class GhostShootAndRun;
@@ -96,17 +96,15 @@ public:
     void DoDie(float dam, DamType damType, bool animDie) override;
     void DoAttack() override;
     void SpawnArrowRain();
-    void RemoveFromList(E_OctopusArrowRain& rain);
 
     std::string m_PunchAnimationName = "skill1";
     std::string m_ArrowRainName = "skill2";
     float m_PunchSpeedModifier = 2.5f;
     float m_PunchDmgModifier = 2;
     int m_PunchTime = 3;
-    Prefab<E_OctopusArrowRain> m_OctopusArrowRainPrefab;
     float m_ArrowRainStartTime = 1.3f;
     float m_ArrowRainChaseTime = 7;
-    std::vector<Ref<E_OctopusArrowRain>> m_ArrowRainList;
+    ArrowRains m_ArrowRains{*this};
     float m_MovingTowardSpeedMultiplier = 2;
     float m_PoisonLifeTime = 5;
     float m_RandomSummonTime = 3;

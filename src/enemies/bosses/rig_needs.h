@@ -10,6 +10,10 @@ struct RigNeeds {
         std::string name;
         std::string event;  // the event that times the behaviour; empty when the animation's end is enough
     };
+    struct HurtArea {
+        std::string name;
+        std::string animation;  // the one that switches it on
+    };
 
     void Play(std::string name, std::string event = {}) {
         if (!name.empty()) animations.push_back({std::move(name), std::move(event)});
@@ -21,7 +25,12 @@ struct RigNeeds {
     void Bone(std::string name) {
         if (!name.empty()) bones.push_back(std::move(name));
     }
+    // A damage area of the body that `animation` switches on: without it the attack is harmless.
+    void Area(std::string name, std::string animation) {
+        if (!name.empty()) areas.push_back({std::move(name), std::move(animation)});
+    }
 
     std::vector<Animation> animations;
     std::vector<std::string> bones;
+    std::vector<HurtArea> areas;
 };

@@ -25,8 +25,6 @@
 
 namespace {
 
-using Skills = std::set<std::type_index>;
-
 const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
                       kCharge = typeid(PunchTowardBehavior),
                       kShootingCharge = typeid(PunchTowardAndShootWithAnimBehavior),
@@ -40,21 +38,14 @@ const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavi
                       kLaserSkyfall = typeid(WitchSkyfallBehavior), kSuperShot = typeid(Bat3SuperShoot),
                       kSwarm = typeid(Bat3Summon), kBatCharge = typeid(Bat3PunchTowardBehavior);
 
-struct BossCase {
-    const char* code;
-    Skills skills;              // every one of them comes round, starts and ends
-    Skills hurts;               // a hero who stands still is hit during each, or just after it
-    bool roamsForGood = false;  // its one skill never ends
-};
-
-const BossCase kBosses[] = {
+const StandStillCase kBosses[] = {
     {"act38_ice_merriman", {kWalk, kPause, kShootingCharge, kSlams}, {kShootingCharge, kSlams}},
     {"act37_polar_bear1", {kWalk, kPause, kShootingCharge, kSkyfall}, {kShootingCharge, kSkyfall}},
-    {"act38_ice_troll4", {kWalk, kPause, kSlams, kOrcs}, {kSlams, kOrcs}},
+    {"act38_ice_troll4", {kWalk, kPause, kSlams, kOrcs}, {kSlams, kOrcs}, false, true},
     {"act23_wolf3", {kWalk, kPause, kCharge}, {kWalk, kCharge}},
     {"gold_wolf2", {kWalk, kPause, kCharge}, {kWalk, kCharge}},
     {"act36_wolf4", {kWalk, kPause, kCharge, kLaser}, {kWalk, kCharge, kLaser}},
-    {"act24_snail4", {kWalk, kPause, kSlams, kSpit, kYoung}, {kSlams, kSpit, kYoung}},
+    {"act24_snail4", {kWalk, kPause, kSlams, kSpit, kYoung}, {kSlams, kSpit, kYoung}, false, true},
     {"act2_ghost3", {kWalk, kSpray}, {kWalk, kSpray}},
     {"act9_ghost4", {kWalk, kDash}, {kWalk, kDash}},
     {"act11_witch1", {kWalk, kPause, kQuickShot, kLaser}, {kQuickShot, kLaser}},
@@ -67,54 +58,10 @@ const BossCase kBosses[] = {
     {"act28_ghost7", {kWalk, kPause, kCharge, kToMiddle, kPoisonRain, kArrows}, {kCharge, kPoisonRain, kArrows}},
 };
 
-constexpr float kAfterHit = 2.5f;  // what a skill fired may still be on its way
-
 // A hero who stands still in the arena: each boss goes through every skill of its class, each of them ends, no attack
 // stays marked for long, every attack reaches the hero, and the boss dies cleanly with what it called up.
 TEST_F(BossFightTest, EveryBossOfTheLaterFamiliesHitsAHeroWhoStandsStillWithEachAttack) {
-    for (const BossCase& row : kBosses) {
-        SCOPED_TRACE(row.code);
-        m_Hero->m_HeroDataCurrent->m_HP = kHeroHP;
-        BossController& boss = SpawnBoss(row.code);
-        Skills seen, ended, hurt;
-        const BossBehavior* current = nullptr;
-        std::map<const BossBehavior*, float> lastRan;
-        float hp = m_Hero->m_HeroDataCurrent->m_HP, attacking = 0, longestAttacking = 0;
-        (void)RunUntil(
-            [&] {
-                BossBehavior* skill = boss.m_CurrentSkill.Get();
-                if (skill != current) {
-                    if (current) ended.insert(typeid(*current));
-                    current = skill;
-                    seen.insert(typeid(*skill));
-                }
-                const float now = Time::Now();
-                lastRan[skill] = now;
-                if (m_Hero->m_HeroDataCurrent->m_HP < hp) {
-                    for (const auto& [ran, at] : lastRan)
-                        if (now - at <= kAfterHit) hurt.insert(typeid(*ran));
-                    hp = m_Hero->m_HeroDataCurrent->m_HP;
-                }
-                attacking = boss.m_Attacking ? attacking + Time::Delta() : 0;
-                longestAttacking = std::max(longestAttacking, attacking);
-                return seen == row.skills && (row.roamsForGood || std::ranges::includes(ended, row.skills)) &&
-                       std::ranges::includes(hurt, row.hurts);
-            },
-            240);
-        EXPECT_EQ(seen, row.skills);
-        EXPECT_TRUE(row.roamsForGood || std::ranges::includes(ended, row.skills)) << "every skill ends";
-        for (const std::type_index skill : row.hurts) EXPECT_TRUE(hurt.contains(skill)) << skill.name() << " hurts";
-        EXPECT_LT(longestAttacking, 12) << "no attack stays marked";
-        EXPECT_TRUE(Inside(boss.Position()));
-
-        std::vector<Ref<EnemyController>> summons;
-        if (auto* troll = dynamic_cast<Act38_Ice_Troll4*>(&boss)) summons = troll->m_SummonBehavior->enemiesSummoned;
-        if (auto* snail = dynamic_cast<Act24_Snail4*>(&boss)) summons = snail->m_SummonCloneBehavior->enemiesSummoned;
-        EXPECT_TRUE(boss.DoHitted(Hit(1e7f, 1000)));
-        EXPECT_TRUE(RunUntil([&] { return !boss.IsActive(); }, 5)) << "its death plays and it goes back to its pool";
-        for (const Ref<EnemyController>& minion : summons) EXPECT_TRUE(!minion || !minion->IS_ALIVE);
-        RunSeconds(1);
-    }
+    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
 }
 
 // A spray of no bullets, or a flower of more petals than the gun has bullets, fires nothing; the attack still

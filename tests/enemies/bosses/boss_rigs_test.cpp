@@ -39,6 +39,14 @@ TEST_F(BossRigsTest, EveryBossRigHasWhatItsBehavioursDeclare) {
                 EXPECT_TRUE(HasEvent(*animation, wanted.event)) << wanted.name << " fires " << wanted.event;
         }
         for (const std::string& bone : needs.bones) EXPECT_NE(rig->FindBone(bone), RigData::kNone) << bone;
+        for (const RigNeeds::HurtArea& area : needs.areas) {
+            const int index = rig->FindArea(area.name);
+            EXPECT_NE(index, RigData::kNone) << area.name;
+            const RigAnimation* animation = rig->FindAnimation(area.animation);
+            EXPECT_TRUE(animation &&
+                        std::ranges::any_of(animation->areas, [&](const auto& span) { return span.area == index; }))
+                << area.animation << " switches " << area.name << " on";
+        }
         if (!row->skin.empty()) EXPECT_NE(rig->FindSkin(row->skin), RigData::kNone) << row->skin;
         built.Destroy();
     }
