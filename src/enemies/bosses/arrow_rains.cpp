@@ -4,7 +4,7 @@
 
 #include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/e_octopus_arrow_rain.h"
-#include "enemies/bosses/boss_controller.h"
+#include "enemies/bosses/staged_behaviors.h"
 
 namespace {
 
@@ -12,29 +12,42 @@ constexpr int kArrowRainPool = 10;
 
 }  // namespace
 
-void ArrowRains::LoadPrefabs() {
+WaitAndDoStuffBehavior& ArrowRainBoss::AddArrowRain(int weight) {
+    m_ArrowRainBehavior =
+        &AddAttack(std::make_unique<WaitAndDoStuffBehavior>(*this, m_ArrowRainName, m_ArrowRainChaseTime), weight);
+    m_ArrowRainBehavior->OnStartDoSomething = Bind(this, [this] { DoAttack(); });
+    return *m_ArrowRainBehavior;
+}
+
+void ArrowRainBoss::LoadPrefabs() {
+    CycleBoss::LoadPrefabs();
     if (!m_OctopusArrowRainPrefab)
         m_OctopusArrowRainPrefab = Prefab<E_OctopusArrowRain>::Load(E_OctopusArrowRain::kTemplate);
     if (m_OctopusArrowRainPrefab) GamePrefabManager::CreateRecyleBin(m_OctopusArrowRainPrefab, kArrowRainPool);
 }
 
-void ArrowRains::SpawnArrowRain(float startTime, float chaseTime) {
+void ArrowRainBoss::DoAttack() {
+    if (BeginAttack()) SpawnArrowRain();
+}
+
+void ArrowRainBoss::SpawnArrowRain() {
     if (!m_OctopusArrowRainPrefab) return;
     const Ref<E_OctopusArrowRain> rain = m_OctopusArrowRainPrefab.Spawn({0, 0});
     if (!rain) return;
-    rain->m_Owner = m_Boss;
-    rain->m_StartTime = startTime;
-    rain->m_LifeTime = chaseTime;
-    rain->m_OnEndChasing = Bind(&m_Boss, [this](E_OctopusArrowRain& ended) { RemoveFromList(ended); });
+    rain->m_Owner = *this;
+    rain->m_StartTime = m_ArrowRainStartTime;
+    rain->m_LifeTime = m_ArrowRainChaseTime;
+    rain->m_OnEndChasing = Bind(this, &ArrowRainBoss::RemoveFromList);
     rain->StartArrowRain();
     if (std::ranges::find(m_ArrowRainList, rain) == m_ArrowRainList.end()) m_ArrowRainList.push_back(rain);
 }
 
-void ArrowRains::RemoveFromList(E_OctopusArrowRain& rain) {
+void ArrowRainBoss::RemoveFromList(E_OctopusArrowRain& rain) {
     std::erase_if(m_ArrowRainList, [&rain](const Ref<E_OctopusArrowRain>& listed) { return listed.Get() == &rain; });
 }
 
-void ArrowRains::EndAll() {
+void ArrowRainBoss::DoDie(float dam, DamType damType, bool animDie) {
+    CycleBoss::DoDie(dam, damType, animDie);
     const std::vector<Ref<E_OctopusArrowRain>> rains = m_ArrowRainList;
     for (const Ref<E_OctopusArrowRain>& rain : rains)
         if (rain) rain->ForceEnd();

@@ -73,8 +73,9 @@ protected:
 
     GV_BOSS_TUNING(m_FirstWalkMin, m_FirstWalkMax, m_FirePointName);
 
-private:
+    // A wall of the map, or a solid object on it.
     static bool IsObstacle(const Collider& other);
 
+private:
     bool m_ChoicesBuilt = false;
 };

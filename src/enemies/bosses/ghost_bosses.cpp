@@ -179,7 +179,7 @@ Act28_Ghost7::Act28_Ghost7() {
 }
 
 void Act28_Ghost7::OnCreate() {
-    CycleBoss::OnCreate();
+    ArrowRainBoss::OnCreate();
     m_PunchBehavior = &Make<PunchTowardBehavior>(m_PunchAnimationName, m_PunchSpeedModifier);
     m_PunchBehavior->punchDmgModifier = m_PunchDmgModifier;
     m_PunchBehavior->m_PunchTime = m_PunchTime;
@@ -189,8 +189,7 @@ void Act28_Ghost7::OnCreate() {
                                           m_RandomSpawnMultiplier);
     m_MegaSummon->m_SpawnWarningCD = m_SpawnPoisonCD;
     m_MegaSummon->m_ChaseSpawnCD = m_ChaseSpawnCD;
-    m_ArrowRainBehavior = &Make<WaitAndDoStuffBehavior>(m_ArrowRainName, m_ArrowRainChaseTime);
-    m_ArrowRainBehavior->OnStartDoSomething = Bind(this, [this] { DoAttack(); });
+    AddArrowRain(2);
 }
 
 void Act28_Ghost7::BuildChoices(BossChoices& choices) {
@@ -203,11 +202,6 @@ void Act28_Ghost7::BuildChoices(BossChoices& choices) {
         .Otherwise({BossChoices::Limited(*m_IdleBehavior, 0.2f, 0.5f)});
 }
 
-void Act28_Ghost7::LoadPrefabs() {
-    CycleBoss::LoadPrefabs();
-    m_ArrowRains.LoadPrefabs();
-}
-
 // The middle: of the walls one unit out at the sides and one in at the top and bottom, or of the fence.
 void Act28_Ghost7::OnAppearFinish() {
     BossController::OnAppearFinish();
@@ -216,19 +210,6 @@ void Act28_Ghost7::OnAppearFinish() {
     m_MovingTowardCenterBehavior->destination = m_CenterPos;
     m_CurrentSkill = m_MovingTowardCenterBehavior;
     m_MovingTowardCenterBehavior->StartSkill(true, 3);
-}
-
-void Act28_Ghost7::DoAttack() {
-    if (BeginAttack()) SpawnArrowRain();
-}
-
-void Act28_Ghost7::SpawnArrowRain() {
-    m_ArrowRains.SpawnArrowRain(m_ArrowRainStartTime, m_ArrowRainChaseTime);
-}
-
-void Act28_Ghost7::DoDie(float dam, DamType damType, bool animDie) {
-    CycleBoss::DoDie(dam, damType, animDie);
-    m_ArrowRains.EndAll();
 }
 
 GV_BOSS_CLASS(Act2_Ghost3);

@@ -87,24 +87,16 @@ protected:
 
 // The grave ghost: three charges ("skill1"), a chasing arrow rain ("skill2"), or a walk to the arena's middle that is
 // always followed by a rain of poison over the whole arena (also "skill2").
-class Act28_Ghost7 : public CycleBoss {
+class Act28_Ghost7 : public ArrowRainBoss {
 public:
     Act28_Ghost7();
     void OnCreate() override;
-    void LoadPrefabs() override;
     void OnAppearFinish() override;
-    void DoDie(float dam, DamType damType, bool animDie) override;
-    void DoAttack() override;
-    void SpawnArrowRain();
 
     std::string m_PunchAnimationName = "skill1";
-    std::string m_ArrowRainName = "skill2";
     float m_PunchSpeedModifier = 2.5f;
     float m_PunchDmgModifier = 2;
     int m_PunchTime = 3;
-    float m_ArrowRainStartTime = 1.3f;
-    float m_ArrowRainChaseTime = 7;
-    ArrowRains m_ArrowRains{*this};
     float m_MovingTowardSpeedMultiplier = 2;
     float m_PoisonLifeTime = 5;
     float m_RandomSummonTime = 3;
@@ -116,12 +108,10 @@ public:
     PunchTowardBehavior* m_PunchBehavior = nullptr;
     GhostMegaSummon* m_MegaSummon = nullptr;
     MovingTowardPosBehavior* m_MovingTowardCenterBehavior = nullptr;
-    WaitAndDoStuffBehavior* m_ArrowRainBehavior = nullptr;
 
 protected:
     void BuildChoices(BossChoices& choices) override;
-    GV_BOSS_TUNING_AFTER(CycleBoss, m_PunchAnimationName, m_ArrowRainName, m_PunchSpeedModifier, m_PunchDmgModifier,
-                         m_PunchTime, m_ArrowRainStartTime, m_ArrowRainChaseTime, m_MovingTowardSpeedMultiplier,
-                         m_PoisonLifeTime, m_RandomSummonTime, m_SpiralSummonTime, m_SpawnPoisonCD, m_ChaseSpawnCD,
-                         m_RandomSpawnMultiplier);
+    GV_BOSS_TUNING_AFTER(ArrowRainBoss, m_PunchAnimationName, m_PunchSpeedModifier, m_PunchDmgModifier, m_PunchTime,
+                         m_MovingTowardSpeedMultiplier, m_PoisonLifeTime, m_RandomSummonTime, m_SpiralSummonTime,
+                         m_SpawnPoisonCD, m_ChaseSpawnCD, m_RandomSpawnMultiplier);
 };

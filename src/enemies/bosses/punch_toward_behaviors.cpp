@@ -74,7 +74,11 @@ void PunchBehaviorBase::UpdateAimAnim() {
 
 void PunchBehaviorBase::FixedUpdate(float /*fixedDeltaTime*/) {
     if (m_CurrentState != State::Punch || !m_Boss.CheckCanMove() || !m_Boss.m_RigidBody) return;
-    m_Boss.m_RigidBody->SetVelocity(m_Boss.m_MoveSpeed * punchSpeedModifier * m_Boss.enemyDirection);
+    m_Boss.m_RigidBody->SetVelocity(m_Boss.m_MoveSpeed * punchSpeedModifier * RushDirection());
+}
+
+Vec2 PunchBehaviorBase::RushDirection() const {
+    return m_Boss.enemyDirection;
 }
 
 float PunchBehaviorBase::RushSeconds() const {

@@ -63,6 +63,8 @@ protected:
     void HideMarks();
     // The length of one rush: its range at its speed.
     float RushSeconds() const;
+    // The way it rushes: toward the target as it stood when the aim locked, unless a member steers its own.
+    virtual Vec2 RushDirection() const;
 
 private:
     void AbsorbOnHit(const DamModel& hit, HeroController& hero, bool landed);

@@ -1,0 +1,91 @@
+#include "enemies/bosses/sea_bosses.h"
+#include "boss_fight_fixture.h"
+#include "enemies/boss_attacks/e_octopus_arrow_rain.h"
+#include "engine/physics/body.h"
+#include "engine/scene/pool.h"
+
+namespace {
+
+const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
+                      kCharge = typeid(PunchTowardBehavior), kRoll = typeid(StarfishRollBehavior),
+                      kSpin = typeid(StarfishCircularShoot), kArrows = typeid(WaitAndDoStuffBehavior);
+
+const StandStillCase kBosses[] = {
+    {"act22_starfish1", {kWalk, kPause, kRoll, kSpin}, {kRoll, kSpin}},
+    {"act26_octopus3", {kWalk, kPause, kCharge, kArrows}, {kCharge, kArrows}},
+};
+
+TEST_F(BossFightTest, TheSeaBossesHitAHeroWhoStandsStillWithEachAttack) {
+    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
+}
+
+// After its second of aim the starfish rolls; with no line at all it takes the diagonal, faster by the root of two.
+// A wall turns the line by reflection and the roll goes on at its speed until its range time is up; then the body
+// stands upright again.
+TEST_F(BossFightTest, AStarfishRollBouncesOffWallsUntilItsRangeIsRun) {
+    auto& starfish = static_cast<Act22_Starfish1&>(SpawnBoss("act22_starfish1"));
+    StarfishRollBehavior& roll = *starfish.m_RollingBehavior;
+    roll.rangePunching = 20;
+    ASSERT_TRUE(RunUntil([&] { return starfish.m_CurrentSkill.Get() == &roll; }, 60));
+    const float aimed = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return roll.isPunching; }, 2));
+    EXPECT_NEAR(Time::Now() - aimed, 1, 0.05f) << "a second of aim, whether or not the marker locked";
+    const float rolling = Time::Now();
+    const float speed = starfish.m_MoveSpeed * roll.punchSpeedModifier;
+
+    roll.m_Direction = {0, 0};
+    RunFrames(2);
+    EXPECT_NEAR(starfish.m_RigidBody->Velocity().x, speed, 0.01f);
+    EXPECT_NEAR(starfish.m_RigidBody->Velocity().y, speed, 0.01f);
+
+    roll.m_Direction = {-1, 0};
+    ASSERT_TRUE(RunUntil([&] { return roll.m_Direction.x > 0; }, 8)) << "the left wall sends it back";
+    EXPECT_NEAR(roll.m_Direction.x, 1, 0.05f);
+    RunFrames(2);
+    EXPECT_TRUE(roll.isPunching) << "a wall never cuts a roll short";
+    EXPECT_NEAR(Length(starfish.m_RigidBody->Velocity()), speed, 0.05f);
+
+    ASSERT_TRUE(RunUntil([&] { return !roll.IS_ACTIVE; }, 10));
+    EXPECT_NEAR(Time::Now() - rolling, 20 / speed, 0.1f);
+    EXPECT_EQ(starfish.m_SkeletonAnim->GetNode().LocalRotation(), 0);
+    EXPECT_EQ(starfish.m_CurrentSkill.Get(), starfish.m_IdleBehavior);
+}
+
+// The spin turns one way or the other from use to use, for its whole loop, and ends once its end animation is over.
+TEST_F(BossFightTest, AStarfishSpinTurnsEitherWayForItsTime) {
+    auto& starfish = static_cast<Act22_Starfish1&>(SpawnBoss("act22_starfish1"));
+    StarfishCircularShoot& spin = *starfish.m_CircularShootBehavior;
+    const float end = starfish.m_SkeletonAnim->DurationOf("skill2_end");
+    bool left = false, right = false;
+    for (int use = 0; use < 8; ++use) {
+        ASSERT_TRUE(
+            RunUntil([&] { return spin.IS_ACTIVE && spin.m_CurrentState == WaitAndDoStuffBehavior::State::Do; }, 90));
+        const float looping = Time::Now();
+        RunFrames(3);
+        const float angle = starfish.m_SkeletonAnim->GetNode().LocalRotation();
+        (angle > 0 ? left : right) = true;
+        ASSERT_TRUE(RunUntil([&] { return !spin.IS_ACTIVE; }, 10));
+        EXPECT_NEAR(Time::Now() - looping, spin.m_TimeShootDuration + end, 0.1f);
+        EXPECT_EQ(starfish.m_SkeletonAnim->GetNode().LocalRotation(), 0);
+    }
+    EXPECT_TRUE(left && right);
+}
+
+// Rains hunt on after the skill that sent them; one that ends by itself leaves the list, and the octopus's death ends
+// every one still hunting.
+TEST_F(BossFightTest, AnOctopusTakesItsHuntingRainsWithIt) {
+    auto& octopus = static_cast<Act26_Octopus3&>(SpawnBoss("act26_octopus3"));
+    octopus.m_ArrowRainChaseTime = 0.5f;
+    octopus.SpawnArrowRain();
+    octopus.m_ArrowRainChaseTime = 30;
+    octopus.SpawnArrowRain();
+    octopus.SpawnArrowRain();
+    ASSERT_EQ(octopus.m_ArrowRainList.size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return octopus.m_ArrowRainList.size() == 2; }, 5)) << "the short one's hunt ended";
+    const std::vector<Ref<E_OctopusArrowRain>> hunting = octopus.m_ArrowRainList;
+    EXPECT_TRUE(octopus.DoHitted(Hit(1e7f, 77)));
+    EXPECT_TRUE(octopus.m_ArrowRainList.empty());
+    for (const Ref<E_OctopusArrowRain>& rain : hunting) EXPECT_FALSE(rain->IsActive());
+}
+
+}  // namespace
