@@ -15,6 +15,8 @@
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
+#include "loadout/equipment/panel_list_equipments.h"
+#include "loadout/equipment/player_equipment_ui.h"
 #include "loadout/equipment/popup_upgrade_result.h"
 #include "loadout/heroes/hero_grid.h"
 #include "loadout/heroes/hero_widgets.h"
@@ -60,7 +62,11 @@ void SceneEquipment::OnStart() {
     MyScene::OnStart();
     DBHelper::ReloadHeroCache();
     if (m_Grid) m_Grid->m_OnSelectHero = Bind(this, &SceneEquipment::OnSelectHero);
+    if (panelListEquipments) panelListEquipments->btnMerge = btnFuse;
     LoadListHeroes(true, "");
+    // The gear not worn shows from the start, as on the Loadout tab.
+    if (panelListEquipments) panelListEquipments->UpdateUI();
+    UpdateFuseStatus();
     PopupPowerUp::InitTrashMan();
     _currentEquipmentPanel = EquipmentPanel::Equipment;
     const bool listed = IsHeroListOpen();
@@ -79,7 +85,8 @@ void SceneEquipment::OnEnable() {
     MessageBus::AddReceiver(this, EVENT_BUY_MORE_GOLD, &SceneEquipment::OnBuyMoreGold);
     MessageBus::AddReceiver(this, EVENT_RELOAD_EQUIPMENT, &SceneEquipment::OnReloadEquipment);
     MessageBus::AddReceiver(this, EVENT_RELOAD_MATERIAL, &SceneEquipment::OnReloadMaterial);
-    MessageBus::AddReceiver(this, EVENT_RELOAD_EQUIPMENT_ID, &SceneEquipment::OnReloadEquipmentId);
+    MessageBus::AddReceiver(this, EVENT_RELOAD_EQUIPMENT_ID,
+                            [this](const Message& message) { OnReloadEquipmentId(message.Get<std::string>("uid")); });
     MessageBus::AddReceiver(this, EVENT_RELOAD_HERO,
                             [this](const Message& message) { OnReloadHero(message.Get<std::string>("hero_uid")); });
     MessageBus::AddReceiver(this, EVENT_POPUP_DETAIL_CLOSE, &SceneEquipment::OnPopupDetailClose);
@@ -106,7 +113,7 @@ void SceneEquipment::OnSelectHero(Shared<HeroModel> hero) {
     if (m_Grid) m_Grid->ShowHero(*hero);
     if (panelHeroDetail) panelHeroDetail->SetHero(m_CurHeroSelect);
     if (panelHeroUpgrade) panelHeroUpgrade->UpdateHero(m_CurHeroSelect);
-    // TODO(loadout): the six slots of the hero (PlayerEquipmentUI::LoadData).
+    if (playerEquipmentUI) playerEquipmentUI->LoadData(*hero);
     GamePlayerPrefs::SaveCurHeroID(hero->m_PlayerHeroUId);
     MyUtils::ShowNoticeOnObject(btnLevelUpInfo, OfflineLogic::CheckLevelUpStatus(*hero).can_upgrade);
 }
@@ -128,7 +135,7 @@ void SceneEquipment::UpdateButtonStates() {
     ShowIf(btnOutfit,
            _currentEquipmentPanel == EquipmentPanel::Equipment && EquipmentUtils::CanShowOutFit() && unlocked);
     if (!unlocked) ClickUpgrade();
-    // TODO(loadout): the six slots show for an unlocked hero only (PlayerEquipmentUI::ShowSlots).
+    if (playerEquipmentUI) playerEquipmentUI->ShowSlots(unlocked);
 }
 
 void SceneEquipment::ClickFuse() {
@@ -208,22 +215,35 @@ void SceneEquipment::ReloadShownHero() {
     LoadListHeroes(false, m_CurHeroSelect ? m_CurHeroSelect->m_PlayerHeroUId : "");
 }
 
+void SceneEquipment::LoadSlots() {
+    if (playerEquipmentUI && m_CurHeroSelect) playerEquipmentUI->LoadData(*m_CurHeroSelect);
+}
+
+void SceneEquipment::UpdateFuseStatus() {
+    if (panelListEquipments) panelListEquipments->UpdateFuseStatus();
+}
+
 void SceneEquipment::OnReloadEquipment() {
-    // TODO(loadout): the slots of the shown hero and the inventory list load again.
+    LoadSlots();
+    if (panelListEquipments) panelListEquipments->LoadEquipmentList();
     if (m_CurHeroSelect) OnSelectHero(m_CurHeroSelect->Clone());
+    UpdateFuseStatus();
 }
 
 void SceneEquipment::OnReloadMaterial() {
-    // TODO(loadout): the inventory's materials load again (PanelListEquipments::LoadMaterialList).
+    if (panelListEquipments) panelListEquipments->LoadMaterialList();
 }
 
-void SceneEquipment::OnReloadEquipmentId() {
-    // TODO(loadout): the list cell and the slot of that item redraw (PanelListEquipments and PlayerEquipmentUI's
-    // UpdateEquipmentItem).
+void SceneEquipment::OnReloadEquipmentId(const std::string& uid) {
+    if (panelListEquipments) panelListEquipments->UpdateEquipmentItem(uid);
+    if (playerEquipmentUI) playerEquipmentUI->UpdateEquipmentItem(uid);
+    UpdateFuseStatus();
 }
 
 void SceneEquipment::OnPopupDetailClose() {
-    // TODO(loadout): the slots, the materials and the inventory list load again.
+    LoadSlots();
+    if (panelListEquipments) panelListEquipments->UpdateUI();
+    UpdateFuseStatus();
 }
 
 void SceneEquipment::OnSkinUpdate() {
@@ -233,5 +253,5 @@ void SceneEquipment::OnSkinUpdate() {
         m_Grid->m_Hero->SetHeroData(*m_CurHeroSelect, false);
         m_Grid->m_Hero->ReLoadSkinData();
     }
-    // TODO(loadout): the slots of the shown hero load again.
+    LoadSlots();
 }

@@ -54,7 +54,7 @@ public:
     void OnBuyMoreGold() { ReloadShownHero(); }
     void OnReloadEquipment();
     void OnReloadMaterial();
-    void OnReloadEquipmentId();
+    void OnReloadEquipmentId(const std::string& uid);
     void OnReloadHero(const std::string& heroUid) { LoadListHeroes(false, heroUid); }
     void OnPopupDetailClose();
     void OnSkinUpdate();
@@ -77,5 +77,9 @@ protected:
 private:
     bool IsHeroListOpen() const;
     void ReloadShownHero();
+    // The six slots as the shown hero wears them: none for a locked one.
+    void LoadSlots();
+    // The merge button's red dot.
+    void UpdateFuseStatus();
     void ShowEquipmentButtons();
 };

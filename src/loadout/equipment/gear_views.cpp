@@ -1,0 +1,83 @@
+#include "loadout/equipment/gear_views.h"
+
+#include "engine/ui/ui_list.h"
+#include "foundation/kit/kit.h"
+#include "loadout/equipment/equipment_helper.h"
+#include "loadout/equipment/equipment_material.h"
+#include "loadout/equipment/panel_list_equipments.h"
+#include "loadout/equipment/player_equipment_ui.h"
+#include "rewards/slots/basic_slot_item.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kCell = 100;
+
+View GearSlot(std::string_view type, float size, Ref<BasicSlotItem>& into) {
+    return Stack(Socket("Images/Equipment/Icon/" + std::string(type)).Cover(),
+                 Instance("Prefabs/UI/Items/BasicSlotItem").Named("Slot_" + std::string(type)).Cover().Into(into))
+        .Size(size);
+}
+
+// The entries follow the list's material order, and are named after their material.
+View MaterialEntry(PanelListEquipments& list, int index) {
+    return Make<EquipmentMaterial>([&list](EquipmentMaterial& entry) {
+               list.m_Materials.push_back(entry);
+               return Row({.gap = 4}, Icon({}, 30).Into(entry.imgIcon),
+                          Text("0").FontSize(font::kSmall).Outlined().Into(entry.txtValue))
+                   .OnTap(entry, &EquipmentMaterial::Click);
+           })
+        .Named("Material_" + std::string(PanelListEquipments::materialOrder[index]))
+        .Hidden();
+}
+
+}  // namespace
+
+namespace GearViews {
+
+View Slots(Ref<PlayerEquipmentUI>& into, float size, std::optional<View> middle) {
+    return Make<PlayerEquipmentUI>([&into, size, middle](PlayerEquipmentUI& slots) {
+               into = slots;
+               slots.equipmentHelper = slots.GetNode().GetOrAdd<EquipmentHelper>();
+               const View weapon = GearSlot("weapon", size, slots.slotWeapon);
+               const View helmet = GearSlot("helmet", size, slots.slotHelmet);
+               const View gloves = GearSlot("gloves", size, slots.slotGloves);
+               const View armor = GearSlot("armor", size, slots.slotArmor);
+               const View belt = GearSlot("belt", size, slots.slotBelt);
+               const View boots = GearSlot("boots", size, slots.slotBoots);
+               if (!middle) return Row({.gap = 10}, weapon, helmet, gloves, armor, belt, boots);
+               return Row({.gap = 0}, Column({.gap = 10}, weapon, helmet, gloves), middle->Grow(),
+                          Column({.gap = 10}, armor, belt, boots));
+           })
+        .Named("PlayerEquipmentUI")
+        .FillWidth();
+}
+
+View Inventory(Ref<PanelListEquipments>& into, int lanes, std::optional<View> footer) {
+    return Make<PanelListEquipments>([&into, lanes, footer](PanelListEquipments& list) {
+               into = list;
+               list.equipmentHelper = list.GetNode().GetOrAdd<EquipmentHelper>();
+               const View materials =
+                   Row({.gap = 12}, Times(static_cast<int>(PanelListEquipments::materialOrder.size()),
+                                          [&list](int index) { return MaterialEntry(list, index); }))
+                       .Named("Materials");
+               const View sort = SmallButton("BtnSort", "By Slot", Tone::Neutral)
+                                     .OnTap(list, &PanelListEquipments::ClickSort)
+                                     .Into(list.txtSort, "Label");
+               const View grid = Well(List({.size = {kCell, kCell}, .lanes = lanes, .gap = 10, .padding = 8},
+                                           Instance("Prefabs/UI/Items/BasicSlotItem").Size(kCell))
+                                          .Into(list.m_List)
+                                          .On(&UiList::m_OnFill, list, &PanelListEquipments::Fill)
+                                          .Named("ListEquipments"))
+                                     .Grow();
+               if (!footer) return Column({.gap = 6}, Row({.gap = 10}, materials.Grow(), sort), grid);
+               return Column({.gap = 6}, materials.FillWidth(), grid,
+                             Row({.gap = 12}, *footer, Spacer().Grow(), sort).FillWidth());
+           })
+        .Named("PanelListEquipments")
+        .FillWidth()
+        .Grow();
+}
+
+}  // namespace GearViews
