@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
-#include <list>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -43,10 +43,26 @@ std::vector<typename List::value_type> TakeLast(const List& list, int count) {
     return {std::prev(list.end(), std::clamp<std::ptrdiff_t>(count, 0, std::ssize(list))), list.end()};
 }
 
-// In place of std::stable_sort, whose buffer our standard library deprecates and our compiler then reports.
+// A plain bottom-up merge sort, in place of std::stable_sort, which is undefined for an order that is not a strict
+// weak order (and whose buffer our standard library deprecates). Whatever `before` answers, even for a tie that a third
+// item breaks or an order that goes round in a circle, every item stays in the list exactly once and nothing is read
+// out of range; items that neither comes before keep their order.
 template <class T, class Before>
 void StableSort(std::vector<T>& items, Before before) {
-    std::list<T> sorted(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    sorted.sort(before);
-    std::ranges::move(sorted, items.begin());
+    const std::size_t count = items.size();
+    if (count < 2) return;
+    std::vector<T> merged;
+    merged.reserve(count);
+    for (std::size_t width = 1; width < count; width *= 2) {
+        merged.clear();
+        for (std::size_t low = 0; low < count; low += 2 * width) {
+            const std::size_t middle = std::min(low + width, count), high = std::min(low + 2 * width, count);
+            std::size_t left = low, right = middle;
+            while (left < middle && right < high)
+                merged.push_back(std::move(before(items[right], items[left]) ? items[right++] : items[left++]));
+            while (left < middle) merged.push_back(std::move(items[left++]));
+            while (right < high) merged.push_back(std::move(items[right++]));
+        }
+        items.swap(merged);
+    }
 }

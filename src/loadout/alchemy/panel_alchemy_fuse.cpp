@@ -11,8 +11,8 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/sound/sound_config.h"
+#include "foundation/util/collections.h"
 #include "home/header/ui_header.h"
-#include "loadout/merge/merge_sort.h"
 #include "loadout/merge/popup_fusion_all.h"
 #include "loadout/merge/popup_fusion_result.h"
 #include "rewards/slots/alchemy_slot_item.h"
@@ -80,8 +80,8 @@ void PanelAlchemyFuse::UpdateFuseItem() {
     std::vector<Shared<AlchemyStoneModel>> stones = DBHelper::GetListPlayerAlchemyItems();
     if (stones.empty()) return;
     const MergeCounts counts = EquipmentUtils::GetAlchemyStoneCount(stones);
-    MergeSort(stones, [&counts](const Shared<AlchemyStoneModel>& a, const Shared<AlchemyStoneModel>& b) {
-        return a->CompareTo(*b, counts);
+    StableSort(stones, [&counts](const Shared<AlchemyStoneModel>& a, const Shared<AlchemyStoneModel>& b) {
+        return a->CompareTo(*b, counts) < 0;
     });
     listItemWrapperModel.clear();
     listItemWrapperModel.reserve(stones.size());

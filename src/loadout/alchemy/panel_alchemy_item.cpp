@@ -5,8 +5,8 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_list.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/collections.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
-#include "loadout/merge/merge_sort.h"
 #include "rewards/slots/alchemy_slot_item.h"
 
 void AlchemySlotItemGridAdapter::Init() {
@@ -81,8 +81,8 @@ void PanelAlchemyItem::ShowListItem() {
         if (view) view->SetActive(false);
     std::vector<Shared<AlchemyStoneModel>> stones = DBHelper::GetListPlayerAlchemyItems();
     const EquipmentSortType sort = _sortType;
-    MergeSort(stones, [sort](const Shared<AlchemyStoneModel>& a, const Shared<AlchemyStoneModel>& b) {
-        return a->CompareTo(sort, *b);
+    StableSort(stones, [sort](const Shared<AlchemyStoneModel>& a, const Shared<AlchemyStoneModel>& b) {
+        return a->CompareTo(sort, *b) < 0;
     });
     std::vector<AlchemySlotItemModel> entries;
     entries.reserve(stones.size());

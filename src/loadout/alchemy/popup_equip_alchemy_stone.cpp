@@ -13,8 +13,8 @@
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/alchemy_perks.h"
+#include "foundation/util/collections.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
-#include "loadout/merge/merge_sort.h"
 #include "rewards/slots/alchemy_slot_item.h"
 
 namespace {
@@ -101,8 +101,8 @@ void PopupEquipAlchemyStone::ShowListItem() {
     std::erase_if(candidates, [this](const Shared<AlchemyStoneModel>& stone) {
         return !stone || stone->m_EquipType != m_AlchemyEquipType;
     });
-    MergeSort(candidates, [](const Shared<AlchemyStoneModel>& a, const Shared<AlchemyStoneModel>& b) {
-        return a->CompareTo(EquipmentSortType::ERarity, *b);
+    StableSort(candidates, [](const Shared<AlchemyStoneModel>& a, const Shared<AlchemyStoneModel>& b) {
+        return a->CompareTo(EquipmentSortType::ERarity, *b) < 0;
     });
     const std::vector<Shared<AlchemyStoneModel>> equipped = DBHelper::GetListEquippedAlchemyStonesWithoutNull();
     const std::vector<std::string> names = DBHelper::GetListEquippedAlchemyStonesNamecodeWithoutNull();

@@ -6,11 +6,11 @@
 #include "engine/ui/ui_list.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/collections.h"
 #include "foundation/util/materials.h"
 #include "foundation/util/scene_utils.h"
 #include "loadout/equipment/equipment_helper.h"
 #include "loadout/equipment/equipment_material.h"
-#include "loadout/merge/merge_sort.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/equipment/merge_requirement.h"
 #include "rules/heroes/hero_gear.h"
@@ -25,8 +25,8 @@ void PanelListEquipments::LoadEquipmentList() {
     std::vector<Shared<EquipmentModel>> items = HeroUtils::GetListEquipments();
     std::erase(items, nullptr);
     const EquipmentSortType order = _sortType;
-    MergeSort(items, [order](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) {
-        return a->CompareTo(order, *b);
+    StableSort(items, [order](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) {
+        return a->CompareTo(order, *b) < 0;
     });
     m_Shown.clear();
     m_Shown.reserve(items.size());

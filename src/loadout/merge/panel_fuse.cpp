@@ -14,11 +14,11 @@
 #include "foundation/events/game_event.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/collections.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "loadout/equipment/equipment_perk_item.h"
-#include "loadout/merge/merge_sort.h"
 #include "loadout/merge/popup_fusion_all.h"
 #include "loadout/merge/popup_fusion_result.h"
 #include "rewards/slots/basic_slot_item.h"
@@ -153,12 +153,13 @@ void PanelFuse::UpdateListEquipmentData() {
         const EquipmentModel main = *_listFuseSlotEquipment[0];
         std::erase_if(items, [&](const Shared<EquipmentModel>& item) { return item->m_Type != main.m_Type; });
         const Require require = m_EquipmentMergeRequire;
-        MergeSort(items, [&](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) {
-            return MainItemOrder(main, require, *a, *b);
+        StableSort(items, [&](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) {
+            return MainItemOrder(main, require, *a, *b) < 0;
         });
     } else {
-        MergeSort(items,
-                  [](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) { return BrowseOrder(*a, *b); });
+        StableSort(items, [](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) {
+            return BrowseOrder(*a, *b) < 0;
+        });
     }
     m_ListEquipmentToSelect = std::move(items);
 }

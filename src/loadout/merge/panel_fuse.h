@@ -41,7 +41,7 @@ public:
     void UpdateButtonStatus();
 
     // The grid's two orders: negative when `a` comes first. Neither is a strict weak order, so the grid sorts them
-    // with MergeSort.
+    // with StableSort, which is safe with any order.
     static int BrowseOrder(const EquipmentModel& a, const EquipmentModel& b);
     static int MainItemOrder(const EquipmentModel& main, const EquipmentUtils::EquipmentMergeInputRequire& require,
                              const EquipmentModel& a, const EquipmentModel& b);

@@ -7,8 +7,8 @@
 #include "data/save/account.h"
 #include "data/store/tables.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/util/collections.h"
 #include "loadout/merge/fusion_colors.h"
-#include "loadout/merge/merge_sort.h"
 #include "loadout/merge/popup_fusion_all.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
@@ -119,7 +119,7 @@ TEST_F(PanelFuseTest, TheBrowseOrderSortsSafelyThoughItIsNoStrictWeakOrder) {
         add("Helm", EquipmentType::helmet, ItemRarity::Epic_1, false);
         add("Hood", EquipmentType::helmet, ItemRarity::Common, i % 2 == 0);
     }
-    MergeSort(items, [](const auto& a, const auto& b) { return PanelFuse::BrowseOrder(*a, *b); });
+    StableSort(items, [](const auto& a, const auto& b) { return PanelFuse::BrowseOrder(*a, *b) < 0; });
     ASSERT_EQ(items.size(), 160u);
     for (size_t i = 0; i < 20; ++i) EXPECT_TRUE(items[i]->m_CanMerge) << i;
     for (size_t i = 20; i < items.size(); ++i) EXPECT_FALSE(items[i]->m_CanMerge) << i;
