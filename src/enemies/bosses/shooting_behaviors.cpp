@@ -71,16 +71,36 @@ void ShootingBehavior::EndSkill() {
     BossBehavior::EndSkill();
 }
 
-ShootingNoAnimBehavior::ShootingNoAnimBehavior(BossController& boss) : BossBehavior(boss) {
+ShootingNoAnimBehavior::ShootingNoAnimBehavior(BossController& boss, std::string animation)
+    : BossBehavior(boss), m_SkeletonAnimation(boss.m_SkeletonAnim), animationName(std::move(animation)) {
     ShootingNoAnimBehavior::ResetData();
 }
 
 void ShootingNoAnimBehavior::StartSkill(bool isLimitedTime, float timeLimit) {
     BossBehavior::StartSkill(isLimitedTime, timeLimit);
     Halt(m_Boss);
+    DoAnimAttack();
     CallIfSet(OnShootProjectile);
+    if (waitAfterDoneShooting && IS_ACTIVE) m_Boss.RestartRoutine(waitRoutine, IWaitAttackOver());
+}
+
+void ShootingNoAnimBehavior::DoAnimAttack() {
+    if (!IS_ACTIVE || !m_SkeletonAnimation || animationName.empty()) return;
+    m_SkeletonAnimation->Restart(0, animationName, true).SetMix(0).SetSpeed(animationTimeScale);
+}
+
+// Checked at once, then at the end of every frame.
+Routine ShootingNoAnimBehavior::IWaitAttackOver() {
+    while (m_Boss.m_Attacking) co_await EndOfFrame();
+    EndSkill();
 }
 
 void ShootingNoAnimBehavior::Update(float /*deltaTime*/) {
     m_Boss.AIUpdateTargetAttack(false);
+}
+
+void ShootingNoAnimBehavior::EndSkill() {
+    if (!IS_ACTIVE) return;
+    m_Boss.StopRoutine(waitRoutine);
+    BossBehavior::EndSkill();
 }

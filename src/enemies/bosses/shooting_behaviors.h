@@ -37,13 +37,43 @@ private:
     Routine IWaitAfterShooting();
 };
 
-// A volley at once, with no animation of its own; it ends by its limit or when the boss ends it.
+// A volley at once: the boss stands, loops `animationName` when it has one and raises OnShootProjectile as it starts,
+// turning to follow its target. It ends by its limit or, with `waitAfterDoneShooting`, once the volley it started is
+// over (at once when that volley finished within the start). The witch's petal burst has no animation; the standing
+// shots of the dragons and the beasts, and the bees' volley, are its members.
 class ShootingNoAnimBehavior : public BossBehavior {
 public:
-    explicit ShootingNoAnimBehavior(BossController& boss);
+    explicit ShootingNoAnimBehavior(BossController& boss, std::string animationName = {});
 
     void StartSkill(bool isLimitedTime, float timeLimit) override;
     void Update(float deltaTime) override;
+    void EndSkill() override;
+    void DeclareRig(RigNeeds& needs) const override { needs.Play(animationName); }
+    // Loops the animation on track 0 from the setup pose.
+    virtual void DoAnimAttack();
 
+    Ref<Rig> m_SkeletonAnimation;
+    std::string animationName;
+    bool waitAfterDoneShooting = false;
+    RoutineHandle waitRoutine;
     Action<> OnShootProjectile;
+
+private:
+    Routine IWaitAttackOver();
+};
+
+// The standing shot: limited by the boss that starts it.
+class DragonShoot : public ShootingNoAnimBehavior {
+public:
+    DragonShoot(BossController& boss, std::string animationName)
+        : ShootingNoAnimBehavior(boss, std::move(animationName)) {}
+};
+
+// The bees' volley: it lasts exactly as long as the gun attack it starts.
+class BeeShootingBehavior : public ShootingNoAnimBehavior {
+public:
+    BeeShootingBehavior(BossController& boss, std::string animationName)
+        : ShootingNoAnimBehavior(boss, std::move(animationName)) {
+        waitAfterDoneShooting = true;
+    }
 };
