@@ -67,16 +67,8 @@ TEST_F(BossFightTest, EveryBossOfTheLaterFamiliesHitsAHeroWhoStandsStillWithEach
 // A spray of no bullets, or a flower of more petals than the gun has bullets, fires nothing; the attack still
 // finishes, and the ghost's spray still ends, so that neither boss is left standing or marked as attacking.
 TEST_F(BossFightTest, AVolleyThatFiresNothingStillEndsItsAttackAndItsSkill) {
-    const auto tuned = [](const char* code, const char* tuning) {
-        DBEnemyLook row = *DBHelper::GetItemById<DBEnemyLook>(code);
-        row.tuning = Json::Parse(tuning);
-        const std::string name = std::string(code) + "_empty";
-        Templates::Register("Prefabs/GamePlay/Characters/Boss/" + name,
-                            [row](Node& root) { EXPECT_TRUE(BuildEnemy(root, row)); });
-        return name;
-    };
     auto& ghost =
-        static_cast<Act2_Ghost3&>(SpawnBoss(tuned("act2_ghost3", R"({"m_MinFreeShoot": 0, "m_MaxFreeShoot": 0})")));
+        static_cast<Act2_Ghost3&>(SpawnBoss(TunedBoss("act2_ghost3", R"({"m_MinFreeShoot": 0, "m_MaxFreeShoot": 0})")));
     EXPECT_TRUE(RunUntil(
         [&] {
             return ghost.m_PreviousSkill.Get() == ghost.m_FreeShootBehavior &&
@@ -86,7 +78,7 @@ TEST_F(BossFightTest, AVolleyThatFiresNothingStillEndsItsAttackAndItsSkill) {
         << "the spray of nothing ends at once, and it roams again";
     EXPECT_FALSE(ghost.m_Attacking);
 
-    auto& witch = static_cast<Act11_Witch1&>(SpawnBoss(tuned("act11_witch1", R"({"petalsShoot": 50})")));
+    auto& witch = static_cast<Act11_Witch1&>(SpawnBoss(TunedBoss("act11_witch1", R"({"petalsShoot": 50})")));
     ASSERT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_ShootingBehavior; }, 60));
     EXPECT_TRUE(RunUntil([&] { return !witch.m_Attacking; }, 0.5f)) << "a flower of 50 petals from 40 bullets";
     EXPECT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_IdleBehavior; }, 2));

@@ -6,9 +6,13 @@
 
 #include "../units/enemy_run_fixture.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "data/catalogue/enemies/db_enemy_look.h"
 #include "enemies/bosses/boss_behavior.h"
 #include "enemies/bosses/boss_controller.h"
+#include "enemies/units/enemy_templates.h"
 #include "engine/core/random.h"
+#include "engine/reflect/json.h"
+#include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
@@ -24,6 +28,7 @@ struct StandStillCase {
     std::set<std::type_index> hurts;   // a hero who stands still is hit during each, or just after it
     bool roamsForGood = false;         // its one skill never ends
     bool takesItsSummons = false;      // what it called up dies with it
+    const char* tuning = nullptr;      // a row's tuning that the boss fights with
 };
 
 // Bosses in a walled square arena of the run, with the hero standing still in its middle, with a hit box for shots,
@@ -67,6 +72,17 @@ protected:
         return wall.Add<BoxCollider>(size, Collider::Solid);
     }
 
+    // A boss of `code`'s row with its tuning replaced by `tuning`, under a name of its own.
+    static std::string TunedBoss(const std::string& code, const char* tuning) {
+        DBEnemyLook row = *DBHelper::GetItemById<DBEnemyLook>(code);
+        row.tuning = Json::Parse(tuning);
+        static int tuned = 0;
+        const std::string name = code + "_tuned" + std::to_string(++tuned);
+        Templates::Register("Prefabs/GamePlay/Characters/Boss/" + name,
+                            [row](Node& root) { EXPECT_TRUE(BuildEnemy(root, row)); });
+        return name;
+    }
+
     // A boss placed as its wave places it, run until it has come in and started its first skill.
     BossController& SpawnBoss(const std::string& code) {
         const Ref<EnemyController> placed =
@@ -86,7 +102,7 @@ protected:
         constexpr float kAfterHit = 2.5f;  // what a skill fired may still be on its way
         SCOPED_TRACE(row.code);
         m_Hero->m_HeroDataCurrent->m_HP = kHeroHP;
-        BossController& boss = SpawnBoss(row.code);
+        BossController& boss = SpawnBoss(row.tuning ? TunedBoss(row.code, row.tuning) : row.code);
         std::set<std::type_index> seen, ended, hurt;
         const BossBehavior* current = nullptr;
         std::map<const BossBehavior*, float> lastRan;
