@@ -1,4 +1,5 @@
-// The gear screens with hundreds of items: opening the Loadout tab, and merging everything from the merge screen.
+// The gear screens with hundreds of items: the Loadout tab's badge, opening the tab, and merging everything from the
+// merge screen.
 // Each is measured frame by frame on the real game; the dearest frame must stay inside a frame at 60 frames a second,
 // and the cost of the whole must grow no faster than the number of items.
 
@@ -11,9 +12,11 @@
 #include "child.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/enums/item_rarity.h"
 #include "data/save/game_data.h"
 #include "data/store/tables.h"
 #include "engine/input/input.h"
+#include "home/scene/scene_home.h"
 #include "meter.h"
 #include "platform/data_folder.h"
 #include "playtest/command.h"
@@ -98,14 +101,56 @@ int GearScreens(const std::vector<std::string>& arguments) {
 }
 const RoleRegistrar kGearScreens("gear-screens", GearScreens);
 
+// The Loadout tab's badge, which the home works out again whenever a popup over it closes, at its dearest: the six
+// slots wear Exalted pieces, so that no other piece beats them, and nothing merges, so that every rule walks every
+// piece to the end.
+int LoadoutBadge(const std::vector<std::string>& arguments) {
+    const int count = std::stoi(arguments.at(0));
+    const DataFolder scratch;
+    Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
+    for (const char* line :
+         {"wait-for StoryMode 20", "wait-for PopupIngameTutorial 5", "tap PopupIngameTutorial/SkipText", "wait 3",
+          "restart", "wait-for PopupMessage/BtnLeft 20", "tap PopupMessage/BtnLeft", "wait-for PanelBattle 20",
+          "wait 6", "back-home 60", "wait 2"})
+        RunLine(stage, line);
+    static constexpr const char* kSixSlots[] = {"OldSword",  "IronHelm", "LeatherGloves",
+                                                "ChainMail", "RopeBelt", "TravelBoots"};
+    const std::string player = DBHelper::GetGameData()->playerUid;
+    Rows<DBPlayerEquipmentItem> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back(ShareCopy(DBPlayerEquipmentItem{.uid = fmt::format("bench-{}", i),
+                                                       .playerUid = player,
+                                                       .level = 1,
+                                                       .rarity = static_cast<int>(ItemRarity::Exalted),
+                                                       .e_name_code = kSixSlots[i % 6]}));
+    DBHelper::AddNewItems(rows);
+    const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
+    for (int slot = 0; slot < 6; ++slot) loadout->SetItem(kGearSlots[slot], fmt::format("bench-{}", slot));
+    DBHelper::AddNewItem(loadout);
+    SceneHome& home = *SceneHome::instance();
+    home.CheckNotiFeature_Loadout();
+    Meter badge;
+    badge.Measure([&home] {
+        for (int i = 0; i < 10; ++i) home.CheckNotiFeature_Loadout();
+    });
+    PrintFigure("badge_ms", badge.Milliseconds() / 10);
+    stage.Close();
+    return 0;
+}
+const RoleRegistrar kLoadoutBadge("loadout-badge", LoadoutBadge);
+
 void GearWith500Items(benchmark::State& state) {
     for (auto _ : state) {
         const Figures small = RunRole({"gear-screens", "125"});
         const Figures large = RunRole({"gear-screens", "500"});
+        const Figures smallBadge = RunRole({"loadout-badge", "125"});
+        const Figures largeBadge = RunRole({"loadout-badge", "500"});
         state.counters["gear_tab_frame_ms"] = large.at("tab_frame_ms");
         state.counters["gear_merge_all_frame_ms"] = large.at("merge_frame_ms");
         state.counters["gear_merge_all_ms"] = large.at("merge_ms");
         state.counters["gear_merged_away"] = large.at("merged_away");
+        state.counters["gear_badge_ms"] = largeBadge.at("badge_ms");
+        state.counters["gear_badge_growth"] = (largeBadge.at("badge_ms") / 500) / (smallBadge.at("badge_ms") / 125);
         // Per item, 500 over 125: at most 1 grows no faster than the count.
         state.counters["gear_tab_growth"] = (large.at("tab_ms") / 500) / (small.at("tab_ms") / 125);
         state.counters["gear_merge_all_growth"] = (large.at("merge_ms") / 500) / (small.at("merge_ms") / 125);

@@ -173,8 +173,7 @@ void SceneHome::LoadUI() {
     ShowWelcome();
     RegisterPushId();
     ATTUtils::CheckAndShowATT("home");
-    // TODO(loadout): the Loadout tab's first badge (EquipmentUtils::CanUpgradeEquipment, CanEquipSome or
-    // CanEquipSomeAlchemy, unless EquipmentUtils::CanShowAllNew) once the tab has its screens.
+    ShowFirstLoadoutNoti();
     CheckGameFeaturesUnlockStatus();
     OnClickBattle();
     LoadWorld();

@@ -6,6 +6,7 @@
 #include "data/enums/game_feature.h"
 #include "data/shop/shop_item.h"
 #include "engine/reflect/enum.h"
+#include "engine/render/sprite.h"
 #include "foundation/popups/home_popups.h"
 #include "foundation/scenes/my_scene.h"
 
@@ -18,6 +19,7 @@ class UIBottomHome;
 class UIEvolve;
 class UIEquipment;
 class UITrials;
+class UiImage;
 class UiLabel;
 
 // The hub between runs: five tabs over a bottom bar, the Battle tab with the current world and the start button, the
@@ -104,6 +106,14 @@ public:
     // The badges that roll a feature's day over, on the server's time.
     void CheckFeatureNeedSyncTime();
     void CheckChapterChest();
+    // The Loadout tab's badge, from the whole save; the tab hands in what it has just worked out instead.
+    void CheckNotiFeature_Loadout();
+    void CheckNotiFeature_Loadout(bool canFuseEquipment, bool canFuseAlchemy, bool canUpgradeHero,
+                                  bool canEquipAlchemy);
+    // Lit while the tab is unlocked and any of the four holds; the picture says wear first, then raise.
+    void ShowLoadoutNoti(bool can_equip, bool can_upgrade, bool can_upgrade_hero, bool can_fuse_equipment);
+    // The bag's red dot: a chest in it to open.
+    void CheckNotiFeature_Inventory();
     void CheckShowAdReward();
     void CheckNewFeaturesUnlock();
     // What a locked button would say: play on, or the level that opens the battle pass, the weekly event or talents.
@@ -161,6 +171,9 @@ public:
     Ref<Node> btnDisableTab;
     Ref<Node> btnMail, iconNewLb;
     Ref<Node> btnInventory, btnChapterChest, btnGiftCode, btnAdsRuby;
+    // The picture on the Loadout tab's badge: none on the plain dot, or what can be done.
+    Ref<UiImage> imgLoadoutNoti;
+    Sprite sprNoti, sprNotiEquip, sprNotiUpgrade;
     Ref<ItemWorld> itemWorld;
     Ref<UiLabel> txtStamina;
     Ref<Node> m_BtnStart;
@@ -180,6 +193,8 @@ private:
     // The feature rows' badges of one kind: those that need the server's time, or the others.
     void RefreshBadges(bool needingServerTime);
     void RecheckAfterPopup();
+    // The badge of a visit's start, by a simpler rule, once the first drop of gear is over.
+    void ShowFirstLoadoutNoti();
 
     HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;
     BattleSubScreen m_CurBattleSubScreen = BattleSubScreen::None;

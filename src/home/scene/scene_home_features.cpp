@@ -75,9 +75,10 @@ void SceneHome::CheckChapterChest() {
 }
 
 void SceneHome::CheckNotiFeatures() {
-    // TODO(shop): the Shop tab's badge (ShopUtils::HasFreeOrAdsItem); TODO(loadout): the Loadout tab's badge
-    // (EquipmentUtils), and the inventory's.
+    // TODO(shop): the Shop tab's badge (ShopUtils::HasFreeOrAdsItem).
+    CheckNotiFeature_Loadout();
     if (m_BtnTalent) MyUtils::ShowNoticeOnObject(m_BtnTalent->GetNode(), UpgradeUtils::ShouldShowNotiUpgrade());
+    CheckNotiFeature_Inventory();
     RefreshBadges(false);
     if (MyTimeManager::IsSynced()) return CheckFeatureNeedSyncTime();
     // Offline the day-bound badges keep what they showed.

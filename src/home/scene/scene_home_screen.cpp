@@ -25,8 +25,9 @@ constexpr float kBarHeight = 124;
 constexpr Color kBarColor = Color::Hex(0x2b2040);
 
 View BarButton(SceneHome& scene, std::string_view name, std::string_view icon, std::string_view label,
-               std::string_view term, void (SceneHome::*open)(), Ref<ButtonBottomHome>& into) {
-    return Make<ButtonBottomHome>([&, icon, label, term](ButtonBottomHome& button) {
+               std::string_view term, void (SceneHome::*open)(), Ref<ButtonBottomHome>& into,
+               const View& badge = Badge()) {
+    return Make<ButtonBottomHome>([&, icon, label, term, badge](ButtonBottomHome& button) {
                into = button;
                return Stack(Tinted(shapes::kRounded, Color::Hex(0x3a2d4d)).Cover(4).IntoBackground(button.btnBG),
                             Column({.gap = 2}, Icon(icon, 56).Into(button.icon),
@@ -36,12 +37,20 @@ View BarButton(SceneHome& scene, std::string_view name, std::string_view icon, s
                                 .Hidden()
                                 .Named("Lock")
                                 .Into(button.m_ImgLock),
-                            Badge().Named("icon_notice").Hidden())
+                            badge.Named("icon_notice").Hidden())
                    .Height(kBarHeight - 16);
            })
         .Grow()
         .Named(name)
         .OnTap(scene, [&scene, open] { (scene.*open)(); });
+}
+
+// A red dot, with a plus while some gear would be better worn, or an arrow while worn gear can be raised.
+View LoadoutBadge(SceneHome& scene) {
+    scene.sprNoti = {};
+    scene.sprNotiEquip = Sprite::Load(icons::kPlus);
+    scene.sprNotiUpgrade = Sprite::Load(icons::kUp);
+    return Badge().Add(Icon({}, 20).Named("ImgLoadoutNoti").Hidden().Into(scene.imgLoadoutNoti));
 }
 
 View BottomBar(SceneHome& scene) {
@@ -51,7 +60,7 @@ View BottomBar(SceneHome& scene) {
                           BarButton(scene, "BtnShop", icons::kGift, "Shop", "tab_shop", &SceneHome::OnClickShop,
                                     scene.m_BtnShop),
                           BarButton(scene, "BtnLoadout", icons::kShield, "Loadout", "tab_loadout",
-                                    &SceneHome::OnClickEquipment, scene.m_BtnLoadout),
+                                    &SceneHome::OnClickEquipment, scene.m_BtnLoadout, LoadoutBadge(scene)),
                           BarButton(scene, "BtnBattle", icons::kSword, "Battle", "tab_battle",
                                     &SceneHome::OnClickBattle, scene.m_BtnBattle),
                           BarButton(scene, "BtnChallengeMode", icons::kTrophy, "Trials", "tab_trials",
@@ -83,6 +92,15 @@ View FeatureColumn(SceneHome& scene, HomeFeature::Side side) {
     for (const HomeFeature& row : HomeFeatures::All())
         if (row.side == side) buttons.push_back(FeatureButton(scene, row));
     return Column({.gap = 14}, buttons);
+}
+
+// The bag of keys, tokens, shards, chests and materials; lit while a chest in it waits to be opened.
+View InventoryButton(SceneHome& scene) {
+    return PictureButton("BtnInventory", "Images/GameFeatureIcon/icFeature_Inventory", "Bag", 84)
+        .Localized("inventory", LanguageCategory::Home)
+        .Add(Badge().Named("icon_notice").Hidden())
+        .OnTap(scene, &SceneHome::OnClickInventory)
+        .Into(scene.btnInventory);
 }
 
 // The chests of the world's goals, in the card's corner; lit while one can be claimed.
@@ -129,7 +147,8 @@ View BattlePanel(SceneHome& scene) {
                               .Into(scene.m_MainStoryPanel),
                           View("DailyChallengePanel").Hidden().Into(scene.m_DailyChallengePanel))
                        .At(Anchor::Center, {0, 10}),
-                   FeatureColumn(scene, HomeFeature::Side::Left).At(Anchor::BottomLeft, {10, 20}),
+                   Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), InventoryButton(scene))
+                       .At(Anchor::BottomLeft, {10, 20}),
                    FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::BottomRight, {-10, 20}),
                    PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
                        .Localized("free", LanguageCategory::Shop)

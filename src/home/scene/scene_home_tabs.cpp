@@ -49,7 +49,7 @@ void SceneHome::HideAllHomePanel() {
     if (panelTrials) panelTrials->Hide();
     if (panelEvolve) panelEvolve->Hide();
     if (panelLoadout) panelLoadout->Hide();
-    // TODO(shop): the Shop tab's UIShop.
+    // TODO(shop): the Shop tab's UIShop, whose review banner opens PopupChestReview (UIShop::OnClickReviewBanner).
 }
 
 void SceneHome::OnClickBattle() {

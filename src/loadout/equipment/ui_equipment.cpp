@@ -7,6 +7,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/util/scene_utils.h"
 #include "home/features/game_features_utils.h"
+#include "home/scene/scene_home.h"
 #include "loadout/alchemy/popup_alchemy.h"
 #include "loadout/equipment/panel_list_equipments.h"
 #include "loadout/equipment/player_equipment_ui.h"
@@ -80,13 +81,17 @@ bool UIEquipment::UpdateBtnMerge() {
     return panelListEquipments && panelListEquipments->UpdateFuseStatus();
 }
 
-void UIEquipment::UpdateBadges(bool) {
-    MyUtils::ShowNoticeOnObject(m_BtnHeroes, DBHelper::CanUpgradeAnyHero());
+void UIEquipment::UpdateBadges(bool canFuseEquipment) {
+    const bool canUpgradeHero = DBHelper::CanUpgradeAnyHero();
+    const bool canFuseAlchemy = OfflineLogic::CanFuseAlchemy();
+    const bool canEquipAlchemy = EquipmentUtils::CanEquipSomeAlchemy();
+    if (SceneHome* home = SceneHome::instance())
+        home->CheckNotiFeature_Loadout(canFuseEquipment, canFuseAlchemy, canUpgradeHero, canEquipAlchemy);
+    MyUtils::ShowNoticeOnObject(m_BtnHeroes, canUpgradeHero);
     const bool alchemy = GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy);
     if (m_BtnAlchemy) {
         m_BtnAlchemy->SetActive(alchemy);
-        MyUtils::ShowNoticeOnObject(
-            m_BtnAlchemy, alchemy && (OfflineLogic::CanFuseAlchemy() || EquipmentUtils::CanEquipSomeAlchemy()));
+        MyUtils::ShowNoticeOnObject(m_BtnAlchemy, alchemy && (canFuseAlchemy || canEquipAlchemy));
     }
 }
 

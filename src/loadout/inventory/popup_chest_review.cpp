@@ -7,13 +7,18 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/call_func_delay.h"
 #include "foundation/util/colors.h"
+#include "home/scene/scene_home.h"
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/equipment/upgrade_requirement.h"
 
 namespace {
+
+// Once the perk lines are laid out.
+constexpr float kBadgeDelaySeconds = 0.05f;
 
 constexpr ItemRarity kPerkRarities[] = {ItemRarity::Common, ItemRarity::UnCommon,  ItemRarity::Rare,
                                         ItemRarity::Epic,   ItemRarity::Legendary, ItemRarity::Mythical};
@@ -144,6 +149,9 @@ void PopupChestReview::Show(const Shared<EquipmentModel>& item) {
     SetText(txtDesc, LanguageUtils::GetLocalizeShort(item->m_NameCode + "_desc", LanguageCategory::Equipment));
     SetText(txtMainStat, std::to_string(static_cast<int>(item->CalcMainStat())));
     ShowStat();
+    CallFuncDelay::CallFunc(kBadgeDelaySeconds, true, [] {
+        if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
+    });
 }
 
 void PopupChestReview::ShowStat() {

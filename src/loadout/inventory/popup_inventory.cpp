@@ -5,7 +5,9 @@
 #include "data/save/progress.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/kit/controls.h"
 #include "foundation/util/scene_utils.h"
+#include "home/scene/scene_home.h"
 #include "progression/quests/daily_quest_tab.h"
 #include "rewards/chests/popup_chest_select_item.h"
 #include "rewards/icons/item_reward.h"
@@ -39,6 +41,7 @@ void PopupInventory::Show() {
 
 void PopupInventory::Hide() {
     SingletonPopup::Hide();
+    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Inventory();
 }
 
 void PopupInventory::LoadData() {
@@ -82,8 +85,12 @@ void PopupInventory::UpdateListItems() {
 }
 
 void PopupInventory::UpdateUITab(Tab tab) {
-    for (const Ref<DailyQuestTab>& button : listTab)
-        if (button) button->SetActive(button->tabId == static_cast<int>(tab));
+    for (const Ref<DailyQuestTab>& button : listTab) {
+        if (!button) continue;
+        const bool shown = button->tabId == static_cast<int>(tab);
+        button->SetActive(shown);
+        kit::ShowTabSelected(button->GetNode(), shown);
+    }
 }
 
 void PopupInventory::CheckNoti() {
