@@ -13,7 +13,7 @@
 #include "loadout/alchemy/popup_alchemy.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
 #include "loadout/alchemy/popup_equip_alchemy_stone.h"
-#include "loadout/equipment/equipment_perk_item.h"
+#include "loadout/equipment/item_card_views.h"
 #include "loadout/merge/fuse_views.h"
 #include "rewards/slots/alchemy_slot_item.h"
 
@@ -120,46 +120,28 @@ void BuildPopupAlchemy(PopupAlchemy& popup) {
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupAlchemy", BuildPopupAlchemy);
 
-View DetailPerkLine(PopupAlchemyStoneDetail& popup) {
-    return Make<EquipmentPerkItem>([&popup](EquipmentPerkItem& line) {
-               popup.prefab_ItemPerk.push_back(line);
-               line.spriteCircle = Sprite::Load("kit/circle");
-               return Row({.gap = 10, .padding = {8, 2, 8, 2}},
-                          Stack(Image().Size(26).Into(line.iconPerk), Icon(icons::kLock, 22).Into(line.iconLock)),
-                          Text().FontSize(font::kSmall).AlignLeft().Grow().Wrapped().Into(line.txtPerkDesc));
-           })
-        .Named("PerkLine")
-        .FillWidth()
-        .Hidden();
-}
-
 void BuildPopupAlchemyStoneDetail(PopupAlchemyStoneDetail& popup) {
-    Dialog(popup, {.order = 700, .gap = 12}, Heading().Into(popup.txtName).IntoBackground(popup.TitleBg),
-           CloseButton().OnTap(popup, &PopupAlchemyStoneDetail::ClickClose),
-           Row({.gap = 18}, Instance(kStone).Named("SlotItem").Size(150).Into(popup.slotItem),
-               Column({.gap = 6, .align = UiAlign::Start}, Text().Outlined().Named("TxtRarity").Into(popup.txtRarity),
-                      Row({.gap = 6},
-                          Stack(Tinted(shapes::kCircle, palette::kPanel).Cover().Into(popup.imgIconTypeBG),
-                                Image().Size(26).Into(popup.imgIconType))
-                              .Size(34),
-                          Text().Named("TxtType").Into(popup.txtType)),
-                      Row({.gap = 6}, Image().Size(30).Into(popup.iconStat),
-                          Text("0").Outlined().Named("TxtMainStat").Into(popup.txtMainStat)))
-                   .Grow()),
-           Well(Column({.gap = 2}, Times(6, DetailPerkLine(popup)))).Named("StatHolder").Into(popup.statHolder),
-           Row({.gap = 14},
-               Button("BtnUnEquip", "Unequip", Tone::Neutral)
-                   .Size(180, 76)
-                   .OnTap(popup, &PopupAlchemyStoneDetail::ClickUnEquip)
-                   .Into(popup.btnUnequip),
-               Button("BtnReplace", "Replace", Tone::Confirm)
-                   .Size(180, 76)
-                   .Add(Badge().Named("icon_notice").Hidden())
-                   .OnTap(popup, &PopupAlchemyStoneDetail::ClickReplace)
-                   .Into(popup.btnReplace))
-               .Named("BtnLayout")
-               .Into(popup.m_BtnLayout));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+    ItemCardViews::ItemDialog(
+        popup, popup,
+        {.close = CloseButton().OnTap(popup, &PopupAlchemyStoneDetail::ClickClose),
+         .picture = Instance(kStone).Named("SlotItem").Size(150).Into(popup.slotItem),
+         .facts = {Row({.gap = 6},
+                       Stack(Tinted(shapes::kCircle, palette::kPanel).Cover().Into(popup.imgIconTypeBG),
+                             Image().Size(26).Into(popup.imgIconType))
+                           .Size(34),
+                       Text().Named("TxtType").Into(popup.txtType))},
+         .below = {Row({.gap = 14},
+                       Button("BtnUnEquip", "Unequip", Tone::Neutral)
+                           .Size(180, 76)
+                           .OnTap(popup, &PopupAlchemyStoneDetail::ClickUnEquip)
+                           .Into(popup.btnUnequip),
+                       Button("BtnReplace", "Replace", Tone::Confirm)
+                           .Size(180, 76)
+                           .Add(Badge().Named("icon_notice").Hidden())
+                           .OnTap(popup, &PopupAlchemyStoneDetail::ClickReplace)
+                           .Into(popup.btnReplace))
+                       .Named("BtnLayout")
+                       .Into(popup.m_BtnLayout)}});
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupAlchemyStoneDetail", BuildPopupAlchemyStoneDetail);
 

@@ -125,8 +125,8 @@ void PanelAlchemyFuse::UpdateSelectedEquipment() {
     for (int i = 0; i < 3 && i < static_cast<int>(listFuseSlot.size()); ++i) {
         const Ref<AlchemySlotItem>& view = listFuseSlot[i];
         if (!view) continue;
-        FuseKind<AlchemyStoneModel>::Draw(*view, _listFuseSlotEquipment[i], false);
-        FuseKind<AlchemyStoneModel>::OnTap(*view, Bind(this, &PanelAlchemyFuse::OnSelectItem));
+        ItemKinds::Draw(*view, _listFuseSlotEquipment[i], false);
+        ItemKinds::OnTap(*view, Bind(this, &PanelAlchemyFuse::OnSelectItem));
     }
 }
 
@@ -160,7 +160,7 @@ void PanelAlchemyFuse::UpdateListFuseSlot() {
         Shared<AlchemyStoneModel> next = _listFuseSlotEquipment[i]->Clone();
         next->m_Rarity += 1;
         if (next->m_Rarity > static_cast<int>(ItemRarity::Mythical)) continue;
-        if (result_alchemy_stone) FuseKind<AlchemyStoneModel>::Draw(*result_alchemy_stone, next, false);
+        if (result_alchemy_stone) ItemKinds::Draw(*result_alchemy_stone, next, false);
         const Shared<EquipmentPerkModel> perk =
             next->m_ListPerks
                 ? next->m_ListPerks->GetEquipmentPerkModelByRarity(static_cast<ItemRarity>(next->m_Rarity))

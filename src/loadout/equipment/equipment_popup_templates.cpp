@@ -1,4 +1,4 @@
-// The item popups: the detail of one item with its costs and buttons, and the three ways to give it back.
+// The gear popups: the close-up of one piece with its costs and buttons, and the three ways to give it back.
 
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
@@ -6,7 +6,7 @@
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "foundation/widgets/reward_list.h"
-#include "loadout/equipment/equipment_perk_item.h"
+#include "loadout/equipment/item_card_views.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "loadout/equipment/popup_equipment_scrap.h"
 #include "loadout/equipment/popup_upgrade_result.h"
@@ -17,81 +17,62 @@ using namespace kit;
 
 namespace {
 
-constexpr int kPerkLines = 6;
-
-View PerkLine(PopupEquipmentDetail& popup) {
-    return Make<EquipmentPerkItem>([&popup](EquipmentPerkItem& line) {
-               popup.m_PerkLines.push_back(line);
-               line.spriteCircle = Sprite::Load("kit/circle");
-               return Row({.gap = 10, .padding = {8, 2, 8, 2}},
-                          Stack(Image().Size(26).Into(line.iconPerk), Icon(icons::kLock, 22).Into(line.iconLock)),
-                          Text().FontSize(font::kSmall).AlignLeft().Grow().Wrapped().Into(line.txtPerkDesc));
-           })
-        .Named("PerkLine")
-        .FillWidth()
-        .Hidden();
-}
-
 View Cost(std::string_view name, std::string_view icon, Ref<UiLabel>& label, Ref<Node>& group) {
     return Price(icon, "0").Named(name).Into(label, "Label").Into(group);
 }
 
 void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
-    Dialog(
-        popup, {.order = 700, .gap = 12}, Heading().Into(popup.txtName).IntoBackground(popup.TitleBg),
-        CloseButton().OnTap(popup, &PopupEquipmentDetail::ClickClose),
-        Row({.gap = 18},
-            Stack(Instance("Prefabs/UI/Items/BasicSlotItem").Named("SlotItem").Size(150).Into(popup.slotItem),
-                  Showcase({150, 150}, 80, 75).Named("LevelUpFx").Do([&popup](Node& show) {
-                      Rig& rig = show.Child(0).AddChild("AnimLevelUp").Add<Rig>("UI/HeroUpgrade");
-                      rig.m_Clock = Clock::Real;
-                      rig.GetNode().SetActive(false);
-                      popup.m_LevelUpAnim = rig;
-                  })),
-            Column({.gap = 6, .align = UiAlign::Start}, Text().Outlined().Named("TxtRarity").Into(popup.txtRarity),
-                   Text().Named("TxtLevel").Into(popup.txtLevel),
-                   Row({.gap = 6}, Image().Size(30).Into(popup.iconStat),
-                       Text("0").Outlined().Named("TxtMainStat").Into(popup.txtMainStat)))
-                .Grow()),
-        Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(popup.txtDesc),
-        Well(Column({.gap = 2}, Times(kPerkLines, PerkLine(popup)))).Named("StatHolder").Into(popup.statHolder),
-        Row({.gap = 18}, Cost("PriceGold", icons::kGold, popup.txtUpgradeRequire, popup.m_GOPriceGold),
-            Row({.gap = 6}, Image().Size(30).Into(popup.iconMaterial), Text("0/0").Outlined().Into(popup.txtMaterial))
-                .Named("PriceMaterial")
-                .Into(popup.m_GOPriceMaterial),
-            Cost("PriceRuby", icons::kRuby, popup.txtRubyRequire, popup.m_GOPriceRuby).Hidden(),
-            Text("Max level")
-                .Localized("max_level_reached", LanguageCategory::Equipment)
-                .Outlined()
-                .Named("LbIsMaxLevel")
-                .Hidden()
-                .Into(popup.m_LbIsMaxLevel)),
-        Row({.gap = 10},
-            Button("BtnScrap", "Scrap", Tone::Danger).Size(150, 76).OnTap(popup, &PopupEquipmentDetail::ClickScrap),
-            Button("BtnEquip", "Equip", Tone::Confirm)
-                .Size(150, 76)
-                .OnTap(popup, &PopupEquipmentDetail::ClickEquip)
-                .Into(popup.btnEquip),
-            Button("BtnUnEquip", "Unequip", Tone::Neutral)
-                .Size(150, 76)
-                .OnTap(popup, &PopupEquipmentDetail::ClickUnEquip)
-                .Into(popup.btnUnEquip)
-                .Hidden()),
-        Row({.gap = 10},
-            Button("BtnUpgrade", "Upgrade", Tone::Reward)
-                .Size(160, 76)
-                .OnTap(popup, &PopupEquipmentDetail::ClickUpgrade)
-                .Into(popup.btnUpgrade),
-            Button("BtnFreeAdUpgrade", "Free", Tone::Info)
-                .Size(160, 76)
-                .OnTap(popup, &PopupEquipmentDetail::ClickFreeAdUpgrade)
-                .Into(popup.btnFreeAdUpgrade)
-                .Hidden(),
-            Button("BtnMaxLevel", "Max", Tone::Confirm)
-                .Size(160, 76)
-                .OnTap(popup, &PopupEquipmentDetail::ClickUpgradeMax)
-                .Into(popup.btnMaxlevel)));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+    ItemCardViews::ItemDialog(
+        popup, popup,
+        {.close = CloseButton().OnTap(popup, &PopupEquipmentDetail::ClickClose),
+         .picture = Stack(Instance("Prefabs/UI/Items/BasicSlotItem").Named("SlotItem").Size(150).Into(popup.slotItem),
+                          Showcase({150, 150}, 80, 75).Named("LevelUpFx").Do([&popup](Node& show) {
+                              Rig& rig = show.Child(0).AddChild("AnimLevelUp").Add<Rig>("UI/HeroUpgrade");
+                              rig.m_Clock = Clock::Real;
+                              rig.GetNode().SetActive(false);
+                              popup.m_LevelUpAnim = rig;
+                          })),
+         .facts = {Text().Named("TxtLevel").Into(popup.txtLevel)},
+         .story = {Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(popup.txtDesc)},
+         .below = {Row({.gap = 18}, Cost("PriceGold", icons::kGold, popup.txtUpgradeRequire, popup.m_GOPriceGold),
+                       Row({.gap = 6}, Image().Size(30).Into(popup.iconMaterial),
+                           Text("0/0").Outlined().Into(popup.txtMaterial))
+                           .Named("PriceMaterial")
+                           .Into(popup.m_GOPriceMaterial),
+                       Cost("PriceRuby", icons::kRuby, popup.txtRubyRequire, popup.m_GOPriceRuby).Hidden(),
+                       Text("Max level")
+                           .Localized("max_level_reached", LanguageCategory::Equipment)
+                           .Outlined()
+                           .Named("LbIsMaxLevel")
+                           .Hidden()
+                           .Into(popup.m_LbIsMaxLevel)),
+                   Row({.gap = 10},
+                       Button("BtnScrap", "Scrap", Tone::Danger)
+                           .Size(150, 76)
+                           .OnTap(popup, &PopupEquipmentDetail::ClickScrap),
+                       Button("BtnEquip", "Equip", Tone::Confirm)
+                           .Size(150, 76)
+                           .OnTap(popup, &PopupEquipmentDetail::ClickEquip)
+                           .Into(popup.btnEquip),
+                       Button("BtnUnEquip", "Unequip", Tone::Neutral)
+                           .Size(150, 76)
+                           .OnTap(popup, &PopupEquipmentDetail::ClickUnEquip)
+                           .Into(popup.btnUnEquip)
+                           .Hidden()),
+                   Row({.gap = 10},
+                       Button("BtnUpgrade", "Upgrade", Tone::Reward)
+                           .Size(160, 76)
+                           .OnTap(popup, &PopupEquipmentDetail::ClickUpgrade)
+                           .Into(popup.btnUpgrade),
+                       Button("BtnFreeAdUpgrade", "Free", Tone::Info)
+                           .Size(160, 76)
+                           .OnTap(popup, &PopupEquipmentDetail::ClickFreeAdUpgrade)
+                           .Into(popup.btnFreeAdUpgrade)
+                           .Hidden(),
+                       Button("BtnMaxLevel", "Max", Tone::Confirm)
+                           .Size(160, 76)
+                           .OnTap(popup, &PopupEquipmentDetail::ClickUpgradeMax)
+                           .Into(popup.btnMaxlevel))}});
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentDetail", BuildPopupEquipmentDetail);
 

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
-#include "loadout/equipment/equipment_perk_item.h"
+#include "loadout/equipment/item_card_views.h"
 #include "loadout/inventory/popup_chest_review.h"
 #include "loadout/inventory/popup_inventory.h"
 #include "progression/quests/daily_quest_tab.h"
@@ -49,35 +49,17 @@ View ReviewButton() {
     });
 }
 
-View ReviewPerkLine(PopupChestReview& popup) {
-    return Make<EquipmentPerkItem>([&popup](EquipmentPerkItem& line) {
-               popup.m_PerkLines.push_back(line);
-               line.spriteCircle = Sprite::Load("kit/circle");
-               return Row({.gap = 10, .padding = {8, 2, 8, 2}},
-                          Stack(Image().Size(26).Into(line.iconPerk), Icon(icons::kLock, 22).Into(line.iconLock)),
-                          Text().FontSize(font::kSmall).AlignLeft().Grow().Wrapped().Into(line.txtPerkDesc));
-           })
-        .Named("PerkLine")
-        .FillWidth()
-        .Hidden();
-}
-
 void BuildPopupChestReview(PopupChestReview& popup) {
     popup.btn_item_prefab = [](Node& holder) -> ButtonItemReview& {
         return *ReviewButton().Build(holder).Get<ButtonItemReview>();
     };
-    Dialog(
-        popup, {.order = 700, .gap = 12}, Heading().Into(popup.txtName).IntoBackground(popup.TitleBg),
-        CloseButton().OnTap(popup, &PopupChestReview::ClickClose),
-        ScrollRow(Row({.gap = 10}).Named("BtnHolder").Into(popup.btn_holder)).Height(110),
-        Row({.gap = 18}, Instance("Prefabs/UI/Items/BasicSlotItem").Named("SlotItem").Size(140).Into(popup.slotItem),
-            Column({.gap = 6, .align = UiAlign::Start}, Text().Outlined().Into(popup.txtRarity),
-                   Text().Into(popup.txtLevel),
-                   Row({.gap = 6}, Image().Size(30).Into(popup.iconStat), Text("0").Outlined().Into(popup.txtMainStat)))
-                .Grow()),
-        Paragraph().FontSize(font::kSmall).Into(popup.txtDesc),
-        Well(Column({.gap = 2}, Times(6, ReviewPerkLine(popup)))).Named("StatHolder").Into(popup.statHolder));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+    ItemCardViews::ItemDialog(
+        popup, popup,
+        {.close = CloseButton().OnTap(popup, &PopupChestReview::ClickClose),
+         .picture = Instance("Prefabs/UI/Items/BasicSlotItem").Named("SlotItem").Size(140).Into(popup.slotItem),
+         .above = {ScrollRow(Row({.gap = 10}).Named("BtnHolder").Into(popup.btn_holder)).Height(110)},
+         .facts = {Text().Named("TxtLevel").Into(popup.txtLevel)},
+         .story = {Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(popup.txtDesc)}});
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupChestReview", BuildPopupChestReview);
 

@@ -10,8 +10,7 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/colors.h"
 #include "home/scene/scene_home.h"
-#include "loadout/equipment/equipment_perk_item.h"
-#include "loadout/equipment/popup_equipment_detail.h"
+#include "loadout/merge/item_kinds.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/equipment/upgrade_requirement.h"
 
@@ -19,9 +18,6 @@ namespace {
 
 // Once the perk lines are laid out.
 constexpr float kBadgeDelaySeconds = 0.05f;
-
-constexpr ItemRarity kPerkRarities[] = {ItemRarity::Common, ItemRarity::UnCommon,  ItemRarity::Rare,
-                                        ItemRarity::Epic,   ItemRarity::Legendary, ItemRarity::Mythical};
 
 void SetText(const Ref<UiLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -134,20 +130,10 @@ void PopupChestReview::Show(const Shared<EquipmentModel>& item) {
         slotItem->SetEquipmentModel(item, true);
         slotItem->ShowNewNotice(false);
     }
-    const int rarity = item->m_Rarity;
-    SetText(txtName, LanguageUtils::GetLocalizeShort(item->m_NameCode, LanguageCategory::Equipment));
-    SetText(txtRarity,
-            LanguageUtils::GetLocalizeShort(EnumName(static_cast<ItemRarity>(rarity)), LanguageCategory::ItemRarity));
-    if (txtRarity) {
-        txtRarity->SetColor(GameUtils::GetColorOfQuality(rarity));
-        txtRarity->SetOutlineColor(rarity > 9 ? Color::Hex(0xffc83d) : Color::Hex(0x23182e));
-    }
-    if (TitleBg) TitleBg->SetSprite(Sprite::Load(PopupEquipmentDetail::GetTitleBgByRarity(rarity)));
-    SetText(txtLevel, LanguageUtils::GetLocalizeString("level", "Level", LanguageCategory::Hero) + ": " +
-                          std::to_string(item->m_Level) + "/" +
-                          std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*item)));
+    ShowName(item->m_NameCode, ItemKind<EquipmentModel>::kRow.nameCategory, item->m_Rarity);
+    SetText(txtLevel, ItemKinds::LevelText(*item));
     SetText(txtDesc, LanguageUtils::GetLocalizeShort(item->m_NameCode + "_desc", LanguageCategory::Equipment));
-    SetText(txtMainStat, std::to_string(static_cast<int>(item->CalcMainStat())));
+    ShowMainStat(ItemKinds::MainStatText(*item));
     ShowStat();
     CallFuncDelay::CallFunc(kBadgeDelaySeconds, true, [] {
         if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
@@ -155,22 +141,7 @@ void PopupChestReview::Show(const Shared<EquipmentModel>& item) {
 }
 
 void PopupChestReview::ShowStat() {
-    for (const Ref<EquipmentPerkItem>& line : m_PerkLines)
-        if (line) line->SetActive(false);
     if (!_equipmentModel) return;
-    size_t used = 0;
-    if (_equipmentModel->m_ListPerks) {
-        for (const ItemRarity rarity : kPerkRarities) {
-            const Shared<EquipmentPerkModel> perk = _equipmentModel->m_ListPerks->GetEquipmentPerkModelByRarity(rarity);
-            if (!perk || perk->namecode.empty() || used >= m_PerkLines.size() || !m_PerkLines[used]) continue;
-            m_PerkLines[used]->SetActive(true);
-            m_PerkLines[used++]->SetEquipmentPerk(*perk, rarity, _equipmentModel->m_Rarity >= static_cast<int>(rarity));
-        }
-    }
-    if (iconStat) {
-        const std::string& stat = _equipmentModel->main_stat;
-        iconStat->SetSprite(stat == "atk"  ? Sprite::Load("Images/UI/icon_atk")
-                            : stat == "hp" ? Sprite::Load("Images/UI/icon_hp")
-                                           : Sprite());
-    }
+    ShowPerks(_equipmentModel->m_ListPerks, _equipmentModel->m_Rarity);
+    ShowStatIcon(ItemKinds::StatIcon(*_equipmentModel));
 }

@@ -6,9 +6,9 @@
 #include "data/catalogue/equipment/equipment_model.h"
 #include "engine/render/sprite.h"
 #include "foundation/singletons/singleton_popup.h"
+#include "loadout/equipment/item_card.h"
 
 class BasicSlotItem;
-class EquipmentPerkItem;
 class UiImage;
 class UiLabel;
 
@@ -33,7 +33,7 @@ public:
 
 // What the S-grade pieces are: a button for each special piece of the catalogue, and the chosen one as it would be at
 // Epic and its top level, with its perks. No drop rates.
-class PopupChestReview : public SingletonPopup<PopupChestReview> {
+class PopupChestReview : public SingletonPopup<PopupChestReview>, public ItemCard {
 public:
     static PopupChestReview& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PopupChestReview", "PopupChestReview");
@@ -50,10 +50,7 @@ public:
     void ClickClose() { Hide(); }
 
     Ref<BasicSlotItem> slotItem;
-    Ref<UiLabel> txtName, txtRarity, txtLevel, txtMainStat, txtDesc;
-    Ref<Node> statHolder;
-    std::vector<Ref<EquipmentPerkItem>> m_PerkLines;
-    Ref<UiImage> iconStat, TitleBg;
+    Ref<UiLabel> txtLevel, txtDesc;
     Ref<Node> btn_holder;
     // Makes one more button under the holder.
     std::function<ButtonItemReview&(Node&)> btn_item_prefab;

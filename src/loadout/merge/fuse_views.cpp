@@ -18,7 +18,7 @@ template <class Item>
 View Cell() {
     return Make<FuseWrapper<Item>>([](FuseWrapper<Item>& cell) {
         return View("FuseCell")
-            .Add(Instance(FuseKind<Item>::kSlotTemplate).Named("Slot").Cover().Into(cell.slotItem),
+            .Add(Instance(ItemKind<Item>::kRow.slotTemplate).Named("Slot").Cover().Into(cell.slotItem),
                  Tinted(shapes::kRounded, palette::kDim)
                      .Named("Filter")
                      .Cover()
@@ -49,7 +49,7 @@ View Grid(Ref<FuseGridAdapter<Item>>& into, int columns) {
 
 template <class Item>
 View Pick(std::string_view name, float size) {
-    return Instance(FuseKind<Item>::kSlotTemplate).Named(name).Size(size);
+    return Instance(ItemKind<Item>::kRow.slotTemplate).Named(name).Size(size);
 }
 
 template View Grid<EquipmentModel>(Ref<FuseGridAdapter<EquipmentModel>>&, int);

@@ -3,15 +3,15 @@
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
 #include "foundation/util/scene_utils.h"
-#include "loadout/merge/fuse_kinds.h"
 #include "loadout/merge/item_fuse_status.h"
+#include "loadout/merge/item_kinds.h"
 
 // One cell of a merge grid: the item's picture under a filter that dims it while it is picked (with a check mark) or
 // cannot be picked now, and a red dot for an item worth picking. A tap hands the item on unless the cell is locked.
 template <class Item>
 class FuseWrapper : public Component {
 public:
-    using Slot = typename FuseKind<Item>::Slot;
+    using Slot = typename ItemKind<Item>::Slot;
 
     Ref<Slot> slotItem;
     Ref<Node> img_check, img_lock, img_filter, statusFilter, m_Dot;
@@ -24,8 +24,8 @@ public:
         m_Item = item;
         m_ShowDot = dot;
         if (!slotItem) return;
-        FuseKind<Item>::Draw(*slotItem, item, true);
-        FuseKind<Item>::OnTap(*slotItem, Bind(this, [this](const Shared<Item>&) { OnClick(); }));
+        ItemKinds::Draw(*slotItem, item, true);
+        ItemKinds::OnTap(*slotItem, Bind(this, [this](const Shared<Item>&) { OnClick(); }));
         MyUtils::ShowNoticeOnObject(m_Dot, dot);
     }
     void SetStatus(ItemFuseStatus value) {

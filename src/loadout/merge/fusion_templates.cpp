@@ -19,7 +19,7 @@ constexpr float kGlow = 340;
 // The kind's picture, `size` across.
 template <class Item>
 View Picture(std::string_view name, float size) {
-    return Instance(FuseKind<Item>::kSlotTemplate).Named(name).Size(size);
+    return Instance(ItemKind<Item>::kRow.slotTemplate).Named(name).Size(size);
 }
 
 View RigStage(std::string_view name, std::string_view rig, float size, Ref<Rig>& into) {

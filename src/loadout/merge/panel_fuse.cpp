@@ -289,8 +289,7 @@ void PanelFuse::UpdateListFuseSlot() {
         resultShown = true;
         Shared<EquipmentModel> next = slots[i]->Clone();
         next->m_Rarity += 1;
-        if (next->m_Rarity <= static_cast<int>(ItemRarity::Mythical))
-            FuseKind<EquipmentModel>::Draw(*result_equipment, next, true);
+        if (next->m_Rarity <= static_cast<int>(ItemRarity::Mythical)) ItemKinds::Draw(*result_equipment, next, true);
     }
     if (result_equipment) result_equipment->SetActive(resultShown);
 }
@@ -300,8 +299,8 @@ void PanelFuse::UpdateSelectedEquipment() {
         m_EquipmentMergeRequire.m_NumberMaterial == 1 ? listFuseSlot_1_Material : listFuseSlot_2_Material;
     for (int i = 0; i < _listFuseSlotEquipment.m_InUse && i < static_cast<int>(widgets.size()); ++i) {
         if (!widgets[i]) continue;
-        FuseKind<EquipmentModel>::Draw(*widgets[i], _listFuseSlotEquipment[i], true);
-        FuseKind<EquipmentModel>::OnTap(*widgets[i], Bind(this, &PanelFuse::OnSelectItem));
+        ItemKinds::Draw(*widgets[i], _listFuseSlotEquipment[i], true);
+        ItemKinds::OnTap(*widgets[i], Bind(this, &PanelFuse::OnSelectItem));
     }
 }
 

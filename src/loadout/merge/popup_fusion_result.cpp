@@ -25,7 +25,7 @@ template <class Slot, class Item>
 void ShowPicked(const Ref<Slot>& slot, const Shared<Item>& item) {
     if (!slot) return;
     slot->SetActive(static_cast<bool>(item));
-    if (item) FuseKind<Item>::Draw(*slot, item, false);
+    if (item) ItemKinds::Draw(*slot, item, false);
 }
 
 template <class Item>
@@ -80,7 +80,7 @@ void PopupFusionResultOf<EquipmentModel>::UpdateUI() {
              : (m_DataResult->m_Stats
                     ? m_DataResult->m_Stats->GetStatValueByRarity(static_cast<ItemRarity>(m_DataResult->m_Rarity))
                     : 0);
-    SetText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kNameCategory));
+    SetText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
     SetText(m_LbStatOldLevel, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataInput1)));
     SetText(m_LbStatLevelResult, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataResult)));
     SetText(m_LbDesc, StringUtils::ToUpper(m_DataResult->main_stat));
@@ -93,7 +93,7 @@ template <>
 void PopupFusionResultOf<AlchemyStoneModel>::UpdateUI() {
     if (!m_DataResult || !m_DataInput1) return;
     ShowInputs(*this);
-    SetText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kNameCategory));
+    SetText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
     SetText(m_LbDesc, m_DataResult->m_EquipType == EquipmentType::atk_alchemy_stone ? "ATK" : "HP");
     if (m_LevelRow) m_LevelRow->SetActive(false);
     ShowStats(m_LbStat, m_LbStatChange, m_Arrow, GameUtils::GetMainAlchemyStats(*m_DataInput1),
@@ -148,7 +148,7 @@ void PopupFusionResultOf<Item>::StartAnim() {
     const std::string idle = FusionColors::IdleBase(m_DataResult ? m_DataResult->m_Rarity : 0) + "_idle";
     m_AnimFuse->SetToSetupPose();
     m_AnimFuse->ClearTracks();
-    if (!Kind::kHasLevels) {
+    if (!Kind::kRow.hasLevels) {
         m_AnimFuse->Set(0, idle, true);
         return;
     }

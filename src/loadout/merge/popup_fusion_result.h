@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/singletons/singleton_popup.h"
-#include "loadout/merge/fuse_kinds.h"
+#include "loadout/merge/item_kinds.h"
 
 class AnimShowUI;
 class Rig;
@@ -17,11 +17,13 @@ class UiLabel;
 template <class Item>
 class PopupFusionResultOf : public SingletonPopup<PopupFusionResultOf<Item>> {
 public:
-    using Kind = FuseKind<Item>;
+    using Kind = ItemKind<Item>;
     using Slot = typename Kind::Slot;
     using Base = SingletonPopup<PopupFusionResultOf<Item>>;
 
-    static PopupFusionResultOf& getInstance() { return Base::getInstance(Kind::kResultTemplate, Kind::kResultName); }
+    static PopupFusionResultOf& getInstance() {
+        return Base::getInstance(Kind::kRow.resultTemplate, Kind::kRow.resultName);
+    }
 
     using Base::Show;
     // `data` may carry the main stat texts "main_stat_before" and "main_stat_after" that the merge screen showed.

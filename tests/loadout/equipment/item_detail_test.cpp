@@ -1,0 +1,102 @@
+// The close-up of one item, which gear and stones share: the same card for the same rarity, one answer a showing, and
+// nothing shown for an item that is gone.
+
+#include "data/catalogue/alchemy/alchemy_stones.h"
+#include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/player_equipment.h"
+#include "data/store/tables.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "loadout/alchemy/popup_alchemy_stone_detail.h"
+#include "loadout/equipment/equipment_perk_item.h"
+#include "loadout/equipment/popup_equipment_detail.h"
+#include "support/data_test.h"
+#include "support/ui_test.h"
+
+namespace {
+
+constexpr int kLegendary1 = 7;
+
+class ItemDetailTest : public WithUi<ShippedDataTest> {
+protected:
+    ItemDetailTest() { CreatePlayer(); }
+
+    static Shared<EquipmentModel> OwnGear(const std::string& uid, int rarity) {
+        DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{.uid = uid,
+                                                             .playerUid = kPlayerId,
+                                                             .level = 1,
+                                                             .rarity = rarity,
+                                                             .onNew = 1,
+                                                             .e_name_code = "CorsairCoat"}));
+        return DBHelper::GetPlayerEquipmentItemByUid(uid);
+    }
+    static Shared<AlchemyStoneModel> OwnStone(const std::string& uid, int rarity) {
+        DBHelper::AddNewItem(ShareCopy(DBPlayerAlchemyStoneItem{
+            .uid = uid, .playerUid = kPlayerId, .rarity = rarity, .onNew = 1, .e_name_code = "ThunderStone"}));
+        return DBHelper::GetPlayerAlchemyItemByUid(uid);
+    }
+
+    // For each perk line that shows, whether it is still locked.
+    static std::vector<bool> Locks(const ItemCard& card) {
+        std::vector<bool> locks;
+        for (const Ref<EquipmentPerkItem>& line : card.m_PerkLines)
+            if (line && line->IsActive()) locks.push_back(line->iconLock->IsActive());
+        return locks;
+    }
+};
+
+TEST_F(ItemDetailTest, GearAndStonesShowOneCardForOneRarityAndClearTheirNewMark) {
+    const Task<PopupEquipmentAction> gear = PopupEquipmentDetail::OpenAsync(OwnGear("coat", kLegendary1), false);
+    const Task<PopupEquipmentAction> stone = PopupAlchemyStoneDetail::OpenAsync(OwnStone("thunder", kLegendary1), true);
+    RunSeconds(0.2f);
+    const PopupEquipmentDetail& gearPopup = PopupEquipmentDetail::getInstance();
+    const PopupAlchemyStoneDetail& stonePopup = PopupAlchemyStoneDetail::getInstance();
+    ASSERT_TRUE(gearPopup.IsShowing());
+    ASSERT_TRUE(stonePopup.IsShowing());
+
+    EXPECT_EQ(TextOf("PopupEquipmentDetail/TxtRarity"), TextOf("PopupAlchemyStoneDetail/TxtRarity"));
+    EXPECT_EQ(gearPopup.txtRarity->GetColor(), stonePopup.txtRarity->GetColor());
+    EXPECT_EQ(gearPopup.TitleBg->GetSprite(), Sprite::Load("Images/UI/Header_Yellow"));
+    EXPECT_EQ(stonePopup.TitleBg->GetSprite(), Sprite::Load("Images/UI/Header_Yellow"));
+    // A Legendary_1 item has its perks up to Legendary; Mythical's stays locked.
+    for (const ItemCard* card : {static_cast<const ItemCard*>(&gearPopup), static_cast<const ItemCard*>(&stonePopup)}) {
+        const std::vector<bool> locks = Locks(*card);
+        ASSERT_FALSE(locks.empty());
+        EXPECT_TRUE(locks.back());
+        EXPECT_EQ(std::ranges::count(locks, true), 1);
+    }
+    // Each kind's own parts: a stone from a socket its buttons and kind, gear its level.
+    EXPECT_TRUE(IsShown("PopupAlchemyStoneDetail/BtnReplace"));
+    EXPECT_FALSE(TextOf("PopupAlchemyStoneDetail/TxtType").empty());
+    EXPECT_NE(TextOf("PopupEquipmentDetail/TxtLevel").find("1/"), std::string::npos);
+    EXPECT_EQ(DBHelper::GetDBPlayerEquipmentFromDB("coat")->onNew, 0);
+    EXPECT_EQ(DBHelper::GetDBPlayerAlchemyFromDB("thunder")->onNew, 0);
+    EXPECT_FALSE(gear.IsDone());
+    EXPECT_FALSE(stone.IsDone());
+}
+
+TEST_F(ItemDetailTest, EachShowingAnswersOnceAndAnItemThatIsGoneShowsNothing) {
+    const Task<PopupEquipmentAction> stone = PopupAlchemyStoneDetail::OpenAsync(OwnStone("thunder", 2), true);
+    RunSeconds(0.2f);
+    Tap("PopupAlchemyStoneDetail/BtnReplace");
+    ASSERT_TRUE(stone.IsDone());
+    EXPECT_EQ(stone.Result(), PopupEquipmentAction::Replace);
+    // A stone's close-up goes for good; gear's stays, hidden, for the next showing.
+    EXPECT_FALSE(IsShown("PopupAlchemyStoneDetail"));
+    const Task<PopupEquipmentAction> gear = PopupEquipmentDetail::OpenAsync(OwnGear("coat", 2), false);
+    RunSeconds(0.2f);
+    Tap("PopupEquipmentDetail/BtnEquip");
+    ASSERT_TRUE(gear.IsDone());
+    EXPECT_EQ(gear.Result(), PopupEquipmentAction::Equip);
+    EXPECT_FALSE(PopupEquipmentDetail::getInstance().IsShowing());
+
+    AlchemyStoneModel gone = *OwnStone("gone", 2);
+    gone.m_Uid = "never-owned";
+    const Task<PopupEquipmentAction> none = PopupAlchemyStoneDetail::OpenAsync(ShareCopy(gone), true);
+    ASSERT_TRUE(none.IsDone());
+    EXPECT_EQ(none.Result(), PopupEquipmentAction::None);
+    EXPECT_FALSE(PopupAlchemyStoneDetail::getInstance().IsShowing());
+}
+
+}  // namespace
