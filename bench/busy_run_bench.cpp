@@ -1,8 +1,8 @@
-// The real run scene late in a run: the first world's street, the hero with six evolved skills and its own, a crowd of
-// the first world's enemies pressing on it and a thousand gems on the ground. A simulated second of it, without
-// drawing, is set against bare Box2D stepping a copy of the same bodies, in the same process and by turns. Each crowd
-// size plays in a process of its own, so that its peak memory is its own; the crowd of 600 plays once more with the
-// heaviest boss on the field.
+// The real run scene late in a run: the first world's street, the busiest hero with its evolved weapon, six evolved
+// skills and its own skill, a crowd of the first world's enemies pressing on it and a thousand gems on the ground. A
+// simulated second of it, without drawing, is set against bare Box2D stepping a copy of the same bodies, in the same
+// process and by turns. Each crowd size plays in a process of its own, so that its peak memory is its own; the crowd of
+// 600 plays once more with the heaviest boss on the field.
 
 #include <sys/resource.h>
 
@@ -39,6 +39,7 @@
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -51,8 +52,11 @@ constexpr EnemyNameCode kKinds[] = {
     EnemyNameCode::act1_orc1,      EnemyNameCode::act1_orc2,  EnemyNameCode::act1_slime1, EnemyNameCode::act1_bat2,
     EnemyNameCode::act1_archer1,   EnemyNameCode::act1_boar3, EnemyNameCode::act1_orc3,   EnemyNameCode::act2_wolf1,
     EnemyNameCode::act2_skeleton1, EnemyNameCode::act2_ghost1};
-// The hero skill of most bodies and hits: eight envelopes spinning, then eight flights and bursts.
+// The hero of most bodies and hits, taken into the run as a hire is: its own skill puts out eight envelopes spinning,
+// then eight flights and bursts, and its weapon's evolution bursting crackers that split and split again.
+constexpr const char* kBusiestHero = "LionDancer";
 constexpr PerkType kHeroSkill = PerkType::RedEnvelope;
+constexpr const char* kHeroWeaponEvolution = "EndlessExplosion";
 constexpr float kCastLead = 1;  // seconds before the measurement
 // Of the bosses that fill the field most, the one with the most bullets and bodies out in the measured seconds (the
 // frost witch puts out fewer of both).
@@ -408,8 +412,14 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies, const std::string& boss) {
     InGameBase& run = *InGameManager::getInstance().GetCurrentGameBase();
     for (const Ref<EnemyRoundController>& round : FindAllOfType<EnemyRoundController>()) round->StopRound();
     HeroController& hero = *run.m_Hero;
+    if (hero.m_HeroData->m_NameCode != kBusiestHero)
+        throw std::runtime_error(
+            fmt::format("the run's hero is {}, not {}", hero.m_HeroData->m_NameCode, kBusiestHero));
     // The hero must outlive the crowd, and the crowd the skills.
     hero.m_HeroData->m_HP = hero.m_HeroDataCurrent->m_HP = 1e12f;
+    const Shared<PerkModel> weapon = DBHelper::GetPerkModelByNameCode(kHeroWeaponEvolution);
+    if (!weapon) throw std::runtime_error(fmt::format("no perk {}", kHeroWeaponEvolution));
+    hero.m_SkillsController->ApplyActivePerkSkill(weapon);
     for (const char* evolution : kEvolutions) {
         const Shared<PerkModel> perk = DBHelper::GetPerkModelByNameCode(evolution);
         if (!perk) throw std::runtime_error(fmt::format("no perk {}", evolution));
@@ -449,6 +459,9 @@ int PlayCrowdedRun(const std::vector<std::string>& arguments) {
     const std::string boss = arguments.size() > 1 ? arguments[1] : "";
     const DataFolder scratch;
     Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
+    GameDataManager& launch = GameDataManager::getInstance();
+    launch.m_IsUsingHiredHero = true;
+    launch.m_HiredHeroNameCode = kBusiestHero;
     InGameBase& run = CrowdTheRun(stage, enemies, boss);
     Meter runCost, bareCost;
     // One bare world for all the measured seconds, long-lived as the run's is. Box2D's world is the engine's; the twin
