@@ -124,6 +124,8 @@ void ItemHero::CheckNotice() {
     const int need = DBHelper::GetHeroShardUnlock(static_cast<int>(m_HeroData->m_Rarity));
     const bool shardsReach = DBHelper::GetHeroShard(m_HeroData->m_NameCode) >= need;
     MyUtils::ShowNoticeOnObject(GetNode(), evolve.can_evolve || shardsReach);
+    // The notice over a locked card that its shards can unlock takes the lock's corner.
+    ShowIf(m_ImgLock, !m_HeroData->m_IsUnlock && !shardsReach);
     ShowIf(m_LevelUpArrow, (levelUp.can_upgrade && m_HeroData->m_IsUnlock) || levelUp.can_free_ad_upgrade);
 }
 
@@ -176,6 +178,12 @@ void BuildItemHero(ItemHero& card) {
         card,
         Stack(
             Tinted(shapes::kRounded, palette::kPanel).Size(kCard, kCard + 36).IntoBackground(card.m_ImgAvatarBg),
+            // Under the portrait, so that the badges over the card's corners stay whole.
+            Tinted(shapes::kOutline, palette::kGold)
+                .Size(kCard + 6, kCard + 42)
+                .Named("Selected")
+                .Hidden()
+                .Into(card.m_SelectedFrame),
             Column(
                 {.gap = 2},
                 Stack(
@@ -183,8 +191,9 @@ void BuildItemHero(ItemHero& card) {
                     Image().Size(kCard - 24, kCard - 24).Named("Avatar").Into(card.m_ImgAvatar),
                     Icon({}, 34).Over(Anchor::TopLeft, {4, -4}).Named("Class").Hidden().Into(card.m_ImgClass),
                     Icon(icons::kLock, 34).Over(Anchor::TopRight, {-4, -4}).Named("Lock").Hidden().Into(card.m_ImgLock),
+                    // Above the stars, which a fifth one fills to the card's edge.
                     Icon(icons::kUp, 34)
-                        .Over(Anchor::BottomRight, {-4, 4})
+                        .Over(Anchor::BottomRight, {-2, 24})
                         .Named("LevelUpArrow")
                         .Hidden()
                         .Into(card.m_LevelUpArrow),
@@ -205,11 +214,6 @@ void BuildItemHero(ItemHero& card) {
                     .Named("Shards")
                     .Hidden()
                     .Into(card.m_ShardBar)),
-            Tinted(shapes::kOutline, palette::kGold)
-                .Size(kCard + 6, kCard + 42)
-                .Named("Selected")
-                .Hidden()
-                .Into(card.m_SelectedFrame),
             Text().Named("TxtLock").Hidden().Into(card.m_TxtLock),
             Icon(icons::kPlus, 64).Named("AddHero").Hidden().Into(card.m_AddHeroBg),
             Icon(icons::kClock, 34).Over(Anchor::TopLeft, {4, -4}).Named("Patrol").Hidden().Into(card.m_PatrolMarker),
