@@ -87,14 +87,12 @@ void PopupHireHero::UpdateUI() {
 }
 
 void PopupHireHero::SetHireHeroStat() {
+    // The hired hero's own stats, class and skill, at the level, stars and gear of the hero in use.
     const Shared<HeroModel> own = GameDataManager::getInstance().LoadHeroData();
-    const Shared<HeroModel> hired = own ? own->Clone() : DBHelper::GetHeroFromConfig(m_HeroForHireConfig);
+    const Shared<HeroModel> hired = own ? DBHelper::GetHiredHero(*own, m_HeroForHireConfig->hero_name_code)
+                                        : DBHelper::GetHeroFromConfig(m_HeroForHireConfig);
     if (!hired) return;
     hired->m_IsUnlock = true;
-    hired->m_HeroConfigId = m_HeroForHireConfig->heroId;
-    hired->m_NameCode = m_HeroForHireConfig->hero_name_code;
-    hired->m_Name = m_HeroForHireConfig->hero_name;
-    hired->m_Rarity = static_cast<ItemRarity>(m_HeroForHireConfig->rarity);
     const Shared<HeroModel> computed = hired->CalcStats();
     const OrderedMap<std::string, float> stats = computed->GetStatHeroOnly();
     SetText(txtATK, Whole(stats.GetOr("atk")));

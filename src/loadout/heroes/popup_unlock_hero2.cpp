@@ -51,6 +51,8 @@ void PopupUnlockHero2::Show(PopupType type, Action<> next, const std::vector<Sha
     for (int i = 0; i < count; ++i) {
         const Shared<HeroModel> hero = DBHelper::GetHeroFromPlayerHero(heroes[i]);
         if (!hero) continue;
+        // Holding what it will take into a run, as the roster shows it: the worn weapon, or its own.
+        hero->LoadEquipments();
         LoadCharacter(*hero, i, count);
         names.push_back(StringUtils::ToUpper(hero->m_Name));
     }

@@ -226,8 +226,7 @@ void InGameBase::LoadHero() {
             DressForTrial(*data, *trial);
             run.m_CurHero = data;
         } else if (run.m_IsUsingHiredHero && !run.m_HiredHeroNameCode.empty()) {
-            data->m_IsUnlock = true;
-            TakeHeroConfig(*data, run.m_HiredHeroNameCode);
+            if (Shared<HeroModel> hired = DBHelper::GetHiredHero(*data, run.m_HiredHeroNameCode)) data = hired;
             run.m_CurHero = data;
         }
         const Prefab<HeroController> prefab = GameUtils::LoadPrefabHero(*data).As<HeroController>();

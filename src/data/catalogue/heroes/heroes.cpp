@@ -119,6 +119,18 @@ Shared<HeroModel> GetHeroFromPlayerHeroId(std::string_view heroUid) {
     return GetHeroFromPlayerHero(GetDBPlayerHeroById(heroUid));
 }
 
+Shared<HeroModel> GetHiredHero(const HeroModel& inUse, std::string_view nameCode) {
+    auto hero = GetHeroByNameCode(nameCode);
+    if (!hero) return nullptr;
+    // The run's records stay those of the hero in use.
+    hero->m_PlayerHeroUId = inUse.m_PlayerHeroUId;
+    hero->m_Level = inUse.m_Level;
+    hero->m_Evolve = inUse.m_Evolve;
+    hero->m_IsUnlock = true;
+    hero->ReloadHeroEquipment();
+    return hero;
+}
+
 std::vector<Shared<HeroModel>> GetListHero() {
     auto heroes = OwnedHeroes();
     for (const auto& config : GetListHeroConfigs())

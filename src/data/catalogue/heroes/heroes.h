@@ -32,6 +32,9 @@ Shared<HeroModel> GetHeroByNameCode(std::string_view nameCode);
 // None for a hero that the catalogue lacks.
 Shared<HeroModel> GetHeroFromPlayerHero(const Shared<DBPlayerHero>& playerHero);
 Shared<HeroModel> GetHeroFromPlayerHeroId(std::string_view heroUid);
+// The hero hired for a run: wholly that hero, unlocked, at the level and stars of the hero in use and with the gear
+// that it wears; none for a hero that the catalogue lacks.
+Shared<HeroModel> GetHiredHero(const HeroModel& inUse, std::string_view nameCode);
 
 // Fresh models of the owned heroes, then of the others.
 std::vector<Shared<HeroModel>> GetListHero();
