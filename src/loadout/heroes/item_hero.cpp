@@ -7,6 +7,7 @@
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/game_config_manager.h"
+#include "engine/core/log.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "fmt/format.h"
@@ -76,8 +77,9 @@ void ItemHero::UpdateUI() {
             SHOW_STAR = false;
         }
         ShowIf(m_AvatarHolder, true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A card that cannot be drawn stays as far as it got; the list goes on.
+        Log::Warning("A hero card is drawn only in part: {}", error.what());
     }
 }
 
@@ -109,7 +111,8 @@ void ItemHero::SetBasicHero(const Shared<DBHeroConfig>& config) {
         ClearOverlays();
         DrawPortrait();
         for (const Ref<Node>& node : {m_ImgLock, m_LevelHolder, m_UIStar, m_ShardBar}) ShowIf(node, false);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Warning("A hero card is drawn only in part: {}", error.what());
     }
 }
 

@@ -72,7 +72,9 @@ void PopupUnlockHero2::StartShow() {
 void PopupUnlockHero2::LoadCharacter(const HeroModel& hero, int index, int count) {
     const Prefab<HeroController> prefab = GameUtils::LoadPrefabHero(hero).As<HeroController>();
     if (!prefab || !m_HeroStand) return;
-    const float x = (static_cast<float>(index - count / 2) + static_cast<float>((count + 1) % 2) * 0.5f) * kSpacing;
+    // Whole steps from the middle one (an integer half), and half a step more for an even count.
+    const int steps = index - (count / 2);
+    const float x = (static_cast<float>(steps) + static_cast<float>((count + 1) % 2) * 0.5f) * kSpacing;
     HeroController& unit = prefab.Instantiate({.position = Vec2{x, 0}, .parent = &*m_HeroStand});
     unit.GetNode().SetLocalPosition({x, 0});
     if (unit.m_SkeletonAnim) unit.m_SkeletonAnim->m_Clock = Clock::Real;

@@ -27,6 +27,7 @@
 #include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/message_bus.h"
 #include "engine/tween/tweens.h"
@@ -182,8 +183,9 @@ void InGameBase::OnDestroy() {
         PopupLuckyWheel::ForceHide();
         if (InGameManager::HasInstance()) InGameManager::getInstance().WAIT_SHOW_MISSION_COMPLETE = false;
         TKAdUtils::HideBanner();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A scene that goes down half-built has nothing more to let go of.
+        Log::Warning("The run scene let go of what it had: {}", error.what());
     }
 }
 
