@@ -6,6 +6,7 @@
 #include "enemies/bosses/poison_trail.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
+#include "enemies/bosses/side_gun.h"
 #include "enemies/bosses/witch_behaviors.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/projectiles/eyebat_poison_bullet.h"
@@ -73,60 +74,32 @@ std::optional<std::pair<std::string, float>> Act34_Bat3::HitReaction() const {
 
 void Act34_Bat3::LoadWeaponConfig() {
     CycleBoss::LoadWeaponConfig();
-    if (!m_RoundBulletConfigName.empty()) m_RoundBulletConfig = GameUtils::LoadEnemyGunModel(m_RoundBulletConfigName);
-    if (!m_TeleBulletConfigName.empty()) m_TeleBulletConfig = GameUtils::LoadEnemyGunModel(m_TeleBulletConfigName);
+    m_RoundBulletConfig = SideGun::Load(m_RoundBulletConfigName);
+    m_TeleBulletConfig = SideGun::Load(m_TeleBulletConfigName);
 }
 
 void Act34_Bat3::LoadPrefabs() {
     CycleBoss::LoadPrefabs();
-    GamePrefabManager& prefabs = GamePrefabManager::getInstance();
     if (m_RoundBulletConfig && !m_RoundBulletConfig->m_NameCode.empty())
-        m_RoundBulletPrefab = prefabs.GetPrefabEnemyBullet(*m_RoundBulletConfig).As<E_BulletController>();
+        m_RoundBulletPrefab = SideGun::BulletOf(m_RoundBulletConfig);
     if (m_TeleBulletConfig && !m_TeleBulletConfig->m_NameCode.empty())
-        m_TeleBulletPrefab = prefabs.GetPrefabEnemyBullet(*m_TeleBulletConfig).As<E_BulletController>();
+        m_TeleBulletPrefab = SideGun::BulletOf(m_TeleBulletConfig);
 }
 
 void Act34_Bat3::DoAttackRound() {
-    Special(m_RoundBulletConfig, m_RoundBulletPrefab, true);
+    SideGun::Volley(*this, m_RoundBulletConfig, m_RoundBulletPrefab, Bind(this, &Act34_Bat3::SpawnRoundBullet));
 }
 
 void Act34_Bat3::DoAttackTele() {
-    Special(m_TeleBulletConfig, m_TeleBulletPrefab, false);
-}
-
-// A second gun's volley, aimed as the bat's own gun aims; a gun with no template falls back to the bat's own.
-void Act34_Bat3::Special(const Shared<EnemyGunModel>& gun, const Prefab<E_BulletController>& prefab, bool round) {
-    if (!gun) return;
-    Prefab<E_BulletController>& used = round ? m_RoundBulletPrefab : m_TeleBulletPrefab;
-    if (!prefab && DefaultBulletPrefab) used = DefaultBulletPrefab;
-    StartBurst({.gun = *gun,
-                .aimAtPlayer = m_CurGun ? m_CurGun->m_AimAtPlayer : true,
-                .ready = static_cast<bool>(prefab),
-                .fire = Bind(this, [this, round](Vec2 from, Vec2 direction, float) {
-                    round ? SpawnRoundBullet(from, direction) : SpawnTeleBullet(from, direction);
-                })});
+    SideGun::Volley(*this, m_TeleBulletConfig, m_TeleBulletPrefab, Bind(this, &Act34_Bat3::SpawnTeleBullet));
 }
 
 void Act34_Bat3::SpawnRoundBullet(Vec2 startPos, Vec2 direction) {
-    if (m_RoundBulletConfig) SpawnSpecial(m_RoundBulletPrefab, *m_RoundBulletConfig, startPos, direction);
+    SideGun::FireFollowingGun(*this, m_RoundBulletConfig, m_RoundBulletPrefab, startPos, direction);
 }
 
 void Act34_Bat3::SpawnTeleBullet(Vec2 startPos, Vec2 direction) {
-    if (m_TeleBulletConfig) SpawnSpecial(m_TeleBulletPrefab, *m_TeleBulletConfig, startPos, direction);
-}
-
-void Act34_Bat3::SpawnSpecial(const Prefab<E_BulletController>& prefab, const EnemyGunModel& gun, Vec2 startPos,
-                              Vec2 direction) {
-    if (!prefab) return;
-    const Ref<E_BulletController> bullet = prefab.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
-    if (!bullet) return;
-    bullet->SetData(*m_ZombieData, gun, *this);
-    bullet->RemoveCallback();
-    if (m_CurGun && m_CurGun->m_Homing && m_TargetAttack) {
-        bullet->StartMove(direction, Ref<Node>(m_TargetAttack->GetNode()));
-    } else {
-        bullet->StartMove(direction);
-    }
+    SideGun::FireFollowingGun(*this, m_TeleBulletConfig, m_TeleBulletPrefab, startPos, direction);
 }
 
 Act3_Eyebat4::Act3_Eyebat4() = default;

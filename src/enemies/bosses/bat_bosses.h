@@ -78,11 +78,6 @@ protected:
                          m_SummonEventName, m_ShootAnimationName, m_ShootEventname, m_TeleSkillName, m_TeleEventName,
                          m_TeleTouchDmgModifier, m_PunchTime, m_PunchSpeedModifier, m_PunchAbsorbModifier,
                          m_AbsorbPerPunchModifier, m_SuperShootTime, m_RoundBulletConfigName, m_TeleBulletConfigName);
-
-private:
-    void SpawnSpecial(const Prefab<E_BulletController>& prefab, const EnemyGunModel& gun, Vec2 startPos,
-                      Vec2 direction);
-    void Special(const Shared<EnemyGunModel>& gun, const Prefab<E_BulletController>& prefab, bool round);
 };
 
 // The eye bat only roams, with its idle for a walk: every 3 s it spits six poison blobs within 22.5° of its target,

@@ -1,5 +1,6 @@
 #include "enemies/bosses/cycle_boss.h"
 
+#include "enemies/bosses/moving_behaviors.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
 #include "engine/core/random.h"
@@ -79,7 +80,10 @@ bool CycleBoss::IsObstacle(const Collider& other) {
 
 void CycleBoss::OnCollisionEnter(const Collision& collision) {
     BossController::OnCollisionEnter(collision);
-    if (m_Charge && m_CurrentSkill.Get() == m_Charge && IsObstacle(collision.other)) m_Charge->EndPunchImmediate();
+    if (!IsObstacle(collision.other)) return;
+    if (m_Charge && m_CurrentSkill.Get() == m_Charge) m_Charge->EndPunchImmediate();
+    if (m_Wander && m_CurrentSkill.Get() == m_Wander)
+        m_Wander->m_Direction = Rotated(m_Wander->m_Direction, Random::Range(-30.0f, 30.0f));
 }
 
 // A rush that starts against a wall it already leans on ends as well.

@@ -10,6 +10,7 @@
 #include "enemies/bosses/boss_tuning.h"
 #include "engine/animation/rig.h"
 
+class MovingRandomlyBehavior;
 class PunchBehaviorBase;
 class PunchTowardBehavior;
 class ShootingBehavior;
@@ -63,6 +64,8 @@ protected:
     virtual void BuildChoices(BossChoices& choices);
     // A charge that takes the template's aim marker and dust, and that obstacles stop.
     void UseCharge(PunchBehaviorBase& charge);
+    // A wander that turns by up to 30 degrees either way when it runs into a wall or a solid object.
+    void UseWander(MovingRandomlyBehavior& wander) { m_Wander = &wander; }
     // A volley at the animation's event, fired by the shooter's gun.
     ShootingBehavior& AddShot(std::string animation, std::string event, int weight = 1);
 
@@ -70,6 +73,7 @@ protected:
     BossChoices m_Choices;
     float m_FirstWalkMin = 3, m_FirstWalkMax = 3;
     PunchBehaviorBase* m_Charge = nullptr;
+    MovingRandomlyBehavior* m_Wander = nullptr;
 
     GV_BOSS_TUNING(m_FirstWalkMin, m_FirstWalkMax, m_FirePointName);
 

@@ -4,6 +4,7 @@
 #include "data/catalogue/packaged_models.h"
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/units/zombie_target_attack.h"
 #include "run/core/in_game_manager.h"
 
 namespace SideGun {
@@ -37,6 +38,34 @@ void Fire(BossController& boss, const Shared<EnemyGunModel>& config, const Prefa
     spawned->SetData(*boss.m_ZombieData, *config, boss);
     spawned->RemoveCallback();
     spawned->StartMove(direction);
+}
+
+bool Volley(BossController& boss, const Shared<EnemyGunModel>& config, Prefab<E_BulletController>& bullet,
+            Action<Vec2, Vec2> fire) {
+    if (!config) return false;
+    const bool ready = static_cast<bool>(bullet);
+    if (!ready && boss.DefaultBulletPrefab) bullet = boss.DefaultBulletPrefab;
+    return boss.StartBurst({.gun = *config,
+                            .aimAtPlayer = boss.m_CurGun ? boss.m_CurGun->m_AimAtPlayer : true,
+                            .ready = ready,
+                            .fire = Bind(&boss, [fire = std::move(fire)](Vec2 from, Vec2 direction, float) {
+                                CallIfSet(fire, from, direction);
+                            })});
+}
+
+Ref<E_BulletController> FireFollowingGun(BossController& boss, const Shared<EnemyGunModel>& config,
+                                         const Prefab<E_BulletController>& bullet, Vec2 from, Vec2 direction) {
+    if (!bullet || !config) return {};
+    const Ref<E_BulletController> spawned = bullet.Spawn(from, 0, &InGameManager::GetEnemyBulletParent());
+    if (!spawned) return {};
+    spawned->SetData(*boss.m_ZombieData, *config, boss);
+    spawned->RemoveCallback();
+    if (boss.m_CurGun && boss.m_CurGun->m_Homing && boss.m_TargetAttack) {
+        spawned->StartMove(direction, Ref<Node>(boss.m_TargetAttack->GetNode()));
+    } else {
+        spawned->StartMove(direction);
+    }
+    return spawned;
 }
 
 }  // namespace SideGun

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/shared.h"
 #include "engine/scene/prefab.h"
@@ -10,8 +11,9 @@
 class BossController;
 class E_BulletController;
 
-// A second gun that fires pairs out of both flanks of a rush (the orc's, the Ice Merriman's): its record, named by the
-// class's row, and its bullet's template, which the first life loads.
+// A second gun of a boss beside its own: its record, named by the class's row, and its bullet's template, which the
+// first life loads. It fires pairs out of both flanks of a rush (the orc's, the Ice Merriman's) or volleys of its own
+// (the bat's round and teleport guns, the flowers' side volleys).
 namespace SideGun {
 
 // The record of that name; none for an empty name or one that the catalogue lacks.
@@ -23,5 +25,12 @@ void FirePair(BossController& boss, const Shared<EnemyGunModel>& config, const P
 // One bullet of the pair, from `from` along `direction`; none without its record and template.
 void Fire(BossController& boss, const Shared<EnemyGunModel>& config, const Prefab<E_BulletController>& bullet,
           Vec2 from, Vec2 direction);
+// The record's own volley as the boss's volley, aimed as the boss's own gun aims; false when the boss may not fire now.
+// Without a bullet the boss's default one becomes `bullet` for the next volley, and this one fires nothing.
+bool Volley(BossController& boss, const Shared<EnemyGunModel>& config, Prefab<E_BulletController>& bullet,
+            Action<Vec2, Vec2> fire);
+// One bullet of the record that homes on the boss's target when the boss's own gun homes, else flies straight.
+Ref<E_BulletController> FireFollowingGun(BossController& boss, const Shared<EnemyGunModel>& config,
+                                         const Prefab<E_BulletController>& bullet, Vec2 from, Vec2 direction);
 
 }  // namespace SideGun
