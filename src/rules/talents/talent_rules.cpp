@@ -6,7 +6,9 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "data/store/db_service.h"
 #include "data/store/tables.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/crypto.h"
 #include "rules/frame/operation.h"
@@ -160,9 +162,20 @@ UpgradeResponse DoUpgrade(const UpgradeStatus& status) {
 
     UserData::SetUpgradeNumber(status.number);
     LimitedOfferUtils::RecordTrigger(*gameData, TriggerType::UpgradeTalent, talent->level);
-    // Stored before the next status is asked, which must not draw this level again.
-    DBHelper::AddNewItem(talent);
-    SaveChanged(gameData);
+    // Stored before the next status is asked, which must not draw this level again. The talent and what paid for it
+    // (the gold, rubies or rune, the purchase count and the advert's offer, all in the saved game) reach the file in
+    // one write: apart, a kill between them would give the talent for nothing or take the price for none.
+    try {
+        DBService::getInstance().AllOrNothing([&] {
+            DBHelper::AddNewItem(talent);
+            SaveChanged(gameData);
+            DBHelper::PersitGameData();
+        });
+    } catch (const DatabaseError& error) {
+        Log::Warning("A talent is not saved: {}", error.what());
+        DBHelper::ClearCache();
+        return RefusedAs<UpgradeResponse>(Refused(ErrorCode::NOT_SAVED));
+    }
     if (CheckUpgradeStatus().error_code == ErrorCode::UPGRADE_NOT_ENOUGH_RUNE) {
         LimitedOfferUtils::RecordTrigger(*gameData, TriggerType::UpgradeTalentSeri, talent->level, true);
     }
