@@ -22,6 +22,7 @@
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_placement.h"
+#include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/enemy_round_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
@@ -38,6 +39,7 @@
 #include "playtest/command.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
+#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -403,7 +405,8 @@ int LiveDrops(const InGameBase& run) {
 }
 
 // The first start plays world 1: past its move lesson, the waves are stopped so that the crowd stays as it is made.
-// A boss named by its code comes in above the hero at the start of the warm-up, as its wave places it.
+// A boss named by its code comes in above the hero at the start of the warm-up, as its wave places it, inside its arena
+// fence.
 InGameBase& CrowdTheRun(Stage& stage, int enemies, const std::string& boss) {
     RunLine(stage, "wait-for StoryMode 20");
     RunLine(stage, "wait-for PopupIngameTutorial/SkipText 5");
@@ -427,6 +430,10 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies, const std::string& boss) {
     }
     const Vec2 at = hero.Position();
     if (!boss.empty()) {
+        // Inside the fence that a boss wave raises, where its summons and skyfalls find their places.
+        MapControllerGenerate& map = *run.GetMapController();
+        if (!map.m_BossFence) throw std::runtime_error("the first world's map has no arena fence");
+        map.m_BossFence->RaiseForFight(at, run.wallLeftPos.x, run.wallRightPos.x, map.m_LimitX);
         const Prefab<> prefab = Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/" + boss);
         if (!prefab) throw std::runtime_error(fmt::format("no boss {}", boss));
         PlaceEnemy(prefab, at + Vec2{0, 5}, {.hp = 1e12f, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 1.2f});

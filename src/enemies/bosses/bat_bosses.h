@@ -92,6 +92,8 @@ public:
     void DoDie(float dam, DamType damType, bool animDie) override;
     std::string GetAnimMove() const override { return GetAnimByGunType("idle"); }
     void DeclareRig(RigNeeds& needs) const override;
+    // Its roam, which only its death ends.
+    std::vector<const BossBehavior*> Repertoire() override { return {m_MovingBehavior}; }
     void ShootPoisonBullet();
 
     Prefab<E_PoisonousSmoke> m_PoisonTrail;

@@ -156,6 +156,12 @@ void BossController::IdleWith(bool isForce, const std::string& animation) {
     if (m_RigidBody && !m_RigidBody->IsStatic()) m_RigidBody->SetVelocity({0, 0});
 }
 
+std::vector<const BossBehavior*> BossController::Repertoire() {
+    std::vector<const BossBehavior*> owned;
+    for (const std::unique_ptr<BossBehavior>& behavior : m_Behaviors) owned.push_back(behavior.get());
+    return owned;
+}
+
 Vec2 BossController::BonePosition(std::string_view bone) const {
     if (m_SkeletonAnim)
         if (const Bone found = m_SkeletonAnim->FindBone(bone)) return found.WorldPosition();

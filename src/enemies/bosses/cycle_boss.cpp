@@ -27,12 +27,21 @@ void CycleBoss::BuildChoices(BossChoices& choices) {
     choices.Otherwise({BossChoices::Limited(*m_IdleBehavior, m_Cycle.pauseMin, m_Cycle.pauseMax)});
 }
 
-void CycleBoss::ToNextBehavior(BossBehavior& ended) {
+BossChoices& CycleBoss::Choices() {
     if (!m_ChoicesBuilt) {
         BuildChoices(m_Choices);
         m_ChoicesBuilt = true;
     }
-    m_Choices.Next(*this, ended);
+    return m_Choices;
+}
+
+void CycleBoss::ToNextBehavior(BossBehavior& ended) {
+    Choices().Next(*this, ended);
+}
+
+std::vector<const BossBehavior*> CycleBoss::Repertoire() {
+    const std::vector<BossBehavior*> table = Choices().Behaviors();
+    return {table.begin(), table.end()};
 }
 
 void CycleBoss::DeclareRig(RigNeeds& needs) const {

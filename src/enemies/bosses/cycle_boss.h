@@ -41,6 +41,8 @@ public:
     void EndSkill(BossBehavior& usedSkill) override;
     virtual void ToNextBehavior(BossBehavior& ended);
     void DeclareRig(RigNeeds& needs) const override;
+    // What its table may start.
+    std::vector<const BossBehavior*> Repertoire() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
     Vec2 GetFirePoint() const override;
@@ -79,6 +81,8 @@ protected:
 
     // A wall of the map, or a solid object on it.
     static bool IsObstacle(const Collider& other);
+    // The table, written at the first need of it.
+    BossChoices& Choices();
 
 private:
     bool m_ChoicesBuilt = false;

@@ -22,15 +22,16 @@ TEST_F(BossFightTest, TheBalrogHitsAHeroWhoStandsStillWithEachAttack) {
 // What follows a pause, a walk or a slash, with the hero just within reach of the sword or just beyond it.
 TEST_F(BossFightTest, TheBalrogSlashesOnlyAtAHeroWithinReachAndChargesAfterEverySlash) {
     auto& balrog = static_cast<Act9_Balrog1&>(SpawnBoss("act9_balrog1"));
+    const float reach = balrog.m_CheckDistance;  // as its row tunes it
     const struct {
         BossBehavior* ended;
         float distance;
         std::set<const BossBehavior*> next;
     } kCases[] = {
-        {balrog.m_IdleBehavior, 1.9f, {balrog.m_SlashBehavior}},
-        {balrog.m_IdleBehavior, 2.1f, {balrog.m_MovingBehavior}},
-        {balrog.m_MovingBehavior, 1.9f, {balrog.m_SlashBehavior}},
-        {balrog.m_MovingBehavior, 2.1f, {balrog.m_PunchBehavior, balrog.m_TrollGroundAttack}},
+        {balrog.m_IdleBehavior, reach - 0.1f, {balrog.m_SlashBehavior}},
+        {balrog.m_IdleBehavior, reach + 0.1f, {balrog.m_MovingBehavior}},
+        {balrog.m_MovingBehavior, reach - 0.1f, {balrog.m_SlashBehavior}},
+        {balrog.m_MovingBehavior, reach + 0.1f, {balrog.m_PunchBehavior, balrog.m_TrollGroundAttack}},
         {balrog.m_SlashBehavior, 1.0f, {balrog.m_PunchBehavior}},
         {balrog.m_PunchBehavior, 1.0f, {balrog.m_IdleBehavior}},
     };
