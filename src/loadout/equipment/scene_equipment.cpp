@@ -1,5 +1,6 @@
 #include "loadout/equipment/scene_equipment.h"
 
+#include "analytics/ads/ad_mediation_mgr.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_roster.h"
@@ -67,6 +68,7 @@ void SceneEquipment::OnStart() {
     // The gear not worn shows from the start, as on the Loadout tab.
     if (panelListEquipments) panelListEquipments->UpdateUI();
     UpdateFuseStatus();
+    AdMediationMgr::CheckReloadRewardVideo(false);
     PopupPowerUp::InitTrashMan();
     _currentEquipmentPanel = EquipmentPanel::Equipment;
     const bool listed = IsHeroListOpen();
