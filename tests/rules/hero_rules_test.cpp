@@ -8,6 +8,7 @@
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/talents/talents.h"
 #include "data/save/user_data.h"
+#include "engine/reflect/json.h"
 #include "support/analytics_spy.h"
 #include "support/rules_test.h"
 
@@ -162,6 +163,23 @@ TEST_F(HeroRulesTest, AShardCountThatIsMissingOrBelowOneRefusesAndTakesNothing) 
         EXPECT_EQ(Evolve(status, *Knight(1, 1)).error_code, ErrorCode::HERO_SHARDS_NOT_SET) << counts;
         EXPECT_EQ(DBHelper::GetHeroShard("Knight"), 5) << counts;
         EXPECT_EQ(DBHelper::GetDBPlayerHeroByNameCode("Knight")->evolve, 1) << counts;
+    }
+}
+
+TEST_F(HeroRulesTest, ALevelWhosePriceIsMissingOrBelowZeroRefusesAndTakesNothing) {
+    for (const char* cost : {R"("material": 3)", R"("price": 300)", R"("price": -300, "material": 3)",
+                             R"("price": 300, "material": -3)", R"("price": 300, "material": 3, "ruby_price": -5)"}) {
+        SCOPED_TRACE(cost);
+        DBHelper::AddNewItems(
+            FromJson<std::vector<Shared<DBHeroUpgrade>>>(fmt::format(R"([{{"id": 3, "level": 3, {}}}])", cost)));
+        AdRecord()->SetCumulativeNormalUpgrade(3);
+        Hold(20, 1000, 10, 50);
+        const HeroLevelUpStatus status = CheckLevelUpStatus(*Knight(3));
+        EXPECT_FALSE(status.can_upgrade);
+        EXPECT_FALSE(status.can_free_ad_upgrade);
+        EXPECT_EQ(LevelUp(status, *Knight(3)).error_code, ErrorCode::HERO_LEVEL_UP_PRICE_NOT_SET);
+        EXPECT_EQ(DBHelper::GetDBPlayerHeroById("knight")->level, 3);
+        EXPECT_EQ(std::tuple(Game()->gold, Game()->ruby, Progress().hero_material), std::tuple(1000, 50, 10));
     }
 }
 

@@ -139,6 +139,8 @@ inline constexpr int SKIN_NOT_ENOUGH_BUTTON = 4000;
 inline constexpr int SKIN_NOT_ON_SALE = 4001;
 // A shard count of a hero's unlock or evolution that is missing or below 1: it would cost nothing, or pay shards back.
 inline constexpr int HERO_SHARDS_NOT_SET = 4002;
+// A hero level whose gold, rubies or hero material are missing or below 0: it would cost nothing, or pay back.
+inline constexpr int HERO_LEVEL_UP_PRICE_NOT_SET = 4003;
 
 inline constexpr int MINI_EVENT_NOT_FOUND = 5000;
 inline constexpr int MINI_EVENT_NOT_MEET_REQUIREMENT = 5001;

@@ -56,15 +56,18 @@ HeroLevelUpStatus CheckLevelUpStatus(const HeroModel& hero) {
     status.element_need = std::min(status.current_element, status.element_require);
 
     const bool atTop = level >= playerLevel || !row;
+    const bool priceNotSet = row && (row->price < 0 || row->ruby_price < 0 || row->material < 0);
     const bool materialShort = status.current_element < status.element_require;
     const bool goldShort = gold < status.gold_require;
     const bool rubyShort = ruby < status.ruby_require;
-    status.can_upgrade = !atTop && !materialShort && !goldShort && !rubyShort;
-    if (!status.can_upgrade && !atTop && hero.m_Level % 5 != 0 && adUpgrade->IsFreeAdUpgradeAvailable()) {
+    status.can_upgrade = !atTop && !priceNotSet && !materialShort && !goldShort && !rubyShort;
+    if (!status.can_upgrade && !atTop && !priceNotSet && hero.m_Level % 5 != 0 &&
+        adUpgrade->IsFreeAdUpgradeAvailable()) {
         adUpgrade->SetShowAdUpgrade(true);
         status.can_free_ad_upgrade = true;
     }
     status.error_code = atTop           ? ErrorCode::HERO_LEVEL_MAX
+                        : priceNotSet   ? ErrorCode::HERO_LEVEL_UP_PRICE_NOT_SET
                         : materialShort ? ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_ELEMENT
                         : goldShort     ? ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_GOLD
                         : rubyShort     ? ErrorCode::RUBY_NOT_ENOUGH

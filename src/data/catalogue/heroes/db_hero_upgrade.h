@@ -11,9 +11,10 @@ struct DBHeroUpgrade {
     int level = 0;
     float atk = 0;
     float hp = 0;
-    int price = 0;
+    // Gold and hero material are set for every level: a row without them reads as not set (-1), and refuses.
+    int price = -1;
     int ruby_price = 0;
-    int material = 0;
+    int material = -1;
     int player_level = 0;
 
     GV_FIELDS(id, version, level, atk, hp, price, ruby_price, material, player_level);
