@@ -198,7 +198,7 @@ TEST_F(RewardIconTest, SlotsDrawRarityRanksAndEmptySockets) {
 
     Draw(Entry(equipment, 1, "IronHelm", static_cast<int>(ItemRarity::Exalted)));
     BasicSlotItem& slot = *icon.slotItem;
-    EXPECT_EQ(slot.imgRarity->GetSprite(), Sprite::Find("Images/Morvane/Common/bg_slot_item"));
+    EXPECT_EQ(slot.imgRarity->GetSprite(), Sprite::Find("Images/Morvane/Common/img_materialbox_bg_8"));
     EXPECT_FALSE(slot.iconRank->GetNode().IsActiveSelf());
     EXPECT_EQ(slot.imgGear->GetSprite(), Sprite::Find("Images/Equipment/Gear/IronHelm"));
 

@@ -4,7 +4,9 @@
 #include "data/store/tables.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
 #include "foundation/util/materials.h"
+#include "rewards/slots/alchemy_slot_item.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "support/data_test.h"
 
@@ -16,6 +18,44 @@ protected:
 
     Shared<DBGameData> game;
 };
+
+// What sets a rarity apart on a picture is its frame and, for a ranked rarity, the rank mark's number. Draws the item
+// at each of the twelve rarities and counts those whose look no other shares.
+template <class Slot, class Item>
+int DistinctLooks(Slot& slot, const Shared<Item>& item, void (*draw)(Slot&, const Shared<Item>&)) {
+    std::vector<std::pair<Sprite, std::string>> looks;
+    for (int rarity = 0; rarity <= static_cast<int>(ItemRarity::Exalted); ++rarity) {
+        item->m_Rarity = rarity;
+        draw(slot, item);
+        const bool ranked = slot.iconRank->GetNode().IsActiveSelf();
+        looks.emplace_back(slot.imgRarity->GetSprite(), ranked ? slot.rankLevel->Text() : "");
+    }
+    return static_cast<int>(std::ranges::count_if(
+        looks, [&looks](const auto& look) { return look.first && std::ranges::count(looks, look) == 1; }));
+}
+
+void DrawGear(BasicSlotItem& slot, const Shared<EquipmentModel>& item) {
+    slot.SetEquipmentModel(item);
+}
+
+void DrawStone(AlchemySlotItem& slot, const Shared<AlchemyStoneModel>& stone) {
+    slot.SetAlchemyStoneModel(stone);
+}
+
+TEST_F(SlotBadgeTest, TheTwelveRaritiesOfGearAndStonesEachLookTheirOwn) {
+    BasicSlotItem& gear = Prefab<BasicSlotItem>::Load("Prefabs/UI/Items/BasicSlotItem").Instantiate();
+    auto helm = MakeShared<EquipmentModel>();
+    helm->m_NameCode = "IronHelm";
+    helm->m_Type = EquipmentType::helmet;
+    EXPECT_EQ(DistinctLooks(gear, helm, &DrawGear), 12);
+
+    AlchemySlotItem& stone = Prefab<AlchemySlotItem>::Load("Prefabs/UI/Items/AlchemySlotItem").Instantiate();
+    auto orb = MakeShared<AlchemyStoneModel>();
+    orb->m_NameCode = "OrbStone";
+    orb->m_EquipType = EquipmentType::hp_alchemy_stone;
+    orb->m_PerkName = PerkType::MagicBall;
+    EXPECT_EQ(DistinctLooks(stone, orb, &DrawStone), 12);
+}
 
 TEST_F(SlotBadgeTest, TheArrowShowsWhetherThePlayerCanPayTheNextLevel) {
     BasicSlotItem& slot = Prefab<BasicSlotItem>::Load("Prefabs/UI/Items/BasicSlotItem").Instantiate();

@@ -131,14 +131,12 @@ void BuildPopupAlchemyStoneDetail(PopupAlchemyStoneDetail& popup) {
                            .Size(34),
                        Text().Named("TxtType").Into(popup.txtType))},
          .below = {Row({.gap = 14},
-                       Button("BtnUnEquip", "Unequip", Tone::Neutral)
-                           .Size(180, 76)
-                           .OnTap(popup, &PopupAlchemyStoneDetail::ClickUnEquip)
+                       ItemCardViews::ActionButton("BtnUnEquip", "Unequip", Tone::Neutral, popup,
+                                                   &PopupAlchemyStoneDetail::ClickUnEquip)
                            .Into(popup.btnUnequip),
-                       Button("BtnReplace", "Replace", Tone::Confirm)
-                           .Size(180, 76)
+                       ItemCardViews::ActionButton("BtnReplace", "Replace", Tone::Confirm, popup,
+                                                   &PopupAlchemyStoneDetail::ClickReplace)
                            .Add(Badge().Named("icon_notice").Hidden())
-                           .OnTap(popup, &PopupAlchemyStoneDetail::ClickReplace)
                            .Into(popup.btnReplace))
                        .Named("BtnLayout")
                        .Into(popup.m_BtnLayout)}});
@@ -221,7 +219,7 @@ void BuildPanelAlchemyFuse(PanelAlchemyFuse& panel) {
                .TextColor(palette::kGold)
                .Named("TxtNewAbility")
                .Into(panel.txtNewAbility),
-           Well(FuseViews::Grid<AlchemyStoneModel>(panel.alchemyItemFuseAdapter, 4)).Height(480),
+           Well(FuseViews::Grid<AlchemyStoneModel>(panel.alchemyItemFuseAdapter, 4, 100)).Height(480),
            Row({.gap = 14},
                Button("BtnMergeAll", "Merge all", Tone::Info)
                    .Size(220, 80)

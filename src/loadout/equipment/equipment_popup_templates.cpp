@@ -47,31 +47,25 @@ void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
                            .Hidden()
                            .Into(popup.m_LbIsMaxLevel)),
                    Row({.gap = 10},
-                       Button("BtnScrap", "Scrap", Tone::Danger)
-                           .Size(150, 76)
-                           .OnTap(popup, &PopupEquipmentDetail::ClickScrap),
-                       Button("BtnEquip", "Equip", Tone::Confirm)
-                           .Size(150, 76)
-                           .OnTap(popup, &PopupEquipmentDetail::ClickEquip)
+                       ItemCardViews::ActionButton("BtnScrap", "Scrap", Tone::Danger, popup,
+                                                   &PopupEquipmentDetail::ClickScrap),
+                       ItemCardViews::ActionButton("BtnEquip", "Equip", Tone::Confirm, popup,
+                                                   &PopupEquipmentDetail::ClickEquip)
                            .Into(popup.btnEquip),
-                       Button("BtnUnEquip", "Unequip", Tone::Neutral)
-                           .Size(150, 76)
-                           .OnTap(popup, &PopupEquipmentDetail::ClickUnEquip)
+                       ItemCardViews::ActionButton("BtnUnEquip", "Unequip", Tone::Neutral, popup,
+                                                   &PopupEquipmentDetail::ClickUnEquip)
                            .Into(popup.btnUnEquip)
                            .Hidden()),
                    Row({.gap = 10},
-                       Button("BtnUpgrade", "Upgrade", Tone::Reward)
-                           .Size(160, 76)
-                           .OnTap(popup, &PopupEquipmentDetail::ClickUpgrade)
+                       ItemCardViews::ActionButton("BtnUpgrade", "Upgrade", Tone::Reward, popup,
+                                                   &PopupEquipmentDetail::ClickUpgrade)
                            .Into(popup.btnUpgrade),
-                       Button("BtnFreeAdUpgrade", "Free", Tone::Info)
-                           .Size(160, 76)
-                           .OnTap(popup, &PopupEquipmentDetail::ClickFreeAdUpgrade)
+                       ItemCardViews::ActionButton("BtnFreeAdUpgrade", "Free", Tone::Info, popup,
+                                                   &PopupEquipmentDetail::ClickFreeAdUpgrade)
                            .Into(popup.btnFreeAdUpgrade)
                            .Hidden(),
-                       Button("BtnMaxLevel", "Max", Tone::Confirm)
-                           .Size(160, 76)
-                           .OnTap(popup, &PopupEquipmentDetail::ClickUpgradeMax)
+                       ItemCardViews::ActionButton("BtnMaxLevel", "Max", Tone::Confirm, popup,
+                                                   &PopupEquipmentDetail::ClickUpgradeMax)
                            .Into(popup.btnMaxlevel))}});
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentDetail", BuildPopupEquipmentDetail);

@@ -19,4 +19,10 @@ struct Parts {
 
 void ItemDialog(kit::ScreenRoot root, ItemCard& card, const Parts& parts);
 
+// One of a close-up's buttons, all of one size, whose tap runs `handler` of the popup.
+template <class Popup, class Handler>
+kit::View ActionButton(std::string_view name, std::string_view text, kit::Tone tone, Popup& popup, Handler handler) {
+    return kit::Button(name, text, tone).Size(160, 76).OnTap(popup, handler);
+}
+
 }  // namespace ItemCardViews

@@ -105,19 +105,23 @@ bool PopupEquipmentDetail::RefuseUpgrade() {
 }
 
 void PopupEquipmentDetail::ClickUpgrade() {
-    if (!upgradeCheck || !m_Item || RefuseUpgrade()) return;
-    const UpgradeEquipmentRequire require = *upgradeCheck;
-    const EquipmentModel item = *m_Item;
-    UpgradeFlow::Paid([require, item] { return APIHelper::DoUpgradeEquipment(require, item); },
-                      Bind(this, [this](bool) { AfterUpgrade("level_up", false, true); }));
+    PaidUpgrade(false);
 }
 
 void PopupEquipmentDetail::ClickUpgradeMax() {
+    PaidUpgrade(true);
+}
+
+void PopupEquipmentDetail::PaidUpgrade(bool toMax) {
     if (!upgradeCheck || !m_Item || RefuseUpgrade()) return;
     const UpgradeEquipmentRequire require = *upgradeCheck;
     const EquipmentModel item = *m_Item;
-    UpgradeFlow::Paid([require, item] { return APIHelper::DoUpgradeMaxEquipment(require, item); },
-                      Bind(this, [this](bool) { AfterUpgrade("level_up", false, false); }));
+    UpgradeFlow::Paid(
+        [require, item, toMax] {
+            return toMax ? APIHelper::DoUpgradeMaxEquipment(require, item)
+                         : APIHelper::DoUpgradeEquipment(require, item);
+        },
+        Bind(this, [this, toMax](bool) { AfterUpgrade("level_up", false, !toMax); }));
 }
 
 void PopupEquipmentDetail::ClickFreeAdUpgrade() {

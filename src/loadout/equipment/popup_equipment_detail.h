@@ -42,5 +42,7 @@ protected:
 private:
     // Shortages answer as the rules say: a top-up, the material popup, or a toast.
     bool RefuseUpgrade();
+    // One level, or as many as the player can pay.
+    void PaidUpgrade(bool toMax);
     void AfterUpgrade(const std::string& upgradeType, bool freeAd, bool single);
 };

@@ -12,7 +12,9 @@ namespace FuseViews {
 
 namespace {
 
-constexpr float kCell = 96;
+// Far enough apart, and from the list's edges, that the badges standing out of a picture's corners meet neither a
+// neighbour's nor an edge.
+constexpr float kGap = 20, kPadding = 16;
 
 template <class Item>
 View Cell() {
@@ -34,11 +36,10 @@ View Cell() {
 }  // namespace
 
 template <class Item>
-View Grid(Ref<FuseGridAdapter<Item>>& into, int columns) {
-    return Make<FuseGridAdapter<Item>>([&into, columns](FuseGridAdapter<Item>& grid) {
+View Grid(Ref<FuseGridAdapter<Item>>& into, int columns, float cell) {
+    return Make<FuseGridAdapter<Item>>([&into, columns, cell](FuseGridAdapter<Item>& grid) {
                into = grid;
-               // Across, the cells share the room; the pictures stretch to whatever width that gives.
-               return List({.size = {0, kCell}, .lanes = columns, .gap = 8, .padding = 8}, Cell<Item>())
+               return List({.size = {cell, cell}, .lanes = columns, .gap = kGap, .padding = kPadding}, Cell<Item>())
                    .Into(grid.m_List)
                    .On(&UiList::m_OnFill, grid, &FuseGridAdapter<Item>::Fill);
            })
@@ -52,8 +53,8 @@ View Pick(std::string_view name, float size) {
     return Instance(ItemKind<Item>::kRow.slotTemplate).Named(name).Size(size);
 }
 
-template View Grid<EquipmentModel>(Ref<FuseGridAdapter<EquipmentModel>>&, int);
-template View Grid<AlchemyStoneModel>(Ref<FuseGridAdapter<AlchemyStoneModel>>&, int);
+template View Grid<EquipmentModel>(Ref<FuseGridAdapter<EquipmentModel>>&, int, float);
+template View Grid<AlchemyStoneModel>(Ref<FuseGridAdapter<AlchemyStoneModel>>&, int, float);
 template View Pick<EquipmentModel>(std::string_view, float);
 template View Pick<AlchemyStoneModel>(std::string_view, float);
 

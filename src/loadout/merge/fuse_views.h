@@ -6,9 +6,9 @@
 // The views of the merge screens that gear and stones share.
 namespace FuseViews {
 
-// The grid of candidates, `columns` cells across; its cells are FuseWrapper<Item>.
+// The grid of candidates, `columns` square cells `cell` across in centred lanes; its cells are FuseWrapper<Item>.
 template <class Item>
-kit::View Grid(Ref<FuseGridAdapter<Item>>& into, int columns = 5);
+kit::View Grid(Ref<FuseGridAdapter<Item>>& into, int columns, float cell);
 // A pick or a result: the kind's picture, `size` across, with nothing over it.
 template <class Item>
 kit::View Pick(std::string_view name, float size = 112);

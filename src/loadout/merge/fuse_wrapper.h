@@ -2,6 +2,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_group.h"
 #include "foundation/util/scene_utils.h"
 #include "loadout/merge/item_fuse_status.h"
 #include "loadout/merge/item_kinds.h"
@@ -32,6 +33,8 @@ public:
         status = value;
         const bool dimmed = value != ItemFuseStatus::Default;
         if (statusFilter) statusFilter->SetActive(dimmed);
+        // The badges stand out of the picture's corners, beyond the filter: they fade with it.
+        if (slotItem) slotItem->GetNode().template GetOrAdd<UiGroup>().SetAlpha(dimmed ? kDimmedAlpha : 1);
         if (img_check) img_check->SetActive(value == ItemFuseStatus::OnCheck);
         if (img_lock) img_lock->SetActive(false);
         MyUtils::ShowNoticeOnObject(m_Dot, m_ShowDot && !dimmed);
@@ -46,6 +49,8 @@ public:
     }
 
 private:
+    static constexpr float kDimmedAlpha = 0.5f;
+
     Shared<Item> m_Item;
     bool m_ShowDot = false;
 };

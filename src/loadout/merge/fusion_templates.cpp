@@ -46,11 +46,10 @@ void BuildPopupFusionResult(PopupFusionResultOf<Item>& popup) {
                   Row({.gap = 14}, Picture<Item>("Item1", 96).Into(popup.m_Item1),
                       Picture<Item>("Item2", 96).Into(popup.m_Item2), Picture<Item>("Item3", 96).Into(popup.m_Item3))
                       .template With<AnimShowUI>(),
+                  // Dark on paper; what grew stands out in gold.
                   Card(Column({.gap = 8, .padding = {24, 14, 24, 14}},
-                              Row({.gap = 14},
-                                  Text("Max level").Localized("max_level", LanguageCategory::Equipment).Outlined(),
-                                  Text().Outlined().Named("LbStatOldLevel").Into(popup.m_LbStatOldLevel),
-                                  Icon(icons::kRight, 28),
+                              Row({.gap = 14}, Text("Max level").Localized("max_level", LanguageCategory::Equipment),
+                                  Text().Named("LbStatOldLevel").Into(popup.m_LbStatOldLevel), Icon(icons::kRight, 28),
                                   Text()
                                       .Outlined()
                                       .TextColor(palette::kGold)
@@ -58,8 +57,8 @@ void BuildPopupFusionResult(PopupFusionResultOf<Item>& popup) {
                                       .Into(popup.m_LbStatLevelResult))
                                   .Named("LevelRow")
                                   .Into(popup.m_LevelRow),
-                              Row({.gap = 14}, Text().Outlined().Named("LbDesc").Into(popup.m_LbDesc),
-                                  Text().Outlined().Named("LbStat").Into(popup.m_LbStat),
+                              Row({.gap = 14}, Text().Named("LbDesc").Into(popup.m_LbDesc),
+                                  Text().Named("LbStat").Into(popup.m_LbStat),
                                   Icon(icons::kRight, 28).Named("Arrow").Into(popup.m_Arrow),
                                   Text()
                                       .Outlined()

@@ -62,9 +62,10 @@ View OutputInfo(PanelFuse& panel) {
                   Make<EquipmentPerkItem>([&panel](EquipmentPerkItem& line) {
                       panel.m_Output_EquipmentPerkItem = line;
                       line.spriteCircle = Sprite::Load("kit/circle");
-                      return Row({.gap = 8}, Image().Size(24).Into(line.iconPerk),
+                      // The text beside its dot, as in the perk lines of a close-up.
+                      return Row({.gap = 8, .padding = {24, 0, 24, 0}}, Image().Size(24).Into(line.iconPerk),
                                  Icon(icons::kLock, 20).Hidden().Into(line.iconLock),
-                                 Text().FontSize(font::kSmall).Wrapped().Grow().Into(line.txtPerkDesc));
+                                 Text().FontSize(font::kSmall).AlignLeft().Wrapped().Grow().Into(line.txtPerkDesc));
                   })
                       .Named("OutputPerk")
                       .FillWidth())
@@ -84,7 +85,7 @@ void BuildPanelFuse(PanelFuse& panel) {
                .Hidden()
                .Into(panel.m_Material_line_Highlight),
            Paragraph("Select an item to merge").Named("TxtGuide").Into(panel.txtGuide), InputInfo(panel),
-           OutputInfo(panel), Well(FuseViews::Grid<EquipmentModel>(panel.itemFuseAdapter, 5)).Height(480),
+           OutputInfo(panel), Well(FuseViews::Grid<EquipmentModel>(panel.itemFuseAdapter, 5, 84)).Height(480),
            Row({.gap = 14},
                Button("BtnMergeAll", "Merge all", Tone::Info)
                    .Size(220, 80)

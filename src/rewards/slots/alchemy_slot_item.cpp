@@ -99,7 +99,8 @@ Sprite& AlchemySlotItem::FrameFor(int rarity) {
                                           kLegendary,
                                           kLegendary,
                                           kLegendary,
-                                          {&AlchemySlotItem::_MythicalBG, "alchemy_mythical"}};
+                                          {&AlchemySlotItem::_MythicalBG, "alchemy_mythical"},
+                                          {&AlchemySlotItem::_ExaltedGB, "alchemy_exalted"}};
     const Frame& frame = rarity >= 0 && rarity < std::ssize(kByRarity) ? kByRarity[rarity] : kCommon;
     Sprite& sprite = this->*frame.field;
     if (!sprite) sprite = GameUtils::LoadImage(frame.file, std::string("Images/Frame/") + frame.file);

@@ -31,7 +31,7 @@ public:
     bool is_select = false;
     bool showLevelUp = true;
 
-    Sprite _CommonBG, _UnCommonBG, _RareBG, _EpicBG, _LegendaryBG, _MythicalBG;
+    Sprite _CommonBG, _UnCommonBG, _RareBG, _EpicBG, _LegendaryBG, _MythicalBG, _ExaltedGB;
     Sprite _RankEpic, _RankLegendary, _EpicBorder, _LegendaryBorder;
 
     // Shows a copy of the stone, or an empty socket of `defaultType`.

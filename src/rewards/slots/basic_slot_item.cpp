@@ -149,7 +149,8 @@ Sprite& BasicSlotItem::FrameFor(int rarity) {
                                           {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
                                           {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
                                           {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
-                                          {&BasicSlotItem::_MythicalBG, "img_materialbox_bg_7"}};
+                                          {&BasicSlotItem::_MythicalBG, "img_materialbox_bg_7"},
+                                          {&BasicSlotItem::_ExaltedGB, "img_materialbox_bg_8"}};
     const Frame& frame = rarity >= 0 && rarity < std::ssize(kByRarity) ? kByRarity[rarity] : kCommon;
     Sprite& sprite = this->*frame.field;
     if (!sprite) sprite = GameUtils::LoadImage(frame.file, std::string("Images/Morvane/Common/") + frame.file);

@@ -35,7 +35,7 @@ public:
     // Display only: the three badges stay hidden.
     bool only_for_show = false;
 
-    Sprite _CommonBG, _UnCommonBG, _RareBG, _EpicBG, _LegendaryBG, _MythicalBG;
+    Sprite _CommonBG, _UnCommonBG, _RareBG, _EpicBG, _LegendaryBG, _MythicalBG, _ExaltedGB;
     Sprite _RankEpic, _RankLegendary, _EpicBorder, _LegendaryBorder;
 
     // Binds a copy of the item and draws it; none draws the empty slot of the current type.
