@@ -14,6 +14,16 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$here/kill_trials.sh"
 
+# The play of a merge on PANEL of the items at the cells named, and of a merge of everything, each with the state
+# before and after.
+merge_of() {
+    local panel=$1
+    shift
+    for cell in "$@"; do printf 'tap %s\nwait 1\n' "$cell"; done
+    printf 'state\ntap %s/BtnFuse\nwait 3\nstate' "$panel"
+}
+merge_all_of() { printf 'state\ntap %s/BtnMergeAll\nwait 5\nstate' "$1"; }
+
 # A new player redeems the gift of gear and opens the merge screen with three Ranger Hoods chosen.
 to_merge="$(new_player_redeems GEAR)
 tap BtnLoadout
@@ -21,21 +31,6 @@ wait 2
 tap BtnMerge
 wait-for PopupFuse 5
 wait 1"
-chosen='tap ItemRangerHood
-wait 1
-tap FuseCell_1
-wait 1
-tap FuseCell_2
-wait 1
-state
-tap PopupFuse/BtnFuse
-wait 3
-state'
-everything='state
-tap PopupFuse/BtnMergeAll
-wait 5
-state'
-
 # A new player redeems the gift of stones, which is presented at the next start, and opens the stone merge with three
 # Rare Arrow Stones chosen (the Mythical Thunder Stones come first, locked).
 to_stone_merge="$new_player_home
@@ -59,20 +54,10 @@ wait 1
 tap BtnMergeStones
 wait-for PanelAlchemyFuse 5
 wait 1"
-stones_chosen='tap FuseCell_3
-wait 1
-tap FuseCell_4
-wait 1
-tap FuseCell_5
-wait 1
-state
-tap PanelAlchemyFuse/BtnFuse
-wait 3
-state'
-stones_everything='state
-tap PanelAlchemyFuse/BtnMergeAll
-wait 5
-state'
+chosen=$(merge_of PopupFuse ItemRangerHood FuseCell_1 FuseCell_2)
+everything=$(merge_all_of PopupFuse)
+stones_chosen=$(merge_of PanelAlchemyFuse FuseCell_3 FuseCell_4 FuseCell_5)
+stones_everything=$(merge_all_of PanelAlchemyFuse)
 
 gear() { field gear; }
 stones() { field stones; }

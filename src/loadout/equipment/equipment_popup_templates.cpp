@@ -22,6 +22,8 @@ View Cost(std::string_view name, std::string_view icon, Ref<UiLabel>& label, Ref
 }
 
 void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
+    using Detail = PopupEquipmentDetail;
+    using ItemCardViews::ActionButton;
     ItemCardViews::ItemDialog(
         popup, popup,
         {.close = CloseButton().OnTap(popup, &PopupEquipmentDetail::ClickClose),
@@ -34,39 +36,32 @@ void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
                           })),
          .facts = {Text().Named("TxtLevel").Into(popup.txtLevel)},
          .story = {Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(popup.txtDesc)},
-         .below = {Row({.gap = 18}, Cost("PriceGold", icons::kGold, popup.txtUpgradeRequire, popup.m_GOPriceGold),
-                       Row({.gap = 6}, Image().Size(30).Into(popup.iconMaterial),
-                           Text("0/0").Outlined().Into(popup.txtMaterial))
-                           .Named("PriceMaterial")
-                           .Into(popup.m_GOPriceMaterial),
-                       Cost("PriceRuby", icons::kRuby, popup.txtRubyRequire, popup.m_GOPriceRuby).Hidden(),
-                       Text("Max level")
-                           .Localized("max_level_reached", LanguageCategory::Equipment)
-                           .Outlined()
-                           .Named("LbIsMaxLevel")
-                           .Hidden()
-                           .Into(popup.m_LbIsMaxLevel)),
-                   Row({.gap = 10},
-                       ItemCardViews::ActionButton("BtnScrap", "Scrap", Tone::Danger, popup,
-                                                   &PopupEquipmentDetail::ClickScrap),
-                       ItemCardViews::ActionButton("BtnEquip", "Equip", Tone::Confirm, popup,
-                                                   &PopupEquipmentDetail::ClickEquip)
-                           .Into(popup.btnEquip),
-                       ItemCardViews::ActionButton("BtnUnEquip", "Unequip", Tone::Neutral, popup,
-                                                   &PopupEquipmentDetail::ClickUnEquip)
-                           .Into(popup.btnUnEquip)
-                           .Hidden()),
-                   Row({.gap = 10},
-                       ItemCardViews::ActionButton("BtnUpgrade", "Upgrade", Tone::Reward, popup,
-                                                   &PopupEquipmentDetail::ClickUpgrade)
-                           .Into(popup.btnUpgrade),
-                       ItemCardViews::ActionButton("BtnFreeAdUpgrade", "Free", Tone::Info, popup,
-                                                   &PopupEquipmentDetail::ClickFreeAdUpgrade)
-                           .Into(popup.btnFreeAdUpgrade)
-                           .Hidden(),
-                       ItemCardViews::ActionButton("BtnMaxLevel", "Max", Tone::Confirm, popup,
-                                                   &PopupEquipmentDetail::ClickUpgradeMax)
-                           .Into(popup.btnMaxlevel))}});
+         .below = {
+             Row({.gap = 18}, Cost("PriceGold", icons::kGold, popup.txtUpgradeRequire, popup.m_GOPriceGold),
+                 Row({.gap = 6}, Image().Size(30).Into(popup.iconMaterial),
+                     Text("0/0").Outlined().Into(popup.txtMaterial))
+                     .Named("PriceMaterial")
+                     .Into(popup.m_GOPriceMaterial),
+                 Cost("PriceRuby", icons::kRuby, popup.txtRubyRequire, popup.m_GOPriceRuby).Hidden(),
+                 Text("Max level")
+                     .Localized("max_level_reached", LanguageCategory::Equipment)
+                     .Outlined()
+                     .Named("LbIsMaxLevel")
+                     .Hidden()
+                     .Into(popup.m_LbIsMaxLevel)),
+             Row({.gap = 10}, ActionButton("BtnScrap", "Scrap", Tone::Danger, popup, &Detail::ClickScrap),
+                 ActionButton("BtnEquip", "Equip", Tone::Confirm, popup, &Detail::ClickEquip).Into(popup.btnEquip),
+                 ActionButton("BtnUnEquip", "Unequip", Tone::Neutral, popup, &Detail::ClickUnEquip)
+                     .Into(popup.btnUnEquip)
+                     .Hidden()),
+             Row({.gap = 10},
+                 ActionButton("BtnUpgrade", "Upgrade", Tone::Reward, popup, &Detail::ClickUpgrade)
+                     .Into(popup.btnUpgrade),
+                 ActionButton("BtnFreeAdUpgrade", "Free", Tone::Info, popup, &Detail::ClickFreeAdUpgrade)
+                     .Into(popup.btnFreeAdUpgrade)
+                     .Hidden(),
+                 ActionButton("BtnMaxLevel", "Max", Tone::Confirm, popup, &Detail::ClickUpgradeMax)
+                     .Into(popup.btnMaxlevel))}});
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentDetail", BuildPopupEquipmentDetail);
 
