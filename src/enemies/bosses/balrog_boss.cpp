@@ -6,7 +6,6 @@
 #include "enemies/bosses/troll_bosses.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 #include "enemies/units/enemy_classes.h"
-#include "enemies/units/zombie_target_attack.h"
 
 namespace {
 
@@ -47,14 +46,10 @@ void Act9_Balrog1::OnCreate() {
     m_SlashBehavior = &Make<BalrogSlashBehavior>(m_SlashAnimationName, m_SlashStopAimEvent);
 }
 
-bool Act9_Balrog1::TargetNear() const {
-    return m_TargetAttack && SqrDistance(m_TargetAttack->Position(), Position()) <= m_CheckDistance * m_CheckDistance;
-}
-
 void Act9_Balrog1::BuildChoices(BossChoices& choices) {
     const auto slashes = [this] {
         const BossBehavior* ended = m_PreviousSkill.Get();
-        return TargetNear() && (ended == m_IdleBehavior || ended == m_MovingBehavior);
+        return TargetWithin(m_CheckDistance) && (ended == m_IdleBehavior || ended == m_MovingBehavior);
     };
     choices.When([this] { return !m_TargetAttack; }, {BossChoices::Limited(*m_IdleBehavior, 0.2f, 0.8f)})
         .When(slashes, {BossChoices::Unlimited(*m_SlashBehavior)})

@@ -39,8 +39,6 @@ public:
     void SpawnBullet(Vec2 startPos, Vec2 direction) override;
     std::string GetAnimMove() const override { return GetAnimByGunType("walk"); }
     void DeclareRig(RigNeeds& needs) const override;
-    // The target stands within reach of the slash.
-    bool TargetNear() const;
 
     std::string m_PunchAnimationName = "skill3";
     std::string m_ShootAnimationName = "skill1";

@@ -3,6 +3,7 @@
 #include "enemies/bosses/moving_behaviors.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
+#include "enemies/units/zombie_target_attack.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "foundation/world/layers.h"
@@ -79,6 +80,10 @@ ShootingBehavior& CycleBoss::AddShot(std::string animation, std::string event, i
         AddAttack(std::make_unique<ShootingBehavior>(*this, std::move(animation), std::move(event)), weight);
     shot.OnShootProjectile = Bind(this, [this] { DoAttack(); });
     return shot;
+}
+
+bool CycleBoss::TargetWithin(float distance) const {
+    return m_TargetAttack && SqrDistance(m_TargetAttack->Position(), Position()) <= distance * distance;
 }
 
 bool CycleBoss::IsObstacle(const Collider& other) {

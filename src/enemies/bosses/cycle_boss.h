@@ -79,6 +79,8 @@ protected:
 
     GV_BOSS_TUNING(m_FirstWalkMin, m_FirstWalkMax, m_FirePointName);
 
+    // The target stands within `distance` of the boss; false without one.
+    bool TargetWithin(float distance) const;
     // A wall of the map, or a solid object on it.
     static bool IsObstacle(const Collider& other);
     // The table, written at the first need of it.

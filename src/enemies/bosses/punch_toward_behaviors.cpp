@@ -110,15 +110,16 @@ void PunchBehaviorBase::BeginRush() {
                           WaitToCallFunc(RushSeconds(), false, Bind(this, &PunchBehaviorBase::EndPunch)));
     const float speed = m_Boss.m_MoveSpeed * punchSpeedModifier;
     if (m_ShootIntervals > 0) {
-        m_Boss.RestartRoutine(m_ShootRoutine, IShoot(speed > 0 ? m_ShootIntervals / speed : 0));
+        m_Boss.RestartRoutine(m_ShootRoutine, IShoot(speed > 0 ? m_ShootIntervals / speed : 0, 0));
     } else if (shootTimes > 0) {
-        m_Boss.RestartRoutine(m_ShootRoutine, IShoot(RushSeconds() / static_cast<float>(shootTimes)));
+        m_Boss.RestartRoutine(m_ShootRoutine, IShoot(RushSeconds() / static_cast<float>(shootTimes), shootTimes));
     }
 }
 
-// The first at once; an interval of 0 gives that one only.
-Routine PunchBehaviorBase::IShoot(float interval) {
-    while (true) {
+// The first at once; an interval of 0 gives that one only, and a count above 0 no more than so many, however the
+// rush's own end falls in the same frame.
+Routine PunchBehaviorBase::IShoot(float interval, int count) {
+    for (int shot = 0; count <= 0 || shot < count; ++shot) {
         CallIfSet(OnShoot);
         if (interval <= 0) co_return;
         co_await Seconds(interval);

@@ -68,7 +68,7 @@ protected:
 
 private:
     void AbsorbOnHit(const DamModel& hit, HeroController& hero, bool landed);
-    Routine IShoot(float interval);
+    Routine IShoot(float interval, int count);
 
     RoutineHandle m_ShootRoutine;
 };

@@ -14,7 +14,8 @@ constexpr const char* kCodes[] = {
     "act11_witch1", "act12_witch2", "act40_witch4", "act38_ice_merriman", "act37_polar_bear1", "act38_ice_troll4",
     "act23_wolf3",  "act36_wolf4",  "gold_wolf2",   "act24_snail4",       "act22_starfish1",   "act26_octopus3",
     "act2_bee1",    "act4_bee2",    "act17_bee3",   "gold_bee2",          "act9_balrog1",      "act19_pig2",
-    "act14_gaur1",  "gold_gaur1",   "act5_flower3", "act5_flower4",       "act6_flower5"};
+    "act14_gaur1",  "gold_gaur1",   "act5_flower3", "act5_flower4",       "act6_flower5",      "act3_dragon1",
+    "gold_dragon1", "act8_dragon3", "act20_dragon4"};
 constexpr int kColumns = 4;
 constexpr int kShrink = 3;
 
