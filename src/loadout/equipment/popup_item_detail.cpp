@@ -4,6 +4,7 @@
 #include "data/catalogue/equipment/equipment_model.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "home/scene/scene_home.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "rewards/slots/alchemy_slot_item.h"
@@ -46,6 +47,8 @@ void PopupItemDetailOf<Item, Popup>::Show(Shared<Item> item, bool isEquipped, Ac
     if (slotItem) slotItem->ShowNewNotice(false);
     ShowKind(shown, fullRedraw);
     if (fullRedraw) ShowStat();
+    // The item is no longer new, which may change what the Loadout tab's badge says.
+    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
 }
 
 template <class Item, class Popup>

@@ -5,9 +5,13 @@
 #include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/config/game_player_prefs.h"
 #include "data/store/tables.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/scenes/scene_config.h"
+#include "home/features/game_features_utils.h"
+#include "home/scene/scene_home.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/popup_equipment_detail.h"
@@ -97,6 +101,28 @@ TEST_F(ItemDetailTest, EachShowingAnswersOnceAndAnItemThatIsGoneShowsNothing) {
     ASSERT_TRUE(none.IsDone());
     EXPECT_EQ(none.Result(), PopupEquipmentAction::None);
     EXPECT_FALSE(PopupAlchemyStoneDetail::getInstance().IsShowing());
+}
+
+TEST_F(ItemDetailTest, AtHomeAShowingRedrawsTheLoadoutBadge) {
+    GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
+    SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+    ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+    RunSeconds(0.5f);
+    // A piece for an empty slot, gained since the badge was last drawn.
+    SceneHome::instance()->CheckNotiFeature_Loadout();
+    ASSERT_FALSE(IsShown("BtnLoadout/icon_notice"));
+    for (const auto& [open, name] :
+         {std::pair{+[] { PopupEquipmentDetail::OpenAsync(OwnGear("coat", 2), false); }, "PopupEquipmentDetail"},
+          std::pair{+[] { PopupAlchemyStoneDetail::OpenAsync(OwnStone("thunder", 2), false); },
+                    "PopupAlchemyStoneDetail"}}) {
+        SCOPED_TRACE(name);
+        SceneHome::instance()->ShowLoadoutNoti(false, false, false, false);
+        open();
+        RunSeconds(0.2f);
+        EXPECT_TRUE(IsShown(name));
+        EXPECT_TRUE(IsShown("BtnLoadout/icon_notice"));
+    }
 }
 
 }  // namespace
