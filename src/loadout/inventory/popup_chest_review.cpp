@@ -126,10 +126,8 @@ void PopupChestReview::ClickEquipment(const Shared<EquipmentModel>& item, Button
 void PopupChestReview::Show(const Shared<EquipmentModel>& item) {
     _equipmentModel = item;
     if (!item) return Hide();
-    if (slotItem) {
-        slotItem->SetEquipmentModel(item, true);
-        slotItem->ShowNewNotice(false);
-    }
+    // A piece on review is not owned: no badge says it could be worn or raised.
+    if (slotItem) ItemKinds::Draw(*slotItem, item, true);
     ShowName(item->m_NameCode, ItemKind<EquipmentModel>::kRow.nameCategory, item->m_Rarity);
     SetText(txtLevel, ItemKinds::LevelText(*item));
     SetText(txtDesc, LanguageUtils::GetLocalizeShort(item->m_NameCode + "_desc", LanguageCategory::Equipment));
