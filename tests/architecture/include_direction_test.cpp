@@ -73,7 +73,7 @@ constexpr Exception kExceptions[] = {
     {"rules", "shop", Files::Sources, "offers and the growth fund"},
     {"run", "app", Files::Sources, "the remote switches, the loading popup and the object pools"},
     {"run", "home", Files::Sources, "the header, the home scene and the language popup"},
-    {"shop", "app", Files::Sources, "the game's clock and the remote switches"},
+    {"shop", "app", Files::Sources, "the game's clock, the remote switches and the loading popup"},
     {"shop", "home", Files::Sources, "which features are open and the tutorial"},
 };
 

@@ -9,6 +9,7 @@
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "engine/scene/message_bus.h"
 #include "engine/time/wall_clock.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/popups/popup_home_notice.h"
@@ -18,6 +19,9 @@
 #include "home/world_unlock/popup_unlock_world.h"
 #include "progression/achievements/achievement_utils.h"
 #include "run/core/in_game_manager.h"
+#include "shop/ad_hero/popup_offer_ad_hero.h"
+#include "shop/gold_offer/popup_offer_gold.h"
+#include "shop/offers/offer_column.h"
 
 namespace {
 
@@ -29,11 +33,28 @@ struct OfferStep {
     const char* key;
     bool (*trigger)();
 };
-// TODO(shop): "offer_ad_hero" (PopupOfferAdHero::TriggerOffer), "offer_gold" (PopupOfferGold::TriggerOffer),
-// "limited_offer" (LimitedOfferMgr::TriggerOffer) and "offer" (the home's OfferMgr::TriggerOffer).
-constexpr std::array<OfferStep, 0> kOfferSteps{};
+// TODO(shop): "limited_offer" (LimitedOfferMgr::TriggerOffer) and "offer" (the home's OfferMgr::TriggerOffer).
+constexpr std::array kOfferSteps{
+    OfferStep{"offer_ad_hero", &PopupOfferAdHero::TriggerOffer},
+    OfferStep{"offer_gold", &PopupOfferGold::TriggerOffer},
+};
 
 }  // namespace
+
+void HomeTrigger::OnEnable() {
+    MessageBus::AddReceiver(this, "OnOfferPopupClosed", [this](const Message& message) {
+        SetPopupShow(message.Get<std::string>("key"), false);
+        RefreshOfferButtons();
+    });
+}
+
+void HomeTrigger::OnDisable() {
+    MessageBus::RemoveReceiver(this, "OnOfferPopupClosed");
+}
+
+void HomeTrigger::RefreshOfferButtons() {
+    if (SceneHome* home = SceneHome::instance(); home && home->m_OfferColumn) home->m_OfferColumn->Refresh();
+}
 
 bool HomeTrigger::OffersMayOpen() {
     const SceneHome* home = SceneHome::instance();
@@ -56,7 +77,7 @@ bool HomeTrigger::TriggerHomeScene(const std::string&) {
         }
         CheckGameFeaturesStatus();
     }
-    // TODO(shop): OfferMergeItem::UpdateUI when the merge offer's item is on the home screen.
+    RefreshOfferButtons();
     if (!HasShowPopup(kHomeNotice)) {
         const Shared<DBGameData> game = DBHelper::GetGameData();
         if (PopupHomeNotice::Trigger("home_notice_" + std::to_string(game ? game->level : 1))) {

@@ -14,6 +14,10 @@ public:
     static constexpr char kUnlockNewWorld[] = "unlock_new_world";
     static constexpr char kHomeNotice[] = "home_notice";
 
+    // An offer popup that closes lets its step fire again.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // One pass; true when a step fired. `from_scene` is passed through.
     bool TriggerHomeScene(const std::string& from_scene);
     bool HasShowPopup(const std::string& key) const;
@@ -26,6 +30,8 @@ public:
     // Starts the login achievement over on a new day; always false.
     bool DailyLoginCheck();
     DateTime GetNextDay() const;
+    // The offers' buttons follow each pass and each offer popup that closes.
+    static void RefreshOfferButtons();
     // Whether the offers may open: a home is live with nothing open over it, and nothing else holds them back.
     static bool OffersMayOpen();
 

@@ -13,6 +13,7 @@
 struct DBWorldConfig;
 class ButtonBottomHome;
 class HomeTrigger;
+class OfferColumn;
 class ItemWorld;
 class UIBattle;
 class UIBottomHome;
@@ -174,6 +175,7 @@ public:
     // The picture on the Loadout tab's badge: none on the plain dot, or what can be done.
     Ref<UiImage> imgLoadoutNoti;
     Sprite sprNoti, sprNotiEquip, sprNotiUpgrade;
+    Ref<OfferColumn> m_OfferColumn;
     Ref<ItemWorld> itemWorld;
     Ref<UiLabel> txtStamina;
     Ref<Node> m_BtnStart;

@@ -22,6 +22,7 @@
 #include "home/world_achievements/world_achievement_rules.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
+#include "shop/offers/offer_column.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
         button->SetActive(GameFeaturesUtils::IsUnlockedFeature(feature) && (!row->visible || row->visible()));
     }
     if (btnAdsRuby) btnAdsRuby->SetActive(HomeUtils::CanShowBtnRuby());
+    if (m_OfferColumn) m_OfferColumn->Refresh();
     // TODO(progression): m_ToDailyChallengeBtn shows while DailyChallenge is unlocked and the view is the main chapter.
     if (m_ToDailyChallengeBtn) m_ToDailyChallengeBtn->SetActive(false);
     using enum GameFeature;

@@ -15,6 +15,7 @@
 #include "home/talents/talent_screen.h"
 #include "home/world_map/item_world.h"
 #include "loadout/equipment/ui_equipment_view.h"
+#include "shop/offers/offer_column.h"
 
 using namespace kit;
 
@@ -149,6 +150,7 @@ View BattlePanel(SceneHome& scene) {
                        .At(Anchor::Center, {0, 10}),
                    Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), InventoryButton(scene))
                        .At(Anchor::BottomLeft, {10, 20}),
+                   OfferColumn::Describe().Into(scene.m_OfferColumn).At(Anchor::TopLeft, {12, -6}),
                    FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::BottomRight, {-10, 20}),
                    PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
                        .Localized("free", LanguageCategory::Shop)

@@ -1,4 +1,5 @@
 #include "loadout/equipment/popup_equipment_detail.h"
+#include "shop/gold_offer/offer_gold_utils.h"
 
 #include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
@@ -93,6 +94,8 @@ bool PopupEquipmentDetail::RefuseUpgrade() {
     if (check.error_code == ErrorCode::RUBY_NOT_ENOUGH || check.error_code == ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD) {
         shortfall.error_code = check.error_code;
         ErrorMgr::ShowError(&shortfall);
+        if (check.error_code == ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD)
+            OfferGoldUtils::CheckValidOfferGold(check.gold_need);
         return true;
     }
     if (check.enough_material) {

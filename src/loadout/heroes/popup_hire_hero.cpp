@@ -14,7 +14,6 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
-#include "engine/scene/prefab.h"
 #include "engine/ui/ui_label.h"
 #include "fmt/format.h"
 #include "foundation/loaders/remote_images.h"
@@ -24,6 +23,7 @@
 #include "loadout/heroes/hire_hero_utils.h"
 #include "loadout/heroes/item_hero.h"
 #include "run/state/game_data_manager.h"
+#include "shop/offers/offer_popup.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void PopupHireHero::UpdateUI() {
     const std::string& asset = m_HeroForHireConfig->data->hire_offer_asset;
     if (asset.empty()) return;
     if (bg) GameUtils::LoadHomeOfferItemBG(*bg, asset);
-    ShowOfferAnimation(asset);
+    OfferViews::ShowOfferAnimation(m_AnimOffer, bg, kOfferAnimations + asset);
 }
 
 void PopupHireHero::SetHireHeroStat() {
@@ -99,24 +99,6 @@ void PopupHireHero::SetHireHeroStat() {
     SetText(txtHP, Whole(stats.GetOr("hp")));
     if (m_ItemHero) m_ItemHero->SetHeroData(computed);
     SetText(txtHeroName, computed->m_Name);
-}
-
-void PopupHireHero::ShowOfferAnimation(const std::string& asset) {
-    const Prefab<Node> prefab = Prefab<Node>::Find(kOfferAnimations + asset);
-    if (!prefab) {
-        if (m_AnimOffer) m_AnimOffer->SetActive(false);
-        return;
-    }
-    if (m_AnimOffer && m_AnimOffer->Name() == prefab.Name()) {
-        m_AnimOffer->SetActive(true);
-        return;
-    }
-    if (m_AnimOffer) m_AnimOffer->Destroy();
-    m_AnimOffer = {};
-    if (!bg) return;
-    Node& shown = prefab.Instantiate({.parent = &*bg});
-    shown.SetName(prefab.Name());
-    m_AnimOffer = shown;
 }
 
 void PopupHireHero::OnClickHireAd() {

@@ -42,6 +42,5 @@ public:
     Ref<RemoteImage> m_RemoteImage;
 
 private:
-    void ShowOfferAnimation(const std::string& asset);
     void OnHireAdDone(bool rewarded);
 };

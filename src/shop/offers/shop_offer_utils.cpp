@@ -73,14 +73,6 @@ bool CheckLoseEnd(std::string_view e_cond, int level, int best) {
     return true;
 }
 
-struct Window {
-    std::optional<DateTime> start;
-    double elapsedMinutes = 0;
-    int duration = 0;  // minutes
-    int repeat = 0;
-    int64_t cycles = 0;  // whole repeats since the start
-};
-
 // Fuse offers keep their starts apart, one for each owned pair.
 struct WindowKey {
     bool isFuse;
@@ -92,21 +84,14 @@ WindowKey KeyOf(const DBShopItem& row, const std::string& fuseItemKey) {
     return {isFuse, isFuse ? fuseItemKey : row.name_code};
 }
 
-Window ReadWindow(const DBShopItem& row, const std::string& fuseItemKey, DateTime now) {
+std::optional<DateTime> StartOf(const DBShopItem& row, const std::string& fuseItemKey) {
+    if (row.data && row.data->start_time) return row.data->start_time;
     const WindowKey key = KeyOf(row, fuseItemKey);
-    Window window;
-    window.start =
-        row.data && row.data->start_time ? row.data->start_time : DBHelper::GetOfferStartTime(key.isFuse, key.key);
-    if (!window.start || !row.data) return window;
-    window.elapsedMinutes = (now - *window.start).TotalMinutes();
-    window.duration = MyUtils::ParseTime(row.data->duration);
-    window.repeat = MyUtils::ParseTime(row.data->repeat);
-    if (window.repeat != 0) window.cycles = static_cast<int64_t>(std::trunc(window.elapsedMinutes)) / window.repeat;
-    return window;
+    return DBHelper::GetOfferStartTime(key.isFuse, key.key);
 }
 
-bool IsOpen(const Window& window) {
-    return window.elapsedMinutes - static_cast<double>(window.repeat) * window.cycles < window.duration;
+TimeOffer RowWindow(const DBShopItem& row, DateTime start, DateTime now) {
+    return WindowAt(start, now, MyUtils::ParseTime(row.data->duration), MyUtils::ParseTime(row.data->repeat));
 }
 
 bool LootHasItem(const DBShopItem& row, std::string_view item) {
@@ -188,26 +173,33 @@ bool CheckLevelHero(std::string_view a_cond, std::string_view e_cond) {
     return !heroLevelHolds(end);
 }
 
+TimeOffer WindowAt(DateTime start, DateTime now, int duration, int repeat) {
+    const double elapsed = (now - start).TotalMinutes();
+    const int64_t cycles = repeat != 0 ? static_cast<int64_t>(std::trunc(elapsed)) / repeat : 0;
+    const double offset = static_cast<double>(repeat) * static_cast<double>(cycles);
+    const DateTime cycleStart = start.AddMinutes(offset);
+    const bool open = elapsed - offset < duration;
+    return {open, open, cycleStart, cycleStart.AddMinutes(duration)};
+}
+
 bool CheckTimeAvail(bool passCondition, const DBShopItem& row, const std::string& fuseItemKey) {
     const DateTime now = WallClock::Now();
-    const Window window = ReadWindow(row, fuseItemKey, now);
-    if (!window.start) {
+    const std::optional<DateTime> start = StartOf(row, fuseItemKey);
+    if (!start) {
         if (!passCondition) return false;
         const WindowKey key = KeyOf(row, fuseItemKey);
         DBHelper::SetOfferStartTime(key.key, key.isFuse, now);
         return true;
     }
     if (!row.data || row.data->duration.empty()) return true;
-    return IsOpen(window);
+    return RowWindow(row, *start, now).open;
 }
 
 TimeOffer GetTimeOffer(const DBShopItem& row, const std::string& fuseItemKey, DateTime now) {
-    const Window window = ReadWindow(row, fuseItemKey, now);
-    if (!window.start) return {false, false, now, now};
+    const std::optional<DateTime> start = StartOf(row, fuseItemKey);
+    if (!start) return {false, false, now, now};
     if (!row.data || row.data->duration.empty()) return {true, false, now, now};
-    const DateTime cycleStart = window.start->AddMinutes(static_cast<double>(window.repeat) * window.cycles);
-    const bool open = IsOpen(window);
-    return {open, open, cycleStart, cycleStart.AddMinutes(window.duration)};
+    return RowWindow(row, *start, now);
 }
 
 double GetOfferTimeRemain(const DBShopItem& row, DateTime now) {

@@ -55,6 +55,9 @@ struct TimeOffer {
     DateTime start;  // of the current cycle
     DateTime end;
 };
+// The arithmetic of every offer window: open for `duration` minutes from `start`, again every `repeat` minutes when
+// that is above 0. A start that lies ahead counts as a window that is open already.
+TimeOffer WindowAt(DateTime start, DateTime now, int duration, int repeat);
 // The same window, read only.
 TimeOffer GetTimeOffer(const DBShopItem& row, const std::string& fuseItemKey, DateTime now);
 // Seconds until the window closes, or -1 while it is shut.

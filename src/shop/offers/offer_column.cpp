@@ -1,0 +1,63 @@
+#include "shop/offers/offer_column.h"
+
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/kit/kit.h"
+#include "shop/ad_hero/offer_ad_hero_item.h"
+#include "shop/ad_hero/offer_ad_hero_utils.h"
+#include "shop/gold_offer/offer_gold_utils.h"
+#include "shop/gold_offer/popup_offer_gold.h"
+#include "shop/offers/offer_window.h"
+
+using namespace kit;
+
+namespace {
+
+// Small enough that a row of them fits between the header and the world card of the shortest phone.
+constexpr float kButton = 68;
+
+// A picture with its time left over its lower edge.
+View OfferButton(View picture, Ref<UiLabel>& time) {
+    return Stack(picture,
+                 Caption().Outlined().FontSize(18).Named("LbTimeRemain").Into(time).Over(Anchor::Bottom, {0, -6}))
+        .Size(kButton);
+}
+
+View AdHeroButton(OfferColumn& column) {
+    return Make<OfferAdHeroItem>([](OfferAdHeroItem& item) {
+               return OfferButton(Slot(Tone::Magic).Size(kButton).Into(item.m_Portrait), item.m_LbTimeRemain)
+                   .OnTap(item, &OfferAdHeroItem::OnClickItem);
+           })
+        .Named("BtnOfferAdHero")
+        .Into(column.m_AdHero)
+        .Hidden();
+}
+
+View GoldButton(OfferColumn& column) {
+    return OfferButton(Slot(Tone::Reward, icons::kGold).Size(kButton), column.m_GoldTime)
+        .OnTap(column, &OfferColumn::ClickGold)
+        .Named("BtnOfferGold")
+        .Into(column.m_Gold)
+        .Hidden();
+}
+
+}  // namespace
+
+View OfferColumn::Describe() {
+    return Make<OfferColumn>(
+               [](OfferColumn& column) { return Row({.gap = 10}, AdHeroButton(column), GoldButton(column)); })
+        .Named("OfferColumn");
+}
+
+void OfferColumn::Refresh() {
+    const bool adHero = OfferAdHeroUtils::CanShowAdHero();
+    if (m_AdHero) m_AdHero->UpdateUI(adHero);
+    const bool gold = !adHero && OfferGoldUtils::CanShowOfferGold();
+    if (m_Gold) m_Gold->SetActive(gold);
+    if (gold && m_GoldTime) m_GoldTime->SetText(OfferGoldUtils::Window().GetTimeRemainDisplay(true));
+}
+
+void OfferColumn::ClickGold() {
+    PopupOfferGold::getInstance().Show();
+    Refresh();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "foundation/kit/view.h"
+
+class OfferAdHeroItem;
+class UiLabel;
+
+// The offers' buttons at home, in a row below the header: each shows while its offer can be taken, and the home
+// refreshes them all with its feature check, which runs whenever a popup over it closes.
+class OfferColumn : public Component {
+public:
+    static kit::View Describe();
+
+    void Refresh();
+    void ClickGold();
+
+    Ref<OfferAdHeroItem> m_AdHero;
+    // The gold offer gives way to the ad-hero offer.
+    Ref<Node> m_Gold;
+    Ref<UiLabel> m_GoldTime;
+};
