@@ -147,6 +147,15 @@ void SceneEquipment::ClickFuse() {
     ShowIf(btnOutfit, false);
     panelFuse = PanelFuse::getInstance();
     panelFuse->Show();
+    ReturnFromFuse();
+}
+
+Task<> SceneEquipment::ReturnFromFuse() {
+    const Ref<SceneEquipment> self = *this;
+    co_await panelFuse->Closed();
+    if (!self || _currentEquipmentPanel != EquipmentPanel::Fuse) co_return;
+    _currentEquipmentPanel = EquipmentPanel::Equipment;
+    ShowEquipmentButtons();
 }
 
 void SceneEquipment::ClickUpgrade() {

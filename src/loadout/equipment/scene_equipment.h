@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/enum.h"
 #include "foundation/scenes/my_scene.h"
@@ -82,4 +83,6 @@ private:
     // The merge button's red dot.
     void UpdateFuseStatus();
     void ShowEquipmentButtons();
+    // The merge screen has a close button of its own: closed by it, as by back, the gear panel is current again.
+    Task<> ReturnFromFuse();
 };
