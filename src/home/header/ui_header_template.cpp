@@ -102,7 +102,7 @@ View Stamina(UIHeader& header) {
 
 View Currencies(UIHeader& header) {
     return Row({.gap = 10, .align = UiAlign::Start}, Stamina(header),
-               Counter(icons::kUpgrade, "0")
+               Counter("Images/UI/rune", "0")
                    .MinSize(130, 0)
                    .Named("Rune")
                    .Into(header.m_LbRune)
