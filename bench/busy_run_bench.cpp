@@ -19,6 +19,8 @@
 #include "data/catalogue/perks/perks.h"
 #include "data/enums/enemy_name_code.h"
 #include "data/rewards/drop_item_data.h"
+#include "enemies/bosses/boss_controller.h"
+#include "enemies/bosses/summon_behaviors.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_placement.h"
@@ -60,8 +62,8 @@ constexpr const char* kBusiestHero = "LionDancer";
 constexpr PerkType kHeroSkill = PerkType::RedEnvelope;
 constexpr const char* kHeroWeaponEvolution = "EndlessExplosion";
 constexpr float kCastLead = 1;  // seconds before the measurement
-// Of the bosses that fill the field most, the one with the most bullets and bodies out in the measured seconds (the
-// frost witch puts out fewer of both).
+// Of the bosses that fill the field most, the one with bullets and summons both out in the measured seconds (the
+// rooted bloom fires more bullets, but calls in nothing).
 constexpr const char* kHeaviestBoss = "act34_bat3";
 // Evolutions of six different skills, as a long run may end with.
 constexpr const char* kEvolutions[] = {"RedChopper",        "DeadlyArrow",  "ShadowEdge",
@@ -429,6 +431,7 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies, const std::string& boss) {
         hero.m_SkillsController->ApplyActivePerkSkill(perk);
     }
     const Vec2 at = hero.Position();
+    Ref<BossController> heaviest;
     if (!boss.empty()) {
         // Inside the fence that a boss wave raises, where its summons and skyfalls find their places.
         MapControllerGenerate& map = *run.GetMapController();
@@ -436,7 +439,9 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies, const std::string& boss) {
         map.m_BossFence->RaiseForFight(at, run.wallLeftPos.x, run.wallRightPos.x, map.m_LimitX);
         const Prefab<> prefab = Prefab<>::Load("Prefabs/GamePlay/Characters/Boss/" + boss);
         if (!prefab) throw std::runtime_error(fmt::format("no boss {}", boss));
-        PlaceEnemy(prefab, at + Vec2{0, 5}, {.hp = 1e12f, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 1.2f});
+        const Ref<EnemyController> placed =
+            PlaceEnemy(prefab, at + Vec2{0, 5}, {.hp = 1e12f, .dmgShoot = 1, .dmgMelee = 1, .moveSpeed = 1.2f});
+        if (placed) heaviest = placed->GetNode().Get<BossController>();
     }
     for (int i = 0; i < enemies; ++i) {
         const EnemyNameCode kind = kKinds[i % std::size(kKinds)];
@@ -449,6 +454,16 @@ InGameBase& CrowdTheRun(Stage& stage, int enemies, const std::string& boss) {
                          1);
     }
     stage.RunSeconds(kWarmUpSeconds - kCastLead);
+    // Once it has come in it calls its summons at once, in place of its first walk, so that their bodies and hits
+    // are measured too.
+    if (heaviest && stage.RunUntil([&] { return heaviest->IS_APPEAR_FINISH; }, 5)) {
+        for (BossBehavior* behavior : heaviest->Repertoire()) {
+            if (!dynamic_cast<SummonBehaviorBase*>(behavior)) continue;
+            if (BossBehavior* walk = heaviest->m_CurrentSkill.Get()) walk->IS_ACTIVE = false;
+            heaviest->SwitchBehavior(*behavior, false, 0);
+            break;
+        }
+    }
     // The busiest hero skill at its top level, cast late in the warm-up, so that its ring spins through the crowd's
     // edge and its envelopes fly and burst within the measured seconds.
     hero.m_HeroData->m_HeroSkills = {{kHeroSkill, 3}};

@@ -93,7 +93,7 @@ public:
     std::string GetAnimMove() const override { return GetAnimByGunType("idle"); }
     void DeclareRig(RigNeeds& needs) const override;
     // Its roam, which only its death ends.
-    std::vector<const BossBehavior*> Repertoire() override { return {m_MovingBehavior}; }
+    std::vector<BossBehavior*> Repertoire() override { return {m_MovingBehavior}; }
     void ShootPoisonBullet();
 
     Prefab<E_PoisonousSmoke> m_PoisonTrail;

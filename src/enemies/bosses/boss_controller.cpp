@@ -156,8 +156,8 @@ void BossController::IdleWith(bool isForce, const std::string& animation) {
     if (m_RigidBody && !m_RigidBody->IsStatic()) m_RigidBody->SetVelocity({0, 0});
 }
 
-std::vector<const BossBehavior*> BossController::Repertoire() {
-    std::vector<const BossBehavior*> owned;
+std::vector<BossBehavior*> BossController::Repertoire() {
+    std::vector<BossBehavior*> owned;
     for (const std::unique_ptr<BossBehavior>& behavior : m_Behaviors) owned.push_back(behavior.get());
     return owned;
 }

@@ -58,7 +58,7 @@ public:
     // What the boss and every behaviour it owns will play and listen for on its body.
     RigNeeds DeclaredRig() const;
     // The behaviours that the boss may run in a fight: by default every one it owns.
-    virtual std::vector<const BossBehavior*> Repertoire();
+    virtual std::vector<BossBehavior*> Repertoire();
     // Reads the values that a boss row may tune (GV_BOSS_TUNING); an unknown key or a value that does not fit throws.
     void ApplyTuning(const Json& tuning);
     virtual std::string GetAnimIdle() const { return GetAnimByGunType("idle"); }

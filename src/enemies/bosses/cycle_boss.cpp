@@ -40,9 +40,8 @@ void CycleBoss::ToNextBehavior(BossBehavior& ended) {
     Choices().Next(*this, ended);
 }
 
-std::vector<const BossBehavior*> CycleBoss::Repertoire() {
-    const std::vector<BossBehavior*> table = Choices().Behaviors();
-    return {table.begin(), table.end()};
+std::vector<BossBehavior*> CycleBoss::Repertoire() {
+    return Choices().Behaviors();
 }
 
 void CycleBoss::DeclareRig(RigNeeds& needs) const {

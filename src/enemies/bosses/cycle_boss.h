@@ -42,7 +42,7 @@ public:
     virtual void ToNextBehavior(BossBehavior& ended);
     void DeclareRig(RigNeeds& needs) const override;
     // What its table may start.
-    std::vector<const BossBehavior*> Repertoire() override;
+    std::vector<BossBehavior*> Repertoire() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
     Vec2 GetFirePoint() const override;

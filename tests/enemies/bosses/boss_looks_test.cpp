@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "boss_fight_fixture.h"
+#include "data/catalogue/enemies/db_enemy_look.h"
+#include "data/enums/boss_name_code.h"
 #include "enemies/bosses/boss_behavior.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -8,14 +10,14 @@
 
 namespace {
 
-// The bosses of the later families, with the golem first as the look's measure.
-constexpr const char* kCodes[] = {
-    "act1_golem1",  "act2_ghost3",  "act9_ghost4",  "act28_ghost7",       "act34_bat3",        "act3_eyebat4",
-    "act11_witch1", "act12_witch2", "act40_witch4", "act38_ice_merriman", "act37_polar_bear1", "act38_ice_troll4",
-    "act23_wolf3",  "act36_wolf4",  "gold_wolf2",   "act24_snail4",       "act22_starfish1",   "act26_octopus3",
-    "act2_bee1",    "act4_bee2",    "act17_bee3",   "gold_bee2",          "act9_balrog1",      "act19_pig2",
-    "act14_gaur1",  "gold_gaur1",   "act5_flower3", "act5_flower4",       "act6_flower5",      "act3_dragon1",
-    "gold_dragon1", "act8_dragon3", "act20_dragon4"};
+// Every boss row, the golem first as the look's measure.
+std::vector<std::string> BossCodes() {
+    std::vector<std::string> codes{"act1_golem1"};
+    for (const Shared<DBEnemyLook>& row : DBHelper::GetList<DBEnemyLook>())
+        if (ParseEnum<BossNameCode>(row->name_code) && row->name_code != codes.front()) codes.push_back(row->name_code);
+    return codes;
+}
+
 constexpr int kColumns = 4;
 constexpr int kShrink = 3;
 
@@ -27,7 +29,8 @@ TEST_F(BossFightTest, EveryBossIsCaughtMidAttackOnOneSheet) {
     camera.GetNode().SetPosition({0, 2.5f});
     Bitmap sheet;
     int placed = 0;
-    for (const char* code : kCodes) {
+    const std::vector<std::string> codes = BossCodes();
+    for (const std::string& code : codes) {
         SCOPED_TRACE(code);
         m_Hero->m_HeroDataCurrent->m_HP = kHeroHP;
         BossController& boss = SpawnBoss(code);
@@ -36,29 +39,33 @@ TEST_F(BossFightTest, EveryBossIsCaughtMidAttackOnOneSheet) {
             return skill && skill->IS_ACTIVE && !dynamic_cast<const MovingBehavior*>(skill) &&
                    !dynamic_cast<const IdleBehavior*>(skill);
         };
-        // Past its coming in; the eye bat attacks on its own clock while it roams, and is caught drawing back for a
-        // fan.
+        // Past its coming in; one that only roams attacks on its own clock, and is caught drawing back for a fan.
         RunSeconds(3);
-        const bool roams = std::string_view(code) == "act3_eyebat4";
+        const bool roams = boss.Repertoire().size() == 1;
         ASSERT_TRUE(
             RunUntil(roams ? std::function<bool()>([] { return true; }) : std::function<bool()>(attacking), 90));
         RunSeconds(roams ? 2.5f : 0.6f);
-        camera.GetNode().SetPosition((boss.Position() + m_Hero->Position()) / 2.0f);
-        RunFrames(1);
-        const Bitmap shot = Screenshot(fmt::format("boss_{}_attacking", code));
+        // One caught between the two flashes of a teleport is taken again a moment later.
+        Bitmap shot;
+        int lit = 0;
+        for (int tries = 0; tries < 5; ++tries) {
+            camera.GetNode().SetPosition((boss.Position() + m_Hero->Position()) / 2.0f);
+            RunFrames(1);
+            shot = Screenshot(fmt::format("boss_{}_attacking", code));
+            lit = 0;
+            for (int y = 0; y < shot.height; y += kShrink)
+                for (int x = 0; x < shot.width; x += kShrink) lit += shot.At(x, y) != shot.At(0, 0);
+            if (lit > shot.width * shot.height / (kShrink * kShrink * 400)) break;
+            RunSeconds(0.3f);
+        }
         if (sheet.width == 0) {
-            const int rows = (static_cast<int>(std::size(kCodes)) + kColumns - 1) / kColumns;
+            const int rows = (static_cast<int>(codes.size()) + kColumns - 1) / kColumns;
             sheet = Bitmap(shot.width / kShrink * kColumns, shot.height / kShrink * rows);
         }
         const int cellW = shot.width / kShrink, cellH = shot.height / kShrink;
         const int left = placed % kColumns * cellW, top = placed / kColumns * cellH;
-        int lit = 0;
         for (int y = 0; y < cellH; ++y)
-            for (int x = 0; x < cellW; ++x) {
-                const Pixel pixel = shot.At(x * kShrink, y * kShrink);
-                sheet.At(left + x, top + y) = pixel;
-                lit += pixel != shot.At(0, 0);
-            }
+            for (int x = 0; x < cellW; ++x) sheet.At(left + x, top + y) = shot.At(x * kShrink, y * kShrink);
         EXPECT_GT(lit, cellW * cellH / 400) << "the boss and what it throws are on screen";
         ++placed;
         EXPECT_TRUE(boss.DoHitted(Hit(1e7f, 2000 + placed)));
