@@ -47,13 +47,8 @@ void Act9_Balrog1::OnCreate() {
 }
 
 void Act9_Balrog1::BuildChoices(BossChoices& choices) {
-    const auto slashes = [this] {
-        const BossBehavior* ended = m_PreviousSkill.Get();
-        return TargetWithin(m_CheckDistance) && (ended == m_IdleBehavior || ended == m_MovingBehavior);
-    };
-    choices.When([this] { return !m_TargetAttack; }, {BossChoices::Limited(*m_IdleBehavior, 0.2f, 0.8f)})
-        .When(slashes, {BossChoices::Unlimited(*m_SlashBehavior)})
-        .After(*m_IdleBehavior, {BossChoices::Limited(*m_MovingBehavior, 1, 3)})
+    AddCloseBlow(choices, *m_SlashBehavior, m_CheckDistance, {m_IdleBehavior, m_MovingBehavior});
+    choices.After(*m_IdleBehavior, {BossChoices::Limited(*m_MovingBehavior, 1, 3)})
         .After(*m_MovingBehavior,
                {BossChoices::Unlimited(*m_TrollGroundAttack), BossChoices::Unlimited(*m_PunchBehavior)})
         .After(*m_SlashBehavior, {BossChoices::Unlimited(*m_PunchBehavior)})

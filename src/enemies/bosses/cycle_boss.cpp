@@ -1,5 +1,7 @@
 #include "enemies/bosses/cycle_boss.h"
 
+#include <algorithm>
+
 #include "enemies/bosses/moving_behaviors.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
@@ -79,6 +81,15 @@ ShootingBehavior& CycleBoss::AddShot(std::string animation, std::string event, i
         AddAttack(std::make_unique<ShootingBehavior>(*this, std::move(animation), std::move(event)), weight);
     shot.OnShootProjectile = Bind(this, [this] { DoAttack(); });
     return shot;
+}
+
+void CycleBoss::AddCloseBlow(BossChoices& choices, BossBehavior& blow, float reach,
+                             std::vector<const BossBehavior*> after) {
+    const auto near = [this, reach, after = std::move(after)] {
+        return TargetWithin(reach) && std::ranges::find(after, m_PreviousSkill.Get()) != after.end();
+    };
+    choices.When([this] { return !m_TargetAttack; }, {BossChoices::Limited(*m_IdleBehavior, 0.2f, 0.8f)})
+        .When(near, {BossChoices::Unlimited(blow)});
 }
 
 bool CycleBoss::TargetWithin(float distance) const {

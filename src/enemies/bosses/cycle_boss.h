@@ -68,6 +68,9 @@ protected:
     void UseCharge(PunchBehaviorBase& charge);
     // A wander that turns by up to 30 degrees either way when it runs into a wall or a solid object.
     void UseWander(MovingRandomlyBehavior& wander) { m_Wander = &wander; }
+    // The rows of a blow at close range, read before the others: with no target a pause of 0.2 to 0.8 s, and with the
+    // target within `reach` just after one of `after`, `blow`, which ends itself.
+    void AddCloseBlow(BossChoices& choices, BossBehavior& blow, float reach, std::vector<const BossBehavior*> after);
     // A volley at the animation's event, fired by the shooter's gun.
     ShootingBehavior& AddShot(std::string animation, std::string event, int weight = 1);
 

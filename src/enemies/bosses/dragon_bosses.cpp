@@ -80,39 +80,31 @@ void DragonBoss::SpawnSideBullets() {
                 .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })}));
 }
 
-Act3_Dragon1::Act3_Dragon1() {
+WalkingDragon::WalkingDragon() {
     m_Cycle.walkMin = 0.5f;
     m_Cycle.walkMax = 1;
     m_Cycle.pauseMin = m_Cycle.pauseMax = 1;
+}
+
+void WalkingDragon::OnCreate() {
+    DragonBoss::OnCreate();
+    m_PunchBehavior =
+        &AddAttack(std::make_unique<PunchTowardBehavior>(*this, m_PunchAnimationName, m_PunchSpeedModifier));
+    m_PunchBehavior->m_PunchTime = 2;
+    UseCharge(*m_PunchBehavior);
+    m_ShootingBehavior = &AddAttack(std::make_unique<DragonShoot>(*this, m_ShootAnimationName), 1, 1);
+    m_ShootingBehavior->OnShootProjectile = Bind(this, [this] { DoAttack(); });
 }
 
 void Act3_Dragon1::OnCreate() {
-    DragonBoss::OnCreate();
-    m_PunchBehavior =
-        &AddAttack(std::make_unique<PunchTowardBehavior>(*this, m_PunchAnimationName, m_PunchSpeedModifier));
-    m_PunchBehavior->m_PunchTime = 2;
-    UseCharge(*m_PunchBehavior);
+    WalkingDragon::OnCreate();
     m_ShootAndRunBehavior =
         &AddAttack(std::make_unique<DragonShootRunning>(*this, m_ShootAndRunAnimationName, m_RunSpeedModifier));
     m_ShootAndRunBehavior->OnShoot = Bind(this, &DragonBoss::SpawnSideBullets);
-    m_ShootingBehavior = &AddAttack(std::make_unique<DragonShoot>(*this, m_ShootAnimationName), 1, 1);
-    m_ShootingBehavior->OnShootProjectile = Bind(this, [this] { DoAttack(); });
-}
-
-Act8_Dragon3::Act8_Dragon3() {
-    m_Cycle.walkMin = 0.5f;
-    m_Cycle.walkMax = 1;
-    m_Cycle.pauseMin = m_Cycle.pauseMax = 1;
 }
 
 void Act8_Dragon3::OnCreate() {
-    DragonBoss::OnCreate();
-    m_PunchBehavior =
-        &AddAttack(std::make_unique<PunchTowardBehavior>(*this, m_PunchAnimationName, m_PunchSpeedModifier));
-    m_PunchBehavior->m_PunchTime = 2;
-    UseCharge(*m_PunchBehavior);
-    m_ShootingBehavior = &AddAttack(std::make_unique<DragonShoot>(*this, m_ShootAnimationName), 1, 1);
-    m_ShootingBehavior->OnShootProjectile = Bind(this, [this] { DoAttack(); });
+    WalkingDragon::OnCreate();
     m_MegaShootingBehavior = &AddAttack(std::make_unique<DragonShoot>(*this, m_ShootAnimationName), 1, 1.5f);
     m_MegaShootingBehavior->OnShootProjectile = Bind(this, &Act8_Dragon3::DoMegaBullet);
 }
@@ -158,13 +150,8 @@ void Act20_Dragon4::OnCreate() {
 }
 
 void Act20_Dragon4::BuildChoices(BossChoices& choices) {
-    const auto breathes = [this] {
-        const BossBehavior* ended = m_PreviousSkill.Get();
-        return TargetWithin(m_CheckDistance) && (ended == m_IdleBehavior || ended == m_MoveRandomlyBehavior);
-    };
-    choices.When([this] { return !m_TargetAttack; }, {BossChoices::Limited(*m_IdleBehavior, 0.2f, 0.8f)})
-        .When(breathes, {BossChoices::Unlimited(*m_FlameBreathBehavior)})
-        .After(*m_IdleBehavior, {BossChoices::Limited(*m_MoveRandomlyBehavior, 2, 2.5f)})
+    AddCloseBlow(choices, *m_FlameBreathBehavior, m_CheckDistance, {m_IdleBehavior, m_MoveRandomlyBehavior});
+    choices.After(*m_IdleBehavior, {BossChoices::Limited(*m_MoveRandomlyBehavior, 2, 2.5f)})
         .After(*m_MoveRandomlyBehavior, {BossChoices::Unlimited(*m_ShootAndRunBehavior)})
         .After(*m_FlameBreathBehavior, {BossChoices::Unlimited(*m_ShootAndRunBehavior)})
         .Otherwise({BossChoices::Limited(*m_IdleBehavior, 1)});

@@ -41,54 +41,58 @@ public:
     void DoSideBullets() { SpawnSideBullets(); }
 };
 
-// The green dragon walks at the hero, then charges twice ("skill1"), runs at it spitting side pairs ("run_fast"), or
-// stands a second to fire its gun. Its gold kin of the gold rush is the same beast.
-class Act3_Dragon1 : public DragonBoss {
+// A dragon that walks at the hero between its attacks: two charges ("skill1") and a second's stand to fire its gun
+// ("run_fast"), among the others of its class, with a second's pause after each.
+class WalkingDragon : public DragonBoss {
 public:
-    Act3_Dragon1();
+    WalkingDragon();
     void OnCreate() override;
 
     std::string m_PunchAnimationName = "skill1";
     std::string m_ShootAnimationName = "run_fast";
-    std::string m_ShootAndRunAnimationName = "run_fast";
     float m_PunchSpeedModifier = 2.5f;
-    float m_RunSpeedModifier = 2.5f;
     PunchTowardBehavior* m_PunchBehavior = nullptr;
     DragonShoot* m_ShootingBehavior = nullptr;
+
+protected:
+    GV_BOSS_TUNING_AFTER(DragonBoss, m_PunchAnimationName, m_ShootAnimationName, m_PunchSpeedModifier);
+};
+
+// The green dragon also runs at the hero spitting side pairs ("run_fast"). Its gold kin of the gold rush is the same
+// beast.
+class Act3_Dragon1 : public WalkingDragon {
+public:
+    void OnCreate() override;
+
+    std::string m_ShootAndRunAnimationName = "run_fast";
+    float m_RunSpeedModifier = 2.5f;
     DragonShootRunning* m_ShootAndRunBehavior = nullptr;
 
 protected:
-    GV_BOSS_TUNING_AFTER(DragonBoss, m_PunchAnimationName, m_ShootAnimationName, m_ShootAndRunAnimationName,
-                         m_PunchSpeedModifier, m_RunSpeedModifier);
+    GV_BOSS_TUNING_AFTER(WalkingDragon, m_ShootAndRunAnimationName, m_RunSpeedModifier);
 };
 
-// The storm dragon charges twice at ten times its speed, stands a second to fire its gun, or stands a second and a
-// half to fire the mega shot: one great bolt of "dragon3_mega" that drops pairs of "dragon3_split" to either side
-// every `m_SideBulletRange` units of its flight.
-class Act8_Dragon3 : public DragonBoss {
+// The storm dragon charges at ten times its speed, and also stands a second and a half to fire the mega shot: one
+// great bolt of "dragon3_mega" that drops pairs of "dragon3_split" to either side every `m_SideBulletRange` units of
+// its flight.
+class Act8_Dragon3 : public WalkingDragon {
 public:
-    Act8_Dragon3();
+    Act8_Dragon3() { m_PunchSpeedModifier = 10; }
     void OnCreate() override;
     void LoadWeaponConfig() override;
     void LoadPrefabs() override;
     void DoMegaBullet();
     virtual void SpawnMegaBullet(Vec2 startPos, Vec2 direction);
 
-    std::string m_PunchAnimationName = "skill1";
-    std::string m_ShootAnimationName = "run_fast";
-    float m_PunchSpeedModifier = 10;
     float m_SideBulletRange = 1.5f;
     std::string m_MegaBulletConfigName = "dragon3_mega";
     std::string m_SplitBulletConfigName = "dragon3_split";
     Shared<EnemyGunModel> m_MegaBulletConfig, m_SplitBulletConfig;
     Prefab<E_BulletController> m_PrefabMegaBullet, m_PrefabSplitBullet;
-    PunchTowardBehavior* m_PunchBehavior = nullptr;
-    DragonShoot* m_ShootingBehavior = nullptr;
     DragonShoot* m_MegaShootingBehavior = nullptr;
 
 protected:
-    GV_BOSS_TUNING_AFTER(DragonBoss, m_PunchAnimationName, m_ShootAnimationName, m_PunchSpeedModifier,
-                         m_SideBulletRange, m_MegaBulletConfigName, m_SplitBulletConfigName);
+    GV_BOSS_TUNING_AFTER(WalkingDragon, m_SideBulletRange, m_MegaBulletConfigName, m_SplitBulletConfigName);
 };
 
 // The fire dragon wanders, turning off walls, and runs at the hero spitting side pairs; a hero within

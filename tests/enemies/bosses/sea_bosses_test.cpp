@@ -51,21 +51,27 @@ TEST_F(BossFightTest, AStarfishRollBouncesOffWallsUntilItsRangeIsRun) {
     EXPECT_EQ(starfish.m_CurrentSkill.Get(), starfish.m_IdleBehavior);
 }
 
-// The spin turns one way or the other from use to use, for its whole loop, and ends once its end animation is over.
+// The spin turns one way or the other from use to use, for its whole loop, and ends once its end animation is over;
+// its swirl hurts a hero whom the body does not touch.
 TEST_F(BossFightTest, AStarfishSpinTurnsEitherWayForItsTime) {
     auto& starfish = static_cast<Act22_Starfish1&>(SpawnBoss("act22_starfish1"));
     StarfishCircularShoot& spin = *starfish.m_CircularShootBehavior;
     const float end = starfish.m_SkeletonAnim->DurationOf("skill2_end");
     bool left = false, right = false;
     for (int use = 0; use < 8; ++use) {
-        ASSERT_TRUE(
-            RunUntil([&] { return spin.IS_ACTIVE && spin.m_CurrentState == WaitAndDoStuffBehavior::State::Do; }, 90));
+        ASSERT_TRUE(RunUntil([&] { return spin.IS_ACTIVE; }, 90));
+        // The first time the hero stands beyond the body's touch but within the swirl.
+        if (use == 0) m_Hero->GetNode().SetPosition(starfish.Position() + Vec2{1.5f, 0});
+        const float hp = m_Hero->m_HeroDataCurrent->m_HP;
+        ASSERT_TRUE(RunUntil([&] { return spin.m_CurrentState == WaitAndDoStuffBehavior::State::Do; }, 3));
+        if (use == 0) EXPECT_EQ(m_Hero->m_HeroDataCurrent->m_HP, hp) << "the wind-up only warns";
         const float looping = Time::Now();
         RunFrames(3);
         const float angle = starfish.m_SkeletonAnim->GetNode().LocalRotation();
         (angle > 0 ? left : right) = true;
         ASSERT_TRUE(RunUntil([&] { return !spin.IS_ACTIVE; }, 10));
         EXPECT_NEAR(Time::Now() - looping, spin.m_TimeShootDuration + end, 0.1f);
+        if (use == 0) EXPECT_LT(m_Hero->m_HeroDataCurrent->m_HP, hp) << "the swirl hurts";
         EXPECT_EQ(starfish.m_SkeletonAnim->GetNode().LocalRotation(), 0);
     }
     EXPECT_TRUE(left && right);
