@@ -46,6 +46,15 @@ void Own(int count) {
     DBHelper::AddNewItems(rows);
 }
 
+// Through the first run's lesson to home, as a new player.
+void NewPlayerAtHome(Stage& stage) {
+    for (const char* line :
+         {"wait-for StoryMode 20", "wait-for PopupIngameTutorial 5", "tap PopupIngameTutorial/SkipText", "wait 3",
+          "restart", "wait-for PopupMessage/BtnLeft 20", "tap PopupMessage/BtnLeft", "wait-for PanelBattle 20",
+          "wait 6", "back-home 60", "wait 2"})
+        RunLine(stage, line);
+}
+
 // Presses the control and runs frames until `done`, each frame measured from the press on; the dearest frame and the
 // sum, in milliseconds.
 std::pair<double, double> TapAndMeasure(Stage& stage, std::string_view control, const std::function<bool()>& done,
@@ -72,11 +81,7 @@ int GearScreens(const std::vector<std::string>& arguments) {
     const int count = std::stoi(arguments.at(0));
     const DataFolder scratch;
     Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
-    for (const char* line :
-         {"wait-for StoryMode 20", "wait-for PopupIngameTutorial 5", "tap PopupIngameTutorial/SkipText", "wait 3",
-          "restart", "wait-for PopupMessage/BtnLeft 20", "tap PopupMessage/BtnLeft", "wait-for PanelBattle 20",
-          "wait 6", "back-home 60", "wait 2"})
-        RunLine(stage, line);
+    NewPlayerAtHome(stage);
     Own(count);
     // The loadout opens to a player who owns gear, as the home finds at its next start.
     for (const char* line : {"restart", "wait-for PanelBattle 30", "wait 3", "back-home 60", "wait 2"})
@@ -108,11 +113,7 @@ int LoadoutBadge(const std::vector<std::string>& arguments) {
     const int count = std::stoi(arguments.at(0));
     const DataFolder scratch;
     Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
-    for (const char* line :
-         {"wait-for StoryMode 20", "wait-for PopupIngameTutorial 5", "tap PopupIngameTutorial/SkipText", "wait 3",
-          "restart", "wait-for PopupMessage/BtnLeft 20", "tap PopupMessage/BtnLeft", "wait-for PanelBattle 20",
-          "wait 6", "back-home 60", "wait 2"})
-        RunLine(stage, line);
+    NewPlayerAtHome(stage);
     static constexpr const char* kSixSlots[] = {"OldSword",  "IronHelm", "LeatherGloves",
                                                 "ChainMail", "RopeBelt", "TravelBoots"};
     const std::string player = DBHelper::GetGameData()->playerUid;

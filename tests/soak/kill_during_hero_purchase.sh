@@ -11,16 +11,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$here/kill_trials.sh"
 
-holding() {
-    local state
-    state=$(cat)
-    local key words=()
-    for key in hires skin_button skins worn gold ruby heroes shards; do words+=("$key=$(field $key <<<"$state")"); done
-    (
-        IFS=';'
-        echo "${words[*]}"
-    )
-}
+holding() { holding_of hires skin_button skins worn gold ruby heroes shards; }
 
 options=(--backend-content "$here/../play/heroes/gift_codes.json" --seed 3)
 at_home=$(new_player_redeems HEROES)

@@ -10,16 +10,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$here/kill_trials.sh"
 
-holding() {
-    local state
-    state=$(cat)
-    local key words=()
-    for key in gold ruby runes talents; do words+=("$key=$(field $key <<<"$state")"); done
-    (
-        IFS=';'
-        echo "${words[*]}"
-    )
-}
+holding() { holding_of gold ruby runes talents; }
 
 options=(--backend-content "$here/../play/talents/gift_codes.json" --seed 3)
 

@@ -3,6 +3,16 @@
 
 # The last value of KEY in the lines of state read, a text or a number.
 field() { grep -o "\"$1\":\(\"[^\"]*\"\|[^,}]*\)" | tail -1 | cut -d: -f2- | tr -d '"'; }
+# What the line of state read holds of each KEY, as one word: "key=value" joined by semicolons.
+holding_of() {
+    local state key words=()
+    state=$(cat)
+    for key in "$@"; do words+=("$key=$(field "$key" <<<"$state")"); done
+    (
+        IFS=';'
+        echo "${words[*]}"
+    )
+}
 fail() {
     echo "FAIL: $*" >&2
     exit 1
