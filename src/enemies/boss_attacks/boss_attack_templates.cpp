@@ -1,8 +1,6 @@
 // What bosses call down, lay and rain: each warns where it will strike before it hurts.
 
-#include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_hitbox_controller.h"
-#include "enemies/boss_attacks/bug_eggs.h"
 #include "enemies/boss_attacks/e_octopus_arrow_rain.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
 #include "engine/animation/rig.h"
@@ -31,23 +29,6 @@ void BuildSkyfall(SkyfallAttack& skyfall) {
 void BuildIceSkyfall(SkyfallAttack& skyfall) {
     BuildSkyfall(skyfall);
     skyfall.m_Look->Load("Fx/SkyfallIce");
-}
-
-void BuildEgg(BugEgg& egg) {
-    Node& look = egg.GetNode().AddChild("Egg");
-    egg.m_EggAnimation = look.Add<Rig>("Fx/BugEgg");
-    look.SetActive(false);
-    egg.m_ImpactEffect = Prefab<>::Load(GunEffect::kImpactTemplate);
-}
-
-void BuildRedEgg(BugEggRed& egg) {
-    BuildEgg(egg);
-    egg.GetNode().SetLayer(Layers::Hazard);
-    egg.m_ExplosionCollider = egg.GetNode().Add<CircleCollider>(1.2f, Collider::Trigger);
-}
-
-void BuildBlueEgg(BugEggBlue& egg) {
-    BuildEgg(egg);
 }
 
 // The mark rides on the hero until the rain falls; the arrows land on anything of the hero's side in a patch a little
@@ -86,6 +67,4 @@ void BuildArrowRain(E_OctopusArrowRain& rain) {
 
 GV_TEMPLATE(std::string(SkyfallAttack::kTemplate), BuildSkyfall);
 GV_TEMPLATE(std::string(SkyfallAttack::kIceTemplate), BuildIceSkyfall);
-GV_TEMPLATE(std::string(BugEggRed::kTemplate), BuildRedEgg);
-GV_TEMPLATE(std::string(BugEggBlue::kTemplate), BuildBlueEgg);
 GV_TEMPLATE(std::string(E_OctopusArrowRain::kTemplate), BuildArrowRain);

@@ -34,7 +34,7 @@ protected:
 // Bursts in place, hurting the heroes in its area by the boss's ranged damage.
 class BugEggRed : public BugEgg {
 public:
-    static constexpr std::string_view kTemplate = "Prefabs/Gameplay/Characters/Enemy/BossAttack/BugEggRed";
+    static constexpr std::string_view kTemplate = "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/BugEggRed";
     static constexpr int kMostHits = 5;
 
     BugEggRed() { m_AnimName = "idle_red"; }
@@ -48,7 +48,7 @@ protected:
 // Bursts into a ring of the boss's bullets, the first aimed at the boss's target.
 class BugEggBlue : public BugEgg {
 public:
-    static constexpr std::string_view kTemplate = "Prefabs/Gameplay/Characters/Enemy/BossAttack/BugEggBlue";
+    static constexpr std::string_view kTemplate = "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/BugEggBlue";
 
     BugEggBlue() { m_AnimName = "idle_blue"; }
 
@@ -60,3 +60,13 @@ public:
 protected:
     void Burst() override;
 };
+
+// The eggs of one layer, red and blue, and their burst: the bug's, and the pangolin's scaled ones.
+struct EggTemplates {
+    std::string_view red, blue, impact;
+};
+inline constexpr EggTemplates kBugEggs{BugEggRed::kTemplate, BugEggBlue::kTemplate,
+                                       "Prefabs/Gameplay/Characters/Enemy/EnemyBulletEffect/BugEggImpact"};
+inline constexpr EggTemplates kPangolinEggs{"Prefabs/Gameplay/Characters/Enemy/EnemyBullet/PangolinEggRed",
+                                            "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/PangolinEggBlue",
+                                            "Prefabs/Gameplay/Characters/Enemy/EnemyBulletEffect/PangolinEggImpact"};

@@ -20,6 +20,7 @@ void CycleBoss::OnCreate() {
 
 void CycleBoss::BuildChoices(BossChoices& choices) {
     std::vector<BossChoices::Option> attacks;
+    attacks.reserve(m_Cycle.attacks.size());
     for (const Attack& attack : m_Cycle.attacks) {
         attacks.push_back(attack.limit > 0
                               ? BossChoices::Limited(*attack.behavior, attack.limit, attack.limit, attack.weight)
@@ -62,6 +63,10 @@ Vec2 CycleBoss::GetFirePoint() const {
 
 void CycleBoss::OnAppearFinish() {
     BossController::OnAppearFinish();
+    StartFirst();
+}
+
+void CycleBoss::StartFirst() {
     SwitchBehavior(*m_MovingBehavior, true, Random::Range(m_FirstWalkMin, m_FirstWalkMax));
 }
 

@@ -38,6 +38,8 @@ public:
 
     void OnCreate() override;
     void OnAppearFinish() override;
+    // What opens each fight as the appearance ends: by default the first walk.
+    virtual void StartFirst();
     void EndSkill(BossBehavior& usedSkill) override;
     virtual void ToNextBehavior(BossBehavior& ended);
     void DeclareRig(RigNeeds& needs) const override;

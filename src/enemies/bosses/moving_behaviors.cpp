@@ -67,6 +67,10 @@ Routine MovingRandomlyBehavior::IChangeDirection(float delay) {
     PickDirection();
 }
 
+void MovingRandomlyBehavior::Veer(float most) {
+    m_Direction = FromAngle(AngleOf(m_Direction) + Random::Range(-most, most));
+}
+
 void MovingRandomlyBehavior::FixedUpdate(float /*fixedDeltaTime*/) {
     if (Walks(*this, m_Boss)) m_Boss.m_RigidBody->SetVelocity(m_Boss.m_MoveSpeed * m_Direction);
 }

@@ -21,6 +21,8 @@ public:
     void EndSkill() override;
     // After `delay` seconds, a new direction.
     Routine IChangeDirection(float delay);
+    // Turns the way it goes by up to `most` degrees either side, as a wall it meets turns it; its facing stays.
+    void Veer(float most = 30);
 
     Action<> OnStartMove;
     Vec2 m_Direction{1, 0};

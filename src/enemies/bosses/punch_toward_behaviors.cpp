@@ -330,3 +330,12 @@ PunchTowardAndShootWithAnimBehavior::PunchTowardAndShootWithAnimBehavior(BossCon
     : PunchTowardBehavior(boss, std::move(animation), speedFactor) {
     m_ShootIntervals = shootInterval;
 }
+
+PangolinRoll::PangolinRoll(BossController& boss, std::string animation, float speedFactor)
+    : OwnLine(boss, std::move(animation), speedFactor) {}
+
+// It curls up from its setup pose with every track cleared, whatever it was playing.
+void PangolinRoll::PreparePunch() {
+    if (m_SkeletonAnimation) m_SkeletonAnimation->ClearTracks();
+    PunchTowardBehavior::PreparePunch();
+}

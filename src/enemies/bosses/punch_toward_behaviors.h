@@ -4,6 +4,7 @@
 
 #include "enemies/bosses/boss_behavior.h"
 #include "engine/animation/rig.h"
+#include "engine/core/math.h"
 
 class HeroController;
 struct DamModel;
@@ -141,4 +142,33 @@ class PunchTowardAndShootWithAnimBehavior : public PunchTowardBehavior {
 public:
     PunchTowardAndShootWithAnimBehavior(BossController& boss, std::string animationName, float speedFactor,
                                         float shootInterval = 1.5f);
+};
+
+// A rush along a line of its own, the rolls': until the aim locks the line follows the target, then it holds, and the
+// boss's contacts with walls and solid objects turn it by reflection (Bounce). A line of nothing rolls along the
+// diagonal, up and to the right.
+template <class Base>
+class OwnLine : public Base {
+public:
+    using Base::Base;
+
+    void Update(float deltaTime) override {
+        Base::Update(deltaTime);
+        if (this->m_CurrentState == PunchBehaviorBase::State::Prepare && !this->lockAim && this->m_Boss.m_TargetAttack)
+            m_Direction = this->m_Boss.enemyDirection;
+    }
+    // Reflects the line about the contact's normal.
+    void Bounce(Vec2 normal) { m_Direction = Reflect(m_Direction, normal); }
+
+    Vec2 m_Direction{0, 0};
+
+protected:
+    Vec2 RushDirection() const override { return SqrLength(m_Direction) < 1e-10f ? Vec2{1, 1} : m_Direction; }
+};
+
+// The pangolin's roll: the full charge, once, along a line of its own that walls turn.
+class PangolinRoll : public OwnLine<PunchTowardBehavior> {
+public:
+    PangolinRoll(BossController& boss, std::string animationName, float speedFactor);
+    void PreparePunch() override;
 };

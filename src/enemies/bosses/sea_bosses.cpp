@@ -25,7 +25,7 @@ void Turn(const Ref<Rig>& body, float degrees) {
 
 StarfishRollBehavior::StarfishRollBehavior(BossController& boss, std::string animation, float speedFactor,
                                            float rotateSpeed)
-    : PunchBehaviorBase(boss, speedFactor), animationName(std::move(animation)), m_RotateSpeed(rotateSpeed) {
+    : OwnLine(boss, speedFactor), animationName(std::move(animation)), m_RotateSpeed(rotateSpeed) {
     StarfishRollBehavior::ResetData();
     m_SkeletonAnimation = m_Boss.m_SkeletonAnim;
 }
@@ -53,20 +53,9 @@ void StarfishRollBehavior::PreparePunch() {
     CallIfSet(OnStartPunch);
 }
 
-// Until the aim locks, the line follows the hero.
-void StarfishRollBehavior::Update(float deltaTime) {
-    PunchBehaviorBase::Update(deltaTime);
-    if (m_CurrentState == State::Prepare && !lockAim) m_Direction = m_Boss.enemyDirection;
-}
-
 void StarfishRollBehavior::Punch() {
     BeginRush();
     CallIfSet(OnPunch);
-}
-
-// With no line at all it rolls along the diagonal.
-Vec2 StarfishRollBehavior::RushDirection() const {
-    return SqrLength(m_Direction) < 1e-10f ? Vec2{1, 1} : m_Direction;
 }
 
 Routine StarfishRollBehavior::Roll() {
@@ -167,8 +156,7 @@ void Act22_Starfish1::BuildChoices(BossChoices& choices) {
         .Otherwise({BossChoices::Limited(*m_MovingBehavior, 0.8f)});
 }
 
-void Act22_Starfish1::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act22_Starfish1::StartFirst() {
     SwitchBehavior(*m_IdleBehavior, true, 1);
 }
 
@@ -176,7 +164,7 @@ void Act22_Starfish1::OnAppearFinish() {
 void Act22_Starfish1::OnCollisionEnter(const Collision& collision) {
     CycleBoss::OnCollisionEnter(collision);
     if (m_CurrentSkill.Get() == m_RollingBehavior && IsObstacle(collision.other))
-        m_RollingBehavior->m_Direction = Reflect(m_RollingBehavior->m_Direction, collision.normal);
+        m_RollingBehavior->Bounce(collision.normal);
 }
 
 Act26_Octopus3::Act26_Octopus3() {

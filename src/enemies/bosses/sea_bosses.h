@@ -11,14 +11,13 @@ struct DBEnemyLook;
 
 // The starfish's roll: a second of aim in its rolling pose while the marker follows the hero until "Lock_Aim", then a
 // roll of `rangePunching` units along the locked line with the contact damage raised, the body spinning
-// `m_RotateSpeed` turns a second. Walls and solid objects turn the line by reflection (the boss's contacts set
-// `m_Direction`); only the range time ends it.
-class StarfishRollBehavior : public PunchBehaviorBase {
+// `m_RotateSpeed` turns a second. Walls and solid objects turn the line by reflection (the boss's contacts Bounce
+// it); only the range time ends it.
+class StarfishRollBehavior : public OwnLine<PunchBehaviorBase> {
 public:
     StarfishRollBehavior(BossController& boss, std::string animationName, float speedFactor, float rotateSpeed);
 
     void StartSkill(bool isLimitedTime, float timeLimit) override;
-    void Update(float deltaTime) override;
     void ResetData() override;
     void EndSkill() override;
     void PreparePunch() override;
@@ -30,12 +29,8 @@ public:
 
     std::string animationName;
     float m_RotateSpeed;
-    Vec2 m_Direction{0, 0};
     Ref<Rig> m_SkeletonAnimation;
     float currentAngle = 0;
-
-protected:
-    Vec2 RushDirection() const override;
 
 private:
     RoutineHandle m_WindUpRoutine, m_RollRoutine;
@@ -75,7 +70,7 @@ class Act22_Starfish1 : public CycleBoss {
 public:
     static void BuildOwnParts(Act22_Starfish1& starfish, const DBEnemyLook& row);
     void OnCreate() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     std::string GetAnimMove() const override { return GetAnimByGunType("idle"); }
     void OnCollisionEnter(const Collision& collision) override;
 
