@@ -146,23 +146,22 @@ GV_TEMPLATE("Prefabs/UI/Equipment/PopupAlchemyStoneDetail", BuildPopupAlchemySto
 View EquipRow(std::string_view name, Ref<AlchemyEquipmentItem>* into) {
     return Make<AlchemyEquipmentItem>([into](AlchemyEquipmentItem& row) {
                if (into) *into = row;
-               return Card(Row(
-                   {.gap = 12, .padding = {10, 6, 10, 6}}, Instance(kStone).Size(88).Into(row.alchemySlotItem),
-                   Column(
-                       {.gap = 4, .align = UiAlign::Start}, Text().Outlined().Into(row.txtName),
-                       Row({.gap = 6}, Image().Size(28).Into(row.iconStat), Text("0").Outlined().Into(row.txtMainStat)))
-                       .Grow(),
-                   Button("BtnEquip", "Equip", Tone::Confirm)
-                       .Size(140, 68)
-                       .OnTap(row, &AlchemyEquipmentItem::OnClickEquipBtn)
-                       .Into(row.m_EquipBtn),
-                   Text("Equipped")
-                       .Localized("equipped", LanguageCategory::Alchemy)
-                       .Outlined()
-                       .TextColor(palette::kGood)
-                       .Named("TxtEquipped")
-                       .Hidden()
-                       .Into(row.m_EquippedText)));
+               return Card(
+                   Row({.gap = 12, .padding = {10, 6, 10, 6}}, Instance(kStone).Size(88).Into(row.alchemySlotItem),
+                       Column({.gap = 4, .align = UiAlign::Start}, Text().Into(row.txtName),
+                              Row({.gap = 6}, Image().Size(28).Into(row.iconStat), Text("0").Into(row.txtMainStat)))
+                           .Grow(),
+                       Button("BtnEquip", "Equip", Tone::Confirm)
+                           .Size(140, 68)
+                           .OnTap(row, &AlchemyEquipmentItem::OnClickEquipBtn)
+                           .Into(row.m_EquipBtn),
+                       Text("Equipped")
+                           .Localized("equipped", LanguageCategory::Alchemy)
+                           .Outlined()
+                           .TextColor(palette::kGood)
+                           .Named("TxtEquipped")
+                           .Hidden()
+                           .Into(row.m_EquippedText)));
            })
         .Named(name)
         .FillWidth();

@@ -40,7 +40,7 @@ void PopupItemDetailOf<Item, Popup>::Show(Shared<Item> item, bool isEquipped, Ac
     _isEquipped = isEquipped;
     ActionCallback = std::move(callback);
     if (slotItem) ItemKinds::Show(*slotItem, m_Item, true);
-    if (!m_Item || !ItemKinds::ClearNewMark(*m_Item)) return Hide();
+    if (!m_Item || !ItemKinds::ClearNewMark(*m_Item)) return this->Hide();
     Item& shown = *m_Item;
     ShowName(shown.m_NameCode, Kind::kRow.nameCategory, shown.m_Rarity);
     ShowMainStat(ItemKinds::MainStatText(shown));
@@ -64,7 +64,7 @@ void PopupItemDetailOf<Item, Popup>::Reply(PopupEquipmentAction action) {
     if (Kind::kRow.detailRemovedOnAnswer)
         this->RemovePopup();
     else
-        Hide();
+        this->Hide();
     CallIfSet(callback, action);
 }
 

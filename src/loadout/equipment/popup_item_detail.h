@@ -29,7 +29,6 @@ public:
     using Base::Show;
     // `fullRedraw` fills the perk lines too; a popup that redraws for a change of level leaves them.
     void Show(Shared<Item> item, bool isEquipped, Action<PopupEquipmentAction> callback, bool fullRedraw);
-    void Hide() override { Base::Hide(); }
     void ShowStat();
 
     void ClickEquip() { Reply(PopupEquipmentAction::Equip); }
@@ -38,8 +37,6 @@ public:
     // A top-up may turn a cost from red to normal.
     virtual void OnShopClose() {}
     virtual void OnBuyMoreGold() {}
-
-    static std::string GetTitleBgByRarity(int rarity) { return ItemCard::GetTitleBgByRarity(rarity); }
 
     Ref<Slot> slotItem;
     Action<PopupEquipmentAction> ActionCallback;
