@@ -36,7 +36,6 @@ namespace {
 constexpr float kShortest = 10, kLongest = 120;  // game seconds from its coming in to its death
 constexpr float kLongestSkill = 25;              // no behaviour keeps the boss for longer, but a walk or a roam
 constexpr float kLongestAttack = 12;             // nor leaves it marked as attacking
-constexpr float kLeastWalked = 3;                // units over the fight: it never stands for good
 // Each boss appears as the last boss of its world appears: at the third minute of the last round.
 constexpr int kMinute = 3, kRound = 3;
 
