@@ -20,9 +20,10 @@ View Details(Ref<PanelHeroDetails>& into) {
     return Make<PanelHeroDetails>([&into](PanelHeroDetails& panel) {
                into = panel;
                return Column({.gap = 4}, Title().Outlined().Named("TxtHeroName").Into(panel.txtHeroName),
-                             Row({.gap = 10}, Icon({}, 36).Named("ImgClass").Into(panel.imgElement),
+                             // Narrow enough to stay clear of the figure that stands beside it on the loadout scene.
+                             Row({.gap = 6}, Icon({}, 36).Named("ImgClass").Into(panel.imgElement),
                                  Text("Lv. 1/1").Outlined().Named("TxtLevel").Into(panel.txtLevel),
-                                 Stars(1, 5, 26).Named("Stars").Into(panel.heroStar)),
+                                 Stars(1, 5, 20).Named("Stars").Into(panel.heroStar)),
                              Row({.gap = 18}, Price(icons::kSword, "0").Named("TxtDmg").Into(panel.txtDmg, "Label"),
                                  Price(icons::kHeart, "0").Named("TxtHp").Into(panel.txtHp, "Label")));
            })
