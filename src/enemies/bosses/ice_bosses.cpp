@@ -31,9 +31,14 @@ IceMerrimanBoss::IceMerrimanBoss() {
     m_FirePointName = "forearm_r";
 }
 
+void IceMerrimanBoss::BuildOwnParts(IceMerrimanBoss& merriman, const DBEnemyLook& row) {
+    BuildIceTrailLook(merriman.GetNode(), row, merriman.m_IcePoisonTrail, merriman.m_IcePoisonTrailComponent);
+}
+
 void IceMerrimanBoss::OnCreate() {
     CycleBoss::OnCreate();
     m_Trail = std::make_unique<PoisonTrail>(*this, m_ShockwaveTrailAttack.As<E_PoisonousSmoke>());
+    m_Trail->SetLook(m_IcePoisonTrail, m_IcePoisonTrailComponent);
     m_PunchBehavior = &Make<PunchTowardAndShootWithAnimBehavior>(m_PunchAnimationName, m_PunchSpeedModifier, 1.5f);
     m_PunchBehavior->m_PunchTime = m_PunchTime;
     m_PunchBehavior->OnStartSkill = Bind(this, &IceMerrimanBoss::PoisonTrailOn);
@@ -114,11 +119,13 @@ void PolarBear1::BuildOwnParts(PolarBear1& bear, const DBEnemyLook& row) {
     area.m_DmgModifier = 1.5f;
     bear.m_SnowballCollider = area;
     ball.SetActive(false);
+    BuildIceTrailLook(bear.GetNode(), row, bear.m_IcePoisonTrail, bear.m_IcePoisonTrailComponent);
 }
 
 void PolarBear1::OnCreate() {
     CycleBoss::OnCreate();
     m_Trail = std::make_unique<PoisonTrail>(*this, m_IcePoisonTrailDamage);
+    m_Trail->SetLook(m_IcePoisonTrail, m_IcePoisonTrailComponent);
     m_PunchBehavior =
         &Make<PunchTowardAndShootWithAnimBehavior>(m_PunchAnimationName, m_PunchSpeedModifier, m_PunchShootInterval);
     m_PunchBehavior->m_PunchTime = m_PunchTime;

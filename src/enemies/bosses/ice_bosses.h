@@ -21,6 +21,7 @@ class TrollShockwaveAttackBehavior;
 class IceMerrimanBoss : public CycleBoss {
 public:
     IceMerrimanBoss();
+    static void BuildOwnParts(IceMerrimanBoss& merriman, const DBEnemyLook& row);
     void OnCreate() override;
     void LoadPrefabs() override;
     void LoadWeaponConfig() override;
@@ -47,6 +48,9 @@ public:
     Prefab<E_BulletController> m_PrefabSideBullet;
     // The patch that the shock waves and the charge's trail leave.
     Prefab<> m_ShockwaveTrailAttack;
+    // The trail's look, which the template adds: an effect and the bands that draw while the trail is on.
+    Ref<ParticleSystem> m_IcePoisonTrail;
+    std::vector<Ref<TrailRenderer>> m_IcePoisonTrailComponent;
     PunchTowardAndShootWithAnimBehavior* m_PunchBehavior = nullptr;
     TrollShockwaveAttackBehavior* m_TrollGroundAttack = nullptr;
 
@@ -87,6 +91,9 @@ public:
     float m_PunchShootInterval = 1.5f;
     int m_PunchTime = 3;
     Prefab<E_PoisonousSmoke> m_IcePoisonTrailDamage;
+    // The trail's look, which the template adds: an effect and the bands that draw while the trail is on.
+    Ref<ParticleSystem> m_IcePoisonTrail;
+    std::vector<Ref<TrailRenderer>> m_IcePoisonTrailComponent;
     // Switched on only while a charge rushes.
     Ref<E_DMGBoxCollider> m_SnowballCollider;
     PunchTowardAndShootWithAnimBehavior* m_PunchBehavior = nullptr;

@@ -5,6 +5,8 @@
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/async/waits.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "run/core/in_game_manager.h"
 
 PoisonTrail::PoisonTrail(BossController& boss, Prefab<E_PoisonousSmoke> patch, float interval, float lifetime,
@@ -13,10 +15,21 @@ PoisonTrail::PoisonTrail(BossController& boss, Prefab<E_PoisonousSmoke> patch, f
 
 void PoisonTrail::On() {
     if (m_Patch) m_Boss.RestartRoutine(m_Routine, ILay());
+    if (m_Effect) m_Effect->Play();
+    for (const Ref<TrailRenderer>& band : m_Bands)
+        if (band) band->SetEmitting(true);
 }
 
 void PoisonTrail::Off() {
     m_Boss.StopRoutine(m_Routine);
+    if (m_Effect) m_Effect->Stop();
+    for (const Ref<TrailRenderer>& band : m_Bands)
+        if (band) band->SetEmitting(false);
+}
+
+void PoisonTrail::SetLook(Ref<ParticleSystem> effect, std::vector<Ref<TrailRenderer>> bands) {
+    m_Effect = std::move(effect);
+    m_Bands = std::move(bands);
 }
 
 bool PoisonTrail::IsOn() const {

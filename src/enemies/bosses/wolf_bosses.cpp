@@ -99,13 +99,15 @@ Wolf4Boss::Wolf4Boss() {
     m_PunchTime = 3;
 }
 
-void Wolf4Boss::BuildOwnParts(Wolf4Boss& wolf, const DBEnemyLook& /*row*/) {
+void Wolf4Boss::BuildOwnParts(Wolf4Boss& wolf, const DBEnemyLook& row) {
     wolf.m_Laser = AddBossLaser(wolf, wolf.m_FirePointName);
+    BuildIceTrailLook(wolf.GetNode(), row, wolf.m_IcePoisonTrail, wolf.m_IcePoisonTrailComponent);
 }
 
 void Wolf4Boss::OnCreate() {
     WolfBoss::OnCreate();
     m_Trail = std::make_unique<PoisonTrail>(*this, m_IcePoisonTrailDamage);
+    m_Trail->SetLook(m_IcePoisonTrail, m_IcePoisonTrailComponent);
     m_LaserBehavior = &Make<WitchLaserBehavior>(m_LaserSkillName, m_LaserEventName);
     m_LaserBehavior->SetLaser(m_Laser);
     m_PunchBehavior->OnStartSkill = Bind(this, &Wolf4Boss::PoisonTrailOn);

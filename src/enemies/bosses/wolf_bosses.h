@@ -59,6 +59,9 @@ public:
     std::string m_LaserEventName = "skill_1";
     Prefab<E_PoisonousSmoke> m_IcePoisonTrailDamage;
     Prefab<E_PoisonousSmoke> m_IcePoisonPref;
+    // The trail's look, which the template adds: an effect and the bands that draw while the trail is on.
+    Ref<ParticleSystem> m_IcePoisonTrail;
+    std::vector<Ref<TrailRenderer>> m_IcePoisonTrailComponent;
     WitchLaserBehavior* m_LaserBehavior = nullptr;
 
 protected:
