@@ -61,8 +61,7 @@ void Act9_Balrog1::LoadPrefabs() {
 }
 
 // Each entrance opens with a charge.
-void Act9_Balrog1::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act9_Balrog1::StartFirst() {
     SwitchBehavior(*m_PunchBehavior, false, 0);
 }
 

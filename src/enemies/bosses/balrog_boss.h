@@ -34,7 +34,7 @@ public:
     static void BuildOwnParts(Act9_Balrog1& balrog, const DBEnemyLook& row);
     void OnCreate() override;
     void LoadPrefabs() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     using CycleBoss::SpawnBullet;
     void SpawnBullet(Vec2 startPos, Vec2 direction) override;
     std::string GetAnimMove() const override { return GetAnimByGunType("walk"); }

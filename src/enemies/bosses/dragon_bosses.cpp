@@ -157,8 +157,7 @@ void Act20_Dragon4::BuildChoices(BossChoices& choices) {
         .Otherwise({BossChoices::Limited(*m_IdleBehavior, 1)});
 }
 
-void Act20_Dragon4::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act20_Dragon4::StartFirst() {
     SwitchBehavior(*m_MoveRandomlyBehavior, true, 3);
 }
 

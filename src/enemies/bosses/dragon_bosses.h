@@ -102,7 +102,7 @@ class Act20_Dragon4 : public DragonBoss {
 public:
     static void BuildOwnParts(Act20_Dragon4& dragon, const DBEnemyLook& row);
     void OnCreate() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void UpdateFindTargetAttack(bool force) override;
     void DeclareRig(RigNeeds& needs) const override;
 

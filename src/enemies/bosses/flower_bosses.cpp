@@ -42,8 +42,7 @@ void Act5_Flower3::BuildChoices(BossChoices& choices) {
         .Otherwise({BossChoices::Limited(*m_MoveRandomlyBehavior, 1.5f)});
 }
 
-void Act5_Flower3::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act5_Flower3::StartFirst() {
     SwitchBehavior(*m_MoveRandomlyBehavior, true, 1.5f);
 }
 
@@ -122,8 +121,7 @@ void Act6_Flower5::BuildChoices(BossChoices& choices) {
         .Otherwise({BossChoices::Limited(*m_IdleBehavior, 0.8f, 1.5f)});
 }
 
-void Act6_Flower5::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act6_Flower5::StartFirst() {
     SwitchBehavior(*m_IdleBehavior, true, Random::Range(0.8f, 1.5f));
 }
 

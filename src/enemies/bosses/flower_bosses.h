@@ -25,7 +25,7 @@ class Act5_Flower3 : public CycleBoss {
 public:
     Act5_Flower3();
     void OnCreate() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void DoDie(float dam, DamType damType, bool animDie) override;
     using CycleBoss::SpawnBullet;
     // A bullet of its gun that turns back at the first wall it meets.
@@ -97,7 +97,7 @@ protected:
 class Act6_Flower5 : public SideVolleyFlower {
 public:
     Act6_Flower5();
-    void OnAppearFinish() override;
+    void StartFirst() override;
     // Faces the target it has, without searching for another.
     void UpdateFindTargetAttack(bool force) override;
 
