@@ -72,8 +72,7 @@ void IceMerrimanBoss::LoadPrefabs() {
     m_PrefabSideBullet = SideGun::BulletOf(m_SideBulletConfig);
 }
 
-void IceMerrimanBoss::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void IceMerrimanBoss::StartFirst() {
     PoisonTrailOff();
     SwitchBehavior(*m_TrollGroundAttack, true, 3);
 }
@@ -154,8 +153,7 @@ void PolarBear1::LoadPrefabs() {
     LoadIceSkyfalls(kBearPatchPool, kSkyfallPool);
 }
 
-void PolarBear1::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void PolarBear1::StartFirst() {
     PoisonTrailOff();
     SwitchBehavior(*m_SkyfallBehavior, true, 3);
 }

@@ -48,8 +48,7 @@ void WolfBoss::Walk(bool free) {
     if (free) deltaTimeAttack = 0;
 }
 
-void WolfBoss::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void WolfBoss::StartFirst() {
     Walk(true);
     SwitchBehavior(*m_MovingBehavior, true, 3);
 }
@@ -135,8 +134,7 @@ void Wolf4Boss::LoadPrefabs() {
     if (m_IcePoisonPref) GamePrefabManager::CreateRecyleBin(m_IcePoisonPref, kPatchPool);
 }
 
-void Wolf4Boss::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Wolf4Boss::StartFirst() {
     Walk(false);
     PoisonTrailOff();
     SwitchBehavior(*m_LaserBehavior, true, 3);

@@ -16,7 +16,7 @@ class WolfBoss : public CycleBoss {
 public:
     WolfBoss();
     void Update() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void InitAnim() override;
     void DeclareRig(RigNeeds& needs) const override;
     virtual void PlayAnimAttack();
@@ -48,7 +48,7 @@ public:
     Wolf4Boss();
     static void BuildOwnParts(Wolf4Boss& wolf, const DBEnemyLook& row);
     void LoadPrefabs() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void DoDie(float dam, DamType damType, bool animDie) override;
     using WolfBoss::SpawnBullet;
     void SpawnBullet(Vec2 startPos, Vec2 direction) override;
