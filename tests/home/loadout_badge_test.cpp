@@ -1,6 +1,6 @@
 // The badges of the Loadout tab and of the bag on the home screen: the Loadout tab's is lit while gear can be worn or
-// raised, and its picture says which; the bag's while a chest in it waits, and it goes out when the bag closes with
-// none.
+// raised, and its picture says which, and every popup that closes over home works it out again; the bag's is lit while
+// a chest in it waits, and goes out when the bag closes with none.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,19 @@ TEST_F(LoadoutBadgeTest, TheBadgeSaysWearBeforeRaiseAndStaysOutWhileTheTabIsLock
     EXPECT_EQ(Badge(), "plus") << "a stone to socket is something to wear";
     Home().CheckNotiFeature_Loadout(false, false, false, false);
     EXPECT_EQ(Badge(), "");
+}
+
+TEST_F(LoadoutBadgeTest, AnyPopupThatClosesOverHomeWorksTheBadgeOutAgain) {
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
+    Home().ShowLoadoutNoti(false, false, false, false);
+    Own("spare", "IronHelm", ItemRarity::Common);
+    Tap("BtnInventory");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsShown("PopupInventory"));
+    EXPECT_EQ(Badge(), "");
+    Tap("PopupInventory/BtnClose");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Badge(), "plus");
 }
 
 TEST_F(LoadoutBadgeTest, TheBagIsLitWhileAChestWaitsAndGoesOutWhenItClosesWithNone) {
