@@ -46,8 +46,11 @@ void BugEggRed::Burst() {
 
 void BugEggBlue::Burst() {
     const int count = m_BossGunModel ? m_BossGunModel->m_BulletsPerShot : 0;
-    // An egg whose gun fires nothing stays where it was laid, hidden, until its pool takes it back.
-    if (count <= 0) return;
+    // An egg whose gun fires nothing still goes back to its pool, to be laid again.
+    if (count <= 0) {
+        Pool::Despawn(GetNode());
+        return;
+    }
     Vec2 aim{1, 0};
     if (m_Boss && m_Boss->m_TargetAttack) {
         const Vec2 toTarget = m_Boss->m_TargetAttack->GetNode().Position() - Position();

@@ -109,6 +109,20 @@ TEST_F(BossAttackTest, ABlueEggBurstsIntoARingOfBulletsAimedAtTheBossTarget) {
     EXPECT_EQ(headings, (std::vector<float>{0, 90, 180, 270})) << "from straight at the target, a quarter turn apart";
 }
 
+// A blue egg whose gun fires nothing bursts into nothing and still goes back to its pool.
+TEST_F(BossAttackTest, ABlueEggOfAGunOfNoBulletsStillGoesBackToItsPool) {
+    const Ref<BugEggBlue> egg = Prefab<BugEggBlue>::Load(BugEggBlue::kTemplate).Spawn({0, -3});
+    EnemyGunModel gun = Gun(4, 20);
+    gun.m_BulletsPerShot = 0;
+    egg->m_Boss = m_Boss;
+    egg->m_BossGunModel = ShareCopy(gun);
+    egg->m_EggBullet = Bullet("Orb");
+    egg->EggLaid();
+    RunSeconds(2.05f);
+    EXPECT_FALSE(egg->IsActive());
+    for (const Ref<E_BulletController>& bullet : FindAllOfType<E_BulletController>()) EXPECT_FALSE(bullet->IS_ALIVE);
+}
+
 TEST_F(BossAttackTest, AnArrowRainMarksTheHeroThenWaitsASecondThenChasesAtAWalk) {
     const Ref<E_OctopusArrowRain> rain = Prefab<E_OctopusArrowRain>::Load(E_OctopusArrowRain::kTemplate).Spawn({5, 5});
     rain->m_Owner = m_Boss;
