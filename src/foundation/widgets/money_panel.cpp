@@ -12,6 +12,7 @@
 #include "foundation/util/simple_log.h"
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
+#include "shop/popups/shop_popups.h"
 
 using namespace kit;
 
@@ -65,12 +66,12 @@ View MoneyPanel::Describe(MoneyPanel& panel) {
                Amount(kSkinButtonIcon).Named("SkinButton").Into(panel.txtSkinButton).Into(panel.skinButton).Hidden(),
                Amount(kEventTokenIcon).Named("EventItem").Into(panel._TxtEventItem).Into(panel._GroupEvenItem).Hidden(),
                Amount(icons::kGold)
-                   .Add(AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShop).Into(panel.listBtnAdds))
+                   .Add(AddButton("BtnAddGold").OnTap(panel, &MoneyPanel::goToShopGold).Into(panel.listBtnAdds))
                    .Named("Gold")
                    .Into(panel.m_LbGold)
                    .Into(panel.iconGold),
                Amount(icons::kRuby)
-                   .Add(AddButton("BtnAddRuby").OnTap(panel, &MoneyPanel::goToShop).Into(panel.listBtnAdds))
+                   .Add(AddButton("BtnAddRuby").OnTap(panel, &MoneyPanel::goToShopRuby).Into(panel.listBtnAdds))
                    .Named("Ruby")
                    .Into(panel.m_LbDiamond)
                    .Into(panel.iconRuby))
@@ -141,12 +142,17 @@ void MoneyPanel::ShowStamina(bool isShow) {
 }
 
 void MoneyPanel::ClickShopToken() {
-    // TODO(shop): PopupShopToken::getInstance().Show(kShopTokenIcon, "shop_token").
+    PopupShopToken::getInstance().Show(std::string(kShopTokenIcon), "shop_token");
 }
 
-// The strip's buttons lead where the header's do.
-void MoneyPanel::goToShop() {
-    if (SceneHome* home = SceneHome::instance()) home->OnClickShop();
+// The strip's buttons lead where the header's do: to the shop's gold or rubies at home, to the ruby shop elsewhere.
+void MoneyPanel::goToShopGold() {
+    if (SceneHome* home = SceneHome::instance()) home->CheckShowShop(ShopCategory::Gold);
+}
+
+void MoneyPanel::goToShopRuby() {
+    if (SceneHome* home = SceneHome::instance()) return home->CheckShowShop(ShopCategory::Ruby);
+    PopupShopIngame::CheckShowPopup();
 }
 
 void MoneyPanel::goToAddStamina() {

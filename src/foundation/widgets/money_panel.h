@@ -56,7 +56,8 @@ public:
     void ShowStamina(bool isShow);
 
     void ClickShopToken();
-    void goToShop();
+    void goToShopGold();
+    void goToShopRuby();
     void goToAddStamina();
 
 private:

@@ -127,7 +127,7 @@ void SceneHome::OnCreate() {
     CheckActiveDeeplink();
     CheckMail({});
     PopupGiftCode::GrantUngranted();
-    // TODO(shop): UIShop::UpdateItem with no item refreshes the whole shop panel.
+    // The Shop tab fills itself when it first shows, so that its deals and previews are rolled once the player looks.
 }
 
 void SceneHome::OnStart() {

@@ -19,6 +19,7 @@ class UIBattle;
 class UIBottomHome;
 class UIEvolve;
 class UIEquipment;
+class UIShop;
 class UITrials;
 class UiImage;
 class UiLabel;
@@ -104,6 +105,8 @@ public:
     void CheckGameFeaturesStatus();
     void CheckGameFeaturesUnlockStatus();
     void CheckNotiFeatures();
+    // The Shop tab's badge: something to take for free or by ad.
+    void CheckNotiFeature_Shop();
     // The badges that roll a feature's day over, on the server's time.
     void CheckFeatureNeedSyncTime();
     void CheckChapterChest();
@@ -167,6 +170,7 @@ public:
     Ref<UITrials> panelTrials;
     Ref<UIEvolve> panelEvolve;
     Ref<UIEquipment> panelLoadout;
+    Ref<UIShop> panelShop;
     Ref<UIBottomHome> panelBottom;
     Ref<ButtonBottomHome> m_BtnShop, m_BtnLoadout, m_BtnBattle, m_BtnChallengeMode, m_BtnTalent;
     Ref<Node> btnDisableTab;

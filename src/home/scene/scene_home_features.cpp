@@ -22,6 +22,7 @@
 #include "home/world_achievements/world_achievement_rules.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
+#include "shop/catalogue/shop_utils.h"
 #include "shop/offers/offer_column.h"
 
 namespace {
@@ -76,8 +77,12 @@ void SceneHome::CheckChapterChest() {
     MyUtils::ShowNoticeOnObject(btnChapterChest, unlocked && WorldUtils::HasGiftButNotReceive());
 }
 
+void SceneHome::CheckNotiFeature_Shop() {
+    if (m_BtnShop) MyUtils::ShowNoticeOnObject(m_BtnShop->GetNode(), ShopUtils::HasFreeOrAdsItem());
+}
+
 void SceneHome::CheckNotiFeatures() {
-    // TODO(shop): the Shop tab's badge (ShopUtils::HasFreeOrAdsItem).
+    CheckNotiFeature_Shop();
     CheckNotiFeature_Loadout();
     if (m_BtnTalent) MyUtils::ShowNoticeOnObject(m_BtnTalent->GetNode(), UpgradeUtils::ShouldShowNotiUpgrade());
     CheckNotiFeature_Inventory();

@@ -16,6 +16,7 @@
 #include "home/world_map/item_world.h"
 #include "loadout/equipment/ui_equipment_view.h"
 #include "shop/offers/offer_column.h"
+#include "shop/tab/ui_shop_view.h"
 
 using namespace kit;
 
@@ -178,7 +179,7 @@ View BattlePanel(SceneHome& scene) {
 
 void BuildSceneHome(SceneHome& scene) {
     Page(scene, {.gap = 0, .backdrop = "Home/HomeBg"}, Spacer(kHeaderRoom), BattlePanel(scene),
-         LoadoutPanel(scene.panelLoadout),
+         ShopPanel(scene.panelShop), LoadoutPanel(scene.panelLoadout),
          Make<UITrials>([&scene](UITrials& panel) {
              scene.panelTrials = panel;
              return Column();

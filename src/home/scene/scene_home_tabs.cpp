@@ -2,6 +2,7 @@
 
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/call_func_delay.h"
 #include "home/battle/home_panels.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/game_features_utils.h"
@@ -10,10 +11,13 @@
 #include "home/popups/home_trigger.h"
 #include "home/scene/scene_home.h"
 #include "loadout/equipment/ui_equipment.h"
+#include "shop/tab/ui_shop.h"
 
 namespace {
 
 constexpr float kLockedToastSeconds = 3;
+// The shop scrolls once its sections are laid out.
+constexpr float kScrollDelay = 0.2f;
 
 // A locked tab says what opens it.
 bool PassesGate(GameFeature feature, std::string_view lockedTerm) {
@@ -33,6 +37,7 @@ void SceneHome::SwitchTab(HomeSubScreen tab) {
     if (tab == HomeSubScreen::Challenge && panelTrials) panelTrials->Show();
     if (tab == HomeSubScreen::Talent && panelEvolve) panelEvolve->Show();
     if (tab == HomeSubScreen::Loadout && panelLoadout) panelLoadout->Show();
+    if (tab == HomeSubScreen::Shop && panelShop) panelShop->Show();
     if (panelBottom) panelBottom->OnClickTab(static_cast<int>(tab));
 }
 
@@ -49,7 +54,7 @@ void SceneHome::HideAllHomePanel() {
     if (panelTrials) panelTrials->Hide();
     if (panelEvolve) panelEvolve->Hide();
     if (panelLoadout) panelLoadout->Hide();
-    // TODO(shop): the Shop tab's UIShop, whose review banner opens PopupChestReview (UIShop::OnClickReviewBanner).
+    if (panelShop) panelShop->Hide();
 }
 
 void SceneHome::OnClickBattle() {
@@ -76,16 +81,20 @@ void SceneHome::OnClickEvolve() {
 }
 
 void SceneHome::OnClickShop() {
-    if (!IsActive() || !panelBottom) return;
-    // TODO(shop): past the gate "unlock_shop", SwitchTab(Shop), then 0.2 s later (real time)
-    // UIShop::ScrollToCategory(Chest).
-    ShowTabComingSoon(HomeSubScreen::Shop);
+    if (!IsActive() || !panelBottom || !PassesGate(GameFeature::Shop, "unlock_shop")) return;
+    SwitchTab(HomeSubScreen::Shop);
+    CallFuncDelay::CallFunc(kScrollDelay, true, Bind(this, [this] {
+                                if (panelShop) panelShop->ScrollToCategory(ShopCategory::Chest);
+                            }));
 }
 
-void SceneHome::OnClickShop(ShopCategory) {
-    // TODO(shop): past the gate "unlock_shop", show the panel unless shown, select the bar button again and 0.2 s
-    // later (game time) scroll to the category.
-    ShowTabComingSoon(HomeSubScreen::Shop);
+void SceneHome::OnClickShop(ShopCategory category) {
+    if (!PassesGate(GameFeature::Shop, "unlock_shop")) return;
+    if (!IsTabShown(HomeSubScreen::Shop)) SwitchTab(HomeSubScreen::Shop);
+    if (panelBottom) panelBottom->OnClickTab(static_cast<int>(HomeSubScreen::Shop));
+    CallFuncDelay::CallFunc(kScrollDelay, false, Bind(this, [this, category] {
+                                if (panelShop) panelShop->ScrollToCategory(category);
+                            }));
 }
 
 void SceneHome::CheckShowShop(ShopCategory shop_category) {

@@ -1,12 +1,100 @@
 #include "shop/popups/shop_popups.h"
 
-#include "foundation/popups/toast.h"
+#include "analytics/tk_game_log.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/widgets/money_panel.h"
+#include "home/header/ui_header.h"
+#include "shop/tab/shop_sections.h"
 
-// TODO(shop): the instant ruby shop and the in-run shop; until they exist the player hears that they are coming.
-void PopupShopInstant::Show(int, std::string_view) {
-    Toast::ShowComingSoon();
+namespace {
+
+void ShowOnlyMoney() {
+    if (UIHeader* header = UIHeader::instance()) header->ShowAPopup();
+}
+
+void CloseShop() {
+    MessageBus::Post(GameEvent::EVENT_SHOP_CLOSE);
+    if (UIHeader* header = UIHeader::instance()) header->HideAPopup();
+}
+
+}  // namespace
+
+void PopupShopInstant::Show(int rubyNeed, std::string_view location) {
+    PopupShopInstant& popup = getInstance();
+    popup.m_RubyNeed = rubyNeed;
+    popup.Show();
+    TKGameLog::LogEvent("show_shop_instant", {{"location", location}});
+}
+
+void PopupShopInstant::Show() {
+    SingletonPopup::Show();
+    if (moneyPanel) moneyPanel->UpdateUI();
+    if (shopGem) shopGem->UpdateUI({}, m_RubyNeed);
+    // TODO(run): CountFXManager::SetTargetTransform(Ruby, moneyPanel->iconRuby), where flying rubies land.
+    PopupManager::getInstance().m_PopupShop = GetNode();
+    ShowOnlyMoney();
+}
+
+void PopupShopInstant::ClickClose() {
+    RemovePopup();
+    CloseShop();
+}
+
+void PopupShopInstant::UpdateItem(const Message&) {
+    if (shopGem) shopGem->UpdateUI({}, m_RubyNeed);
+}
+
+void PopupShopInstant::OnEnable() {
+    MessageBus::AddReceiver(this, GameEvent::EVENT_SHOP_UPDATE_ITEM, &PopupShopInstant::UpdateItem);
+    MessageBus::AddReceiver(this, GameEvent::UPDATE_MONEY, [] {});
+}
+
+void PopupShopInstant::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameEvent::EVENT_SHOP_UPDATE_ITEM);
+    MessageBus::RemoveReceiver(this, GameEvent::UPDATE_MONEY);
 }
 
 void PopupShopIngame::CheckShowPopup() {
-    Toast::ShowComingSoon();
+    getInstance().Show();
+}
+
+void PopupShopIngame::Show() {
+    SingletonPopup::Show();
+    if (moneyPanel) moneyPanel->UpdateUI();
+    if (shopGem) shopGem->UpdateUI({}, 0);
+    PopupManager::getInstance().m_PopupShop = GetNode();
+    ShowOnlyMoney();
+}
+
+void PopupShopIngame::ClickClose() {
+    RemovePopup();
+    CloseShop();
+}
+
+void PopupShopIngame::UpdateItem(const Message&) {
+    if (shopGem) shopGem->UpdateUI({}, 0);
+}
+
+void PopupShopIngame::OnEnable() {
+    MessageBus::AddReceiver(this, GameEvent::EVENT_SHOP_UPDATE_ITEM, &PopupShopIngame::UpdateItem);
+    MessageBus::AddReceiver(this, GameEvent::UPDATE_MONEY, [] {});
+}
+
+void PopupShopIngame::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameEvent::EVENT_SHOP_UPDATE_ITEM);
+    MessageBus::RemoveReceiver(this, GameEvent::UPDATE_MONEY);
+}
+
+void PopupShopToken::Show(const std::string& iconPath, const std::string& nameCode) {
+    SingletonPopup::Show();
+    img->SetSprite(Sprite::Load(iconPath));
+    txtTitle->SetText(LanguageUtils::GetLocalizeShort(nameCode + "_name"));
+    txtSubTitle->SetText(LanguageUtils::GetLocalizeShort(nameCode + "_subtitle"));
+    txtDesc->SetText(LanguageUtils::GetLocalizeShort(nameCode + "_desc"));
 }

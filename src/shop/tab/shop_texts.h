@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The shop's numbers and words as its views write them.
+namespace ShopTexts {
+
+// "12,000".
+std::string Thousands(int64_t value);
+// A price as a plain number: "160", "4.99".
+std::string Plain(float price);
+// The row's name and description, from its name code.
+std::string Name(std::string_view nameCode);
+std::string Description(std::string_view nameCode);
+// "Free in 3h20m" for a cooldown of minutes.
+std::string FreeIn(int minutes);
+
+}  // namespace ShopTexts

@@ -1,0 +1,52 @@
+// A player well into the game, for scripts that visit the shop: level 10, three worlds cleared, the first run's lesson
+// done, every feature presented but the daily reward (which would open by itself), gold, rubies and keys. The scene
+// makes that save and goes home.
+
+#include "app/device/application_manager.h"
+#include "data/config/game_player_prefs.h"
+#include "data/enums/game_feature.h"
+#include "data/save/db_game_data.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "engine/scene/scenes.h"
+#include "foundation/kit/kit.h"
+#include "foundation/scenes/scene_config.h"
+#include "home/scene/scene_home.h"
+#include "rules/setup/offline_mgr.h"
+
+using namespace kit;
+
+namespace {
+
+class ShopVisit : public Component {
+protected:
+    void OnStart() override {
+        if (!DBHelper::GetGameData()) OfflineMgr::InitData();
+        ApplicationManager::InitApp();
+        const Shared<DBGameData> save = DBHelper::GetGameData();
+        save->level = 10;
+        save->gold = 500000;
+        save->ruby = 20000;
+        DBUserProperty& progress = *save->data;
+        progress.play_story_mode_count = 6;
+        progress.keys["silver"] = 12;
+        progress.keys["gold"] = 3;
+        for (const GameFeature feature : EnumValues<GameFeature>())
+            if (feature != GameFeature::DailyReward) progress.SetUnlockedFeature(feature);
+        UserData::SetBestWorld(3);
+        UserData::SaveIsFinishTut(true);
+        DBHelper::SaveGameData(save);
+        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+    }
+};
+
+void BuildShopVisit(Node& root) {
+    root.Add<ShopVisit>();
+    Page(root, Title("To the shop"));
+}
+
+}  // namespace
+
+GV_SCENE("ShopVisit", BuildShopVisit);
