@@ -49,6 +49,9 @@ TEST_F(ErrorMgrTest, AShortBalanceOpensItsTopUpAndOtherCodesTheirMessage) {
         if (!c.shown.empty()) EXPECT_EQ(TextOf("PopupMessage/Paragraph"), c.shown) << c.code;
         Tap(c.press);
         Settle();
+        // The way to the shop opens the ruby shop.
+        if (IsShown("PopupShopInstant/BtnClose")) Tap("PopupShopInstant/BtnClose");
+        Settle();
         EXPECT_FALSE(IsShown(c.opens)) << c.code;
         EXPECT_EQ(followed, c.followed) << c.code;
     }

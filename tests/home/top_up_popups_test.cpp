@@ -86,6 +86,9 @@ TEST_F(TopUpPopupsTest, RubiesBuyTheGoldOnlyWhenThePlayerHasThem) {
     RunSeconds(0.5f);
     EXPECT_EQ(std::pair(Save().gold, Save().ruby), std::pair(gold, int64_t{399}));
     EXPECT_TRUE(IsShown("PopupBuyGold"));
+    // Short of rubies, the ruby shop opens over it.
+    Tap("PopupShopInstant/BtnClose");
+    RunSeconds(0.5f);
 
     Save().ruby = 400;
     Tap("PopupBuyGold/BtnRuby");

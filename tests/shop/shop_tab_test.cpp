@@ -119,6 +119,7 @@ TEST_F(ShopTabTest, EverySectionSellsForEachOfItsUnits) {
         int64_t ruby, gold;
         int silverKeys = 0;
         int purchases = 0;
+        int goldKeys = 0;
     } cases[] = {
         {ShopCategory::Gold, "ShopGold/Gold1/BtnBuy", 0, kMore},        // the day's free claim
         {ShopCategory::Gold, "ShopGold/Gold1/BtnBuy", 0, kMore},        // then by ad
@@ -137,11 +138,12 @@ TEST_F(ShopTabTest, EverySectionSellsForEachOfItsUnits) {
     };
     for (const auto& test : cases) {
         const int64_t ruby = Save().ruby, gold = Save().gold;
-        const int keys = Keys("silver"), purchases = Save().data->purchase_count;
+        const int keys = Keys("silver"), goldKeys = Keys("gold"), purchases = Save().data->purchase_count;
         Buy(test.section, test.control);
         ExpectChange(ruby, Save().ruby, test.ruby, std::string(test.control) + " rubies");
         ExpectChange(gold, Save().gold, test.gold, std::string(test.control) + " gold");
         EXPECT_EQ(Keys("silver") - keys, test.silverKeys) << test.control;
+        EXPECT_EQ(Keys("gold") - goldKeys, test.goldKeys) << test.control;
         EXPECT_EQ(Save().data->purchase_count - purchases, test.purchases) << test.control;
     }
     const int64_t ruby = Save().ruby, gold = Save().gold;

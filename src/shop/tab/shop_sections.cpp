@@ -27,6 +27,7 @@ Routine TickEverySecond(Ref<ShopDailyDeals> section, void (ShopDailyDeals::*tick
 
 std::vector<IShopItem*> ShopSection::Views() const {
     std::vector<IShopItem*> views;
+    views.reserve(m_Views.size());
     for (size_t index = 0; index < m_Views.size(); ++index) views.push_back(ViewAt(index));
     return views;
 }
@@ -95,8 +96,6 @@ void ShopDailyDeals::UpdateUI(const std::string& nameCode) {
 void ShopDailyDeals::OnEnable() {
     StartRoutine(TickEverySecond(Ref<ShopDailyDeals>(*this), &ShopDailyDeals::TickTimer));
 }
-
-void ShopDailyDeals::OnDisable() {}
 
 void ShopDailyDeals::TickTimer() {
     if (!txtTimer) return;

@@ -38,8 +38,6 @@ public:
     void OnShopUpdateItem(const Message& message);
     void OnShopUpdateEquipmentOffer();
     void OnClickReviewBanner();
-    void ClickNoAds() {}
-    void HideToolTip() {}
 
     Ref<SceneShop> _SceneShop;
     Ref<ShopOffer> shopOffer, shopWeaponS, shopHero;

@@ -226,6 +226,13 @@ View DailyTimer(Ref<ShopDailyDeals>& deals) {
     });
 }
 
+// The royal weapons that the special chest may give.
+View ReviewBanner(UIShop& shop) {
+    return Button("BtnChestReview", Tone::Info, Icon(icons::kInfo, 30),
+                  Text("Royal weapons").Localized("review_royal_weapons", LanguageCategory::Shop))
+        .OnTap(shop, &UIShop::OnClickReviewBanner);
+}
+
 View TabButtons(UIShop& shop) {
     return Row({.gap = 10},
                ButtonTabView("TabChest", "Chests", 0)
@@ -254,7 +261,7 @@ View ShopPanel(Ref<UIShop>& into) {
                                   "section_chests", ChestList()),
                           Section(shop.shopSpecialChest, ShopCategory::SpecialChest,
                                   "Prefabs/UI/Shop/ShopSpecialChestItem", "Special chest", "section_special_chest",
-                                  ChestList()),
+                                  ChestList(), ReviewBanner(shop)),
                           Section(shop.shopHeroShard, ShopCategory::HeroShard, "Prefabs/UI/Shop/ShopHeroShardItem",
                                   "Hero shards", "section_hero_shard", ChestList()),
                           Section(shop.shopAlchemy, ShopCategory::Alchemy, "Prefabs/UI/Shop/ShopAlchemyItem",

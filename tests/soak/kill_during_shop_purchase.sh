@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# kill_during_shop_purchase.sh PLAYTEST: kills the game with SIGKILL at moments around three shop sales (a silver chest
+# opened with a key, a ruby pack taken for money, a gold pack bought with rubies after its confirmation), opens it
+# again on the same data, and checks that what the player holds is wholly what it was before the sale or wholly what
+# the sale left: nothing is paid twice, and nothing is taken without its goods.
+set -euo pipefail
+playtest=$1
+
+here=$(dirname "$0")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+source "$here/kill_trials.sh"
+
+holding() {
+    local state
+    state=$(cat)
+    echo "gear=$(field gear <<<"$state");gold=$(field gold <<<"$state");ruby=$(field ruby <<<"$state")"
+}
+
+options=(--offline --seed 3)
+# The sale is counted on the frame of the tap after the line of state, and the save reaches the file at once.
+offsets=(0 1 2 3 4 5 8 12 20 40 59 60 61 62 66 90)
+at_shop='scene ShopVisit
+wait-for PanelBattle 30
+wait 3
+tap BtnShop
+wait 1.5'
+
+chest="$at_shop
+state
+tap ShopChest/Chest1/BtnKey
+wait 3
+state"
+kill_around chest "$chest" holding 0
+
+pack="$at_shop
+tap BtnAddRuby
+wait 1.5
+state
+tap ShopRuby/Ruby2/BtnBuy
+wait 3
+state"
+kill_around pack "$pack" holding 0
+
+gold="$at_shop
+tap BtnAddGold
+wait 1.5
+tap ShopGold/Gold2/BtnBuy
+wait 1
+state
+tap PopupConfirmRuby/BtnContinue
+wait 3
+state"
+kill_around gold "$gold" holding 0
+echo "every sale was whole or undone"
