@@ -54,6 +54,26 @@ protected:
         SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
         ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
         RunSeconds(1);
+        CloseOffers();
+        Tap("BtnShop");
+        RunSeconds(1);
+    }
+
+    // The home's own offers may come up on the Battle tab; they let themselves be closed after a second.
+    void CloseOffers() {
+        for (const char* offer : {"PopupOfferAdHero/BtnClose", "PopupOfferGold/BtnClose"}) {
+            if (!IsShown(offer)) continue;
+            RunSeconds(1);
+            Tap(offer);
+            RunSeconds(0.5f);
+        }
+    }
+
+    // Away to the Battle tab and back, as a player comes back to the shop later.
+    void ReopenShop() {
+        Tap("BtnBattle");
+        RunSeconds(0.5f);
+        CloseOffers();
         Tap("BtnShop");
         RunSeconds(1);
     }
@@ -183,10 +203,7 @@ TEST_F(ShopTabTest, ATimedChestIsFreeByAdOncePerCooldown) {
     ScrollTo(ShopCategory::Chest);
     EXPECT_FALSE(IsShown("ShopChest/Chest1/BtnWatchAd"));
     GetClock().Advance(TimeSpan::FromMinutes(241));
-    Tap("BtnBattle");
-    RunSeconds(0.5f);
-    Tap("BtnShop");
-    RunSeconds(1);
+    ReopenShop();
     const size_t pieces = DBHelper::GetList<DBPlayerEquipmentItem>().size();
     Buy(ShopCategory::Chest, "ShopChest/Chest1/BtnWatchAd");
     EXPECT_GT(DBHelper::GetList<DBPlayerEquipmentItem>().size(), pieces);
@@ -200,10 +217,7 @@ TEST_F(ShopTabTest, TheDailyDealsRenewWhenTheDayChanges) {
     EXPECT_TRUE(IsShown("ShopDaily/Daily2/Check"));
     EXPECT_FALSE(IsShown("ShopDaily/Daily2/BtnBuy"));
     GetClock().Set(MyTimeManager::Now().Date().AddDays(1) + TimeSpan::FromMinutes(1));
-    Tap("BtnBattle");
-    RunSeconds(0.5f);
-    Tap("BtnShop");
-    RunSeconds(1);
+    ReopenShop();
     Shop().UpdateItem("Daily2");
     ScrollTo(ShopCategory::Daily);
     EXPECT_TRUE(IsShown("ShopDaily/Daily2/BtnBuy"));

@@ -18,11 +18,14 @@ holding() {
 }
 
 options=(--offline --seed 3)
-# The sale is counted on the frame of the tap after the line of state, and the save reaches the file at once.
+# The sale is counted on the frame of the tap after the line of state, and the save reaches the file at once. The
+# home's offer of a free hero comes up first, and is closed.
 offsets=(0 1 2 3 4 5 8 12 20 40 59 60 61 62 66 90)
 at_shop='scene ShopVisit
 wait-for PanelBattle 30
 wait 3
+tap PopupOfferAdHero/BtnClose
+wait 1
 tap BtnShop
 wait 1.5'
 

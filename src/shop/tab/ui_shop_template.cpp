@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kPackWidth = 184;
 constexpr float kChestPicture = 150;
-constexpr float kCardWidth = 560;
+constexpr float kCardWidth = 470;
 constexpr float kPriceButton = 150;
 constexpr Color kSaleColour = Color::Hex(0xee4d5f);
 
@@ -137,35 +137,35 @@ void BuildShopOfferItem(ShopOfferItem& card) {
     Compose(
         card,
         Card(CardHeader("", Tone::Reward).Named("TxtName").Into(card.txtName),
-             Stack(Image().Size(120).Named("IconPack").Into(card.iconPack).Over(Anchor::TopLeft, {8, -8}),
-                   Column({.gap = 8}, Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(card.txtDesc),
-                          Make<GachaBoxItem>([&card](GachaBoxItem& preview) {
-                              card.gachaBoxItem = preview;
-                              return Row({.gap = 6}).Named("Preview").Into(preview.layoutHolder);
-                          }).Scale(0.85f),
-                          Row({.gap = 4}, Icon(icons::kClock, 26), Caption().Into(card.txtTime))
-                              .Named("TimeLayout")
-                              .Hidden()
-                              .Into(card.timeLayout),
-                          Row({.gap = 12},
-                              Text()
-                                  .TextColor(kSaleColour)
-                                  .Named("OldPrice")
-                                  .Hidden()
-                                  .Into(card.oldPriceHolder)
-                                  .Into(card.txtOldPrice),
-                              Button("BtnBuy", Tone::Confirm, Icon(icons::kRuby, 30).Into(card.iconPrice),
-                                     Text("0").Into(card.txtPrice))
-                                  .MinSize(200, 72)
-                                  .OnTap(card, &ShopOfferItem::ClickBuy),
-                              Button("BtnClaimFreeAd", Tone::Reward, Icon(icons::kVideo, 30),
-                                     Text("0/50").Into(card.txtAdCount))
-                                  .MinSize(160, 72)
-                                  .Hidden()
-                                  .OnTap(card, &ShopOfferItem::OnClickWatchAdClaimFree)
-                                  .Into(card.btnClaimFreeAd)))),
+             Column(
+                 {.gap = 8}, Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(card.txtDesc),
+                 Row({.gap = 8}, Image().Size(96).Named("IconPack").Into(card.iconPack),
+                     Make<GachaBoxItem>([&card](GachaBoxItem& preview) {
+                         card.gachaBoxItem = preview;
+                         return Row({.gap = 6}).Named("Preview").Into(preview.layoutHolder);
+                     }).Scale(0.85f)),
+                 Row({.gap = 4}, Icon(icons::kClock, 26), Caption().Into(card.txtTime))
+                     .Named("TimeLayout")
+                     .Hidden()
+                     .Into(card.timeLayout),
+                 Row({.gap = 12},
+                     Text()
+                         .TextColor(kSaleColour)
+                         .Named("OldPrice")
+                         .Hidden()
+                         .Into(card.oldPriceHolder)
+                         .Into(card.txtOldPrice),
+                     Button("BtnBuy", Tone::Confirm, Icon(icons::kRuby, 30).Into(card.iconPrice),
+                            Text("0").Into(card.txtPrice))
+                         .MinSize(200, 72)
+                         .OnTap(card, &ShopOfferItem::ClickBuy),
+                     Button("BtnClaimFreeAd", Tone::Reward, Icon(icons::kVideo, 30), Text("0/50").Into(card.txtAdCount))
+                         .MinSize(150, 72)
+                         .Hidden()
+                         .OnTap(card, &ShopOfferItem::OnClickWatchAdClaimFree)
+                         .Into(card.btnClaimFreeAd))),
              Tag("HOT", Tone::Danger).Named("TxtMultiple").Into(card.txtMultiple).Over(Anchor::TopRight, {-10, -10}),
-             Icon(icons::kStar, 40).Named("IcBonus").Into(card.icBonus).Over(Anchor::TopLeft, {-6, 6}))
+             Icon(icons::kStar, 40).Named("IcBonus").Into(card.icBonus).Over(Anchor::TopLeft, {14, -14}))
             .Width(kCardWidth));
 }
 GV_TEMPLATE(ShopOfferItem::kTemplate, BuildShopOfferItem);
