@@ -10,6 +10,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/widgets/money_panel.h"
 #include "home/header/ui_header.h"
+#include "run/hud/count_fx_manager.h"
 #include "shop/tab/shop_sections.h"
 
 namespace {
@@ -36,7 +37,10 @@ void PopupShopInstant::Show() {
     SingletonPopup::Show();
     if (moneyPanel) moneyPanel->UpdateUI();
     if (shopGem) shopGem->UpdateUI({}, m_RubyNeed);
-    // TODO(run): CountFXManager::SetTargetTransform(Ruby, moneyPanel->iconRuby), where flying rubies land.
+    // Rubies that a pack gives fly to this panel's ruby.
+    if (moneyPanel && moneyPanel->iconRuby)
+        CountFXManager::getInstance().SetTargetTransform(moneyPanel->iconRuby->GetNode(),
+                                                         CountFXManager::CountType::Ruby);
     PopupManager::getInstance().m_PopupShop = GetNode();
     ShowOnlyMoney();
 }

@@ -139,11 +139,11 @@ void BuildShopOfferItem(ShopOfferItem& card) {
         Card(CardHeader("", Tone::Reward).Named("TxtName").Into(card.txtName),
              Column(
                  {.gap = 8}, Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(card.txtDesc),
-                 Row({.gap = 8}, Image().Size(96).Named("IconPack").Into(card.iconPack),
+                 Row({.gap = 8}, Image().Size(84).Named("IconPack").Into(card.iconPack),
                      Make<GachaBoxItem>([&card](GachaBoxItem& preview) {
                          card.gachaBoxItem = preview;
                          return Row({.gap = 6}).Named("Preview").Into(preview.layoutHolder);
-                     }).Scale(0.85f)),
+                     })),
                  Row({.gap = 4}, Icon(icons::kClock, 26), Caption().Into(card.txtTime))
                      .Named("TimeLayout")
                      .Hidden()
