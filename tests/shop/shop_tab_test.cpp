@@ -3,6 +3,7 @@
 #include "app/loading/popup_loading.h"
 #include "app/time/my_time_manager.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "data/enums/game_feature.h"
 #include "data/enums/item_rarity.h"
@@ -10,10 +11,12 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/scene/scene_home.h"
+#include "shop/popups/popup_confirm_ruby.h"
 #include "shop/popups/shop_popups.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/tab/scene_shop.h"
@@ -278,6 +281,73 @@ TEST_F(ShopTabTest, ASilverKeyOfferShowsTheSilverKeys) {
                               .Instantiate({.parent = Shop().shopOffer->offerHolder.Get()});
     card.SetShopItem(row);
     EXPECT_EQ(card.txtPrice->Text(), "12/2");
+}
+
+// The offers carousel leaves out a pack whose world is not reached and one bought out; its arrows show the ways left.
+TEST_F(ShopTabTest, TheOffersCarouselGatesItsPacksAndPagesWithItsArrows) {
+    ShopOffer& offers = *Shop().shopOffer;
+    ScrollTo(ShopCategory::Offers);
+    ASSERT_EQ(offers.listOfferItems.size(), 2u) << "Pack6 waits for the sixth world";
+    EXPECT_FALSE(IsShown("ShopOffers/BtnLeft"));
+    EXPECT_TRUE(IsShown("ShopOffers/BtnRight"));
+    EXPECT_EQ(TextOf("ShopOffers/Pack1/TxtMultiple"), "x5");
+    EXPECT_EQ(offers.listOfferItems[0]->txtOldPrice->Text(), "$3.98");
+    Tap("ShopOffers/BtnRight");
+    RunSeconds(0.8f);
+    EXPECT_TRUE(IsShown("ShopOffers/BtnLeft"));
+    EXPECT_FALSE(IsShown("ShopOffers/BtnRight"));
+    Tap("ShopOffers/BtnLeft");
+    RunSeconds(0.8f);
+    Buy(ShopCategory::Offers, "ShopOffers/Pack1/BtnBuy");
+    EXPECT_EQ(offers.listOfferItems.size(), 1u) << "a pack of one is gone once bought";
+    EXPECT_FALSE(IsShown("ShopOffers/Pack1"));
+}
+
+// The legendary weapon's card can be earned by ads: the last of them grants its table once and the button goes.
+TEST_F(ShopTabTest, TheWeaponCardIsEarnedByItsAds) {
+    GameConfigManager::getInstance().CF_CLAIM_WEAPON_S_AD_TIME = 2;
+    Shop().shopWeaponS->UpdateOffers();
+    ScrollTo(ShopCategory::WeaponS);
+    EXPECT_EQ(TextOf("ShopWeaponS/WeaponS1/BtnClaimFreeAd"), "0/2");
+    const int64_t ruby = Save().ruby;
+    Tap("ShopWeaponS/WeaponS1/BtnClaimFreeAd");
+    FinishPurchase();
+    EXPECT_EQ(TextOf("ShopWeaponS/WeaponS1/BtnClaimFreeAd"), "1/2");
+    EXPECT_EQ(Save().ruby, ruby);
+    Tap("ShopWeaponS/WeaponS1/BtnClaimFreeAd");
+    FinishPurchase();
+    EXPECT_EQ(Save().ruby, ruby + 500);
+    EXPECT_EQ(Save().data->ad_equipment_s_claimed, 1);
+    EXPECT_FALSE(IsShown("ShopWeaponS/WeaponS1/BtnClaimFreeAd"));
+}
+
+// The ruby-or-ad confirmation answers which way the player chose, and none when closed; with no ads left its ad
+// button shows but cannot be pressed.
+TEST_F(ShopTabTest, TheRubyOrAdConfirmationAnswersTheWayChosen) {
+    const struct {
+        const char* press;
+        std::pair<bool, bool> answer;
+    } cases[] = {{"PopupConfirmRubyOrAd/BtnContinue", {true, false}},
+                 {"PopupConfirmRubyOrAd/BtnFreeAd", {false, true}},
+                 {"PopupConfirmRubyOrAd/BtnClose", {false, false}}};
+    for (const auto& test : cases) {
+        const Task<std::pair<bool, bool>> asked =
+            PopupConfirmRubyOrAd::ShowAsync({}, {.showConfirmAd = true, .ads_left = 2, .ruby = 50});
+        RunSeconds(0.5f);
+        Tap(test.press);
+        RunSeconds(0.5f);
+        ASSERT_TRUE(asked.IsDone()) << test.press;
+        EXPECT_EQ(asked.Result(), test.answer) << test.press;
+        EXPECT_FALSE(IsShown("PopupConfirmRubyOrAd")) << test.press;
+    }
+    const Task<std::pair<bool, bool>> noAds =
+        PopupConfirmRubyOrAd::ShowAsync({}, {.showConfirmAd = true, .ads_left = 0, .ruby = 50});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("PopupConfirmRubyOrAd/BtnFreeAd"));
+    EXPECT_FALSE(PopupConfirmRubyOrAd::getInstance().btnFreeAd->IsInteractable());
+    Tap("PopupConfirmRubyOrAd/BtnClose");
+    RunSeconds(0.5f);
+    EXPECT_EQ(noAds.Result(), std::pair(false, false));
 }
 
 // The tab at each section, for looking at.

@@ -47,7 +47,9 @@ void PopupConfirmRubyBase::Fill(Ref<Node> item, const ConfirmItemData& data) {
     if (chest) m_ItemChest->ShowAnim(chest->m_ChestType);
     if (picture) m_ItemPicture->SetSprite(picture->GetSprite());
     if (!copied) {
-        const std::string message = LanguageUtils::GetLocalizeShort(data.text_code, LanguageCategory::ConfirmRubyItem);
+        const std::string message =
+            data.text_code.empty() ? std::string()
+                                   : LanguageUtils::GetLocalizeShort(data.text_code, LanguageCategory::ConfirmRubyItem);
         txtMsg->SetText(StringUtils::Format(message, data.quantity));
     }
 }
