@@ -98,10 +98,11 @@ void PopupSkin::LoadHeroByNameCode(const std::string& nameCode) {
         heroModel = DBHelper::GetHeroFromPlayerHero(owned);
     }
     heroModel->LoadEquipments();
+    // A hero of its own weapon shows that one, its looks and its name, and the weapon cards draw the new model.
     if (IsDefaultWeapon(heroModel->m_Weapon) && weaponModel) {
         heroModel->m_Weapon = weaponModel;
     } else if (!IsDefaultWeapon(heroModel->m_Weapon)) {
-        weaponModel = heroModel->m_Weapon;
+        LoadWeapon(heroModel->m_Weapon);
     }
     ShowHero();
     LoadHeroSkins();
