@@ -116,7 +116,7 @@ bool BossController::IsExistAnim(std::string_view name) const {
 }
 
 std::string BossController::GetAnimByGunType(const std::string& anim) const {
-    const std::string candidate = GameConfigManager::getInstance().CF_TEST_ANIM_ENEMY ? anim + "_2" : anim;
+    std::string candidate = GameConfigManager::getInstance().CF_TEST_ANIM_ENEMY ? anim + "_2" : anim;
     if (IsExistAnim(candidate)) return candidate;
     if (IsExistAnim(anim)) return anim;
     return "w1_" + anim;
@@ -158,6 +158,7 @@ void BossController::IdleWith(bool isForce, const std::string& animation) {
 
 std::vector<BossBehavior*> BossController::Repertoire() {
     std::vector<BossBehavior*> owned;
+    owned.reserve(m_Behaviors.size());
     for (const std::unique_ptr<BossBehavior>& behavior : m_Behaviors) owned.push_back(behavior.get());
     return owned;
 }

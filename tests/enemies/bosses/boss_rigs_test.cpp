@@ -48,6 +48,7 @@ TEST_F(BossRigsTest, EveryBossRigHasWhatItsBehavioursDeclare) {
                 << area.animation << " switches " << area.name << " on";
         }
         if (!row->skin.empty()) EXPECT_NE(rig->FindSkin(row->skin), RigData::kNone) << row->skin;
+        for (const std::string& skin : row->skins) EXPECT_NE(rig->FindSkin(skin), RigData::kNone) << skin;
         built.Destroy();
     }
     EXPECT_GE(bosses, 9);
