@@ -89,6 +89,8 @@ protected:
     void ScrollTo(ShopCategory category) {
         if (category == ShopCategory::WeaponS) {
             Shop().shopScroll->ScrollTo(Shop().shopWeaponS->GetNode());
+        } else if (category == ShopCategory::Hero) {
+            Shop().shopScroll->ScrollTo(Shop().shopHero->GetNode());
         } else {
             Shop().ScrollToCategory(category);
         }
@@ -109,10 +111,13 @@ protected:
                 Tap("PopupChestOpen2/BtnOk");
             } else if (IsShown("PopupChestOpen/BtnClose")) {
                 Tap("PopupChestOpen/BtnClose");
+            } else if (IsShown("PopupUnlockHero2/BtnOk")) {
+                Tap("PopupUnlockHero2/BtnOk");
             } else if (!PopupLoading::getInstance().IsBlocking() && !ShopHelper::IsBusy()) {
                 return;
             }
         }
+        Screenshot("purchase_stuck");
         ADD_FAILURE() << "the purchase did not end";
     }
 
@@ -152,12 +157,14 @@ TEST_F(ShopTabTest, EverySectionSellsForEachOfItsUnits) {
         {ShopCategory::Daily, "ShopDaily/Daily1/BtnBuy", 0, kMore},     // free
         {ShopCategory::Daily, "ShopDaily/Daily1/BtnBuy", 0, kMore},     // by ad
         {ShopCategory::Daily, "ShopDaily/Daily4/BtnBuy", 0, kLess, 1},  // gold for a key
+        {ShopCategory::Daily, "ShopDaily/Daily3/BtnBuy", kLess, 0},     // rubies, unasked
         {ShopCategory::Chest, "ShopChest/Chest1/BtnKey", 0, 0, -1},     // a key
         {ShopCategory::SpecialChest, "ShopSpecialChest/SpecialChest1/BtnPrice", -450, 0},
         {ShopCategory::HeroShard, "ShopHeroShard/HeroShardChest1/BtnPrice", -300, 0},
         {ShopCategory::Alchemy, "ShopAlchemy/AlchemyChest1/BtnPrice", 0, -20000},
         {ShopCategory::Offers, "ShopOffers/Pack1/BtnBuy", 200, 5000, 3, 1},
         {ShopCategory::WeaponS, "ShopWeaponS/WeaponS1/BtnBuy", 500, 0, 0, 1},
+        {ShopCategory::Hero, "ShopHero/Hero_PirateKing/BtnBuy", 0, 0, 0, 1},
     };
     for (const auto& test : cases) {
         const int64_t ruby = Save().ruby, gold = Save().gold;
