@@ -14,6 +14,7 @@
 #include "foundation/util/call_func_delay.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
+#include "shop/tab/ui_shop.h"
 
 using namespace kit;
 
@@ -106,7 +107,8 @@ void PopupUnlockNewFeature::UpdateUI() {
 void PopupUnlockNewFeature::OnUnlockFinish() {
     SetShown(m_LbTapToContinue, true);
     if (m_ImgIconFeature) Tweens::Tint(*m_ImgIconFeature, Color::White(), 0.2f);
-    // TODO(shop): for Alchemy, UIShop::forceUpdateShop so that the shop rebuilds its sections.
+    // The shop gains its alchemy section, and rebuilds every section when it next shows.
+    if (m_GameFeature == GameFeature::Alchemy) UIShop::forceUpdateShop = true;
     SetShown(m_Title, true);
     if (m_LbFeatureName) m_LbFeatureName->GetNode().SetActive(true);
     m_CanTap = true;
