@@ -6,7 +6,9 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/battle/ui_bottom_home.h"
+#include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
+#include "loadout/heroes/popup_heroes.h"
 #include "support/data_test.h"
 #include "support/screenshot.h"
 #include "support/ui_test.h"
@@ -57,6 +59,16 @@ TEST_F(SceneHomeTest, TheBackKeyOffersToQuitOnlyWithNoPopupOpen) {
     PressKey(Key::Escape);
     RunSeconds(0.5f);
     EXPECT_TRUE(IsShown("PopupMessage"));
+}
+
+// A shortage of gold met in the roster sends the player to the gold shop, which the roster must not hide.
+TEST_F(SceneHomeTest, TheGoldShopTakesTheRosterAway) {
+    PopupHeroes::getInstance().Show();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsShown("PopupHeroes"));
+    UIHeader::getInstance().goToShopGold();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupHeroes"));
 }
 
 TEST_F(SceneHomeTest, TheBarSelectsOnlyTabsThatExistAndLockedOnesKeepTheirLook) {

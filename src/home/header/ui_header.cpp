@@ -32,6 +32,7 @@
 #include "home/scene/scene_home.h"
 #include "home/settings/popup_settings.h"
 #include "home/topup/top_up_popups.h"
+#include "loadout/heroes/popup_heroes.h"
 #include "run/hud/count_fx_manager.h"
 
 namespace {
@@ -252,7 +253,8 @@ void UIHeader::ClickLevel() {
 
 void UIHeader::goToShopGold() {
     if (SceneHome* home = SceneHome::instance()) home->CheckShowShop(ShopCategory::Gold);
-    // TODO(loadout): hide PopupHeroes when it is open.
+    // The gold shop opens over the home, so the roster gives way to it.
+    if (const Ref<PopupHeroes> heroes = InstanceOf<PopupHeroes>()) heroes->Hide();
 }
 
 void UIHeader::goToShopGem() {
