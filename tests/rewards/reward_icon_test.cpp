@@ -117,7 +117,7 @@ TEST_F(RewardIconTest, EachKindShowsItsOwnVisualAndFrame) {
         {Entry(hero, 1, "Knight"), "Hero", &ItemReward::bg_rare, "1"},
         {Entry(equipment, 1, "OldSword", 3), "BasicSlotItem", nullptr, "hidden"},
         {Entry(alchemy_stone, 1, "OrbStone", 5), "AlchemySlotItem", nullptr, "hidden"},
-        {Entry(alchemy_stone, 1, "", 11), "Reward", &ItemReward::bg_common, "1"},
+        {Entry(alchemy_stone, 1, "", 11), "Reward", &ItemReward::bg_exalted, "1"},
         {randomSkin, "GoldenChest", &ItemReward::bg_common, "hidden"},
         {goldKey, "Reward", &ItemReward::bg_epic, "2"},
         {Entry(remove_ads), "RemoveAds", &ItemReward::bg_legendary, "hidden"},

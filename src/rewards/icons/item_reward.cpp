@@ -350,6 +350,8 @@ Sprite ItemReward::GetBgRaritySprite(int rarity) {
     if (rarity >= 3 && rarity <= 5) sprite = bg_epic;
     if (rarity >= 6 && rarity <= 9) sprite = bg_legendary;
     if (rarity == 10) sprite = bg_mythical;
+    // Exalted has a frame of its own, as on the gear's pictures, so that it never reads as Common.
+    if (rarity == 11) sprite = bg_exalted;
     if (normalBg) normalBg->SetSprite(sprite);
     return sprite;
 }

@@ -29,7 +29,7 @@ public:
     Ref<UiImage> imgBorderEpic, imgBorderLegendary;  // may be missing
     Ref<UiLabel> lbRarityRank;                       // may be missing
     Ref<UiImage> battlePassBG;
-    Sprite bg_common, bg_uncommon, bg_rare, bg_epic, bg_legendary, bg_mythical;
+    Sprite bg_common, bg_uncommon, bg_rare, bg_epic, bg_legendary, bg_mythical, bg_exalted;
     Ref<UiLabel> txtCount;
     Ref<Node> bgTextCount;
     Ref<Node> icon_gold, icon_ruby, icon_stamina, icon_EventItem, icon_Spin, icon_Pieces, icon_GoldenChest,

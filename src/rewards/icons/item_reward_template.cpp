@@ -77,6 +77,7 @@ void BuildItemReward(ItemReward& icon) {
     icon.bg_epic = Frame("img_materialbox_bg_5");
     icon.bg_legendary = Frame("img_materialbox_bg_6");
     icon.bg_mythical = Frame("img_materialbox_bg_7");
+    icon.bg_exalted = Frame("img_materialbox_bg_8");
     Compose(
         icon,
         View("ItemReward")
