@@ -10,6 +10,7 @@
 #include "data/config/game_player_prefs.h"
 #include "data/rewards/error_code.h"
 #include "data/save/game_data.h"
+#include "engine/core/callback.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/events/game_event.h"
@@ -20,6 +21,7 @@
 #include "foundation/text/language_utils.h"
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
+#include "loadout/heroes/item_hero.h"
 #include "rules/heroes/hero_gear.h"
 #include "rules/run_flow/run_flow.h"
 #include "run/modes/story/scene_story_mode.h"
@@ -85,27 +87,27 @@ void SceneEvent::LoadListHeroes(bool firstTime, std::string selectedUid) {
     }
     m_Heroes = DBHelper::GetAllPlayersHeroModels();
     Shared<HeroModel> remembered;
+    int made = 0;
     for (size_t i = 0; i < std::max(m_Heroes.size(), m_ListItemHeroes.size()); ++i) {
         if (i >= m_Heroes.size()) {
-            m_ListItemHeroes[i]->SetActive(false);
+            m_ListItemHeroes[i]->GetNode().SetActive(false);
             continue;
         }
         const Shared<HeroModel> hero = m_Heroes[i];
         if (hero->m_PlayerHeroUId == selectedUid && !selectedUid.empty()) remembered = hero;
         if (i < m_ListItemHeroes.size()) {
-            m_ListItemHeroes[i]->SetActive(true);
+            m_ListItemHeroes[i]->SetHeroData(hero->Clone());
+            m_ListItemHeroes[i]->GetNode().SetActive(true);
             continue;
         }
-        // TODO(loadout): the tile is an ItemHero, which appears 0.1 s after the one before it.
-        Ref<Node> tile;
-        Ref<UiImage> icon;
-        Slot(hero->m_IsUnlock ? Tone::Info : Tone::Neutral)
-            .Named("Hero_" + hero->m_NameCode)
-            .OnTap(*this, [this, i] { OnClickHero(*m_Heroes[i]); })
-            .Into(tile)
-            .Into(icon)
-            .Build(*m_GridHeroesList);
-        if (icon) icon->SetSprite(GameUtils::LoadHeroAva(*hero));
+        if (!m_PrefabItemHero) break;
+        ItemHero& tile = m_PrefabItemHero.Instantiate({.parent = &*m_GridHeroesList});
+        tile.SetHeroData(hero->Clone());
+        tile.m_OnClickHeroAva = Bind(this, [this](Shared<HeroModel> clicked) {
+            if (clicked) OnClickHero(*clicked);
+        });
+        // Each tile appears a tenth of a second after the one before it.
+        tile.SetDelayAnim(0.1f * static_cast<float>(made++));
         m_ListItemHeroes.push_back(tile);
     }
 
@@ -119,8 +121,7 @@ void SceneEvent::OnSelectHero(const HeroModel& hero) {
     for (size_t i = 0; i < m_ListItemHeroes.size() && i < m_Heroes.size(); ++i) {
         const bool selected = m_Heroes[i]->m_NameCode == hero.m_NameCode;
         if (selected) m_SelectedHero = m_Heroes[i];
-        if (const Ref<Node> mark = m_ListItemHeroes[i]->FindDescendant("Selected")) mark->SetActive(selected);
-        m_ListItemHeroes[i]->SetLocalScale(selected ? 1.12f : 1.0f);
+        m_ListItemHeroes[i]->SetSelected(selected);
     }
 }
 

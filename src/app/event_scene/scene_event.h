@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/prefab.h"
 
 struct DBEvent;
 struct HeroModel;
 class InternetHelper;
+class ItemHero;
 class UiLabel;
 
 // The timed event challenges beside the heroes: pick a hero, then start an event run or buy back its attempts.
@@ -39,7 +41,8 @@ public:
     Ref<UiLabel> m_LbTitle;
     // Each row's node, by its event's name code.
     std::map<std::string, Ref<Node>> dictItemEvent;
-    std::vector<Ref<Node>> m_ListItemHeroes;
+    Prefab<ItemHero> m_PrefabItemHero;
+    std::vector<Ref<ItemHero>> m_ListItemHeroes;
 
 private:
     std::vector<Shared<HeroModel>> m_Heroes;

@@ -4,6 +4,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
+#include "loadout/heroes/item_hero.h"
 
 using namespace kit;
 
@@ -16,7 +17,8 @@ void BuildSceneEvent(SceneEvent& scene) {
              Title("Events").Localized("event", LanguageCategory::Default).Grow().Into(scene.m_LbTitle)),
          Scroll(Column({.gap = 12}).Named("EventHolder").Into(scene.eventHolder)).Grow(),
          Panel(Caption("Choose your hero"),
-               Grid({.gap = 10, .columns = 5, .cell = {96, 96}}).Named("GridHeroes").Into(scene.m_GridHeroesList)));
+               Grid({.gap = 10, .columns = 4}).Named("GridHeroes").Into(scene.m_GridHeroesList)));
+    scene.m_PrefabItemHero = Prefab<ItemHero>::Load(ItemHero::kTemplate);
     scene.GetNode().Add<MyCanvasScaler>();
 }
 GV_SCENE(SceneConfig::SCENE_EVENT, BuildSceneEvent);
