@@ -14,8 +14,7 @@ void BuildEmptyScene(Node& root) {
 }
 
 constexpr const char* kScenes[] = {
-    // TODO(loadout): the gear's upgrade and the bag.
-    SceneConfig::SCENE_UPGRADE,
+    // Nothing loads it: the bag is the home's popup.
     SceneConfig::SCENE_INVENTORY,
     // TODO(shop): the shop and its chests.
     SceneConfig::SCENE_SHOP,
