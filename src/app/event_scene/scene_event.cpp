@@ -67,7 +67,7 @@ void SceneEvent::LoadEvents() {
     eventHolder->DestroyChildren();
     for (const Shared<DBEvent>& event : events) {
         // TODO(events): the row is an ItemEvent, with its difficulties, attempts and achievements.
-        const DBEvent row = *event;
+        const DBEvent& row = *event;
         Ref<Node> item;
         Card(Row({.gap = 12}, Text(event->name_code).Grow(),
                  SmallButton("BtnRecharge", "Recharge", Tone::Reward).OnTap(*this, [this, row] { DoRecharge(row); }),
