@@ -11,9 +11,18 @@
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/images.h"
 #include "foundation/util/colors.h"
-#include "rewards/slots/empty_slot.h"
 #include "rewards/slots/rank_mark.h"
 #include "rewards/slots/shown.h"
+
+namespace {
+
+constexpr SlotFrames kStoneFrames{"Images/Frame/",
+                                  {"alchemy_common", "alchemy_uncommon", "alchemy_rare", "alchemy_epic",
+                                   "alchemy_legendary", "alchemy_mythical", "alchemy_exalted"}};
+
+}  // namespace
+
+AlchemySlotItem::AlchemySlotItem() : SlotItem(kStoneFrames, EquipmentType::atk_alchemy_stone) {}
 
 void AlchemySlotItem::SetAlchemyStoneModel(const Shared<AlchemyStoneModel>& stone, bool loadAsync,
                                            EquipmentType defaultType) {
@@ -66,8 +75,7 @@ bool AlchemySlotItem::SetConfigAlchemyStone(const Shared<DBAlchemyStone>& row, i
     SetPerkIcon(alchemyModel->m_PerkName);
     SetColorQuality();
     SetShown(imgIconType, true);
-    if (iconPowerUp) iconPowerUp->SetColor(Color::Hex(0x5cf08a));
-    SetShown(iconPowerUp, false);
+    ShowPowerUp(false, true, false);
     SetShown(iconEquip, false);
     SetShown(iconNewLb, false);
     if (imgRarity) imgRarity->SetColor(Color::White());
@@ -78,33 +86,7 @@ void AlchemySlotItem::ResetEmptyItem(EquipmentType type) {
     equipmentType = type;
     ++m_Generation;
     if (m_PerkContainer) m_PerkContainer->DestroyChildren();
-    ShowEmptySocket(*this, imgStone, type);
-}
-
-Sprite& AlchemySlotItem::FrameFor(int rarity) {
-    struct Frame {
-        Sprite AlchemySlotItem::* field;
-        const char* file;
-    };
-    static constexpr Frame kCommon{&AlchemySlotItem::_CommonBG, "alchemy_common"};
-    static constexpr Frame kEpic{&AlchemySlotItem::_EpicBG, "alchemy_epic"};
-    static constexpr Frame kLegendary{&AlchemySlotItem::_LegendaryBG, "alchemy_legendary"};
-    static constexpr Frame kByRarity[] = {kCommon,
-                                          {&AlchemySlotItem::_UnCommonBG, "alchemy_uncommon"},
-                                          {&AlchemySlotItem::_RareBG, "alchemy_rare"},
-                                          kEpic,
-                                          kEpic,
-                                          kEpic,
-                                          kLegendary,
-                                          kLegendary,
-                                          kLegendary,
-                                          kLegendary,
-                                          {&AlchemySlotItem::_MythicalBG, "alchemy_mythical"},
-                                          {&AlchemySlotItem::_ExaltedGB, "alchemy_exalted"}};
-    const Frame& frame = rarity >= 0 && rarity < std::ssize(kByRarity) ? kByRarity[rarity] : kCommon;
-    Sprite& sprite = this->*frame.field;
-    if (!sprite) sprite = GameUtils::LoadImage(frame.file, std::string("Images/Frame/") + frame.file);
-    return sprite;
+    ShowEmptySocket(imgStone, type);
 }
 
 void AlchemySlotItem::SetColorQuality(bool /*loadAsync*/) {
@@ -113,10 +95,6 @@ void AlchemySlotItem::SetColorQuality(bool /*loadAsync*/) {
     const Color color = GameUtils::GetColorOfQuality(rarity);
     if (bgIconType) bgIconType->SetColor(color);
     if (bgPerk) bgPerk->SetColor(color);
-}
-
-void AlchemySlotItem::SetIconRank(int rarity) {
-    RankMark::Show(rarity, eliteBorder, iconRank, rankLevel, _EpicBorder, _RankEpic, _LegendaryBorder, _RankLegendary);
 }
 
 void AlchemySlotItem::SetPerkIcon(PerkType perk) {
@@ -136,26 +114,12 @@ void AlchemySlotItem::SetPerkIcon(PerkType perk) {
     image.SetGrey(alchemyModel && alchemyModel->m_Rarity <= static_cast<int>(ItemRarity::Rare));
 }
 
-void AlchemySlotItem::SetEquipmentSmallIcon(std::string_view kind) {
-    if (imgIconType) imgIconType->SetSprite(GameUtils::LoadDefaultEquipmentSmallIcon(Package::Key(kind)));
-}
-
 void AlchemySlotItem::ShowRarity(int /*rarity*/) {
     SetColorQuality();
 }
 
-void AlchemySlotItem::ShowPowerUp(bool show, bool enoughGold, bool /*isMaxLevel*/) {
-    if (!iconPowerUp) return;
-    SetShown(iconPowerUp, show);
-    iconPowerUp->SetColor(enoughGold ? Color::Hex(0x5cf08a) : Color::Hex(0xff6b7a));
-}
-
 void AlchemySlotItem::ShowCanEquip(bool show) {
     SetShown(iconEquip, show);
-}
-
-void AlchemySlotItem::ShowNewNotice(bool /*show*/) {
-    SetShown(iconNewLb, false);
 }
 
 void AlchemySlotItem::CheckShowEquipmentNotiStatus() {
@@ -170,10 +134,6 @@ void AlchemySlotItem::ClickSlot() {
 void AlchemySlotItem::HideSubStat() {
     SetShown(bgIconType, false);
     SetShown(bgPerk, false);
-}
-
-void AlchemySlotItem::HideLoading() {
-    if (const Ref<Node> loading = GetNode().FindDescendant("icon_loading")) loading->SetActive(false);
 }
 
 Task<> AlchemySlotItem::LoadStoneImage(std::string nameCode, int rarity, int generation) {

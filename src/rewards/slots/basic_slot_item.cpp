@@ -14,15 +14,16 @@
 #include "foundation/loaders/images.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
-#include "rewards/slots/empty_slot.h"
-#include "rewards/slots/rank_mark.h"
 #include "rewards/slots/shown.h"
 #include "rules/equipment/better_items.h"
 #include "rules/equipment/upgrade_requirement.h"
 
 namespace {
 
-constexpr Color kGreen = Color::Hex(0x5cf08a), kRed = Color::Hex(0xff6b7a);
+constexpr SlotFrames kGearFrames{
+    "Images/Morvane/Common/",
+    {"bg_slot_item", "img_materialbox_bg_4", "img_materialbox_bg_3", "img_materialbox_bg_5", "img_materialbox_bg_6",
+     "img_materialbox_bg_7", "img_materialbox_bg_8"}};
 
 // An ordinary piece above Rare has a grander picture; a special one has only its own.
 bool UsesUpperArt(int rarity, int special) {
@@ -30,6 +31,8 @@ bool UsesUpperArt(int rarity, int special) {
 }
 
 }  // namespace
+
+BasicSlotItem::BasicSlotItem() : SlotItem(kGearFrames, EquipmentType::weapon) {}
 
 void BasicSlotItem::SetEquipmentModel(const Shared<EquipmentModel>& model, bool loadAsync) {
     if (!model) return ResetEmptyItem(equipmentType);
@@ -106,10 +109,7 @@ bool BasicSlotItem::SetConfigEquipment(std::string_view nameCode, std::string_vi
     SetShown(imgIconType, true);
     SetShown(imgOutline, true);
     if (txtLevel) txtLevel->SetText("");
-    if (iconPowerUp) {
-        iconPowerUp->SetColor(kGreen);
-        SetShown(iconPowerUp, false);
-    }
+    ShowPowerUp(false, true, false);
     SetShown(iconEquip, false);
     SetShown(iconNewLb, false);
     if (bgIconType) bgIconType->SetColor(Color::White());
@@ -125,7 +125,7 @@ void BasicSlotItem::ResetEmptyItem(EquipmentType type) {
     SetShown(imgMergeMaterialBG, false);
     SetShown(iconS, false);
     if (txtLevel) txtLevel->SetText("");
-    ShowEmptySocket(*this, imgGear, type);
+    ShowEmptySocket(imgGear, type);
 }
 
 void BasicSlotItem::ShowRarity(int rarity) {
@@ -133,39 +133,11 @@ void BasicSlotItem::ShowRarity(int rarity) {
     SetColorQuality();
 }
 
-Sprite& BasicSlotItem::FrameFor(int rarity) {
-    struct Frame {
-        Sprite BasicSlotItem::* field;
-        const char* file;
-    };
-    static constexpr Frame kCommon{&BasicSlotItem::_CommonBG, "bg_slot_item"};
-    static constexpr Frame kByRarity[] = {kCommon,
-                                          {&BasicSlotItem::_UnCommonBG, "img_materialbox_bg_4"},
-                                          {&BasicSlotItem::_RareBG, "img_materialbox_bg_3"},
-                                          {&BasicSlotItem::_EpicBG, "img_materialbox_bg_5"},
-                                          {&BasicSlotItem::_EpicBG, "img_materialbox_bg_5"},
-                                          {&BasicSlotItem::_EpicBG, "img_materialbox_bg_5"},
-                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
-                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
-                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
-                                          {&BasicSlotItem::_LegendaryBG, "img_materialbox_bg_6"},
-                                          {&BasicSlotItem::_MythicalBG, "img_materialbox_bg_7"},
-                                          {&BasicSlotItem::_ExaltedGB, "img_materialbox_bg_8"}};
-    const Frame& frame = rarity >= 0 && rarity < std::ssize(kByRarity) ? kByRarity[rarity] : kCommon;
-    Sprite& sprite = this->*frame.field;
-    if (!sprite) sprite = GameUtils::LoadImage(frame.file, std::string("Images/Morvane/Common/") + frame.file);
-    return sprite;
-}
-
 void BasicSlotItem::SetColorQuality() {
     const int rarity = equipmentModel->m_Rarity;
     if (imgRarity) imgRarity->SetSprite(FrameFor(rarity));
     SetIconRank(rarity);
     if (bgIconType) bgIconType->SetColor(GameUtils::GetColorOfQuality(rarity));
-}
-
-void BasicSlotItem::SetIconRank(int rarity) {
-    RankMark::Show(rarity, eliteBorder, iconRank, rankLevel, _EpicBorder, _RankEpic, _LegendaryBorder, _RankLegendary);
 }
 
 void BasicSlotItem::ShowLevel(int level) {
@@ -176,18 +148,8 @@ void BasicSlotItem::ShowSTier(bool show) {
     SetShown(iconS, show);
 }
 
-void BasicSlotItem::ShowPowerUp(bool show, bool enoughGold, bool /*isMaxLevel*/) {
-    if (!iconPowerUp) return;
-    SetShown(iconPowerUp, show);
-    iconPowerUp->SetColor(enoughGold ? kGreen : kRed);
-}
-
 void BasicSlotItem::ShowCanEquip(bool show) {
     SetShown(iconEquip, show && !is_merge_material);
-}
-
-void BasicSlotItem::ShowNewNotice(bool /*show*/) {
-    SetShown(iconNewLb, false);
 }
 
 void BasicSlotItem::CheckShowEquipmentNotiStatus() {
@@ -211,17 +173,9 @@ void BasicSlotItem::CheckShowEquipmentNotiStatus() {
     ShowPowerUp(require->enough_material, !shortOfMoney, false);
 }
 
-void BasicSlotItem::SetEquipmentSmallIcon(std::string_view slotType) {
-    if (imgIconType) imgIconType->SetSprite(GameUtils::LoadDefaultEquipmentSmallIcon(Package::Key(slotType)));
-}
-
 void BasicSlotItem::ClickSlot() {
     SetShown(iconNewLb, false);
     if (ActionClickEquipment) ActionClickEquipment(equipmentModel);
-}
-
-void BasicSlotItem::HideLoading() {
-    if (const Ref<Node> loading = GetNode().FindDescendant("icon_loading")) loading->SetActive(false);
 }
 
 void BasicSlotItem::ShowArt(const Ref<UiImage>& shown, const Ref<UiImage>& hidden, Sprite sprite) {

@@ -2,41 +2,27 @@
 
 #include "data/catalogue/equipment/equipment_model.h"
 #include "engine/async/task.h"
-#include "engine/render/sprite.h"
-#include "engine/scene/component.h"
-
-class UiButton;
-class UiImage;
-class UiLabel;
+#include "rewards/slots/slot_item.h"
 
 // The picture of one piece of equipment wherever the game shows one: its art (weapon, gear or a merge-material token),
 // a frame by rarity, the rank mark of the steps between rarities, the level and the S mark, and three badges (a
 // power-up arrow, a can-equip mark, a new label). It draws either an item it was given, by its own copy, or a piece of
 // the catalogue by name alone; a tap hands the bound item to the owner.
-class BasicSlotItem : public Component {
+class BasicSlotItem : public SlotItem {
 public:
+    BasicSlotItem();
+
     Ref<UiLabel> txtLevel;
-    Ref<UiImage> imgRarity, bg, bgIconType, imgIconType;
-    Ref<Node> bgSelected;
-    Ref<UiButton> itemButton;
-    Ref<UiImage> imgGear, imgWeapon, imgOutline, iconPowerUp;
+    Ref<UiImage> imgGear, imgWeapon;
     Ref<UiImage> imgMergeMaterial, imgMergeMaterialBG;
-    Ref<Node> levelHolder, iconEquip, iconNewLb, iconS;
-    Ref<UiImage> iconRank, eliteBorder;
-    Ref<UiLabel> rankLevel;
+    Ref<Node> levelHolder, iconS;
 
     Shared<EquipmentModel> equipmentModel = MakeShared<EquipmentModel>();
-    EquipmentType equipmentType = EquipmentType::weapon;
-    std::string e_name_code;
     bool is_merge_material = false;
     std::string slot_type;
     Action<const Shared<EquipmentModel>&> ActionClickEquipment;
-    bool showLevelUp = true;
     // Display only: the three badges stay hidden.
     bool only_for_show = false;
-
-    Sprite _CommonBG, _UnCommonBG, _RareBG, _EpicBG, _LegendaryBG, _MythicalBG, _ExaltedGB;
-    Sprite _RankEpic, _RankLegendary, _EpicBorder, _LegendaryBorder;
 
     // Binds a copy of the item and draws it; none draws the empty slot of the current type.
     void SetEquipmentModel(const Shared<EquipmentModel>& model, bool loadAsync = false);
@@ -49,26 +35,17 @@ public:
     // Into the bound record, then the frame, the rank mark and the badge colour.
     void ShowRarity(int rarity);
     void SetColorQuality();
-    void SetIconRank(int rarity);
     // "Lv 12"; empty below 1.
     void ShowLevel(int level);
     void ShowSTier(bool show);
-    void ShowPowerUp(bool show, bool enoughGold, bool isMaxLevel);
+    // A merge material never shows the tick.
     void ShowCanEquip(bool show);
-    // The new label is never shown.
-    void ShowNewNotice(bool show);
     void CheckShowEquipmentNotiStatus();
-    void SetEquipmentSmallIcon(std::string_view slotType);
     void ClickSlot();
-    void HideLoading();
 
 private:
-    Sprite& FrameFor(int rarity);
     void ShowArt(const Ref<UiImage>& shown, const Ref<UiImage>& hidden, Sprite sprite);
     Task<> LoadWeaponImage(std::string nameCode, bool upperRarity, bool special, int generation);
     Task<> LoadEquipmentImage(std::string nameCode, bool upperRarity, bool special, int generation);
     Task<> LoadDefaultEquipmentSmallIcon(std::string type, int generation);
-
-    // Raised by every redraw, so that a late picture of an earlier item is dropped.
-    int m_Generation = 0;
 };
