@@ -184,9 +184,11 @@ bool IsUnlockedFeature(GameFeature feature) {
         case GameFeature::ShopOffer:
         case GameFeature::ShopHeroShard:
             return IsUnlockedFeature(GameFeature::Shop);
+        // Opened without a celebration: the rule alone decides.
         case GameFeature::QuickPatrol:
         case GameFeature::LimitedOffer:
         case GameFeature::InviteFriend:
+        case GameFeature::RemoveAds:
             return CanUnlockFeature(feature);
         case GameFeature::AdRewards:
             if (!MonetizationManager::EnableAdsRewards()) return false;

@@ -1,9 +1,12 @@
 #include "home/features/home_features.h"
 
+#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
 #include "app/time/my_time_manager.h"
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/daily_gift/daily_gifts.h"
+#include "data/offers/purchase_reward.h"
 #include "foundation/kit/theme.h"
 #include "foundation/util/platform_utils.h"
 #include "home/features/game_features_utils.h"
@@ -12,6 +15,7 @@
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_daily_reward.h"
+#include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace {
 
@@ -54,6 +58,28 @@ void AdRewardsPress(SceneHome&) {
     });
 }
 
+bool FirstPurchaseVisible() {
+    return !DBHelper::CheckHasClaimedFirstPurchaseReward();
+}
+
+bool FirstPurchaseBadge(SceneHome&) {
+    return DBHelper::CheckCanClaimFirstPurchaseReward();
+}
+
+void FirstPurchasePress(SceneHome& home) {
+    home.ClickFirstPurchaseReward();
+}
+
+bool RemoveAdsVisible() {
+    return !TKAdUtils::CheckRemoveAds();
+}
+
+void RemoveAdsPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::RemoveAds)) return;
+    TKGameLog::LogEvent(TKGameLogCode::remove_ads_click_home);
+    PopupPurchaseRemoveAd::Show("Home");
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -70,6 +96,21 @@ constexpr HomeFeature kFeatures[] = {
      .badge = AdRewardsBadge,
      .badgeNeedsServerTime = true,
      .press = AdRewardsPress},
+    {.feature = GameFeature::FirstPurchaseReward,
+     .button = "btnFirstPurchaseReward",
+     .icon = "Images/GameFeatureIcon/icFeature_FirstPurchaseReward",
+     .caption = "FirstGift",
+     .side = Side::Left,
+     .visible = FirstPurchaseVisible,
+     .badge = FirstPurchaseBadge,
+     .press = FirstPurchasePress},
+    {.feature = GameFeature::RemoveAds,
+     .button = "btnRemoveAds",
+     .icon = "Images/GameFeatureIcon/icFeature_RemoveAds",
+     .caption = "NoAds",
+     .side = Side::Right,
+     .visible = RemoveAdsVisible,
+     .press = RemoveAdsPress},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table. The other tabs answer

@@ -54,6 +54,8 @@
 #include "run/popups/perks/popup_perk_level_up.h"
 #include "run/popups/perks/popup_perk_start.h"
 #include "run/state/game_data_manager.h"
+#include "shop/first_purchase/popup_first_time_purchase_reward.h"
+#include "shop/merge_offer/popup_offer_merge.h"
 
 std::string SceneHome::FROM_SCENE;
 std::string SceneHome::TO_TAB;
@@ -177,7 +179,9 @@ void SceneHome::LoadUI() {
     CheckGameFeaturesUnlockStatus();
     OnClickBattle();
     LoadWorld();
-    // TODO(events): EventUtils::CheckResetEvent; TODO(shop): no pass here from a story run when PopupOfferMerge opens.
+    // TODO(events): EventUtils::CheckResetEvent.
+    // Back from a story run the merge offer goes first, and the automatic popups wait until it closes.
+    if (FROM_SCENE == SceneConfig::SCENE_STORY_MODE && PopupOfferMerge::CheckShow()) return;
     homeTrigger->TriggerHomeScene(FROM_SCENE);
 }
 
@@ -333,8 +337,8 @@ void SceneHome::ShowPopupRubyAds() {
 }
 
 void SceneHome::ClickFirstPurchaseReward() {
-    // TODO(shop): the first-purchase gift popup.
-    Toast::ShowComingSoon();
+    if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::FirstPurchaseReward))
+        PopupFirstTimePurchaseReward::getInstance().Show();
 }
 
 void SceneHome::ClickTest() {

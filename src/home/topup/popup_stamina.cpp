@@ -17,6 +17,7 @@
 #include "home/topup/popup_buy_unlimited_stamina.h"
 #include "rewards/reveal/reward_shower.h"
 #include "shop/purchase/store_purchase.h"
+#include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ Task<> PopupStamina::OnAnswer(DBStaminaConfig config, PurchaseItemData purchase,
         ++save->data->count_buy_stamina_item;
         DBHelper::SaveGameData(save);
     }
-    // TODO(shop): an ad pack first offers to remove adverts (PopupPurchaseRemoveAd), and stops here when it does.
+    // An ad pack first offers to remove adverts, and asks about unlimited stamina only when that offer may not come.
+    if (config.price_unit == "ad" && PopupPurchaseRemoveAd::CheckShouldShow("PopupStamina")) co_return;
     PopupBuyUnlimitedStamina::CheckShouldShow(config.price_unit);
 }

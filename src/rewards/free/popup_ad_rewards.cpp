@@ -26,6 +26,9 @@
 #include "rewards/free/popup_big_ad_rewards_guide.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/gacha_box_item.h"
+#include "shop/offers/offer_popup.h"
+#include "shop/purchase/take_pack.h"
+#include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace {
 
@@ -44,7 +47,16 @@ Task<> ClaimLevelByAd(Ref<PopupAdRewards> popup, Shared<DBAdRewards> row) {
     FreeRewards::RefreshCurrencyHeader();
     if (popup) popup->AfterLevelClaim(row);
     co_await FreeRewards::RevealGranted(reward);
-    // TODO(shop): PopupPurchaseRemoveAd::CheckShow("PopupAdRewards"), the remove-ads offer that may follow an ad.
+    PopupPurchaseRemoveAd::CheckShouldShow("PopupAdRewards");
+}
+
+// The ladder starts again once its pack is bought; the popup is redrawn if it is still there.
+Task<> RefreshByPurchase(Ref<PopupAdRewards> popup, Shared<DBShopItem> row, std::string location) {
+    const BaseRewardResponse taken = co_await ShopPacks::TakePack(row, {});
+    if (taken.success != 1) co_return;
+    TKGameLog::LogEvent(TKGameLogCode::ad_rewards_refresh_iap_success, {{"location", location}});
+    OfferPopups::ShowPurchaseSuccess({});
+    if (popup) popup->RefreshData();
 }
 
 }  // namespace
@@ -202,8 +214,7 @@ void PopupAdRewards::ClaimBigAdRewards() {
 void PopupAdRewards::OnClickRefreshIAP() {
     TKGameLog::LogEvent(TKGameLogCode::ad_rewards_refresh_iap_click, {{"location", m_Location}});
     if (!dbShopItem) return;
-    // TODO(shop): sell dbShopItem through the shop; once bought, log ad_rewards_refresh_iap_success with the location,
-    // show the purchase-success message and call RefreshData.
+    RefreshByPurchase(*this, dbShopItem, m_Location);
 }
 
 void PopupAdRewards::OnClickBigRewardGuide() {

@@ -16,6 +16,7 @@
 #include "rewards/free/free_reward_reveal.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/claims/free_claims.h"
+#include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void PopupInterRewards::OnClickRemoveAd() {
         return;
     }
     TKGameLog::LogEvent(TKGameLogCode::remove_ads_click_popup_inter_reward);
-    // TODO(shop): PopupPurchaseRemoveAd::Show("Popup Inter Reward").
+    PopupPurchaseRemoveAd::Show("Popup Inter Reward");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "data/config/config_values.h"
 #include "data/enums/item_rarity.h"
 #include "data/offers/offer_state.h"
+#include "data/offers/offer_timers.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
@@ -48,6 +49,8 @@ bool CheckShouldShow() {
         RemoveOfferAdHero();
         SetNewOfferHero();
     }
+    // With no hero left to offer no window starts, or every look would start one and the next retire it.
+    if (OfferOf(*gameData).current_ad_hero_offer.empty()) return false;
     if (Window().CheckTimeAvail()) return true;
     RemoveOfferAdHero();
     SetNewOfferHero();
@@ -118,8 +121,12 @@ void RemoveOfferAdHero(DBGameData& gameData) {
 void RemoveOfferAdHero() {
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return;
+    // Every look at the offer retires the hero on offer when there is none; that changes nothing to upload.
+    const OfferAdHeroData& offer = OfferOf(*gameData);
+    const bool changes = !offer.current_ad_hero_offer.empty() || offer.current_hero_offer_ad_watched != 0 ||
+                         DBHelper::GetOfferStartTime(false, kKey);
     RemoveOfferAdHero(*gameData);
-    SaveAndQueue(gameData);
+    if (changes) SaveAndQueue(gameData);
 }
 
 bool AddView() {

@@ -7,6 +7,7 @@
 #include "shop/ad_hero/offer_ad_hero_utils.h"
 #include "shop/gold_offer/offer_gold_utils.h"
 #include "shop/gold_offer/popup_offer_gold.h"
+#include "shop/merge_offer/offer_merge_item.h"
 #include "shop/offers/offer_window.h"
 
 using namespace kit;
@@ -33,6 +34,17 @@ View AdHeroButton(OfferColumn& column) {
         .Hidden();
 }
 
+View MergeButton(OfferColumn& column) {
+    return Make<OfferMergeItem>([](OfferMergeItem& item) {
+               return OfferButton(Slot(Tone::Info).Size(kButton).IntoBackground(item.m_Frame).Into(item.m_Picture),
+                                  item.m_LbTimeRemain)
+                   .OnTap(item, &OfferMergeItem::OnClickItem);
+           })
+        .Named("BtnOfferMerge")
+        .Into(column.m_Merge)
+        .Hidden();
+}
+
 View GoldButton(OfferColumn& column) {
     return OfferButton(Slot(Tone::Reward, icons::kGold).Size(kButton), column.m_GoldTime)
         .OnTap(column, &OfferColumn::ClickGold)
@@ -44,8 +56,9 @@ View GoldButton(OfferColumn& column) {
 }  // namespace
 
 View OfferColumn::Describe() {
-    return Make<OfferColumn>(
-               [](OfferColumn& column) { return Row({.gap = 10}, AdHeroButton(column), GoldButton(column)); })
+    return Make<OfferColumn>([](OfferColumn& column) {
+               return Row({.gap = 10}, AdHeroButton(column), GoldButton(column), MergeButton(column));
+           })
         .Named("OfferColumn");
 }
 
@@ -55,6 +68,7 @@ void OfferColumn::Refresh() {
     const bool gold = !adHero && OfferGoldUtils::CanShowOfferGold();
     if (m_Gold) m_Gold->SetActive(gold);
     if (gold && m_GoldTime) m_GoldTime->SetText(OfferGoldUtils::Window().GetTimeRemainDisplay(true));
+    if (m_Merge) m_Merge->UpdateUI();
 }
 
 void OfferColumn::ClickGold() {

@@ -4,6 +4,7 @@
 #include "foundation/kit/view.h"
 
 class OfferAdHeroItem;
+class OfferMergeItem;
 class UiLabel;
 
 // The offers' buttons at home, in a row below the header: each shows while its offer can be taken, and the home
@@ -16,6 +17,7 @@ public:
     void ClickGold();
 
     Ref<OfferAdHeroItem> m_AdHero;
+    Ref<OfferMergeItem> m_Merge;
     // The gold offer gives way to the ad-hero offer.
     Ref<Node> m_Gold;
     Ref<UiLabel> m_GoldTime;

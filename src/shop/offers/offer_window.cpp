@@ -4,7 +4,6 @@
 #include "data/config/config_values.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/progress.h"
-#include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
 
 OfferWindow::OfferWindow(std::string name)
@@ -43,12 +42,7 @@ ShopOfferUtils::TimeOffer OfferWindow::GetTimeOffer() const {
 }
 
 std::string OfferWindow::GetTimeRemainDisplay(bool timeOnly) const {
-    const ShopOfferUtils::TimeOffer window = GetTimeOffer();
-    if (!window.open) return "";
-    const int seconds = static_cast<int>((window.end - MyTimeManager::Now()).TotalSeconds());
-    std::string time = MyUtils::FormatTimeSecondsSimple(std::max(seconds, 0));
-    if (timeOnly) return time;
-    return LanguageUtils::GetLocalizeShort("time_remain", LanguageCategory::Common) + ": " + time;
+    return ShopOfferUtils::TimeRemainText(GetTimeOffer(), MyTimeManager::Now(), timeOnly);
 }
 
 void OfferWindow::Reset() const {

@@ -15,6 +15,7 @@
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "progression/achievements/achievement_utils.h"
@@ -200,6 +201,14 @@ TimeOffer GetTimeOffer(const DBShopItem& row, const std::string& fuseItemKey, Da
     if (!start) return {false, false, now, now};
     if (!row.data || row.data->duration.empty()) return {true, false, now, now};
     return RowWindow(row, *start, now);
+}
+
+std::string TimeRemainText(const TimeOffer& window, DateTime now, bool timeOnly) {
+    if (!window.open) return "";
+    const int seconds = std::max(static_cast<int>((window.end - now).TotalSeconds()), 0);
+    std::string time = MyUtils::FormatTimeSecondsSimple(seconds);
+    if (timeOnly) return time;
+    return LanguageUtils::GetLocalizeShort("time_remain", LanguageCategory::Common) + ": " + time;
 }
 
 double GetOfferTimeRemain(const DBShopItem& row, DateTime now) {

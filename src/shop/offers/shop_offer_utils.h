@@ -60,6 +60,8 @@ struct TimeOffer {
 TimeOffer WindowAt(DateTime start, DateTime now, int duration, int repeat);
 // The same window, read only.
 TimeOffer GetTimeOffer(const DBShopItem& row, const std::string& fuseItemKey, DateTime now);
+// What the countdowns read: empty while shut, else "time_remain: " (unless `timeOnly`) and the time to its end.
+std::string TimeRemainText(const TimeOffer& window, DateTime now, bool timeOnly = false);
 // Seconds until the window closes, or -1 while it is shut.
 double GetOfferTimeRemain(const DBShopItem& row, DateTime now);
 
