@@ -7,11 +7,16 @@
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/daily_gift/daily_gifts.h"
 #include "data/offers/purchase_reward.h"
+#include "data/quests/quests.h"
 #include "foundation/kit/theme.h"
 #include "foundation/util/platform_utils.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/server_time_gate.h"
 #include "home/scene/scene_home.h"
+#include "progression/quests/daily_quest_utils.h"
+#include "progression/quests/game_achievement_ultis.h"
+#include "progression/quests/popup_daily_quest.h"
+#include "progression/quests/weekly_quest_utils.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_daily_reward.h"
@@ -80,6 +85,22 @@ void RemoveAdsPress(SceneHome&) {
     PopupPurchaseRemoveAd::Show("Home");
 }
 
+// Rolls the day and the week and counts the login, as opening the quests does.
+bool QuestBadge(SceneHome&) {
+    DailyQuestUtils::CheckNewDailyQuest();
+    WeeklyQuestUtils::CheckNewWeeklyQuest();
+    WeeklyQuestUtils::RecordLoginWeeklyQuest();
+    DailyQuestUtils::RecordLoginDailyQuest();
+    GameAchievementUltis::RecordLoginGameAchievement();
+    GameAchievementUltis::RecordAccLevel();
+    return DBHelper::HasQuestUnclaim();
+}
+
+void QuestPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
+    ServerTimeGate::Run([] { PopupDailyQuest::getInstance().Show(); });
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -111,6 +132,14 @@ constexpr HomeFeature kFeatures[] = {
      .side = Side::Right,
      .visible = RemoveAdsVisible,
      .press = RemoveAdsPress},
+    {.feature = GameFeature::DailyMission,
+     .button = "btnQuest",
+     .icon = "Images/GameFeatureIcon/icFeature_DailyMission",
+     .caption = "Quests",
+     .side = Side::Left,
+     .badge = QuestBadge,
+     .badgeNeedsServerTime = true,
+     .press = QuestPress},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table. The other tabs answer

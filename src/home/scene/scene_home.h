@@ -118,6 +118,8 @@ public:
     void ShowLoadoutNoti(bool can_equip, bool can_upgrade, bool can_upgrade_hero, bool can_fuse_equipment);
     // The bag's red dot: a chest in it to open.
     void CheckNotiFeature_Inventory();
+    // The quest button's dot: a daily, weekly or lifetime reward waits. Rolls nothing over.
+    void CheckNotiFeature_DailyQuest();
     void CheckShowAdReward();
     void CheckNewFeaturesUnlock();
     // What a locked button would say: play on, or the level that opens the battle pass, the weekly event or talents.

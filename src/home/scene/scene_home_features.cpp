@@ -5,6 +5,7 @@
 #include "analytics/tk_game_log.h"
 #include "app/time/my_time_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/quests/quests.h"
 #include "data/save/user_data.h"
 #include "foundation/popups/popup.h"
 #include "foundation/popups/popup_message.h"
@@ -79,6 +80,12 @@ void SceneHome::CheckChapterChest() {
 
 void SceneHome::CheckNotiFeature_Shop() {
     if (m_BtnShop) MyUtils::ShowNoticeOnObject(m_BtnShop->GetNode(), ShopUtils::HasFreeOrAdsItem());
+}
+
+void SceneHome::CheckNotiFeature_DailyQuest() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
+    for (const auto& [feature, button] : m_FeatureButtons)
+        if (feature == GameFeature::DailyMission) MyUtils::ShowNoticeOnObject(button, DBHelper::HasQuestUnclaim());
 }
 
 void SceneHome::CheckNotiFeatures() {

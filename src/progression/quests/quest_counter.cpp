@@ -5,6 +5,7 @@
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "home/scene/scene_home.h"
 
 namespace QuestFamilies {
 namespace {
@@ -81,7 +82,7 @@ void SetActiveDay(const QuestFamily& family) {
 }
 
 void RefreshHomeNotice() {
-    // TODO(home): light the quest button's notice from DBHelper::HasQuestUnclaim.
+    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_DailyQuest();
 }
 
 }  // namespace QuestCounter
