@@ -121,19 +121,20 @@ void Act8_Dragon3::LoadPrefabs() {
     if (!m_SplitBulletConfigName.empty()) m_PrefabSplitBullet = SideGun::BulletOf(m_SplitBulletConfig);
 }
 
-// The mega configuration only chooses the bolt: its damage and speed are those of the boss's own gun.
 void Act8_Dragon3::DoMegaBullet() {
-    m_Attacking = m_IsShooting = true;
-    if (m_PrefabMegaBullet) SpawnMegaBullet(GetFirePoint(), enemyDirection);
-    OnAttackFinish();
+    Mega().Step(*this, [this](Vec2 from, Vec2 direction) { SpawnMegaBullet(from, direction); });
 }
 
 void Act8_Dragon3::SpawnMegaBullet(Vec2 startPos, Vec2 direction) {
-    MegaShot{.mega = m_PrefabMegaBullet,
-             .split = m_PrefabSplitBullet,
-             .splitGun = m_SplitBulletConfig,
-             .interval = m_SideBulletRange}
-        .Fire(*this, startPos, direction);
+    Mega().Fire(*this, startPos, direction);
+}
+
+// The mega configuration only chooses the bolt: its damage and speed are those of the boss's own gun.
+MegaShot Act8_Dragon3::Mega() const {
+    return {.mega = m_PrefabMegaBullet,
+            .split = m_PrefabSplitBullet,
+            .splitGun = m_SplitBulletConfig,
+            .interval = m_SideBulletRange};
 }
 
 void Act20_Dragon4::BuildOwnParts(Act20_Dragon4& dragon, const DBEnemyLook& /*row*/) {

@@ -4,6 +4,7 @@
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "enemies/bosses/cycle_boss.h"
+#include "enemies/bosses/mega_shot.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 
 class BalrogSlashBehavior;
@@ -92,6 +93,7 @@ public:
     DragonShoot* m_MegaShootingBehavior = nullptr;
 
 protected:
+    MegaShot Mega() const;
     GV_BOSS_TUNING_AFTER(WalkingDragon, m_SideBulletRange, m_MegaBulletConfigName, m_SplitBulletConfigName);
 };
 

@@ -26,3 +26,9 @@ void MegaShot::Fire(E_Shooter& boss, Vec2 from, Vec2 direction) const {
         bullet->StartMove(direction);
     }
 }
+
+void MegaShot::Step(E_Shooter& boss, const Action<Vec2, Vec2>& spawn) const {
+    boss.m_Attacking = boss.m_IsShooting = true;
+    if (mega) spawn(boss.GetFirePoint(), Length(boss.enemyDirection) > 0 ? boss.enemyDirection : Vec2{1, 0});
+    boss.OnAttackFinish();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/shared.h"
 #include "engine/scene/prefab.h"
@@ -18,4 +19,8 @@ struct MegaShot {
     float interval = 1.5f;
 
     void Fire(E_Shooter& boss, Vec2 from, Vec2 direction) const;
+    // The boss's firing step at its shot's event: it is marked attacking and shooting, `spawn` sends the great bullet
+    // from its fire point towards its target (to the right while it faces nowhere) when there is one to send, and its
+    // attack finishes.
+    void Step(E_Shooter& boss, const Action<Vec2, Vec2>& spawn) const;
 };

@@ -75,20 +75,19 @@ void PoisonTrailBeast::SetCloudPause(float seconds) {
 }
 
 void PoisonTrailBeast::DoMegaBullet() {
-    m_Attacking = m_IsShooting = true;
-    if (m_PrefabBullet) {
-        const Vec2 direction = Length(enemyDirection) > 0 ? enemyDirection : Vec2{1, 0};
-        SpawnMegaBullet(GetFirePoint(), direction);
-    }
-    OnAttackFinish();
+    Mega().Step(*this, [this](Vec2 from, Vec2 direction) { SpawnMegaBullet(from, direction); });
 }
 
 void PoisonTrailBeast::SpawnMegaBullet(Vec2 startPos, Vec2 direction) {
-    MegaShot{.mega = m_PrefabBullet,
-             .split = m_PrefabSplitBullet,
-             .splitGun = m_SplitBulletConfig,
-             .interval = m_SideBulletRange}
-        .Fire(*this, startPos, direction);
+    Mega().Fire(*this, startPos, direction);
+}
+
+// Its great bullet is one of its own gun's.
+MegaShot PoisonTrailBeast::Mega() const {
+    return {.mega = m_PrefabBullet,
+            .split = m_PrefabSplitBullet,
+            .splitGun = m_SplitBulletConfig,
+            .interval = m_SideBulletRange};
 }
 
 Act19_Pig2::Act19_Pig2() {

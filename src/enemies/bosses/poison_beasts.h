@@ -44,6 +44,7 @@ public:
 protected:
     // The charge of the kind: its stages drawn, or on timers under one animation.
     virtual PunchBehaviorBase& MakeCharge() = 0;
+    MegaShot Mega() const;
     void BuildChoices(BossChoices& choices) override;
     GV_BOSS_TUNING_AFTER(CycleBoss, m_ShootAnimationName, m_SplitBulletConfigName, m_SideBulletRange,
                          m_PunchSpeedModifier, m_PunchTime);

@@ -53,10 +53,12 @@ TEST_F(BossFightTest, ADragonsRunFiresSixSidePairsInItsSecond) {
     EXPECT_FLOAT_EQ(dragon.m_ZombieDamBox->m_DmgTouchModifier, touch) << "its death gave the touch back";
 }
 
-// The mega shot is one horizon bolt of the boss's own gun carrying the split gun, dropped every 1.5 units.
+// The mega shot is one horizon bolt of the boss's own gun carrying the split gun, dropped every 1.5 units. A dragon
+// that faces nowhere still sends it off.
 TEST_F(BossFightTest, TheStormDragonsMegaShotCarriesItsSplitGun) {
     auto& dragon = static_cast<Act8_Dragon3&>(SpawnBoss("act8_dragon3"));
     ASSERT_TRUE(dragon.m_PrefabMegaBullet && dragon.m_PrefabSplitBullet);
+    dragon.enemyDirection = {0, 0};
     dragon.DoMegaBullet();
     EXPECT_FALSE(dragon.m_Attacking) << "the attack is over once the bolt flies";
     const std::vector<Ref<E_HorizonBullet>> bolts = FindAllOfType<E_HorizonBullet>();
@@ -64,6 +66,9 @@ TEST_F(BossFightTest, TheStormDragonsMegaShotCarriesItsSplitGun) {
     EXPECT_EQ(bolts[0]->bulletSideConfig, dragon.m_SplitBulletConfig);
     EXPECT_FLOAT_EQ(bolts[0]->m_ShootIntervals, 1.5f);
     EXPECT_FLOAT_EQ(bolts[0]->m_BulletData.m_BulletSpeed, dragon.m_CurGun->m_BulletSpeed);
+    const Vec2 from = bolts[0]->Position();
+    RunSeconds(0.2f);
+    EXPECT_GT(Length(bolts[0]->Position() - from), 0.1f) << "it flies";
 }
 
 // What follows a pause, a wander, a breath or a run, with the hero just within reach of the flame or just beyond it,
