@@ -121,8 +121,7 @@ void Act3_Eyebat4::LoadPrefabs() {
 }
 
 // It roams for good; the fan and the clouds keep their own time.
-void Act3_Eyebat4::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act3_Eyebat4::StartFirst() {
     currentTime = 0;
     m_Clouds->m_Patch = m_PoisonTrail;
     m_Clouds->On();

@@ -87,7 +87,7 @@ public:
     Act3_Eyebat4();
     void OnCreate() override;
     void LoadPrefabs() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void Update() override;
     void DoDie(float dam, DamType damType, bool animDie) override;
     std::string GetAnimMove() const override { return GetAnimByGunType("idle"); }

@@ -55,8 +55,7 @@ void RoamingGhost::RoamThen(BossChoices& choices, BossBehavior& attack, float ro
         .Otherwise({BossChoices::Limited(*m_MovingBehavior, roamMin, roamMax, 1, Bind(this, [this] { Roam(true); }))});
 }
 
-void RoamingGhost::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void RoamingGhost::StartFirst() {
     Roam(true);
     SwitchBehavior(*m_MovingBehavior, true, Random::Range(3.0f, 8.0f));
 }
@@ -203,8 +202,7 @@ void Act28_Ghost7::BuildChoices(BossChoices& choices) {
 }
 
 // The middle: of the walls one unit out at the sides and one in at the top and bottom, or of the fence.
-void Act28_Ghost7::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act28_Ghost7::StartFirst() {
     if (const std::optional<BossArena> arena = BossArena::Current({-1, 1}))
         if (const std::optional<Vec2> middle = arena->Center()) m_CenterPos = *middle;
     m_MovingTowardCenterBehavior->destination = m_CenterPos;

@@ -17,7 +17,7 @@ class WaitAndDoStuffBehavior;
 // their record), and they idle with "run", never standing still. Their own bullets never home.
 class RoamingGhost : public CycleBoss {
 public:
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void Update() override;
     void DoIdle(bool isForce) override;
     void LoadWeaponConfig() override;
@@ -91,7 +91,7 @@ class Act28_Ghost7 : public ArrowRainBoss {
 public:
     Act28_Ghost7();
     void OnCreate() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
 
     std::string m_PunchAnimationName = "skill1";
     float m_PunchSpeedModifier = 2.5f;

@@ -56,8 +56,7 @@ void Act38_Ice_Troll4::LoadPrefabs() {
     if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kTrailPool);
 }
 
-void Act38_Ice_Troll4::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act38_Ice_Troll4::StartFirst() {
     SwitchBehavior(*m_TrollGroundAttack, true, 3);
 }
 

@@ -27,7 +27,7 @@ public:
     Act38_Ice_Troll4();
     void OnCreate() override;
     void LoadPrefabs() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void DoDie(float dam, DamType damType, bool animDie) override;
     using CycleBoss::SpawnBullet;
     void SpawnBullet(Vec2 startPos, Vec2 direction) override;

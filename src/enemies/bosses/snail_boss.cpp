@@ -151,8 +151,7 @@ void Act24_Snail4::LoadPrefabs() {
             GamePrefabManager::getInstance().GetPrefabEnemyBullet(*m_SmallBulletConfig).As<E_BulletController>();
 }
 
-void Act24_Snail4::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act24_Snail4::StartFirst() {
     SwitchBehavior(*m_SummonCloneBehavior, false, 3);
 }
 

@@ -57,7 +57,7 @@ public:
     void OnCreate() override;
     void LoadPrefabs() override;
     void LoadWeaponConfig() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void DoDie(float dam, DamType damType, bool animDie) override;
     using CycleBoss::SpawnBullet;
     void SpawnBullet(Vec2 startPos, Vec2 direction) override;

@@ -41,8 +41,7 @@ void WitchBoss::BuildChoices(BossChoices& choices) {
         .Otherwise({BossChoices::Limited(*m_IdleBehavior, 0.2f, 0.5f)});
 }
 
-void WitchBoss::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void WitchBoss::StartFirst() {
     SwitchBehavior(*m_MovingBehavior, true, 3);
 }
 
@@ -134,8 +133,7 @@ void Act40_Witch4::LoadPrefabs() {
     LoadIceSkyfalls(kPatchPool, kPatchPool);
 }
 
-void Act40_Witch4::OnAppearFinish() {
-    BossController::OnAppearFinish();
+void Act40_Witch4::StartFirst() {
     SwitchBehavior(*m_SkyfallBehavior, true, 3);
 }
 

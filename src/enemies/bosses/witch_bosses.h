@@ -19,7 +19,7 @@ public:
     WitchBoss();
     static void BuildOwnParts(WitchBoss& witch, const DBEnemyLook& row);
     void OnCreate() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void DoIdle(bool isForce) override;
 
     std::string m_LaserSkillName = "skill1_laze";
@@ -89,7 +89,7 @@ public:
     Act40_Witch4();
     void OnCreate() override;
     void LoadPrefabs() override;
-    void OnAppearFinish() override;
+    void StartFirst() override;
     void SpawnIcePoisonFromSkyfall(Node& skyfall);
     void SpawnIceBlackhole(Vec2 position, float damage, float time, float size);
     void SpawnIcePoisonBullet(E_BulletController& bullet);
