@@ -11,7 +11,7 @@ class E_OctopusArrowRain;
 class WaitAndDoStuffBehavior;
 
 // A boss that sends arrow rains after the hero: its staged skill `m_ArrowRainName` ("_start", "_loop" for as long as a
-// rain hunts, "_end") sends one as its loop begins. Each rain hunts on after the skill and leaves the list when its
+// rain hunts, "_end") sends one as it begins. Each rain hunts on after the skill and leaves the list when its
 // hunt ends; whatever still hunts when the boss dies ends with it. The rains go back to their pool: the list only
 // points at them.
 class ArrowRainBoss : public CycleBoss {
