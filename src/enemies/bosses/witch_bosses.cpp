@@ -51,8 +51,8 @@ void WitchBoss::DoIdle(bool isForce) {
 }
 
 Routine PetalWitch::ISpawnBullet() {
-    // With no gun, a burst of nothing that finishes the attack.
-    if (!m_CurGun) return IBurst({.count = 0});
+    // With no gun or no petals, a burst of nothing that finishes the attack.
+    if (!m_CurGun || petalsShoot <= 0) return IBurst({.count = 0});
     return IBurst(
         {.gun = *m_CurGun,
          .aimAtPlayer = m_CurGun->m_AimAtPlayer,

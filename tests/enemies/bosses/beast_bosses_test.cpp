@@ -20,6 +20,7 @@
 #include "enemies/bosses/wolf_bosses.h"
 #include "enemies/units/enemy_templates.h"
 #include "engine/reflect/json.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
 
@@ -64,9 +65,21 @@ TEST_F(BossFightTest, EveryBossOfTheLaterFamiliesHitsAHeroWhoStandsStillWithEach
     for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
 }
 
-// A spray of no bullets, or a flower of more petals than the gun has bullets, fires nothing; the attack still
-// finishes, and the ghost's spray still ends, so that neither boss is left standing or marked as attacking.
+// A spray of no bullets, a flower of no petals or of more petals than the gun has bullets, fires nothing; the attack
+// still finishes, and the ghost's spray still ends, so that neither boss is left standing or marked as attacking.
 TEST_F(BossFightTest, AVolleyThatFiresNothingStillEndsItsAttackAndItsSkill) {
+    for (const char* tuning : {R"({"petalsShoot": 50})", R"({"petalsShoot": 0})"}) {
+        SCOPED_TRACE(tuning);
+        auto& witch = static_cast<Act11_Witch1&>(SpawnBoss(TunedBoss("act11_witch1", tuning)));
+        ASSERT_TRUE(witch.m_PrefabBullet);
+        ASSERT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_ShootingBehavior; }, 60));
+        EXPECT_TRUE(RunUntil([&] { return !witch.m_Attacking; }, 0.5f)) << "the attack is finished at once";
+        EXPECT_EQ(Pool::SpawnedCount(*witch.m_PrefabBullet.Source()), 0);
+        EXPECT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_IdleBehavior; }, 2));
+        EXPECT_TRUE(witch.DoHitted(Hit(1e7f, 41)));
+        ASSERT_TRUE(RunUntil([&] { return !witch.IsActive(); }, 5));
+    }
+
     auto& ghost =
         static_cast<Act2_Ghost3&>(SpawnBoss(TunedBoss("act2_ghost3", R"({"m_MinFreeShoot": 0, "m_MaxFreeShoot": 0})")));
     EXPECT_TRUE(RunUntil(
@@ -77,11 +90,6 @@ TEST_F(BossFightTest, AVolleyThatFiresNothingStillEndsItsAttackAndItsSkill) {
         20))
         << "the spray of nothing ends at once, and it roams again";
     EXPECT_FALSE(ghost.m_Attacking);
-
-    auto& witch = static_cast<Act11_Witch1&>(SpawnBoss(TunedBoss("act11_witch1", R"({"petalsShoot": 50})")));
-    ASSERT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_ShootingBehavior; }, 60));
-    EXPECT_TRUE(RunUntil([&] { return !witch.m_Attacking; }, 0.5f)) << "a flower of 50 petals from 40 bullets";
-    EXPECT_TRUE(RunUntil([&] { return witch.m_CurrentSkill.Get() == witch.m_IdleBehavior; }, 2));
 }
 
 }  // namespace
