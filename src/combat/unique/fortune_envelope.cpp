@@ -116,6 +116,7 @@ void FortuneEnvelope::Burst() {
         hit.m_InstanceID = m_DmgIDInstance;
         hit.m_IsCrit = crit;
         hit.m_DamBySkill = true;
+        hit.m_Source = m_Source;
         for (const Ref<Collider>& collider : Physics::OverlapCircle(Position(), m_BaseExplosionRadius * m_Scale,
                                                                     {Layers::Enemy, Layers::FlyEnemy}, kBurstMost)) {
             if (!collider || !collider->HasTag("Enemy")) continue;

@@ -3,6 +3,7 @@
 #include "combat/unique/red_envelope_skill.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "engine/physics/collider.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -37,6 +38,26 @@ TEST_F(RedEnvelopeTest, AnEnvelopeTouchedAfterItsEndGoesBackToItsPoolOnlyOnce) {
     ASSERT_TRUE(first && second);
     EXPECT_NE(first.Get(), second.Get());
     EXPECT_EQ(Out(RedEnvelopeSkill::kEnvelopePath), 2);
+}
+
+// A launched envelope's burst counts as the red envelope's damage in the run, as its brushes while spinning do.
+TEST_F(RedEnvelopeTest, ABurstCountsAsTheRedEnvelopesDamage) {
+    Prefab<FortuneEnvelope> prefab;
+    LoadSkillTemplate(prefab, RedEnvelopeSkill::kEnvelopePath, 1);
+    EnemyController& enemy = Enemy({3, 0}, 1e6f);
+    RunFrames(2);
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_DmgBySource = {};
+    const Ref<FortuneEnvelope> envelope = prefab.Spawn({0, 0});
+    envelope->m_Hero = m_Hero;
+    envelope->m_Source = PerkType::RedEnvelope;
+    envelope->m_DmgRatio = 1;
+    envelope->m_Speed = 8;
+    envelope->StartEnvelope(1);
+    envelope->Fire({1, 0});
+    RunSeconds(1);
+    ASSERT_LT(enemy.m_HP, 1e6f) << "it burst on the enemy";
+    EXPECT_FLOAT_EQ(run.m_DmgBySource.GetOr(PerkType::RedEnvelope), 1e6f - enemy.m_HP);
 }
 
 // The spin's parameters: none at all keep the skill's own, one missing delay sends every envelope off at once, and a
