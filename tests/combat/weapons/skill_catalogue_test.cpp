@@ -1,5 +1,5 @@
-// Every weapon, card skill and hero skill has its skill object on the hero, of the class that serves it, found by
-// its perk's name and serving that perk, so a pick of any of them sets a skill up.
+// Every weapon, card skill, gear skill and hero skill has its skill object on the hero, of the class that serves it,
+// found by its perk's name and serving that perk, so a pick of any of them sets a skill up.
 
 #include "combat/active/axe_skill.h"
 #include "combat/active/boomerang_skill.h"
@@ -14,6 +14,10 @@
 #include "combat/active/shroom_skill.h"
 #include "combat/active/thornvines_skill.h"
 #include "combat/active/torch_skill.h"
+#include "combat/gear/arrow_rain_skill.h"
+#include "combat/gear/pirate_cannon_skill.h"
+#include "combat/gear/radiation_skills.h"
+#include "combat/gear/stop_barrier_skill.h"
 #include "combat/unique/bounty_ship_skill.h"
 #include "combat/unique/king_of_bats_skill.h"
 #include "combat/unique/red_envelope_skill.h"
@@ -55,7 +59,8 @@ TEST_F(SkillCatalogueTest, EveryShippedWeaponAndCardSkillHasItsSkillOnTheHero) {
     EXPECT_GE(found, 24 + 29) << "the twelve weapons and their evolutions, and the card skills";
 }
 
-// The hero's skill objects by perk type, each of the class that serves it; the holy cross is a second cross.
+// The hero's skill objects by perk type, each of the class that serves it; the holy cross is a second cross, and the
+// radiation on a kill and on the move are two objects of one class.
 struct ClassRow {
     PerkType perk;
     bool (*isItsClass)(const HeroActiveSkill&);
@@ -122,6 +127,12 @@ const ClassRow kClasses[] = {
     GV_CLASS_ROW(InfernoShroom, InfernoShroomSkill),
     GV_CLASS_ROW(ThunderboltShroom, ThunderboltShroomSkill),
     GV_CLASS_ROW(Thornvines, ThornvinesSkill),
+    GV_CLASS_ROW(ArrowRain, ArrowRainSkill),
+    GV_CLASS_ROW(StopBarrier, StopBarrierSkill),
+    GV_CLASS_ROW(RadiationIdle, RadiationFollowSkill),
+    GV_CLASS_ROW(RadiationKill, RadiationSeparateSkill),
+    GV_CLASS_ROW(RadiationMove, RadiationSeparateSkill),
+    GV_CLASS_ROW(PirateCannon, PirateCannonSkill),
     GV_CLASS_ROW(BountyShip, BountyShipSkill),
     GV_CLASS_ROW(ShadowClones, ShadowClonesSkill),
     GV_CLASS_ROW(WitchcraftLaser, WitchcraftLaserSkill),
@@ -132,7 +143,7 @@ const ClassRow kClasses[] = {
 };
 #undef GV_CLASS_ROW
 
-TEST_F(SkillCatalogueTest, EachWeaponCardAndHeroSkillIsServedByItsOwnClassUnderItsPerkName) {
+TEST_F(SkillCatalogueTest, EachWeaponCardGearAndHeroSkillIsServedByItsOwnClassUnderItsPerkName) {
     for (const ClassRow& row : kClasses) {
         SCOPED_TRACE(EnumName(row.perk));
         HeroActiveSkill* skill = Skills().GetSkill(EnumName(row.perk));
