@@ -3,6 +3,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "combat/skills/skill_aim.h"
+#include "enemies/hazards/e_fence.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "engine/physics/collider.h"
@@ -59,7 +60,7 @@ void DragonBusterFlame::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero || !m_Hero->IS_ALIVE) return;
     EnemyController* enemy = TouchedEnemy(other);
     if (!IsTargetableEnemy(enemy) || !enemy->CanHitted()) return;
-    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_Burns ? m_DmgEffect : DamEffectModel{});
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
     enemy->DoHitted(hit);
 }
@@ -80,8 +81,8 @@ void DragonBusterFlame::SpawnCircularFlame() {
     patch->m_Hero = m_Hero;
     patch->m_Source = m_Source;
     patch->m_DmgRatio = smallFlameDmg;
-    patch->m_Scale = m_Scale;
-    patch->Deploy(smallFlameDuration);
+    patch->m_Duration = smallFlameDuration;
+    patch->StartRadiating();
 }
 
 void DragonBusterFlame::End() {
@@ -99,4 +100,30 @@ void DragonBusterFlame::End() {
 void DragonBusterFlame::Disappear() {
     StopAllRoutines();
     Pool::Despawn(GetNode());
+}
+
+void DragonBusterSmallFlame::Damage(Collider& other) {
+    if (!IS_ACTIVE || !m_Hero) return;
+    const Ref<EnemyController> enemy = other.Get<EnemyController>();
+    if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
+    DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
+    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    enemy->DoHitted(hit);
+}
+
+void DragonBusterSmallFlame::End() {
+    if (m_RadiationParticle) m_RadiationParticle->Stop();
+    if (m_DmgCollider) m_DmgCollider->SetEnabled(false);
+    IS_ACTIVE = false;
+    StopAllRoutines();
+    WaitToCallFunc(DragonBusterFlame::kFadeOut, false, [this] { Disappear(); });
+}
+
+void DragonBusterSmallFlame::Disappear() {
+    StopAllRoutines();
+    if (m_MoveToPoolAfterDone) {
+        Pool::Despawn(GetNode());
+    } else {
+        GetNode().SetActive(false);
+    }
 }

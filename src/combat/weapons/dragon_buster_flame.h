@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/gear/radiation_ring.h"
 #include "combat/skills/active_projectile.h"
 
 #include "engine/scene/prefab.h"
@@ -36,7 +37,6 @@ public:
     float currentTime = 0;
     float m_Scale = 1;
     bool m_SpawnSmallFlame = false;
-    bool m_Burns = true;  // whether its hits carry its burn
     Prefab<DragonBusterSmallFlame> smallFlamePrefab;
     Ref<Node> m_SmallFlamePoint;  // where small flames drop: the flame's middle
 
@@ -46,8 +46,11 @@ private:
     void Disappear();
 };
 
-// The breath of dragon's small flame: a burning patch that stays where it fell, hurting without a burn.
-class DragonBusterSmallFlame : public DragonBusterFlame {
+// The breath of dragon's small flame: a ring of fire that stays where it fell and lights as the hero's radiation does,
+// boosts of the hero's gear included, hurting without a burn or a slow. Ended, it dies down for 1.5 s before it goes.
+class DragonBusterSmallFlame : public RadiationRing {
 public:
-    DragonBusterSmallFlame() { m_Burns = false; }
+    void Damage(Collider& other) override;
+    void End() override;
+    void Disappear();
 };

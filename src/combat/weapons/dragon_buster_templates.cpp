@@ -65,7 +65,9 @@ void BuildSmallFlame(DragonBusterSmallFlame& patch) {
                                                                      .endScale = 0.3f,
                                                                      .color = Color::Hex(0x7fd0ff)},
                                                     157);
-    patch.m_FlameParticle = fire;
+    patch.m_RadiationParticle = fire;
+    patch.m_DmgIntervals = 0.25f;
+    patch.m_MoveToPoolAfterDone = true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "combat/weapons/dragon_buster_skill.h"
 
 #include "combat/weapons/dragon_buster_flame.h"
+#include "data/catalogue/heroes/hero_model.h"
 #include "weapon_fixture.h"
 
 namespace {
@@ -28,6 +29,17 @@ TEST_F(DragonBusterTest, AFlameBurnsItsTimeAndTakesALevelAtOnceAndTheSideFlamesF
     RunSeconds(rows[0].duration);
     EXPECT_FALSE(buster.currentFlameInstance) << "the flame is out and the cooldown runs";
     EXPECT_FALSE(buster.m_IsUsingSkill);
+}
+
+// The breath of dragon's small flames light as the hero's radiation does: the first drops as the flame starts and
+// brings the gear's attack boost on radiation with it.
+TEST_F(DragonBusterTest, ASmallFlameBringsTheHerosRadiationBoost) {
+    Hero().m_HeroData->m_ATKonRadiation = 0.2f;
+    RunFrames(2);
+    Skills().ApplyActivePerkSkill(Shipped(PerkType::BreathOfDragon));
+    RunSeconds(0.1f);
+    EXPECT_EQ(Out(BreathOfDragonSkill::kSmallFlamePath), 1);
+    EXPECT_FLOAT_EQ(Hero().m_HeroDataCurrent->m_ATKBoostOnRadiation, 0.2f);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct WeaponRow {
     float seconds;          // of fighting
     int hurt;               // of the ring's eight, at least
     bool wholeHits = true;  // false where a burn or a chill ticks on, or a share of the hit is dealt
+    float linger = 2;       // seconds for what is out to end once the run stops the hero's skills
 };
 
 void PrintTo(const WeaponRow& row, std::ostream* out) {
@@ -81,6 +82,7 @@ const WeaponRow kWeapons[] = {
     // The flames burn on.
     {PerkType::DragonBuster, 1, gun1, {DragonBusterSkill::kFlamePath}, 1.5f, 3, 1, false},
     {PerkType::DragonBuster, 5, gun1, {DragonBusterSkill::kFlamePath}, 1.5f, 3, 2, false},
+    // Its small flames on the ground burn out their time and die down.
     {PerkType::BreathOfDragon,
      0,
      gun1,
@@ -88,7 +90,8 @@ const WeaponRow kWeapons[] = {
      1.5f,
      3,
      2,
-     false},
+     false,
+     4},
     {PerkType::DemonScythe, 1, melee_2, {DemonScytheSkill::kSlashPath}, 1, 3, 1},
     {PerkType::DemonScythe, 5, melee_2, {DemonScytheSkill::kSlashPath}, 1, 3, 2},
     {PerkType::SoulReaver, 0, melee_2, {DemonScytheSkill::kSlashPath}, 1, 3, 2},
@@ -116,7 +119,7 @@ TEST_P(WeaponsTest, HurtsARingOfEnemiesAgainAndAgainAndLeavesNothingOutOnceStopp
     const Hurt hurt = HurtOfRing(hit, row.wholeHits);
     EXPECT_GE(hurt.enemies, row.hurt);
     EXPECT_GT(hurt.most, 1.5f * hit) << "it fires again after its first attack";
-    ExpectAllBackAfterStop(*skill, 2, row.pools);
+    ExpectAllBackAfterStop(*skill, row.linger, row.pools);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, WeaponsTest, ::testing::ValuesIn(kWeapons));
