@@ -312,7 +312,7 @@ void InGameBase::ForceDisableAllTrap() {
     }
 }
 
-// TODO(combat): also end the hero's scarecrows, once the demon scythe makes them.
+// The demon scythe's scarecrows are among the projectiles.
 void InGameBase::StopHeroSkill() {
     try {
         if (m_Hero && m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveSkill();
