@@ -91,7 +91,8 @@ Routine BossController::IBurst(BossBurst burst) {
     PetalSpeeds petals;
     if (burst.petals > 0) {
         petals.base = gun.m_BulletSpeed / 2;
-        petals.step = kHalfTurn / static_cast<float>(count / burst.petals);
+        const int perPetal = count / burst.petals;  // whole bullets to a petal
+        petals.step = kHalfTurn / static_cast<float>(perPetal);
     }
     float aim = firstAim(GetFirePoint());
     int batch = 0;

@@ -108,8 +108,9 @@ void SummonBehaviorBase::OnEnemyDie(EnemyController& enemy) {
 
 void SummonCloneBehavior::SummonEnemies() {
     if (!Prepare()) return;
-    if (!m_Arena.IsSquare() && !m_Arena.fence) return;
-    for (int i = 0; i < summonCount; ++i) SpawnEnemy(*m_Arena.RandomPoint());
+    // No point at all on a map without a fence where it needs one.
+    for (int i = 0; i < summonCount; ++i)
+        if (const std::optional<Vec2> at = m_Arena.RandomPoint()) SpawnEnemy(*at);
 }
 
 void SummonSwarmBehavior::SummonEnemies() {

@@ -116,15 +116,16 @@ TEST_F(BossMechanismsTest, ATrailLaysPatchesAtItsPaceWhileItIsOn) {
 // The arena's insets: in from the walls, out past them, and the middle of a walled square.
 TEST_F(BossMechanismsTest, TheArenaKeepsItsInsetsAndFindsItsMiddle) {
     const std::optional<BossArena> in = BossArena::Current({1, 1});
-    ASSERT_TRUE(in);
+    const std::optional<BossArena> wide = BossArena::Current({-1, 1});
+    if (!in || !wide) FAIL() << "a walled square has an arena";
     EXPECT_EQ(in->min, (Vec2{-kHalfWidth + 1, -kHalfHeight + 1}));
     EXPECT_EQ(in->Clamp({100, -100}), (Vec2{kHalfWidth - 1, -kHalfHeight + 1}));
-    EXPECT_EQ(*in->Center(), (Vec2{0, 0}));
-    const std::optional<BossArena> wide = BossArena::Current({-1, 1});
+    EXPECT_EQ(in->Center(), std::optional<Vec2>(Vec2{0, 0}));
     EXPECT_EQ(wide->max, (Vec2{kHalfWidth + 1, kHalfHeight - 1}));
     for (int i = 0; i < 50; ++i) {
-        const Vec2 point = *in->RandomPoint();
-        EXPECT_EQ(in->Clamp(point), point) << "a random point lies within the insets";
+        const std::optional<Vec2> point = in->RandomPoint();
+        if (!point) FAIL() << "a walled square always has a point";
+        EXPECT_EQ(in->Clamp(*point), *point) << "a random point lies within the insets";
     }
 }
 

@@ -260,7 +260,7 @@ TEST_F(BossStagesTest, AWanderTurnsHalfWayThroughItsLimitWhenItTurns) {
             5);
         ASSERT_TRUE(RunUntil([&] { return !wander.IS_ACTIVE; }, 5));
     }
-    ASSERT_TRUE(turnedAfter) << "one in four turns";
+    if (!turnedAfter) FAIL() << "one in four turns";
     EXPECT_NEAR(*turnedAfter, 2, 0.05f);
 }
 
