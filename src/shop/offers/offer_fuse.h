@@ -18,11 +18,27 @@ struct OfferFuseData {
     Shared<OfferData> GetOfferData() const;
 };
 
-// TODO(shop): the fuse check, which finds the pair and sets the offer.
+// The fuse check: among the "Fuse" rows, the one of the highest rarity for which the player owns exactly two pieces
+// of one name at that rarity and of the row's type becomes the fuse offer. Nothing runs it by itself; the screens
+// that show fuse rows run it first.
 namespace OfferFuseMgr {
 
-// None until the fuse check has found a pair.
+struct FuseItem {
+    bool found = false;
+    std::string itemNameCode;
+    std::string itemUid;  // of one piece of the pair
+};
+
+// None until the fuse check has found a pair, and after one that found none.
 inline Shared<OfferFuseData> offer_fuse;
+
+// Sets or clears offer_fuse. Without a pair, or held back by "offer_fuse_chance" or by the "offer_fuse_cooldown"
+// since the last fuse popup, it also forgets the fuse windows.
+FuseItem CheckFuseItem();
+FuseItem GetFuseItemForShopItem(const DBShopItem& item, const DBGachaBox& box);
+// The first name met, in the order of the player's pieces, of which exactly two are of the type (case ignored) and
+// the rarity; the uid is that of the later one.
+FuseItem CheckAvailFuseOffer(const std::string& equipmentType, int equipmentRarity);
 
 // Whether this fuse row is the one on offer.
 bool CanShowShopOffer(const DBShopItem& row);
