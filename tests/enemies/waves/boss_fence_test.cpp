@@ -19,6 +19,7 @@ protected:
 
     static std::vector<Vec2> Places(const BossFence& fence) {
         std::vector<Vec2> places;
+        places.reserve(fence.m_ListFence.size());
         for (const Ref<E_Fence>& post : fence.m_ListFence) places.push_back(post->Position());
         std::ranges::sort(places, [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
         return places;

@@ -33,7 +33,8 @@ void BossFence::LoadPrefabs() {
 
 void BossFence::RaiseForFight(Vec2 heroPos, float minX, float maxX, bool mapLimitsX) {
     const float x = mapLimitsX ? minX + (maxX - minX) * 0.5f : heroPos.x;
-    const float ahead = m_IsCircularFence ? static_cast<float>(2 * m_CircularRadius / 3) : 2 * m_HalfHeight / 3;
+    const int ringAhead = 2 * m_CircularRadius / 3;  // a ring's offset is in whole units
+    const float ahead = m_IsCircularFence ? static_cast<float>(ringAhead) : 2 * m_HalfHeight / 3;
     GetNode().SetPosition({x, heroPos.y + ahead});
     ResetFence();
     ShowFence();
