@@ -14,12 +14,18 @@ double SecondsLeft() {
     return (now.Date().AddDays(1) - now).TotalSeconds();
 }
 
-DateTime Stored(const std::string& key) {
-    return DateTime::TryParse(DBHelper::GetUserProperty(key)).value_or(Today().AddDays(-2));
+DateTime Stored(const std::string& key, int daysAgoWhenUnset) {
+    return DateTime::TryParse(DBHelper::GetUserProperty(key)).value_or(Today().AddDays(-daysAgoWhenUnset));
 }
 
 void StoreToday(const std::string& key) {
     DBHelper::SetUserProperty(key, Today().ToString("%m/%d/%Y %H:%M:%S"));
+}
+
+bool CheckNewDay(const std::string& key) {
+    if (Stored(key).Date() == Today()) return false;
+    StoreToday(key);
+    return true;
 }
 
 }  // namespace GameDay

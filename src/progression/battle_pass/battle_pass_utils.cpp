@@ -1,7 +1,7 @@
 #include "progression/battle_pass/battle_pass_utils.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/battle_pass/battle_pass.h"
+#include "data/calendar/game_day.h"
 #include "data/catalogue/equipment/equipment_stat.h"
 #include "data/config/config_values.h"
 #include "data/quests/achievements.h"
@@ -268,12 +268,7 @@ int GetBattlePassAdSkip() {
 }
 
 void CheckAndResetFreeAdPass() {
-    const DateTime today = MyTimeManager::Now().Date();
-    const auto stored = DateTime::TryParse(UserData::GetDataString(kAdSkipDayKey));
-    if (!stored || stored->Date() != today) {
-        UserData::SetDataString(kAdSkipDayKey, today.ToString("%m/%d/%Y %H:%M:%S"));
-        DBHelper::Progress().bp_ad_skip = GetBattlePassAdSkip();
-    }
+    if (GameDay::CheckNewDay(kAdSkipDayKey)) DBHelper::Progress().bp_ad_skip = GetBattlePassAdSkip();
     DBHelper::SaveProgress();
 }
 

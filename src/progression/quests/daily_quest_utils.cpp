@@ -1,6 +1,6 @@
 #include "progression/quests/daily_quest_utils.h"
 
-#include "app/time/my_time_manager.h"
+#include "data/calendar/game_day.h"
 #include "data/save/progress.h"
 #include "progression/quests/quest_counter.h"
 
@@ -18,8 +18,7 @@ void RecordLoginDailyQuest() {
 }
 
 bool CheckNewDailyQuest() {
-    if (GetActiveDay() == MyTimeManager::Now().Date()) return false;
-    SetActiveDay();
+    if (!GameDay::CheckNewDay(daily_quest_active)) return false;
     DBHelper::Progress().ClearDailyQuest();
     DBHelper::SaveProgress();
     return true;

@@ -1,10 +1,9 @@
 #include "progression/quests/quest_counter.h"
 
 #include "analytics/tk_game_log.h"
-#include "app/time/my_time_manager.h"
+#include "data/calendar/game_day.h"
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
-#include "data/save/user_data.h"
 #include "home/scene/scene_home.h"
 
 namespace QuestFamilies {
@@ -73,12 +72,11 @@ void LogAddScore(const QuestFamily& family, const std::string& variable, int add
 }
 
 DateTime GetActiveDay(const QuestFamily& family) {
-    return DateTime::TryParse(UserData::GetDataString(family.activeDayKey))
-        .value_or(MyTimeManager::Now().Date().AddDays(-family.daysBackWhenUnset));
+    return GameDay::Stored(family.activeDayKey, family.daysBackWhenUnset);
 }
 
 void SetActiveDay(const QuestFamily& family) {
-    UserData::SetDataString(family.activeDayKey, MyTimeManager::Now().Date().ToString("%m/%d/%Y %H:%M:%S"));
+    GameDay::StoreToday(family.activeDayKey);
 }
 
 void RefreshHomeNotice() {

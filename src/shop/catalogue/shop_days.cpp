@@ -1,9 +1,8 @@
 #include <array>
 
-#include "app/time/my_time_manager.h"
+#include "data/calendar/game_day.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/save/progress.h"
-#include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
 #include "engine/core/random.h"
@@ -18,19 +17,9 @@ namespace {
 // 0.2 is listed twice, so that it comes up twice as often.
 constexpr std::array kDailySales = {0.0f, 0.1f, 0.2f, 0.2f, 0.3f, 0.5f};
 
-DateTime StoredDay(const char* key) {
-    const auto day = DateTime::TryParse(UserData::GetDataString(key));
-    return day ? *day : MyTimeManager::Now().AddDays(-5);
-}
-
-void StoreToday(const char* key) {
-    UserData::SetDataString(key, MyTimeManager::Now().Date().ToString());
-}
-
 template <class Reset>
 bool CheckNewDay(const char* key, Reset reset) {
-    if (StoredDay(key).Date() == MyTimeManager::Now().Date()) return false;
-    StoreToday(key);
+    if (!GameDay::CheckNewDay(key)) return false;
     reset();
     return true;
 }
@@ -76,27 +65,27 @@ bool CheckShopItemDailyFree() {
 }
 
 DateTime GetShopDailyTime() {
-    return StoredDay(shop_daily_time);
+    return GameDay::Stored(shop_daily_time, 5);
 }
 
 void SetShopDailyTime() {
-    StoreToday(shop_daily_time);
+    GameDay::StoreToday(shop_daily_time);
 }
 
 DateTime GetShopItemWatch() {
-    return StoredDay(shop_item_watch_time);
+    return GameDay::Stored(shop_item_watch_time, 5);
 }
 
 void SetShopItemWatch() {
-    StoreToday(shop_item_watch_time);
+    GameDay::StoreToday(shop_item_watch_time);
 }
 
 DateTime GetShopItemFree() {
-    return StoredDay(shop_item_free_time);
+    return GameDay::Stored(shop_item_free_time, 5);
 }
 
 void SetShopItemFree() {
-    StoreToday(shop_item_free_time);
+    GameDay::StoreToday(shop_item_free_time);
 }
 
 }  // namespace ShopUtils
