@@ -115,13 +115,16 @@ TEST_F(FusionTest, MergingEverythingCascadesBelowEpicInBothForms) {
     }
 }
 
-// Names that differ only in case share a count but are no group: the merge must end rather than look for ever.
+// Names that differ only in case share a count but are no group: the merge must end rather than look for ever, and
+// must not fuse the one into the other.
 TEST_F(FusionTest, MergingEverythingEndsWhenCountedItemsFormNoGroup) {
     AddRows<DBEquipment>(R"({"name_code": "bow", "type": "weapon"})");
     OwnMany("Bow", 0, 2);
     OwnMany("bow", 0, 1);
-    EXPECT_EQ(DoFuseAll().error_code, ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT);
-    EXPECT_EQ(CountItems(), 3u);
+    for (const bool async : {false, true}) {
+        EXPECT_EQ(MergeAll(async).error_code, ErrorCode::NOT_ENOUGH_MERGE_EQUIPMENT) << async;
+        EXPECT_EQ(Owned(), (std::vector<std::string>{"Bow/0/1", "Bow/0/1", "bow/0/1"})) << async;
+    }
 }
 
 TEST_F(FusionTest, AStoneFuseFollowsTheBestStoneFusedSoFar) {

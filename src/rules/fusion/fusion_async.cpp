@@ -34,7 +34,7 @@ private:
 };
 
 // The candidates sorted so that equal items lie together, cut into threes where a name and rarity up to Rare
-// counts more than two.
+// counts more than two. Names that differ only in case share a count but lie apart, and are never one group.
 template <class Kind>
 std::vector<Triple<Kind>> SortedTriples(std::vector<Shared<typename Kind::Model>>& candidates) {
     MergeCounts counts = EquipmentUtils::CountByMergeKey(candidates);
@@ -42,8 +42,12 @@ std::vector<Triple<Kind>> SortedTriples(std::vector<Shared<typename Kind::Model>
     std::vector<Triple<Kind>> triples;
     for (size_t i = 0; i + 2 < candidates.size();) {
         const auto& candidate = *candidates[i];
+        const auto same = [&](size_t at) {
+            return candidates[at]->m_NameCode == candidate.m_NameCode && candidates[at]->m_Rarity == candidate.m_Rarity;
+        };
         int* count = counts.Find(ItemOrder::MergeKey(candidate.m_NameCode, candidate.m_Rarity));
-        if (candidate.m_Rarity <= static_cast<int>(ItemRarity::Rare) && count && *count > 2) {
+        if (candidate.m_Rarity <= static_cast<int>(ItemRarity::Rare) && count && *count > 2 && same(i + 1) &&
+            same(i + 2)) {
             triples.push_back({candidates[i], candidates[i + 1], candidates[i + 2]});
             *count -= 3;
             i += 3;
