@@ -31,6 +31,7 @@
 #include "shop/popups/popup_confirm_ruby.h"
 #include "shop/purchase/shop_counters.h"
 #include "shop/purchase/take_pack.h"
+#include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace ShopHelper {
 
@@ -120,8 +121,8 @@ Task<> Reveal(Shared<BaseRewardData> reward, const DBShopItem& row) {
         std::move(reward), {.showAllItems = !chest, .animChest = chest && row.data ? row.data->icon : std::string()});
 }
 
-void OfferRemoveAds(const DBShopItem&) {
-    // TODO(shop): PopupPurchaseRemoveAd::CheckShouldShow("Shop_" + name_code), the remove-ads offer after an ad.
+void OfferRemoveAds(const DBShopItem& row) {
+    PopupPurchaseRemoveAd::CheckShouldShow("Shop_" + row.name_code);
 }
 
 void LogPiggyBankSale() {
