@@ -10,7 +10,7 @@ class EnemyLooksTest : public EngineTest {};
 void ExpectEvent(const RigAnimation* animation, std::string_view event, std::optional<float> at = {}) {
     ASSERT_TRUE(animation);
     const std::optional<float> time = animation->EventTime(event);
-    ASSERT_TRUE(time) << animation->name << " has no event " << event;
+    if (!time) FAIL() << animation->name << " has no event " << event;
     if (at) EXPECT_FLOAT_EQ(*time, *at * animation->duration) << animation->name;
 }
 
