@@ -178,6 +178,19 @@ Task<bool> TakeShopPack(Shared<DBShopItem> row, bool isOffer, bool isIngameOffer
     co_return tellShop;
 }
 
+// What every sale does first with the rules' answer: a refusal is shown and ends the sale; a sale tells the balances
+// and the row's view.
+bool Settle(const BaseRewardResponse& response, const DBShopItem& row) {
+    PopupLoading::Hide();
+    if (response.success != 1) {
+        ErrorMgr::ShowError(&response);
+        return false;
+    }
+    UpdateMoney();
+    UpdateItem(row.name_code);
+    return true;
+}
+
 }  // namespace
 
 bool IsBusy() {
@@ -236,13 +249,7 @@ Task<> ClickBuyShopDaily(Shared<DBShopItem> row) {
 
 Task<bool> BuyShopItem(Shared<DBShopItem> row, ShopSaleStatus status, bool watchAds, float bonusSChance) {
     const BaseRewardResponse response = OfflineLogic::BuyShopItem(*row, status, watchAds, bonusSChance);
-    PopupLoading::Hide();
-    if (response.success != 1) {
-        ErrorMgr::ShowError(&response);
-        co_return false;
-    }
-    UpdateMoney();
-    UpdateItem(row->name_code);
+    if (!Settle(response, *row)) co_return false;
     ShopCounters::CountBuy(*row, 1);
     if (ShopCounters::IsChestGroup(*row)) RecordChestTrigger(*row, response.data);
     co_await Reveal(response.data, *row);
@@ -268,13 +275,7 @@ Task<bool> BuyShopItem(Shared<DBShopItem> row, ShopDailyStatus status, bool watc
         co_return false;
     }
     const BaseRewardResponse response = OfflineLogic::BuyShopDailyItem(*row, status);
-    PopupLoading::Hide();
-    if (response.success != 1) {
-        ErrorMgr::ShowError(&response);
-        co_return false;
-    }
-    UpdateMoney();
-    UpdateItem(row->name_code);
+    if (!Settle(response, *row)) co_return false;
     ShopCounters::CountBuy(*row, 1);
     co_await Reveal(response.data, *row);
     if (watchAds) OfferRemoveAds(*row);
@@ -339,13 +340,7 @@ Task<> ClickOpen10Chest(Shared<DBShopItem> row, Ref<Node> buyItem, bool clickAds
 
 Task<bool> Buy10ShopItem(Shared<DBShopItem> row, ShopSaleStatus status, float bonusSChance) {
     const BaseRewardResponse response = OfflineLogic::Buy10ShopItem(*row, status, false, bonusSChance);
-    PopupLoading::Hide();
-    if (response.success != 1) {
-        ErrorMgr::ShowError(&response);
-        co_return false;
-    }
-    UpdateMoney();
-    UpdateItem(row->name_code);
+    if (!Settle(response, *row)) co_return false;
     const bool special = Is(row->category, ShopCategory::SpecialChest) || Is(row->category, ShopCategory::HeroShard) ||
                          Is(row->category, ShopCategory::Alchemy);
     if (special) {
