@@ -1,5 +1,6 @@
 #include "combat/active/cross_effect.h"
 
+#include "combat/damage/damage_pulse.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "enemies/hazards/e_fence.h"
@@ -28,15 +29,8 @@ void CrossEffect::ResetData() {
     currentTime = 0;
 }
 
-// Off and on again: everyone still inside enters anew.
 void CrossEffect::Update() {
-    if (!IS_ACTIVE) return;
-    currentTime += Time::Delta();
-    if (currentTime < m_DmgIntervals) return;
-    currentTime = 0;
-    if (!m_DmgCollider) return;
-    m_DmgCollider->SetEnabled(false);
-    m_DmgCollider->SetEnabled(true);
+    if (IS_ACTIVE) PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
 }
 
 void CrossEffect::OnTriggerEnter(Collider& other) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/damage/damage_pulse.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "combat/skills/wait_to_call.h"
@@ -76,15 +77,7 @@ void TorchOBJ::Burst() {
 
 void TorchOBJ::LateUpdate() {
     if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
-    if (m_IsBurning) {
-        // Off and on again: everyone still in the fire enters it anew.
-        currentTime += Time::Delta();
-        if (currentTime >= m_DmgIntervals && m_DmgCollider) {
-            currentTime = 0;
-            m_DmgCollider->SetEnabled(false);
-            m_DmgCollider->SetEnabled(true);
-        }
-    }
+    if (m_IsBurning) PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
     if (Time::Now() < m_StartTime + m_LifeTime) return;
     if (m_IsBurning) {
         End();

@@ -1,5 +1,6 @@
 #include "combat/gear/radiation_ring.h"
 
+#include "combat/damage/damage_pulse.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "combat/skills/wait_to_call.h"
@@ -66,14 +67,7 @@ void RadiationRing::WaitToCallFunc(float time, bool isRealTime, Action<> action)
 
 void RadiationRing::Update() {
     if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
-    currentTime += Time::Delta();
-    if (currentTime < m_DmgIntervals) return;
-    currentTime = 0;
-    // Off and at once on again, so that everyone inside enters anew.
-    if (m_DmgCollider) {
-        m_DmgCollider->SetEnabled(false);
-        m_DmgCollider->SetEnabled(true);
-    }
+    PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
 }
 
 void RadiationRing::OnTriggerEnter(Collider& other) {

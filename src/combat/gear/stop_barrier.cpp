@@ -1,10 +1,10 @@
 #include "combat/gear/stop_barrier.h"
 
+#include "combat/damage/damage_pulse.h"
 #include "enemies/hazards/e_fence.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
-#include "engine/time/time.h"
 #include "foundation/world/tags.h"
 #include "run/core/in_game_manager.h"
 
@@ -25,15 +25,7 @@ void StopBarrier::End() {
 }
 
 void StopBarrier::Update() {
-    if (!IS_ACTIVE) return;
-    currentTime += Time::Delta();
-    if (currentTime < m_DmgIntervals) return;
-    currentTime = 0;
-    // Off and at once on again, so that everyone inside enters anew.
-    if (m_DmgCollider) {
-        m_DmgCollider->SetEnabled(false);
-        m_DmgCollider->SetEnabled(true);
-    }
+    if (IS_ACTIVE) PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
 }
 
 void StopBarrier::OnTriggerEnter(Collider& other) {

@@ -1,5 +1,6 @@
 #include "combat/weapons/dragon_buster_flame.h"
 
+#include "combat/damage/damage_pulse.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "combat/skills/skill_aim.h"
@@ -43,12 +44,7 @@ void DragonBusterFlame::Deploy(float lifeTime) {
 
 void DragonBusterFlame::Update() {
     if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
-    currentTime += Time::Delta();
-    if (currentTime < m_DmgIntervals || !m_DmgCollider) return;
-    currentTime = 0;
-    // Switched off and on, the trigger meets everyone inside it again.
-    m_DmgCollider->SetEnabled(false);
-    m_DmgCollider->SetEnabled(true);
+    PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
 }
 
 void DragonBusterFlame::LateUpdate() {
