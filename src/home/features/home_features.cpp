@@ -5,9 +5,13 @@
 #include "analytics/tk_game_log_code.h"
 #include "app/time/my_time_manager.h"
 #include "data/ad_rewards/ad_rewards.h"
+#include "data/config/game_player_prefs.h"
 #include "data/daily_gift/daily_gifts.h"
+#include "data/offers/piggy_bank.h"
 #include "data/offers/purchase_reward.h"
 #include "data/quests/quests.h"
+#include "data/save/progress.h"
+#include "data/shop/shop.h"
 #include "foundation/kit/theme.h"
 #include "foundation/util/platform_utils.h"
 #include "home/features/game_features_utils.h"
@@ -20,6 +24,9 @@
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_daily_reward.h"
+#include "shop/monthly_card/monthly_card_utils.h"
+#include "shop/monthly_card/popup_monthly_card.h"
+#include "shop/piggy_bank/popup_piggy_bank.h"
 #include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace {
@@ -101,6 +108,41 @@ void QuestPress(SceneHome&) {
     ServerTimeGate::Run([] { PopupDailyQuest::getInstance().Show(); });
 }
 
+bool MonthlyCardBadge(SceneHome&) {
+    return MonthlyCardUtils::ShouldShowNoti();
+}
+
+void MonthlyCardPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::MonthlyCard)) return;
+    TKGameLog::LogEvent(TKGameLogCode::monthly_card_click_home);
+    PopupMonthlyCard::getInstance().Show();
+}
+
+// While a level is left to fill and its packs are for sale.
+bool PiggyBankVisible() {
+    return DBHelper::Progress().piggy_bank_level < std::ssize(PiggyBankConfig::GetPiggyPointGoal()) &&
+           !DBHelper::GetListShopItemsByCategory("PiggyBank").empty();
+}
+
+bool PiggyBankBadge(SceneHome&) {
+    return DBHelper::CanGetPiggyBank();
+}
+
+// A full bank opened again and again from home moves on by itself.
+void PiggyBankPress(SceneHome& home) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::PiggyBank)) return;
+    if (DBHelper::CanGetPiggyBank()) {
+        const int opened = GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0);
+        if (opened > 3) {
+            DBHelper::UpgradePiggyBank();
+            home.CheckGameFeaturesStatus();
+        } else {
+            GamePlayerPrefs::SetInt(PiggyBankConfig::PIGGY_DELAY, opened + 1);
+        }
+    }
+    PopupPiggyBank::getInstance().Show(true, false);
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -140,6 +182,21 @@ constexpr HomeFeature kFeatures[] = {
      .badge = QuestBadge,
      .badgeNeedsServerTime = true,
      .press = QuestPress},
+    {.feature = GameFeature::MonthlyCard,
+     .button = "btnMonthlyCard",
+     .icon = "Images/GameFeatureIcon/icFeature_MonthlyCard",
+     .caption = "MonthlyCardShort",
+     .side = Side::Right,
+     .badge = MonthlyCardBadge,
+     .press = MonthlyCardPress},
+    {.feature = GameFeature::PiggyBank,
+     .button = "btnPiggyBank",
+     .icon = "Images/GameFeatureIcon/icFeature_PiggyBank",
+     .caption = "PiggyBank",
+     .side = Side::Left,
+     .visible = PiggyBankVisible,
+     .badge = PiggyBankBadge,
+     .press = PiggyBankPress},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table. The other tabs answer
