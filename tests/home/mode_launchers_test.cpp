@@ -95,12 +95,16 @@ TEST_F(ModeLaunchersTest, FreeModesSpendNothingAndModesWithoutASceneYetSpendAndC
     EXPECT_EQ(Save().stamina->value, 20);
 
     Run().m_GameMode = GameMode::StoryMode;
-    for (const ModeLauncher later : {ModeLauncher::Endless, ModeLauncher::BossRaid}) {
-        ModeLaunchers::Launch(later);
-        EXPECT_EQ(Run().m_GameMode, GameMode::StoryMode) << EnumName(later);
-    }
+    ModeLaunchers::Launch(ModeLauncher::BossRaid);
+    EXPECT_EQ(Run().m_GameMode, GameMode::StoryMode);
     EXPECT_EQ(Save().stamina->value, 20);
-    EXPECT_EQ(Progress().play_endless_count + Progress().play_boss_raid_mode_count, 0);
+    EXPECT_EQ(Progress().play_boss_raid_mode_count, 0);
+
+    ModeLaunchers::Launch(ModeLauncher::Endless);
+    EXPECT_EQ(Run().m_GameMode, GameMode::Endless);
+    EXPECT_EQ(Save().stamina->value, 10) << "an endless run costs its configured stamina";
+    EXPECT_EQ(Progress().play_endless_count, 1);
+    EXPECT_EQ(Progress().GetGamePlayCountEndless()->m_PlayCount, 1);
 }
 
 TEST_F(ModeLaunchersTest, AChallengeNeedsTheNetworkAndAnUnknownOneDoesNothing) {

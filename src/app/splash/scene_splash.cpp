@@ -1,4 +1,5 @@
 #include "app/splash/scene_splash.h"
+#include "run/modes/endless/scene_endless_mode.h"
 #include "run/modes/story/scene_story_mode.h"
 
 #include "analytics/ads/my_max_sdk_manager.h"
@@ -521,7 +522,8 @@ void SceneSplash::OfferSavedRun(GameMode mode) {
 void SceneSplash::OpenSavedRun(GameMode mode) {
     const char* scene = RunSceneOf(mode);
     if (scene == SceneConfig::SCENE_STORY_MODE) return SceneStoryMode::Open();
-    // TODO(run): SceneBossRaidMode::Open and SceneEndlessMode::Open.
+    if (scene == SceneConfig::SCENE_ENDLESS) return SceneEndlessMode::Open();
+    // TODO(run): SceneBossRaidMode::Open.
     SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
 }
 

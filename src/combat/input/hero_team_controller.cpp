@@ -40,7 +40,7 @@ void HeroTeamController::ClearHeroes() {
 }
 
 void HeroTeamController::OnClickSwitchHeroBtn(BtnHeroInGame& tapped) {
-    if (!tapped.IS_USING || !tapped.hero) return;
+    if (!tapped.IS_USING || !tapped.hero || (m_AcceptsTaps && !m_AcceptsTaps())) return;
     InGameManager& manager = InGameManager::getInstance();
     if (!manager.SwitchHero(*tapped.hero)) return;
     const float cooldown = GameConfigManager::getInstance().CF_ENDLESS_SWAP_HERO_CD;

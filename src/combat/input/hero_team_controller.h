@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -25,4 +26,6 @@ public:
 
     std::vector<Ref<BtnHeroInGame>> m_ListBtnHero;
     Action<> m_OnSwitchHeroSuccess;
+    // Asked before a tap switches heroes; a run sets it to hold the bar while the party's next step is pending.
+    std::function<bool()> m_AcceptsTaps;
 };

@@ -19,9 +19,8 @@ constexpr const char* kScenes[] = {
     // TODO(shop): the shop and its chests.
     SceneConfig::SCENE_SHOP,
     SceneConfig::SCENE_CHEST,
-    // TODO(run): the endless and boss raid modes.
+    // TODO(run): the boss raid mode.
     SceneConfig::SCENE_BOSS_RAID_MODE,
-    SceneConfig::SCENE_ENDLESS,
     // TODO(progression): the rankings.
     SceneConfig::SCENE_LEADER_BOARD,
 };

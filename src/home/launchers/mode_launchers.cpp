@@ -23,6 +23,7 @@
 #include "foundation/util/simple_log.h"
 #include "home/header/ui_header.h"
 #include "home/topup/popup_stamina.h"
+#include "run/modes/endless/scene_endless_mode.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 
@@ -242,8 +243,12 @@ void OpenStoryScene() {
     SceneStoryMode::Open(false);
 }
 
-// TODO(run): the boss-raid and endless scenes (SceneBossRaidMode::Open(true, false), SceneEndlessMode::Open(false));
-// until they exist their launchers spend and count nothing and say the mode is coming.
+void OpenEndless() {
+    SceneEndlessMode::Open(false);
+}
+
+// TODO(run): the boss-raid scene (SceneBossRaidMode::Open(true, false)); until it exists its launcher spends and counts
+// nothing and says the mode is coming.
 
 constexpr int DBUserProperty::* kNotCounted = nullptr;
 
@@ -257,7 +262,7 @@ constexpr Row kRows[] = {
     {GameMode::Challenge,       true,  Gate::Always,       PickChallenge,    AlwaysReady,         nullptr,             true,  WriteChallenge,      true,  &DBUserProperty::play_challenge_mode_count,   OpenStoryScene, false},
     {GameMode::GoldRush,        true,  Gate::None,         PickNothing,      AlwaysReady,         nullptr,             true,  WriteGoldRush,       true,  &DBUserProperty::play_gold_rush_mode_count,   OpenStoryScene, false},
     {GameMode::BossRaid,        true,  Gate::None,         PickNothing,      AlwaysReady,         nullptr,             true,  WriteBossRaid,       true,  &DBUserProperty::play_boss_raid_mode_count,   nullptr,        false},
-    {GameMode::Endless,         true,  Gate::None,         PickNothing,      AlwaysReady,         SpendEndless,        true,  WriteEndless,        true,  &DBUserProperty::play_endless_count,          nullptr,        false},
+    {GameMode::Endless,         true,  Gate::None,         PickNothing,      AlwaysReady,         SpendEndless,        true,  WriteEndless,        true,  &DBUserProperty::play_endless_count,          OpenEndless,    false},
     {GameMode::EventStory,      false, Gate::Always,       PickEventStory,   AlwaysReady,         SpendEventStory,     false, WriteEventStory,     false, kNotCounted,                                  OpenStoryScene, false},
     {GameMode::EndlessEvent,    false, Gate::Always,       PickEventEndless, AlwaysReady,         SpendEventEndless,   false, WriteEventEndless,   false, kNotCounted,                                  OpenStoryScene, false},
 };

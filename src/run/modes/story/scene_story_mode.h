@@ -105,22 +105,26 @@ public:
 protected:
     // A saved run's hero stands where it stood, on a map that grows around it moved back by whole tiles.
     Vec2 ShiftedBySavedTile(Vec2 position) const;
+    void SetupGameMode();
+    void SetupCamLimit();
+    void ShowKills();
+    // The zone in play, whose gem table mobs drop from.
+    virtual const EnemyZoneModel* CurrentZone() const;
+    Vec2 Scattered(Vec2 position, float radius) const;
+    // What a killed enemy of a spawn group drops, once the kill is counted.
+    virtual void DropOnEnemyDie(EnemyController& enemy);
+    // The steps of StartMission that differ by how the run began.
+    virtual void SetProgressBar();
+    virtual void ResumeRun();
+    virtual void StartNewRun();
 
 private:
     void PreSetupMap();
-    void SetupGameMode();
-    void SetupCamLimit();
-    void SetProgressBar();
     void StartNewLevel();
     void StartTutorialRun();
-    void ResumeRun();
-    void StartNewRun();
     void BeginMission();
     void OnLevelUpPopupHidden();
-    void ShowKills();
-    const EnemyZoneModel* CurrentZone() const;
     Rect CameraWalls() const;
-    Vec2 Scattered(Vec2 position, float radius) const;
     Routine ServeHomingRequests();
     void Steer(const HomingRequestModel& request) const;
 };

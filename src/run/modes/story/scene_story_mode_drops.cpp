@@ -7,6 +7,7 @@
 #include "enemies/hazards/e_fence.h"
 #include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "events/season/season_event_utils.h"
 #include "run/core/in_game_manager.h"
@@ -57,7 +58,10 @@ void SceneStoryMode::OnEnemyDie(EnemyController& enemy) {
     InGameBase::OnEnemyDie(enemy);
     ++m_KilledEnemies;
     ShowKills();
-    if (enemy.m_NotFromGroup) return;
+    if (!enemy.m_NotFromGroup) DropOnEnemyDie(enemy);
+}
+
+void SceneStoryMode::DropOnEnemyDie(EnemyController& enemy) {
     try {
         const GameMode mode = Run().m_GameMode;
         const bool last = m_MissionController && m_MissionController->IsAtLastRound();
@@ -91,8 +95,9 @@ void SceneStoryMode::OnEnemyDie(EnemyController& enemy) {
             DoDropSeasonTokenOnBossDie(enemy);
             if (last) GetAllEventToken();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The kill has been counted; a drop that fails is only a drop lost.
+        Log::Warning("A drop of {} was lost: {}", enemy.GetNode().Name(), error.what());
     }
 }
 
@@ -273,8 +278,9 @@ Routine SceneStoryMode::ISpawnItemDrop(DropItemData data, Vec2 position, float s
     co_await Seconds(delayTime);
     try {
         SpawnItemDrop(data, position, scaleSpeed);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A pickup that cannot be made is skipped.
+        Log::Warning("A pickup was skipped: {}", error.what());
     }
 }
 
@@ -284,7 +290,8 @@ Routine SceneStoryMode::ISpawnItemDrop(DropItemData data, Ref<EnemyController> e
     if (!enemy || !enemy->GetNode().IsActive()) co_return;
     try {
         SpawnItemDrop(data, enemy.Get(), position, scaleSpeed);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A pickup that cannot be made is skipped.
+        Log::Warning("A pickup was skipped: {}", error.what());
     }
 }
