@@ -6,6 +6,7 @@
 #include "analytics/tk_game_log_code.h"
 #include "analytics/user_property.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "data/modes/mode_row.h"
 #include "foundation/util/string_utils.h"
 #include "run/merchant/merchant_data.h"
 
@@ -39,7 +40,7 @@ LogParams GetMissionData(const RoomModel& room) {
 
 LogParams GetMissionData(const RoomModel& room, const RunFacts& run) {
     LogParams parameters{{"world", room.m_WorldID}};
-    if (run.mode == GameMode::Event) parameters.Add("room_diff", static_cast<int>(run.eventDifficult));
+    if (ModeRows::Of(run.mode).seasonEvent) parameters.Add("room_diff", static_cast<int>(run.eventDifficult));
     const std::vector<std::string> ids = GetListPerksId(run);
     // Each parameter holds 30 ids; the third takes all the rest.
     for (size_t first = 0, part = 1; first < ids.size() && part <= 3; first += kIdsPerParameter, ++part) {

@@ -7,6 +7,7 @@
 #include "analytics/tk_game_log_code.h"
 #include "analytics/tracking/game_tracking.h"
 #include "analytics/user_property.h"
+#include "data/modes/mode_row.h"
 #include "data/save/game_data.h"
 #include "foundation/constants.h"
 #include "foundation/util/simple_log.h"
@@ -28,7 +29,7 @@ void Guarded(Send send) {
 
 void TrackMatchStart(const RunFacts& run) {
     Guarded([&] {
-        if (run.mode == GameMode::Endless) {
+        if (ModeRows::Of(run.mode).party) {
             if (run.party.empty()) return;
             return GameTracking::TrackMatchStart(DBHelper::GetGameData(), RunSnapshot::EndlessMatchStart(run));
         }
@@ -38,7 +39,7 @@ void TrackMatchStart(const RunFacts& run) {
 
 void TrackMatchEnd(const RunFacts& run, int result) {
     Guarded([&] {
-        if (run.mode == GameMode::Endless) {
+        if (ModeRows::Of(run.mode).party) {
             if (run.party.empty()) return;
             return GameTracking::TrackMatchEnd(DBHelper::GetGameData(), RunSnapshot::EndlessMatchEnd(run, result));
         }
@@ -54,7 +55,7 @@ std::optional<EventParams> GetTrackReviveData(const RunFacts& run) {
 
 void TrackLastChapterRun(const RunFacts& run) {
     const std::optional<std::string> value =
-        run.mode == GameMode::BossRaid ? RunSnapshot::BossRaidLastChapterRun(run) : RunSnapshot::LastChapterRun(run);
+        ModeRows::Of(run.mode).bossesOnly ? RunSnapshot::BossRaidLastChapterRun(run) : RunSnapshot::LastChapterRun(run);
     if (value) TKGameLog::SetFirebaseUserProperty(UserProperty::LAST_CHAPTER_RUN, *value);
 }
 

@@ -6,6 +6,7 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/weapons/weapon_model.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "data/modes/mode_row.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -126,7 +127,7 @@ RunFacts Read() {
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     if (!gameData) return run;
     run.accountLevel = gameData->level;
-    const Shared<GamePlayCountModel> count = run.mode == GameMode::Endless
+    const Shared<GamePlayCountModel> count = ModeRows::Of(run.mode).floors
                                                  ? gameData->data->GetGamePlayCountEndless()
                                                  : gameData->data->GetGamePlayCount(run.mode, run.world);
     run.playCount = {count->m_PlayCount, count->m_WinCount, count->m_LoseCount};

@@ -1,6 +1,7 @@
 #include "analytics/run/run_reports.h"
 
 #include "analytics/run/run_snapshot.h"
+#include "data/modes/mode_row.h"
 #include "foundation/util/simple_log.h"
 
 namespace RunReports {
@@ -54,7 +55,7 @@ EventParams Ended(const RunFacts& run, bool won) {
     }
     if (won) return map;
     float progress = 0;
-    if (run.mode == GameMode::BossRaid) {
+    if (ModeRows::Of(run.mode).bossesOnly) {
         progress = RunSnapshot::Progress(run);
     } else {
         progress = run.timer / TimeLimit(run.timeMode) * 100;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "data/modes/mode_row.h"
 #include "foundation/util/string_utils.h"
 
 namespace RunSnapshot {
@@ -13,7 +14,7 @@ constexpr size_t kSlots = 6;
 constexpr char kNull[] = "null";
 
 bool IsBossRaid(const RunFacts& run) {
-    if (run.mode != GameMode::BossRaid) return false;
+    if (!ModeRows::Of(run.mode).bossesOnly) return false;
     if (!run.isBossRaidController) throw std::runtime_error("A boss raid without a boss-raid round controller");
     return true;
 }
@@ -21,6 +22,7 @@ bool IsBossRaid(const RunFacts& run) {
 template <class T, class Text>
 std::string Slots(const std::vector<T>& list, Text text) {
     std::vector<std::string> slots;
+    slots.reserve(kSlots);
     for (size_t i = 0; i < kSlots; ++i) slots.push_back(i < list.size() ? text(list[i]) : kNull);
     return Join(slots);
 }
@@ -28,6 +30,7 @@ std::string Slots(const std::vector<T>& list, Text text) {
 template <class Text>
 std::string Equipment(const RunFacts& run, Text text) {
     std::vector<std::string> slots;
+    slots.reserve(run.equipment.size());
     for (const auto& item : run.equipment) slots.push_back(item ? text(*item) : kNull);
     return Join(slots);
 }
@@ -69,6 +72,7 @@ const std::vector<Key>& Keys() {
         {"list_hero",
          [](const RunFacts& r) {
              std::vector<std::string> heroes;
+             heroes.reserve(r.party.size());
              for (const RunFacts::Hero& hero : r.party)
                  heroes.push_back(fmt::format("{}-{}", hero.nameCode, hero.level));
              return Join(heroes);
@@ -138,7 +142,7 @@ std::string PlayCount(const RunFacts::PlayCount& count) {
 }
 
 std::string Difficulty(const RunFacts& run) {
-    const bool defended = run.mode == GameMode::Event && run.playType == PlayType::Defense;
+    const bool defended = ModeRows::Of(run.mode).seasonEvent && run.playType == PlayType::Defense;
     return EnumName(defended ? run.eventDifficult : EventDifficult::Normal);
 }
 
@@ -245,7 +249,7 @@ std::string ChapterRun(const RunFacts& run, float progress) {
 }  // namespace
 
 std::optional<std::string> LastChapterRun(const RunFacts& run) {
-    if (run.mode == GameMode::BossRaid) return ChapterRun(run, 0);
+    if (ModeRows::Of(run.mode).bossesOnly) return ChapterRun(run, 0);
     return ChapterRun(run, run.totalMapTime > 0 ? run.timer / run.totalMapTime * 100 : 0);
 }
 

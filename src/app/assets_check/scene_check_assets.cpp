@@ -3,6 +3,7 @@
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "data/enums/game_mode.h"
+#include "data/modes/mode_row.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/popup_message.h"
@@ -128,7 +129,7 @@ void SceneCheckAssets::LastRetry(const std::string& message) {
     if (!IS_ADDITIONAL_ASSETS)
         return PopupMessage::Show(message, title, Capitals("retry", "Retry"),
                                   Bind(this, &SceneCheckAssets::RetryDownload), true);
-    const bool inStoryMode = GameDataManager::getInstance().m_GameMode == GameMode::StoryMode;
+    const bool inStoryMode = ModeRows::Current().storyWorlds;
     if (!inStoryMode) return DoActionNext();
     PopupMessage::Show2Btns(message, title, Capitals("later", "Later"), Bind(this, &SceneCheckAssets::GoToHome),
                             Capitals("retry", "Retry"), Bind(this, &SceneCheckAssets::RetryDownload),

@@ -1,4 +1,5 @@
 #include "app/splash/scene_splash.h"
+#include "data/modes/mode_row.h"
 #include "run/modes/endless/scene_endless_mode.h"
 #include "run/modes/story/scene_story_mode.h"
 
@@ -98,14 +99,7 @@ int SceneSplash::CheckRequireOnlineLogin() {
 }
 
 const char* SceneSplash::RunSceneOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::BossRaid:
-            return SceneConfig::SCENE_BOSS_RAID_MODE;
-        case GameMode::Endless:
-            return SceneConfig::SCENE_ENDLESS;
-        default:
-            return SceneConfig::SCENE_STORY_MODE;
-    }
+    return ModeRows::Of(mode).scene.data();
 }
 
 void SceneSplash::OnCreate() {

@@ -8,6 +8,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
@@ -104,7 +105,7 @@ void HeroController::SetHeroData(const HeroModel& heroData, bool isInGame) {
     m_HeroData = heroData.Clone();
     if (isInGame) {
         const GameDataManager& run = GameDataManager::getInstance();
-        if (run.m_GameMode == GameMode::DailyChallenge) {
+        if (ModeRows::Current().dailyModifiers) {
             if (run.m_DailyChallengeAdvantage == DailyChallengeAdvantage::DoubleHP) m_HeroData->m_HP *= 2;
             if (run.m_DailyChallengeAdvantage == DailyChallengeAdvantage::ATKUp) {
                 m_HeroData->m_Dmg *= 1 + GameConfigManager::getInstance().CF_DAILY_CHALLENGE_HERO_ATK_UP;

@@ -14,6 +14,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/weapons/weapon_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/core/random.h"
@@ -384,7 +385,7 @@ void HeroController::DoDie() {
 
 void HeroController::LogEventHeroDie() {
     const GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::PvP || !run.m_CurMission) return;
+    if (!ModeRows::Current().logsDeaths || !run.m_CurMission) return;
     TKGameLog::LogHeroDie(*run.m_CurMission, *this);
 }
 
@@ -430,8 +431,7 @@ void HeroController::DoRespawnEnd(bool /*autoRevive*/) {
     if (InGameBase* run = GetCurrentGameBase()) run->UseBombWhenRevive();
     if (m_SkillsController) m_SkillsController->ReActivateSkill();
     ResetBuff();
-    const GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::Endless && m_HeroControlEventHandler) {
+    if (ModeRows::Current().party && m_HeroControlEventHandler) {
         if (HeroTeamController* team = m_HeroControlEventHandler->heroTeamController.Get()) team->SelectHero(*this);
         UpdateHP(true);
     }
@@ -439,6 +439,6 @@ void HeroController::DoRespawnEnd(bool /*autoRevive*/) {
 
 void HeroController::SetRespawnPos(Vec2 pos, bool force) {
     // Every point counts as on screen, and the hero has no zone of its own, so only the mode can refuse one.
-    if (!force && GameDataManager::getInstance().m_GameMode == GameMode::EndlessEvent) return;
+    if (!force && ModeRows::Current().endlessEvent) return;
     m_RespawnPos = pos;
 }

@@ -1,13 +1,14 @@
 #include "combat/hero/player_hero_alignment.h"
 
 #include "combat/hero/hero_controller.h"
+#include "data/modes/mode_row.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
 void PlayerHeroAlignment::Inflict(AlignmentStatus status, float time) {
     if (!InGameManager::HasInstance()) return;
     InGameManager& run = InGameManager::getInstance();
-    if (GameDataManager::getInstance().m_GameMode == GameMode::Endless) {
+    if (ModeRows::Current().party) {
         for (const Ref<HeroController>& hero : run.m_ListHeroParty) {
             if (hero) hero->AddBuff(status, time);
         }

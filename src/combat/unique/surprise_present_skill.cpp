@@ -10,6 +10,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/drop_item_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -93,7 +94,7 @@ void SurprisePresentSkill::OnBoxDestroyed(Vec2 position) {
     if (!item) return;
     const BoxItem kind = item->itemDrop;
     const bool paysOut = kind != BoxItem::Magnet && kind != BoxItem::Meat && kind != BoxItem::Bomb;
-    if (paysOut && GameDataManager::getInstance().m_GameMode == GameMode::Challenge) return;
+    if (paysOut && !ModeRows::Current().collectsGold) return;
     const int amount = Random::Range(item->min, item->max + 1);
     InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
     switch (kind) {

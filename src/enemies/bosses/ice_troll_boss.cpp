@@ -1,6 +1,7 @@
 #include "enemies/bosses/ice_troll_boss.h"
 
 #include "app/pools/game_prefab_manager.h"
+#include "data/modes/mode_row.h"
 #include "enemies/bosses/ice_bosses.h"
 #include "enemies/bosses/troll_bosses.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
@@ -72,8 +73,7 @@ void Act38_Ice_Troll4::SpawnBullet(Vec2 startPos, Vec2 direction) {
 // The bullet's data already carries the round's speed scale; the slow ring takes it once more in story and challenge.
 void Act38_Ice_Troll4::SpawnBullet(Vec2 startPos, Vec2 direction, float speedMultiplier) {
     const GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::StoryMode || run.m_GameMode == GameMode::Challenge)
-        speedMultiplier *= run.GetRoundScales(m_ZombieData->m_EnemyRank).bulletSpeed;
+    if (ModeRows::Current().worldTuned) speedMultiplier *= run.GetRoundScales(m_ZombieData->m_EnemyRank).bulletSpeed;
     SpawnShockwave(*this, m_ShockwaveTrailAttack, startPos, direction, speedMultiplier);
 }
 

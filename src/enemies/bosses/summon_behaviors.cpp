@@ -4,6 +4,7 @@
 
 #include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
+#include "data/modes/mode_row.h"
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/units/enemy_placement.h"
 #include "enemies/units/zombie_target_attack.h"
@@ -30,7 +31,7 @@ BossStats MinionStats(const ZombieModel& kind) {
     GameDataManager& run = GameDataManager::getInstance();
     const InGameBase* scene = EnemyController::GetIngameBase();
     const int round = run.m_CurRound + 1;
-    if (run.m_GameMode == GameMode::BossRaid) {
+    if (ModeRows::Current().bossesOnly) {
         const float scale = run.CalcEnemyScaleState();
         return {GameUtils::CalcStatBossRaid(kind.m_HP, round, scale),
                 GameUtils::CalcStatBossRaid(kind.m_DamShot, round, scale),

@@ -1,6 +1,7 @@
 #include "enemies/bosses/witch_bosses.h"
 
 #include "app/pools/game_prefab_manager.h"
+#include "data/modes/mode_row.h"
 #include "enemies/boss_attacks/boss_laser.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
 #include "enemies/bosses/poison_trail.h"
@@ -67,8 +68,7 @@ void PetalWitch::SpawnBullet(Vec2 startPos, Vec2 direction, float speed) {
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, *m_CurGun, *this);
     const GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::StoryMode || run.m_GameMode == GameMode::Challenge)
-        speed *= run.GetRoundScales(m_ZombieData->m_EnemyRank).bulletSpeed;
+    if (ModeRows::Current().worldTuned) speed *= run.GetRoundScales(m_ZombieData->m_EnemyRank).bulletSpeed;
     bullet->m_BulletData.m_BulletSpeed = speed;
     bullet->RemoveCallback();
     Fired(*bullet);

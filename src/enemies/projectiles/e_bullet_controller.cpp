@@ -1,6 +1,7 @@
 // The flight: what the start operations set, and how each kind of bullet moves between its start and its end.
 #include "enemies/projectiles/e_bullet_controller.h"
 
+#include "data/modes/mode_row.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
@@ -47,7 +48,7 @@ void E_BulletController::SetData(const ZombieModel& zombieData, const EnemyGunMo
     m_BulletData.m_Dam = enemy.m_DMGShoot;
     m_BulletData.m_BulletSpeed = gun.m_BulletSpeed;
     const GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::StoryMode || run.m_GameMode == GameMode::Challenge)
+    if (ModeRows::Current().worldTuned)
         m_BulletData.m_BulletSpeed *= run.GetRoundScales(zombieData.m_EnemyRank).bulletSpeed;
     m_BulletData.m_KnockBack = gun.m_KnockBack;
     m_BulletData.m_BulletAccelerate = gun.m_BulletAccelerate;
@@ -267,9 +268,12 @@ void E_BulletController::SetFrameWait(int frames) {
 }
 
 void E_BulletController::FixedUpdate() {
-    if (m_FrameWait > 0 && --m_FrameWait == 0) {
-        Deploy = true;
-        if (m_SpineHolder) m_SpineHolder->SetActive(true);
+    if (m_FrameWait > 0) {
+        --m_FrameWait;
+        if (m_FrameWait == 0) {
+            Deploy = true;
+            if (m_SpineHolder) m_SpineHolder->SetActive(true);
+        }
     }
     if (!IS_ALIVE || !Deploy || !m_Rigibody) return;
     const float step = Time::FixedDelta();

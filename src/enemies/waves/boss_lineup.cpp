@@ -1,6 +1,7 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/enemies/zombie_model.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "data/modes/mode_row.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/boss/boss_stats.h"
 #include "enemies/waves/enemy_group_controller.h"
@@ -57,9 +58,10 @@ void EnemySubwaveController::SpawnBoss() {
         group.StartSpawn(true);
     };
 
-    const bool dualBosses = (run.m_GameMode == GameMode::Challenge && run.m_DualBosses) ||
-                            (run.m_GameMode == GameMode::DailyChallenge &&
-                             run.m_DailyChallengeDisadvantage == DailyChallengeDisadvantage::Challenge3);
+    const ModeRow& mode = ModeRows::Current();
+    const bool dualBosses =
+        (mode.challengeModifiers && run.m_DualBosses) ||
+        (mode.dailyModifiers && run.m_DailyChallengeDisadvantage == DailyChallengeDisadvantage::Challenge3);
     // A copy: placing may reach back into the list.
     const std::vector<Ref<EnemyGroupController>> groups = m_ListGroupZombie;
     if (dualBosses && count == 1) {

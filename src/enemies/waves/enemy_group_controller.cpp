@@ -4,6 +4,7 @@
 
 #include "app/pools/game_prefab_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "data/season_event/season_event_config_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_observer_center.h"
@@ -19,7 +20,7 @@ namespace {
 
 bool InDailyChallengeWith(DailyChallengeDisadvantage disadvantage) {
     const GameDataManager& run = GameDataManager::getInstance();
-    return run.m_GameMode == GameMode::DailyChallenge && run.m_DailyChallengeDisadvantage == disadvantage;
+    return ModeRows::Current().dailyModifiers && run.m_DailyChallengeDisadvantage == disadvantage;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void EnemyGroupController::LoadEnemyGroup() {
 void EnemyGroupController::LoadEnemyPrefab() {
     EnemyGroupModel& data = *m_EnemyGroupData;
     const GameDataManager& run = GameDataManager::getInstance();
-    if (data.m_SkinName.empty() && run.m_GameMode == GameMode::Event && run.m_SeasonEventDataConfig &&
+    if (data.m_SkinName.empty() && ModeRows::Current().seasonEvent && run.m_SeasonEventDataConfig &&
         run.m_SeasonEventAvailable) {
         const std::string& skinSet = run.m_SeasonEventDataConfig->GetEnemySkinName();
         if (!skinSet.empty()) {
@@ -161,7 +162,7 @@ void EnemyGroupController::SetupMember(EnemyController& enemy, bool /*isBoss*/) 
         enemy.m_ImmortalShieldCD = data.m_ImmortalShieldCD;
     }
 
-    const bool dailyChallenge = GameDataManager::getInstance().m_GameMode == GameMode::DailyChallenge;
+    const bool dailyChallenge = ModeRows::Current().dailyModifiers;
     if (data.m_DmgEffectOnDeath.m_Type != DamEffect::None) {
         enemy.m_IsAOEOnDeath = true;
         enemy.m_AOEOnDeath = data.m_DmgEffectOnDeath;

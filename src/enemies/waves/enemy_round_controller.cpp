@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/log/run_log.h"
+#include "data/modes/mode_row.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_wave_controller.h"
 #include "enemies/waves/enemy_wave_controller.h"
@@ -85,7 +86,7 @@ void EnemyRoundController::GenEnemiesByWaves() {
 
 void EnemyRoundController::PlayMusic() const {
     SoundConfig& sound = SoundConfig::getInstance();
-    if (GameDataManager::getInstance().m_GameMode == GameMode::Event) {
+    if (ModeRows::Current().seasonEvent) {
         sound.PlayMusicEvent();
     } else {
         sound.PlayMusicInGame();

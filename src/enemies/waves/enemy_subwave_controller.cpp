@@ -6,6 +6,7 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/enemies/zombie_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/enemy_group_controller.h"
 #include "enemies/waves/enemy_round_controller.h"
@@ -84,7 +85,7 @@ void EnemySubwaveController::SpawnNonMobSubwaves() {
             break;
         case WaveType::Elite:
             Spawn();
-            if (run.m_GameplayType == PlayType::Defense && run.m_GameMode == GameMode::Challenge && run.m_DualBosses) {
+            if (run.m_GameplayType == PlayType::Defense && ModeRows::Current().challengeModifiers && run.m_DualBosses) {
                 Spawn();
             }
             break;
@@ -109,7 +110,7 @@ void EnemySubwaveController::Spawn() {
     const std::vector<Ref<EnemyGroupController>> groups = m_ListGroupZombie;
     for (const Ref<EnemyGroupController>& group : groups) {
         if (!group) continue;
-        const EnemyStatCache stats = run.m_GameMode == GameMode::Endless
+        const EnemyStatCache stats = ModeRows::Current().floors
                                          ? run.GetEnemyStatCacheEndless(group->m_EnemyData, minute, round)
                                          : run.GetEnemyStatCache(group->m_EnemyData, minute);
         group->SetHPSpawn(stats.cache_hp);
@@ -172,7 +173,7 @@ void EnemySubwaveController::Finish() {
     m_Finished = true;
     m_IsCompleted = true;
     m_CountZombieDie = 0;
-    if (GameDataManager::getInstance().m_GameMode != GameMode::EndlessEvent) m_ListGroupZombie.clear();
+    if (!ModeRows::Current().endlessEvent) m_ListGroupZombie.clear();
     CallIfSet(m_OnFinish);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/sound/sound_config.h"
 
+#include "data/modes/mode_row.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
@@ -61,7 +62,7 @@ void SoundConfig::PlayOnce(const Clip& clip) {
 
 void SoundConfig::PlayOneOf(const Music& music, Clip& current, float volume) {
     if (music.empty()) return;
-    const Clip track = music[Random::Cosmetic().Range(0, static_cast<int>(music.size()))];
+    const Clip& track = music[Random::Cosmetic().Range(0, static_cast<int>(music.size()))];
     if (track == currentMusic) return;
     StopAllMusic();
     currentMusic = current = track;
@@ -76,7 +77,7 @@ void SoundConfig::PlayInTurn(const Music& tracks, float volume) {
 }
 
 void SoundConfig::PlayMusicInGameList() {
-    const bool endlessEvent = GameDataManager::getInstance().m_GameMode == GameMode::EndlessEvent;
+    const bool endlessEvent = ModeRows::Current().endlessEvent;
     endlessEvent ? PlayInTurn(sfx_bgm_endlessxmas, 0.49f) : PlayInTurn(sfx_bgm_playlst_ingame, 0.59f);
 }
 

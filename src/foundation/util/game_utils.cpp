@@ -9,6 +9,7 @@
 #include "data/enums/hero_class.h"
 #include "data/enums/item_rarity.h"
 #include "data/enums/item_stat_type.h"
+#include "data/modes/mode_row.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -61,7 +62,7 @@ float GetPatrolBonusByRarity(ItemRarity rarity) {
 }
 
 std::string GetAdvantageText(DailyChallengeAdvantage advantage) {
-    const std::string text = DescribeRule(EnumName(advantage));
+    std::string text = DescribeRule(EnumName(advantage));
     if (advantage != DailyChallengeAdvantage::ATKUp) return text;
     const float percent = GameConfigManager::getInstance().CF_DAILY_CHALLENGE_HERO_ATK_UP * 100;
     return StringUtils::Replace(text, "{x}", StringUtils::ToText(percent));
@@ -88,7 +89,7 @@ bool IsTester() {
 namespace MyUtils {
 
 bool IsDailyEventMode(GameMode gameMode) {
-    return gameMode == GameMode::BossRaid || gameMode == GameMode::GoldRush;
+    return ModeRows::Of(gameMode).dailyEvent;
 }
 
 bool CompareMission(std::string_view m1, std::string_view m2) {

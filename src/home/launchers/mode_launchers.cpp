@@ -12,6 +12,7 @@
 #include "data/challenge/challenge_mode.h"
 #include "data/config/config_values.h"
 #include "data/config/game_player_prefs.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/error_code.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -278,7 +279,7 @@ void CountPlay(const Row& row, const Start& start) {
     GamePlayerPrefs::SetInt("pref_click_play_count", GamePlayerPrefs::GetInt("pref_click_play_count", 0) + 1);
     const Shared<DBGameData> game = Game();
     ++(*game->data.*row.counter);
-    const Shared<GamePlayCountModel> plays = row.mode == GameMode::Endless
+    const Shared<GamePlayCountModel> plays = ModeRows::Of(row.mode).floors
                                                  ? game->data->GetGamePlayCountEndless()
                                                  : game->data->GetGamePlayCount(row.mode, start.countedWorld);
     ++plays->m_PlayCount;

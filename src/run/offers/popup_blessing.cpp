@@ -6,6 +6,7 @@
 #include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/config/config_values.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/error_code.h"
 #include "data/save/currency.h"
 #include "data/save/db_game_data.h"
@@ -36,14 +37,11 @@ int HeldLevel(BlessingType type) {
 // The run's progress as a share: bosses beaten in a boss raid, and the clock itself in an endless run, which has
 // no planned length.
 float ShareOfRunDone(const RunFacts& run) {
-    switch (run.mode) {
-        case GameMode::BossRaid:
-            return run.roundCount > 0 ? static_cast<float>(run.currentRound) / static_cast<float>(run.roundCount) : 0;
-        case GameMode::Endless:
-            return run.timer;
-        default:
-            return run.totalMapTime > 0 ? run.timer / run.totalMapTime : 0;
-    }
+    const ModeRow& mode = ModeRows::Of(run.mode);
+    if (mode.bossesOnly)
+        return run.roundCount > 0 ? static_cast<float>(run.currentRound) / static_cast<float>(run.roundCount) : 0;
+    if (mode.floors) return run.timer;
+    return run.totalMapTime > 0 ? run.timer / run.totalMapTime : 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/catalogue/perks/perk_model.h"
+#include "data/modes/mode_row.h"
 #include "engine/core/random.h"
 #include "run/perks/perk_rules.h"
 #include "run/state/game_data_manager.h"
@@ -79,7 +80,7 @@ void LuckyWheelSpin::GetResult(PerkList& candidates, const GameDataManager& run)
         Place(*perk, kResultCount - left->second);
     }
 
-    const PerkType fillType = run.m_GameMode == GameMode::Challenge ? PerkType::HealingPotion : PerkType::Gold;
+    const PerkType fillType = ModeRows::Current().collectsGold ? PerkType::Gold : PerkType::HealingPotion;
     if (std::ssize(m_Result) >= kResultCount) return;
     if (const auto fill = FindType(run.m_ListAllPerks, fillType)) {
         candidates.push_back(fill);

@@ -4,6 +4,7 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/perks/perks.h"
 #include "data/enums/weapon_type.h"
+#include "data/modes/mode_row.h"
 #include "run/perks/perk_heroes.h"
 #include "run/perks/perk_rules.h"
 #include "run/state/game_data_manager.h"
@@ -16,7 +17,7 @@ using PerkHeroes::Party;
 
 // An endless run levels the whole party; elsewhere only the hero in play.
 void ApplyOnce(const Shared<PerkModel>& perk, GameMode mode) {
-    if (mode != GameMode::Endless) {
+    if (!ModeRows::Of(mode).party) {
         if (HeroController* hero = PerkHeroes::LiveHero()) PerkHeroes::Apply(*hero, *perk);
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/catalogue/perks/perk_model.h"
+#include "data/modes/mode_row.h"
 #include "engine/core/random.h"
 #include "run/perks/perk_candidates.h"
 #include "run/perks/perk_rules.h"
@@ -73,7 +74,7 @@ PerkList DrawLevelUp(GameDataManager& run, int skillLimit) {
     if (!offer.empty()) return offer;
 
     if (const auto potion = PerkRules::FindType(run.m_ListAllPerks, PerkType::HealingPotion)) offer.push_back(potion);
-    if (run.m_GameMode != GameMode::Challenge)
+    if (ModeRows::Current().collectsGold)
         if (const auto gold = PerkRules::FindType(run.m_ListAllPerks, PerkType::Gold)) offer.push_back(gold);
     return offer;
 }

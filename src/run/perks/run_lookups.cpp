@@ -2,6 +2,7 @@
 #include "data/catalogue/enemies/enemies.h"
 #include "data/catalogue/equipment/equipment_stat.h"
 #include "data/config/config_values.h"
+#include "data/modes/mode_row.h"
 #include "data/save/progress.h"
 #include "engine/core/log.h"
 #include "engine/reflect/json.h"
@@ -41,7 +42,7 @@ void GameDataManager::EquipedSkin(std::string heroSkin, std::string weaponSkin, 
 }
 
 float GameDataManager::GetHeroAttackBonus() const {
-    const float bonus = m_GameMode == GameMode::Event ? m_EventAttackBonus : 0;
+    const float bonus = ModeRows::Of(m_GameMode).seasonEvent ? m_EventAttackBonus : 0;
     SimpleLog::Log("Hero Attack Bonus:", bonus);
     return bonus;
 }

@@ -13,6 +13,7 @@
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/runs.h"
 #include "data/config/config_values.h"
+#include "data/modes/mode_row.h"
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
@@ -67,8 +68,7 @@ int PriceOf(const std::string& key, const std::string& fallback, const char* var
 }  // namespace
 
 int PopupRevive::StoryPrice(int world) {
-    if (GameDataManager::getInstance().m_GameMode != GameMode::StoryMode)
-        return DBHelper::GetConfigInt("revive_ruby_default", kDefaultPrice);
+    if (!ModeRows::Current().storyWorlds) return DBHelper::GetConfigInt("revive_ruby_default", kDefaultPrice);
     return PriceOf("revive_ruby", "", "act_index", world);
 }
 

@@ -8,6 +8,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
 #include "data/enums/game_mode.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
@@ -44,7 +45,7 @@ std::string IngameText(std::string_view term, std::string_view fallback) {
 // The daily event's end, for the two modes that are played from the day's plays.
 void LogDailyEventQuit(GameMode mode, DailyEventRunType type) {
     int starts = 0, most = 0;
-    if (mode == GameMode::GoldRush) {
+    if (ModeRows::Of(mode).goldRush) {
         starts = GoldMineUtils::GetGoldMineStartCountByType(type);
         most = GoldMineUtils::GetGoldMineMaxStartCount();
     } else {
@@ -205,8 +206,7 @@ void PopupSettingInGame::DoExit() {
         Time::SetScale(1);
         if (run.m_CurMission) TKGameLog::LogRunQuit(*run.m_CurMission);
         GameTracking::ClearCurrentMission();
-        if (run.m_GameMode == GameMode::GoldRush || run.m_GameMode == GameMode::BossRaid)
-            LogDailyEventQuit(run.m_GameMode, run.m_DailyRunType);
+        if (ModeRows::Current().dailyEvent) LogDailyEventQuit(run.m_GameMode, run.m_DailyRunType);
         run.ClearAllPopupOrder();
         run.ClearMissionData();
         OpenHomeFromRun(HomeArrivalFor(run.m_GameMode));

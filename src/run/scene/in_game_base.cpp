@@ -1,5 +1,6 @@
 #include "run/scene/in_game_base.h"
 
+#include "data/modes/mode_row.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
@@ -224,7 +225,7 @@ void InGameBase::LoadHero() {
         if (!current) return;
         data = current->Clone();
         const Shared<DBOfferTrial>& trial = run.m_TrialOffer;
-        if (run.m_GameMode == GameMode::TrialMode && trial && !trial->name_code.empty()) {
+        if (ModeRows::Current().trial && trial && !trial->name_code.empty()) {
             DressForTrial(*data, *trial);
             run.m_CurHero = data;
         } else if (run.m_IsUsingHiredHero && !run.m_HiredHeroNameCode.empty()) {
@@ -256,7 +257,7 @@ void InGameBase::LoadHero() {
 // A boss raid starts the hero below the middle of a walled arena, and a little below the marker elsewhere.
 Vec2 InGameBase::HeroStartPosition() const {
     const Vec2 marker = m_HeroStartPos ? m_HeroStartPos->Position() : Vec2{0, 0};
-    if (GameDataManager::getInstance().m_GameMode != GameMode::BossRaid) return marker;
+    if (!ModeRows::Current().bossesOnly) return marker;
     const MapControllerGenerate* map = GetMapController();
     if (map && map->m_MapExpandType == MapExpandType::Square)
         return {0, -0.25f * std::abs(wallTopPos.y - wallBotPos.y)};
@@ -284,7 +285,7 @@ void InGameBase::StartMission() {
             const int unlockLevel = DBHelper::GetConfigInt("cf_enable_x2_speed_level", 3);
             ui.m_X2SpeedButton->SetActive(player && (player->level >= unlockLevel || IS_TEST_MAP));
         }
-        const bool event = run.m_GameMode == GameMode::Event;
+        const bool event = ModeRows::Current().seasonEvent;
         if (ui.m_LayoutEventItemCollected) ui.m_LayoutEventItemCollected->SetActive(event);
         if (ui.m_IcHasBoughtX2Token) {
             ui.m_IcHasBoughtX2Token->SetActive(event && SeasonEventUtils::IsBoughtX2SeasonEventToken());
@@ -390,8 +391,7 @@ void InGameBase::OnFenceRemoved(EnemyController& enemy) {
 // An endless run and a boss raid keep their clock as it is: the raid only marks the fight.
 void InGameBase::ToFightBossMode() {
     m_IsFightingBoss = true;
-    const GameMode mode = GameDataManager::getInstance().m_GameMode;
-    if (mode != GameMode::Endless && mode != GameMode::BossRaid) RoundingTimer(60);
+    if (ModeRows::Current().roundsTimerAtBoss) RoundingTimer(60);
 }
 
 void InGameBase::RoundingTimer(int mod) {

@@ -13,6 +13,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "data/save/game_data.h"
 #include "data/store/tables.h"
 #include "engine/scene/message_bus.h"
@@ -36,7 +37,7 @@ constexpr float kRevive20Share = 0.2f;  // of the hero's starting hit points, ad
 
 // Seconds of game time between a death (or the fall of the defended targets) and the loss.
 float DeathActionDelay() {
-    return GameDataManager::getInstance().m_GameMode == GameMode::EndlessEvent ? 3 : 2;
+    return ModeRows::Current().failDelay;
 }
 
 }  // namespace

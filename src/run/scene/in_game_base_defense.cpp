@@ -7,6 +7,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/levels/defense_formation_config.h"
+#include "data/modes/mode_row.h"
 #include "data/season_event/db_season_event_config.h"
 #include "data/season_event/season_event_config_model.h"
 #include "enemies/defense/defense_target.h"
@@ -60,14 +61,15 @@ bool InGameBase::SpawnDefenseTarget() {
     float pool = 0;
     DefenseFormationType formationType = DefenseFormationType::Default;
     bool idleLoss = false;
-    if (run.m_GameMode == GameMode::Event) {
+    const ModeRow& mode = ModeRows::Current();
+    if (mode.seasonEvent) {
         if (!ChooseDefendConfig()) return false;
         pool = heroHP * defendConfig->hp_scale;
         formationType = static_cast<DefenseFormationType>(EventDefence()->defense_formation);
         idleLoss = EventDefence()->defense_hp_loss_idle > 0;
     } else {
         float scale = kStandardPoolScale;
-        if (run.m_GameMode == GameMode::StoryMode || run.m_GameMode == GameMode::Challenge) {
+        if (mode.worldTuned) {
             const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(run.m_CurWorld);
             scale = world && world->data && world->data->defense_hp_scale > 0 ? world->data->defense_hp_scale : 1;
         }
@@ -83,7 +85,7 @@ bool InGameBase::SpawnDefenseTarget() {
     if (!formation) formation = LoadDefenseFormation(DefenseFormationType::Default);
     if (!formation || formation->defenseLocations.empty()) return false;
     const Prefab<DefenseTarget> prefab =
-        GameUtils::LoadDefenseTarget(run.m_GameMode == GameMode::Event ? run.m_EventName : "").As<DefenseTarget>();
+        GameUtils::LoadDefenseTarget(mode.seasonEvent ? run.m_EventName : "").As<DefenseTarget>();
     if (!prefab) return false;
 
     run.m_DefenseAddRadius = formation->addRadius;
@@ -155,12 +157,12 @@ void InGameBase::OnDefenseTargetDestroyed() {
         m_Hero->IS_ALIVE = false;
         if (m_Hero->m_SkillsController) m_Hero->m_SkillsController->DeactiveAllSkill();
     }
-    const float delay = GameDataManager::getInstance().m_GameMode == GameMode::EndlessEvent ? 3 : 2;
+    const float delay = ModeRows::Current().failDelay;
     Invoke("DoHeroDieAction", delay, [this] { DoHeroDieAction(); });
 }
 
 void InGameBase::SetTargetDefenseBloodBar() {
-    if (GameDataManager::getInstance().m_GameMode != GameMode::Event) return;
+    if (!ModeRows::Current().seasonEvent) return;
     if (!defendConfig && !ChooseDefendConfig()) return;
     const Shared<SeasonEventConfigModel>& event = GameDataManager::getInstance().m_SeasonEventDataConfig;
     if (event && mainGameUI && mainGameUI->m_DefenseHealthBar)

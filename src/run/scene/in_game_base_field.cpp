@@ -11,6 +11,7 @@
 #include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/loot/gacha_rate.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "data/modes/mode_row.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/traps/trap_controller.h"
@@ -397,7 +398,7 @@ void InGameBase::OnBossIntroFinish() {
 
 void InGameBase::SetBlackout() {
     const GameDataManager& run = GameDataManager::getInstance();
-    const bool dark = (run.m_GameMode == GameMode::DailyChallenge &&
+    const bool dark = (ModeRows::Current().dailyModifiers &&
                        run.m_DailyChallengeDisadvantage == DailyChallengeDisadvantage::Blackout) ||
                       (m_CurMission && m_CurMission->m_IsBlackout) || IS_SCARECROW_POISON;
     dark ? DoBlackoutOn() : DoBlackoutOff();

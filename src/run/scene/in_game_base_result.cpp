@@ -5,6 +5,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/game_player_prefs.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -93,7 +94,7 @@ void InGameBase::DoMissionFail() {
     ShowUIMissionFail();
     GamePlayerPrefs::SaveCurMissionStats("");
     GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::StoryMode) UserData::SaveCurWorldID(run.m_CurWorld, true);
+    if (ModeRows::Current().storyWorlds) UserData::SaveCurWorldID(run.m_CurWorld, true);
 }
 
 void InGameBase::ShowUIMissionFail() {
@@ -144,10 +145,11 @@ void InGameBase::HandResult(bool isWin) {
 Shared<OfferData> InGameBase::GetLevelReward(bool isWin, int worldID) {
     Shared<OfferData> reward = MakeShared<OfferData>();
     GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::Challenge || run.m_GameMode == GameMode::TrialMode) return reward;
+    const ModeRow& mode = ModeRows::Current();
+    if (!mode.paysLevelReward) return reward;
     if (run.m_GameReward) reward->AddOffer(*run.m_GameReward);
 
-    if (run.m_GameMode == GameMode::StoryMode) {
+    if (mode.storyWorlds) {
         const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(worldID);
         const RewardList rewards = world ? world->rewards : RewardList{};
         const int exp = FirstAmount(rewards, RewardType::exp);
@@ -168,7 +170,7 @@ Shared<OfferData> InGameBase::GetLevelReward(bool isWin, int worldID) {
             reward->exp += GameUtils::CalcNoClearReward(exp);
         }
     }
-    if (isWin && run.m_GameMode == GameMode::Event && run.m_GameplayType == PlayType::Defense) {
+    if (isWin && mode.seasonEvent && run.m_GameplayType == PlayType::Defense) {
         reward->season_event_token += DefenseRewardTokens();
     }
     reward->healthKit = 0;
@@ -177,6 +179,6 @@ Shared<OfferData> InGameBase::GetLevelReward(bool isWin, int worldID) {
             reward->AddOffer(*first);
         }
     }
-    if (run.m_GameMode != GameMode::Event) reward->season_event_token = 0;
+    if (!mode.seasonEvent) reward->season_event_token = 0;
     return reward;
 }

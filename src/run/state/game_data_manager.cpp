@@ -7,12 +7,25 @@
 #include "data/catalogue/worlds/db_event.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/services.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/util/simple_log.h"
+
+namespace {
+
+// The mode table reads the run's mode from here; without a run state the story's is asked.
+GameMode CurrentRunMode() {
+    const Ref<GameDataManager>& run = InstanceOf<GameDataManager>();
+    return run ? run->m_GameMode : GameMode::StoryMode;
+}
+
+[[maybe_unused]] const bool kModeSource = (ModeRows::SetCurrentMode(&CurrentRunMode), true);
+
+}  // namespace
 
 GameDataManager& GameDataManager::getInstance() {
     Ref<GameDataManager>& instance = InstanceOf<GameDataManager>();
@@ -65,22 +78,13 @@ void GameDataManager::SetCurMission(const RoomModel& mission) {
 }
 
 void GameDataManager::LoadNewGameRooms() {
-    if (m_GameMode == GameMode::StoryMode) UserData::SaveCurWorldID(m_CurWorld, true);
+    if (ModeRows::Of(m_GameMode).storyWorlds) UserData::SaveCurWorldID(m_CurWorld, true);
     m_TotalTimeMission = 0;
 }
 
 int GameDataManager::GetMaxReviveCount() const {
-    const GameConfigManager& config = GameConfigManager::getInstance();
-    switch (m_GameMode) {
-        case GameMode::StoryMode:
-            return config.CF_SAVE_ME_STORYMODE_MAX;
-        case GameMode::Quarrow:
-            return config.CF_SAVE_ME_QUARROW_MAX;
-        case GameMode::Challenge:
-            return config.CF_SAVE_ME_CHALLENGE_MAX;
-        default:
-            return 1;
-    }
+    const ModeRow& mode = ModeRows::Of(m_GameMode);
+    return mode.reviveCap ? GameConfigManager::getInstance().*mode.reviveCap : 1;
 }
 
 void GameDataManager::InitRoom(bool isTest) {

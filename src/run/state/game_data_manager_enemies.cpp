@@ -2,6 +2,7 @@
 #include "data/catalogue/packaged_models.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/modes/mode_row.h"
 #include "foundation/constants.h"
 #include "foundation/text/formulas.h"
 #include "foundation/util/simple_log.h"
@@ -88,7 +89,8 @@ EnemyStatCache GameDataManager::GetEnemyStatCache(const Shared<ZombieModel>& ene
         if (enemy->m_EnemyRank == EnemyRank::Mob) stats.cache_speed = growth.speed(stats.cache_speed, minutes);
     }
 
-    if (m_GameMode == GameMode::DailyChallenge) {
+    const ModeRow& mode = ModeRows::Of(m_GameMode);
+    if (mode.dailyModifiers) {
         switch (m_DailyChallengeDisadvantage) {
             case DailyChallengeDisadvantage::Challenge1:
                 BoostSpeed(stats);
@@ -101,12 +103,12 @@ EnemyStatCache GameDataManager::GetEnemyStatCache(const Shared<ZombieModel>& ene
             default:
                 break;
         }
-    } else if (m_GameMode == GameMode::Challenge) {
+    } else if (mode.challengeModifiers) {
         if (m_EnemyMoveFaster) BoostSpeed(stats);
         if (m_StrongerEnemies) BoostStrength(stats);
     }
 
-    if (m_GameMode == GameMode::StoryMode || m_GameMode == GameMode::Challenge) {
+    if (mode.worldTuned) {
         const ForRank round = GetRoundScales(enemy->m_EnemyRank);
         stats.cache_speed *= round.moveSpeed;
         stats.cache_dmg_ranged *= round.damage;

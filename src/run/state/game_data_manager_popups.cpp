@@ -1,3 +1,4 @@
+#include "data/modes/mode_row.h"
 #include "run/core/in_game_manager.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"
@@ -35,7 +36,7 @@ void GameDataManager::EnqueueOrder(PopupPerkType type, ChestOrderData data) {
 // An order's popup may wait for its delay: the flag is raised at once, so that no other order is taken meanwhile.
 void GameDataManager::DequeueOrder() {
     while (InGameManager::IS_ON_GAME && !InGameManager::IS_SHOWING_POPUP_PERK && !m_PopupPerkOrder.empty()) {
-        if (m_GameMode == GameMode::Endless && InGameManager::IS_ENDLESS_TRANSITIONING) return;
+        if (ModeRows::Of(m_GameMode).floors && InGameManager::IS_ENDLESS_TRANSITIONING) return;
         const PopupPerkOrderData order = m_PopupPerkOrder.front();
         m_PopupPerkOrder.pop_front();
         if (!OpensAPopup(order.type)) continue;

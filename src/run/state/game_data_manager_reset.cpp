@@ -1,5 +1,6 @@
 #include "analytics/tracking/game_tracking.h"
 #include "data/config/config_values.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/progress.h"
@@ -30,7 +31,7 @@ void GameDataManager::ResetData() {
     m_EnemyStatCache.clear();
     LoadPickupConfig();
 
-    if (m_GameMode == GameMode::StoryMode) {
+    if (ModeRows::Of(m_GameMode).storyWorlds) {
         if (!UserData::GetIsFinishTut()) ClearMissionData();
         m_CurWorld = UserData::GetCurWorldID();
         m_WorldScale = MyUtils::GetWorldScale(m_CurWorld);

@@ -1,4 +1,5 @@
 #include "data/config/game_player_prefs.h"
+#include "data/modes/mode_row.h"
 #include "engine/reflect/json_value.h"
 #include "foundation/util/simple_log.h"
 #include "run/state/game_data_manager.h"
@@ -9,7 +10,7 @@
 // one whose hero is down.
 void GameDataManager::SaveMission(bool isClearData, int timePlayed) {
     SavedRunScene scene;
-    if (!isClearData && m_GameMode != GameMode::TrialMode && m_CurWorld != 0) scene = CaptureSavedRunScene();
+    if (!isClearData && ModeRows::Of(m_GameMode).resumable && m_CurWorld != 0) scene = CaptureSavedRunScene();
     if (!scene.hero || scene.hero->hpRatio <= 0) {
         GamePlayerPrefs::SaveCurMissionStats("");
         return;

@@ -2,6 +2,7 @@
 
 #include "data/catalogue/enemies/zombie_model.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "data/modes/mode_row.h"
 #include "foundation/text/formulas.h"
 #include "run/state/game_data_manager.h"
 
@@ -31,7 +32,8 @@ StatCurve TimeCurve(TimeMode mode) {
 // A boss's stats come from its row, not from the mob caches: no speed curve, and no Defense speed factor.
 BossStats ScaledBossStats(const ZombieModel& kind, int minute, int round) {
     GameDataManager& run = GameDataManager::getInstance();
-    if (run.m_GameMode == GameMode::Endless) {
+    const ModeRow& mode = ModeRows::Current();
+    if (mode.floors) {
         const auto grow = [&](float base) {
             return GameUtils::CalcStatEndlessTime(GameUtils::CalcStatEndlessRound(base, round), minute);
         };
@@ -52,10 +54,10 @@ BossStats ScaledBossStats(const ZombieModel& kind, int minute, int round) {
         stats.ranged = GameUtils::CalcEnemyPowerChallenge(stats.ranged);
         stats.melee = GameUtils::CalcEnemyPowerChallenge(stats.melee);
     };
-    if (run.m_GameMode == GameMode::Challenge) {
+    if (mode.challengeModifiers) {
         if (run.m_EnemyMoveFaster) stats.speed = GameUtils::CalcEnemyPowerChallenge(stats.speed);
         if (run.m_StrongerEnemies) stronger();
-    } else if (run.m_GameMode == GameMode::DailyChallenge) {
+    } else if (mode.dailyModifiers) {
         const DailyChallengeDisadvantage handicap = run.m_DailyChallengeDisadvantage;
         if (handicap == DailyChallengeDisadvantage::Challenge1) {
             stats.speed = GameUtils::CalcEnemyPowerChallenge(stats.speed);
@@ -66,7 +68,7 @@ BossStats ScaledBossStats(const ZombieModel& kind, int minute, int round) {
         }
     }
 
-    if (run.m_GameMode == GameMode::StoryMode || run.m_GameMode == GameMode::Challenge) {
+    if (mode.worldTuned) {
         const RoundScales::ForRank rank = run.GetRoundScales(kind.m_EnemyRank);
         stats.hp *= rank.hp;
         stats.ranged *= rank.damage;

@@ -7,6 +7,7 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/config_values.h"
+#include "data/modes/mode_row.h"
 #include "data/offers/piggy_bank.h"
 #include "data/save/user_data.h"
 #include "enemies/waves/boss/boss_fence.h"
@@ -145,7 +146,7 @@ void MissionStoryModeController::StartLevel(int roundStart) {
     if (scene) scene->SetProgressBarStatus(round);
 
     GameDataManager& run = GameDataManager::getInstance();
-    if (scene && scene->m_Hero && UserData::GetBestWorld() > 1 && run.m_GameMode != GameMode::Challenge &&
+    if (scene && scene->m_Hero && UserData::GetBestWorld() > 1 && ModeRows::Current().collectsGold &&
         DBHelper::GetConfigInt("enable_ingame_gold_chest", 0) > 0) {
         scene->DropGoldChestAtStart(scene->m_Hero->Position());
     }
@@ -183,7 +184,7 @@ void MissionStoryModeController::ContinueLevel(int time, int roundStart) {
 void MissionStoryModeController::OnRoundFinish() {
     GameDataManager& run = GameDataManager::getInstance();
     InGameBase* scene = GetInGameBase();
-    if (run.m_GameMode == GameMode::TrialMode && currentRound < 1) {
+    if (ModeRows::Current().trial && currentRound < 1) {
         if (scene) scene->OnEndTrialOfferSession();
         return;
     }

@@ -19,6 +19,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "data/levels/enemy_zone_model.h"
+#include "data/modes/mode_row.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
@@ -36,6 +37,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/geometry.h"
+#include "foundation/util/simple_log.h"
 #include "foundation/util/time_utils.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
@@ -78,10 +80,6 @@ Ref<SceneStoryMode>& LiveScene() {
 
 GameDataManager& Run() {
     return GameDataManager::getInstance();
-}
-
-bool IsStoryOrChallenge(GameMode mode) {
-    return mode == GameMode::StoryMode || mode == GameMode::Challenge;
 }
 
 void SetLabel(const Ref<UiLabel>& label, std::string_view text) {
@@ -231,7 +229,7 @@ void SceneStoryMode::LoadMap() {
     if (m_CameraController) m_CameraController->OnCameraChange = Bind(this, &SceneStoryMode::SetupCamLimit);
     SetupGameMode();
 
-    if (IsStoryOrChallenge(run.m_GameMode) && m_CurMission && m_CurMission->m_IsDefense)
+    if (ModeRows::Current().worldTuned && m_CurMission && m_CurMission->m_IsDefense)
         run.m_GameplayType = PlayType::Defense;
     LoadHero();
     if (run.m_GameplayType == PlayType::Defense) {
@@ -246,7 +244,7 @@ void SceneStoryMode::LoadMap() {
 void SceneStoryMode::OnLoadMapFinish() {
     GameDataManager& run = Run();
     SoundConfig& sound = SoundConfig::getInstance();
-    run.m_GameMode == GameMode::Event ? sound.PlayMusicEvent() : sound.PlayMusicInGame();
+    ModeRows::Current().seasonEvent ? sound.PlayMusicEvent() : sound.PlayMusicInGame();
     MapControllerGenerate* map = GetMapController();
     // Whichever way the traps are set, the camera and the map's bounds come last and no top bar shows over the run.
     const auto finish = [this] {
@@ -254,7 +252,7 @@ void SceneStoryMode::OnLoadMapFinish() {
         UIHeader::ForceHide();
     };
 
-    if (IsStoryOrChallenge(run.m_GameMode)) {
+    if (ModeRows::Current().worldTuned) {
         if (run.m_CurWorld < 1) return finish();
         const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(run.m_CurWorld);
         run.SetRoundEnemyScale(world);
@@ -330,14 +328,13 @@ void SceneStoryMode::StartMission() {
     InGameBase::StartMission();
     GameDataManager& run = Run();
     UIHeader::ForceHide();
-    if (run.m_GameMode == GameMode::Challenge) {
-        if (mainGameUI && mainGameUI->m_GoldCountContainer) mainGameUI->m_GoldCountContainer->SetActive(false);
+    const ModeRow& mode = ModeRows::Current();
+    if (mainGameUI && mainGameUI->m_GoldCountContainer) mainGameUI->m_GoldCountContainer->SetActive(mode.collectsGold);
+    if (mode.challengeModifiers) {
         const int n = run.m_CurrentChallengeModel ? run.m_CurrentChallengeModel->m_MissionNumber : 0;
         run.m_EnemyMoveFaster = n > 0;
         run.m_StrongerEnemies = n > 1;
         run.m_DualBosses = n > 2;
-    } else if (mainGameUI && mainGameUI->m_GoldCountContainer) {
-        mainGameUI->m_GoldCountContainer->SetActive(true);
     }
     if (run.m_GameplayType == PlayType::Defense) {
         if (mainGameUI && mainGameUI->m_LevelProgressBar) mainGameUI->m_LevelProgressBar->GetNode().SetActive(false);
@@ -421,7 +418,7 @@ void SceneStoryMode::StartNewRun() {
 void SceneStoryMode::DoOpenMissionObjective() {
     GameDataManager& run = Run();
     Action<> next = Bind(this, &SceneStoryMode::StartNewLevel);
-    if (run.m_GameMode == GameMode::Challenge || run.m_GameMode == GameMode::DailyChallenge) {
+    if (ModeRows::Current().rulePopup) {
         next = Bind(this, [this] {
             // TODO(run): PopupChallengeRule::Show or PopupDailyChallengeRule::ShowPopup, with StartNewLevel when it
             // hides.
@@ -487,8 +484,9 @@ void SceneStoryMode::UpdateEXP() {
         GameDataManager& run = Run();
         SetLabel(mainGameUI->m_LbLevel, fmt::format("Lv. {}", run.m_Level));
         if (mainGameUI->m_PrgEXP) mainGameUI->m_PrgEXP->SetValue(run.CalcEXPPercent());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A bar that is not there yet is refreshed at the next gain.
+        SimpleLog::Log("The level bar was not refreshed: ", error.what());
     }
 }
 

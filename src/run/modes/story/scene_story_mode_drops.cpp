@@ -3,6 +3,7 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/levels/enemy_zone_model.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/drop_item_data.h"
 #include "enemies/hazards/e_fence.h"
 #include "enemies/hazards/e_loot_box.h"
@@ -33,7 +34,7 @@ DropItemData Drop(RewardType type, float value = 0) {
 }
 
 bool IsEventStandard() {
-    return Run().m_GameMode == GameMode::Event && Run().m_GameplayType == PlayType::Standard;
+    return ModeRows::Current().seasonEvent && Run().m_GameplayType == PlayType::Standard;
 }
 
 }  // namespace
@@ -63,9 +64,9 @@ void SceneStoryMode::OnEnemyDie(EnemyController& enemy) {
 
 void SceneStoryMode::DropOnEnemyDie(EnemyController& enemy) {
     try {
-        const GameMode mode = Run().m_GameMode;
+        const ModeRow& mode = ModeRows::Current();
         const bool last = m_MissionController && m_MissionController->IsAtLastRound();
-        const bool goldMarked = mode == GameMode::GoldRush && enemy.m_ZombieData->m_DropGold;
+        const bool goldMarked = mode.goldRush && enemy.m_ZombieData->m_DropGold;
         const Vec2 at = enemy.Position();
         const EnemyRank rank = enemy.m_ZombieData->m_EnemyRank;
 
@@ -82,7 +83,7 @@ void SceneStoryMode::DropOnEnemyDie(EnemyController& enemy) {
             return DoDropChestEliteBossDie(enemy);
         }
         if (!last) {
-            DropItemOnBossKilled(enemy, mode == GameMode::GoldRush ? ItemDropType::GoldMagnet : ItemDropType::Magnet);
+            DropItemOnBossKilled(enemy, mode.goldRush ? ItemDropType::GoldMagnet : ItemDropType::Magnet);
             DropItemOnBossKilled(enemy, ItemDropType::Meat);
             DoDropChestEliteBossDie(enemy);
         }
@@ -90,7 +91,7 @@ void SceneStoryMode::DropOnEnemyDie(EnemyController& enemy) {
             for (int i = 0; i < kScatteredGold; ++i)
                 DropGoldImmediately(GoldDropType::Gold3, Scattered(at, Random::Range(1, 3)));
         }
-        if (mode == GameMode::GoldRush && last) GetAllGold();
+        if (mode.goldRush && last) GetAllGold();
         if (IsEventStandard()) {
             DoDropSeasonTokenOnBossDie(enemy);
             if (last) GetAllEventToken();
@@ -178,7 +179,7 @@ void SceneStoryMode::DropItemImmediately(ItemDropType type, Vec2 position, GoldD
     std::optional<RewardType> item;
     switch (type) {
         case ItemDropType::Gold:
-            if (Run().m_GameMode != GameMode::Challenge) return DropGoldImmediately(goldType, position);
+            if (ModeRows::Current().collectsGold) return DropGoldImmediately(goldType, position);
             item = RewardType::health_kit;
             break;
         case ItemDropType::Meat:
@@ -235,7 +236,7 @@ void SceneStoryMode::DropBoxContent(Vec2 position) {
     if (run.m_ListBoxItemChance.empty()) return;
     BoxItem item = GetBoxItem(run.m_ListBoxItemChance, run.m_DefaultBoxItem);
     const bool gold = item == BoxItem::Gold || item == BoxItem::Gold2 || item == BoxItem::Gold3;
-    if (gold && run.m_GameMode == GameMode::Challenge) item = BoxItem::Magnet;
+    if (gold && !ModeRows::Current().collectsGold) item = BoxItem::Magnet;
     switch (item) {
         case BoxItem::Gold:
             return DropGoldImmediately(GoldDropType::Gold, position);

@@ -5,6 +5,7 @@
 #include "backend/errors/error_mgr.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/modes/mode_row.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
@@ -38,8 +39,8 @@ GameDataManager& Run() {
 
 // The challenge and the boss raid show no gold counter on the wheel.
 bool CountsGold() {
-    const GameMode mode = Run().m_GameMode;
-    return mode != GameMode::Challenge && mode != GameMode::BossRaid;
+    const ModeRow& mode = ModeRows::Current();
+    return mode.collectsGold && !mode.bossesOnly;
 }
 
 HeroController* Hero() {
@@ -205,7 +206,7 @@ void PopupLuckyWheel::ApplyPerk() {
     if (!m_ConfirmButtonContainer->IsActive()) return;
     m_ConfirmButtonContainer->SetActive(false);
     for (const auto& perk : m_Spin.Won()) Run().AddPerk(perk);
-    if (Run().m_GameMode != GameMode::Challenge) Run().CollectCoin(static_cast<float>(currentGold));
+    if (ModeRows::Current().collectsGold) Run().CollectCoin(static_cast<float>(currentGold));
     Hide();
 }
 

@@ -7,6 +7,7 @@
 #include "backend/errors/error_mgr.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/modes/mode_row.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/game_play_count_model.h"
@@ -194,7 +195,7 @@ void PopupPerk::OnSelectPerk(const Shared<PerkModel>& perk, bool hideOnSelect) {
     AddOfferParams(params);
     const RunFacts facts = RunFactsReader::Read();
     float progress = 0;
-    if (facts.mode == GameMode::BossRaid) {
+    if (ModeRows::Of(facts.mode).bossesOnly) {
         if (facts.isBossRaidController && facts.roundCount > 0)
             progress = static_cast<float>(facts.currentRound) / static_cast<float>(facts.roundCount);
     } else if (facts.totalMapTime > 0) {

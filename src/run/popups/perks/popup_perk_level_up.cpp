@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/config_values.h"
+#include "data/modes/mode_row.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
@@ -12,7 +13,7 @@ bool PopupPerkLevelUp::Show(Action<> onShow, Action<> onHide, Action<const Share
     m_PopupName = "PopupPerkLevelUp";
     const GameDataManager& run = GameDataManager::getInstance();
     maxPerkCanSelect = 1;
-    if (run.m_GameplayType == PlayType::Defense && run.m_GameMode == GameMode::Event)
+    if (run.m_GameplayType == PlayType::Defense && ModeRows::Current().seasonEvent)
         maxPerkCanSelect = static_cast<int>(DBHelper::GetConfigFloat("cf_max_perk_per_select_defend_event", 1));
     perkSelected = 0;
     return PopupPerk::Show(std::move(onShow), std::move(onHide), std::move(onSelect), std::move(onSelectAll));

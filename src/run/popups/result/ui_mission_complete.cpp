@@ -11,6 +11,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/config_values.h"
 #include "data/enums/game_mode.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/base_response.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/offer_data.h"
@@ -54,8 +55,8 @@ constexpr float kAppearSeconds = 1;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kContinueWait = 2;
 
-GameMode Mode() {
-    return GameDataManager::getInstance().m_GameMode;
+const ModeRow& Mode() {
+    return ModeRows::Current();
 }
 
 std::string Localized(std::string_view term, std::string_view fallback, LanguageCategory category) {
@@ -68,18 +69,9 @@ std::string Upper(std::string text) {
 }
 
 std::string Title(int world) {
-    switch (Mode()) {
-        case GameMode::GoldRush:
-            return Localized("gold_rush", "Gold Rush", LanguageCategory::Ingame);
-        case GameMode::DailyChallenge:
-            return Localized("DailyChallenge", "Daily Challenge", LanguageCategory::GameFeatures);
-        case GameMode::Event:
-            return Localized("Event", "Event", LanguageCategory::GameFeatures);
-        case GameMode::Endless:
-            return Localized("EndlessMode", "Endless", LanguageCategory::GameFeatures);
-        default:
-            return fmt::format("{0} {1}", Localized("text_chapter", "Chapter", LanguageCategory::Ingame), world);
-    }
+    const ModeRow& mode = Mode();
+    if (!mode.titleTerm.empty()) return Localized(mode.titleTerm, mode.titleFallback, mode.titleCategory);
+    return fmt::format("{0} {1}", Localized("text_chapter", "Chapter", LanguageCategory::Ingame), world);
 }
 
 // The perk popups and the lucky wheel that a run may leave open behind the screen.
@@ -135,13 +127,13 @@ void UIMissionComplete::Show(bool isWin, float time, int killCount, int goldCoun
     goldReward = bundle ? bundle->gold : 0;
     tokenReward = bundle ? bundle->season_event_token : 0;
     txtGoldCount->SetText(AbbrevationUtils::AbbreviateNumber(goldCount));
-    if (Mode() == GameMode::StoryMode) {
+    if (Mode().storyWorlds) {
         const InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
         const float mapTime = scene ? scene->GetTotalMapTime() : time;
         txtBestTime->SetText(fmt::format("{0}: <color=\"#00FF00\">{1}</color>",
                                          Localized("story_best_time", "Best time", LanguageCategory::Ingame),
                                          NumberHelper::NumberToStringScientific(StoryBestTime(world, mapTime, time))));
-    } else if (Mode() == GameMode::Endless) {
+    } else if (Mode().floors) {
         txtBestTime->SetText(fmt::format("{0}: <color=#00FF00>{1}</color>",
                                          Localized("round_survived", "Rounds survived", LanguageCategory::Endless),
                                          round));
@@ -204,16 +196,16 @@ Routine UIMissionComplete::OnAppearComplete() {
 }
 
 bool UIMissionComplete::ShowsBestTime() const {
-    return (Mode() == GameMode::StoryMode && !_isWin) || Mode() == GameMode::Endless;
+    return (Mode().storyWorlds && !_isWin) || Mode().floors;
 }
 
 bool UIMissionComplete::ShowsGold() const {
-    const GameMode mode = Mode();
-    return !m_BossRaid && mode != GameMode::Challenge && mode != GameMode::BossRaid && mode != GameMode::TrialMode;
+    const ModeRow& mode = Mode();
+    return !m_BossRaid && mode.collectsGold && !mode.bossesOnly && !mode.trial;
 }
 
 bool UIMissionComplete::ShowsRewards() const {
-    return Mode() != GameMode::Challenge && Mode() != GameMode::TrialMode;
+    return Mode().paysLevelReward;
 }
 
 void UIMissionComplete::ShowResultParts() {
@@ -260,7 +252,7 @@ void UIMissionComplete::ShowReward() {
         OfferMgr::ShowReturnList(reward, *listRewardHolder, false, [this](ItemReward& item) { ClickItemAction(item); });
     for (const Ref<ItemReward>& icon : icons) {
         if (!goldItem && icon->data.type == RewardType::gold) goldItem = icon;
-        if (Mode() == GameMode::Event && !eventTokenItem && icon->data.type == RewardType::season_event_token)
+        if (Mode().seasonEvent && !eventTokenItem && icon->data.type == RewardType::season_event_token)
             eventTokenItem = icon;
     }
 }
@@ -273,12 +265,11 @@ void UIMissionComplete::PopButton(Node& button, bool realTime) {
 }
 
 void UIMissionComplete::ShowBtnReceive() {
-    const GameMode mode = Mode();
+    const ModeRow& mode = Mode();
     const Shared<DBGameData> save = DBHelper::GetGameData();
     const DBUserProperty* progress = save && save->data ? &*save->data : nullptr;
-    const bool goldOffer = !m_BossRaid && MonetizationManager::EnableAdsRewards() &&
-                           (mode == GameMode::StoryMode || mode == GameMode::GoldRush) && progress &&
-                           progress->play_story_mode_count > 1 && goldReward > 0;
+    const bool goldOffer = !m_BossRaid && MonetizationManager::EnableAdsRewards() && mode.offersGoldDoubling &&
+                           progress && progress->play_story_mode_count > 1 && goldReward > 0;
     if (goldOffer) {
         const bool free = progress->count_bonus_gold_clear < 1;
         PopButton((free ? btnDoubleGoldFree : btnDoubleGold)->GetNode(), false);
@@ -286,15 +277,14 @@ void UIMissionComplete::ShowBtnReceive() {
         m_GoldMultiplierManager->DoSpin(free);
         StopAllRoutines();
         StartRoutine(WaitToShowContinue());
-    } else if (!m_BossRaid && mode == GameMode::Event && DBHelper::GetConfigInt("ad_double_token", 1) > 0 &&
-               tokenReward > 0) {
+    } else if (!m_BossRaid && mode.seasonEvent && DBHelper::GetConfigInt("ad_double_token", 1) > 0 && tokenReward > 0) {
         PopButton(*btnDoubleToken, true);
         StopAllRoutines();
         StartRoutine(WaitToShowContinue());
     } else {
         PopButton(btnContinue->GetNode(), true);
     }
-    if (mode != GameMode::Challenge) listRewardHolder->SetActive(true);
+    if (mode.collectsGold) listRewardHolder->SetActive(true);
 }
 
 Routine UIMissionComplete::WaitToShowContinue() {
@@ -312,8 +302,7 @@ void UIMissionComplete::ClickItemAction(ItemReward& item) {
 }
 
 void UIMissionComplete::OnClickDoubleGold() {
-    const GameMode mode = Mode();
-    if (mode == GameMode::Challenge || mode == GameMode::BossRaid || mode == GameMode::TrialMode) return;
+    if (!ShowsGold()) return;
     m_GoldMultiplierManager->DecideNumber(false);
     ShowRunRewardedVideo("clear_gold_x2", Bind(this, &UIMissionComplete::OnDoubleGoldAd));
 }
@@ -324,8 +313,7 @@ void UIMissionComplete::OnDoubleGoldAd(bool granted) {
 }
 
 void UIMissionComplete::OnClickDoubleGoldFree() {
-    const GameMode mode = Mode();
-    if (mode == GameMode::Challenge || mode == GameMode::BossRaid || mode == GameMode::TrialMode) return;
+    if (!ShowsGold()) return;
     m_GoldMultiplierManager->DecideNumber(true);
     ReceiveBonusGold();
 }
@@ -349,7 +337,7 @@ void UIMissionComplete::ReceiveBonusGold() {
 }
 
 void UIMissionComplete::OnClickDoubleToken() {
-    if (Mode() != GameMode::Event) return;
+    if (!Mode().seasonEvent) return;
     ShowRunRewardedVideo("clear_token_x2", Bind(this, &UIMissionComplete::OnDoubleTokenAd));
 }
 
@@ -383,7 +371,7 @@ void UIMissionComplete::DoReceiveReward() {
     if (!canClickReward) return;
     canClickReward = false;
     if (reward && reward->CountItems() >= 1) CountFXManager::ShowFXCountRewards(*listRewardHolder);
-    const GameMode mode = Mode();
+    const GameMode mode = Mode().mode;
     const Shared<BaseRewardResponse> response = m_RewardResponse;
     CheckShowInter(Bind(this, [this, mode, response](bool) {
         RemovePopup();
@@ -401,7 +389,7 @@ void UIMissionComplete::CheckShowInter(Action<bool> callback) {
 }
 
 void UIMissionComplete::FinishAction() {
-    GoHome(Mode(), m_RewardResponse);
+    GoHome(Mode().mode, m_RewardResponse);
     CheckShowInter({});
 }
 

@@ -1,0 +1,12 @@
+#include "data/modes/mode_row.h"
+
+// The day's challenge: its advantage and disadvantage, and its rule popup before the first round.
+const ModeRows::Entry kDailyChallengeRow{{
+    .mode = GameMode::DailyChallenge,
+    .homeTab = "daily_challenge",
+    .titleTerm = "DailyChallenge",
+    .titleFallback = "Daily Challenge",
+    .titleCategory = LanguageCategory::GameFeatures,
+    .dailyModifiers = true,
+    .rulePopup = true,
+}};

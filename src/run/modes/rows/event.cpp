@@ -1,0 +1,11 @@
+#include "data/modes/mode_row.h"
+
+// A season event's map, standard or defended.
+const ModeRows::Entry kEventRow{{
+    .mode = GameMode::Event,
+    .homeTab = "event",
+    .titleTerm = "Event",
+    .titleFallback = "Event",
+    .titleCategory = LanguageCategory::GameFeatures,
+    .seasonEvent = true,
+}};

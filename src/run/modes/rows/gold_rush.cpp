@@ -1,0 +1,12 @@
+#include "data/modes/mode_row.h"
+
+// The gold mine: a daily event whose enemies carry gold.
+const ModeRows::Entry kGoldRushRow{{
+    .mode = GameMode::GoldRush,
+    .homeTab = "daily_event",
+    .titleTerm = "gold_rush",
+    .titleFallback = "Gold Rush",
+    .offersGoldDoubling = true,
+    .dailyEvent = true,
+    .goldRush = true,
+}};

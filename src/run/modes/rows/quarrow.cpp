@@ -1,0 +1,4 @@
+#include "data/modes/mode_row.h"
+
+// Quarrow's worlds play as the story's, with their own number of revives.
+const ModeRows::Entry kQuarrowRow{{.mode = GameMode::Quarrow, .reviveCap = &GameConfigValues::CF_SAVE_ME_QUARROW_MAX}};

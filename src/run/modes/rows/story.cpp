@@ -1,0 +1,10 @@
+#include "data/modes/mode_row.h"
+
+// A story world: tuned by its world, paid by its world, and the world remembered.
+const ModeRows::Entry kStoryRow{{
+    .mode = GameMode::StoryMode,
+    .worldTuned = true,
+    .storyWorlds = true,
+    .offersGoldDoubling = true,
+    .reviveCap = &GameConfigValues::CF_SAVE_ME_STORYMODE_MAX,
+}};

@@ -1,0 +1,5 @@
+#include "data/modes/mode_row.h"
+
+// A trial of an offered hero: paid nothing, never resumed.
+const ModeRows::Entry kTrialRow{
+    {.mode = GameMode::TrialMode, .paysLevelReward = false, .resumable = false, .trial = true}};
