@@ -245,16 +245,41 @@ TEST_F(ShopTabTest, ShortOfRubiesABuyOpensTheTopUpAndTakesNothing) {
     RunSeconds(1);
     EXPECT_TRUE(IsShown("PopupBuyRuby"));
     EXPECT_EQ(std::tuple(Save().ruby, Save().gold), std::tuple(100, gold));
+    // The top-up's way to the shop, taken in the shop, leads to its ruby packs, wherever the tab had been scrolled.
+    Shop().ScrollToCategory(ShopCategory::Chest);
+    RunSeconds(0.6f);
+    Tap("PopupBuyRuby/BtnShop");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsShown("PopupShopInstant"));
+    EXPECT_TRUE(Ui::TapPoint(Shown("ShopRuby/Ruby5/BtnBuy"))) << "the ruby packs are not on screen";
 }
 
-// Two taps before the first sale has ended start one sale.
+// Two quick taps on a row's button, the second on the frame after the first, start one sale: a gold pack asks once for
+// its rubies, and a ruby pack is bought once for money.
 TEST_F(ShopTabTest, ADoubleTapBuysOnce) {
-    const Shared<DBShopItem> gold2 = DBHelper::GetShopByNameCode("Gold2");
-    const int64_t ruby = Save().ruby;
-    ShopHelper::ClickBuy(gold2, false, false, {});
-    ShopHelper::ClickBuy(gold2, false, false, {});
-    FinishPurchase();
-    EXPECT_EQ(Save().ruby, ruby - 450);
+    struct Case {
+        ShopCategory section;
+        const char* row;
+        int64_t rubies;  // what the one sale changes
+    };
+    for (const Case& sale : {Case{ShopCategory::Gold, "Gold2", -450}, Case{ShopCategory::Ruby, "Ruby2", 0}}) {
+        SCOPED_TRACE(sale.row);
+        ScrollTo(sale.section);
+        const std::string button = fmt::format("Shop{}/{}/BtnBuy", EnumName(sale.section), sale.row);
+        const std::optional<Vec2> point = Ui::TapPoint(Shown(button));
+        if (!point) {
+            ADD_FAILURE() << button << " is covered or off screen";
+            continue;
+        }
+        const int64_t ruby = Save().ruby;
+        const int bought = DBHelper::GetShopBuy(sale.row), purchases = Save().data->purchase_count;
+        TapAt(*point);
+        TapAt(*point);
+        FinishPurchase();
+        EXPECT_EQ(DBHelper::GetShopBuy(sale.row), bought + 1);
+        if (sale.rubies != 0) EXPECT_EQ(Save().ruby, ruby + sale.rubies);
+        if (sale.rubies == 0) EXPECT_EQ(Save().data->purchase_count, purchases + 1) << "one purchase, not two";
+    }
 }
 
 // The instant ruby shop over the tab shows the first pack that covers the need and the last pack; a tap on a pack

@@ -9,8 +9,7 @@
 # paid, and the frame at which home is back; each OFFSET (in frames, from the result screen) is then one kill, and
 # --random N adds N moments drawn between half a minute before the end and a second after home's return, which the
 # play outlasts.
-set -euo pipefail
-playtest=$1
+source "$(dirname "$0")/kill_trials.sh"
 shift
 won=0
 random=0
@@ -23,9 +22,6 @@ while (($#)); do
     esac
 done
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-source "$(dirname "$0")/kill_trials.sh"
 
 if ((won)); then
     options=(--offline --seed 39)

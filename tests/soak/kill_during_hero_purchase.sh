@@ -3,13 +3,7 @@
 # and around the purchase of a hero's look with skin buttons, opens it again on the same data, and checks that what the
 # player holds (the day's hires, gold, rubies, shards, heroes, skin buttons, looks unlocked and worn) is wholly what
 # it was before or wholly what the purchase left.
-set -euo pipefail
-playtest=$1
-
-here=$(dirname "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-source "$here/kill_trials.sh"
+source "$(dirname "$0")/kill_trials.sh"
 
 holding() { holding_of hires skin_button skins worn gold ruby heroes shards; }
 

@@ -3,16 +3,10 @@
 # around a merge of everything, gear and stones (OFFSET frames after the moment the merge is due), opens it again on the
 # same data, and checks that every merge is whole or undone: three items, or the one they made, never both and never
 # neither.
-set -euo pipefail
-playtest=$1
+source "$(dirname "$0")/kill_trials.sh"
 shift
 offsets=("$@")
 ((${#offsets[@]})) || offsets=(0 1 2 3 5 8 20)
-
-here=$(dirname "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-source "$here/kill_trials.sh"
 
 # The play of a merge on PANEL of the items at the cells named, and of a merge of everything, each with the state
 # before and after.

@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
-# kill_during_shop_purchase.sh PLAYTEST: kills the game with SIGKILL at moments around three shop sales (a silver chest
-# opened with a key, a ruby pack taken for money, a gold pack bought with rubies after its confirmation), opens it
-# again on the same data, and checks that what the player holds is wholly what it was before the sale or wholly what
-# the sale left: nothing is paid twice, and nothing is taken without its goods.
-set -euo pipefail
-playtest=$1
-
-here=$(dirname "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-source "$here/kill_trials.sh"
+# kill_during_shop_purchase.sh PLAYTEST [--random N]: kills the game with SIGKILL at moments around four shop sales (a
+# silver chest opened with a key, a royal chest opened ten at a time for rubies after its confirmation, a ruby pack
+# taken for money, a gold pack bought with rubies after its confirmation), opens it again on the same data, and checks
+# that what the player holds is wholly what it was before the sale or wholly what the sale left: nothing is paid twice,
+# and nothing is taken without its goods. --random N kills at N random moments of the four instead.
+source "$(dirname "$0")/kill_trials.sh"
+kills_at_random "${@:2}"
 
 holding() {
     local state
     state=$(cat)
-    echo "gear=$(field gear <<<"$state");gold=$(field gold <<<"$state");ruby=$(field ruby <<<"$state")"
+    echo "gear=$(field gear <<<"$state");gold=$(field gold <<<"$state");ruby=$(field ruby <<<"$state");keys=$(
+        field keys <<<"$state")"
 }
 
 options=(--offline --seed 3)
@@ -34,7 +31,21 @@ state
 tap ShopChest/Chest1/BtnKey
 wait 3
 state"
+draws=$(share_of_kills 0 4)
 kill_around chest "$chest" holding 0
+
+# The royal chest's ten-pull asks first, and opens its ten on the frame of the confirmation's tap.
+royal="$at_shop
+drag 320 900 320 500 0.3
+wait 1
+tap SpecialChest1/BtnPrice10
+wait 1
+state
+tap PopupConfirmRuby/BtnContinue
+wait 2
+state"
+draws=$(share_of_kills 1 4)
+kill_around royal "$royal" holding 0
 
 pack="$at_shop
 tap BtnAddRuby
@@ -43,6 +54,7 @@ state
 tap ShopRuby/Ruby2/BtnBuy
 wait 3
 state"
+draws=$(share_of_kills 2 4)
 kill_around pack "$pack" holding 0
 
 gold="$at_shop
@@ -54,5 +66,6 @@ state
 tap PopupConfirmRuby/BtnContinue
 wait 3
 state"
+draws=$(share_of_kills 3 4)
 kill_around gold "$gold" holding 0
 echo "every sale was whole or undone"

@@ -2,13 +2,7 @@
 # kill_during_talent_purchase.sh PLAYTEST: kills the game with SIGKILL at moments around a talent bought with gold and
 # around one taken for an advert, opens it again on the same data, and checks that what the player holds (gold, rubies,
 # runes and the talents with their levels) is wholly what it was before or wholly what the purchase left.
-set -euo pipefail
-playtest=$1
-
-here=$(dirname "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-source "$here/kill_trials.sh"
+source "$(dirname "$0")/kill_trials.sh"
 
 holding() { holding_of gold ruby runes talents; }
 

@@ -15,8 +15,7 @@
 # - the device and the backend agree on the save, the name, the heroes, the gear and the gift codes granted, and no
 #   upload waits or was given up.
 # The seeds are used by no other test. It prints the seed it drew its moments from; RANDOM_SEED plays them again.
-set -euo pipefail
-playtest=$1
+source "$(dirname "$0")/kill_trials.sh"
 shift
 kills=10
 seeds=(5302 5303 5306)
@@ -30,9 +29,6 @@ while (($#)); do
     esac
 done
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-source "$(dirname "$0")/kill_trials.sh"
 
 session='remote show_btn_gift_code 1
 wait-for StoryMode 300

@@ -1,5 +1,10 @@
-# kill_trials.sh: what the kill trials share; they source it. It needs `playtest` (the program) and `scratch` (a
-# folder of their own) set.
+# kill_trials.sh: what the kill trials share; they source it first thing, with the program `playtest` as their first
+# argument. It sets `playtest`, `here` (the trials' folder) and `scratch` (a folder of their own, gone at the exit).
+set -euo pipefail
+playtest=$1
+here=$(dirname "$0")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 # The last value of KEY in the lines of state read, a text or a number.
 field() { grep -o "\"$1\":\(\"[^\"]*\"\|[^,}]*\)" | tail -1 | cut -d: -f2- | tr -d '"'; }
@@ -61,7 +66,8 @@ kill_at_frame() {
 # that many frames after its first line of state and DELAY frames more; each time it opens the game again on the same
 # data with `reopen` and asks the function HOLDING what its last line of state holds, one word, which must be one of
 # ALLOWED, as must what the whole play held at its first and last line of state. Without ALLOWED those two are all
-# that is allowed: what the player held before, and after.
+# that is allowed: what the player held before, and after. With `draws` above 0, the offsets are instead that many
+# frames drawn at random between the first line of state and the last, on `RANDOM`.
 reopen='wait-for PanelBattle 30
 state'
 kill_around() {
@@ -74,11 +80,36 @@ kill_around() {
         [[ " $* " == *" $held "* ]] || fail "$name: the play without a kill holds $held, not one of $*"
     done
     start=$(($(head -1 <<<"$states" | field frame) + delay))
+    if ((${draws:-0} > 0)); then
+        local span=$(($(tail -1 <<<"$states" | field frame) - start)) i
+        offsets=()
+        for ((i = 0; i < draws; i++)); do offsets+=($((RANDOM % span))); done
+        mapfile -t offsets < <(printf '%s\n' "${offsets[@]}" | sort -n)
+    fi
     for offset in "${offsets[@]}"; do
-        data="$scratch/$name-$offset"
+        data=$(mktemp -d "$scratch/$name-$offset.XXX")
         kill_at_frame $((start + offset)) "$data" "$script"
         held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | "$holding")
         echo "$name +$offset: $held"
         [[ " $* " == *" $held "* ]] || fail "$name killed $offset frames after its moment holds $held, not one of $*"
     done
 }
+
+# Reads `--random N` from the trial's options (after the program): N kills at random moments spread over the trial's
+# plays in turn, in place of its chosen moments. It prints the seed that it draws from; RANDOM_SEED plays them again.
+kills_at_random() {
+    random=0
+    while (($#)); do
+        case $1 in
+            --random) random=$2 && shift 2 ;;
+            *) echo "unknown option $1" >&2 && exit 2 ;;
+        esac
+    done
+    if ((random > 0)); then
+        local seed=${RANDOM_SEED:-$((SRANDOM % 100000))}
+        echo "seed $seed"
+        RANDOM=$seed
+    fi
+}
+# The share of the N random kills that falls to play I of COUNT.
+share_of_kills() { echo $(((random + $2 - 1 - $1) / $2)); }

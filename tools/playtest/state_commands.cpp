@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "analytics/ads/tk_ad_utils.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -15,6 +16,7 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/skins/skins.h"
 #include "data/catalogue/talents/talents.h"
+#include "data/offers/monthly_card.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_player.h"
@@ -184,6 +186,24 @@ void ReadTalents(const DBGameData& game, GameState& state) {
     state["talents"] = fmt::format("{}", fmt::join(talents, ","));
 }
 
+// What the shop's money purchases leave: the purchases counted, the monthly cards running, the piggy bank as
+// "level:points", the keys held as "silver:2,gold:1", and whether adverts are removed.
+void ReadShop(const DBGameData& game, GameState& state) {
+    const DBUserProperty& progress = *game.data;
+    state["purchases"] = progress.purchase_count;
+    std::vector<std::string> cards, keys;
+    if (const auto& owned = progress.monthly_card_data) {
+        for (const MonthlyCardModel* card : {&owned->m_MonthlyCard, &owned->m_SuperMonthlyCard})
+            if (card->m_Status == MonthlyCardStatus::Purchased) cards.push_back(EnumName(card->m_CardType));
+    }
+    for (const auto& [key, count] : progress.keys)
+        if (count != 0) keys.push_back(fmt::format("{}:{}", key, count));
+    state["cards"] = fmt::format("{}", fmt::join(cards, ","));
+    state["piggy"] = fmt::format("{}:{}", progress.piggy_bank_level, progress.piggy_bank_point);
+    state["keys"] = fmt::format("{}", fmt::join(keys, ","));
+    state["no_ads"] = TKAdUtils::CheckRemoveAds() ? 1 : 0;
+}
+
 GameState ReadState(const Stage& stage) {
     GameState state;
     state["scene"] = Scenes::Current();
@@ -202,6 +222,7 @@ GameState ReadState(const Stage& stage) {
         state["best_world"] = UserData::GetBestWorld();
         if (game->data) ReadHeroes(*game, state);
         if (game->data) ReadTalents(*game, state);
+        if (game->data) ReadShop(*game, state);
     }
     const Shared<AudioClip> music = InstanceOf<SoundManager>() ? InstanceOf<SoundManager>()->PlayingMusic() : nullptr;
     state["music"] = music ? music->name : "";

@@ -26,7 +26,8 @@ void PopupBuyRuby::Show(int rubyNeed, bool isIngame, Action<> callback) {
 void PopupBuyRuby::ClickShop() {
     SceneHome* home = SceneHome::instance();
     if (home && home->CurrentTab() == SceneHome::HomeSubScreen::Shop) {
-        home->OnClickShop();
+        // Already in the shop: it scrolls to the ruby packs that the player came for, not to its chests.
+        home->OnClickShop(ShopCategory::Ruby);
     } else {
         PopupShopInstant::Show(ruby_need, "PopupBuyRuby");
     }

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# kill_during_offer_purchase.sh PLAYTEST [--random N]: kills the game with SIGKILL at moments around three offers taken
+# for money (a monthly card, a full piggy bank's pack and the remove-ads pack), opens it again on the same data, and
+# checks that what the player holds (rubies, gold, the purchases counted, the cards running, the bank's level and
+# points, adverts removed) is wholly what it was before the purchase or wholly what it left: a pack is never paid
+# twice, and never counted without its goods. --random N kills at N random moments of the three instead.
+source "$(dirname "$0")/kill_trials.sh"
+kills_at_random "${@:2}"
+
+holding() { holding_of ruby gold purchases cards piggy no_ads; }
+
+options=(--backend-content "$here/../play/offers/gift_codes.json" --seed 3)
+# A new player raised to level 5 by a gift code.
+at_home="$new_player_home
+$open_gift_code
+type FIVE
+tap BtnRedeem
+wait 4
+back-home 60
+wait 2"
+
+# The store answers at once: the card, its rubies and the purchase's count reach the file together, a few frames after
+# the tap.
+card="$at_home
+tap btnMonthlyCard
+wait-for PopupMonthlyCard 5
+wait 1
+state
+tap PopupMonthlyCard/MonthlyCard/BtnBuy
+wait 2
+state"
+offsets=(0 1 2 3 4 5 8 20 60 100 120)
+draws=$(share_of_kills 0 3)
+kill_around card "$card" holding 0
+
+# A story round fills the first level; its pack breaks the bank open, and the home, seeing the pack taken, starts the
+# next level.
+piggy="$at_home
+tap BtnStart
+wait-for PopupHireHero 5
+wait 1.2
+tap PopupHireHero/BtnClose
+wait-for StoryMode 20
+autoplay 300
+back-home
+wait 3
+back-home
+tap btnPiggyBank
+wait-for PopupPiggyBank 5
+wait 2
+state
+tap PopupPiggyBank/BtnBuy
+wait 2
+tap BtnOk
+wait 2
+state"
+draws=$(share_of_kills 1 3)
+kill_around piggy "$piggy" holding 0
+
+ads="$at_home
+tap btnRemoveAds
+wait-for PopupPurchaseRemoveAd 5
+wait 1
+state
+tap PopupPurchaseRemoveAd/BtnBuy
+wait 2
+state"
+draws=$(share_of_kills 2 3)
+kill_around ads "$ads" holding 0
+echo "every offer was whole or undone"
