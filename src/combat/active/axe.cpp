@@ -12,14 +12,14 @@
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void Axe::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
 }
 
 void Axe::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
     currentTime = 0;
 }
 

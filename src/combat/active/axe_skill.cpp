@@ -9,7 +9,7 @@
 #include "combat/weapons/skill_catalogue.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void AxeSkill::LoadAxe(std::string_view path) {
     LoadSkillTemplate(m_AxePrefab, path, 10);
@@ -92,7 +92,7 @@ void AxeSkill::Update() {
         m_IsUsingSkill = false;
         return;
     }
-    if (InGameManager::IS_PAUSE || !m_Active) return;
+    if (RunField::IsPaused() || !m_Active) return;
     currentAngle += m_CurrentSkillStat.speed * -360 * Time::Delta();
     if (m_AxeContainer) m_AxeContainer->SetLocalRotation(currentAngle);
     if (m_IsUsingSkill || !m_LimitedDuration) return;

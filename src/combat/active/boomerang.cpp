@@ -9,7 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void Boomerang::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -49,7 +49,7 @@ void Boomerang::FixedUpdate() {
 }
 
 void Boomerang::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) {
         End();
         return;
@@ -69,7 +69,7 @@ void Boomerang::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     enemy->DoHitted(hit);
 }
 

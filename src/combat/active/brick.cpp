@@ -10,7 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void Brick::OnCreate() {
 }
 
 void Brick::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
     currentHitCount = 0;
     m_ChangedID = false;
     if (m_Rigidbody) m_Rigidbody->Stop();
@@ -54,13 +54,13 @@ void Brick::Update() {
     if (!IS_ACTIVE || m_MoveByVelocity) return;
     if (m_Sprite) m_Sprite->GetNode().Rotate(m_Tumble * Time::Delta());
     if (!m_ChangedID && m_Rigidbody && m_Rigidbody->Velocity().y < 0) {
-        m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+        m_DmgIDInstance = RunField::NewHitID();
         m_ChangedID = true;
     }
 }
 
 void Brick::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 

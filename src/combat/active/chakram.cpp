@@ -13,7 +13,7 @@
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void Chakram::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -22,7 +22,7 @@ void Chakram::OnCreate() {
 }
 
 void Chakram::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
 }
 
 void Chakram::SetCanDamage(bool can) {
@@ -58,7 +58,7 @@ void Chakram::Update() {
 }
 
 void Chakram::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 

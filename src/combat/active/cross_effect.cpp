@@ -7,7 +7,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void CrossEffect::OnCreate() {
     if (!m_DmgCollider) m_DmgCollider = GetNode().Get<Collider>();
@@ -38,7 +38,7 @@ void CrossEffect::OnTriggerEnter(Collider& other) {
     const Ref<EnemyController> enemy = other.Get<EnemyController>();
     if (!enemy || !enemy->CanHitted() || dynamic_cast<E_Fence*>(enemy.Get())) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     if (enemy->DoHitted(hit) && !enemy->IsBoss()) enemy->SlowDown(m_DmgIntervals);
 }

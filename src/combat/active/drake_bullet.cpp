@@ -14,7 +14,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/text/game_setting.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void DrakeBullet::UpdateRenderOrder() {
 }
 
 void DrakeBullet::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
 }
 
 void DrakeBullet::StartMove(Vec2 direction, Vec2 target, float speed) {
@@ -56,7 +56,7 @@ void DrakeBullet::StartMove(Vec2 direction, Vec2 target, float speed) {
 }
 
 void DrakeBullet::FixedUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (SqrDistance(Position(), m_TargetPos) <= sqrDelta) {
         SpawnImpactFX();
         End();
@@ -77,7 +77,7 @@ void DrakeBullet::FixedUpdate() {
 }
 
 void DrakeBullet::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) {
         SpawnImpactFX();
         End();

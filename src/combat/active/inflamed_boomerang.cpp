@@ -17,7 +17,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void InflamedBoomerang::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
@@ -25,7 +25,7 @@ void InflamedBoomerang::OnCreate() {
 }
 
 void InflamedBoomerang::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
     m_Speed = 0;
     if (m_BoomerangParticle) m_BoomerangParticle->Play();
 }
@@ -53,7 +53,7 @@ void InflamedBoomerang::EndTrails() {
 }
 
 void InflamedBoomerang::Update() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (m_BoomerangSprite) m_BoomerangSprite->GetNode().Rotate(m_SpinSpeed * Time::Delta());
     Node& node = GetNode();
     node.SetLocalPosition(node.LocalPosition() + Vec2{m_Speed * Time::Delta() * 0.5f, 0});
@@ -107,13 +107,13 @@ void InflamedBase::StartMoving(float speed, float size) {
 }
 
 void InflamedBase::Update() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     currentAngle += m_RotateSpeed * -360 * Time::Delta() * 0.5f;
     GetNode().SetRotation(currentAngle);
 }
 
 void InflamedBase::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 

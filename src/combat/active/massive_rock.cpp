@@ -9,7 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void MassiveRock::OnCollisionEnter(const Collision& collision) {
     const Ref<EnemyController> enemy = collision.other.GetNode().GetInParents<EnemyController>();
     if (!enemy || !enemy->CanHitted()) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_ImpactDirect = m_Rigidbody ? Normalized(m_Rigidbody->Velocity()) : m_MoveDirection;
     hit.m_Knockback = m_Knockback;
     if (!enemy->DoHitted(hit)) return;

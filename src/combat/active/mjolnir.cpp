@@ -11,7 +11,7 @@
 #include "engine/scene/pool.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void Mjolnir::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -30,7 +30,7 @@ void Mjolnir::UpdateRenderOrder() {
 }
 
 void Mjolnir::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
 }
 
 void Mjolnir::PlayAnim() {

@@ -2,7 +2,7 @@
 
 #include "combat/active/skill_looks.h"
 #include "engine/render/trail_renderer.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void MysticalArrow::OnCreate() {
     SkillProjectile::OnCreate();
@@ -21,7 +21,7 @@ void MysticalArrow::End() {
 }
 
 void MysticalArrow::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 
@@ -30,7 +30,7 @@ void MysticalArrow::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
     DamModel hit = RollHit();
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_IsFreezing = m_IsFreeze && enemy->m_ZombieData->m_EnemyRank != EnemyRank::Boss;
     enemy->DoHitted(hit);
 }

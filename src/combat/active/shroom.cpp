@@ -20,7 +20,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/hud/blood_bar.h"
 
 namespace {
@@ -48,7 +48,7 @@ void Shroom::OnDestroy() {
 }
 
 void Shroom::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
     IS_DETONATING = false;
 }
 

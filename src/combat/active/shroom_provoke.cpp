@@ -4,7 +4,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/physics/collider.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -24,5 +24,5 @@ void ShroomProvoke::OnTriggerExit(Collider& other) {
     EnemyController* mob = LivingMob(other);
     if (!mob || !m_TargetAttack || mob->m_TargetAttack != m_TargetAttack) return;
     mob->m_TargetAttack = {};
-    InGameManager::ChangeTargetAttack(*mob);
+    RunField::ChangeTargetAttack(*mob);
 }

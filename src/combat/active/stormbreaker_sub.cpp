@@ -10,7 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void StormbreakerSub::ResetData() {
     if (!m_Particle) return;
@@ -42,7 +42,7 @@ void StormbreakerSub::OnTriggerEnter(Collider& other) {
     const Ref<EnemyController> enemy = other.GetNode().Get<EnemyController>();
     if (!enemy || !enemy->CanHitted()) return;
     DamModel hit = PatchHit();
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     enemy->DoHitted(hit);
 }
 
@@ -54,7 +54,7 @@ Routine StormbreakerSub::IDamage() {
 
 void StormbreakerSub::Damage() {
     if (!m_DmgCollider || !m_Hero) return;
-    const int identity = InGameManager::getInstance().GenDamInstanceID();
+    const int identity = RunField::NewHitID();
     for (const Ref<Collider>& collider : Physics::Overlap(*m_DmgCollider, Layers::Enemy, kMostHits)) {
         if (!collider || !collider->HasTag("Enemy")) continue;
         const Ref<EnemyController> enemy = collider->GetNode().GetInParents<EnemyController>();

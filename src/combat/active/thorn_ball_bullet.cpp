@@ -10,7 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/util/geometry.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void ThornBallBullet::UpdateRenderOrder() {
     if (m_Sprite) m_Sprite->SetSortingOrder(156);
@@ -29,7 +29,7 @@ void ThornBallBullet::StartMove(Vec2 direction, float speed) {
 }
 
 void ThornBallBullet::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 
@@ -38,7 +38,7 @@ void ThornBallBullet::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     enemy->DoHitted(hit);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/animation/track_entry.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void Thornvines::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -27,7 +27,7 @@ void Thornvines::UpdateRenderOrder() {
 
 // One identity for the whole patch, shared by all its boxes.
 void Thornvines::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
 }
 
 void Thornvines::PlayAnim() {

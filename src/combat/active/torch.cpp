@@ -13,7 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void TorchOBJ::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
@@ -76,7 +76,7 @@ void TorchOBJ::Burst() {
 }
 
 void TorchOBJ::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (m_IsBurning) PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
     if (Time::Now() < m_StartTime + m_LifeTime) return;
     if (m_IsBurning) {
@@ -94,7 +94,7 @@ void TorchOBJ::OnTriggerEnter(Collider& other) {
 
 void TorchOBJ::HurtEnemy(EnemyController& enemy) {
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_DamBySkill = false;  // the skill attack, with a plain hit's number
     if (!enemy.DoHitted(hit)) return;
     const HeroModel& gear = *m_Hero->m_HeroData;

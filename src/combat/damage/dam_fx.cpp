@@ -6,7 +6,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/time/time.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -74,10 +74,10 @@ void DamFX::LateUpdate() {
 
 // Each tick is a hit of its own, so the victim's identity check lets it through.
 void DamFX::Tick() {
-    if (m_Dmg <= 0 || !InGameManager::HasInstance()) return;
+    if (m_Dmg <= 0 || !RunField::HasRun()) return;
     DamModel hit;
     hit.m_Dam = m_Dmg;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     if (m_Enemy && m_Enemy->IS_ALIVE) m_Enemy->DoHitted(hit);
     if (m_EnemyHero && m_EnemyHero->IS_ALIVE) m_EnemyHero->DoHittedByEnemies(hit, nullptr);
 }

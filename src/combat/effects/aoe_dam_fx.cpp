@@ -13,7 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void AOEDamFX::ResetData() {
         m_ParticleFX->GetNode().SetActive(true);
         m_ParticleFX->Stop();
     }
-    m_DamInstanceID = InGameManager::getInstance().GenDamInstanceID();
+    m_DamInstanceID = RunField::NewHitID();
     CancelInvokes();
 }
 
@@ -57,11 +57,11 @@ void AOEDamFX::DoBoom(float damage, Vec2 position, DamEffect effect) {
     if (m_ParticleFX) m_ParticleFX->Play();
     Invoke("CheckDamAOE", kDamageDelay, [this] { CheckDamAOE(); });
     Invoke("EndMove", m_TimeLife, [this] { EndMove(); });
-    if (REQUIRE_SHAKE_CAM) InGameManager::ShakeCam(0.35f, 8, 9, false);
+    if (REQUIRE_SHAKE_CAM) RunField::ShakeCamera(0.35f, 8, 9, false);
 }
 
 void AOEDamFX::CheckDamAOE() {
-    if (REQUIRE_SHAKE_CAM) InGameManager::ShakeCamSmall();
+    if (REQUIRE_SHAKE_CAM) RunField::ShakeCameraSmall();
     const Vec2 centre = Position();
     for (const Ref<Collider>& collider :
          Physics::OverlapCircle(centre, m_AOERange, {Layers::Enemy, Layers::FlyEnemy}, kMostColliders)) {

@@ -3,7 +3,7 @@
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void FXBoomSeri::Blast(Rig& boom) const {
     boom.GetNode().SetActive(true);
     boom.ClearTracks();
     if (boom.Data() && !boom.Data()->animations.empty()) boom.Set(0, boom.Data()->animations.front().name);
-    if (NEED_SHAKE_CAM) InGameManager::ShakeCam(0.35f, 8, 9, false);
+    if (NEED_SHAKE_CAM) RunField::ShakeCamera(0.35f, 8, 9, false);
 }
 
 void FXBoomSeri::DoLastBoom() {

@@ -14,7 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/util/geometry.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void FXSoul::UpdateMovement() {
 
 void FXSoul::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(GameTag::HERO)) return;
-    if (!_MainHero) _MainHero = InGameManager::getInstance().m_Hero;
+    if (!_MainHero) _MainHero = RunField::Hero();
     Terminated();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void ArrowRainDamager::OnParticleCollision(Node& other) {
     if (!m_Owner || !m_DamageOn) return;
@@ -19,7 +19,7 @@ void ArrowRainDamager::OnParticleCollision(Node& other) {
     hit.m_Dam = m_Dmg * (hit.m_IsCrit ? 1 + m_Owner->m_HeroDataCurrent->m_Crit : 1);
     hit.m_DamBySkill = false;
     // Every arrow that lands is a hit of its own.
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     if (enemy->DoHitted(hit) && enemy && !enemy->IsBoss()) enemy->SlowDown(m_DmgInterval);
 }
 

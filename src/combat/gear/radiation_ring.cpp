@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void RadiationRing::OnCreate() {
     if (!m_DmgCollider) m_DmgCollider = GetNode().Get<Collider>();
@@ -66,7 +66,7 @@ void RadiationRing::WaitToCallFunc(float time, bool isRealTime, Action<> action)
 }
 
 void RadiationRing::Update() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
 }
 
@@ -80,6 +80,6 @@ void RadiationRing::Damage(Collider& other) {
     if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
     hit.m_DamBySkill = false;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     if (enemy->DoHitted(hit) && enemy && !enemy->IsBoss()) enemy->SlowDown(m_DmgIntervals);
 }

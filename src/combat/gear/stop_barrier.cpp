@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void StopBarrier::OnCreate() {
     if (!m_DmgCollider) m_DmgCollider = GetNode().Get<Collider>();
@@ -37,6 +37,6 @@ void StopBarrier::Damage(Collider& other) {
     if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
     // A touch that hurts nobody, but counts as a hit, so that what cannot be hit now is not frozen either.
     DamModel touch;
-    touch.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    touch.m_InstanceID = RunField::NewHitID();
     if (enemy->DoHitted(touch) && enemy && enemy->IsMob() && !enemy->OnFreezing) enemy->StartFreezing(kFreezeSeconds);
 }

@@ -4,13 +4,14 @@
 #include "combat/hero/character_alignment_icon.h"
 #include "combat/hero/hero_controller.h"
 #include "engine/time/time.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 
 namespace {
 
 InGameBase* Scene() {
-    return InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+    return RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ bool CharacterAlignmentManager::OwnerInPlay() const {
 }
 
 void CharacterAlignmentManager::Update() {
-    if (!InGameManager::IS_ON_GAME || InGameManager::IS_PAUSE || !OwnerInPlay()) return;
+    if (!RunField::IsOnGame() || RunField::IsPaused() || !OwnerInPlay()) return;
     m_ExpiredEffect.clear();
     for (const auto& [status, icon] : m_ListBuff) {
         if (icon) {
@@ -65,16 +66,17 @@ void CharacterAlignmentManager::SetBuffOnTakingControl() {
     for (const auto& [status, icon] : m_ListBuff) {
         if (!icon) {
             m_ExpiredEffect.push_back(status);
-        } else if (icon->m_DeactivateOnRejoin) {
+            continue;
+        }
+        // One that ran on while its hero was away may have run out meanwhile.
+        const float elapsed = now - icon->timeStart;
+        if (icon->m_DeactivateOnRejoin || (icon->m_RunWhenNotActive && elapsed > icon->Duration())) {
             icon->EndObject();
             m_ExpiredEffect.push_back(status);
         } else if (!icon->m_RunWhenNotActive) {
             // Frozen while its hero was away: what was left of it goes on.
             icon->Activate(true);
             StartEffect(status);
-        } else if (const float elapsed = now - icon->timeStart; elapsed > icon->Duration()) {
-            icon->EndObject();
-            m_ExpiredEffect.push_back(status);
         } else {
             icon->SetCurrentTime(icon->Duration() - elapsed);
         }

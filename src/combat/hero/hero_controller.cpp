@@ -14,6 +14,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/prefab.h"
 #include "foundation/util/scene_utils.h"
+#include "rules/field/run_field.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/blood_bar.h"
@@ -323,7 +324,7 @@ Vec2 HeroController::GetTextFXPosition() const {
 }
 
 InGameBase* HeroController::GetCurrentGameBase() const {
-    return InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+    return RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
 }
 
 bool HeroController::IsRunEnded() const {

@@ -22,8 +22,8 @@
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/text/game_setting.h"
+#include "rules/field/run_field.h"
 #include "run/camera/game_camera_controller.h"
-#include "run/core/in_game_manager.h"
 #include "run/hud/blood_screen.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -49,7 +49,7 @@ float RankReduction(const HeroModel& live, const EnemyController* attacker) {
 }
 
 void Vibrate() {
-    if (GameSetting::getInstance().VIBRATION) InGameManager::VibrateDevice();
+    if (GameSetting::getInstance().VIBRATION) RunField::VibrateDevice();
 }
 
 }  // namespace
@@ -331,7 +331,7 @@ void HeroController::UpdateCountIdleTime() {
     if (m_CurrentState != HeroState::Idle) return;
     m_CountTimeIdle += Time::Delta();
     const GameDataManager& run = GameDataManager::getInstance();
-    if (!InGameManager::IS_DEFENSE_IDLE_HP_LOSS || run.m_GameplayType != PlayType::Defense) return;
+    if (!RunField::IsDefenseIdleHPLoss() || run.m_GameplayType != PlayType::Defense) return;
     const GameConfigManager& config = GameConfigManager::getInstance();
     if (m_CountTimeIdle < config.CF_DEFENSE_IDLE_MAX_TIME) return;
     m_CountTimeDefenseDmg += Time::Delta();
@@ -367,7 +367,7 @@ void HeroController::DoDie() {
     PlayFX(m_IceSlowEffect, false);
 
     SetRespawnPos(Position(), false);
-    InGameManager::DoSlowMotionEnd();
+    RunField::DoSlowMotionEnd();
     if (m_HeroControlEventHandler) m_HeroControlEventHandler->GetNode().SetActive(false);
     if (m_RigidBody) {
         m_RigidBody->SetSimulated(false);
@@ -380,7 +380,7 @@ void HeroController::DoDie() {
     m_OnHeroDie(*this);
     LogEventHeroDie();
     Vibrate();
-    InGameManager::ShakeCamSmall();
+    RunField::ShakeCameraSmall();
 }
 
 void HeroController::LogEventHeroDie() {

@@ -8,7 +8,7 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "data/config/config_values.h"
 #include "enemies/units/enemy_controller.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -252,7 +252,7 @@ Routine HeroController::BoomerangCooldown() {
 }
 
 bool HeroController::DoCanKillBossEffect(float /*dam*/) {
-    InGameManager::DoSlowMotionStart();
+    RunField::DoSlowMotionStart();
     RestartRoutine(m_SlowMotionRoutine, EndSlowMotion());
     return true;
 }
@@ -260,7 +260,7 @@ bool HeroController::DoCanKillBossEffect(float /*dam*/) {
 // In real time: the slow motion itself would stretch a game-time wait.
 Routine HeroController::EndSlowMotion() {
     co_await RealSeconds(kBossKillSlowMotion);
-    InGameManager::DoSlowMotionEnd();
+    RunField::DoSlowMotionEnd();
 }
 
 RadiationFollowSkill* HeroController::RadiationIdleSkill() {

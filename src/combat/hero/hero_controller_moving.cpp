@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "foundation/util/geometry.h"
-#include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "combat/hero/hero_forced_illusion_controller.h"
 
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 // Decoys shown outside a run have no manager to tell.
 void HeroForcedIllusionController::OnEnable() {
-    if (!InGameManager::HasInstance()) return;
-    InGameManager::AddHeroForcedIllusion(*this);
-    InGameManager::NotifyChangeEnemiesTarget();
+    if (!RunField::HasRun()) return;
+    RunField::AddHeroForcedIllusion(*this);
+    RunField::NotifyChangeEnemiesTarget();
 }
 
 void HeroForcedIllusionController::OnDisable() {
-    if (!InGameManager::HasInstance()) return;
-    InGameManager::RemoveHeroForcedIllusion(*this);
-    InGameManager::NotifyChangeEnemiesTarget();
+    if (!RunField::HasRun()) return;
+    RunField::RemoveHeroForcedIllusion(*this);
+    RunField::NotifyChangeEnemiesTarget();
 }

@@ -2,11 +2,11 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/modes/mode_row.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
-#include "run/state/game_data_manager.h"
 
 void PlayerHeroAlignment::Inflict(AlignmentStatus status, float time) {
-    if (!InGameManager::HasInstance()) return;
+    if (!RunField::HasRun()) return;
     InGameManager& run = InGameManager::getInstance();
     if (ModeRows::Current().party) {
         for (const Ref<HeroController>& hero : run.m_ListHeroParty) {

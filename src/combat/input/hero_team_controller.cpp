@@ -3,13 +3,14 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/input/btn_hero_in_game.h"
 #include "data/config/game_config_manager.h"
+#include "rules/field/run_field.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
 using BtnHeroState = BtnHeroInGame::BtnHeroState;
 
 void HeroTeamController::Update() {
-    if (!InGameManager::IS_ON_GAME || InGameManager::IS_PAUSE) return;
+    if (!RunField::IsOnGame() || RunField::IsPaused()) return;
     for (const Ref<BtnHeroInGame>& button : m_ListBtnHero) {
         if (button && button->IS_USING && button->currentState == BtnHeroState::ON_COOLDOWN)
             button->UpdateCDTimer(Time::Delta());

@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void BeamController::ShootBeamInDir(Vec2 start, Vec2 direction) {
         if (const Ref<EnemyController> enemy = hit.collider->GetNode().GetInParents<EnemyController>()) {
             DamModel dam;
             dam.m_Dam = kBeamDam;
-            dam.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+            dam.m_InstanceID = RunField::NewHitID();
             dam.m_ImpactDirect = Normalized(hit.point - start);
             enemy->DoHitted(dam);
         }

@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void WeaponDamBox::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
@@ -15,7 +15,7 @@ void WeaponDamBox::OnCreate() {
 }
 
 void WeaponDamBox::Refresh() {
-    m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    m_InstanceID = RunField::NewHitID();
 }
 
 void WeaponDamBox::OnTriggerEnter(Collider& other) {
@@ -47,7 +47,7 @@ void PetDmgBox::OnTriggerEnter(Collider& other) {
     hit.m_IsCrit = rolled.m_IsCrit;
     hit.m_Source = m_Source;
     hit.m_DamType = DamType::Bullet;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_ImpactDirect = Normalized(enemy->Position() - Position());
     hit.m_Knockback = knockback;
     enemy->DoHitted(hit);
@@ -73,7 +73,7 @@ void GunDPS::CheckDam(bool forceCheck) {
     const HeroModel& live = *m_Hero->m_HeroDataCurrent;
     DamModel hit;
     hit.m_Dam = live.m_Dmg * live.m_Stat_FlameThrowerDmg * m_TimeStep;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     for (const Ref<Collider>& inside : Physics::Overlap(*m_Collider, {Layers::Enemy, Layers::FlyEnemy}, kMostTargets)) {
         if (!inside) continue;
         EnemyController* enemy = TouchedEnemy(*inside);

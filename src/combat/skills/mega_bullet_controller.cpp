@@ -11,7 +11,7 @@
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/state/game_data_manager.h"
 
 void MegaBulletController::OnCreate() {
@@ -26,7 +26,7 @@ void MegaBulletController::ResetFlight() {
     m_PierceCount = 0;
     if (m_Trail) m_Trail->Clear();
     Tweens::Kill(GetNode());
-    m_DamInstanceID = InGameManager::getInstance().GenDamInstanceID();
+    m_DamInstanceID = RunField::NewHitID();
 }
 
 void MegaBulletController::StartMove(MoveDirect direct) {

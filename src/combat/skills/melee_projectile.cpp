@@ -9,7 +9,7 @@
 #include "engine/animation/rig.h"
 #include "engine/scene/pool.h"
 #include "foundation/util/string_utils.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void MeleeDamBox::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
@@ -80,7 +80,7 @@ void MeleeProjectile::OnCreate() {
 }
 
 void MeleeProjectile::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
 }
 
 void MeleeProjectile::StartMove(const std::string& animName, bool isBackward) {
@@ -94,7 +94,7 @@ void MeleeProjectile::StartMove(const std::string& animName, bool isBackward) {
 }
 
 void MeleeProjectile::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_MaxLifeTime) End();
 }
 

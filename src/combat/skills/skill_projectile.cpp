@@ -9,6 +9,7 @@
 #include "engine/scene/pool.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
 
 void SkillProjectile::OnCreate() {
@@ -18,7 +19,7 @@ void SkillProjectile::OnCreate() {
 }
 
 void SkillProjectile::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
     m_Struck = 0;
     isBoomed = false;
     m_Target = {};
@@ -66,7 +67,7 @@ void SkillProjectile::FixedUpdate() {
 }
 
 void SkillProjectile::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE || m_LifeTime <= 0) return;
+    if (RunField::IsPaused() || !IS_ACTIVE || m_LifeTime <= 0) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) DoBoom();
 }
 

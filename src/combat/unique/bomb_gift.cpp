@@ -13,7 +13,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/popups/tutorial/tutorial_triggers.h"
 
 namespace {
@@ -41,7 +41,7 @@ void BombGift::InitAnim() {
 }
 
 void BombGift::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
     IS_DETONATING = false;
 }
 

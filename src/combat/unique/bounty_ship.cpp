@@ -7,7 +7,7 @@
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void BountyShip::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -20,7 +20,7 @@ void BountyShip::UpdateRenderOrder() {
 
 // One identity a crossing: each enemy is rammed once however long it stays in the way.
 void BountyShip::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
 }
 
 void BountyShip::DoIdle() {

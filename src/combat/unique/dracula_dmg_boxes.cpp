@@ -5,7 +5,7 @@
 #include "combat/skills/hero_hit.h"
 #include "enemies/hazards/e_fence.h"
 #include "engine/physics/collider.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void DraculaBigDmgBox::StartRadiating() {
     ResetData();
@@ -32,7 +32,7 @@ void DraculaBigDmgBox::Damage(Collider& other) {
     const Ref<EnemyController> enemy = other.Get<EnemyController>();
     if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     if (enemy->DoHitted(hit)) PerformVampirism(hit.m_Dam);
 }
 

@@ -16,7 +16,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void FortuneEnvelope::OnCreate() {
 }
 
 void FortuneEnvelope::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
     m_IsFiring = false;
 }
 
@@ -78,7 +78,7 @@ void FortuneEnvelope::Fire(Vec2 direction) {
 }
 
 void FortuneEnvelope::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE || !m_IsFiring) return;
+    if (RunField::IsPaused() || !IS_ACTIVE || !m_IsFiring) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 
@@ -97,7 +97,7 @@ void FortuneEnvelope::OnTriggerEnter(Collider& other) {
     SoundConfig::getInstance().PlaySoundAxeImpact();
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
     hit.m_DamType = DamType::Melee;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_ImpactDirect = Normalized(enemy->Position() - m_Hero->Position());
     hit.m_Knockback = m_Knockback;
     enemy->DoHitted(hit);

@@ -14,7 +14,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void RedEnvelopeSkill::LoadPrefabs() {
     if (!m_EnvelopeContainer && m_Hero && m_Hero->m_WeaponContainer) {
@@ -73,7 +73,7 @@ void RedEnvelopeSkill::Update() {
         m_IsUsingSkill = false;
         return;
     }
-    if (InGameManager::IS_PAUSE || !m_Active) return;
+    if (RunField::IsPaused() || !m_Active) return;
     if (m_IsUsingSkill) {
         currentAngle += Time::Delta() * -360 * m_SpinSpeed;
         if (m_EnvelopeContainer) m_EnvelopeContainer->SetLocalRotation(currentAngle);
@@ -111,7 +111,8 @@ void RedEnvelopeSkill::CreateEnvelope() {
         node.SetParent(m_EnvelopeContainer.Get(), Node::Keep::Local);
         node.SetLocalRotation(0);
         // Whole degrees apart, as the ring has always stood: seven stand at 0, 51, 102 and on.
-        const float degrees = static_cast<float>(i * (360 / count));
+        const int wholeDegrees = 360 / count;
+        const float degrees = static_cast<float>(i * wholeDegrees);
         node.SetLocalPosition(FromAngle(degrees) * (size * m_Radius));
         envelope->m_Knockback = m_CurrentSkillStat.knockback;
         envelope->m_DmgRatio = m_CurrentSkillStat.dmgRatio;

@@ -7,7 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void SnowballBullet::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -15,7 +15,7 @@ void SnowballBullet::OnCreate() {
 }
 
 void SnowballBullet::ResetData() {
-    m_DmgIDInstance = InGameManager::getInstance().GenDamInstanceID();
+    m_DmgIDInstance = RunField::NewHitID();
 }
 
 void SnowballBullet::StartMove(Vec2 direction, float speed) {
@@ -33,7 +33,7 @@ void SnowballBullet::StartMove(Vec2 direction, float speed) {
 }
 
 void SnowballBullet::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 
@@ -42,7 +42,7 @@ void SnowballBullet::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!enemy || !enemy->CanHitted()) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     enemy->DoHitted(hit);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "foundation/util/simple_log.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void AnchorController::OnCreate() {
     if (_anchorObject) _skeleAnchor = _anchorObject->Get<Rig>();
@@ -34,7 +34,7 @@ void AnchorController::HitEnemy(Collider& other) {
     SimpleLog::Log("anchor hit zombie");
     if (!m_Hero) return;
     DamModel hit;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     enemy->DoHitted(hit);
 }
 
@@ -44,7 +44,7 @@ void AnchorController::Thud() {
         m_DamFX->Clear();
         m_DamFX->Play();
     }
-    InGameManager::ShakeCam(0.35f, 4, 9, true);
+    RunField::ShakeCamera(0.35f, 4, 9, true);
 }
 
 void AnchorController::StartAnim() {

@@ -11,7 +11,6 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
-#include "run/core/in_game_manager.h"
 
 void DemonScytheSkill::LoadPrefabs() {
     LoadHolder();

@@ -11,7 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "engine/time/time.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void DragonBusterFlame::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -43,12 +43,12 @@ void DragonBusterFlame::Deploy(float lifeTime) {
 }
 
 void DragonBusterFlame::Update() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     PulseDamageArea(m_DmgCollider, currentTime, m_DmgIntervals);
 }
 
 void DragonBusterFlame::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) End();
 }
 
@@ -57,7 +57,7 @@ void DragonBusterFlame::OnTriggerEnter(Collider& other) {
     EnemyController* enemy = TouchedEnemy(other);
     if (!IsTargetableEnemy(enemy) || !enemy->CanHitted()) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true, m_DmgEffect);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     enemy->DoHitted(hit);
 }
 
@@ -103,7 +103,7 @@ void DragonBusterSmallFlame::Damage(Collider& other) {
     const Ref<EnemyController> enemy = other.Get<EnemyController>();
     if (!enemy || !enemy->CanHitted() || dynamic_cast<const E_Fence*>(enemy.Get())) return;
     DamModel hit = RollHeroHit(*this, m_DmgRatio, true);
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     enemy->DoHitted(hit);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void FrostStaffBlast::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -66,7 +66,7 @@ void FrostStaffBlast::Damage() {
     SoundConfig::getInstance().PlaySoundFrostStaffImpact();
     if (!m_Hero || !m_DmgCollider) return;
     const auto colliders = Physics::Overlap(*m_DmgCollider, {Layers::Enemy, Layers::FlyEnemy}, kMostStruck);
-    const int identity = InGameManager::getInstance().GenDamInstanceID();
+    const int identity = RunField::NewHitID();
     for (const Ref<Collider>& collider : colliders) {
         if (!collider) continue;
         EnemyController* enemy = TouchedEnemy(*collider);

@@ -10,7 +10,7 @@
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void BugEggBlue::Burst() {
 
 void BugEggBlue::SpawnBullet(Vec2 posStart, Vec2 direction) {
     if (!m_EggBullet || !m_Boss || !m_BossGunModel) return;
-    const Ref<E_BulletController> bullet = m_EggBullet.Spawn(posStart, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = m_EggBullet.Spawn(posStart, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*m_Boss->m_ZombieData, *m_BossGunModel, *m_Boss);
     bullet->RemoveCallback();

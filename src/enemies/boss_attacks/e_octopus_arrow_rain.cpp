@@ -7,14 +7,14 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void E_OctopusArrowRainDamager::OnParticleCollision(Node& other) {
     if (!m_Owner || !m_DamageOn) return;
     DamModel hit;
     hit.m_Dam = m_Owner->m_DMGShoot;
     hit.m_DamType = DamType::Bullet;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     if (other.HasTag(GameTag::HERO_ILLUSION)) {
         if (const Ref<HeroIllusionHitboxController> illusion = other.Get<HeroIllusionHitboxController>())
             illusion->DoHittedByEnemies(hit, m_Owner.Get());
@@ -34,7 +34,7 @@ void E_OctopusArrowRain::StartArrowRain() {
     StopAllRoutines();
     if (m_ArrowRainStart) m_ArrowRainStart->SetActive(false);
     if (m_ArrowRainParticle) m_ArrowRainParticle->Stop();
-    m_Target = InGameManager::getInstance().GetRandomHeroes();
+    m_Target = RunField::RandomHero();
     m_CurrentState = E_ArrowRainState::Start;
     IS_ACTIVE = true;
     if (m_ArrowRainStart) m_ArrowRainStart->SetActive(true);
@@ -57,11 +57,11 @@ Routine E_OctopusArrowRain::IRain() {
 }
 
 void E_OctopusArrowRain::Retarget() {
-    if (!m_Target || !m_Target->IS_ALIVE) m_Target = InGameManager::getInstance().GetRandomHeroes();
+    if (!m_Target || !m_Target->IS_ALIVE) m_Target = RunField::RandomHero();
 }
 
 void E_OctopusArrowRain::Update() {
-    if (InGameManager::IS_PAUSE || !IS_ACTIVE) return;
+    if (RunField::IsPaused() || !IS_ACTIVE) return;
     switch (m_CurrentState) {
         case E_ArrowRainState::Start:
             Retarget();

@@ -3,7 +3,7 @@
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/async/waits.h"
 #include "foundation/util/geometry.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void TrollGroundShockwave::DoStartMove() {
     E_BulletController::DoStartMove();
@@ -35,7 +35,7 @@ Routine TrollGroundShockwave::ITrail() {
 void TrollGroundShockwave::SpawnSegment(Vec2 at) {
     if (!m_ShockwaveAttack) return;
     const Ref<E_PoisonousSmoke> segment =
-        m_ShockwaveAttack.Spawn(at, MyUtils::LookToTarget2D(m_MoveDirect, 1), &InGameManager::GetEnemyBulletParent());
+        m_ShockwaveAttack.Spawn(at, MyUtils::LookToTarget2D(m_MoveDirect, 1), &RunField::EnemyBullets());
     if (!segment) return;
     segment->SetDmg(m_BulletData.m_Dam);
     segment->StartPoison(m_PoisonTime, 1);

@@ -16,7 +16,7 @@
 #include "engine/animation/rig.h"
 #include "engine/core/random.h"
 #include "engine/time/time.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void Act3_Eyebat4::ShootPoisonBullet() {
     const float aim = AngleOf(toward);
     const float half = m_SpreadShootAngle / 2;
     for (int i = 0; i < kFanBullets; ++i) {
-        const Ref<EyebatPoisonBullet> blob = m_PoisonBullet.Spawn(from, 0, &InGameManager::GetEnemyBulletParent());
+        const Ref<EyebatPoisonBullet> blob = m_PoisonBullet.Spawn(from, 0, &RunField::EnemyBullets());
         if (!blob) return;
         blob->m_Owner = *this;
         blob->m_BulletPoison = m_BulletPoisonRemains;

@@ -6,15 +6,14 @@
 #include "enemies/bosses/summon_behaviors.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_classes.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
 // A bullet of `boss`'s own gun, straight along `direction`; with a second stage it bursts into `small` bullets.
 Ref<E_BulletController> Sting(E_Shooter& boss, Vec2 startPos) {
     if (!boss.m_PrefabBullet || !boss.m_CurGun) return nullptr;
-    const Ref<E_BulletController> bullet =
-        boss.m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = boss.m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return nullptr;
     bullet->SetData(*boss.m_ZombieData, *boss.m_CurGun, boss);
     bullet->RemoveCallback();

@@ -5,7 +5,7 @@
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::vector<Vec2> EggLayingBehavior::EggPlaces() const {
 void EggLayingBehavior::LayRedEgg() {
     if (!m_RedEgg) return;
     for (const Vec2 at : EggPlaces()) {
-        const Ref<BugEggRed> egg = m_RedEgg.Spawn(at, 0, &InGameManager::GetEnemyFXParent());
+        const Ref<BugEggRed> egg = m_RedEgg.Spawn(at, 0, &RunField::EnemyEffects());
         if (!egg) continue;
         egg->m_Boss = &m_Boss;
         egg->m_ImpactEffect = m_EggExplosion;
@@ -56,7 +56,7 @@ void EggLayingBehavior::LayRedEgg() {
 void EggLayingBehavior::LayBlueEgg() {
     if (!m_BlueEgg) return;
     for (const Vec2 at : EggPlaces()) {
-        const Ref<BugEggBlue> egg = m_BlueEgg.Spawn(at, 0, &InGameManager::GetEnemyFXParent());
+        const Ref<BugEggBlue> egg = m_BlueEgg.Spawn(at, 0, &RunField::EnemyEffects());
         if (!egg) continue;
         egg->m_Boss = &m_Boss;
         egg->m_ImpactEffect = m_EggExplosion;

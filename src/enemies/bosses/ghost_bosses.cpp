@@ -10,7 +10,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void RoamingGhost::Update() {
     CycleBoss::Update();
@@ -62,7 +62,7 @@ void RoamingGhost::StartFirst() {
 
 void RoamingGhost::SpawnNonHomingBullet(Vec2 startPos, Vec2 direction) {
     if (!m_PrefabBullet) return;
-    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, m_NonHomingBullets, *this);
     bullet->RemoveCallback();

@@ -15,7 +15,7 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/physics/collider.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -186,8 +186,7 @@ void PolarBear1::SpawnBullet(Vec2 startPos, Vec2 direction) {
 
 void SpawnIceBullet(E_Shooter& boss, Vec2 startPos, Vec2 direction, const Prefab<E_PoisonousSmoke>& patch) {
     if (!boss.m_PrefabBullet || !boss.m_CurGun) return;
-    const Ref<E_BulletController> bullet =
-        boss.m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = boss.m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*boss.m_ZombieData, *boss.m_CurGun, boss);
     bullet->RemoveCallback();

@@ -4,11 +4,11 @@
 #include "enemies/units/e_shooter.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void MegaShot::Fire(E_Shooter& boss, Vec2 from, Vec2 direction) const {
     if (!mega || !boss.m_CurGun) return;
-    const Ref<E_BulletController> spawned = mega.Spawn(from, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> spawned = mega.Spawn(from, 0, &RunField::EnemyBullets());
     if (!spawned) return;
     const Ref<E_HorizonBullet> bullet = spawned->GetNode().Get<E_HorizonBullet>();
     if (!bullet) {

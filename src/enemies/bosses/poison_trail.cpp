@@ -7,7 +7,7 @@
 #include "engine/async/waits.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 PoisonTrail::PoisonTrail(BossController& boss, Prefab<E_PoisonousSmoke> patch, float interval, float lifetime,
                          float size)
@@ -53,7 +53,7 @@ Routine PoisonTrail::ILay() {
 
 void SpawnPoisonPatch(const Prefab<E_PoisonousSmoke>& patch, Vec2 position, float damage, float lifetime, float size) {
     if (!patch) return;
-    const Ref<E_PoisonousSmoke> smoke = patch.Spawn(position, 0, &InGameManager::GetEnemyFXParent());
+    const Ref<E_PoisonousSmoke> smoke = patch.Spawn(position, 0, &RunField::EnemyEffects());
     if (!smoke) return;
     smoke->m_Dam = damage;
     smoke->StartPoison(lifetime, size);

@@ -5,7 +5,7 @@
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/zombie_target_attack.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace SideGun {
 
@@ -33,7 +33,7 @@ void FirePair(BossController& boss, const Shared<EnemyGunModel>& config, const P
 void Fire(BossController& boss, const Shared<EnemyGunModel>& config, const Prefab<E_BulletController>& bullet,
           Vec2 from, Vec2 direction) {
     if (!bullet || !config) return;
-    const Ref<E_BulletController> spawned = bullet.Spawn(from, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> spawned = bullet.Spawn(from, 0, &RunField::EnemyBullets());
     if (!spawned) return;
     spawned->SetData(*boss.m_ZombieData, *config, boss);
     spawned->RemoveCallback();
@@ -56,7 +56,7 @@ bool Volley(BossController& boss, const Shared<EnemyGunModel>& config, Prefab<E_
 Ref<E_BulletController> FireFollowingGun(BossController& boss, const Shared<EnemyGunModel>& config,
                                          const Prefab<E_BulletController>& bullet, Vec2 from, Vec2 direction) {
     if (!bullet || !config) return {};
-    const Ref<E_BulletController> spawned = bullet.Spawn(from, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> spawned = bullet.Spawn(from, 0, &RunField::EnemyBullets());
     if (!spawned) return {};
     spawned->SetData(*boss.m_ZombieData, *config, boss);
     spawned->RemoveCallback();

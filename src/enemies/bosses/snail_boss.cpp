@@ -13,7 +13,7 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/map/map_controller_generate.h"
 
 namespace {
@@ -213,7 +213,7 @@ Routine Act24_Snail4::ISpawnSmallBullets(Vec2 firePoint) {
 
 void Act24_Snail4::SpawnSmallBullet(Vec2 startPos, Vec2 target, Vec2 direction) {
     if (!m_SmallBullet || !m_SmallBulletConfig) return;
-    const Ref<E_BulletController> bullet = m_SmallBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = m_SmallBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, *m_SmallBulletConfig, *this);
     bullet->RemoveCallback();

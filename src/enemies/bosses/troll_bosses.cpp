@@ -8,7 +8,7 @@
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ void Act1_Troll1::DoLastAttack() {
 
 void SpawnShockwave(E_Shooter& boss, const Prefab<>& trail, Vec2 startPos, Vec2 direction, float speedFactor) {
     if (!boss.m_PrefabBullet || !boss.m_CurGun) return;
-    const Ref<E_BulletController> bullet =
-        boss.m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = boss.m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*boss.m_ZombieData, *boss.m_CurGun, boss);
     if (speedFactor != 1) bullet->m_BulletData.m_BulletSpeed *= speedFactor;

@@ -13,7 +13,7 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -64,7 +64,7 @@ Routine PetalWitch::ISpawnBullet() {
 
 void PetalWitch::SpawnBullet(Vec2 startPos, Vec2 direction, float speed) {
     if (!m_PrefabBullet || !m_CurGun) return;
-    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, *m_CurGun, *this);
     const GameDataManager& run = GameDataManager::getInstance();

@@ -6,7 +6,7 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/hud/blood_bar.h"
 
 namespace {
@@ -48,8 +48,8 @@ void DefenseTarget::Deploy() {
 }
 
 bool DefenseTarget::DoHittedByEnemies(const DamModel& damData, EnemyController*) {
-    const Ref<HeroController>& hero = InGameManager::getInstance().m_Hero;
-    if (IS_IMMORTAL || !IS_ALIVE || !hero || !hero->IS_ALIVE || InGameManager::IS_DEFENSE_FALLEN) return false;
+    const Ref<HeroController>& hero = RunField::Hero();
+    if (IS_IMMORTAL || !IS_ALIVE || !hero || !hero->IS_ALIVE || RunField::IsDefenseFallen()) return false;
     DoImmortal(kImmortalAfterHit);
     if (OnDefenseTargetHit) OnDefenseTargetHit(damData.m_Dam);
     if (hittedAnimation && Time::Now() >= m_NextHittedTime) {

@@ -9,7 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void MovableGround::Update() {
     m_TimeShakeCam -= Time::Delta();
     if (m_TimeShakeCam > 0 && m_CountTimeShakeCam <= 0) {
         m_CountTimeShakeCam = kShakeGap;
-        InGameManager::ShakeCam(0.35f, 8, 9, false);
+        RunField::ShakeCamera(0.35f, 8, 9, false);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void AOEEnemyDamFX::DoBoom(float damage, Vec2 position) {
     if (IS_ACTIVE) return;
@@ -27,16 +27,16 @@ void AOEEnemyDamFX::DoBoom(float damage) {
 
 // Once, and only on the hero: a decoy standing in it takes nothing.
 void AOEEnemyDamFX::CheckDamAOE() {
-    if (REQUIRE_SHAKE_CAM) InGameManager::ShakeCamSmall();
-    if (!InGameManager::HasInstance()) return;
-    HeroController* hero = InGameManager::getInstance().m_Hero.Get();
+    if (REQUIRE_SHAKE_CAM) RunField::ShakeCameraSmall();
+    if (!RunField::HasRun()) return;
+    HeroController* hero = RunField::Hero();
     if (!hero || !hero->m_HitBox) return;
     const Vec2 toHero = hero->m_HitBox->Position() - Position();
     if (SqrLength(toHero) > m_AOERange * m_AOERange) return;
     DamModel hit;
     hit.m_Dam = m_Dmg;
     hit.m_DamType = DamType::Melee;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_ImpactDirect = toHero;
     hero->DoHitted(hit, nullptr);
 }

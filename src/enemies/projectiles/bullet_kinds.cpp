@@ -6,7 +6,7 @@
 #include "engine/async/waits.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/scene/in_game_base.h"
 
 namespace {
@@ -37,7 +37,7 @@ Routine E_HorizonBullet::IShedSideBullets() {
 
 void E_HorizonBullet::SpawnBullet(Vec2 startPosition, Vec2 direction) {
     if (!bulletSide || !bulletSideConfig || !m_Owner) return;
-    const Ref<E_BulletController> side = bulletSide.Spawn(startPosition, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> side = bulletSide.Spawn(startPosition, 0, &RunField::EnemyBullets());
     if (!side) return;
     side->SetData(*m_ZombieData, *bulletSideConfig, *m_Owner);
     side->RemoveCallback();

@@ -4,7 +4,7 @@
 #include "enemies/projectiles/fire_pattern.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -33,13 +33,13 @@ Routine BulletSplitRunner::DoSpawnBullet2(BulletSplit split) {
 void BulletSplit::Start(BulletSplit split) {
     if (!split.bullet || !split.gun || !split.owner) return;
     if (split.damage <= 0) split.damage = split.owner->m_DMGShoot;
-    BulletSplitRunner& runner = InGameManager::GetEnemyBulletParent().GetOrAdd<BulletSplitRunner>();
+    BulletSplitRunner& runner = RunField::EnemyBullets().GetOrAdd<BulletSplitRunner>();
     runner.StartRoutine(runner.DoSpawnBullet2(std::move(split)));
 }
 
 void BulletSplit::Fly(Vec2 start, Vec2 direction) const {
     if (!bullet || !owner) return;
-    const Ref<E_BulletController> child = bullet.Spawn(start, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> child = bullet.Spawn(start, 0, &RunField::EnemyBullets());
     if (!child) return;
     child->SetData(*zombieData, *gun, *owner);
     if (damage > 0) child->m_BulletData.m_Dam = damage;

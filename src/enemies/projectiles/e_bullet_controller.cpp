@@ -10,7 +10,7 @@
 #include "engine/render/painted_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -257,7 +257,7 @@ void E_BulletController::DoStartMove() {
 }
 
 void E_BulletController::LateUpdate() {
-    if (InGameManager::IS_PAUSE || !IS_ALIVE || !m_HasLifeTime) return;
+    if (RunField::IsPaused() || !IS_ALIVE || !m_HasLifeTime) return;
     if (Time::Now() >= m_StartTime + m_LifeTime) DoBoomWithGround(nullptr);
 }
 

@@ -14,7 +14,7 @@
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/scene/in_game_base.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr float kReflectRay = 40;
 const LayerMask kGroundMask{Layers::Ground, Layers::PhysicsObject};
 
 HeroController* CurrentHero() {
-    return InGameManager::getInstance().m_Hero.Get();
+    return RunField::Hero();
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void E_BulletController::DoCollideWithHero(Collider& collider) {
         hero.DoHittedByEnemies(DirectHit(), m_Owner.Get());
         PlaySoundHit();
     }
-    if (m_ShakeWhenBoom) InGameManager::ShakeCam(0.35f, 8, 9, false);
+    if (m_ShakeWhenBoom) RunField::ShakeCamera(0.35f, 8, 9, false);
 }
 
 void E_BulletController::DoCollideWithHeroIllusion(Collider& collider) {
@@ -173,7 +173,7 @@ void E_BulletController::DoCollideWithHeroIllusion(Collider& collider) {
         illusion->DoHittedByEnemies(hit, m_Owner.Get());
         PlaySoundHit();
     }
-    if (m_ShakeWhenBoom) InGameManager::ShakeCam(0.35f, 8, 9, false);
+    if (m_ShakeWhenBoom) RunField::ShakeCamera(0.35f, 8, 9, false);
 }
 
 void E_BulletController::CheckDamAOE() {
@@ -268,8 +268,7 @@ bool E_BulletController::DoBoomWithHero(Collider* /*collider*/, HeroController* 
 
 void E_BulletController::SpawnImpactFX() {
     if (!GameSetting::getInstance().SHOW_IMPACT_EFFECT || !m_ImpactEffect) return;
-    const Ref<Node> effect =
-        m_ImpactEffect.Spawn(Position(), GetNode().Rotation(), &InGameManager::GetEnemyBulletParent());
+    const Ref<Node> effect = m_ImpactEffect.Spawn(Position(), GetNode().Rotation(), &RunField::EnemyBullets());
     if (!effect) return;
     // A gun's impact plays its blue burst once; an enemy splash starts itself.
     if (const Ref<GunEffect> gunEffect = effect->Get<GunEffect>())

@@ -13,7 +13,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void EnemyExAOE::Damage() {
     const Physics::Colliders found = Physics::Overlap(*m_DmgCollider, Layers::Hero, kMostHits);
     if (found.empty()) return;
     DamModel hit;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hit.m_Dam = m_Owner->m_DMGShoot;
     if (m_DmgEffect.m_Type != DamEffect::None) hit.m_DamEffect = m_DmgEffect;
     hit.m_DamType = DamType::Bullet;

@@ -14,7 +14,7 @@
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void EyebatPoisonBullet::OnCreate() {
     if (!m_Rigidbody) m_Rigidbody = GetNode().Get<Body>();
@@ -65,8 +65,7 @@ void EyebatPoisonBullet::Burst() {
     canHitHero = false;
     HideFlight();
     if (m_BulletPoison) {
-        if (const Ref<E_PoisonousSmoke> cloud =
-                m_BulletPoison.Spawn(Position(), 0, &InGameManager::GetEnemyFXParent())) {
+        if (const Ref<E_PoisonousSmoke> cloud = m_BulletPoison.Spawn(Position(), 0, &RunField::EnemyEffects())) {
             cloud->m_Dam = OwnerShotDamage();
             cloud->StartPoison(kCloudTime, 1);
         }

@@ -7,7 +7,7 @@
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void ZombieBulletController::ResetData() {
     if (m_Collider) m_Collider->SetEnabled(true);
     IS_ALIVE = true;
     Tweens::KillId(GetNode().InstanceId());
-    m_DamInstanceID = InGameManager::HasInstance() ? InGameManager::getInstance().GenDamInstanceID() : 0;
+    m_DamInstanceID = RunField::HasRun() ? RunField::NewHitID() : 0;
 }
 
 void ZombieBulletController::StartMove(MoveDirect direct) {

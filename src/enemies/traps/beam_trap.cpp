@@ -11,7 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/hud/blood_bar.h"
 
 namespace {
@@ -118,14 +118,14 @@ void TrapTouchDamage::OnTriggerEnter(Collider& other) {
     DamModel hit;
     hit.m_Dam = m_Dam;
     hit.m_DamType = m_DamType;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hitBox->m_Hero->DoHittedByEnemies(hit, nullptr);
 }
 
 // Armed or not, the ground is gone.
 void ChasmController::OnTriggerEnter(Collider& other) {
     DamModel fall;
-    fall.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    fall.m_InstanceID = RunField::NewHitID();
     if (other.m_IsTrigger && other.HasTag(GameTag::HERO_HITBOX)) {
         const Ref<HeroHitboxController> hitBox = other.Get<HeroHitboxController>();
         if (!hitBox || !hitBox->m_Hero) return;

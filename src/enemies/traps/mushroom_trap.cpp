@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "foundation/text/game_setting.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void MushroomTrap::ActiveTrap() {
     TrapDPS::ActiveTrap();
@@ -34,7 +34,7 @@ void MushroomTrap::SpawnImpact(Vec2 at) {
     if (!GameSetting::getInstance().SHOW_IMPACT_EFFECT) return;
     const Prefab<>& impact = GamePrefabManager::getInstance().m_HypnoShroomEffect;
     if (!impact) return;
-    const Ref<Node> node = impact.Spawn(at, 0, &InGameManager::GetEnemyFXParent());
+    const Ref<Node> node = impact.Spawn(at, 0, &RunField::EnemyEffects());
     if (!node) return;
     if (const Ref<GunEffect> effect = node->Get<GunEffect>()) effect->StartEffect({0, 0}, BulletColor::blue, false);
     node->SetLocalScale(1);

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "foundation/world/tags.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void TrapController::OnCreate() {
     if (!m_CacheTransform) m_CacheTransform = GetNode();
@@ -62,6 +62,6 @@ void TrapDPS::HitHero(HeroController& hero) const {
         hit.m_DamEffect.m_Value = m_Dam;
     }
     hit.m_DamType = DamType::Melee;
-    hit.m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    hit.m_InstanceID = RunField::NewHitID();
     hero.DoHittedByEnemies(hit, nullptr);
 }

@@ -5,7 +5,7 @@
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_dam_box.h"
 #include "engine/physics/body.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void E_MeleeSpine::Appear() {
     ShowVisuals(true);
@@ -32,7 +32,7 @@ void E_MeleeSpine::UpdateAI() {
 }
 
 void E_MeleeSpine::UpdateAIMoving() {
-    if (InGameManager::IS_SHOWING_POPUP_PERK) return;
+    if (RunField::IsPerkPopupShowing()) return;
     AIUpdateMove();
 }
 

@@ -5,7 +5,7 @@
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/core/random.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ void Act20_Scorpio2::SpawnBullet(Vec2 startPos, Vec2 /*direction*/) {
     const Vec2 target = m_TargetAttack ? m_TargetAttack->Position() : m_LastAimPos;
     const Vec2 direction = Normalized(target - startPos);
     const float speed = Random::Range(m_BulletMinSpeed, m_BulletMaxSpeed);
-    const Ref<EyebatPoisonBullet> blob =
-        m_ScorpioPoisonBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<EyebatPoisonBullet> blob = m_ScorpioPoisonBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!blob) return;
     blob->m_Owner = *this;
     blob->m_BulletPoison = m_BulletPoisonRemains;

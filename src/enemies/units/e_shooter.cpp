@@ -10,7 +10,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void E_Shooter::OnCreate() {
     E_Mover::OnCreate();
@@ -67,7 +67,7 @@ void E_Shooter::UpdateAI() {
 }
 
 void E_Shooter::UpdateAIMoving() {
-    if (InGameManager::IS_SHOWING_POPUP_PERK) return;
+    if (RunField::IsPerkPopupShowing()) return;
     AIUpdateMove();
 }
 
@@ -155,7 +155,7 @@ Routine E_Shooter::ISpawnBullet() {
 }
 
 void E_Shooter::SpawnBullet(Vec2 startPos, Vec2 direction) {
-    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, *m_CurGun, *this);
     bullet->RemoveCallback();
@@ -167,7 +167,7 @@ void E_Shooter::SpawnBullet(Vec2 startPos, Vec2 direction) {
 }
 
 void E_Shooter::SpawnBullet(Vec2 startPos, Vec2 targetVector, int /*number*/) {
-    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, *m_CurGun, *this);
     bullet->RemoveCallback();
@@ -263,7 +263,7 @@ void E_PoisonType::LeavePoisonCloud(EnemyController& enemy, float lifetime) {
     const Prefab<E_PoisonousSmoke> cloud =
         (big ? prefabs.e_PoisonousSmokeBigPrefab : prefabs.e_PoisonousSmokePrefab).As<E_PoisonousSmoke>();
     if (!cloud) return;
-    const Ref<E_PoisonousSmoke> smoke = cloud.Spawn(enemy.Position(), 0, &InGameManager::GetEnemyFXParent());
+    const Ref<E_PoisonousSmoke> smoke = cloud.Spawn(enemy.Position(), 0, &RunField::EnemyEffects());
     if (!smoke) return;
     smoke->m_Dam = enemy.m_ZombieData->m_DamMelee;
     smoke->StartPoison(lifetime, 1);

@@ -8,7 +8,7 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
 #include "engine/physics/body.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 bool EnemyController::CanThink() const {
     return !IS_PAUSE && IS_ALIVE && !IS_SLEEPING && m_Hero && m_Hero->IS_ALIVE;
@@ -80,11 +80,11 @@ bool EnemyController::CheckCanMove() {
 void EnemyController::DoFindTargetAttack() {
     const ZombieTargetAttack* target = m_TargetAttack.Get();
     if (target && target->IsEnabled() && target->GetNode().IsActive()) return;
-    InGameManager::ChangeTargetAttack(*this);
+    RunField::ChangeTargetAttack(*this);
 }
 
 void EnemyController::DoChangeTargetAttack() {
-    InGameManager::ChangeTargetAttack(*this);
+    RunField::ChangeTargetAttack(*this);
 }
 
 void EnemyController::DoTurnTowardTarget() {

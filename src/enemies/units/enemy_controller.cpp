@@ -11,6 +11,7 @@
 #include "foundation/effects/flashing_effect.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/util/simple_log.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
@@ -60,11 +61,11 @@ void EnemyController::OnCreate() {
 }
 
 void EnemyController::OnEnable() {
-    InGameManager::AddChangeTargetNotify(*this, Bind(this, &EnemyController::DoChangeTargetAttack));
+    RunField::AddChangeTargetNotify(*this, Bind(this, &EnemyController::DoChangeTargetAttack));
 }
 
 void EnemyController::OnDisable() {
-    InGameManager::RemoveChangeTargetNotify(*this);
+    RunField::RemoveChangeTargetNotify(*this);
 }
 
 void EnemyController::OnStart() {
@@ -126,7 +127,7 @@ void EnemyController::ResetData() {
 }
 
 InGameBase* EnemyController::GetIngameBase() {
-    return InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+    return RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
 }
 
 void EnemyController::IgnoreMapWalls() {

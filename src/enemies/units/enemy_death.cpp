@@ -18,7 +18,7 @@
 #include "engine/scene/pool.h"
 #include "foundation/effects/flashing_effect.h"
 #include "foundation/events/notification_key.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void EnemyController::DoDie(float, DamType, bool animDie) {
     Die(animDie, NotificationKey::OnEnemyDie);
@@ -105,7 +105,7 @@ void EnemyController::DoDisappear() {
 }
 
 void EnemyController::PerformMitosis() {
-    if (!InGameManager::getInstance().CAN_SPAWN_ENEMY || !IsMob() || m_MitosisCount < 1) return;
+    if (!RunField::CanSpawnEnemies() || !IsMob() || m_MitosisCount < 1) return;
     const EnemyNameCode code = m_ZombieData->m_EnemyNameCode;
     if (code == EnemyNameCode::beholder || code == EnemyNameCode::None) return;
     const Prefab<> prefab = GamePrefabManager::getInstance().GetPrefabEnemy(code, BossNameCode::None);
@@ -143,7 +143,7 @@ void EnemyController::CreateAOEOnDeath() {
     // Outside a run's loading, straight from the template.
     if (!blast) blast = Prefab<EnemyExAOE>::Find(ice ? EnemyExAOE::kIcePath : EnemyExAOE::kFirePath);
     if (!blast) return;
-    const Ref<EnemyExAOE> spawned = blast.Spawn(Position(), 0, &InGameManager::GetEnemyFXParent());
+    const Ref<EnemyExAOE> spawned = blast.Spawn(Position(), 0, &RunField::EnemyEffects());
     if (!spawned) return;
     spawned->m_DmgEffect = m_AOEOnDeath;
     spawned->m_DmgEffect.m_Value = std::max(m_DMGShoot, m_DMGMelee);
@@ -163,7 +163,7 @@ void EnemyController::SpawnGroundBullet(Vec2 posStart, Vec2 targetPos) {
     GamePrefabManager& pools = GamePrefabManager::getInstance();
     const Prefab<TrollGroundShockwave> wave = pools.m_GroundAOEBullet.As<TrollGroundShockwave>();
     if (!wave || !pools.m_GroundAOEBulletModel) return;
-    const Ref<TrollGroundShockwave> spawned = wave.Spawn(posStart, 0, &InGameManager::GetEnemyBulletParent());
+    const Ref<TrollGroundShockwave> spawned = wave.Spawn(posStart, 0, &RunField::EnemyBullets());
     if (!spawned) return;
     spawned->SetData(*m_ZombieData, *pools.m_GroundAOEBulletModel, *this);
     spawned->m_ShockwaveAttack = pools.m_ShockwaveTrail.As<E_PoisonousSmoke>();

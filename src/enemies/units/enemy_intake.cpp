@@ -12,6 +12,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/pool.h"
 #include "foundation/effects/flashing_effect.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
@@ -103,7 +104,7 @@ void EnemyController::ShowHitOnHP() {
 }
 
 void EnemyController::UpdateGetDamEffect(float dam, bool isCrit) {
-    if (!InGameManager::HasInstance()) return;
+    if (!RunField::HasRun()) return;
     InGameManager& run = InGameManager::getInstance();
     if (Time::Now() <= run.m_NextSpawnTime && !isCrit) return;
     run.m_NextSpawnTime = Time::Now() + kNumberInterval;

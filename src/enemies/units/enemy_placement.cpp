@@ -2,12 +2,12 @@
 
 #include "enemies/units/enemy_controller.h"
 #include "engine/physics/body.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 Ref<EnemyController> PlaceEnemy(const Prefab<>& prefab, Vec2 position, const EnemyPlacement& placement,
                                 const Action<EnemyController&>& options) {
     if (!prefab) return {};
-    const Ref<Node> node = prefab.Spawn(position, 0, &InGameManager::GetEnemyParent());
+    const Ref<Node> node = prefab.Spawn(position, 0, &RunField::Enemies());
     const Ref<EnemyController> enemy = node ? node->Get<EnemyController>() : Ref<EnemyController>();
     if (!enemy) {
         if (node) Pool::Despawn(*node);
@@ -18,7 +18,7 @@ Ref<EnemyController> PlaceEnemy(const Prefab<>& prefab, Vec2 position, const Ene
     enemy->SetSpawnPosition(position);
     enemy->ResetData();
     CallIfSet(options, *enemy);
-    InGameManager::ChangeTargetAttack(*enemy);
+    RunField::ChangeTargetAttack(*enemy);
     if (enemy->m_RigidBody) {
         enemy->m_RigidBody->SetSimulated(false);
         enemy->m_RigidBody->SetConstraints(Constraints::FreezeAll);

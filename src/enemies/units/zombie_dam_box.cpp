@@ -5,14 +5,14 @@
 #include "data/config/game_config_manager.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void ZombieDamBox::OnCreate() {
     if (!m_Collider) m_Collider = GetNode().Get<Collider>();
 }
 
 void ZombieDamBox::ResetData() {
-    m_InstanceID = InGameManager::getInstance().GenDamInstanceID();
+    m_InstanceID = RunField::NewHitID();
     m_AllowHit = false;
     Wake();
 }
@@ -74,7 +74,7 @@ void ZombieDamBox::Wake() {
 void ZombieDamBox::Update() {
     // Armed with nobody in contact, it has nothing to do until a touch or a new attack wakes it.
     if (m_AllowHit && !m_Hero && !m_Illusion) return SetHookResting(Hook::Update, true);
-    if (InGameManager::IS_PAUSE) return;
+    if (RunField::IsPaused()) return;
     if (m_AllowHit) {
         // The frame of a blow is not counted towards the next one.
         if (m_Hero) HurtHero();

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/render/text_renderer.h"
 #include "foundation/events/notification_key.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -111,7 +112,7 @@ void EnemyGroupController::StartSpawn(bool isBoss) {
 }
 
 void EnemyGroupController::SpawnEnemy(float delay, bool isBoss) {
-    if (!InGameManager::getInstance().CAN_SPAWN_ENEMY) return;
+    if (!RunField::CanSpawnEnemies()) return;
     const EnemyPlacement placement{.hp = HP,
                                    .dmgShoot = DMGShoot,
                                    .dmgMelee = DMGMelee,

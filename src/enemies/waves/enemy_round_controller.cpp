@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/log/run_log.h"
+#include "combat/hero/hero_controller.h"
 #include "data/modes/mode_row.h"
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_wave_controller.h"
@@ -11,11 +12,11 @@
 #include "engine/render/text_renderer.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/collections.h"
+#include "rules/field/run_field.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ void EnemyRoundController::FinishZone() {
 }
 
 void EnemyRoundController::OnSpawnEnemy(EnemyController& enemy) {
-    enemy.m_Hero = InGameManager::getInstance().m_Hero;
+    enemy.m_Hero = RunField::Hero();
     enemy.m_CurZone = *this;
 }
 

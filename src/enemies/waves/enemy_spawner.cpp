@@ -9,7 +9,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "engine/scene/pool.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 #include "run/map/map_controller_generate.h"
 
 namespace {
@@ -39,7 +39,7 @@ void EnemySpawner::Initialize() {
 Routine EnemySpawner::ISpawn() {
     while (true) {
         if (GetListCount() < limit && enemy && mapController) {
-            if (const Ref<Node> node = enemy.Spawn(RingPosition(), 0, &InGameManager::GetEnemyParent())) {
+            if (const Ref<Node> node = enemy.Spawn(RingPosition(), 0, &RunField::Enemies())) {
                 if (const Ref<EnemyController> copy = node->Get<EnemyController>()) {
                     copy->m_Hero = m_Hero;
                     copy->ResetData();

@@ -15,8 +15,6 @@
 void GameDataManager::ResetData() {
     InGameManager::IS_SHOWING_POPUP_PERK = false;
     m_PopupPerkOrder.clear();
-    m_BossChestDropped = m_EliteChestDropped = m_LuckyWheelShow = 0;
-    m_EnemyScaleStat = 0;
     GameDifficultyManager::getInstance().ResetEnemyScaleState();
     m_SeasonEventDataConfig = SeasonEventUtils::GetSeasonEventConfigModel();
     m_SeasonEventAvailable = SeasonEventManager::CheckSeasonEventAvailableWithoutInternet();

@@ -8,6 +8,7 @@
 #include "enemies/hazards/e_fence.h"
 #include "enemies/units/enemy_placement.h"
 #include "engine/scene/pool.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -104,8 +105,7 @@ void BossFence::PrepareRaise() {
         }
     }
     // Outside a mission the posts keep the damage of the last raise.
-    const InGameBase* scene =
-        InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+    const InGameBase* scene = RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
     if (scene && scene->m_MissionController) dmgFence = GameDataManager::getInstance().CalcEnemyScaleState() * 5;
 }
 
@@ -136,8 +136,7 @@ E_Fence* BossFence::SpawnFenceOBJ(Vec2 position) {
         PlaceEnemy(m_FencePrefabs, position, stats, [](EnemyController& post) { post.m_ScaleSpeed = 1; });
     E_Fence* post = placed ? dynamic_cast<E_Fence*>(placed.Get()) : nullptr;
     if (!post) return nullptr;
-    if (InGameManager::HasInstance() && InGameManager::getInstance().m_Hero)
-        post->m_Hero = InGameManager::getInstance().m_Hero;
+    if (RunField::HasRun() && RunField::Hero()) post->m_Hero = RunField::Hero();
     if (m_FenceContainer) post->GetNode().SetParent(m_FenceContainer.Get());
     return post;
 }

@@ -15,6 +15,7 @@
 #include "foundation/events/notification_key.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/formulas.h"
+#include "rules/field/run_field.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/ui_boss_warning.h"
@@ -93,9 +94,7 @@ void BossRaidWaveController::StartWave() {
     if (scene) scene->ToFightBossMode();
     MapControllerGenerate* map = m_MapController.Get();
     if (map && map->m_MapExpandType != MapExpandType::Square && map->m_BossFence) {
-        const Vec2 hero = m_Hero                                ? m_Hero->Position()
-                          : InGameManager::getInstance().m_Hero ? InGameManager::getInstance().m_Hero->Position()
-                                                                : Vec2{0, 0};
+        const Vec2 hero = m_Hero ? m_Hero->Position() : RunField::Hero() ? RunField::Hero()->Position() : Vec2{0, 0};
         map->m_BossFence->RaiseForFight(hero, minPos.x, maxPos.x, map->m_LimitX);
     }
     if (scene) scene->ShowBossesHPBar();
@@ -104,7 +103,7 @@ void BossRaidWaveController::StartWave() {
 }
 
 void BossRaidWaveController::SpawnBoss() {
-    if (!InGameManager::getInstance().CAN_SPAWN_ENEMY || !m_MapController || !m_EnemyData) return;
+    if (!RunField::CanSpawnEnemies() || !m_MapController || !m_EnemyData) return;
     const MapControllerGenerate& map = *m_MapController;
     Vec2 centre = (minPos + maxPos) / 2.0f;
     float width = maxPos.x - minPos.x;
@@ -127,7 +126,7 @@ void BossRaidWaveController::SpawnBoss() {
 }
 
 void BossRaidWaveController::SpawnBoss(Vec2 position) {
-    if (!InGameManager::getInstance().CAN_SPAWN_ENEMY || !m_PrefabEnemy) return;
+    if (!RunField::CanSpawnEnemies() || !m_PrefabEnemy) return;
     const Ref<EnemyController> boss = PlaceEnemy(m_PrefabEnemy, position,
                                                  {.hp = HP,
                                                   .dmgShoot = DMGShoot,

@@ -7,6 +7,7 @@
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/field/run_field.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/ui_boss_warning.h"
 #include "run/map/map_controller_generate.h"
@@ -62,8 +63,7 @@ void BossWaveController::StartWave() {
     StartSubwaves();
     if (scene) scene->ToFightBossMode();
     if (BossFence* fence = ArenaFence()) {
-        const Vec2 hero =
-            InGameManager::getInstance().m_Hero ? InGameManager::getInstance().m_Hero->Position() : Vec2{};
+        const Vec2 hero = RunField::Hero() ? RunField::Hero()->Position() : Vec2{};
         fence->RaiseForFight(hero, m_CurZone->minPos.x, m_CurZone->maxPos.x, m_CurZone->m_MapController->m_LimitX);
     }
     BeginSpawn();

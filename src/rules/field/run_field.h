@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/callback.h"
+
+class EnemyController;
+class HeroController;
+class HeroForcedIllusionController;
+class Node;
+class Object;
+
+// What combat and enemies need of the run in play, and no more: the hero in control, the identity of a hit, the
+// run's flags, what enemies attack, the containers that their shots and effects live under, the run's speed and the
+// camera's shake. The run (src/run/core/run_field.cpp) answers, so the run can change without touching the code that
+// fights in it.
+namespace RunField {
+
+// A run manager exists; none outside a run and before the first one.
+bool HasRun();
+// The hero in control; none outside a run.
+HeroController* Hero();
+// The hero that an attack aimed at any hero of the party picks: the hero in control; none outside a run.
+HeroController* RandomHero();
+
+// A new identity for one hit: a target takes each identity once. Identities start at 1.
+int NewHitID();
+
+// The run's flags.
+bool IsPaused();
+bool IsOnGame();
+bool CanSpawnEnemies();
+bool IsPerkPopupShowing();
+bool IsDefenseFallen();
+// Defended targets lose hit points while the hero stands still.
+bool IsDefenseIdleHPLoss();
+
+// What enemies attack: the run picks the enemy's target again; decoys and the callbacks that make every enemy pick
+// again, each callback going with its owner.
+void ChangeTargetAttack(EnemyController& enemy);
+void AddHeroForcedIllusion(HeroForcedIllusionController& illusion);
+void RemoveHeroForcedIllusion(HeroForcedIllusionController& illusion);
+void AddChangeTargetNotify(const Object& owner, Action<> callback);
+void RemoveChangeTargetNotify(const Object& owner);
+void NotifyChangeEnemiesTarget();
+
+// The containers, made on first request, that enemies, their shots and their effects live under.
+Node& Enemies();
+Node& EnemyBullets();
+Node& EnemyEffects();
+
+// Slow motion, and the device's and the camera's shake: the camera shakes unless it already is, and `force` shakes
+// even when the player has switched shaking off.
+void DoSlowMotionStart();
+void DoSlowMotionEnd();
+void VibrateDevice();
+void ShakeCamera(float intensity, int shakes, float speed, bool force);
+void ShakeCameraSmall();
+
+}  // namespace RunField
