@@ -17,6 +17,8 @@
 #include "home/features/game_features_utils.h"
 #include "home/features/server_time_gate.h"
 #include "home/scene/scene_home.h"
+#include "progression/battle_pass/battle_pass_utils.h"
+#include "progression/battle_pass/popup_battle_pass.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/popup_daily_quest.h"
@@ -143,6 +145,17 @@ void PiggyBankPress(SceneHome& home) {
     PopupPiggyBank::getInstance().Show(true, false);
 }
 
+// Lit while a reached level of the running stored season waits to be claimed.
+bool BattlePassBadge(SceneHome&) {
+    const int stored = DBHelper::Progress().bp_season;
+    return BattlePassUtils::HasPendingReward(stored) && BattlePassUtils::IsSeasonRunning(stored);
+}
+
+void BattlePassPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass)) return;
+    ServerTimeGate::Run([] { PopupBattlePass::ShowBattlePass(); });
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -197,12 +210,19 @@ constexpr HomeFeature kFeatures[] = {
      .visible = PiggyBankVisible,
      .badge = PiggyBankBadge,
      .press = PiggyBankPress},
+    {.feature = GameFeature::BattlePass,
+     .button = "btnBattlePass",
+     .icon = "Images/GameFeatureIcon/icFeature_BattlePass",
+     .caption = "BattlePass",
+     .side = Side::Right,
+     .badge = BattlePassBadge,
+     .press = BattlePassPress},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table. The other tabs answer
 // "coming soon".
 constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode, GameFeature::ChapterChest, GameFeature::Loadout,
-                                      GameFeature::Talent, GameFeature::Alchemy};
+                                      GameFeature::Talent,    GameFeature::Alchemy,      GameFeature::GrowthFund};
 
 }  // namespace
 

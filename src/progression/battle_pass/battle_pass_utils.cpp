@@ -5,6 +5,7 @@
 #include "data/catalogue/equipment/equipment_stat.h"
 #include "data/config/config_values.h"
 #include "data/quests/achievements.h"
+#include "data/save/account.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "engine/core/random.h"
@@ -62,8 +63,12 @@ void ResetBPDailyTask(int) {
     } else {
         for (const auto& task : DBHelper::GetListDBBattlePassTaskForType(progress.bp_season, "always"))
             drawn.push_back(task->action);
+        // A stream of the player's own for the frame, so that drawing the tasks at the home never changes how a
+        // seeded run plays.
+        RandomStream draw(std::hash<std::string>{}(
+            fmt::format("{}_{}_{}", DBHelper::GetPlayerId(), progress.bp_season, GetDailyFrameKey())));
         for (int i = 0; i < wanted; ++i) {
-            const auto pick = pool.begin() + Random::Range(0, static_cast<int>(pool.size()));
+            const auto pick = pool.begin() + draw.Range(0, static_cast<int>(pool.size()));
             drawn.push_back((*pick)->action);
             pool.erase(pick);
         }

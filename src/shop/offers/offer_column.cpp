@@ -1,12 +1,17 @@
 #include "shop/offers/offer_column.h"
 
+#include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "home/features/game_features_utils.h"
 #include "shop/ad_hero/offer_ad_hero_item.h"
 #include "shop/ad_hero/offer_ad_hero_utils.h"
 #include "shop/gold_offer/offer_gold_utils.h"
 #include "shop/gold_offer/popup_offer_gold.h"
+#include "shop/growth_fund/growth_fund_utils.h"
+#include "shop/growth_fund/popup_growth_fund.h"
 #include "shop/merge_offer/offer_merge_item.h"
 #include "shop/offers/offer_window.h"
 
@@ -53,11 +58,22 @@ View GoldButton(OfferColumn& column) {
         .Hidden();
 }
 
+View GrowthFundButton(OfferColumn& column) {
+    return Stack(Slot(Tone::Confirm, "Images/GameFeatureIcon/icFeature_GrowthFund").Size(kButton),
+                 Badge().Named("icon_notice").At(Anchor::TopRight, {4, 4}).Hidden().Into(column.m_GrowthFundNoti))
+        .Size(kButton)
+        .OnTap(column, &OfferColumn::ClickGrowthFund)
+        .Named("btnGrowthFund")
+        .Into(column.m_GrowthFund)
+        .Hidden();
+}
+
 }  // namespace
 
 View OfferColumn::Describe() {
     return Make<OfferColumn>([](OfferColumn& column) {
-               return Row({.gap = 10}, AdHeroButton(column), GoldButton(column), MergeButton(column));
+               return Row({.gap = 10}, AdHeroButton(column), GoldButton(column), MergeButton(column),
+                          GrowthFundButton(column));
            })
         .Named("OfferColumn");
 }
@@ -69,6 +85,15 @@ void OfferColumn::Refresh() {
     if (m_Gold) m_Gold->SetActive(gold);
     if (gold && m_GoldTime) m_GoldTime->SetText(OfferGoldUtils::Window().GetTimeRemainDisplay(true));
     if (m_Merge) m_Merge->UpdateUI();
+    const bool fund = GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund);
+    if (m_GrowthFund) m_GrowthFund->SetActive(fund);
+    if (fund && m_GrowthFundNoti) m_GrowthFundNoti->SetActive(GrowthFundUtils::ShouldShowGrowthNoti());
+}
+
+void OfferColumn::ClickGrowthFund() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund)) return;
+    TKGameLog::LogEvent(TKGameLogCode::growth_fund_click_home);
+    PopupGrowthFund::ShowPopupGrowth();
 }
 
 void OfferColumn::ClickGold() {

@@ -15,10 +15,13 @@ public:
 
     void Refresh();
     void ClickGold();
+    void ClickGrowthFund();
 
     Ref<OfferAdHeroItem> m_AdHero;
     Ref<OfferMergeItem> m_Merge;
     // The gold offer gives way to the ad-hero offer.
     Ref<Node> m_Gold;
     Ref<UiLabel> m_GoldTime;
+    // The growth fund, once its feature opens, with a dot while a reached rung waits.
+    Ref<Node> m_GrowthFund, m_GrowthFundNoti;
 };

@@ -1,4 +1,4 @@
-// The shipped battle pass and growth fund: a season always runs from 2026 to the end of 2031, every season's levels
+// The shipped battle pass and growth fund: a season always runs from 2025 to the end of 2031, every season's levels
 // rise from 0 and pay on each track, every task's goal exists, pays points and has a text, and the fund's rungs rise.
 
 #include <set>
@@ -18,10 +18,10 @@ bool HasText(const std::string& key, LanguageCategory category) {
     return !LanguageUtils::GetLocalizeString(key, "", category).empty();
 }
 
-TEST_F(BattlePassContent, SeasonsFollowOneAnotherWithoutAGapFrom2026To2031) {
+TEST_F(BattlePassContent, SeasonsFollowOneAnotherWithoutAGapFrom2025To2031) {
     const auto seasons = DBHelper::GetListBPSeasons();
     ASSERT_FALSE(seasons.empty());
-    EXPECT_LE(seasons.front()->start_date, DateTime(2026, 1, 1));
+    EXPECT_LE(seasons.front()->start_date, DateTime(2025, 1, 1));
     EXPECT_GE(seasons.back()->end_date, DateTime(2032, 1, 1));
     for (size_t i = 0; i < seasons.size(); ++i) {
         const DBBattlePassSeason& season = *seasons[i];
@@ -31,7 +31,8 @@ TEST_F(BattlePassContent, SeasonsFollowOneAnotherWithoutAGapFrom2026To2031) {
         if (i > 0) EXPECT_EQ(season.start_date, seasons[i - 1]->end_date);
         EXPECT_TRUE(HasText("bp_name_" + season.name_code, LanguageCategory::BattlePass));
     }
-    for (const DateTime when : {DateTime(2026, 1, 1), DateTime(2028, 2, 29, 23, 59, 0), DateTime(2031, 12, 31)}) {
+    for (const DateTime when :
+         {DateTime(2025, 1, 1), DateTime(2026, 12, 29), DateTime(2028, 2, 29, 23, 59, 0), DateTime(2031, 12, 31)}) {
         GetClock().Set(when);
         EXPECT_TRUE(BattlePassUtils::GetRunningSeason().running) << when.Year();
     }
