@@ -133,12 +133,16 @@ int GetTokenCount(const DBBattlePassTask& task) {
     return fields.size() < 2 ? 0 : StringUtils::TryParseInt(fields[1]).value_or(0);
 }
 
+std::string GetSeasonKey(int season) {
+    const auto row = DBHelper::GetBPSeason(season);
+    if (!row) return "bp_";
+    const DateTime start = row->start_date;
+    return fmt::format("bp_{}_{}_{}", start.Year(), start.Month(), start.Day());
+}
+
 std::string GetCurrentBPTaskFrame(std::string_view type) {
     if (type == "daily") return GetDailyFrameKey();
-    const auto season = DBHelper::GetBPSeason(GetRunningSeason().season);
-    if (!season) return "bp_";
-    const DateTime start = season->start_date;
-    return fmt::format("bp_{}_{}_{}", start.Year(), start.Month(), start.Day());
+    return GetSeasonKey(GetRunningSeason().season);
 }
 
 }  // namespace BattlePassUtils
@@ -169,8 +173,10 @@ bool CanTake(const DBBattlePassReward& reward, BPRewardType type,
     return HasTrack(reward, type) && OnEnableReward(reward) && !isMarked(reward, type);
 }
 
+// A pass belongs to the season that it was bought in. While an ended season stays stored for its rewards, its pass
+// still holds for them: no pass can be bought meanwhile (the popup sells only for a running stored season).
 bool IsPurchasedFor(const std::string& purchase) {
-    return !purchase.empty() && purchase == GetCurrentBPTaskFrame("season");
+    return !purchase.empty() && purchase == GetSeasonKey(DBHelper::Progress().bp_season);
 }
 
 bool HasReadyTask(const std::vector<Shared<DBBattlePassTask>>& tasks) {

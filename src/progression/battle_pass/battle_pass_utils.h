@@ -41,9 +41,11 @@ int GetTokenCount(const DBBattlePassTask& task);
 // The key of the running frame: for "daily" the block of hours ("bp_daily_time_frame") since 2000 began, else the
 // running season's, by its start date.
 std::string GetCurrentBPTaskFrame(std::string_view type);
+// "bp_" and the season's start date; "bp_" alone for a season with no row.
+std::string GetSeasonKey(int season);
 std::string GetDailyFrameKey();
 
-// Whether the pass was bought for the running season.
+// Whether the pass was bought for the stored season: the running one, or an ended one still kept for its rewards.
 bool IsPurchasedBP();
 bool IsPurchasedBP2();
 // Whether the tokens have reached the level.
