@@ -47,6 +47,8 @@ const RemoteKey kKeys[] = {
     {"support_url"},
     {"facebook_url", nullptr, false, [](const BuildConfigs& build) { return build.URL_FANPAGE; }},
     {"discord_url"},
+    {"mail_feedback", nullptr, false, [](const BuildConfigs& build) { return build.MAIL_FEEDBACK; }},
+    {"world_show_rate", "5"},
     {"server_maintain", "0"},
     {"server_maintain_msg", "Hello"},
     {"server_maintain_link"},
@@ -301,5 +303,5 @@ void MyFirebase::OnFirebaseInitComplete() {
 void MyFirebase::OnApplicationPause(bool paused) {
     if (!paused) return;
     DBHelper::PersitGameData();
-    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_LAST_PLAY_TIME, MyTimeManager::Now().ToString());
+    GamePlayerPrefs::SetDate(GamePlayerPrefs::PREF_LAST_PLAY_TIME, MyTimeManager::Now());
 }

@@ -48,6 +48,10 @@ struct BuildConfigs {
     // Used when the remote configuration has no links.
     std::string URL_DISCORD;
     std::string URL_FANPAGE;
+    // Where the rate prompt sends feedback, and the game's page in the store, "[PACKAGE_NAME]" standing for the app's
+    // identifier.
+    std::string MAIL_FEEDBACK;
+    std::string URL_STORE_PAGE;
 
     // The game server and the asset host for each server mode, and the service that tells the country of an address.
     std::string SERVER_DEV;
@@ -67,6 +71,7 @@ struct BuildConfigs {
               AmazonAppIdAndroid, AmazonInterSlotIDAndroid, AmazonRewardSlotIDAndroid, AmazonAppIdIOS,
               AmazonInterSlotIDIOS, AmazonRewardSlotIDIOS, SecondAdNetworkKeyAndroid, SecondAdNetworkKeyIOS,
               OneSignalKey, AdjustKey, AdjustSecrets, AdjustIAPToken, AdjustIAPValidatedToken, AdjustDeeplinkToken,
-              AdjustDeeplinkSeasonEventToken, URL_DISCORD, URL_FANPAGE, SERVER_DEV, SERVER_STAGING, SERVER_LIVE,
-              ASSETS_ENDPOINT_DEV, ASSETS_ENDPOINT_STAGING, ASSETS_ENDPOINT_LIVE, API_GET_COUNTRY, TESTER_CODE);
+              AdjustDeeplinkSeasonEventToken, URL_DISCORD, URL_FANPAGE, MAIL_FEEDBACK, URL_STORE_PAGE, SERVER_DEV,
+              SERVER_STAGING, SERVER_LIVE, ASSETS_ENDPOINT_DEV, ASSETS_ENDPOINT_STAGING, ASSETS_ENDPOINT_LIVE,
+              API_GET_COUNTRY, TESTER_CODE);
 };

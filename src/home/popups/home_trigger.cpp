@@ -18,6 +18,8 @@
 #include "home/tutorial/tutorial_mgr.h"
 #include "home/world_unlock/popup_unlock_world.h"
 #include "progression/achievements/achievement_utils.h"
+#include "progression/comeback/comeback_utils.h"
+#include "progression/rate/popup_rate.h"
 #include "run/core/in_game_manager.h"
 #include "shop/ad_hero/popup_offer_ad_hero.h"
 #include "shop/gold_offer/popup_offer_gold.h"
@@ -68,11 +70,19 @@ bool HomeTrigger::HasShowPopup(const std::string& key) const {
 }
 
 bool HomeTrigger::TriggerHomeScene(const std::string&) {
+    // Each test of the absence moves its time on, so it runs once a visit.
+    if (!HasShowPopup(kComebackGift)) {
+        SetPopupShow(kComebackGift, true);
+        if (ComebackUtils::CheckShowComebackGift()) return true;
+    }
     if (!HasShowPopup(kUnlockNewWorld)) {
         if (GamePlayerPrefs::GetInt(kPrefUnlockNewWorld, 0) >= 1) {
             SetPopupShow(kUnlockNewWorld, true);
-            // TODO(progression): PopupRate::ShowRate first when PopupRate::CheckShouldShow, with this as its close.
-            CheckShowUnlockNewWorld();
+            if (PopupRate::CheckShouldShow()) {
+                PopupRate::getInstance().ShowRate(Bind(this, [this] { CheckShowUnlockNewWorld(); }));
+            } else {
+                CheckShowUnlockNewWorld();
+            }
             return true;
         }
         CheckGameFeaturesStatus();

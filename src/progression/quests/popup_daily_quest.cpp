@@ -32,6 +32,23 @@ void PopupDailyQuest::Show() {
     if (m_DailyQuestTokenTargetTransform)
         CountFXManager::getInstance().SetTargetTransform(*m_DailyQuestTokenTargetTransform,
                                                          CountFXManager::CountType::DailyQuestToken);
+    InvokeRepeating("CheckNewPeriod", 1, 1, [this] { CheckNewPeriod(); });
+}
+
+void PopupDailyQuest::Hide() {
+    CancelInvoke("CheckNewPeriod");
+    SingletonPopup::Hide();
+}
+
+void PopupDailyQuest::CheckNewPeriod() {
+    // Both roll, whichever turned.
+    const bool newDay = DailyQuestUtils::CheckNewDailyQuest();
+    if (!(WeeklyQuestUtils::CheckNewWeeklyQuest() || newDay)) return;
+    DailyQuestUtils::RecordLoginDailyQuest();
+    WeeklyQuestUtils::RecordLoginWeeklyQuest();
+    GameAchievementUltis::RecordLoginGameAchievement();
+    CheckTabNoti();
+    ShowPanel(currentTab);
 }
 
 void PopupDailyQuest::ShowTab(int tabId) {

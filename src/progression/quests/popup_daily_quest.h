@@ -12,8 +12,8 @@ class UiLabel;
 
 // The quest popup of the home's quest button: the daily quests, the weekly quests and the lifetime achievements on
 // three tabs, each tab with a dot while something on it waits to be claimed. Opening it rolls the day and the week
-// and counts the login, as the home's check does. It goes with the home scene; only its close button shuts it, and
-// the home then redraws its badges.
+// and counts the login, as the home's check does, and so does a new day or week that begins while it shows. It goes
+// with the home scene; only its close button shuts it, and the home then redraws its badges.
 class PopupDailyQuest : public SingletonPopup<PopupDailyQuest> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/Home/PopupDailyQuest";
@@ -24,6 +24,7 @@ public:
     PopupDailyQuest() { m_CountsInHome = true; }
     // Always opens on the daily tab.
     void Show() override;
+    void Hide() override;
     void ShowTab(int tabId);
     void ShowDailyQuestPanel() { ShowPanel(Tab::Daily); }
     void ShowWeeklyQuestPanel() { ShowPanel(Tab::Weekly); }
@@ -48,4 +49,5 @@ protected:
 
 private:
     void ShowPanel(Tab tab);
+    void CheckNewPeriod();
 };
