@@ -90,7 +90,7 @@ struct GameConfigValues {
     float CF_DAILY_CHALLENGE_HERO_ATK_UP = 0.3f;
     float CF_DAILY_CHALLENGE_ENEMY_SHIELD = 0.5f;
     float CF_DAILY_CHALLENGE_ENEMY_EXPLODE = 0.2f;
-    DailyChallengeChestRule CF_DAILY_CHALLENGE_CHEST_RULE = DailyChallengeChestRule::ClearMap;
+    DailyChallengeChestRule CF_DAILY_CHALLENGE_CHEST_RULE = DailyChallengeChestRule::Round;
     int CF_DAILY_CHALLENGE_MAX_PLAY = 10;
 
     // In defense, standing still hurts.
