@@ -20,7 +20,9 @@
 #include "backend/helper/account.h"
 #include "backend/helper/config_sync.h"
 #include "backend/records/sign_in_record.h"
+#include "data/calendar/game_day.h"
 #include "data/catalogue/heroes/heroes.h"
+#include "data/challenge/daily_challenge_data.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_config_values.h"
@@ -53,6 +55,7 @@
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "platform/notices.h"
+#include "progression/daily_challenge/daily_challenge_utils.h"
 #include "rules/setup/offline_mgr.h"
 #include "run/state/game_data_manager.h"
 
@@ -481,9 +484,17 @@ void SceneSplash::GoToHomeScene() {
     const bool saved = GameDataManager::IsSavedMission();
     if (!run.m_Hero_UID.empty()) GamePlayerPrefs::SaveCurHeroID(run.m_Hero_UID);
     if (!saved) return DoGoToHome();
-    // TODO(progression): a daily challenge's run is dropped (ClearMissionData, then DoGoToHome) unless its day
-    // (DailyChallengeUtils::GetDailyChallengeTime) is today and DailyChallengeData::Validate holds; otherwise
-    // GameDataManager takes its advantage and disadvantage.
+    if (run.m_GameMode == GameMode::DailyChallenge) {
+        // A daily challenge's run is resumed only on the day of its rules.
+        const Shared<DBGameData> game = DBHelper::GetGameData();
+        const Shared<DailyChallengeData> day = game ? game->data->GetDailyChallengeData() : nullptr;
+        if (!day || DailyChallengeUtils::GetDailyChallengeTime().Date() != GameDay::Today() || !day->Validate()) {
+            run.ClearMissionData();
+            return DoGoToHome();
+        }
+        run.m_DailyChallengeAdvantage = day->advantage;
+        run.m_DailyChallengeDisadvantage = day->disadvantage;
+    }
     OfferSavedRun(run.m_GameMode);
 }
 

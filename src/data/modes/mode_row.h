@@ -4,6 +4,7 @@
 
 #include "data/config/game_config_values.h"
 #include "data/enums/game_mode.h"
+#include "engine/core/callback.h"
 #include "foundation/text/language_category.h"
 
 // What sets one kind of run apart: one row per GameMode, each added by its mode's own small file
@@ -58,8 +59,8 @@ struct ModeRow {
     bool trial = false;
     // An event's endless run: its music, its delay before a loss, its waves kept and its respawns refused.
     bool endlessEvent = false;
-    // The mode's rule popup comes after the mission objective.
-    bool rulePopup = false;
+    // The mode's rule popup, shown after the mission objective; it begins the level as it closes.
+    void (*rulePopup)(Action<> begin) = nullptr;
     // Seconds of game time from a death without revive to the loss.
     float failDelay = 2;
     // The configured most revive offers of a run; one where the mode names none.

@@ -5,6 +5,8 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/scene/message_bus.h"
+#include "engine/ui/ui_scroll.h"
+#include "home/battle/challenge_chapter_list.h"
 #include "home/scene/scene_home.h"
 
 namespace {
@@ -48,8 +50,10 @@ void UITrials::Show() {
 }
 
 void UITrials::UpdateUI() {
-    // TODO(progression): ChallengeChapterListAdapter::SetChallengeMap(UserData::GetBestWorld()) fills the chapter list,
-    // whose first initialisation also calls ScrollToUnclaimedTrial.
+    _gameData = DBHelper::GetGameData();
+    if (!m_ChapterList) return;
+    m_ChapterList->onCompleteSetChallenge = Bind(this, &UITrials::ScrollToUnclaimedTrial);
+    m_ChapterList->SetChallengeMap(UserData::GetBestWorld());
 }
 
 bool UITrials::IsUnclaimedTrial(int world) const {
@@ -69,9 +73,9 @@ int UITrials::FirstUnclaimedTrial() const {
 }
 
 void UITrials::ScrollToUnclaimedTrial() {
-    if (FirstUnclaimedTrial() < 1) return;
-    // TODO(progression): smooth-scroll the chapter list to that chapter's item over 0.5 s, its middle at 0.45 of the
-    // view, then set the same place at once.
+    const int world = FirstUnclaimedTrial();
+    if (world < 1 || !m_ChapterList || !m_Scroll) return;
+    if (const Ref<ChallengeModeChapter> row = m_ChapterList->FindChapter(world)) m_Scroll->ScrollTo(row->GetNode());
 }
 
 void UIEvolve::Show() {

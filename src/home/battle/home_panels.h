@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 
 struct DBGameData;
+class ChallengeChapterListAdapter;
+class UiScroll;
 
 // The Battle tab's panel. Each time it is switched on it has the home look at its feature buttons again, or runs the
 // home's first set-up when that has not finished yet.
@@ -30,6 +32,9 @@ public:
     int FirstUnclaimedTrial() const;
     void ScrollToUnclaimedTrial();
     void UpdateChallengeTab() { ScrollToUnclaimedTrial(); }
+
+    Ref<ChallengeChapterListAdapter> m_ChapterList;
+    Ref<UiScroll> m_Scroll;
 
 private:
     Shared<DBGameData> _gameData;

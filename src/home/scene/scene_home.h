@@ -80,6 +80,8 @@ public:
 
     // Battle tab.
     void OnClickDailyChallenge();
+    // The way to the daily challenge, with its badge, while it is open and the main chapter shows; rolls a new day.
+    void ShowDailyChallengeButton();
     void OnClickToMainStory();
     void SetStaminaStoryMode();
     void SetStaminaDailyChallenge();

@@ -16,6 +16,8 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/scene_utils.h"
+#include "home/battle/daily_challenge_ui.h"
 #include "home/features/game_features_utils.h"
 #include "home/launchers/mode_launchers.h"
 #include "home/scene/scene_home.h"
@@ -37,8 +39,8 @@ void SceneHome::OnClickDailyChallenge() {
         return;
     TKGameLog::LogEvent("daily_challenge_click_home");
     m_CurBattleSubScreen = BattleSubScreen::DailyChallenge;
-    // TODO(progression): DailyChallengeUI::Show on the daily-challenge panel.
-    if (m_DailyChallengePanel) m_DailyChallengePanel->SetActive(true);
+    if (m_DailyChallengePanel)
+        if (const Ref<DailyChallengeUI> panel = m_DailyChallengePanel->Get<DailyChallengeUI>()) panel->Show();
     if (m_ToMainStoryBtn) m_ToMainStoryBtn->SetActive(true);
     if (m_MainStoryPanel) m_MainStoryPanel->SetActive(false);
     if (m_ToDailyChallengeBtn) m_ToDailyChallengeBtn->SetActive(false);
@@ -48,13 +50,20 @@ void SceneHome::OnClickDailyChallenge() {
 void SceneHome::OnClickToMainStory() {
     if (m_CurBattleSubScreen == BattleSubScreen::MainChapter) return;
     m_CurBattleSubScreen = BattleSubScreen::MainChapter;
-    if (m_DailyChallengePanel) m_DailyChallengePanel->SetActive(false);
+    if (m_DailyChallengePanel)
+        if (const Ref<DailyChallengeUI> panel = m_DailyChallengePanel->Get<DailyChallengeUI>()) panel->Hide();
     if (m_ToMainStoryBtn) m_ToMainStoryBtn->SetActive(false);
     if (m_MainStoryPanel) m_MainStoryPanel->SetActive(true);
-    if (m_ToDailyChallengeBtn)
-        m_ToDailyChallengeBtn->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge));
-    // TODO(progression): the daily challenge's badge on m_ToDailyChallengeBtn.
+    ShowDailyChallengeButton();
     SetStaminaStoryMode();
+}
+
+void SceneHome::ShowDailyChallengeButton() {
+    if (!m_ToDailyChallengeBtn) return;
+    const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge);
+    if (unlocked) DailyChallengeUtils::CheckDailyChallengeTime();
+    m_ToDailyChallengeBtn->SetActive(unlocked && m_CurBattleSubScreen != BattleSubScreen::DailyChallenge);
+    MyUtils::ShowNoticeOnObject(m_ToDailyChallengeBtn, unlocked && DailyChallengeUtils::CheckNotiDailyChallenge());
 }
 
 void SceneHome::SetStaminaStoryMode() {

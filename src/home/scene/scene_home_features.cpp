@@ -61,8 +61,7 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
     }
     if (btnAdsRuby) btnAdsRuby->SetActive(HomeUtils::CanShowBtnRuby());
     if (m_OfferColumn) m_OfferColumn->Refresh();
-    // TODO(progression): m_ToDailyChallengeBtn shows while DailyChallenge is unlocked and the view is the main chapter.
-    if (m_ToDailyChallengeBtn) m_ToDailyChallengeBtn->SetActive(false);
+    ShowDailyChallengeButton();
     using enum GameFeature;
     Lock(m_BtnShop, GameFeaturesUtils::IsUnlockedFeature(Shop));
     Lock(m_BtnLoadout, GameFeaturesUtils::IsUnlockedFeature(Loadout));

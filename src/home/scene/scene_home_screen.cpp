@@ -7,8 +7,10 @@
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
+#include "home/battle/daily_challenge_views.h"
 #include "home/battle/home_bg.h"
 #include "home/battle/home_panels.h"
+#include "home/battle/trials_views.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/home_features.h"
 #include "home/scene/scene_home.h"
@@ -147,7 +149,7 @@ View BattlePanel(SceneHome& scene) {
                                      .Pulse())
                               .Named("MainStoryPanel")
                               .Into(scene.m_MainStoryPanel),
-                          View("DailyChallengePanel").Hidden().Into(scene.m_DailyChallengePanel))
+                          DailyChallengePanelView(scene).Hidden().Into(scene.m_DailyChallengePanel))
                        .At(Anchor::Center, {0, 10}),
                    Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), InventoryButton(scene))
                        .At(Anchor::BottomLeft, {10, 20}),
@@ -161,6 +163,7 @@ View BattlePanel(SceneHome& scene) {
                        .Into(scene.btnAdsRuby)
                        .At(Anchor::TopRight, {-10, -10}),
                    SmallButton("BtnToDailyChallenge", "Daily", Tone::Info)
+                       .Add(Badge().Named("icon_notice").Hidden())
                        .Hidden()
                        .OnTap(scene, &SceneHome::OnClickDailyChallenge)
                        .Into(scene.m_ToDailyChallengeBtn)
@@ -182,9 +185,11 @@ void BuildSceneHome(SceneHome& scene) {
          ShopPanel(scene.panelShop), LoadoutPanel(scene.panelLoadout),
          Make<UITrials>([&scene](UITrials& panel) {
              scene.panelTrials = panel;
-             return Column();
+             return TrialsPanelContent(panel);
          })
              .Named("PanelTrials")
+             .FillWidth()
+             .Grow()
              .Hidden(),
          Make<UIEvolve>([&scene](UIEvolve& panel) {
              scene.panelEvolve = panel;

@@ -32,11 +32,11 @@ bool CanClaim(const DBUserProperty& progress, int chapter, int number) {
     return IsComplete(saved) && saved->m_IsClaimed != 1;
 }
 
-Task<> ClaimReward(const DBChallengeMode& row) {
-    if (!CanClaim(DBHelper::Progress(), row.world, row.number)) co_return;
+Task<> ClaimReward(Shared<DBChallengeMode> row) {
+    if (!CanClaim(DBHelper::Progress(), row->world, row->number)) co_return;
     RewardList first;
-    if (!row.rewards.empty()) first.push_back(row.rewards.front());
-    const int chapter = row.world, number = row.number;
+    if (!row->rewards.empty()) first.push_back(row->rewards.front());
+    const int chapter = row->world, number = row->number;
     co_await ClaimTail::Claim({.location = "claim_challenge_mode_reward",
                                .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(first),
                                .mark = [chapter, number] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
+#include "engine/core/shared.h"
 
 struct DBChallengeMode;
 struct DBUserProperty;
@@ -25,6 +26,6 @@ MissionStatus GetMissionStatus(const DBUserProperty& progress, int chapter, int 
 bool CanClaim(const DBUserProperty& progress, int chapter, int number);
 // Pays the mission's first reward row once: the mission is marked claimed and saved before the grant, then revealed.
 // Anything else does nothing. Posts "UpdateChallengeTab" once paid.
-Task<> ClaimReward(const DBChallengeMode& row);
+Task<> ClaimReward(Shared<DBChallengeMode> row);
 
 }  // namespace ChallengeMissions

@@ -57,13 +57,13 @@ TEST_F(ChallengeMissionsTest, EachMissionOpensWhenTheOneBeforeIsWonAndAWinStaysW
 TEST_F(ChallengeMissionsTest, AWonMissionPaysItsFirstRewardOnceAndStaysClaimedWhenWonAgain) {
     const auto row = DBHelper::GetChallengeByIndex(1);
     const int64_t gold = m_Game->gold, ruby = m_Game->ruby;
-    ClaimReward(*row);
+    ClaimReward(row);
     RunSeconds(1);
     EXPECT_EQ(m_Game->gold, gold) << "not won yet";
 
     Finish(1, 1, true);
-    ClaimReward(*row);
-    ClaimReward(*row);
+    ClaimReward(row);
+    ClaimReward(row);
     RunSeconds(1);
     EXPECT_EQ(m_Game->gold, gold + 500);
     EXPECT_EQ(m_Game->ruby, ruby) << "only the first row is paid";

@@ -92,7 +92,7 @@ TEST(EndlessMapPoolTest, DrawsThePoolByTheRateAndLeavesOutFailedEntries) {
 // would not: each is left out once it fails, and the draw goes on to a map that loads.
 TEST_F(EndlessRoundControllerTest, AMapThatFailsToLoadIsDrawnAgainWithoutIt) {
     m_Controller->m_MapPool = {
-        {MissionType::GoldRush, 1}, {MissionType::DailyChallenge, 3}, {MissionType::StoryMode, 2}};
+        {MissionType::GoldRush, 1}, {MissionType::DailyChallenge, 9}, {MissionType::StoryMode, 2}};
     m_Controller->m_MapPoolEndless = {};
     ASSERT_TRUE(m_Controller->PickRandom());
     EXPECT_EQ(Run().m_EndlessMapMissionType, MissionType::StoryMode);

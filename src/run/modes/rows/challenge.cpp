@@ -1,4 +1,5 @@
 #include "data/modes/mode_row.h"
+#include "progression/chapters/popup_challenge_rule.h"
 
 // A challenge chapter: a story world with the chapter's modifiers, played without gold and paid by its chapter.
 const ModeRows::Entry kChallengeRow{{
@@ -8,6 +9,6 @@ const ModeRows::Entry kChallengeRow{{
     .challengeModifiers = true,
     .collectsGold = false,
     .paysLevelReward = false,
-    .rulePopup = true,
+    .rulePopup = [](Action<> begin) { PopupChallengeRule::getInstance().Show(std::move(begin)); },
     .reviveCap = &GameConfigValues::CF_SAVE_ME_CHALLENGE_MAX,
 }};

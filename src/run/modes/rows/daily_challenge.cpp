@@ -1,4 +1,5 @@
 #include "data/modes/mode_row.h"
+#include "progression/daily_challenge/popup_daily_challenge_rule.h"
 
 // The day's challenge: its advantage and disadvantage, and its rule popup before the first round.
 const ModeRows::Entry kDailyChallengeRow{{
@@ -8,5 +9,5 @@ const ModeRows::Entry kDailyChallengeRow{{
     .titleFallback = "Daily Challenge",
     .titleCategory = LanguageCategory::GameFeatures,
     .dailyModifiers = true,
-    .rulePopup = true,
+    .rulePopup = [](Action<> begin) { PopupDailyChallengeRule::getInstance().ShowPopup(std::move(begin)); },
 }};

@@ -418,11 +418,10 @@ void SceneStoryMode::StartNewRun() {
 void SceneStoryMode::DoOpenMissionObjective() {
     GameDataManager& run = Run();
     Action<> next = Bind(this, &SceneStoryMode::StartNewLevel);
-    if (ModeRows::Current().rulePopup) {
-        next = Bind(this, [this] {
-            // TODO(run): PopupChallengeRule::Show or PopupDailyChallengeRule::ShowPopup, with StartNewLevel when it
-            // hides.
-            Invoke("ShowRulePopup", kRulePopupDelay, [this] { StartNewLevel(); });
+    if (const auto rulePopup = ModeRows::Current().rulePopup) {
+        next = Bind(this, [this, rulePopup] {
+            Invoke("ShowRulePopup", kRulePopupDelay,
+                   [this, rulePopup] { rulePopup(Bind(this, &SceneStoryMode::StartNewLevel)); });
         });
     }
     PopupMissionObjective& banner = PopupMissionObjective::getInstance();
