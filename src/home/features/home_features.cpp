@@ -221,8 +221,8 @@ constexpr HomeFeature kFeatures[] = {
 
 // The tabs whose screens the game has, and the features whose button lies outside the table. The other tabs answer
 // "coming soon".
-constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode,     GameFeature::ChapterChest, GameFeature::Loadout,
-                                      GameFeature::Talent,        GameFeature::Alchemy,      GameFeature::GrowthFund,
+constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode,     GameFeature::ChapterChest,  GameFeature::Loadout,
+                                      GameFeature::Talent,        GameFeature::Alchemy,       GameFeature::GrowthFund,
                                       GameFeature::ChallengeMode, GameFeature::DailyChallenge};
 
 }  // namespace
