@@ -33,8 +33,8 @@ offsets=(0 1 2 3 4 5 8 20 60 100 120)
 draws=$(share_of_kills 0 3)
 kill_around card "$card" holding 0
 
-# A story round fills the first level; its pack breaks the bank open, and the home, seeing the pack taken, starts the
-# next level.
+# A story round fills the first level; its pack breaks the bank open, and the bank, opened again and seeing the pack
+# taken, starts the next level.
 piggy="$at_home
 tap BtnStart
 wait-for PopupHireHero 5
@@ -53,6 +53,10 @@ tap PopupPiggyBank/BtnBuy
 wait 2
 tap BtnOk
 wait 2
+back-home 30
+tap btnPiggyBank
+wait-for PopupPiggyBank 5
+wait 1
 state"
 draws=$(share_of_kills 1 3)
 kill_around piggy "$piggy" holding 0

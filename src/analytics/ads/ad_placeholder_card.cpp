@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_keys.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
@@ -34,6 +35,10 @@ Routine AdPlaceholderCard::CountDown() {
         co_await NextFrame();
     }
     Finish(true);
+}
+
+void AdPlaceholderCard::Update() {
+    UiKeys::Offer(Key::Escape, GetNode(), Bind(this, [this] { Finish(false); }));
 }
 
 void AdPlaceholderCard::Finish(bool watched) {

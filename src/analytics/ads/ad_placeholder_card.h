@@ -23,7 +23,9 @@ public:
 
     void Play(AdFormat format, Action<bool> finished);
     void OnClickClose() { Finish(false); }
-    void OnBackPress() override { Finish(false); }
+    // The back key closes it early even while the loading overlay that waited for it is still up: the card lies over
+    // everything, as a phone's own advert would.
+    void Update() override;
     void OnDestroy() override { Finish(false); }
 
     Ref<UiLabel> m_LbHint;

@@ -1,12 +1,12 @@
 #include "analytics/ads/remove_ads_offer.h"
 
 #include "rewards/free/popup_inter_rewards.h"
+#include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace RemoveAdsOffer {
 
 Task<bool> ShowBeforeInterstitial() {
-    // TODO(shop): co_return co_await PopupPurchaseRemoveAd::ShowAsync("Interstitial");
-    co_return false;
+    co_return co_await PopupPurchaseRemoveAd::ShowAsync("Interstitial");
 }
 
 bool CanShowInterRewards() {
