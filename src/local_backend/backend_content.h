@@ -19,17 +19,31 @@ struct EndlessSeasonPlan {
     EndlessSeasonInfoData Season(int number) const;
 };
 
+// A climber of the endless league who is no account here: the league is never empty of others.
+struct EndlessRival {
+    std::string username;
+    std::string avatar;
+    int floor = 0;
+    float time_play = 0;
+    std::vector<EndlessHeroInfo> team_formation;
+    Shared<EndlessWeaponInfo> weapon;
+
+    GV_FIELDS(username, avatar, floor, time_play, team_formation, weapon);
+};
+
 // What the local backend hands out that the game's tables do not hold: the mails that every player receives, the
-// gift codes that can be redeemed and the endless seasons. Read from "local_backend/content.json".
+// gift codes that can be redeemed, the endless seasons and the league's other climbers. Read from
+// "local_backend/content.json".
 struct BackendContent {
     std::vector<DBMail> mails;
     std::vector<GetGiftCodeData> gift_codes;
     EndlessSeasonPlan endless_seasons;
+    std::vector<EndlessRival> endless_rivals;
 
-    GV_FIELDS(mails, gift_codes, endless_seasons);
+    GV_FIELDS(mails, gift_codes, endless_seasons, endless_rivals);
 
     // Throws JsonError, naming the field, for content that does not fit.
     static BackendContent Parse(std::string_view json);
-    // Adds the mails and gift codes of a tester's content; its seasons are not taken.
+    // Adds the mails and gift codes of a tester's content; its seasons and rivals are not taken.
     void Add(BackendContent more);
 };

@@ -102,35 +102,66 @@ BackendAnswer CreateMatch(BackendContext& context, const BackendCall& call) {
     return Done();
 }
 
+struct Climber {
+    std::string uid;
+    EndlessMatch match;
+    std::optional<size_t> rival;               // of the content's rivals, for a climber who is no account
+    std::optional<EndlessUserInfoData> entry;  // of an account
+};
+
+// The league's other climbers stand in every season with the same best run; their ids come after every account's.
+EndlessUserRanking RivalRow(const EndlessRival& rival, size_t index, int season) {
+    const int id = 1'000'000 + static_cast<int>(index);
+    return {.id = id,
+            .player_endless_mode_id = id,
+            .floor = rival.floor,
+            .time_play = rival.time_play,
+            .team_formation = rival.team_formation,
+            .weapon = rival.weapon,
+            .playerUid = fmt::format("rival-{}", index + 1),
+            .username = rival.username,
+            .avatar = rival.avatar,
+            .season_id = season};
+}
+
 EndlessCurrentRankData Ranking(BackendContext& context, const std::string& caller, int season) {
     EndlessCurrentRankData ranking;
     ranking.season_number = season;
-    std::vector<std::pair<std::string, EndlessMatch>> bests;
+    std::vector<Climber> bests;
     for (const BackendStore::StoredRecord& best : context.store.AllRecords(kMatchKind)) {
-        if (best.key == std::to_string(season) && EntryOf(context, best.account, season))
-            bests.emplace_back(best.account, FromJson<EndlessMatch>(best.body));
+        if (best.key != std::to_string(season)) continue;
+        if (std::optional<EndlessUserInfoData> entry = EntryOf(context, best.account, season))
+            bests.push_back({best.account, FromJson<EndlessMatch>(best.body), std::nullopt, std::move(entry)});
     }
-    std::ranges::sort(bests, [](const auto& a, const auto& b) {
-        if (a.second.IsBetterThan(b.second) || b.second.IsBetterThan(a.second)) return a.second.IsBetterThan(b.second);
-        return a.first < b.first;
+    const std::vector<EndlessRival>& rivals = context.content.endless_rivals;
+    for (size_t i = 0; i < rivals.size(); ++i)
+        bests.push_back({fmt::format("rival-{}", i + 1), {rivals[i].floor, rivals[i].time_play}, i, std::nullopt});
+    std::ranges::sort(bests, [](const Climber& a, const Climber& b) {
+        if (a.match.IsBetterThan(b.match) || b.match.IsBetterThan(a.match)) return a.match.IsBetterThan(b.match);
+        return a.uid < b.uid;
     });
     for (size_t place = 0; place < bests.size(); ++place) {
-        const auto& [uid, match] = bests[place];
-        const EndlessUserInfoData entry = *EntryOf(context, uid, season);
-        const std::optional<DBPlayer> account = context.store.FindAccount(uid);
-        // Another player's e-mail address is theirs alone.
-        EndlessUserRanking row{.id = entry.id,
-                               .player_endless_mode_id = entry.id,
-                               .floor = match.floor,
-                               .time_play = match.time_play,
-                               .team_formation = entry.team_formation,
-                               .weapon = entry.weapon,
-                               .playerUid = uid,
-                               .username = account ? account->username : "",
-                               .avatar = account ? account->avatar : "",
-                               .season_id = season,
-                               .ranking = std::to_string(place + 1)};
-        if (uid == caller) ranking.user_ranking = MakeShared<EndlessUserRanking>(row);
+        const Climber& climber = bests[place];
+        EndlessUserRanking row;
+        if (climber.rival) {
+            row = RivalRow(rivals[*climber.rival], *climber.rival, season);
+        } else if (climber.entry) {
+            const EndlessUserInfoData& entry = *climber.entry;
+            const std::optional<DBPlayer> account = context.store.FindAccount(climber.uid);
+            // Another player's e-mail address is theirs alone.
+            row = {.id = entry.id,
+                   .player_endless_mode_id = entry.id,
+                   .floor = climber.match.floor,
+                   .time_play = climber.match.time_play,
+                   .team_formation = entry.team_formation,
+                   .weapon = entry.weapon,
+                   .playerUid = climber.uid,
+                   .username = account ? account->username : "",
+                   .avatar = account ? account->avatar : "",
+                   .season_id = season};
+        }
+        row.ranking = std::to_string(place + 1);
+        if (climber.uid == caller) ranking.user_ranking = MakeShared<EndlessUserRanking>(row);
         if (place < 100) ranking.season_ranking.push_back(std::move(row));
     }
     return ranking;

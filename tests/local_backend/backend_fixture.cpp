@@ -20,7 +20,8 @@ constexpr char kContent[] = R"({
         {"id": 2, "giftcode": "ONCE", "max_users": 1, "reward": {"gold": 10}},
         {"id": 3, "giftcode": "LATER", "time_from": "2027-01-01T00:00:00", "reward": {"gold": 10}}
     ],
-    "endless_seasons": {"first_start": "2026-01-05T00:00:00", "days": 14}
+    "endless_seasons": {"first_start": "2026-01-05T00:00:00", "days": 14},
+    "endless_rivals": [{"username": "Rival", "floor": 12, "time_play": 280, "team_formation": [{"name_code": "Yeti"}]}]
 })";
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "local_backend/backend_fixture.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -140,18 +139,20 @@ TEST_F(ContentTest, EndlessEntriesRankTheirBestRunsOfTheSeason) {
     std::vector<std::string> rows;
     for (const EndlessUserRanking& row : ranking->data->season_ranking)
         rows.push_back(fmt::format("{} {} {} {}", row.ranking, row.username, row.floor, row.time_play));
-    EXPECT_THAT(rows, ElementsAre("1 name-uid-2 12 250", "2 name-uid-1 12 300"));
+    // The content's rival climbs in every season, between the accounts by its time.
+    EXPECT_THAT(rows, ElementsAre("1 name-uid-2 12 250", "2 Rival 12 280", "3 name-uid-1 12 300"));
+    EXPECT_EQ(ranking->data->season_ranking[1].team_formation.at(0).name_code, "Yeti");
     ASSERT_TRUE(ranking->data->user_ranking);
-    EXPECT_EQ(ranking->data->user_ranking->ranking, "2");
+    EXPECT_EQ(ranking->data->user_ranking->ranking, "3");
     EXPECT_EQ(ranking->data->user_ranking->weapon->name_code, "Bow");
 
     m_Now = m_Now + TimeSpan::FromDays(14);
     const auto last = ReadAnswer<GetEndlessCurrentRankData>(Get("/endless-mode/most-recent-ranking", tokens[2]).body);
     EXPECT_EQ(last->data->season_number, 3);
-    EXPECT_EQ(last->data->season_ranking.size(), 2u);
-    EXPECT_THAT(ReadAnswer<GetEndlessCurrentRankData>(Get("/endless-mode/current-ranking", tokens[2]).body)
-                    ->data->season_ranking,
-                IsEmpty());
+    EXPECT_EQ(last->data->season_ranking.size(), 3u);
+    const auto fresh = ReadAnswer<GetEndlessCurrentRankData>(Get("/endless-mode/current-ranking", tokens[2]).body);
+    ASSERT_EQ(fresh->data->season_ranking.size(), 1u) << "a new season holds only the rival";
+    EXPECT_FALSE(fresh->data->user_ranking);
 }
 
 }  // namespace

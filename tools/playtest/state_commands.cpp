@@ -103,6 +103,7 @@ void ReadRun(GameState& state) {
     const GameDataManager& data = GameDataManager::getInstance();
     uint64_t hash = 14695981039346656037ull;
     state["world"] = data.m_CurWorld;
+    state["floor"] = data.m_CurRound + 1;
     state["run_time"] = std::round(run->GetTimer() * 100) / 100;
     // The clock above stands still through boss fights; this is the game time played, up to the run's end.
     const float played = data.m_TotalTimeMission + (run->IS_ENDED_GAME ? 0 : Time::Now() - data.m_TimeStartMission);

@@ -219,11 +219,12 @@ constexpr HomeFeature kFeatures[] = {
      .press = BattlePassPress},
 };
 
-// The tabs whose screens the game has, and the features whose button lies outside the table. The other tabs answer
-// "coming soon".
-constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode,     GameFeature::ChapterChest,  GameFeature::Loadout,
-                                      GameFeature::Talent,        GameFeature::Alchemy,       GameFeature::GrowthFund,
-                                      GameFeature::ChallengeMode, GameFeature::DailyChallenge};
+// The tabs whose screens the game has, and the features whose button lies outside the table (the endless card is on
+// the world map). The other tabs answer "coming soon".
+constexpr GameFeature kBuiltTabs[] = {
+    GameFeature::StoryMode,     GameFeature::ChapterChest,   GameFeature::Loadout,
+    GameFeature::Talent,        GameFeature::Alchemy,        GameFeature::GrowthFund,
+    GameFeature::ChallengeMode, GameFeature::DailyChallenge, GameFeature::EndlessMode};
 
 }  // namespace
 

@@ -141,14 +141,15 @@ void ItemHero::OnClickHeroAva() {
     CallIfSet(m_OnClickHeroItem, *this);
 }
 
+// An empty place is no hero: nothing of one shows, its shards neither.
 void ItemHero::SetAddHero() {
     ShowIf(m_AddHeroBg, true);
-    for (const Ref<Node>& node : {m_AvatarHolder, m_UIStar, m_LevelHolder}) ShowIf(node, false);
+    for (const Ref<Node>& node : {m_AvatarHolder, m_UIStar, m_LevelHolder, m_ShardBar}) ShowIf(node, false);
 }
 
 void ItemHero::SetPatrolSlotPrice(const std::string& price) {
     if (price.empty()) return;
-    for (const Ref<Node>& node : {m_AvatarHolder, m_UIStar, m_LevelHolder}) ShowIf(node, false);
+    for (const Ref<Node>& node : {m_AvatarHolder, m_UIStar, m_LevelHolder, m_ShardBar}) ShowIf(node, false);
     ShowIf(m_PatrolSlotPriceBg, true);
     SetText(m_TxtPatrolSlotPrice, price);
 }
