@@ -29,6 +29,7 @@ constexpr Bound kBounds[] = {
     {"run_boss_draw_calls", 40, -kNone},
     {"run_boss_peak_mb", 250, -kNone},
     {"headless_speedup", kNone, 30},
+    {"endless_floor_speedup", kNone, 30},
     {"startup_ms", 1000, -kNone},
     {"engine_vs_box2d", 1.5, -kNone},
     {"draw_calls", 20, -kNone},

@@ -81,9 +81,13 @@ void SceneEndlessMode::LoadMap() {
     m_MissionController = m_MissionEndlessController;
     if (!m_MissionEndlessController) return Abandon();
     MissionEndlessController& controller = *m_MissionEndlessController;
+    // The run's mission is the endless record; its world stays the map's, which a resumed run rebuilds.
     if (controller.m_RoomModel) {
+        GameDataManager& run = Run();
+        const int world = run.m_CurWorld;
         m_CurMission = controller.m_RoomModel->Clone();
-        Run().SetCurMission(*m_CurMission);
+        run.SetCurMission(*m_CurMission);
+        run.m_CurWorld = world;
     }
     LoadHero();
     if (InGameManager::getInstance().m_ListHeroParty.empty()) return;
