@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# kill_during_claims.sh PLAYTEST [--random N]: kills the game with SIGKILL at N random moments (30) of two claims and
+# their reveals (the day's login quest and the comeback gift), opens it again on the same data, and checks that the
+# player holds wholly what the claim left, or wholly what came before it and can then take the claim again, which pays
+# it once: nothing is paid twice and no claim is lost. It prints the seed of its moments; RANDOM_SEED plays them again.
+set -euo pipefail
+playtest=$1
+moments=30
+[[ ${2:-} == --random ]] && moments=$3
+
+here=$(dirname "$0")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+source "$here/kill_trials.sh"
+
+holding() { holding_of gold ruby; }
+
+options=(--seed 14)
+# A new player's first three runs, which open the quests; the features they open are shown, the last left by the way home.
+to_home='wait-for StoryMode 20
+autoplay 700 until PopupUnlockWorld
+tap PopupUnlockWorld/TapArea
+wait-for PopupUnlockNewFeature/FeatureName
+tap PopupUnlockNewFeature/TapArea
+wait-gone PopupUnlockNewFeature 3
+wait-for PopupUnlockNewFeature/FeatureName
+tap PopupUnlockNewFeature/TapArea
+wait-gone PopupUnlockNewFeature 3
+wait-for PopupUnlockNewFeature/FeatureName
+tap PopupUnlockNewFeature/TapArea
+wait 3
+tap BtnStart
+wait-for StoryMode 20
+autoplay 400 stand
+wait-for UIMissionComplete/BtnContinue 10
+tap UIMissionComplete/BtnContinue
+wait-for PanelBattle 20
+wait-for PopupUnlockNewFeature/FeatureName
+wait 1
+wait-for PopupInterRewards/BtnReceive 15
+tap PopupInterRewards/BtnReceive
+wait-for BtnOk 3
+tap BtnOk
+wait 1
+tap PopupUnlockNewFeature/TapArea
+wait 3
+tap ItemWorld
+wait-for StoryPanel 20
+wait 2
+tap ItemWorldAct_1/Art
+wait 1.5
+tap ItemWorldAct_1/BtnEnter
+wait-for PanelBattle 20
+wait 3
+tap BtnStart
+wait-for StoryMode 20
+autoplay 1500 until PanelBattle
+wait-for PopupUnlockNewFeature/FeatureName
+wait-for PopupUnlockNewFeature/FeatureName
+wait 1
+tap PopupUnlockNewFeature/TapArea
+wait-gone PopupUnlockNewFeature 3
+wait-for PopupUnlockNewFeature/FeatureName
+tap PopupUnlockNewFeature/TapArea
+wait 3'
+# Opened again, the home shows the day's reward by itself.
+home_again='wait-for PanelBattle 30
+wait-for PopupDailyReward/BtnClose 10
+wait 1
+tap PopupDailyReward/BtnClose
+wait 1'
+
+# Each claim: the way to it from the player at home, the tap and its reveal, and the way back to it in a game opened
+# again. Every play starts from a copy of that player.
+claims=(quest comeback)
+declare -A way tap again
+way[quest]="$home_again
+tap btnQuest
+wait 2"
+tap[quest]='tap Quest_Login/BtnClaim
+wait 3'
+again[quest]="$home_again
+tap btnQuest
+wait 2"
+# A week away, then a run lost: the home after it offers the gift. (The game's clock in the copy is the server's,
+# which the absence test, on the device's, does not read.)
+way[comeback]="$home_again
+clock +691200
+tap BtnStart
+wait-for StoryMode 20
+autoplay 400 stand until PopupComebackGift/BtnReceive
+wait 1"
+tap[comeback]='tap PopupComebackGift/BtnReceive
+wait 3'
+again[comeback]='wait-for PopupComebackGift/BtnReceive 30
+wait 1'
+
+"$playtest" "${options[@]}" --data-dir "$scratch/home" - <<<"$to_home
+state" 2>/dev/null | grep -q '^{' || fail "the new player does not reach home"
+# A copy of the player at home, in FOLDER.
+at_home() { cp -r "$scratch/home" "$1"; }
+
+declare -A first last before after
+for name in "${claims[@]}"; do
+    at_home "$scratch/$name-plain"
+    states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
+state
+${tap[$name]}
+state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does not play through"
+    first[$name]=$(head -1 <<<"$states" | field frame)
+    last[$name]=$(tail -1 <<<"$states" | field frame)
+    before[$name]=$(head -1 <<<"$states" | holding)
+    after[$name]=$(tail -1 <<<"$states" | holding)
+    [[ ${before[$name]} != "${after[$name]}" ]] || fail "$name: the claim pays nothing"
+done
+
+seed_of_moments=${RANDOM_SEED:-$RANDOM}
+RANDOM=$seed_of_moments
+echo "random moments from seed $seed_of_moments"
+for ((moment = 0; moment < moments; ++moment)); do
+    name=${claims[RANDOM % ${#claims[@]}]}
+    # Every other moment falls in the frames around the tap, where the claim is decided; the rest anywhere in its reveal.
+    span=$((moment % 2 ? last[$name] - first[$name] + 1 : 6))
+    frame=$((first[$name] + RANDOM % span))
+    data="$scratch/$name-$moment"
+    at_home "$data"
+    kill_at_frame "$frame" "$data" "${way[$name]}
+state
+${tap[$name]}
+state"
+    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | holding) ||
+        fail "$name killed at frame $frame does not open again"
+    echo "$name killed at frame $frame: $held"
+    [[ $held == "${after[$name]}" ]] && continue
+    [[ $held == "${before[$name]}" ]] || fail "$name killed at frame $frame holds $held"
+    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${again[$name]}
+${tap[$name]}
+state" 2>/dev/null | grep '^{' | tail -1 | holding) || fail "$name killed at frame $frame cannot be taken again"
+    [[ $held == "${after[$name]}" ]] || fail "$name killed at frame $frame and taken again holds $held"
+done
+echo "every claim was paid once, and none was lost"
