@@ -18,6 +18,7 @@
 #include "home/features/server_time_gate.h"
 #include "home/scene/scene_home.h"
 #include "progression/battle_pass/battle_pass_utils.h"
+#include "progression/battle_pass/button_battle_pass.h"
 #include "progression/battle_pass/popup_battle_pass.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
@@ -216,7 +217,8 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "BattlePass",
      .side = Side::Right,
      .badge = BattlePassBadge,
-     .press = BattlePassPress},
+     .press = BattlePassPress,
+     .decorate = ButtonBattlePass::Decorate},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table (the endless card is on

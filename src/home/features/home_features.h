@@ -5,6 +5,7 @@
 
 #include "data/enums/game_feature.h"
 
+class Node;
 class SceneHome;
 
 // The feature buttons around the Battle tab, one row for each feature that the game has: its button, picture and
@@ -26,6 +27,8 @@ struct HomeFeature {
     // A badge that rolls the feature's day over is recomputed only on the server's time, fetched first when unknown.
     bool badgeNeedsServerTime = false;
     void (*press)(SceneHome& home) = nullptr;
+    // Adds what the feature shows on its button beyond the picture and the caption.
+    void (*decorate)(Node& button) = nullptr;
 };
 
 namespace HomeFeatures {

@@ -88,7 +88,10 @@ View FeatureButton(SceneHome& scene, const HomeFeature& row) {
         .Add(Badge().Named("icon_notice").Hidden())
         .Hidden()
         .OnTap(scene, [&scene, press = row.press] { press(scene); })
-        .Do([&scene, feature = row.feature](Node& node) { scene.m_FeatureButtons.emplace_back(feature, node); });
+        .Do([&scene, feature = row.feature](Node& node) { scene.m_FeatureButtons.emplace_back(feature, node); })
+        .Do([decorate = row.decorate](Node& node) {
+            if (decorate) decorate(node);
+        });
 }
 
 View FeatureColumn(SceneHome& scene, HomeFeature::Side side) {

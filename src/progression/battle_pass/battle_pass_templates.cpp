@@ -6,9 +6,11 @@
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
+#include "progression/battle_pass/bp_boost_item.h"
 #include "progression/battle_pass/bp_point.h"
 #include "progression/battle_pass/bp_reward_item.h"
 #include "progression/battle_pass/panel_bp_mission.h"
+#include "progression/battle_pass/panel_bp_reward.h"
 #include "progression/battle_pass/popup_battle_pass.h"
 #include "progression/battle_pass/popup_purchase_bp.h"
 #include "progression/ladder/ladder_views.h"
@@ -172,5 +174,26 @@ void BuildPopupPurchaseBP(PopupPurchaseBP& popup) {
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupPurchaseBP::kTemplate, BuildPopupPurchaseBP);
+
+void BuildBPBoostItem(BPBoostItem& item) {
+    Compose(item, Row({.gap = 10}, Icon(kPassArt, 48).Into(item.imgIcon),
+                      Text().Wrapped().AlignLeft().Grow().Into(item.txtBoost))
+                      .Named("BPBoostItem")
+                      .FillWidth());
+}
+GV_TEMPLATE(BPBoostItem::kTemplate, BuildBPBoostItem);
+
+void BuildBPHeader(BPHeader& header) {
+    Compose(header, Column({.gap = 6}, Icon(icons::kGift, 56), PassText("Free", "bp_track_free").FontSize(font::kSmall),
+                           PassText("Premium Pass", "bp_pack1").FontSize(font::kSmall),
+                           PassText("Elite Pass", "bp_pack2").FontSize(font::kSmall))
+                        .Named("BPHeader"));
+}
+GV_TEMPLATE("Prefabs/UI/BattlePass/BPHeader", BuildBPHeader);
+
+void BuildPanelBPReward(PanelBPReward& panel) {
+    Compose(panel, Well(ScrollRow(Row({.gap = 12}).Named("Levels").Into(panel.rewardList))).Named("PanelBPReward"));
+}
+GV_TEMPLATE(PanelBPReward::kTemplate, BuildPanelBPReward);
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 void BPPoint::SetBPPoint(int level, int startPoint, int currentPoint, int goalPoint) {
     txtLevel->SetText(std::to_string(level));
-    txtPoint->SetText(fmt::format("{}/{}", currentPoint, goalPoint));
+    if (txtPoint) txtPoint->SetText(fmt::format("{}/{}", currentPoint, goalPoint));
     imgProgress->SetFillAmount(goalPoint == startPoint ? 1
                                                        : static_cast<float>(currentPoint - startPoint) /
                                                              static_cast<float>(goalPoint - startPoint));

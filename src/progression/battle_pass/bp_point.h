@@ -13,6 +13,7 @@ public:
     // From the stored season's points.
     void UpdateBPPoint();
 
-    Ref<UiLabel> txtLevel, txtPoint;
+    Ref<UiLabel> txtLevel;
+    Ref<UiLabel> txtPoint;  // none where there is no room for the figures
     Ref<UiImage> imgProgress;
 };

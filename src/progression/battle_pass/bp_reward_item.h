@@ -21,6 +21,8 @@ public:
     void ClickByPass() {
         if (_bpReward) CallIfSet(ClickPassItem, *this, reward_index, token_next, _bpReward);
     }
+    // Where the row offers it, a tap on the badge buys the points up to the next level.
+    void ClickBadge() override { ClickByPass(); }
     void SetFollowingBPReward(Ref<BPRewardItem> following) { followingBPReward = following; }
     // Redraws every row after this one.
     void UpdateButton();

@@ -21,6 +21,8 @@ public:
     void ShowTrack(int track, bool present);
     // A tap on a track's cell.
     virtual void ClickTrack(int /*track*/) {}
+    // A tap on the badge.
+    virtual void ClickBadge() {}
 
     std::array<Ref<Node>, kTracks> holders;
     std::array<Ref<LadderCell>, kTracks> cells;

@@ -61,7 +61,8 @@ View Rung(LadderRow& row, std::string_view name) {
                Stack(Tinted(shapes::kCircle, palette::kGold).Size(kBadge).Into(row.imgLevel),
                      Text().FontSize(font::kTitle).Into(row.txtLevel))
                    .Named("Level")
-                   .Size(kBadge, kCellHeight),
+                   .Size(kBadge, kCellHeight)
+                   .OnTap(row, &LadderRow::ClickBadge),
                Row({.gap = 6}, cells))
         .Named(name)
         .Height(kCellHeight);

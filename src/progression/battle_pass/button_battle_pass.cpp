@@ -1,0 +1,41 @@
+#include "progression/battle_pass/button_battle_pass.h"
+
+#include "engine/scene/message_bus.h"
+#include "foundation/events/game_event.h"
+#include "foundation/kit/kit.h"
+#include "progression/battle_pass/bp_point.h"
+
+using namespace kit;
+
+void ButtonBattlePass::Decorate(Node& button) {
+    ButtonBattlePass& self = button.GetOrAdd<ButtonBattlePass>();
+    BPPoint& point = button.GetOrAdd<BPPoint>();
+    self.bpPoint = point;
+    Stack(Tinted(shapes::kCircle, palette::kGold).Size(38), Text("1").FontSize(font::kLeast).Into(point.txtLevel))
+        .Named("BPLevel")
+        .At(Anchor::TopLeft, {-6, 6})
+        .Build(button);
+    // The points as a bar across the picture's foot; the button has no room for their figures, the popup shows them.
+    Bar(Tone::Reward, 0)
+        .Named("BPPoints")
+        .Size(70, 12)
+        .At(Anchor::Bottom, {0, 36})
+        .Into(point.imgProgress)
+        .Build(button);
+    self.UpdateValue();
+}
+
+void ButtonBattlePass::OnEnable() {
+    MessageBus::AddReceiver(this, GameConstants::GameEvent::UPDATE_BP_TOKEN, &ButtonBattlePass::UpdateValue);
+    MessageBus::AddReceiver(this, GameConstants::GameEvent::BP_UPDATE_NOTI, &ButtonBattlePass::UpdateValue);
+    UpdateValue();
+}
+
+void ButtonBattlePass::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameConstants::GameEvent::UPDATE_BP_TOKEN);
+    MessageBus::RemoveReceiver(this, GameConstants::GameEvent::BP_UPDATE_NOTI);
+}
+
+void ButtonBattlePass::UpdateValue() {
+    if (bpPoint) bpPoint->UpdateBPPoint();
+}

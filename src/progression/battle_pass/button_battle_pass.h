@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class BPPoint;
+
+// What the home's Battle Pass button shows beyond its picture: the stored season's level in a badge and its points on a
+// bar, redrawn when it comes up and whenever the points or the pass's notice change. The home lights its dot.
+class ButtonBattlePass : public Component {
+public:
+    // Adds the badge and the bar to the home's button.
+    static void Decorate(Node& button);
+
+    void UpdateValue();
+
+    Ref<BPPoint> bpPoint;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
