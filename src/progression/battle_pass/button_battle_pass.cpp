@@ -1,5 +1,6 @@
 #include "progression/battle_pass/button_battle_pass.h"
 
+#include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
@@ -37,5 +38,6 @@ void ButtonBattlePass::OnDisable() {
 }
 
 void ButtonBattlePass::UpdateValue() {
-    if (bpPoint) bpPoint->UpdateBPPoint();
+    // The home may come up before a player is loaded.
+    if (bpPoint && DBHelper::GetGameData()) bpPoint->UpdateBPPoint();
 }
