@@ -64,9 +64,10 @@ void BuildEndlessRankItem(EndlessRankItem& item) {
 GV_TEMPLATE(EndlessRankItem::kTemplate, BuildEndlessRankItem);
 
 void BuildEndlessRankingReward(EndlessRankingReward& row) {
-    Compose(row, Panel(Row({.gap = 10}, LeagueViews::RankBadge(row.numItem),
-                           Icon(icons::kRight, 40).Named("Arrow").Into(row.arrow), LeagueViews::RankBadge(row.numItem2),
-                           Spacer(), Row({.gap = 6}).Named("Rewards").Into(row.rewardHolder)))
+    // The prizes a little smaller than elsewhere, so that two badges and a row of icons fit any width.
+    Compose(row, Panel(Row({.gap = 8}, LeagueViews::RankBadge(row.numItem),
+                           Icon(icons::kRight, 28).Named("Arrow").Into(row.arrow), LeagueViews::RankBadge(row.numItem2),
+                           Spacer(), Row({.gap = 4}).Named("Rewards").Scale(0.8f).Into(row.rewardHolder)))
                      .Named("EndlessRankingReward")
                      .FillWidth());
 }
