@@ -94,11 +94,11 @@ TEST_F(ModeLaunchersTest, FreeModesSpendNothingAndModesWithoutASceneYetSpendAndC
     EXPECT_EQ(Progress().play_gold_rush_mode_count, 30);
     EXPECT_EQ(Save().stamina->value, 20);
 
-    Run().m_GameMode = GameMode::StoryMode;
     ModeLaunchers::Launch(ModeLauncher::BossRaid);
-    EXPECT_EQ(Run().m_GameMode, GameMode::StoryMode);
-    EXPECT_EQ(Save().stamina->value, 20);
-    EXPECT_EQ(Progress().play_boss_raid_mode_count, 0);
+    EXPECT_EQ(Run().m_GameMode, GameMode::BossRaid);
+    EXPECT_EQ(Run().m_CurWorld, 1);
+    EXPECT_EQ(Save().stamina->value, 20) << "a boss raid is paid from the day's plays, not stamina";
+    EXPECT_EQ(Progress().play_boss_raid_mode_count, 1);
 
     ModeLaunchers::Launch(ModeLauncher::Endless);
     EXPECT_EQ(Run().m_GameMode, GameMode::Endless);

@@ -1,6 +1,5 @@
 #include "app/splash/scene_splash.h"
 #include "data/modes/mode_row.h"
-#include "run/modes/endless/scene_endless_mode.h"
 #include "run/modes/story/scene_story_mode.h"
 
 #include "analytics/ads/my_max_sdk_manager.h"
@@ -525,11 +524,8 @@ void SceneSplash::OfferSavedRun(GameMode mode) {
 }
 
 void SceneSplash::OpenSavedRun(GameMode mode) {
-    const char* scene = RunSceneOf(mode);
-    if (scene == SceneConfig::SCENE_STORY_MODE) return SceneStoryMode::Open();
-    if (scene == SceneConfig::SCENE_ENDLESS) return SceneEndlessMode::Open();
-    // TODO(run): SceneBossRaidMode::Open.
-    SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
+    if (const auto open = ModeRows::Of(mode).open) return open(false);
+    SceneStoryMode::Open();
 }
 
 void SceneSplash::DoGoToHome() {

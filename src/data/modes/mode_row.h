@@ -61,10 +61,13 @@ struct ModeRow {
     bool endlessEvent = false;
     // The mode's rule popup, shown after the mission objective; it begins the level as it closes.
     void (*rulePopup)(Action<> begin) = nullptr;
-    // Seconds of game time from a death without revive to the loss.
+    // Seconds of game time from a death without revive to the loss, and from a level-up to its perk popup.
     float failDelay = 2;
+    float levelUpPopupDelay = 0.5f;
     // The configured most revive offers of a run; one where the mode names none.
     int GameConfigValues::* reviveCap = nullptr;
+    // Opens the scene for a run of the mode, `fromTut` when the tutorial world has just been won.
+    void (*open)(bool fromTut) = nullptr;
 };
 
 // The table of rows.

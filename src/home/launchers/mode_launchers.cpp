@@ -24,6 +24,7 @@
 #include "foundation/util/simple_log.h"
 #include "home/header/ui_header.h"
 #include "home/topup/popup_stamina.h"
+#include "run/modes/boss_raid/scene_boss_raid_mode.h"
 #include "run/modes/endless/scene_endless_mode.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
@@ -248,8 +249,9 @@ void OpenEndless() {
     SceneEndlessMode::Open(false);
 }
 
-// TODO(run): the boss-raid scene (SceneBossRaidMode::Open(true, false)); until it exists its launcher spends and counts
-// nothing and says the mode is coming.
+void OpenBossRaid() {
+    SceneBossRaidMode::Open(false);
+}
 
 constexpr int DBUserProperty::* kNotCounted = nullptr;
 
@@ -262,7 +264,7 @@ constexpr Row kRows[] = {
     {GameMode::TrialMode,       true,  Gate::EndlessWorld, PickCurrentWorld, AlwaysReady,         nullptr,             true,  WriteTrial,          true,  kNotCounted,                                  OpenStoryScene, false},
     {GameMode::Challenge,       true,  Gate::Always,       PickChallenge,    AlwaysReady,         nullptr,             true,  WriteChallenge,      true,  &DBUserProperty::play_challenge_mode_count,   OpenStoryScene, false},
     {GameMode::GoldRush,        true,  Gate::None,         PickNothing,      AlwaysReady,         nullptr,             true,  WriteGoldRush,       true,  &DBUserProperty::play_gold_rush_mode_count,   OpenStoryScene, false},
-    {GameMode::BossRaid,        true,  Gate::None,         PickNothing,      AlwaysReady,         nullptr,             true,  WriteBossRaid,       true,  &DBUserProperty::play_boss_raid_mode_count,   nullptr,        false},
+    {GameMode::BossRaid,        true,  Gate::None,         PickNothing,      AlwaysReady,         nullptr,             true,  WriteBossRaid,       true,  &DBUserProperty::play_boss_raid_mode_count,   OpenBossRaid,   false},
     {GameMode::Endless,         true,  Gate::None,         PickNothing,      AlwaysReady,         SpendEndless,        true,  WriteEndless,        true,  &DBUserProperty::play_endless_count,          OpenEndless,    false},
     {GameMode::EventStory,      false, Gate::Always,       PickEventStory,   AlwaysReady,         SpendEventStory,     false, WriteEventStory,     false, kNotCounted,                                  OpenStoryScene, false},
     {GameMode::EndlessEvent,    false, Gate::Always,       PickEventEndless, AlwaysReady,         SpendEventEndless,   false, WriteEventEndless,   false, kNotCounted,                                  OpenStoryScene, false},

@@ -301,6 +301,11 @@ public:
     // Told of every enemy death, after the kill counters grow.
     Event<EnemyController&> OnKillEnemy;
 
+protected:
+    // The pay, then the end of the saved run, reach the disk at once: a game killed on the result screen would
+    // otherwise lose the pay, or offer the paid run to resume.
+    static void KeepResult();
+
 private:
     void ListenToHud();
     void RegisterRunEvents();

@@ -132,14 +132,16 @@ void InGameBase::HandResult(bool isWin) {
             break;
     }
     if (response && response->success != 1) ErrorMgr::ShowError(&*response, {}, {}, true);
-    // The pay, then the end of the saved run, reach the disk at once: a game killed on the result screen would
-    // otherwise lose the pay, or offer the paid run to resume.
-    DBHelper::PersitGameData();
-    GamePlayerPrefs::SaveCurMissionStats("");
-    Services::Get<Preferences>().Flush();
+    KeepResult();
     UIMissionComplete::getInstance().Show(isWin, m_Timer, m_KilledEnemies, static_cast<int>(run.m_CoinCollected),
                                           round + 1, run.m_CurMission,
                                           response ? ShareCopy(*response) : Shared<BaseRewardResponse>(), reward);
+}
+
+void InGameBase::KeepResult() {
+    DBHelper::PersitGameData();
+    GamePlayerPrefs::SaveCurMissionStats("");
+    Services::Get<Preferences>().Flush();
 }
 
 Shared<OfferData> InGameBase::GetLevelReward(bool isWin, int worldID) {

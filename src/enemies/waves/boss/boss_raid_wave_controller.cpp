@@ -20,7 +20,6 @@
 #include "run/core/in_game_manager.h"
 #include "run/hud/ui_boss_warning.h"
 #include "run/map/map_controller_generate.h"
-#include "run/modes/story/mission_story_mode_controller.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -81,14 +80,11 @@ void BossRaidWaveController::StartWave() {
     m_CurrentWaveBossKilled = 0;
     SetupCamera(false);
     InGameBase* scene = Scene();
-    // TODO(run): only under the boss-raid mission, by its round against its m_NumberOfBosses, once that mission
-    // exists; until then the mission's own last round calls for the boss music.
-    if (scene && scene->m_MissionController) {
-        if (scene->m_MissionController->IsAtLastRound()) {
-            SoundConfig::getInstance().PlayMusicBoss();
-        } else {
-            SoundConfig::getInstance().PlayMusicMidBoss();
-        }
+    // The raid's last boss has the boss music; those before it the mid-boss music.
+    if (m_CurrentBossIndex >= m_BossesInRaid) {
+        SoundConfig::getInstance().PlayMusicBoss();
+    } else {
+        SoundConfig::getInstance().PlayMusicMidBoss();
     }
     GameDataManager::getInstance().m_TimeBossAppear = Time::Now();
     if (scene) scene->ToFightBossMode();

@@ -48,7 +48,8 @@ public:
     Ref<MapControllerGenerate> m_MapController;
     CameraProperty cameraProperty;
     Vec2 minPos{0, 0}, maxPos{0, 0};
-    int m_NumberOfBosses = 1;
+    int m_NumberOfBosses = 1;  // copies of each boss
+    int m_BossesInRaid = 1;    // bosses of the whole raid, one fight each
     int m_CurrentBossIndex = 0;
     int m_CurrentWaveBossKilled = 0;
     float HP = 1, DMGShoot = 1, DMGMelee = 1, MoveSpeed = 1;

@@ -1,5 +1,6 @@
 #include "data/modes/mode_row.h"
 #include "progression/chapters/popup_challenge_rule.h"
+#include "run/modes/story/scene_story_mode.h"
 
 // A challenge chapter: a story world with the chapter's modifiers, played without gold and paid by its chapter.
 const ModeRows::Entry kChallengeRow{{
@@ -11,4 +12,5 @@ const ModeRows::Entry kChallengeRow{{
     .paysLevelReward = false,
     .rulePopup = [](Action<> begin) { PopupChallengeRule::getInstance().Show(std::move(begin)); },
     .reviveCap = &GameConfigValues::CF_SAVE_ME_CHALLENGE_MAX,
+    .open = &SceneStoryMode::Open,
 }};

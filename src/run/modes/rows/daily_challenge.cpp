@@ -1,5 +1,6 @@
 #include "data/modes/mode_row.h"
 #include "progression/daily_challenge/popup_daily_challenge_rule.h"
+#include "run/modes/story/scene_story_mode.h"
 
 // The day's challenge: its advantage and disadvantage, and its rule popup before the first round.
 const ModeRows::Entry kDailyChallengeRow{{
@@ -10,4 +11,5 @@ const ModeRows::Entry kDailyChallengeRow{{
     .titleCategory = LanguageCategory::GameFeatures,
     .dailyModifiers = true,
     .rulePopup = [](Action<> begin) { PopupDailyChallengeRule::getInstance().ShowPopup(std::move(begin)); },
+    .open = &SceneStoryMode::Open,
 }};

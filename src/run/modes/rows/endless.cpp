@@ -1,4 +1,5 @@
 #include "data/modes/mode_row.h"
+#include "run/modes/endless/scene_endless_mode.h"
 
 // The endless run: a party climbing floors, its clock never rounded at a boss.
 const ModeRows::Entry kEndlessRow{{
@@ -11,4 +12,5 @@ const ModeRows::Entry kEndlessRow{{
     .party = true,
     .floors = true,
     .roundsTimerAtBoss = false,
+    .open = &SceneEndlessMode::Open,
 }};

@@ -1,4 +1,5 @@
 #include "data/modes/mode_row.h"
+#include "run/modes/story/scene_story_mode.h"
 
 // A season event's map, standard or defended.
 const ModeRows::Entry kEventRow{{
@@ -8,4 +9,5 @@ const ModeRows::Entry kEventRow{{
     .titleFallback = "Event",
     .titleCategory = LanguageCategory::GameFeatures,
     .seasonEvent = true,
+    .open = &SceneStoryMode::Open,
 }};

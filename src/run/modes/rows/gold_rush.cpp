@@ -1,4 +1,5 @@
 #include "data/modes/mode_row.h"
+#include "run/modes/story/scene_story_mode.h"
 
 // The gold mine: a daily event whose enemies carry gold.
 const ModeRows::Entry kGoldRushRow{{
@@ -9,4 +10,5 @@ const ModeRows::Entry kGoldRushRow{{
     .offersGoldDoubling = true,
     .dailyEvent = true,
     .goldRush = true,
+    .open = &SceneStoryMode::Open,
 }};

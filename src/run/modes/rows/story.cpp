@@ -1,4 +1,5 @@
 #include "data/modes/mode_row.h"
+#include "run/modes/story/scene_story_mode.h"
 
 // A story world: tuned by its world, paid by its world, and the world remembered.
 const ModeRows::Entry kStoryRow{{
@@ -7,4 +8,5 @@ const ModeRows::Entry kStoryRow{{
     .storyWorlds = true,
     .offersGoldDoubling = true,
     .reviveCap = &GameConfigValues::CF_SAVE_ME_STORYMODE_MAX,
+    .open = &SceneStoryMode::Open,
 }};

@@ -64,7 +64,6 @@
 namespace {
 
 constexpr float kLoadingImageDelay = 0.5f;
-constexpr float kLevelUpPopupDelay = 0.5f;
 constexpr float kRulePopupDelay = 1;
 constexpr float kObjectiveSeconds = 5;
 constexpr float kTutorialWorldDelay = 0.5f;
@@ -89,9 +88,13 @@ void SetLabel(const Ref<UiLabel>& label, std::string_view text) {
 }  // namespace
 
 void SceneStoryMode::Open(bool fromTut) {
+    OpenScene(SceneConfig::SCENE_STORY_MODE, fromTut);
+}
+
+void SceneStoryMode::OpenScene(const char* scene, bool fromTut) {
     InGameManager::IS_TO_GAME = true;
     Run().isFromTut = fromTut;
-    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_STORY_MODE, true, false);
+    SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
         GamePlayerPrefs::IncreasePlayCountLevel(player->level);
     if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
@@ -181,6 +184,12 @@ void SceneStoryMode::LoadHero() {
     m_Hero->m_OnHitted.Add(this, &SceneStoryMode::OnHeroHitted);
 }
 
+void SceneStoryMode::LeaveForSplash() {
+    Run().ClearMissionData();
+    UIHeader::ForceHide();
+    SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
+}
+
 void SceneStoryMode::ShowAnimStartMission() {
     if (const Shared<RoomModel> mission = Run().GetCurMission()) m_CurMission = mission->Clone();
 }
@@ -208,12 +217,7 @@ void SceneStoryMode::LoadMap() {
             break;
     }
     const Prefab<MissionStoryModeController> mission = prefab.As<MissionStoryModeController>();
-    if (!mission) {
-        run.ClearMissionData();
-        UIHeader::ForceHide();
-        SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
-        return;
-    }
+    if (!mission) return LeaveForSplash();
     MissionStoryModeController& controller = mission.Instantiate({.position = Vec2{0, 0}, .parent = m_MapParent.Get()});
     controller.GetNode().SetName(prefab.Name());
     m_MissionController = controller;
@@ -329,7 +333,8 @@ void SceneStoryMode::StartMission() {
     GameDataManager& run = Run();
     UIHeader::ForceHide();
     const ModeRow& mode = ModeRows::Current();
-    if (mainGameUI && mainGameUI->m_GoldCountContainer) mainGameUI->m_GoldCountContainer->SetActive(mode.collectsGold);
+    if (mainGameUI && mainGameUI->m_GoldCountContainer)
+        mainGameUI->m_GoldCountContainer->SetActive(mode.collectsGold && !mode.bossesOnly);
     if (mode.challengeModifiers) {
         const int n = run.m_CurrentChallengeModel ? run.m_CurrentChallengeModel->m_MissionNumber : 0;
         run.m_EnemyMoveFaster = n > 0;
@@ -381,7 +386,7 @@ void SceneStoryMode::StartTutorialRun() {
     }
 }
 
-void SceneStoryMode::ResumeRun() {
+void SceneStoryMode::RestoreSavedHero() {
     GameDataManager& run = Run();
     if (m_Hero && m_Hero->m_HeroData && m_Hero->m_HeroDataCurrent) {
         m_Hero->m_HeroDataCurrent->m_HP = m_Hero->m_HeroData->m_HP * run.m_HPRatio;
@@ -393,6 +398,11 @@ void SceneStoryMode::ResumeRun() {
     m_Timer = static_cast<float>(run.m_TimePlayed);
     m_KilledEnemies = run.m_KilledEnemiesTotal;
     ShowKills();
+}
+
+void SceneStoryMode::ResumeRun() {
+    GameDataManager& run = Run();
+    RestoreSavedHero();
     if (m_MissionController)
         m_MissionController->ContinueLevel(static_cast<int>(std::nearbyint(m_Timer)), run.m_CurRound);
     MISSION_STARTED = true;
@@ -453,7 +463,7 @@ void SceneStoryMode::DoLevelUp() {
         const HeroModel* base = m_Hero->m_HeroData.Get();
         if (base && base->m_Stat_HealLevelUp > 0) m_Hero->HealHero(base->m_Stat_HealLevelUp * base->m_HP, true);
     }
-    Invoke("ShowLevelUpPopup", kLevelUpPopupDelay, [this] {
+    Invoke("ShowLevelUpPopup", ModeRows::Current().levelUpPopupDelay, [this] {
         if (PopupPerkLevelUp::getInstance().Show({}, Bind(this, &SceneStoryMode::OnLevelUpPopupHidden), {}, {})) return;
         // Nothing to offer: the level is settled as if the popup had closed.
         InGameManager::IS_SHOWING_POPUP_PERK = false;

@@ -103,6 +103,16 @@ public:
     Shared<HomingRequestModel> m_CurrentHomingRequest, m_LastHomingRequest;  // the queue's head and tail
 
 protected:
+    // Opens a scene of the story family behind the loading screen.
+    static void OpenScene(const char* scene, bool fromTut);
+    // The run cannot be played: it is forgotten, and the game starts again from the splash.
+    void LeaveForSplash();
+    // A new run's start experience, or a resumed run's perks and drops.
+    virtual void PreSetupMap();
+    // The first round of a new run, once the objective has been shown.
+    virtual void StartNewLevel();
+    // A saved run's hero takes its share of hit points and its place again, and the run its clock and kills.
+    void RestoreSavedHero();
     // A saved run's hero stands where it stood, on a map that grows around it moved back by whole tiles.
     Vec2 ShiftedBySavedTile(Vec2 position) const;
     void SetupGameMode();
@@ -119,8 +129,6 @@ protected:
     virtual void StartNewRun();
 
 private:
-    void PreSetupMap();
-    void StartNewLevel();
     void StartTutorialRun();
     void BeginMission();
     void OnLevelUpPopupHidden();

@@ -5,6 +5,7 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/modes/mode_row.h"
 #include "data/save/game_data.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
@@ -63,12 +64,10 @@ void SceneStoryMode::RecordAchievement(bool isWin) {
             AddEventDailyQuest(EventQuest::PlayMainChapter, 1);
             UpgradeUtils::IncreasePlayModeCount(1);
             break;
-        case GameMode::GoldRush:
-            SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayDailyEvent, 1);
-            break;
         default:
             break;
     }
+    if (ModeRows::Current().dailyEvent) SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayDailyEvent, 1);
     RecordAchievementEndRun();
     if (isWin && run.m_GameMode == GameMode::StoryMode) {
         Challenge7DaysUtil::RecordCompleteWorld(run.m_CurWorld);

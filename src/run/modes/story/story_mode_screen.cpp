@@ -9,6 +9,7 @@
 //       UIBossWarning the banner before a boss or huge wave
 //       Darkness     the blackout round the hero, hidden unless the mission is dark
 
+#include "run/modes/story/story_mode_screen.h"
 #include "combat/input/hero_control_event_handler.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +25,13 @@ namespace {
 constexpr const char* kGameCamera = "Prefabs/GamePlay/GameCamera";
 
 void BuildStoryMode(SceneStoryMode& scene) {
+    BuildStoryModeScene(scene);
+}
+GV_SCENE(SceneConfig::SCENE_STORY_MODE, BuildStoryMode);
+
+}  // namespace
+
+void BuildStoryModeScene(SceneStoryMode& scene) {
     Node& root = scene.GetNode();
     if (const Prefab<GameCameraController> camera = Prefab<GameCameraController>::Load(kGameCamera))
         scene.m_CameraController = camera.Instantiate({.parent = &root});
@@ -38,6 +46,3 @@ void BuildStoryMode(SceneStoryMode& scene) {
     scene.m_BlackoutEffect = Prefab<TargetFollower>::Load(InGameBase::kDarknessTemplate).Instantiate({.parent = &root});
     scene.m_BlackoutEffect->SetActive(false);
 }
-GV_SCENE(SceneConfig::SCENE_STORY_MODE, BuildStoryMode);
-
-}  // namespace
