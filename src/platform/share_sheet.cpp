@@ -14,3 +14,9 @@ bool ShareSheet::ShareFile(const std::string& path, const std::string& text) {
     m_Shared.push_back(path);
     return true;
 }
+
+bool ShareSheet::ShareText(const std::string& title, const std::string& text) {
+    if (!OpenText(title, text)) return false;
+    m_SharedTexts.push_back(text);
+    return true;
+}

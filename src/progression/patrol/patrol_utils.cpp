@@ -4,7 +4,10 @@
 #include "analytics/tk_game_log.h"
 #include "app/notifications/local_notification_mgr.h"
 #include "app/time/my_time_manager.h"
+#include "backend/tasks/task_creator.h"
+#include "data/catalogue/heroes/heroes.h"
 #include "data/config/config_values.h"
+#include "data/config/game_config_manager.h"
 #include "data/patrol/patrol.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
@@ -13,6 +16,7 @@
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/text/formulas.h"
+#include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"
 #include "progression/quests/daily_quest_utils.h"
@@ -25,6 +29,7 @@ namespace PatrolUtils {
 namespace {
 
 constexpr int kDefaultLevels = 24;
+constexpr char kAdditionalSlots[] = "additional_patrol_slots";
 
 // The numbers of a configured text such as "1|2|3", or else `standard` of each level.
 std::vector<int> LevelList(std::string_view key, int (*standard)(int level)) {
@@ -117,6 +122,39 @@ Shared<BaseRewardData> ReceivePatrol() {
 
 Shared<BaseRewardData> QuickReceive(QuickPatrolType quickPatrolType) {
     return GetPatrolReward(DBHelper::GetQuickPatrolLevel(), DBHelper::GetPatrolBonusRate(), true, quickPatrolType);
+}
+
+float HeroPatrolBonus(ItemRarity rarity, int evolve) {
+    return GameUtils::GetPatrolBonusByRarity(rarity) +
+           GameConfigManager::getInstance().CF_PATROL_RATE_EACH_STAR * static_cast<float>(std::max(evolve, 1));
+}
+
+void CalcBonusPatrolRate() {
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    const Shared<PatrolData> patrol = DBHelper::GetPatrolData();
+    float sum = 0;
+    for (const std::string& name : patrol->list_hero_patrol) {
+        const Shared<DBHeroConfig> config = DBHelper::GetHeroConfigByNameCode(name);
+        const Shared<DBPlayerHero> owned = DBHelper::GetDBPlayerHeroByNameCode(name);
+        if (config && owned) sum += HeroPatrolBonus(static_cast<ItemRarity>(config->rarity), owned->evolve);
+    }
+    patrol->bonus_patrol_rate = sum > 0 ? sum : 0;
+    DBHelper::SaveGameData(gameData);
+    TaskCreator::AddTaskUpdateGameData();
+}
+
+int GetAdditionalSlot() {
+    return UserData::GetDataInt(kAdditionalSlots, 0);
+}
+
+void SetAdditionalSlot(int increase) {
+    const int bought = GetAdditionalSlot();
+    UserData::SetDataInt(kAdditionalSlots, bought < 0 ? increase : bought + increase);
+}
+
+bool CheckBoughtAdditionalPatrolSlots() {
+    return GetAdditionalSlot() > 0;
 }
 
 PatrolConfig GetPatrolConfig() {

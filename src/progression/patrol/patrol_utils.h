@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/enums/item_rarity.h"
 #include "data/patrol/patrol_config.h"
 #include "data/patrol/patrol_data.h"
 
@@ -26,6 +27,16 @@ Shared<BaseRewardData> GetPatrolReward(int level, float bonusPatrolRate, bool is
 Shared<BaseRewardData> ReceivePatrol();
 // A quick patrol's reward, once its price is paid.
 Shared<BaseRewardData> QuickReceive(QuickPatrolType quickPatrolType);
+
+// The sum of the bonuses of the heroes on patrol, by rarity and stars, stored as the rate that the claims pay by.
+// Saves.
+void CalcBonusPatrolRate();
+// One hero's part of that rate: its rarity's and its stars', which count at least once.
+float HeroPatrolBonus(ItemRarity rarity, int evolve);
+// The slots bought with the slot pack, beyond the three that every player has.
+int GetAdditionalSlot();
+void SetAdditionalSlot(int increase);
+bool CheckBoughtAdditionalPatrolSlots();
 
 // Built anew from the configuration, for the player's best world.
 PatrolConfig GetPatrolConfig();
