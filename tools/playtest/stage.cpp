@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/http_client.h"
 
@@ -45,8 +46,11 @@ void Stage::Close() {
 
 void Stage::Restart() {
     const DateTime now = WallClock::UtcNow();
+    // The device's clipboard outlives the app.
+    const std::string copied = Services::Get<Clipboard>().GetText();
     Close();
     Open(now);
+    Services::Get<Clipboard>().SetText(copied);
     RunFrames();
 }
 

@@ -3,7 +3,9 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
+#include "app/loading/popup_loading.h"
 #include "app/time/my_time_manager.h"
+#include "data/account/account_claims.h"
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/config/game_player_prefs.h"
 #include "data/daily_gift/daily_gifts.h"
@@ -13,6 +15,7 @@
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
 #include "foundation/kit/theme.h"
+#include "foundation/popups/toast.h"
 #include "foundation/util/platform_utils.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/server_time_gate.h"
@@ -20,10 +23,14 @@
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/button_battle_pass.h"
 #include "progression/battle_pass/popup_battle_pass.h"
+#include "progression/patrol/patrol_utils.h"
+#include "progression/patrol/popup_patrol.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/popup_daily_quest.h"
 #include "progression/quests/weekly_quest_utils.h"
+#include "progression/referral/popup_refer_friend.h"
+#include "progression/referral/refer_friend_manager.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_daily_reward.h"
@@ -157,6 +164,45 @@ void BattlePassPress(SceneHome&) {
     ServerTimeGate::Run([] { PopupBattlePass::ShowBattlePass(); });
 }
 
+bool PatrolVisible() {
+    return PatrolUtils::IsUnlockPatrol();
+}
+
+// Refills the day's quick patrols first.
+bool PatrolBadge(SceneHome&) {
+    PatrolUtils::CheckPatrol();
+    return PatrolUtils::ShouldShowNoti();
+}
+
+void PatrolPress(SceneHome&) {
+    if (!PatrolUtils::IsUnlockPatrol()) return;
+    ServerTimeGate::Run([] { PopupPatrol::getInstance().Show(); });
+}
+
+// Behind the loading box: the count first, then the popup, or the word that there is no connection.
+void OpenReferFriend() {
+    PopupLoading::Show("Loading");
+    ReferFriendManager::getInstance().CheckReferredFriendStatus([](bool ok, bool) {
+        PopupLoading::Hide();
+        if (!ok) return Toast::ShowNoInternet("require_internet");
+        PopupReferFriend::getInstance().Show();
+    });
+}
+
+// Opens the referral popup by itself once a day; the dot follows the last count, which this asks for anew.
+bool InviteFriendBadge(SceneHome&) {
+    if (PopupReferFriend::CheckShouldShow()) {
+        OpenReferFriend();
+        return false;
+    }
+    ReferFriendManager::getInstance().CheckReferredFriendStatus({});
+    return DBHelper::CanShowReferralRewardsNoti();
+}
+
+void InviteFriendPress(SceneHome&) {
+    OpenReferFriend();
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -219,6 +265,22 @@ constexpr HomeFeature kFeatures[] = {
      .badge = BattlePassBadge,
      .press = BattlePassPress,
      .decorate = ButtonBattlePass::Decorate},
+    {.feature = GameFeature::Patrol,
+     .button = "btnPatrol",
+     .icon = "Images/GameFeatureIcon/icFeature_Patrol",
+     .caption = "Patrol",
+     .side = Side::Right,
+     .visible = PatrolVisible,
+     .badge = PatrolBadge,
+     .badgeNeedsServerTime = true,
+     .press = PatrolPress},
+    {.feature = GameFeature::InviteFriend,
+     .button = "btnInviteFriend",
+     .icon = "Images/GameFeatureIcon/icFeature_InviteFriend",
+     .caption = "InviteFriend",
+     .side = Side::Left,
+     .badge = InviteFriendBadge,
+     .press = InviteFriendPress},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table (the endless card is on

@@ -16,7 +16,6 @@
 #include "engine/ui/ui_layout.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/popup_manager.h"
-#include "foundation/popups/toast.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/template_instance.h"
 #include "foundation/text/language_utils.h"
@@ -270,8 +269,7 @@ void UIHeader::ClickSettings() {
 }
 
 void UIHeader::ClickMail() {
-    // TODO(progression): the mailbox.
-    Toast::ShowComingSoon();
+    if (SceneHome* home = SceneHome::instance()) home->ClickMail();
 }
 
 void UIHeader::Update() {

@@ -129,7 +129,10 @@ void BuildUIHeader(UIHeader& header) {
         Column({.gap = 8, .padding = {10, 12}},
                Stack(Tinted(shapes::kRounded, kBand).Cover().Named("HeaderBG").Into(header.m_HeaderBG),
                      Row({.gap = 10, .padding = {6, 8}}, UserInfo(header), TitleLine(header), Spacer(),
-                         IconButton("BtnMail", icons::kMail).OnTap(header, &UIHeader::ClickMail).Into(header.m_BtnMail),
+                         IconButton("BtnMail", icons::kMail)
+                             .Add(Badge().Named("icon_notice").Hidden())
+                             .OnTap(header, &UIHeader::ClickMail)
+                             .Into(header.m_BtnMail),
                          IconButton("BtnSettings", icons::kGear)
                              .OnTap(header, &UIHeader::ClickSettings)
                              .Into(header.m_BtnSettings))

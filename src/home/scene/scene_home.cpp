@@ -34,6 +34,7 @@
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/popup_unlock_new_feature.h"
+#include "home/features/server_time_gate.h"
 #include "home/giftcode/popup_gift_code.h"
 #include "home/header/ui_header.h"
 #include "home/popups/home_trigger.h"
@@ -45,6 +46,8 @@
 #include "home/world_achievements/popup_world_achievement.h"
 #include "home/world_map/scene_world.h"
 #include "progression/battle_pass/battle_pass_utils.h"
+#include "progression/mail/mail_utils.h"
+#include "progression/mail/popup_mailbox.h"
 #include "rewards/free/popup_weekly_gift.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/count_fx_manager.h"
@@ -109,6 +112,8 @@ void SceneHome::OnCreate() {
     header.ShowUserInfo();
     header.ShowMoney();
     header.ShowBtnAvatar(Bind(this, &SceneHome::ClickAvatar));
+    // The header's mail button is the home's.
+    btnMail = header.m_BtnMail;
     if (!show_ads_open && TKAdUtils::CheckShowAdInterstitial(AdInterPlace::open_game)) {
         show_ads_open = true;
         TKAdUtils::ShowInterstitial("open_game");
@@ -250,8 +255,11 @@ void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
 
 void SceneHome::CheckMail(Action<> onLoadMailDone) {
     MyUtils::ShowNoticeOnObject(btnMail, false);
-    // TODO(progression): MailUtils::LoadMail, then onLoadMailDone and the badge from MailUtils::ShouldNoticeMail.
-    CallIfSet(onLoadMailDone);
+    // A failed fetch still runs the rest: the dot then follows the mails stored.
+    MailUtils::LoadMail(Bind(this, [this, onLoadMailDone] {
+        CallIfSet(onLoadMailDone);
+        MyUtils::ShowNoticeOnObject(btnMail, MailUtils::ShouldNoticeMail());
+    }));
 }
 
 void SceneHome::ShowNewNotice(bool isShow) {
@@ -272,8 +280,7 @@ void SceneHome::ClickSettings() {
 }
 
 void SceneHome::ClickMail() {
-    // TODO(progression): the mailbox.
-    Toast::ShowComingSoon();
+    ServerTimeGate::Run([] { PopupMailbox::getInstance().Show(); });
 }
 
 void SceneHome::OnClickInventory() {

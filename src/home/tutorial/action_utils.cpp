@@ -1,0 +1,49 @@
+#include "home/tutorial/action_utils.h"
+
+#include "app/event_scene/scene_event.h"
+#include "app/remote_config/my_firebase.h"
+#include "data/config/config_values.h"
+#include "data/config/game_player_prefs.h"
+#include "data/config/pref_keys.h"
+#include "data/save/game_data.h"
+#include "data/save/user_data.h"
+#include "home/features/game_features_utils.h"
+#include "loadout/equipment/scene_equipment.h"
+#include "progression/mail/popup_mailbox.h"
+
+namespace ActionUtils {
+namespace {
+
+int Level() {
+    const Shared<DBGameData> game = DBHelper::GetGameData();
+    return game ? game->level : 0;
+}
+
+}  // namespace
+
+bool CanGoTo(const std::string& goTo) {
+    const int level = Level();
+    const bool inTutorial = GamePlayerPrefs::GetInt(GamePlayerPrefs::SHOULD_SHOW_TUT) >= 1;
+    if (goTo == "event") return level >= DBHelper::GetConfigInt("event_level_show", 4);
+    if (goTo == "upgrade") return level >= DBHelper::GetConfigInt("upgrade_level_show", 2) || !inTutorial;
+    if (goTo == "load_out") {
+        return UserData::GetDataInt(UserData::FIRST_DROP_FINISH) > 0 || !inTutorial ||
+               MyFirebase::GetRemoteConfigString("shop_lock_chest_tut", "Equipment").empty();
+    }
+    if (goTo == "battle_pass") {
+        const int shown = DBHelper::GetConfigInt("bp_level_show", 4);
+        return level >= shown && (level != shown || GamePlayerPrefs::GetPlayCountLevel(shown) > 0);
+    }
+    return false;
+}
+
+void DoGoTo(const std::string& goTo) {
+    if (goTo == "mail") return PopupMailbox::getInstance().Show();
+    if (goTo == "event") return SceneEvent::Open("");
+    // The talents are a tab of the home, which the player is on already.
+    if (goTo == "upgrade") return;
+    if (goTo == "load_out") return SceneEquipment::Open();
+    if (goTo == "battle_pass") GameFeaturesUtils::GoToFeature(GameFeature::BattlePass);
+}
+
+}  // namespace ActionUtils
