@@ -1,6 +1,7 @@
 #include "playtest/stage.h"
 
 #include <csignal>
+#include <stdexcept>
 
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
@@ -38,9 +39,11 @@ void Stage::Open(DateTime now) {
 }
 
 void Stage::Close() {
-    m_World->SetPaused(true);
-    m_World->NotifyQuit();
-    m_World.reset();
+    if (m_World) {
+        m_World->SetPaused(true);
+        m_World->NotifyQuit();
+        m_World.reset();
+    }
     ThrowLoggedError();
 }
 
@@ -60,6 +63,7 @@ void Stage::ThrowLoggedError() {
 
 void Stage::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (!m_World) throw std::runtime_error("the game is not open");
         m_World->Tick(kFrame);
         if (++m_Frames == m_Options.killAtFrame) std::raise(SIGKILL);
         ThrowLoggedError();
