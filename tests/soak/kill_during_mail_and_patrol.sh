@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# kill_during_mail_and_patrol.sh PLAYTEST: kills the game with SIGKILL at random moments of the reveal that follows three claims
+# (a mail's gift, the patrol's hours and a quick patrol paid with stamina), opens it again on the same data, and
+# checks that the claim was paid exactly once: it is on disk before its reveal begins, so no kill loses it, and no
+# reopening pays it again. RANDOM_SEED picks the moments.
+source "$(dirname "$0")/kill_trials.sh"
+
+holding() { holding_of gold ruby stamina; }
+
+seed=${RANDOM_SEED:-$RANDOM}
+echo "moments drawn from seed $seed"
+RANDOM=$seed
+# Ten frames of each reveal, from the claim's own frame on; the claim is made on the frame of the tap that follows
+# the first line of state.
+moments() {
+    local -A picked=()
+    while ((${#picked[@]} < 10)); do picked[$((2 + RANDOM % 150))]=1; done
+    printf '%s\n' "${!picked[@]}" | sort -n
+}
+
+options=(--seed 5 --backend-content "$here/../play/patrol/patrol_codes.json")
+# Plays SCRIPT whole, whose first line of state is before the claim and its last after it, then kills it at each
+# moment after the first line and opens the game again: it must hold what the claim paid.
+claim_once() {
+    local name=$1 script=$2 states before paid start offset data held
+    states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-whole" - <<<"$script" 2>/dev/null | grep '^{') ||
+        fail "$name: the play without a kill does not play through"
+    before=$(head -1 <<<"$states" | holding)
+    paid=$(tail -1 <<<"$states" | holding)
+    [[ $before != "$paid" ]] || fail "$name: the claim paid nothing ($paid)"
+    start=$(head -1 <<<"$states" | field frame)
+    for offset in $(moments); do
+        data="$scratch/$name-$offset"
+        kill_at_frame $((start + offset)) "$data" "$script"
+        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | holding)
+        echo "$name +$offset: $held"
+        [[ $held == "$paid" ]] || fail "$name killed $offset frames into its reveal holds $held, not $paid"
+    done
+}
+
+mail="$new_player_home
+tap BtnMail
+wait-for PopupMailbox 5
+wait 1
+tap ItemMail1
+wait-for PopupMailContent 5
+wait 1
+state
+tap BtnAction
+wait 3
+state"
+claim_once mail "$mail"
+
+patrol="$(new_player_redeems PATROL)
+tap btnPatrol
+wait-for PopupPatrol 5
+wait 1
+state
+tap BtnReceive
+wait 3
+state"
+claim_once patrol "$patrol"
+
+quick="$(new_player_redeems PATROL)
+tap btnPatrol
+wait-for PopupPatrol 5
+wait 1
+tap BtnQuickPatrol
+wait-for PopupQuickPatrol 5
+wait 1
+state
+tap BtnStamina
+wait 3
+state"
+claim_once quick "$quick"
+echo "every claim was paid once"
