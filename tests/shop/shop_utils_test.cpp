@@ -176,9 +176,9 @@ TEST_F(ShopUtilsTest, HomeOffersHideWhenSoldOutOrOutOfTheirConditions) {
     offer.cond_type = "Unknown";
     EXPECT_FALSE(CanShowMenuOfferItem(offer));
     offer.cond_type = "Suggest";
-    Game()->level = 3;
-    EXPECT_FALSE(CanShowMenuOfferItem(offer));
     Game()->level = 4;
+    EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    Game()->level = 5;
     EXPECT_TRUE(CanShowMenuOfferItem(offer));
 
     Game()->level = 4;

@@ -1,6 +1,7 @@
 // A player well into the game, for scripts that visit the shop: level 10, three worlds cleared, the first run's lesson
 // done, every feature presented but the daily reward (which would open by itself), gold, rubies and keys. The scene
-// makes that save and goes home.
+// makes that save and goes home. "OfferVisit" is the same player at level 12, whom home's own packs and the limited
+// offers await.
 
 #include "app/device/application_manager.h"
 #include "data/config/game_player_prefs.h"
@@ -20,12 +21,15 @@ using namespace kit;
 namespace {
 
 class ShopVisit : public Component {
+public:
+    int m_Level = 10;
+
 protected:
     void OnStart() override {
         if (!DBHelper::GetGameData()) OfflineMgr::InitData();
         ApplicationManager::InitApp();
         const Shared<DBGameData> save = DBHelper::GetGameData();
-        save->level = 10;
+        save->level = m_Level;
         save->gold = 500000;
         save->ruby = 20000;
         DBUserProperty& progress = *save->data;
@@ -47,6 +51,12 @@ void BuildShopVisit(Node& root) {
     Page(root, Title("To the shop"));
 }
 
+void BuildOfferVisit(Node& root) {
+    root.Add<ShopVisit>().m_Level = 12;
+    Page(root, Title("To the offers"));
+}
+
 }  // namespace
 
 GV_SCENE("ShopVisit", BuildShopVisit);
+GV_SCENE("OfferVisit", BuildOfferVisit);

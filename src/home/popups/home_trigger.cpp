@@ -12,6 +12,7 @@
 #include "engine/scene/message_bus.h"
 #include "engine/time/wall_clock.h"
 #include "home/features/popup_unlock_new_feature.h"
+#include "home/offers/home_offer_strip.h"
 #include "home/popups/popup_home_notice.h"
 #include "home/scene/scene_home.h"
 #include "home/talents/scene_upgrade.h"
@@ -23,6 +24,7 @@
 #include "run/core/in_game_manager.h"
 #include "shop/ad_hero/popup_offer_ad_hero.h"
 #include "shop/gold_offer/popup_offer_gold.h"
+#include "shop/limited_offer/limited_offer_mgr.h"
 #include "shop/offers/offer_column.h"
 
 namespace {
@@ -35,10 +37,21 @@ struct OfferStep {
     const char* key;
     bool (*trigger)();
 };
-// TODO(shop): "limited_offer" (LimitedOfferMgr::TriggerOffer) and "offer" (the home's OfferMgr::TriggerOffer).
+
+bool TriggerLimitedOffer() {
+    return LimitedOfferMgr::getInstance().TriggerOffer();
+}
+
+bool TriggerHomeOffer() {
+    SceneHome* home = SceneHome::instance();
+    return home && home->offerMgr && home->offerMgr->TriggerOffer();
+}
+
 constexpr std::array kOfferSteps{
     OfferStep{"offer_ad_hero", &PopupOfferAdHero::TriggerOffer},
     OfferStep{"offer_gold", &PopupOfferGold::TriggerOffer},
+    OfferStep{"limited_offer", &TriggerLimitedOffer},
+    OfferStep{"offer", &TriggerHomeOffer},
 };
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "home/features/server_time_gate.h"
 #include "home/giftcode/popup_gift_code.h"
 #include "home/header/ui_header.h"
+#include "home/offers/home_offer_strip.h"
 #include "home/popups/home_trigger.h"
 #include "home/popups/popup_welcome.h"
 #include "home/profile/popup_user_profile.h"
@@ -173,10 +174,11 @@ void SceneHome::ArriveAt(const std::string& toTab) {
 
 void SceneHome::LoadUI() {
     homeTrigger->Reset();
-    // TODO(shop): offerMgr.UpdateOfferList; TODO(progression): the battle pass button's badge.
+    if (offerMgr) offerMgr->UpdateOfferList();
+    // TODO(progression): the battle pass button's badge.
     CountFXManager::getInstance();
     AdMediationMgr::CheckReloadRewardVideo(false);
-    // TODO(shop): OfferMgr::CheckNewVersionMessage.
+    OfferMgr::CheckNewVersionMessage();
     ShowWelcome();
     RegisterPushId();
     ATTUtils::CheckAndShowATT("home");
@@ -317,7 +319,7 @@ void SceneHome::OnCloseOffer() {
 void SceneHome::OnShopClose() {
     CheckGameFeaturesStatus();
     UIHeader::getInstance().UpdateCountFx();
-    // TODO(shop): OfferMgr::UpdateOfferList.
+    if (offerMgr) offerMgr->UpdateOfferList();
 }
 
 void SceneHome::OnClosePopupNewWorld() {

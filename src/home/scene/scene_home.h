@@ -14,6 +14,9 @@ struct DBWorldConfig;
 class ButtonBottomHome;
 class HomeTrigger;
 class OfferColumn;
+namespace OfferMgr {
+class HomeStrip;
+}
 class ItemWorld;
 class UIBattle;
 class UIBottomHome;
@@ -184,6 +187,7 @@ public:
     Ref<UiImage> imgLoadoutNoti;
     Sprite sprNoti, sprNotiEquip, sprNotiUpgrade;
     Ref<OfferColumn> m_OfferColumn;
+    Ref<OfferMgr::HomeStrip> offerMgr;
     Ref<ItemWorld> itemWorld;
     Ref<UiLabel> txtStamina;
     Ref<Node> m_BtnStart;

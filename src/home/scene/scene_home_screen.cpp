@@ -13,6 +13,7 @@
 #include "home/battle/trials_views.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/home_features.h"
+#include "home/offers/home_offer_strip.h"
 #include "home/scene/scene_home.h"
 #include "home/talents/talent_screen.h"
 #include "home/world_map/item_world.h"
@@ -156,7 +157,9 @@ View BattlePanel(SceneHome& scene) {
                        .At(Anchor::Center, {0, 10}),
                    Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), InventoryButton(scene))
                        .At(Anchor::BottomLeft, {10, 20}),
-                   OfferColumn::Describe().Into(scene.m_OfferColumn).At(Anchor::TopLeft, {12, -6}),
+                   Row({.gap = 10}, OfferColumn::Describe().Into(scene.m_OfferColumn),
+                       OfferMgr::HomeStrip::Describe().Into(scene.offerMgr))
+                       .At(Anchor::TopLeft, {12, -6}),
                    FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::BottomRight, {-10, 20}),
                    PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
                        .Localized("free", LanguageCategory::Shop)

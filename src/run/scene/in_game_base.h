@@ -148,7 +148,9 @@ public:
     virtual void OnHeroRespawnFinish();
     virtual Routine IFollowHeroRespawn();
     void DoPause(bool isPause);
+    // The first round of a trial run is over: the trial's offer, taken to play on as a story run or closed to leave.
     void OnEndTrialOfferSession();
+    void OnTrialOfferTaken();
     virtual void ShowSettings();
     void OnClickSpeedUp();
     void OnClickMagnetBlessing();

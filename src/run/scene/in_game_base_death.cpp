@@ -10,11 +10,17 @@
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/game_player_prefs.h"
 #include "data/modes/mode_row.h"
+#include "data/offers/offer_trial.h"
 #include "data/save/game_data.h"
+#include "data/shop/shop.h"
+#include "data/shop/shop_item.h"
 #include "data/store/tables.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
@@ -23,12 +29,14 @@
 #include "run/hud/blessing_button.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/main_game_ui.h"
+#include "run/modes/story/mission_story_mode_controller.h"
 #include "run/offers/popup_blessing.h"
 #include "run/popups/popup_revive.h"
 #include "run/popups/popup_setting_in_game.h"
 #include "run/popups/popup_speed_up.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
+#include "shop/offers/popup_offer.h"
 
 namespace {
 
@@ -180,10 +188,25 @@ void InGameBase::OnApplicationQuit() {
     GameDataManager::getInstance().SaveMission(false, static_cast<int>(std::nearbyint(GetTimer())));
 }
 
-// TODO(shop): offer the trial's shop item in the in-run offer popup; taking it goes on as a story run, closing it
-// leaves the run.
 void InGameBase::OnEndTrialOfferSession() {
     m_IsStartMission = false;
+    const Shared<DBOfferTrial> trial = GameDataManager::getInstance().m_TrialOffer;
+    const Shared<DBShopItem> row = trial ? DBHelper::GetShopItemByNameCode(trial->shop_name_code) : nullptr;
+    if (!row) return;
+    PopupOffer::getInstance().Show(row, true, Bind(this, &InGameBase::OnTrialOfferTaken),
+                                   [] { PopupSettingInGame::DoExit(); });
+}
+
+void InGameBase::OnTrialOfferTaken() {
+    m_IsStartMission = true;
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_GameMode = GameMode::StoryMode;
+    const Shared<DBOfferTrial>& trial = run.m_TrialOffer;
+    if (trial && trial->hero)
+        if (const Shared<DBPlayerHero> hero = DBHelper::GetDBPlayerHeroByNameCode(trial->hero->hero_name_code))
+            GamePlayerPrefs::SaveCurHeroID(hero->uid);
+    if (const Ref<MissionStoryModeController> rounds = FindFirstOfType<MissionStoryModeController>())
+        rounds->ContinueLevel(0, rounds->currentRound + 1);
 }
 
 void InGameBase::ShowSettings() {

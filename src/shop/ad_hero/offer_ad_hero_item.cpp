@@ -2,9 +2,7 @@
 
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
-#include "foundation/util/call_func_delay.h"
 #include "shop/ad_hero/offer_ad_hero_utils.h"
 #include "shop/ad_hero/popup_offer_ad_hero.h"
 #include "shop/offers/offer_window.h"
@@ -22,17 +20,7 @@ void OfferAdHeroItem::UpdateUI(bool canShow) {
 }
 
 void OfferAdHeroItem::UpdateTime() {
-    if (!IsActive()) return;
-    const std::string time = OfferAdHeroUtils::Window().GetTimeRemainDisplay(true);
-    if (time.empty()) {
-        SetActive(false);
-        return;
-    }
-    if (m_LbTimeRemain) m_LbTimeRemain->SetText(time);
-    // Each refresh starts one countdown; the earlier ones stop at their next tick.
-    CallFuncDelay::CallFunc(60, true, Bind(this, [this, countdown = ++m_Countdowns] {
-                                if (countdown == m_Countdowns) UpdateTime();
-                            }));
+    m_Countdown.Start(*this, m_LbTimeRemain, [] { return OfferAdHeroUtils::Window().GetTimeRemainDisplay(true); });
 }
 
 void OfferAdHeroItem::OnClickItem() {

@@ -2,10 +2,8 @@
 
 #include "data/rewards/item_reward_data.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_label.h"
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/images.h"
-#include "foundation/util/call_func_delay.h"
 #include "shop/merge_offer/offer_merge_utils.h"
 #include "shop/merge_offer/popup_offer_merge.h"
 
@@ -21,16 +19,8 @@ void OfferMergeItem::UpdateUI() {
 }
 
 void OfferMergeItem::UpdateTime() {
-    if (!IsActive()) return;
-    const std::string time = OfferMergeUtils::GetTimeRemainDisplay(m_Rarity, true);
-    if (time.empty()) {
-        SetActive(false);
-        return;
-    }
-    if (m_LbTimeRemain) m_LbTimeRemain->SetText(time);
-    CallFuncDelay::CallFunc(60, true, Bind(this, [this, countdown = ++m_Countdowns] {
-                                if (countdown == m_Countdowns) UpdateTime();
-                            }));
+    m_Countdown.Start(*this, m_LbTimeRemain,
+                      [rarity = m_Rarity] { return OfferMergeUtils::GetTimeRemainDisplay(rarity, true); });
 }
 
 void OfferMergeItem::OnClickItem() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shop/offers/offer_countdown.h"
 
 class UiImage;
 class UiLabel;
@@ -18,5 +19,5 @@ public:
 
 private:
     int m_Rarity = 0;
-    int m_Countdowns = 0;
+    OfferCountdown m_Countdown;
 };

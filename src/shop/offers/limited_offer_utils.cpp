@@ -199,12 +199,16 @@ bool CanShowLimitedOfferItem(const DBShopItem& shopItem, MyUserSegment userSegme
     const int maxBuy = shopItem.data->max_buy;
     if (maxBuy >= 1 && DBHelper::GetShopBuy(shopItem.name_code) >= maxBuy) return false;
     if (shopItem.cond_type.empty()) return true;
-    if (ShopUtils::CheckHasEventToken(shopItem) && !SeasonEventManager::CheckSeasonEventAvailable()) return false;
+    // The season test rolls the row's loot table, so it follows the triggers and conditions, which roll nothing.
     if (!CheckTriggers(shopItem.data->trigger, false) || !CheckTriggers(shopItem.data->condition, true)) return false;
+    if (ShopUtils::CheckHasEventToken(shopItem) && !SeasonEventManager::CheckSeasonEventAvailable()) return false;
     return ShopOfferUtils::CheckTimeAvail(true, shopItem, "");
 }
 
 std::vector<Shared<DBShopItem>> GetListLimitedOffers() {
+    // Without a save nothing has been triggered.
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return {};
     const MyUserSegment segment = DBHelper::Progress().GetUserSegement();
     std::vector<Shared<DBShopItem>> offers;
     for (auto& row : DBHelper::GetListShopItemsByCategory(ShopCategory::LimitedOffer)) {

@@ -12,6 +12,7 @@
 #include "shop/gold_offer/popup_offer_gold.h"
 #include "shop/growth_fund/growth_fund_utils.h"
 #include "shop/growth_fund/popup_growth_fund.h"
+#include "shop/limited_offer/limited_offer_button.h"
 #include "shop/merge_offer/offer_merge_item.h"
 #include "shop/offers/offer_window.h"
 
@@ -25,7 +26,7 @@ constexpr float kButton = 68;
 // A picture with its time left over its lower edge.
 View OfferButton(View picture, Ref<UiLabel>& time) {
     return Stack(picture,
-                 Caption().Outlined().FontSize(18).Named("LbTimeRemain").Into(time).Over(Anchor::Bottom, {0, -6}))
+                 Caption().Outlined().FontSize(18).Named("LbTimeRemain").Into(time).Over(Anchor::Bottom, {0, 2}))
         .Size(kButton);
 }
 
@@ -68,12 +69,23 @@ View GrowthFundButton(OfferColumn& column) {
         .Hidden();
 }
 
+View LimitedButton(OfferColumn& column) {
+    return Make<LimitedOfferButton>([](LimitedOfferButton& item) {
+               return OfferButton(Slot(Tone::Danger, "Images/GameFeatureIcon/icFeature_LimitedOffer").Size(kButton),
+                                  item.m_LbTimeRemain)
+                   .OnTap(item, &LimitedOfferButton::OnClickItem);
+           })
+        .Named("BtnLimitedOffer")
+        .Into(column.m_Limited)
+        .Hidden();
+}
+
 }  // namespace
 
 View OfferColumn::Describe() {
     return Make<OfferColumn>([](OfferColumn& column) {
                return Row({.gap = 10}, AdHeroButton(column), GoldButton(column), MergeButton(column),
-                          GrowthFundButton(column));
+                          GrowthFundButton(column), LimitedButton(column));
            })
         .Named("OfferColumn");
 }
@@ -85,6 +97,7 @@ void OfferColumn::Refresh() {
     if (m_Gold) m_Gold->SetActive(gold);
     if (gold && m_GoldTime) m_GoldTime->SetText(OfferGoldUtils::Window().GetTimeRemainDisplay(true));
     if (m_Merge) m_Merge->UpdateUI();
+    if (m_Limited) m_Limited->UpdateUI();
     const bool fund = GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund);
     if (m_GrowthFund) m_GrowthFund->SetActive(fund);
     if (fund && m_GrowthFundNoti) m_GrowthFundNoti->SetActive(GrowthFundUtils::ShouldShowGrowthNoti());

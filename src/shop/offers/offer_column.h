@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "foundation/kit/view.h"
 
+class LimitedOfferButton;
 class OfferAdHeroItem;
 class OfferMergeItem;
 class UiLabel;
@@ -19,6 +20,7 @@ public:
 
     Ref<OfferAdHeroItem> m_AdHero;
     Ref<OfferMergeItem> m_Merge;
+    Ref<LimitedOfferButton> m_Limited;
     // The gold offer gives way to the ad-hero offer.
     Ref<Node> m_Gold;
     Ref<UiLabel> m_GoldTime;

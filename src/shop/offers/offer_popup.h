@@ -47,7 +47,7 @@ protected:
         m_OnBuyOffer = std::move(onBuyOffer);
         m_OnCloseOffer = std::move(onCloseOffer);
         SingletonPopup<T>::Show();
-        if (!m_NameCode.empty()) MessageBus::AddReceiver(this, "OnShopUpdateItem", &OfferPopup::OnShopUpdateItem);
+        if (ListensToShop()) MessageBus::AddReceiver(this, "OnShopUpdateItem", &OfferPopup::OnShopUpdateItem);
         m_CanClose = false;
         // A showing's guard is its own: one closed and shown again within the second starts a new one.
         CallFuncDelay::CallFunc(1, true, Bind(this, [this, showing = ++m_Showings] {
@@ -66,11 +66,14 @@ protected:
         CallIfSet(onClose);
     }
     const std::string& NameCode() const { return m_NameCode; }
+    // A popup that sells no row hears no shop updates; one that sells several names them all here.
+    virtual bool ListensToShop() const { return !m_NameCode.empty(); }
+    virtual bool IsOwnRow(const std::string& nameCode) const { return nameCode == m_NameCode; }
 
 private:
     void OnShopUpdateItem(const Message& message) {
         if (!this->IsShowing()) return;
-        if (message.Get<std::string>("name_code") != m_NameCode) return Hide();
+        if (!IsOwnRow(message.Get<std::string>("name_code"))) return Hide();
         if (m_IsIngame) {
             // The run goes on through the success message, not through the close action.
             m_OnCloseOffer = {};

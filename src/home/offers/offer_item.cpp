@@ -1,0 +1,50 @@
+#include "home/offers/offer_item.h"
+
+#include "data/shop/shop_item.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/loaders/equipment_images.h"
+#include "foundation/loaders/remote_images.h"
+#include "foundation/text/language_utils.h"
+#include "home/scene/scene_home.h"
+#include "shop/offers/offer_fuse.h"
+
+void OfferItem::OnEnable() {
+    MessageBus::AddReceiver(this, "OnLocalizeChange", [this](const Message&) { UpdateText(); });
+}
+
+void OfferItem::OnDisable() {
+    MessageBus::RemoveReceiver(this, "OnLocalizeChange");
+}
+
+void OfferItem::SetShopOffer(const Shared<DBShopItem>& offer) {
+    _shopItem = offer;
+    if (!_shopItem) return;
+    GetNode().SetName("OfferItem_" + _shopItem->name_code);
+    if (offerImg) {
+        const Shared<OfferFuseData> fuse = OfferFuseMgr::offer_fuse;
+        if (_shopItem->cond_type == "Fuse" && fuse) {
+            if (const Ref<UiImage> image = offerImg->Get<UiImage>())
+                image->SetSprite(GameUtils::LoadEquipmentImage(fuse->itemNameCode, false, false));
+        } else {
+            GameUtils::LoadHomeOfferIcon(*offerImg, *_shopItem);
+        }
+    }
+    UpdateText();
+}
+
+void OfferItem::UpdateText() {
+    if (txtName && _shopItem)
+        txtName->SetText(
+            LanguageUtils::GetLocalizeString(_shopItem->name_code, _shopItem->name_code, LanguageCategory::Shop));
+}
+
+void OfferItem::OnClick() {
+    if (!_shopItem) return;
+    if (_shopItem->cond_type == "Suggest") {
+        if (SceneHome* home = SceneHome::instance()) home->CheckShowShop(ShopCategory::Offers);
+        return;
+    }
+    CallIfSet(ClickOffer, _shopItem);
+}
