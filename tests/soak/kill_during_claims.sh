@@ -63,12 +63,13 @@ wait-gone PopupUnlockNewFeature 3
 wait-for PopupUnlockNewFeature/FeatureName
 tap PopupUnlockNewFeature/TapArea
 wait 3'
-# Opened again, the home shows the day's reward by itself.
+# Opened again, the home shows the day's reward by itself, and then the feature that it announces on this visit.
 home_again='wait-for PanelBattle 30
 wait-for PopupDailyReward/BtnClose 10
 wait 1
 tap PopupDailyReward/BtnClose
-wait 1'
+wait 1
+back-home 30'
 
 # Each claim: the way to it from the player at home, the tap and its reveal, and the way back to it in a game opened
 # again. Every play starts from a copy of that player.
