@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "playtest/command.h"
+#include "playtest/memory_trend.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -64,14 +65,14 @@ std::vector<Note>& Notes() {
 
 std::string Figures(double Note::* figure) {
     std::string figures;
-    for (const Note& note : Notes()) figures += fmt::format(" {:.2f}", note.*figure);
+    for (const Note& note : Notes()) figures += fmt::format(" {:.3f}", note.*figure);
     return figures;
 }
 
 void NoteMemory(Stage&, Arguments&) {
     const Note note{LiveHeapBytes() / kMegabyte, static_cast<double>(drawingBytes) / kMegabyte};
     Notes().push_back(note);
-    fmt::print("live heap {:.2f} MB, of which {:.2f} MB the drawings\n", note.heap, note.drawings);
+    fmt::print("live heap {:.3f} MB, of which {:.3f} MB the drawings\n", note.heap, note.drawings);
 }
 
 // expect-flat-memory MB: the heap noted last is at most MB above the least noted after the first, which also holds
@@ -86,29 +87,23 @@ void ExpectFlatMemory(Stage&, Arguments& arguments) {
              Figures(&Note::heap));
 }
 
-// expect-memory-trend MB: the heap less the drawings, in the notes after the first, rises by at most MB a note along
-// its least-squares line. A leak too small to stand out from one note to the next adds up along it, while one note
-// that happens to sit high does not decide alone.
+// expect-memory-trend MB [NOTES]: the heap less the drawings, in the notes after the first, rises by at most MB a note
+// as the median of the rises over NOTES notes (1 unless given: a soak's round of kinds of run) has it. A leak too small
+// to stand out in one note lifts every rise, while a one-off step, which a least-squares line over a few notes would
+// read as a trend, does not decide.
 void ExpectMemoryTrend(Stage&, Arguments& arguments) {
     const double bound = arguments.Number();
+    const double span = arguments.NumberOr(1);
+    if (span < 1 || span != static_cast<int>(span)) Fail("NOTES must be a whole number from 1, not {}", span);
     const std::vector<Note>& notes = Notes();
-    if (notes.size() < 4) Fail("note-memory was used {} times; the trend needs four", notes.size());
+    if (notes.size() < static_cast<size_t>(span) + 3)
+        Fail("note-memory was used {} times; the trend over {} notes needs {}", notes.size(), span, span + 3);
     std::vector<double> rest;
     for (const Note& note : std::span(notes).subspan(1)) rest.push_back(note.heap - note.drawings);
-    const double count = static_cast<double>(rest.size());
-    const double meanIndex = (count - 1) / 2;
-    double meanRest = 0;
-    for (const double value : rest) meanRest += value / count;
-    double covariance = 0, variance = 0;
-    for (size_t index = 0; index < rest.size(); ++index) {
-        const double offset = static_cast<double>(index) - meanIndex;
-        covariance += offset * (rest[index] - meanRest);
-        variance += offset * offset;
-    }
-    const double slope = covariance / variance;
-    fmt::print("the heap less the drawings rises by {:.4f} MB a note\n", slope);
-    if (slope > bound) {
-        Fail("the heap less the drawings rises by {:.4f} MB a note, more than {} MB; noted (MB):{}; drawings:{}", slope,
+    const double rise = MedianRise(rest, static_cast<size_t>(span));
+    fmt::print("the heap less the drawings rises by {:.4f} MB a note\n", rise);
+    if (rise > bound) {
+        Fail("the heap less the drawings rises by {:.4f} MB a note, more than {} MB; noted (MB):{}; drawings:{}", rise,
              bound, Figures(&Note::heap), Figures(&Note::drawings));
     }
 }
