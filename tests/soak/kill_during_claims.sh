@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# kill_during_claims.sh PLAYTEST [--random N]: kills the game with SIGKILL at N random moments (30) of two claims and
-# their reveals (the day's login quest and the comeback gift), opens it again on the same data, and checks that the
-# player holds wholly what the claim left, or wholly what came before it and can then take the claim again, which pays
-# it once: nothing is paid twice and no claim is lost. It prints the seed of its moments; RANDOM_SEED plays them again.
+# kill_during_claims.sh PLAYTEST [--random N]: kills the game with SIGKILL at N random moments (30) of three claims and
+# their reveals (the day's login quest, the seven-day challenge's first quest and the comeback gift), opens it again on
+# the same data, and checks that the player holds wholly what the claim left, or wholly what came before it and can
+# then take the claim again, which pays it once: nothing is paid twice and no claim is lost. It prints the seed of its
+# moments; RANDOM_SEED plays them again.
 set -euo pipefail
 playtest=$1
 moments=30
@@ -16,7 +17,7 @@ source "$here/kill_trials.sh"
 holding() { holding_of gold ruby; }
 
 options=(--seed 14)
-# A new player's first three runs, which open the quests; the features they open are shown, the last left by the way home.
+# A new player's first three runs, which open the quests and the seven-day challenge; the features they open are shown.
 to_home='wait-for StoryMode 20
 autoplay 700 until PopupUnlockWorld
 tap PopupUnlockWorld/TapArea
@@ -62,6 +63,9 @@ tap PopupUnlockNewFeature/TapArea
 wait-gone PopupUnlockNewFeature 3
 wait-for PopupUnlockNewFeature/FeatureName
 tap PopupUnlockNewFeature/TapArea
+wait-gone PopupUnlockNewFeature 3
+wait-for PopupUnlockNewFeature/FeatureName
+tap PopupUnlockNewFeature/TapArea
 wait 3'
 # Opened again, the home shows the day's reward by itself, and then the feature that it announces on this visit.
 home_again='wait-for PanelBattle 30
@@ -73,7 +77,7 @@ back-home 30'
 
 # Each claim: the way to it from the player at home, the tap and its reveal, and the way back to it in a game opened
 # again. Every play starts from a copy of that player.
-claims=(quest comeback)
+claims=(quest sevenday comeback)
 declare -A way tap again
 way[quest]="$home_again
 tap btnQuest
@@ -83,6 +87,16 @@ wait 3'
 again[quest]="$home_again
 tap btnQuest
 wait 2"
+# A launch's clock starts at the device's time, behind the first session's, which its runs moved on by half an hour:
+# an hour on, the challenge that session started has begun, also across midnight.
+way[sevenday]="$home_again
+clock +3600
+wait 1
+tap btnChallenge7Days
+wait 2"
+tap[sevenday]='tap Quest_1/BtnClaim
+wait 3'
+again[sevenday]=${way[sevenday]}
 # A week away, then a run lost: the home after it offers the gift. (The game's clock in the copy is the server's,
 # which the absence test, on the device's, does not read.)
 way[comeback]="$home_again

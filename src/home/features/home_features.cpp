@@ -7,6 +7,7 @@
 #include "app/time/my_time_manager.h"
 #include "data/account/account_claims.h"
 #include "data/ad_rewards/ad_rewards.h"
+#include "data/challenge/challenge_7days.h"
 #include "data/config/game_player_prefs.h"
 #include "data/daily_gift/daily_gifts.h"
 #include "data/offers/piggy_bank.h"
@@ -23,6 +24,8 @@
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/button_battle_pass.h"
 #include "progression/battle_pass/popup_battle_pass.h"
+#include "progression/challenge/challenge_7days_util.h"
+#include "progression/challenge/popup_7days_challenge.h"
 #include "progression/patrol/patrol_utils.h"
 #include "progression/patrol/popup_patrol.h"
 #include "progression/quests/daily_quest_utils.h"
@@ -203,6 +206,28 @@ void InviteFriendPress(SceneHome&) {
     OpenReferFriend();
 }
 
+// Shown until the challenge that has started is over; a challenge not yet started starts at the badge's check.
+bool SevenDaysVisible() {
+    const auto& record = DBHelper::Progress().challenge_7days;
+    return !record || !record->activated || !DBHelper::IsEndChallenge7Days();
+}
+
+bool SevenDaysBadge(SceneHome&) {
+    return Challenge7DaysUtil::CheckHomeStatus().badge;
+}
+
+void SevenDaysPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BeginnerChallenge)) return;
+    ServerTimeGate::Run([] {
+        if (!DBHelper::IsInChallenge7Days()) {
+            return Toast::getInstance().showToast(
+                "Unlock at level " + std::to_string(DBHelper::GetLevelUnlockBeginnerChallenge()), 2);
+        }
+        Popup7DaysChallenge::getInstance().Show();
+        TKGameLog::LogEvent("challenge7_click_home");
+    });
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -281,6 +306,15 @@ constexpr HomeFeature kFeatures[] = {
      .side = Side::Left,
      .badge = InviteFriendBadge,
      .press = InviteFriendPress},
+    {.feature = GameFeature::BeginnerChallenge,
+     .button = "btnChallenge7Days",
+     .icon = "Images/GameFeatureIcon/icFeature_BeginnerChallenge",
+     .caption = "Challenge7Days",
+     .side = Side::Right,
+     .visible = SevenDaysVisible,
+     .badge = SevenDaysBadge,
+     .badgeNeedsServerTime = true,
+     .press = SevenDaysPress},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table (the endless card is on
