@@ -45,11 +45,8 @@ void MissionBossRaidController::PickMap() {
         m_ListMapPartType[static_cast<size_t>(Random::Range(0, static_cast<int>(m_ListMapPartType.size())))];
 }
 
-// The story controller builds the design that its record names; here the record names the chosen one.
 void MissionBossRaidController::GenerateMap() {
-    if (!m_RoomModel) m_RoomModel = MakeShared<RoomModel>();
-    m_RoomModel->m_MapType = m_ChosenMapPartType;
-    MissionStoryModeController::GenerateMap();
+    BuildMapDesign(m_ChosenMapPartType);
 }
 
 void MissionBossRaidController::GenerateMap(MapPartType chosenMapPart) {

@@ -9,7 +9,6 @@
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/game_config_manager.h"
 #include "data/levels/enemy_zone_model.h"
-#include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/enemy_round_controller.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
@@ -107,63 +106,29 @@ bool MissionEndlessController::Build(const EndlessMapInfo& entry, int zone) {
 }
 
 void MissionEndlessController::GenerateMap() {
-    if (!m_MapParent) m_MapParent = GetNode().AddChild("MapContainer");
-    m_MapParent->SetActive(true);
-    for (const Ref<MapControllerGenerate>& map :
-         m_MapParent->GetAllInChildren<MapControllerGenerate>(Inactive::Include))
-        map->GetNode().Destroy();
-    m_MapController = {};
-    if (m_ChosenMapPartType == MapPartType::None) return;
-    const std::string name = std::string(EnumName(m_ChosenMapPartType));
-    const Prefab<MapControllerGenerate> design = Prefab<MapControllerGenerate>::Load("LevelDesign/MapDesign/" + name);
-    if (!design) return;
-    MapControllerGenerate& map = design.Instantiate({.parent = m_MapParent.Get()});
-    map.GetNode().SetName(name);
-    map.GetNode().SetLocalPosition({0, 0});
-    m_MapController = map;
+    BuildMapDesign(m_ChosenMapPartType);
 }
 
 void MissionEndlessController::GenerateRound() {
-    if (!m_ZoneParent) m_ZoneParent = GetNode().AddChild("RoundContainer");
-    m_ZoneParent->SetActive(true);
-    for (const Ref<EnemyRoundController>& round :
-         m_ZoneParent->GetAllInChildren<EnemyRoundController>(Inactive::Include))
-        round->GetNode().Destroy();
+    ClearRounds();
     m_CurrentRound = {};
-    const Prefab<EnemyRoundController> prefab = Prefab<EnemyRoundController>::Load(EnemyRoundController::kPath);
-    if (!prefab || !m_CurrentMapModel) return;
-
+    if (!m_CurrentMapModel) return;
     m_CurrentRoundData = m_CurrentMapModel->m_ListZoneData[chosenRoundNum];
-    EnemyRoundController& round = prefab.Instantiate({.parent = m_ZoneParent.Get()});
-    round.m_ZoneData = m_CurrentRoundData->Clone();
     // The round fights under the endless record, not the picked map's.
-    round.m_MissionData = m_RoomModel ? m_RoomModel->Clone() : m_CurrentMapModel->Clone();
-    round.GetNode().SetLocalPosition({0, 0});
-    round.m_MapController = m_MapController;
-    round.m_OnFinish = Bind(this, [this] { OnRoundFinish(); });
-    round.GenEnemies();
-    m_CurrentRound = round;
-    m_RoundTime = RoundLength(round);
+    EnemyRoundController* round =
+        BuildRound(*m_CurrentRoundData, m_RoomModel ? *m_RoomModel : *m_CurrentMapModel, {0, 0});
+    if (!round) return;
+    round->m_OnFinish = Bind(this, [this] { OnRoundFinish(); });
+    m_CurrentRound = *round;
+    m_RoundTime = RoundLength(*round);
 }
 
 void MissionEndlessController::InitRoom() {
     if (!m_CurrentMapModel || !m_CurrentMap || !m_CurrentRoundData || !m_MapController) return;
     MapControllerGenerate& map = *m_MapController;
-    const RoomModel& record = *m_CurrentMapModel;
-    map.m_BoxSpawnInterval = record.m_BoxSpawnInterval;
-    map.m_BoxesPerSpawn = record.m_BoxesPerSpawn;
-    map.m_BoxSpawnDistanceMinScale = record.m_BoxSpawnDistanceMinScale;
-    map.m_BoxSpawnDistanceMaxScale = record.m_BoxSpawnDistanceMaxScale;
-    if (map.m_BossFence) {
-        map.m_BossFence->ResetFence();
-        map.m_BossFence->HideFence();
-    }
-    map.ResetSpawnBoxTimer();
-    map.ResetSpawnTrapTimer();
-    GameDataManager& run = Run();
-    map.m_CreateBoxes = !run.m_ListBoxItemChance.empty();
+    ReadyMap(map, *m_CurrentMapModel);
     ApplyTraps(map);
-    map.m_CreateTrap = !run.m_ListTrapTypeChance.empty();
+    map.m_CreateTrap = !Run().m_ListTrapTypeChance.empty();
 }
 
 void MissionEndlessController::ApplyTraps(MapControllerGenerate& map) const {

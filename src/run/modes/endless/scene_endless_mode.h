@@ -50,7 +50,6 @@ public:
 
     // Drops (scene_endless_mode_drops.cpp).
     void OnFenceRemoved(E_Fence* fence) override;
-    void DropItemOnBossKilled(const EnemyController& enemy, ItemDropType item) override;
     virtual void GetAllCollectible();
 
     // Ends the round in play; the next follows as after its boss wave.

@@ -4,33 +4,18 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/config/game_config_manager.h"
-#include "data/rewards/drop_item_data.h"
 #include "enemies/units/enemy_controller.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/modes/endless/scene_endless_mode.h"
 
 void SceneEndlessMode::DropOnEnemyDie(EnemyController& enemy) {
-    try {
-        const EnemyRank rank = enemy.m_ZombieData->m_EnemyRank;
-        if (rank == EnemyRank::Mob) return DoDropEXPEnemyDie(enemy);
-        if (rank == EnemyRank::Elite && !enemy.IS_BOSS_WAVE) return DoDropChestEliteBossDie(enemy);
-        DropItemOnBossKilled(enemy, ItemDropType::Magnet);
-        DropItemOnBossKilled(enemy, ItemDropType::Meat);
-        DoDropChestEliteBossDie(enemy);
-        if (GameConfigManager::getInstance().CF_MAGNET_ITEMS_WHEN_KILL_BOSS) GetAllCollectible();
-    } catch (const std::exception& error) {
-        // The kill has been counted; a drop that fails is only a drop lost.
-        Log::Warning("A drop of {} was lost: {}", enemy.GetNode().Name(), error.what());
-    }
-}
-
-void SceneEndlessMode::DropItemOnBossKilled(const EnemyController& enemy, ItemDropType item) {
-    if (item != ItemDropType::Magnet && item != ItemDropType::Meat) return;
-    const DropItemData data{
-        .type = item == ItemDropType::Magnet ? RewardType::magnet : RewardType::health_kit, .count = 1, .value = 0};
-    SpawnItemDrop(data, NormalizePosDrop(enemy.Position()) + Random::InsideUnitCircle(), 1);
+    const EnemyRank rank = enemy.m_ZombieData->m_EnemyRank;
+    if (rank == EnemyRank::Mob) return DoDropEXPEnemyDie(enemy);
+    if (rank == EnemyRank::Elite && !enemy.IS_BOSS_WAVE) return DoDropChestEliteBossDie(enemy);
+    DropItemOnBossKilled(enemy, ItemDropType::Magnet);
+    DropItemOnBossKilled(enemy, ItemDropType::Meat);
+    DoDropChestEliteBossDie(enemy);
+    if (GameConfigManager::getInstance().CF_MAGNET_ITEMS_WHEN_KILL_BOSS) GetAllCollectible();
 }
 
 void SceneEndlessMode::GetAllCollectible() {

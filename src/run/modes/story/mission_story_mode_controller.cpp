@@ -61,44 +61,58 @@ void MissionStoryModeController::GenerateZones() {
 }
 
 void MissionStoryModeController::GenerateMap() {
+    BuildMapDesign(m_RoomModel ? m_RoomModel->m_MapType : MapPartType::None);
+}
+
+void MissionStoryModeController::BuildMapDesign(MapPartType design) {
     if (!m_MapParent) m_MapParent = GetNode().AddChild("MapContainer");
     m_MapParent->SetActive(true);
     for (const Ref<MapControllerGenerate>& map :
          m_MapParent->GetAllInChildren<MapControllerGenerate>(Inactive::Include))
         map->GetNode().Destroy();
     m_MapController = {};
-    if (!m_RoomModel || m_RoomModel->m_MapType == MapPartType::None) return;
+    if (design == MapPartType::None) return;
 
-    const std::string name = std::string(EnumName(m_RoomModel->m_MapType));
-    const Prefab<MapControllerGenerate> design = Prefab<MapControllerGenerate>::Load("LevelDesign/MapDesign/" + name);
-    if (!design) return;
-    MapControllerGenerate& map = design.Instantiate({.parent = m_MapParent.Get()});
+    const std::string name = std::string(EnumName(design));
+    const Prefab<MapControllerGenerate> prefab = Prefab<MapControllerGenerate>::Load("LevelDesign/MapDesign/" + name);
+    if (!prefab) return;
+    MapControllerGenerate& map = prefab.Instantiate({.parent = m_MapParent.Get()});
     map.GetNode().SetName(name);
     map.GetNode().SetLocalPosition({0, 0});
     m_MapController = map;
 }
 
 void MissionStoryModeController::GenerateEnemies() {
+    ClearRounds();
+    m_ListRoundEnemy.clear();
+    if (!m_RoomModel) return;
+    for (const Shared<EnemyZoneModel>& zone : m_RoomModel->m_ListZoneData) {
+        EnemyRoundController* round = BuildRound(*zone, *m_RoomModel, zone->m_Pos);
+        if (!round) return;
+        m_ListRoundEnemy.emplace_back(*round);
+    }
+    UpdateRoundName();
+}
+
+void MissionStoryModeController::ClearRounds() {
     if (!m_ZoneParent) m_ZoneParent = GetNode().AddChild("RoundContainer");
     m_ZoneParent->SetActive(true);
     for (const Ref<EnemyRoundController>& round :
          m_ZoneParent->GetAllInChildren<EnemyRoundController>(Inactive::Include))
         round->GetNode().Destroy();
-    m_ListRoundEnemy.clear();
-    if (!m_RoomModel) return;
+}
 
+EnemyRoundController* MissionStoryModeController::BuildRound(EnemyZoneModel& zone, const RoomModel& mission,
+                                                             Vec2 position) {
     const Prefab<EnemyRoundController> prefab = Prefab<EnemyRoundController>::Load(EnemyRoundController::kPath);
-    if (!prefab) return;
-    for (const Shared<EnemyZoneModel>& zone : m_RoomModel->m_ListZoneData) {
-        EnemyRoundController& round = prefab.Instantiate({.parent = m_ZoneParent.Get()});
-        round.m_ZoneData = zone->Clone();
-        round.m_MissionData = m_RoomModel->Clone();
-        round.GetNode().SetLocalPosition(zone->m_Pos);
-        round.m_MapController = m_MapController;
-        round.GenEnemies();
-        m_ListRoundEnemy.emplace_back(round);
-    }
-    UpdateRoundName();
+    if (!prefab) return nullptr;
+    EnemyRoundController& round = prefab.Instantiate({.parent = m_ZoneParent.Get()});
+    round.m_ZoneData = zone.Clone();
+    round.m_MissionData = mission.Clone();
+    round.GetNode().SetLocalPosition(position);
+    round.m_MapController = m_MapController;
+    round.GenEnemies();
+    return &round;
 }
 
 void MissionStoryModeController::UpdateRoundName() {
@@ -111,20 +125,7 @@ void MissionStoryModeController::UpdateRoundName() {
 }
 
 void MissionStoryModeController::InitRoom() {
-    if (m_MapController && m_RoomModel) {
-        MapControllerGenerate& map = *m_MapController;
-        map.m_BoxSpawnInterval = m_RoomModel->m_BoxSpawnInterval;
-        map.m_BoxesPerSpawn = m_RoomModel->m_BoxesPerSpawn;
-        map.m_BoxSpawnDistanceMinScale = m_RoomModel->m_BoxSpawnDistanceMinScale;
-        map.m_BoxSpawnDistanceMaxScale = m_RoomModel->m_BoxSpawnDistanceMaxScale;
-        if (map.m_BossFence) {
-            map.m_BossFence->ResetFence();
-            map.m_BossFence->HideFence();
-        }
-        map.ResetSpawnBoxTimer();
-        map.ResetSpawnTrapTimer();
-        map.m_CreateBoxes = !GameDataManager::getInstance().m_ListBoxItemChance.empty();
-    }
+    if (m_MapController && m_RoomModel) ReadyMap(*m_MapController, *m_RoomModel);
 
     int total = 0;
     for (const Ref<EnemyRoundController>& round : m_ListRoundEnemy) total += WholeSeconds(RoundLength(*round));
@@ -132,6 +133,20 @@ void MissionStoryModeController::InitRoom() {
     for (const Ref<EnemyRoundController>& round : m_ListRoundEnemy) {
         round->m_OnFinish = Bind(this, [this] { OnRoundFinish(); });
     }
+}
+
+void MissionStoryModeController::ReadyMap(MapControllerGenerate& map, const RoomModel& record) {
+    map.m_BoxSpawnInterval = record.m_BoxSpawnInterval;
+    map.m_BoxesPerSpawn = record.m_BoxesPerSpawn;
+    map.m_BoxSpawnDistanceMinScale = record.m_BoxSpawnDistanceMinScale;
+    map.m_BoxSpawnDistanceMaxScale = record.m_BoxSpawnDistanceMaxScale;
+    if (map.m_BossFence) {
+        map.m_BossFence->ResetFence();
+        map.m_BossFence->HideFence();
+    }
+    map.ResetSpawnBoxTimer();
+    map.ResetSpawnTrapTimer();
+    map.m_CreateBoxes = !GameDataManager::getInstance().m_ListBoxItemChance.empty();
 }
 
 void MissionStoryModeController::PreStartLevel(int roundStart) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/map_part_type.h"
 #include "engine/core/callback.h"
+#include "engine/core/math.h"
 #include "engine/core/shared.h"
 #include "engine/scene/component.h"
 
@@ -11,6 +13,7 @@ class EnemyRoundController;
 class InGameBase;
 class InGameManager;
 class MapControllerGenerate;
+struct EnemyZoneModel;
 struct RoomModel;
 
 // The round controller that every mission template carries. It holds the mission's level record, builds the map and
@@ -75,6 +78,16 @@ public:
     Ref<MapControllerGenerate> m_MapController;
     bool IS_CLEAR = false;
     int currentRound = 0;  // from 0
+
+protected:
+    // The design's map under the map container, in place of any map there; none for None.
+    void BuildMapDesign(MapPartType design);
+    // Empties the round container, making it when missing.
+    void ClearRounds();
+    // One round of the zone under the round container, fighting under `mission`; none without its template.
+    EnemyRoundController* BuildRound(EnemyZoneModel& zone, const RoomModel& mission, Vec2 position);
+    // The record's loot-box spacing, the fence down, both spawn timers restarted, and boxes on when the run has any.
+    static void ReadyMap(MapControllerGenerate& map, const RoomModel& record);
 
 private:
     void BeginRound();

@@ -55,7 +55,7 @@ public:
     virtual EXPItem GetEXPDropType(const std::vector<GachaRate<EXPItem>>& table);
     // The gem of the first entry whose rate reaches the roll (1 to 101) and that has gems.
     static EXPItem PickEXPDrop(const std::vector<GachaRate<EXPItem>>& table, float roll);
-    virtual void DropItemOnBossKilled(const EnemyController& enemy, ItemDropType item);
+    void DropItemOnBossKilled(const EnemyController& enemy, ItemDropType item);
 
     // Level-ups: the run state announces a level, then asks for its popup.
     void OnLevelUp(int level);

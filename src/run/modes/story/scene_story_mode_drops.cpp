@@ -59,46 +59,47 @@ void SceneStoryMode::OnEnemyDie(EnemyController& enemy) {
     InGameBase::OnEnemyDie(enemy);
     ++m_KilledEnemies;
     ShowKills();
-    if (!enemy.m_NotFromGroup) DropOnEnemyDie(enemy);
-}
-
-void SceneStoryMode::DropOnEnemyDie(EnemyController& enemy) {
+    if (enemy.m_NotFromGroup) return;
     try {
-        const ModeRow& mode = ModeRows::Current();
-        const bool last = m_MissionController && m_MissionController->IsAtLastRound();
-        const bool goldMarked = mode.goldRush && enemy.m_ZombieData->m_DropGold;
-        const Vec2 at = enemy.Position();
-        const EnemyRank rank = enemy.m_ZombieData->m_EnemyRank;
-
-        if (rank == EnemyRank::Mob) {
-            if (goldMarked) return DropGoldImmediately(GoldDropType::Gold, at);
-            return DoDropEXPEnemyDie(enemy);
-        }
-        if (rank == EnemyRank::Elite && !enemy.IS_BOSS_WAVE) {
-            if (goldMarked) {
-                for (int i = 0; i < kScatteredGold; ++i)
-                    DropGoldImmediately(GoldDropType::Gold2, Scattered(at, Random::Range(1, 3)));
-            }
-            if (IsEventStandard()) DoDropSeasonTokenOnBossDie(enemy);
-            return DoDropChestEliteBossDie(enemy);
-        }
-        if (!last) {
-            DropItemOnBossKilled(enemy, mode.goldRush ? ItemDropType::GoldMagnet : ItemDropType::Magnet);
-            DropItemOnBossKilled(enemy, ItemDropType::Meat);
-            DoDropChestEliteBossDie(enemy);
-        }
-        if (goldMarked) {
-            for (int i = 0; i < kScatteredGold; ++i)
-                DropGoldImmediately(GoldDropType::Gold3, Scattered(at, Random::Range(1, 3)));
-        }
-        if (mode.goldRush && last) GetAllGold();
-        if (IsEventStandard()) {
-            DoDropSeasonTokenOnBossDie(enemy);
-            if (last) GetAllEventToken();
-        }
+        DropOnEnemyDie(enemy);
     } catch (const std::exception& error) {
         // The kill has been counted; a drop that fails is only a drop lost.
         Log::Warning("A drop of {} was lost: {}", enemy.GetNode().Name(), error.what());
+    }
+}
+
+void SceneStoryMode::DropOnEnemyDie(EnemyController& enemy) {
+    const ModeRow& mode = ModeRows::Current();
+    const bool last = m_MissionController && m_MissionController->IsAtLastRound();
+    const bool goldMarked = mode.goldRush && enemy.m_ZombieData->m_DropGold;
+    const Vec2 at = enemy.Position();
+    const EnemyRank rank = enemy.m_ZombieData->m_EnemyRank;
+
+    if (rank == EnemyRank::Mob) {
+        if (goldMarked) return DropGoldImmediately(GoldDropType::Gold, at);
+        return DoDropEXPEnemyDie(enemy);
+    }
+    if (rank == EnemyRank::Elite && !enemy.IS_BOSS_WAVE) {
+        if (goldMarked) {
+            for (int i = 0; i < kScatteredGold; ++i)
+                DropGoldImmediately(GoldDropType::Gold2, Scattered(at, Random::Range(1, 3)));
+        }
+        if (IsEventStandard()) DoDropSeasonTokenOnBossDie(enemy);
+        return DoDropChestEliteBossDie(enemy);
+    }
+    if (!last) {
+        DropItemOnBossKilled(enemy, mode.goldRush ? ItemDropType::GoldMagnet : ItemDropType::Magnet);
+        DropItemOnBossKilled(enemy, ItemDropType::Meat);
+        DoDropChestEliteBossDie(enemy);
+    }
+    if (goldMarked) {
+        for (int i = 0; i < kScatteredGold; ++i)
+            DropGoldImmediately(GoldDropType::Gold3, Scattered(at, Random::Range(1, 3)));
+    }
+    if (mode.goldRush && last) GetAllGold();
+    if (IsEventStandard()) {
+        DoDropSeasonTokenOnBossDie(enemy);
+        if (last) GetAllEventToken();
     }
 }
 
