@@ -9,6 +9,7 @@
 #include "data/shop/shop_item.h"
 #include "platform/app_store.h"
 #include "rewards/claim/claim_tail.h"
+#include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"
 #include "support/analytics_spy.h"
@@ -58,6 +59,18 @@ TEST_F(PurchasePathsTest, TakingAPackGrantsItsTableOnceAndLogsTheBuy) {
     EXPECT_EQ(spy.Events("O2").size(), 1u);
     EXPECT_TRUE(spy.Events("S4").empty());
 }
+
+// A buy button sells a pack for money once, at home or in a run (where the shop is not told to redraw).
+class BuyButtonTest : public PurchasePathsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BuyButtonTest, TakesItsPackOnce) {
+    const int64_t rubies = DBHelper::GetGameData()->ruby;
+    const Task<> sale = ShopHelper::ClickBuy(Pack(), true, GetParam(), {});
+    EXPECT_EQ(Progress().purchase_count, 1);
+    EXPECT_EQ(DBHelper::GetGameData()->ruby, rubies + 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtHomeAndInARun, BuyButtonTest, ::testing::Bool());
 
 // A claim marks, grants and saves before it reveals, so a kill during the reveal loses nothing.
 TEST_F(PurchasePathsTest, AClaimIsOnDiskBeforeItsReveal) {

@@ -219,7 +219,9 @@ Task<> ClickBuy(Shared<DBShopItem> row, bool isOffer, bool isIngameOffer, Ref<No
             co_await BuyShopItem(row, status, true, 1);
         }
     } else if (Is(status.price_unit, ShopPriceUnit::usd)) {
-        shouldUpdateShop = shouldUpdateShop && co_await TakeShopPack(row, isOffer, isIngameOffer);
+        // Taken first: an offer in a run tells the shop nothing, yet its pack is still bought.
+        const bool tellShop = co_await TakeShopPack(row, isOffer, isIngameOffer);
+        shouldUpdateShop = shouldUpdateShop && tellShop;
     } else if (Is(status.price_unit, ShopPriceUnit::ruby)) {
         if (co_await PopupConfirmRuby::ShowAsync(buyItem, ConfirmRubies(*row, status.price)))
             co_await BuyShopItem(row, status, false, 1);
