@@ -16,7 +16,7 @@ void BuildEmptyScene(Node& root) {
 constexpr const char* kScenes[] = {
     // Nothing loads it: the bag is the home's popup.
     SceneConfig::SCENE_INVENTORY,
-    // TODO(shop): the shop and its chests.
+    // Nothing loads them either: the shop is the home's tab, and its chests open in popups over it.
     SceneConfig::SCENE_SHOP,
     SceneConfig::SCENE_CHEST,
     // TODO(run): the boss raid mode.

@@ -3,7 +3,6 @@
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "data/config/game_player_prefs.h"
-#include "data/rewards/base_reward_data.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
 #include "engine/core/math.h"
@@ -16,11 +15,9 @@
 #include "foundation/util/game_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/counting_label.h"
-#include "rewards/claim/claim_tail.h"
-#include "shop/catalogue/shop_utils.h"
 #include "shop/offers/offer_popup.h"
+#include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
-#include "shop/purchase/take_pack.h"
 
 using namespace OfferViews;
 
@@ -132,20 +129,11 @@ void PopupPiggyBank::ClickBuy() {
             LanguageUtils::GetLocalizeShort("piggy_bank_msg_click_not_full", LanguageCategory::PiggyBank), 2);
         return;
     }
-    if (m_Buying) return;
     TKGameLog::LogEvent(TKGameLogCode::piggy_click_buy, Report());
     const Shared<DBShopItem> row = m_Row;
     RemovePopup();
-    if (row) Buy(row);
-}
-
-Task<> PopupPiggyBank::Buy(Shared<DBShopItem> row) {
-    if (ShopUtils::GetChestStatus(*row).price_unit != "usd") co_return;
-    const LogParams report = Report();
-    const BaseRewardResponse taken = co_await ShopPacks::TakePack(row, {});
-    if (taken.success != 1) co_return;
-    TKGameLog::LogEvent(TKGameLogCode::piggy_buy_success, report);
-    co_await ClaimTail::Finish(taken.data, {});
+    // The shop's own sale takes the pack and logs it; the bank moves on when it next sees the pack taken.
+    if (row) ShopHelper::ClickBuy(row, false, false, {});
 }
 
 void PopupPiggyBank::ClickClose() {

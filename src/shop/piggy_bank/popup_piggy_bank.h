@@ -2,7 +2,6 @@
 
 #include "analytics/log/log_params.h"
 #include "data/offers/piggy_bank.h"
-#include "engine/async/task.h"
 #include "foundation/singletons/singleton_popup.h"
 
 class CountingLabel;
@@ -43,7 +42,6 @@ private:
     void TweenProgressbar(int max_point, bool reload);
     void ShowCurrentPoint(bool is_show);
     void CheckTimePiggyBank();
-    Task<> Buy(Shared<DBShopItem> row);
     LogParams Report() const;
 
     PiggyBankConfig m_Config;
@@ -51,5 +49,4 @@ private:
     int m_Points = 0, m_OldPoints = 0, m_Level = 0, m_Start = 0, m_End = 0, m_Value = 0, m_OldValue = 0;
     float m_Fill = 0;
     int m_Countdowns = 0;
-    bool m_Buying = false;
 };

@@ -57,7 +57,6 @@ void SceneEndlessMode::Open(bool /*fromTut*/) {
     InGameManager::IS_TO_GAME = true;
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_ENDLESS, true, false);
     if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
-    // TODO(shop): set SceneHome::show_offer_home, once the home's offers read it.
 }
 
 SceneEndlessMode* SceneEndlessMode::GetInstance() {

@@ -98,7 +98,6 @@ void SceneStoryMode::OpenScene(const char* scene, bool fromTut) {
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
         GamePlayerPrefs::IncreasePlayCountLevel(player->level);
     if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
-    // TODO(shop): set SceneHome::show_offer_home, once the home's offers read it.
 }
 
 SceneStoryMode* SceneStoryMode::GetInstance() {
