@@ -21,21 +21,16 @@ wait 2"
 
 # The store answers at once: the card, its rubies and the purchase's count reach the file together, a few frames after
 # the tap.
-card="$at_home
+offsets=(0 1 2 3 4 5 8 20 60 100 120)
+kill_around_purchase card 0 3 "$at_home
 tap btnMonthlyCard
 wait-for PopupMonthlyCard 5
-wait 1
-state
-tap PopupMonthlyCard/MonthlyCard/BtnBuy
-wait 2
-state"
-offsets=(0 1 2 3 4 5 8 20 60 100 120)
-draws=$(share_of_kills 0 3)
-kill_around card "$card" holding 0
+wait 1" 'tap PopupMonthlyCard/MonthlyCard/BtnBuy
+wait 2'
 
 # A story round fills the first level; its pack breaks the bank open, and the bank, opened again and seeing the pack
 # taken, starts the next level.
-piggy="$at_home
+kill_around_purchase piggy 1 3 "$at_home
 tap BtnStart
 wait-for PopupHireHero 5
 wait 1.2
@@ -47,28 +42,18 @@ wait 3
 back-home
 tap btnPiggyBank
 wait-for PopupPiggyBank 5
-wait 2
-state
-tap PopupPiggyBank/BtnBuy
+wait 2" 'tap PopupPiggyBank/BtnBuy
 wait 2
 tap BtnOk
 wait 2
 back-home 30
 tap btnPiggyBank
 wait-for PopupPiggyBank 5
-wait 1
-state"
-draws=$(share_of_kills 1 3)
-kill_around piggy "$piggy" holding 0
+wait 1'
 
-ads="$at_home
+kill_around_purchase ads 2 3 "$at_home
 tap btnRemoveAds
 wait-for PopupPurchaseRemoveAd 5
-wait 1
-state
-tap PopupPurchaseRemoveAd/BtnBuy
-wait 2
-state"
-draws=$(share_of_kills 2 3)
-kill_around ads "$ads" holding 0
+wait 1" 'tap PopupPurchaseRemoveAd/BtnBuy
+wait 2'
 echo "every offer was whole or undone"

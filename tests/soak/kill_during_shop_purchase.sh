@@ -7,12 +7,7 @@
 source "$(dirname "$0")/kill_trials.sh"
 kills_at_random "${@:2}"
 
-holding() {
-    local state
-    state=$(cat)
-    echo "gear=$(field gear <<<"$state");gold=$(field gold <<<"$state");ruby=$(field ruby <<<"$state");keys=$(
-        field keys <<<"$state")"
-}
+holding() { holding_of gear gold ruby keys; }
 
 options=(--offline --seed 3)
 # The sale is counted on the frame of the tap after the line of state, and the save reaches the file at once. The
@@ -26,46 +21,26 @@ wait 1
 tap BtnShop
 wait 1.5'
 
-chest="$at_shop
-state
-tap ShopChest/Chest1/BtnKey
-wait 3
-state"
-draws=$(share_of_kills 0 4)
-kill_around chest "$chest" holding 0
+kill_around_purchase chest 0 4 "$at_shop" 'tap ShopChest/Chest1/BtnKey
+wait 3'
 
 # The royal chest's ten-pull asks first, and opens its ten on the frame of the confirmation's tap.
-royal="$at_shop
+kill_around_purchase royal 1 4 "$at_shop
 drag 320 900 320 500 0.3
 wait 1
 tap SpecialChest1/BtnPrice10
-wait 1
-state
-tap PopupConfirmRuby/BtnContinue
-wait 2
-state"
-draws=$(share_of_kills 1 4)
-kill_around royal "$royal" holding 0
+wait 1" 'tap PopupConfirmRuby/BtnContinue
+wait 2'
 
-pack="$at_shop
+kill_around_purchase pack 2 4 "$at_shop
 tap BtnAddRuby
-wait 1.5
-state
-tap ShopRuby/Ruby2/BtnBuy
-wait 3
-state"
-draws=$(share_of_kills 2 4)
-kill_around pack "$pack" holding 0
+wait 1.5" 'tap ShopRuby/Ruby2/BtnBuy
+wait 3'
 
-gold="$at_shop
+kill_around_purchase gold 3 4 "$at_shop
 tap BtnAddGold
 wait 1.5
 tap ShopGold/Gold2/BtnBuy
-wait 1
-state
-tap PopupConfirmRuby/BtnContinue
-wait 3
-state"
-draws=$(share_of_kills 3 4)
-kill_around gold "$gold" holding 0
+wait 1" 'tap PopupConfirmRuby/BtnContinue
+wait 3'
 echo "every sale was whole or undone"

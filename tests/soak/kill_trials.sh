@@ -95,6 +95,17 @@ kill_around() {
     done
 }
 
+# kill_around_purchase NAME I COUNT BEFORE DURING: a purchase's play, the taps BEFORE it, a line of state, the taps
+# and waits DURING it and a line of state, killed around with `kill_around` from its first line of state and checked
+# with the trial's `holding`; with `--random`, it takes its share of the random kills as play I of COUNT.
+kill_around_purchase() {
+    draws=$(share_of_kills "$2" "$3")
+    kill_around "$1" "$4
+state
+$5
+state" holding 0
+}
+
 # Reads `--random N` from the trial's options (after the program): N kills at random moments spread over the trial's
 # plays in turn, in place of its chosen moments. It prints the seed that it draws from; RANDOM_SEED plays them again.
 kills_at_random() {
