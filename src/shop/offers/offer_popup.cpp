@@ -16,6 +16,12 @@ void ShowPurchaseSuccess(Action<> onBuy) {
     PopupMessage::Show(LanguageUtils::GetPurchaseSuccessMsg(), "", "OK", std::move(onBuy));
 }
 
+Task<> ShowPurchaseSuccessAsync() {
+    const Completion<> read;
+    ShowPurchaseSuccess([read] { read.Complete(); });
+    co_await read.GetTask();
+}
+
 }  // namespace OfferPopups
 
 namespace OfferViews {

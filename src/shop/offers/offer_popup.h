@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/singletons/singleton_popup.h"
@@ -19,6 +20,8 @@ namespace OfferPopups {
 void ClearHomeMark(std::string_view homeMark);
 // The message that ends an in-run purchase; its button calls `onBuy`.
 void ShowPurchaseSuccess(Action<> onBuy);
+// The same message, done when its button is pressed, so that a reveal waits until the player has read it.
+Task<> ShowPurchaseSuccessAsync();
 
 }  // namespace OfferPopups
 

@@ -20,7 +20,6 @@
 #include "engine/scene/node.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/confirm_item.h"
-#include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "home/scene/scene_home.h"
@@ -28,6 +27,7 @@
 #include "rules/shop/shop_purchase.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/offers/limited_offer_utils.h"
+#include "shop/offers/offer_popup.h"
 #include "shop/popups/popup_confirm_ruby.h"
 #include "shop/purchase/shop_counters.h"
 #include "shop/purchase/take_pack.h"
@@ -171,8 +171,8 @@ Task<bool> TakeShopPack(Shared<DBShopItem> row, bool isOffer, bool isIngameOffer
     if (row->name_code == "RemoveAds") {
         TKAdUtils::SetRemoveAds(1);
         TKGameLog::LogEvent(TKGameLogCode::remove_ads_purchase_success);
-        PopupMessage::Show(LanguageUtils::GetPurchaseSuccessMsg(), "", "OK", {});
         tellShop = false;
+        co_await OfferPopups::ShowPurchaseSuccessAsync();
     }
     co_await ClaimTail::Finish(taken.data, {});
     co_return tellShop;

@@ -117,11 +117,12 @@ Task<bool> PopupPurchaseRemoveAd::ClickBuy(Shared<DBShopItem> item) {
     DBHelper::PersitGameData();
     MessageBus::Post(GameEvent::UPDATE_MONEY);
     TKGameLog::LogEvent(TKGameLogCode::remove_ads_purchase_success, {{"location", m_Location}});
-    OfferPopups::ShowPurchaseSuccess({});
     MessageBus::Post(GameEvent::EVENT_BUY_REMOVE_AD);
     // The purchase answers before the popup closes, so that the interstitial that waits is skipped.
     Continue(true);
     Hide();
+    // What was bought is saved already; the reveal follows the success message rather than covering it.
+    co_await OfferPopups::ShowPurchaseSuccessAsync();
     co_await ClaimTail::Finish(taken.data, {});
     co_return true;
 }
