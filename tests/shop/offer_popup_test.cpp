@@ -1,6 +1,9 @@
 #include "shop/offers/offer_popup.h"
 
+#include "app/images/remote_image.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/loaders/remote_images.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -78,6 +81,19 @@ TEST_F(OfferPopupTest, OnlyAShowingPopupHearsUpdatesAndOnlyItsOwnRowIsItsPurchas
     Tap("PopupMessage/BtnMiddle");
     RunFrames(3);
     EXPECT_EQ(popup.bought, 1);
+}
+
+// A banner that also takes a picture from the host shows each offer's own picture while it waits, not the one it
+// showed first: a popup used again for another offer shows that offer's banner.
+TEST_F(OfferPopupTest, AReusedBannerShowsTheOfferOfEachShowing) {
+    UiImage& banner = Node::Create("Bg").Add<UiImage>();
+    banner.GetNode().Add<RemoteImage>();
+    // As a popup does, the first offer's banner is set before the banner's first frame.
+    for (const char* offer : {"GearPack", "StoneBundle", "GearPack"}) {
+        GameUtils::LoadHomeOfferItemBG(banner.GetNode(), offer);
+        RunFrames(3);
+        EXPECT_EQ(banner.GetSprite(), Sprite::Find(std::string("Images/Shop/Offer/ItemBG/bg_") + offer)) << offer;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ public:
                           bool inheritBorder = false);
     // Does nothing when the address has not been downloaded before.
     void LoadImageFromCache(const std::string& url);
+    // The picture to show until the address arrives, and when it never does, in place of the one it started with: a
+    // loader that found a picture of its own keeps it on screen rather than the last one that the image showed.
+    void ShowUntilLoaded(Sprite sprite) { m_OriginSprite = std::move(sprite); }
 
 private:
     void Show(const std::string& url, const Bitmap& picture);

@@ -29,13 +29,13 @@ void Show(Node& object, std::string_view imageName, std::string_view spriteLink,
           const std::function<Sprite()>& fallback, Action<bool> callback) {
     const Sprite own = LoadImage(imageName, spriteLink);
     const Ref<UiImage> image = object.Get<UiImage>();
-    if (image) {
-        const Sprite shown = own ? own : fallback();
-        if (shown) image->SetSprite(shown);
-    }
+    const Sprite shown = image ? (own ? own : fallback()) : Sprite();
+    if (shown) image->SetSprite(shown);
     if (own) CallIfSet(callback, true);
-    if (const Ref<RemoteImage> remote = object.Get<RemoteImage>())
+    if (const Ref<RemoteImage> remote = object.Get<RemoteImage>()) {
+        if (shown) remote->ShowUntilLoaded(shown);
         remote->LoadImageFromURL(url, 0, std::move(callback));
+    }
 }
 
 void Load(
