@@ -43,6 +43,8 @@ struct WhackAMoleData {
     int mini_event_whackamole_token = 0;
     int total_play_time = 0;  // games played
     int total_mole_kill = 0;  // the event score
+    // A game paid for and not yet scored: 1 with a token, 2 with an advert. A kill in the game leaves it set.
+    int unfinished_play = 0;
 
-    GV_FIELDS(first_time_show_offer, mini_event_whackamole_token, total_play_time, total_mole_kill);
+    GV_FIELDS(first_time_show_offer, mini_event_whackamole_token, total_play_time, total_mole_kill, unfinished_play);
 };

@@ -6,6 +6,7 @@
 #include "data/season_event/season_event_types.h"
 #include "data/shop/shop_item.h"
 #include "data/timed_events/event_daily_quest_type.h"
+#include "events/mini/mini_event_offers.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
 #include "progression/challenge/challenge_7days_util.h"
@@ -23,6 +24,7 @@ bool IsChestGroup(const DBShopItem& row) {
 }
 
 void CountBuy(const DBShopItem& row, int count) {
+    MiniEventOffers::CountOfferPurchase(row);
     if (IsChestGroup(row)) return CountChests(count);
     CountOtherBuys(count);
 }
