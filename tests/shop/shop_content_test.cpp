@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogue/loot/loot_tables.h"
+#include "data/offers/growth_fund.h"
 #include "data/shop/shop.h"
 #include "engine/render/sprite.h"
 #include "foundation/text/language_utils.h"
@@ -31,6 +32,21 @@ TEST_F(ShopContentTest, EveryRowOfTheTabHasItsTextPictureAndLootTable) {
             if (row->data->price_unit == "usd") EXPECT_GT(row->data->price, 0) << row->name_code;
         }
     }
+}
+
+// A row priced in keys sells for a kind of key that the player can be given: a reward of the growth fund pays it.
+TEST_F(ShopContentTest, EveryKeyThatARowCostsIsPaidBySomeReward) {
+    std::set<std::string> paid;
+    for (const auto& rung : DBHelper::GetListDBGrowthFund())
+        for (const RewardList* track : {&rung->reward_free, &rung->reward_fund1, &rung->reward_fund2})
+            for (const ItemRewardDataConfig& reward : *track)
+                if (reward.item_type == "key") paid.insert(reward.tokenName);
+    std::set<std::string> priced;
+    for (const ShopCategory section : {ShopCategory::SpecialChest, ShopCategory::HeroShard})
+        for (const auto& row : DBHelper::GetListShopItemsByCategory(section))
+            if (row->data->price_unit.starts_with("key_")) priced.insert(row->data->price_unit.substr(4));
+    EXPECT_EQ(priced, (std::set<std::string>{"hero_shard", "special"}));
+    for (const std::string& kind : priced) EXPECT_TRUE(paid.contains(kind)) << kind;
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ protected:
         m_Progress.play_story_mode_count = 6;
         m_Progress.keys["silver"] = 12;
         m_Progress.keys["gold"] = 1;
+        m_Progress.keys["special"] = 1;
+        m_Progress.keys["hero_shard"] = 1;
         // Every feature has been presented, so that no news stands in front of the shop; the daily reward, which
         // would open by itself, is left out.
         for (const GameFeature feature : EnumValues<GameFeature>())
@@ -148,6 +150,8 @@ TEST_F(ShopTabTest, EverySectionSellsForEachOfItsUnits) {
         int silverKeys = 0;
         int purchases = 0;
         int goldKeys = 0;
+        const char* otherKey = "special";
+        int otherKeys = 0;
     } cases[] = {
         {ShopCategory::Gold, "ShopGold/Gold1/BtnBuy", 0, kMore},        // the day's free claim
         {ShopCategory::Gold, "ShopGold/Gold1/BtnBuy", 0, kMore},        // then by ad
@@ -160,7 +164,9 @@ TEST_F(ShopTabTest, EverySectionSellsForEachOfItsUnits) {
         {ShopCategory::Daily, "ShopDaily/Daily3/BtnBuy", kLess, 0},     // rubies, unasked
         {ShopCategory::Chest, "ShopChest/Chest1/BtnKey", 0, 0, -1},     // a key
         {ShopCategory::SpecialChest, "ShopSpecialChest/SpecialChest1/BtnPrice", -450, 0},
+        {ShopCategory::SpecialChest, "ShopSpecialChest/SpecialChest2/BtnKey", 0, 0, 0, 0, 0, "special", -1},
         {ShopCategory::HeroShard, "ShopHeroShard/HeroShardChest1/BtnPrice", -300, 0},
+        {ShopCategory::HeroShard, "ShopHeroShard/HeroShardChest2/BtnKey", 0, 0, 0, 0, 0, "hero_shard", -1},
         {ShopCategory::Alchemy, "ShopAlchemy/AlchemyChest1/BtnPrice", 0, -20000},
         {ShopCategory::Offers, "ShopOffers/Pack1/BtnBuy", 200, 5000, 3, 1},
         {ShopCategory::WeaponS, "ShopWeaponS/WeaponS1/BtnBuy", 500, 0, 0, 1},
@@ -169,11 +175,13 @@ TEST_F(ShopTabTest, EverySectionSellsForEachOfItsUnits) {
     for (const auto& test : cases) {
         const int64_t ruby = Save().ruby, gold = Save().gold;
         const int keys = Keys("silver"), goldKeys = Keys("gold"), purchases = Save().data->purchase_count;
+        const int otherKeys = Keys(test.otherKey);
         Buy(test.section, test.control);
         ExpectChange(ruby, Save().ruby, test.ruby, std::string(test.control) + " rubies");
         ExpectChange(gold, Save().gold, test.gold, std::string(test.control) + " gold");
         EXPECT_EQ(Keys("silver") - keys, test.silverKeys) << test.control;
         EXPECT_EQ(Keys("gold") - goldKeys, test.goldKeys) << test.control;
+        EXPECT_EQ(Keys(test.otherKey) - otherKeys, test.otherKeys) << test.control;
         EXPECT_EQ(Save().data->purchase_count - purchases, test.purchases) << test.control;
     }
     const int64_t ruby = Save().ruby, gold = Save().gold;
