@@ -45,9 +45,10 @@ TEST_F(Localisation, FallsBackFromCategoryToBareTermToEnglishToTheDefault) {
 }
 
 TEST_F(Localisation, OnlyLanguagesWithTextsAreOffered) {
-    EXPECT_THAT(MyFirebase::GetEnableLanguages(), testing::ElementsAre("en"));
-    Ship({{"text/pt/Shop.json", R"({"t_buy": "Comprar"})"}});
-    EXPECT_THAT(MyFirebase::GetEnableLanguages(), testing::ElementsAre("en", "pt"));
+    EXPECT_THAT(MyFirebase::GetEnableLanguages(), testing::ElementsAre("en", "pt")) << "both ship";
+    Ship({{"text/xx/Shop.json", R"({"t_buy": "Comprar"})"}});
+    EXPECT_THAT(MyFirebase::GetEnableLanguages(), testing::ElementsAre("en", "pt"))
+        << "a language with texts is offered only once the language list names it";
 }
 
 TEST_F(Localisation, AMalformedTableIsNamed) {
