@@ -62,7 +62,7 @@ struct SeasonEventConfigData {
               battle_mode, enemy_skin, perk_skin, battle_defend_config);
 };
 
-// One season event. The table's first row is the one that runs.
+// One season event. The rows follow one another: the first that has not ended is the one that runs.
 struct DBSeasonEventConfig {
     int id = 0;
     int version = 0;

@@ -13,7 +13,13 @@ namespace DBHelper {
 Shared<SeasonEventConfigModel> GetSeasonEventInfo() {
     const Rows<DBSeasonEventConfig> rows = GetList<DBSeasonEventConfig>();
     if (rows.empty()) return nullptr;
-    Shared<SeasonEventConfigModel> model = GetSeasonEventInfo(*rows.front());
+    // The seasons follow one another in the table: the first that has not ended runs, or the last once all have.
+    const DateTime now = MyTimeManager::Now();
+    Shared<SeasonEventConfigModel> model;
+    for (const auto& row : rows) {
+        model = GetSeasonEventInfo(*row);
+        if (now <= model->_EndDate) break;
+    }
     model->Normalize();
     return model;
 }

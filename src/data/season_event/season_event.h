@@ -11,7 +11,7 @@
 // The season event: which one runs, which day of it this is, and its prizes. Its currencies are in event_currency.h.
 namespace DBHelper {
 
-// The running event, built anew. None when there is no row.
+// The running event, built anew: the first row that has not ended, or the last. None when there is no row.
 Shared<SeasonEventConfigModel> GetSeasonEventInfo();
 // Not normalised.
 Shared<SeasonEventConfigModel> GetSeasonEventInfo(const DBSeasonEventConfig& row);

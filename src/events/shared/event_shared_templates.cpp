@@ -1,12 +1,17 @@
 // The screens that the season event and the mini events share: the daily-quest panel with its rows and its reward
-// for claiming them all.
+// for claiming them all, an offer's row and the popup of the double offer.
 
 #include "engine/ui/ui_button.h"
 #include "events/shared/event_daily_quest_item.h"
 #include "events/shared/event_daily_quest_panel.h"
+#include "events/shared/event_offer_item.h"
+#include "events/shared/popup_buy_x2_offer.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
+#include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/reveal/gacha_box_item.h"
 
 using namespace kit;
 
@@ -98,5 +103,43 @@ void BuildEventDailyQuestPanel(EventDailyQuestPanel& panel) {
                 .Named("EventDailyQuestPanel"));
 }
 GV_TEMPLATE(EventDailyQuestPanel::kTemplate, BuildEventDailyQuestPanel);
+
+void BuildEventOfferItem(EventOfferItem& row) {
+    Compose(row, Card(Row({.gap = 8},
+                          Make<GachaBoxItem>([&row](GachaBoxItem& grid) {
+                              row.gachaBoxItem = grid;
+                              return Grid({.gap = 4, .columns = 3}).Named("Rewards").Into(grid.layoutHolder);
+                          })
+                              .Scale(0.8f)
+                              .Grow(),
+                          Column({.gap = 6}, Caption().Named("LbTimes").Into(row.txtChance),
+                                 Stack(Button("BtnBuy", Tone::Reward, Text("$0.99").Named("LbPrice").Into(row.txtPrice))
+                                           .Width(kButtonWidth)
+                                           .OnTap(row, &EventOfferItem::OnClickBuy)
+                                           .Into(row.btnBuy),
+                                       Button("BtnAd", Tone::Reward, Icon(icons::kVideo, 28),
+                                              Text("Free").Localized("free", LanguageCategory::Shop))
+                                           .Width(kButtonWidth)
+                                           .OnTap(row, &EventOfferItem::OnClickBuy)
+                                           .Hidden()
+                                           .Into(row.btnAd)))))
+                     .Named("EventOfferItem")
+                     .FillWidth());
+}
+GV_TEMPLATE(EventOfferItem::kTemplate, BuildEventOfferItem);
+
+void BuildPopupBuyX2Offer(PopupBuyX2Offer& popup) {
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
+           Heading("X2").Into(popup.txtTitle),
+           CloseButton().OnTap(popup, &PopupBuyX2Offer::Hide).With<Utils::BackButton>(),
+           Stack(Tinted(shapes::kGlow, palette::kGold).Size(180), Icon(icons::kGift, 128).Into(popup.mainIconImg))
+               .Named("OfferArt"),
+           Paragraph().Named("LbDesc").Into(popup.txtDesc),
+           Button("BtnBuy", Tone::Reward, Text("$1.99").Named("LbPrice").Into(popup.txtPrice))
+               .Width(240)
+               .OnTap(popup, &PopupBuyX2Offer::OnClickBuy));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+GV_TEMPLATE(PopupBuyX2Offer::kTemplate, BuildPopupBuyX2Offer);
 
 }  // namespace

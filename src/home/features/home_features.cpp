@@ -15,6 +15,9 @@
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/season_event_manager.h"
+#include "events/season/season_event_status.h"
 #include "foundation/kit/theme.h"
 #include "foundation/popups/toast.h"
 #include "foundation/util/platform_utils.h"
@@ -228,6 +231,19 @@ void SevenDaysPress(SceneHome&) {
     });
 }
 
+bool SeasonEventVisible() {
+    return SeasonEventManager::CanShowSeasonEventButton();
+}
+
+bool SeasonEventBadge(SceneHome&) {
+    return SeasonEventStatus::HasSomethingToDo();
+}
+
+// Before the season starts it says when; after its end that it is over.
+void SeasonEventPress(SceneHome&) {
+    ServerTimeGate::Run([] { SeasonEventStatus::OpenHub(); });
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -315,6 +331,15 @@ constexpr HomeFeature kFeatures[] = {
      .badge = SevenDaysBadge,
      .badgeNeedsServerTime = true,
      .press = SevenDaysPress},
+    {.feature = GameFeature::SeasonEvent,
+     .button = "btnSeasonEvent",
+     .icon = "Images/GameFeatureIcon/icFeature_SeasonEvent",
+     .caption = "SeasonEvent",
+     .side = Side::Left,
+     .visible = SeasonEventVisible,
+     .badge = SeasonEventBadge,
+     .badgeNeedsServerTime = true,
+     .press = SeasonEventPress},
 };
 
 // The tabs whose screens the game has, and the features whose button lies outside the table (the endless card is on

@@ -1,0 +1,291 @@
+#include "events/season/hub/popup_season_event_spin.h"
+
+#include "app/loading/popup_loading.h"
+#include "data/save/game_data.h"
+#include "data/save/season_progress.h"
+#include "data/season_event/season_checkin.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_data.h"
+#include "data/season_event/season_quests.h"
+#include "data/season_event/season_shop.h"
+#include "engine/scene/message_bus.h"
+#include "engine/scene/prefab.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
+#include "events/season/hub/season_event_quest_item.h"
+#include "events/season/panels/season_event_checkin_panel.h"
+#include "events/season/panels/season_event_exchange_panel.h"
+#include "events/season/panels/season_event_spin_panel.h"
+#include "events/season/season_daily_quest_book.h"
+#include "events/season/season_event_manager.h"
+#include "events/season/season_event_utils.h"
+#include "events/shared/event_daily_quest_panel.h"
+#include "foundation/events/game_event.h"
+#include "foundation/kit/controls.h"
+#include "foundation/loaders/templates.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/util/game_utils.h"
+#include "foundation/util/rect_utils.h"
+#include "foundation/util/scene_utils.h"
+#include "foundation/util/simple_log.h"
+#include "foundation/util/time_utils.h"
+#include "run/hud/count_fx_manager.h"
+
+namespace {
+
+using EventTab = PopupSeasonEventSpin::EventTab;
+constexpr char kRemainTime[] = "RemainTime";
+
+std::string PanelPath(EventTab tab, PopupSeasonEventSpin::SpinType spin) {
+    if (tab == EventTab::Spin)
+        return spin == PopupSeasonEventSpin::SpinType::spin2 ? "Prefabs/UI/SeasonEvent/Panel/SeasonEventSpinPanel2"
+                                                             : SeasonEventSpinPanel::kTemplate;
+    // The daily quests' panel is the one that the mini events share.
+    if (tab == EventTab::DailyQuest) return EventDailyQuestPanel::kTemplate;
+    return "Prefabs/UI/SeasonEvent/Panel/SeasonEvent" + std::string(EnumName(tab)) + "Panel";
+}
+
+}  // namespace
+
+PopupSeasonEventSpin* PopupSeasonEventSpin::instance() {
+    const Ref<PopupSeasonEventSpin>& hub = InstanceOf<PopupSeasonEventSpin>();
+    return hub ? &*hub : nullptr;
+}
+
+void PopupSeasonEventSpin::OnCreate() {
+    SingletonPopup::OnCreate();
+    InitPopup();
+}
+
+void PopupSeasonEventSpin::OnEnable() {
+    MessageBus::AddReceiver(this, GameConstants::GameEvent::UPDATE_MONEY, [this] { UpdateCurrency(true); });
+}
+
+void PopupSeasonEventSpin::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameConstants::GameEvent::UPDATE_MONEY);
+    CancelInvoke(kRemainTime);
+}
+
+void PopupSeasonEventSpin::InitPopup() {
+    m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
+    if (!m_SeasonEventConfig) return;
+    const std::string& name = m_SeasonEventConfig->_EventName;
+    txtTitle->SetText(LanguageUtils::GetLocalizeString("season_event_spin_title_" + name, "Event Lucky Wheel",
+                                                       LanguageCategory::SeasonEvent));
+    txtDesc->SetText(LanguageUtils::GetLocalizeShort("season_event_spin_desc_" + name, LanguageCategory::SeasonEvent));
+    BuildMissions();
+    UpdateMiniGames();
+}
+
+void PopupSeasonEventSpin::BuildMissions() {
+    for (const auto& item : listQuestItem)
+        if (item) item->GetNode().Destroy();
+    listQuestItem.clear();
+    const Prefab<SeasonEventQuestItem> prefab = Prefab<SeasonEventQuestItem>::Load(SeasonEventQuestItem::kTemplate);
+    for (const auto& row : DBHelper::GetListQuest()) {
+        if (row->event_code != m_SeasonEventConfig->_EventCode) continue;
+        SeasonEventQuestItem& item = prefab.Instantiate({.parent = &*missionHolder});
+        item.GetNode().SetName("SeasonMission_" + row->variable);
+        item.onClickClaim = &SeasonEventSpinPanel::OnClickClaimQuest;
+        item.onClickGoto = &SeasonEventSpinPanel::OnClickQuestGoto;
+        item.SetQuest(row);
+        listQuestItem.emplace_back(item);
+    }
+}
+
+void PopupSeasonEventSpin::UpdateMiniGames() {
+    tabs[static_cast<int>(EventTab::Lottery)]->SetActive(false);
+    tabs[static_cast<int>(EventTab::Spin)]->SetActive(false);
+    tabs[static_cast<int>(EventTab::Battle)]->SetActive(m_SeasonEventConfig->HasMiniGame(SeasonEventMiniGame::Battle));
+    if (m_SeasonEventConfig->HasMiniGame(SeasonEventMiniGame::Lottery)) {
+        tabs[static_cast<int>(EventTab::Lottery)]->SetActive(true);
+        OnClickTabLottery();
+    } else {
+        tabs[static_cast<int>(EventTab::Spin)]->SetActive(true);
+        OnClickTabSpin();
+    }
+}
+
+PopupSeasonEventSpin::SpinType PopupSeasonEventSpin::GetSpinType() const {
+    if (!m_SeasonEventConfig) return SpinType::spin1;
+    return ParseEnum<SpinType>(m_SeasonEventConfig->_EventActivity).value_or(SpinType::spin1);
+}
+
+void PopupSeasonEventSpin::Show() {
+    SingletonPopup::Show();
+    btnTest->SetActive(GameUtils::IsTester());
+    m_SecondsSinceText = 60;
+    CheckEventRemainTime();
+    CancelInvoke(kRemainTime);
+    InvokeRepeating(kRemainTime, 1, 1, [this] { CheckEventRemainTime(); });
+    ShowDefaultTab();
+    CountFXManager::getInstance().SetTargetTransform(*m_TargetMoveEventToken,
+                                                     CountFXManager::CountType::SeasonEventToken);
+}
+
+void PopupSeasonEventSpin::Hide() {
+    if (IsSeasonEventMiniGamePlaying()) return;
+    SingletonPopup::Hide();
+}
+
+void PopupSeasonEventSpin::CheckEventRemainTime() {
+    if (!IsShowing()) return;
+    if (SeasonEventManager::CheckSeasonEvent() == SeasonEventManager::SeasonEventStats::End) {
+        txtTimeRemain->SetText(LanguageUtils::GetLocalizeString("season_event_ended", "Season event ended",
+                                                                LanguageCategory::SeasonEvent));
+        CancelInvoke(kRemainTime);
+        Hide();
+        return;
+    }
+    const double seconds = DBHelper::GetSeasonEventTimeRemainInSeconds();
+    if (seconds <= 1) {
+        Hide();
+        return;
+    }
+    // Once a minute while there are minutes to count, then every second.
+    ++m_SecondsSinceText;
+    if (seconds >= 360 && m_SecondsSinceText < 60) return;
+    m_SecondsSinceText = 0;
+    txtTimeRemain->SetText(LanguageUtils::GetLocalizeShort("season_event_time_counter", LanguageCategory::SeasonEvent) +
+                           ": " + MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
+}
+
+void PopupSeasonEventSpin::ShowDefaultTab() {
+    const bool lottery = m_SeasonEventConfig && m_SeasonEventConfig->HasMiniGame(SeasonEventMiniGame::Lottery);
+    OnClickTab(lottery ? EventTab::Lottery : EventTab::Spin);
+}
+
+Ref<Node> PopupSeasonEventSpin::PanelOf(EventTab tab) const {
+    const auto node = [](const auto& panel) { return panel ? Ref<Node>(panel->GetNode()) : Ref<Node>(); };
+    switch (tab) {
+        case EventTab::Spin:
+            return panelSpin;
+        case EventTab::DailyQuest:
+            return node(panelDailyQuest);
+        case EventTab::Checkin:
+            return node(panelCheckin);
+        case EventTab::Exchange:
+            return node(panelExchange);
+        default:
+            return {};
+    }
+}
+
+bool PopupSeasonEventSpin::LoadPanel(EventTab tab) {
+    if (tab == EventTab::Missions || PanelOf(tab)) return true;
+    const std::string path = PanelPath(tab, GetSpinType());
+    const Prefab<> prefab = GameUtils::LoadPrefabUI(path, path);
+    if (!prefab) {
+        PopupLoading::Hide();
+        return false;
+    }
+    Node& made = prefab.Instantiate({.parent = &*panelHolder});
+    made.SetActive(false);
+    switch (tab) {
+        case EventTab::Spin:
+            panelSpin = made;
+            panelSpin1 = made.Get<SeasonEventSpinPanel>();
+            break;
+        case EventTab::DailyQuest:
+            panelDailyQuest = made.Get<EventDailyQuestPanel>();
+            if (panelDailyQuest)
+                panelDailyQuest->SetBook(std::make_unique<SeasonDailyQuestBook>(Bind(this,
+                                                                                     [this] {
+                                                                                         UpdateCurrency(true);
+                                                                                         UpdateNoti();
+                                                                                     }),
+                                                                                Bind(this, [this] { Hide(); })));
+            break;
+        case EventTab::Checkin:
+            panelCheckin = made.Get<SeasonEventCheckinPanel>();
+            break;
+        case EventTab::Exchange:
+            panelExchange = made.Get<SeasonEventExchangePanel>();
+            break;
+        default:
+            break;
+    }
+    MyUtils::Stretch(UiRect::Of(made));
+    SimpleLog::Log("Season event load panel:" + std::string(EnumName(tab)));
+    return true;
+}
+
+void PopupSeasonEventSpin::OnClickTab(EventTab tab) {
+    if (IsSeasonEventMiniGamePlaying()) return;
+    // Pressing the tab on show does nothing.
+    const Ref<Node> shown = tab == EventTab::Missions ? missionsPage : PanelOf(tab);
+    if (tab == currentTab && shown && shown->IsActiveSelf()) return;
+    if (!LoadPanel(tab)) return;
+    ShowTab(tab);
+}
+
+void PopupSeasonEventSpin::ShowTab(EventTab tab) {
+    if (IsSeasonEventMiniGamePlaying()) return;
+    for (const EventTab each : {EventTab::Spin, EventTab::DailyQuest, EventTab::Checkin, EventTab::Exchange})
+        if (const Ref<Node> panel = PanelOf(each)) panel->SetActive(false);
+    for (int i = 0; i < std::ssize(tabs); ++i) kit::ShowTabSelected(*tabs[i], i == static_cast<int>(tab));
+    currentTab = tab;
+    UpdateCurrency(true);
+    missionsPage->SetActive(tab == EventTab::Missions);
+    switch (tab) {
+        case EventTab::Missions:
+            UpdateUIMissions();
+            break;
+        case EventTab::Spin:
+            if (panelSpin) panelSpin->SetActive(true);
+            break;
+        case EventTab::DailyQuest:
+            if (panelDailyQuest) panelDailyQuest->Show();
+            break;
+        case EventTab::Checkin:
+            if (panelCheckin) panelCheckin->Show();
+            break;
+        case EventTab::Exchange:
+            if (panelExchange) panelExchange->Show();
+            break;
+        default:
+            break;
+    }
+}
+
+void PopupSeasonEventSpin::UpdateCurrency(bool updateEventCoin) {
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    txtTokenCount->SetText("x" + std::to_string(season.season_event_token));
+    if (updateEventCoin) txtEventCoinCount->SetText("x" + std::to_string(season.season_event_coin));
+    UpdateNoti();
+}
+
+void PopupSeasonEventSpin::UpdateNoti() {
+    const auto dot = [this](EventTab tab, bool shown) {
+        MyUtils::ShowNoticeOnObject(tabs[static_cast<int>(tab)], shown);
+    };
+    const bool spin = DBHelper::HasSeasonEventSpinToken();
+    dot(EventTab::Spin, spin);
+    dot(EventTab::Lottery, spin);
+    dot(EventTab::Missions, DBHelper::HasUnclaimedSeasonEventQuest());
+    dot(EventTab::Battle, SeasonEventManager::ShouldShowNotiBattle());
+    dot(EventTab::DailyQuest, DBHelper::HasUnclaimedSeasonEventDailyQuest());
+    dot(EventTab::Exchange, DBHelper::HasItemCanExchange());
+    dot(EventTab::Checkin, DBHelper::IsHasUnclaimEventCheckin(DBHelper::GetGameData()));
+}
+
+void PopupSeasonEventSpin::UpdateUIMissions() {
+    for (const auto& item : listQuestItem) item->UpdateUI();
+    UpdateCurrency(true);
+}
+
+void PopupSeasonEventSpin::UpdateUISpin() {
+    if (GetSpinType() == SpinType::spin1 && panelSpin1) panelSpin1->UpdateUISpin();
+}
+
+bool PopupSeasonEventSpin::IsSeasonEventMiniGamePlaying() const {
+    return panelSpin1 && panelSpin1->isSpinning;
+}
+
+void PopupSeasonEventSpin::TestAddEvenToken() {
+    if (!GameUtils::IsTester()) return;
+    DBHelper::GetSeasonEventData()->season_event_token += 100;
+    DBHelper::SaveGameData(DBHelper::GetGameData());
+    UpdateCurrency(true);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/reflect/enum.h"
+#include "foundation/singletons/singleton_popup.h"
+
+struct SeasonEventConfigModel;
+class EventDailyQuestPanel;
+class SeasonEventCheckinPanel;
+class SeasonEventExchangePanel;
+class SeasonEventQuestItem;
+class SeasonEventSpinPanel;
+class UiLabel;
+
+// The season event's hub: its name, what it is about and the time left, the tokens and coins held, and seven tabs over
+// one holder: the season's missions, its wheel (of one layout or the other) or its lottery, its battle, the daily
+// quests, the check-in and the coin exchange. A tab's panel is made the first time it is opened and kept.
+//
+// While the wheel or the lottery turns the hub keeps its tab and stays open. It closes itself once the season is over.
+class PopupSeasonEventSpin : public SingletonPopup<PopupSeasonEventSpin> {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/PopupSeasonEventSpin";
+    GV_NESTED_ENUM(EventTab, Missions, Spin, Battle, DailyQuest, Checkin, Exchange, Lottery);
+    GV_NESTED_ENUM(SpinType, spin1, spin2);
+
+    static PopupSeasonEventSpin& getInstance() {
+        return SingletonPopup::getInstance(kTemplate, "PopupSeasonEventSpin");
+    }
+    // The hub, when it has been made.
+    static PopupSeasonEventSpin* instance();
+
+    PopupSeasonEventSpin() { m_CountsInHome = true; }
+    void Show() override;
+    void Hide() override;
+
+    void OnClickTabMissions() { OnClickTab(EventTab::Missions); }
+    void OnClickTabSpin() { OnClickTab(EventTab::Spin); }
+    void OnClickTabBattle() { OnClickTab(EventTab::Battle); }
+    void OnClickTabDailyQuest() { OnClickTab(EventTab::DailyQuest); }
+    void OnClickTabCheckin() { OnClickTab(EventTab::Checkin); }
+    void OnClickTabExchange() { OnClickTab(EventTab::Exchange); }
+    void OnClickTabLottery() { OnClickTab(EventTab::Lottery); }
+    void OnClickTab(EventTab tab);
+    void ShowTab(EventTab tab);
+    void ShowDefaultTab();
+
+    void UpdateCurrency(bool updateEventCoin);
+    void UpdateNoti();
+    void UpdateUIMissions();
+    // The wheel of the season's layout, when it has been made: a lottery season has none.
+    void UpdateUISpin();
+    bool IsSeasonEventMiniGamePlaying() const;
+    // A tester's shortcut, offered to testers only: 100 tokens.
+    void TestAddEvenToken();
+    SpinType GetSpinType() const;
+
+    EventTab currentTab = EventTab::Spin;
+    Shared<SeasonEventConfigModel> m_SeasonEventConfig;
+    Ref<UiLabel> txtTitle, txtDesc, txtTimeRemain, txtTokenCount, txtEventCoinCount;
+    Ref<Node> m_TargetMoveEventToken, panelHolder, missionsPage, btnTest;
+    // By EventTab.
+    std::array<Ref<Node>, 7> tabs;
+    Ref<Node> panelSpin;
+    Ref<SeasonEventSpinPanel> panelSpin1;
+    Ref<EventDailyQuestPanel> panelDailyQuest;
+    Ref<SeasonEventCheckinPanel> panelCheckin;
+    Ref<SeasonEventExchangePanel> panelExchange;
+    Ref<Node> missionHolder;
+    std::vector<Ref<SeasonEventQuestItem>> listQuestItem;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void InitPopup();
+    void UpdateMiniGames();
+    void BuildMissions();
+    bool LoadPanel(EventTab tab);
+    Ref<Node> PanelOf(EventTab tab) const;
+    void CheckEventRemainTime();
+    int m_SecondsSinceText = 0;
+};

@@ -1,0 +1,271 @@
+#include "events/season/panels/season_event_checkin_panel.h"
+
+#include <algorithm>
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/tk_game_log.h"
+#include "data/config/config_values.h"
+#include "data/config/game_config_manager.h"
+#include "data/rewards/item_reward_data_config.h"
+#include "data/save/currency.h"
+#include "data/save/game_data.h"
+#include "data/save/season_progress.h"
+#include "data/season_event/season_checkin.h"
+#include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_data.h"
+#include "engine/scene/prefab.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/season_event_manager.h"
+#include "events/season/season_event_utils.h"
+#include "foundation/kit/theme.h"
+#include "foundation/loaders/templates.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/widgets/fill_bar.h"
+#include "home/topup/popup_buy_ruby.h"
+#include "rewards/claim/claim_tail.h"
+#include "rewards/icons/item_reward.h"
+
+namespace {
+
+constexpr int kDaysBack = 20;
+constexpr int kDaysAhead = 7;
+
+SeasonEventData& Season() {
+    return *DBHelper::GetSeasonEventData();
+}
+
+int ClaimedDays() {
+    return static_cast<int>(Season().list_claimed_checkin_daily.size());
+}
+
+bool RecheckByAd() {
+    return GameConfigManager::getInstance().CF_SEASON_EVENT_RECHECKIN_AD;
+}
+
+void ShowIcon(ItemReward& icon, const DBSeasonEventCheckin& row) {
+    if (row.rewards.empty()) return;
+    icon.SetData(row.rewards.front().Clone());
+    icon.UpdateUI();
+}
+
+std::string DayWord() {
+    return LanguageUtils::GetLocalizeString("season_event_days", "day(s)", LanguageCategory::SeasonEvent);
+}
+
+void AfterClaim() {
+    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) {
+        hub->UpdateCurrency(true);
+        hub->UpdateNoti();
+    }
+}
+
+}  // namespace
+
+void SeasonEventCheckinItem::SetReward(const std::string& eventName, int dayIndex,
+                                       const Shared<DBSeasonEventCheckin>& data) {
+    day = dayIndex;
+    dbCheckin = data ? data : DBHelper::GetDBSeasonEventCheckinDailyByDay(eventName, dayIndex);
+    if (dbCheckin) ShowIcon(*itemReward, *dbCheckin);
+    reset_price = DBHelper::GetConfigInt("season_event_recheckin_price", 100);
+    txtRecheckinPrice->SetText(std::to_string(reset_price));
+    txtDay->SetText(LanguageUtils::GetLocalizeString("season_event_day", "Day", LanguageCategory::SeasonEvent) + " " +
+                    std::to_string(day));
+    m_ImgBg->SetColor(day % 7 == 0 ? kit::palette::kBad : Color::Hex(0xffffff));
+    UpdateUI();
+}
+
+void SeasonEventCheckinItem::HideAllPanel() {
+    for (const Ref<Node>& panel : {m_Hightlight, m_RecheckPanel, m_ClaimedPanel, m_RecheckRuby, m_RecheckAds})
+        panel->SetActive(false);
+}
+
+void SeasonEventCheckinItem::UpdateUI() {
+    const SeasonEventData& season = Season();
+    is_checkin = day == season.last_day_login;
+    is_claim = std::ranges::count(season.list_claimed_checkin_daily, day) > 0;
+    HideAllPanel();
+    if (day > season.last_day_login) return;
+    if (is_claim) return m_ClaimedPanel->SetActive(true);
+    if (is_checkin) return m_Hightlight->SetActive(true);
+    m_RecheckPanel->SetActive(true);
+    (RecheckByAd() ? m_RecheckAds : m_RecheckRuby)->SetActive(true);
+}
+
+void SeasonEventCheckinItem::OnClickClaim() {
+    UpdateUI();
+    if (is_checkin && !is_claim) CallIfSet(onClickClaim, index);
+}
+
+void SeasonEventCheckinItem::OnClickDoRecheckin() {
+    UpdateUI();
+    if (is_claim || day >= Season().last_day_login) return;
+    if (RecheckByAd()) return CallIfSet(onClickRecheckinAd, index);
+    CallIfSet(onClickRecheckin, index);
+}
+
+void SeasonEventCheckinSumRewardItem::SetReward(const Shared<DBSeasonEventCheckin>& data) {
+    dbCheckin = data;
+    ShowIcon(*itemReward, *data);
+    txtDay->SetText(std::to_string(data->day) + " " + DayWord());
+    UpdateUI();
+}
+
+void SeasonEventCheckinSumRewardItem::UpdateUI() {
+    if (!dbCheckin) return;
+    can_claim = ClaimedDays() >= dbCheckin->day;
+    is_claimed = std::ranges::count(Season().list_claimed_checkin_sum, dbCheckin->day) > 0;
+    m_Check->SetActive(is_claimed);
+    m_IcNoti->SetActive(can_claim && !is_claimed);
+}
+
+void SeasonEventCheckinSumRewardItem::OnClickReward() {
+    UpdateUI();
+    if (can_claim && !is_claimed) CallIfSet(onClickReward, index);
+}
+
+void SeasonEventCheckinPanel::Show() {
+    GetNode().SetActive(true);
+    if (!event_config) event_config = SeasonEventUtils::GetSeasonEventConfigModel();
+    if (!event_config) return;
+    if (first_load) {
+        listDBSeasonEventCheckinDaily = DBHelper::GetListDBSeasonEventCheckinDaily(event_config->_EventCode);
+        listDBSeasonEventCheckinSum = DBHelper::GetListDBSeasonEventCheckinSum(event_config->_EventCode);
+        InitUI();
+        first_load = false;
+        return;
+    }
+    UpdateUI();
+}
+
+void SeasonEventCheckinPanel::InitUI() {
+    for (const auto& item : list_daily_reward)
+        if (item) item->GetNode().Destroy();
+    for (const auto& item : list_sum_reward)
+        if (item) item->GetNode().Destroy();
+    list_daily_reward.clear();
+    list_sum_reward.clear();
+    if (listDBSeasonEventCheckinSum.empty()) return;
+    max_sum_reward = std::max(1, listDBSeasonEventCheckinSum.back()->day);
+    const Prefab<SeasonEventCheckinSumRewardItem> sumPrefab =
+        Prefab<SeasonEventCheckinSumRewardItem>::Load(SeasonEventCheckinSumRewardItem::kTemplate);
+    for (int i = 0; i < std::ssize(listDBSeasonEventCheckinSum); ++i) {
+        SeasonEventCheckinSumRewardItem& item = sumPrefab.Instantiate({.parent = &*sumRewardHolder});
+        item.GetNode().SetName("CheckinSum_" + std::to_string(listDBSeasonEventCheckinSum[i]->day));
+        item.index = i;
+        item.onClickReward = Bind(this, &SeasonEventCheckinPanel::OnClickClaimSumReward);
+        item.SetReward(listDBSeasonEventCheckinSum[i]);
+        list_sum_reward.emplace_back(item);
+    }
+    SpawnCheckinItem();
+    UpdateBar();
+}
+
+void SeasonEventCheckinPanel::SpawnCheckinItem() {
+    const Prefab<SeasonEventCheckinItem> prefab =
+        Prefab<SeasonEventCheckinItem>::Load(SeasonEventCheckinItem::kTemplate);
+    const std::string code = event_config->_EventCode;
+    // A season runs for many weeks: the days shown are the last three weeks and the coming one.
+    const int today = Season().last_day_login;
+    for (int i = 0; i < std::ssize(listDBSeasonEventCheckinDaily); ++i) {
+        const int day = listDBSeasonEventCheckinDaily[i]->day;
+        if (day < today - kDaysBack || day > today + kDaysAhead) continue;
+        SeasonEventCheckinItem& item = prefab.Instantiate({.parent = &*dailyCheckinHolder});
+        item.GetNode().SetName("CheckinDay_" + std::to_string(listDBSeasonEventCheckinDaily[i]->day));
+        item.index = i;
+        item.onClickClaim = Bind(this, &SeasonEventCheckinPanel::OnClickClaimCheckinReward);
+        item.onClickRecheckin = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckin);
+        item.onClickRecheckinAd = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckinAd);
+        item.SetReward(code, listDBSeasonEventCheckinDaily[i]->day, listDBSeasonEventCheckinDaily[i]);
+        list_daily_reward.emplace_back(item);
+        item.GetNode().SetLocalScale({0, 0});
+        Tweens::Scale(item.GetNode(), 1, 0.25f).InRealTime();
+    }
+}
+
+void SeasonEventCheckinPanel::UpdateBar() {
+    const int claimed = ClaimedDays();
+    checkinProgress->SetValue(std::min(claimed, max_sum_reward), std::max(max_sum_reward, 1),
+                              std::to_string(claimed) + " " + DayWord());
+    txtCurrentCheckinSum->SetText(std::to_string(claimed) + " " + DayWord());
+}
+
+void SeasonEventCheckinPanel::UpdateUI() {
+    UpdateBar();
+    for (const auto& item : list_sum_reward) item->UpdateUI();
+    for (const auto& item : list_daily_reward) item->UpdateUI();
+}
+
+void SeasonEventCheckinPanel::OnClickClaimCheckinReward(int index) {
+    if (index < 0 || index >= std::ssize(listDBSeasonEventCheckinDaily)) return;
+    Grant(listDBSeasonEventCheckinDaily[index], false, 0);
+}
+
+void SeasonEventCheckinPanel::OnClickRecheckin(int index) {
+    if (index < 0 || index >= std::ssize(listDBSeasonEventCheckinDaily)) return;
+    const int price = DBHelper::GetConfigInt("season_event_recheckin_price", 100);
+    const auto gameData = DBHelper::GetGameData();
+    if (gameData->ruby < price) {
+        PopupBuyRuby::Show(static_cast<int>(price - gameData->ruby), false, {});
+        return;
+    }
+    Grant(listDBSeasonEventCheckinDaily[index], false, price);
+}
+
+void SeasonEventCheckinPanel::OnClickRecheckinAd(int index) {
+    if (index < 0 || index >= std::ssize(listDBSeasonEventCheckinDaily)) return;
+    Grant(listDBSeasonEventCheckinDaily[index], true, 0);
+}
+
+Task<> SeasonEventCheckinPanel::Grant(Shared<DBSeasonEventCheckin> row, bool byAd, int price) {
+    const auto claimed = [&row] { return std::ranges::count(Season().list_claimed_checkin_daily, row->day) > 0; };
+    if (claimed()) {
+        UpdateUI();
+        co_return;
+    }
+    if (byAd && !co_await TKAdUtils::ShowRewardedVideoAsync("recheckin_season_event")) co_return;
+    // Asked again after the advert: nothing pays once the season is over, nor twice.
+    if (!SeasonEventManager::CheckSeasonEventAvailable() || claimed()) co_return;
+    if (price > 0)
+        DBHelper::DecreaseRuby(*DBHelper::GetGameData(), price, "season_event_recheckin",
+                               {{"day", std::to_string(row->day)}});
+    const SeasonEventData& season = Season();
+    TKGameLog::LogEvent("season_event_claim_checkin_daily",
+                        {{"day", std::to_string(row->day)},
+                         {"login_day", std::to_string(season.login_count)},
+                         {"season_event_day", std::to_string(season.last_day_login)}});
+    co_await ClaimTail::Claim({.location = "claim_season_event_checkin_daily_reward",
+                               .customData = {{"day", std::to_string(row->day)}},
+                               .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards),
+                               .mark = [&] {
+                                   Season().ClaimCheckinDaily(row->day);
+                                   UpdateUI();
+                                   AfterClaim();
+                               }});
+}
+
+void SeasonEventCheckinPanel::OnClickClaimSumReward(int index) {
+    if (index < 0 || index >= std::ssize(listDBSeasonEventCheckinSum)) return;
+    GrantSum(listDBSeasonEventCheckinSum[index]);
+}
+
+Task<> SeasonEventCheckinPanel::GrantSum(Shared<DBSeasonEventCheckin> row) {
+    if (!SeasonEventManager::CheckSeasonEventAvailable() ||
+        std::ranges::count(Season().list_claimed_checkin_sum, row->day) > 0)
+        co_return;
+    const SeasonEventData& season = Season();
+    TKGameLog::LogEvent("season_event_claim_checkin_sum",
+                        {{"day", std::to_string(row->day)},
+                         {"login_day", std::to_string(season.login_count)},
+                         {"season_event_day", std::to_string(season.last_day_login)}});
+    co_await ClaimTail::Claim({.location = "claim_season_event_checkin_sum_reward",
+                               .customData = {{"day", std::to_string(row->day)}},
+                               .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards),
+                               .mark = [&] {
+                                   Season().ClaimCheckinSum(row->day);
+                                   UpdateUI();
+                                   AfterClaim();
+                               }});
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/season_event/db_season_event_quest.h"
+#include "engine/async/task.h"
+#include "engine/core/callback.h"
+#include "engine/scene/component.h"
+
+struct SeasonEventConfigModel;
+class FillBar;
+class ItemReward;
+class UiImage;
+class UiLabel;
+
+// A day of the season's check-in: coming, today's to claim, claimed, or missed and made up for by an advert (or gems,
+// where adverts do not make up days).
+class SeasonEventCheckinItem : public Component {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/SeasonEventCheckinItem";
+
+    void SetReward(const std::string& eventName, int dayIndex, const Shared<DBSeasonEventCheckin>& data);
+    void UpdateUI();
+    void HideAllPanel();
+    void OnClickClaim();
+    void OnClickDoRecheckin();
+
+    Shared<DBSeasonEventCheckin> dbCheckin;
+    int index = 0, day = 0, reset_price = 100;
+    bool is_checkin = false, is_claim = false;
+    Ref<Node> m_Hightlight, m_RecheckPanel, m_ClaimedPanel, m_RecheckRuby, m_RecheckAds;
+    Ref<UiImage> m_ImgBg;
+    Ref<UiLabel> txtDay, txtRecheckinPrice;
+    Ref<ItemReward> itemReward;
+    Action<int> onClickClaim, onClickRecheckin, onClickRecheckinAd;
+};
+
+// A reward for a number of days claimed, on the check-in's bar.
+class SeasonEventCheckinSumRewardItem : public Component {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/SeasonEventCheckinSumRewardItem";
+
+    void SetReward(const Shared<DBSeasonEventCheckin>& data);
+    void UpdateUI();
+    void OnClickReward();
+
+    Shared<DBSeasonEventCheckin> dbCheckin;
+    int index = 0;
+    bool can_claim = false, is_claimed = false;
+    Ref<UiLabel> txtDay;
+    Ref<ItemReward> itemReward;
+    Ref<Node> m_IcNoti, m_Check;
+    Action<int> onClickReward;
+};
+
+// The Checkin tab: a reward for every day of the season, claimed on its day or made up for later, and a bar of the
+// days claimed that carries the rewards for so many days.
+class SeasonEventCheckinPanel : public Component {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventCheckinPanel";
+
+    void Show();
+    void InitUI();
+    void UpdateUI();
+    void OnClickClaimCheckinReward(int index);
+    void OnClickRecheckin(int index);
+    void OnClickRecheckinAd(int index);
+    void OnClickClaimSumReward(int index);
+
+    std::vector<Shared<DBSeasonEventCheckin>> listDBSeasonEventCheckinDaily, listDBSeasonEventCheckinSum;
+    std::vector<Ref<SeasonEventCheckinItem>> list_daily_reward;
+    std::vector<Ref<SeasonEventCheckinSumRewardItem>> list_sum_reward;
+    Shared<SeasonEventConfigModel> event_config;
+    Ref<UiLabel> txtCurrentCheckinSum;
+    Ref<FillBar> checkinProgress;
+    Ref<Node> sumRewardHolder, dailyCheckinHolder;
+    int max_sum_reward = 0;
+    bool first_load = true;
+
+private:
+    Task<> Grant(Shared<DBSeasonEventCheckin> row, bool byAd, int price);
+    Task<> GrantSum(Shared<DBSeasonEventCheckin> row);
+    void SpawnCheckinItem();
+    void UpdateBar();
+};

@@ -1,0 +1,253 @@
+#include "events/season/panels/season_event_spin_panel.h"
+
+#include <cmath>
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/tk_game_log.h"
+#include "app/loading/popup_loading.h"
+#include "data/config/config_values.h"
+#include "data/save/season_progress.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_data.h"
+#include "data/season_event/season_quests.h"
+#include "engine/scene/prefab.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_label.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/popups/popup_season_event_spin_buy_token.h"
+#include "events/season/season_event_utils.h"
+#include "foundation/popups/toast.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/util/scene_utils.h"
+#include "foundation/util/time_utils.h"
+#include "foundation/widgets/fill_bar.h"
+#include "home/features/game_features_utils.h"
+#include "home/header/ui_header.h"
+#include "rewards/claim/claim_tail.h"
+#include "rewards/icons/item_reward.h"
+
+namespace {
+
+constexpr char kChances[] = "SpinChances";
+
+void RefreshHeader() {
+    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+}
+
+}  // namespace
+
+void SeasonEventSpinRewardItem::SetReward(const Shared<DBSeasonEventItem>& row) {
+    dataItem = row;
+    if (!row || row->item_data.empty()) return;
+    m_ItemReward->SetData(row->item_data.front().Clone());
+    m_ItemReward->UpdateUI();
+}
+
+void SeasonEventSpinRewardItem::ShowSpinEffect(bool on) {
+    if (spinEffect) spinEffect->SetActive(on);
+}
+
+float SeasonEventSpinPanel::RotationTarget(int index, int count) {
+    if (count < 1) return 0;
+    return (kSpinRound + 1 - static_cast<float>(index) / static_cast<float>(count)) * -360;
+}
+
+void SeasonEventSpinPanel::OnCreate() {
+    spin_reward_goal = DBHelper::GetConfigInt("se_spin_reward_goal", 100);
+    max_daily_spin = DBHelper::GetConfigInt("se_max_daily_spin", 100);
+    m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
+    if (m_SeasonEventConfig && !m_SeasonEventConfig->_EventCode.empty())
+        listEventItem = DBHelper::GetDBSeasonEventItem(m_SeasonEventConfig->_EventCode, SeasonEventItemType::Spin);
+    LoadSpinReward();
+}
+
+void SeasonEventSpinPanel::LoadSpinReward() {
+    for (const Ref<SeasonEventSpinRewardItem>& item : listSpinItem)
+        if (item) item->GetNode().Destroy();
+    listSpinItem.clear();
+    if (listEventItem.empty()) return;
+    const Prefab<SeasonEventSpinRewardItem> prefab =
+        Prefab<SeasonEventSpinRewardItem>::Load(SeasonEventSpinRewardItem::kTemplate);
+    const int count = static_cast<int>(listEventItem.size());
+    for (int i = 0; i < count; ++i) {
+        if (!listEventItem[i]) continue;
+        SeasonEventSpinRewardItem& item = prefab.Instantiate({.parent = &*spinWheel});
+        item.GetNode().SetName("SpinSlot_" + std::to_string(i));
+        item.GetNode().SetLocalRotation(-360.0f / static_cast<float>(count) * static_cast<float>(i));
+        item.reward_index = i;
+        item.SetReward(listEventItem[i]);
+        listSpinItem.emplace_back(item);
+    }
+}
+
+void SeasonEventSpinPanel::OnEnable() {
+    UpdateUISpin();
+    CheckChancesReset();
+}
+
+void SeasonEventSpinPanel::OnDisable() {
+    CancelInvoke(kChances);
+}
+
+int SeasonEventSpinPanel::Progress() const {
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    return season.total_spin_time - season.get_event_chest * spin_reward_goal;
+}
+
+void SeasonEventSpinPanel::UpdateUISpin() {
+    PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance();
+    if (hub) hub->UpdateCurrency(false);
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    const int progress = Progress();
+    spinFillbar->SetValue(progress, std::max(spin_reward_goal, 1),
+                          std::to_string(progress) + "/" + std::to_string(spin_reward_goal));
+    txtChancesCount->SetText(std::to_string(max_daily_spin - season.today_spin));
+    UpdateButton();
+    const bool chest = progress >= spin_reward_goal;
+    MyUtils::ShowNoticeOnObject(btnClaimChest, chest);
+    if (hub)
+        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Spin)],
+                                    chest || DBHelper::HasSeasonEventSpinToken());
+}
+
+void SeasonEventSpinPanel::UpdateButton() {
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    const bool byAd =
+        season.season_event_token < 1 && season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin;
+    iconWatchAd->SetActive(byAd);
+    iconToken->SetActive(!byAd);
+    spinPriceHolder->SetActive(!isSpinning);
+    txtPushToSpin->GetNode().SetActive(!isSpinning);
+    txtSkip->GetNode().SetActive(isSpinning);
+}
+
+void SeasonEventSpinPanel::CheckChancesReset() {
+    // One countdown, however often the tab is shown.
+    CancelInvoke(kChances);
+    InvokeRepeating(kChances, 0, 1, [this] {
+        const double seconds = DBHelper::GetSeasonEventSpinTimeRemainInSeconds();
+        if (seconds > 1) {
+            txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
+            return;
+        }
+        // Midnight: the day's spins come back once, and the countdown waits for the next showing.
+        CancelInvoke(kChances);
+        PopupLoading::Show("Loading");
+        Invoke("NewDay", 2, [this] {
+            PopupLoading::Hide();
+            if (DBHelper::CheckDailyLoginSeasonEvent()) {
+                if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
+            }
+            UpdateUISpin();
+        });
+    });
+}
+
+void SeasonEventSpinPanel::OnClickSpin() {
+    if (isSpinning) return Skip();
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    if (season.season_event_token < 1) {
+        if (season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin) {
+            SpinAd();
+            return;
+        }
+        PopupSeasonEventSpinBuyToken::getInstance().Show();
+        return;
+    }
+    if (season.today_spin < max_daily_spin) return Spin(false);
+    Toast::getInstance().showToast("Max spin today", 2);
+}
+
+Task<> SeasonEventSpinPanel::SpinAd() {
+    if (!co_await TKAdUtils::ShowRewardedVideoAsync("season_event_spin_ad")) co_return;
+    if (!isSpinning) Spin(true);
+}
+
+void SeasonEventSpinPanel::Spin(bool byAd) {
+    txtPushToSpin->GetNode().SetActive(false);
+    txtSkip->GetNode().SetActive(true);
+    SeasonEventSpinResponse response = byAd ? OfflineLogic::SpinSeasonEventByAd() : OfflineLogic::SpinSeasonEvent();
+    if (response.success != 1) {
+        m_CurSpinResponse.reset();
+        UpdateButton();
+        return;
+    }
+    current_reward_index = 0;
+    for (const Ref<SeasonEventSpinRewardItem>& item : listSpinItem) {
+        if (item->dataItem && item->dataItem->item_id == response.reward_id) {
+            current_reward_index = item->reward_index;
+            break;
+        }
+    }
+    m_CurSpinResponse = std::move(response);
+    ++current_spin_id;
+    isSpinning = true;
+    RunAnimSpin();
+    UpdateUISpin();
+    TKGameLog::LogEvent(byAd ? "season_event_spin_ad" : "season_event_spin",
+                        {{"reward_id", std::to_string(current_reward_index)}});
+}
+
+void SeasonEventSpinPanel::RunAnimSpin() {
+    m_RotationTarget = RotationTarget(current_reward_index, static_cast<int>(listEventItem.size()));
+    // From the same angle within one turn, so that every spin makes its whole turns.
+    spinWheel->SetLocalRotation(std::fmod(spinWheel->LocalRotation(), 360.0f));
+    SoundConfig::getInstance().PlaySoundSpinWheel();
+    const int spinId = current_spin_id;
+    m_Turn = Tweens::Rotate(*spinWheel, m_RotationTarget, spinTime)
+                 .SetEase(Ease::OutQuad)
+                 .OnComplete(Bind(this, [this, spinId] { DoSpinEnd(spinId); }));
+}
+
+void SeasonEventSpinPanel::Skip() {
+    if (!m_CurSpinResponse) return;
+    m_Turn.Kill();
+    spinWheel->SetLocalRotation(m_RotationTarget);
+    DoSpinEnd(current_spin_id);
+}
+
+void SeasonEventSpinPanel::DoSpinEnd(int spinId) {
+    if (!isSpinning || spinId != current_spin_id) return;
+    isSpinning = false;
+    RefreshHeader();
+    if (m_CurSpinResponse) ClaimTail::Finish(m_CurSpinResponse->data, {});
+    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateCurrency(true);
+    UpdateButton();
+}
+
+void SeasonEventSpinPanel::OnClickClaimChest() {
+    ClaimChest();
+}
+
+Task<> SeasonEventSpinPanel::ClaimChest() {
+    if (Progress() < spin_reward_goal) co_return;
+    const BaseRewardResponse response = OfflineLogic::ClaimSeasonEventChest();
+    if (response.success != 1) co_return;
+    UpdateUISpin();
+    co_await ClaimTail::Finish(response.data, {});
+}
+
+void SeasonEventSpinPanel::OnClickClaimQuest(SeasonEventQuestType questType, int point) {
+    if (DBHelper::IsClaimSeasonEventQuest(questType, point)) {
+        Toast::getInstance().showToast("Quest reward has been claimed", 2);
+        return;
+    }
+    const BaseRewardResponse response = OfflineLogic::ClaimSeasonEventQuest(questType, point);
+    if (response.success != 1) return;
+    ClaimTail::Finish(response.data, {});
+    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) {
+        hub->UpdateUIMissions();
+        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Missions)],
+                                    DBHelper::HasUnclaimedSeasonEventQuest());
+        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Spin)],
+                                    DBHelper::HasSeasonEventSpinToken());
+    }
+}
+
+void SeasonEventSpinPanel::OnClickQuestGoto(SeasonEventQuestType questType) {
+    using enum SeasonEventQuestType;
+    if (questType == PlayDailyEvent) GameFeaturesUtils::GoToFeature(GameFeature::DailyEvent);
+    if (questType == QuickPatrol) GameFeaturesUtils::GoToFeature(GameFeature::QuickPatrol);
+    if (questType == OpenChest) GameFeaturesUtils::GoToFeature(GameFeature::Shop);
+    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->Hide();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/season_event/season_event_types.h"
+#include "engine/async/task.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "rules/season_event/season_event_rules.h"
+
+struct DBSeasonEventItem;
+struct SeasonEventConfigModel;
+class FillBar;
+class ItemReward;
+class UiLabel;
+
+// A slot of a wheel: the prize that its spin row shows.
+class SeasonEventSpinRewardItem : public Component {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/SeasonEventSpinRewardItem";
+
+    void SetReward(const Shared<DBSeasonEventItem>& row);
+    // The light of the second wheel passing over it.
+    void ShowSpinEffect(bool on);
+
+    Shared<DBSeasonEventItem> dataItem;
+    int reward_index = 0;
+    Ref<ItemReward> m_ItemReward;
+    Ref<Node> spinEffect;
+};
+
+// The first layout of the season's wheel: a round wheel turns under a fixed pointer for one token, or for an advert
+// once the tokens are spent. The rules grant the prize first; the wheel only shows where it stopped, and a press
+// during the turn skips to it. Below stand the spins left today with the time to midnight, and a bar that counts every
+// spin towards the event chest.
+class SeasonEventSpinPanel : public Component {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventSpinPanel";
+    static constexpr float kSpinRound = 5;
+
+    void UpdateUISpin();
+    void UpdateButton();
+    void CheckChancesReset();
+    void OnClickSpin();
+    void Skip();
+    void OnClickClaimChest();
+    // The missions' claim and go-to, which the hub's mission rows call.
+    static void OnClickClaimQuest(SeasonEventQuestType questType, int point);
+    static void OnClickQuestGoto(SeasonEventQuestType questType);
+    // Where the wheel stops for the slot `index` of `count`: the slot's own turn cancelled after whole turns.
+    static float RotationTarget(int index, int count);
+
+    bool isSpinning = false;
+    int spin_reward_goal = 100, max_daily_spin = 100;
+    float spinTime = 4;
+    int current_reward_index = 0, current_spin_id = 0;
+    float m_RotationTarget = 0;
+    std::optional<SeasonEventSpinResponse> m_CurSpinResponse;
+    Shared<SeasonEventConfigModel> m_SeasonEventConfig;
+    std::vector<Shared<DBSeasonEventItem>> listEventItem;
+    std::vector<Ref<SeasonEventSpinRewardItem>> listSpinItem;
+
+    Ref<Node> spinWheel, btnClaimChest, iconToken, iconWatchAd, spinPriceHolder;
+    Ref<UiLabel> txtPushToSpin, txtSkip, txtSpinProgress, txtChancesCount, txtChancesTime;
+    Ref<FillBar> spinFillbar;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void LoadSpinReward();
+    void Spin(bool byAd);
+    Task<> SpinAd();
+    void RunAnimSpin();
+    void DoSpinEnd(int spinId);
+    Task<> ClaimChest();
+    int Progress() const;
+    Tween m_Turn;
+};

@@ -1,0 +1,240 @@
+// The season event's screens: the hub with its tabs and missions, the wheel, the check-in, the coin exchange and the
+// popup that sells tokens.
+
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_slider.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/hub/season_event_quest_item.h"
+#include "events/season/panels/season_event_checkin_panel.h"
+#include "events/season/panels/season_event_exchange_panel.h"
+#include "events/season/panels/season_event_spin_panel.h"
+#include "events/season/popups/popup_season_event_spin_buy_token.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
+#include "foundation/popups/popup_order.h"
+#include "foundation/widgets/fill_bar.h"
+#include "rewards/icons/item_reward.h"
+
+using namespace kit;
+
+namespace {
+
+using EventTab = PopupSeasonEventSpin::EventTab;
+
+constexpr char kToken[] = "Images/SeasonEvent/EventTokenIc/event_token_summer";
+constexpr char kCoin[] = "Images/SeasonEvent/EventTokenIc/event_coin_summer";
+constexpr float kButtonWidth = 132;
+constexpr float kPanelHeight = 640;
+constexpr float kWheel = 420;
+
+View SeasonText(std::string_view text, std::string_view term) {
+    return Text(text).Localized(term, LanguageCategory::SeasonEvent);
+}
+
+View HubTab(PopupSeasonEventSpin& popup, EventTab tab, std::string_view text) {
+    const std::string name = "Tab" + std::string(EnumName(tab));
+    return Tab(name, text)
+        .Localized("season_event_tab_" + std::string(EnumName(tab)), LanguageCategory::SeasonEvent)
+        .OnTap(popup, [&popup, tab] { popup.OnClickTab(tab); })
+        .Add(Badge().Named("icon_notice").At(Anchor::TopRight, {4, 4}).Hidden())
+        .Into(popup.tabs[static_cast<int>(tab)]);
+}
+
+View Claim(Ref<UiImage>& image, Ref<UiButton>& button, Ref<Node>& node, SeasonEventQuestItem& row) {
+    return SmallButton("BtnClaim", "Claim")
+        .Localized("claim", LanguageCategory::Common)
+        .IntoBackground(image)
+        .OnTap(row, &SeasonEventQuestItem::ClickClaim)
+        .Into(button)
+        .Into(node);
+}
+
+void BuildPopupSeasonEventSpin(PopupSeasonEventSpin& popup) {
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 8},
+           Heading("Event Lucky Wheel").Into(popup.txtTitle),
+           CloseButton().OnTap(popup, &PopupSeasonEventSpin::Hide).With<Utils::BackButton>(),
+           Caption().Named("LbDesc").Wrapped().Into(popup.txtDesc),
+           Row({.gap = 10}, Icon(icons::kClock, 28), Caption().Named("LbTimeRemain").Into(popup.txtTimeRemain).Grow(),
+               Row({.gap = 4}, Icon(kToken, 40).Named("TokenIcon").Into(popup.m_TargetMoveEventToken),
+                   Text("x0").Named("LbToken").Into(popup.txtTokenCount)),
+               Row({.gap = 4}, Icon(kCoin, 40), Text("x0").Named("LbCoin").Into(popup.txtEventCoinCount))),
+           Grid({.gap = 6, .columns = 4}, HubTab(popup, EventTab::Spin, "Wheel"),
+                HubTab(popup, EventTab::Lottery, "Lottery"), HubTab(popup, EventTab::Missions, "Missions"),
+                HubTab(popup, EventTab::DailyQuest, "Daily"), HubTab(popup, EventTab::Checkin, "Check-in"),
+                HubTab(popup, EventTab::Exchange, "Exchange"), HubTab(popup, EventTab::Battle, "Battle")),
+           Stack(Well(Scroll(Column({.gap = 8}).Named("Missions").FillWidth().Into(popup.missionHolder)))
+                     .GrowingMaxHeight(kPanelHeight)
+                     .Named("MissionsPage")
+                     .Hidden()
+                     .Into(popup.missionsPage),
+                 View("PanelHolder").Size(528, kPanelHeight).Into(popup.panelHolder)),
+           SmallButton("BtnTestToken", "+100", Tone::Neutral)
+               .OnTap(popup, &PopupSeasonEventSpin::TestAddEvenToken)
+               .Hidden()
+               .Into(popup.btnTest));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
+}
+GV_TEMPLATE(PopupSeasonEventSpin::kTemplate, BuildPopupSeasonEventSpin);
+
+void BuildSeasonEventQuestItem(SeasonEventQuestItem& row) {
+    Compose(row, Card(Row({.gap = 8}, Instance(ItemReward::kTemplate).Named("Reward").Size(80).Into(row.itemReward),
+                          Column({.gap = 6, .align = UiAlign::Start},
+                                 Text().Named("LbDesc").Wrapped().AlignLeft().Into(row.txtQuestDesc),
+                                 Bar(Tone::Confirm, 0).Named("Progress").With<FillBar>().Into(row.imgProgressBar))
+                              .Grow(),
+                          Stack(Claim(row.imgClaim, row.btnClaim, row.m_BtnClaim, row),
+                                SmallButton("BtnGoTo", "Go", Tone::Info)
+                                    .Localized("go", LanguageCategory::Common)
+                                    .OnTap(row, &SeasonEventQuestItem::OnClickGoTo)
+                                    .Hidden()
+                                    .Into(row.btnGoTo),
+                                Icon(icons::kCheck, 44).Named("Check").Hidden().Into(row.btnDoneCheck))
+                              .Width(kButtonWidth)))
+                     .Add(Badge().Named("icon_notice").Hidden().Into(row.icon_notice))
+                     .Named("SeasonEventQuestItem")
+                     .FillWidth());
+}
+GV_TEMPLATE(SeasonEventQuestItem::kTemplate, BuildSeasonEventQuestItem);
+
+void BuildSeasonEventSpinRewardItem(SeasonEventSpinRewardItem& slot) {
+    Compose(
+        slot,
+        Stack(
+            Instance(ItemReward::kTemplate).Named("Reward").Size(76).At(Anchor::Top, {0, -26}).Into(slot.m_ItemReward))
+            .Size(kWheel, kWheel)
+            .Named("SeasonEventSpinRewardItem"));
+}
+GV_TEMPLATE(SeasonEventSpinRewardItem::kTemplate, BuildSeasonEventSpinRewardItem);
+
+void BuildSeasonEventSpinPanel(SeasonEventSpinPanel& panel) {
+    Compose(
+        panel,
+        Column({.gap = 10},
+               Stack(Tinted(shapes::kCircle, palette::kGold).Size(kWheel + 16),
+                     Stack(Tinted(shapes::kCircle, palette::kPanel).Size(kWheel))
+                         .Size(kWheel, kWheel)
+                         .Named("Wheel")
+                         .Into(panel.spinWheel),
+                     Icon(icons::kDown, 56).Named("Pointer").At(Anchor::Top, {0, 14}))
+                   .Size(kWheel + 16, kWheel + 16),
+               Row({.gap = 10},
+                   Column({.gap = 4, .align = UiAlign::Start},
+                          Row({.gap = 4}, SeasonText("Spins today:", "season_event_spins_today"),
+                              Text("0").Named("LbChances").Into(panel.txtChancesCount)),
+                          Row({.gap = 4}, Icon(icons::kClock, 24),
+                              Caption().Named("LbChancesTime").Into(panel.txtChancesTime)))
+                       .Grow(),
+                   Button("BtnSpin", Tone::Reward,
+                          Column({.gap = 0}, SeasonText("Spin", "season_event_push_to_spin").Into(panel.txtPushToSpin),
+                                 SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip),
+                                 Row({.gap = 4}, Icon(kToken, 28).Named("IconToken").Into(panel.iconToken),
+                                     Icon(icons::kVideo, 28).Named("IconWatchAd").Hidden().Into(panel.iconWatchAd),
+                                     Text("x1"))
+                                     .Into(panel.spinPriceHolder)))
+                       .Width(200)
+                       .OnTap(panel, &SeasonEventSpinPanel::OnClickSpin)),
+               Row({.gap = 10}, Bar(Tone::Reward, 0).Named("ChestProgress").With<FillBar>().Into(panel.spinFillbar),
+                   IconButton("BtnClaimChest", icons::kGift, Tone::Reward)
+                       .OnTap(panel, &SeasonEventSpinPanel::OnClickClaimChest)
+                       .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden())
+                       .Into(panel.btnClaimChest)))
+            .Named("SeasonEventSpinPanel"));
+}
+GV_TEMPLATE(SeasonEventSpinPanel::kTemplate, BuildSeasonEventSpinPanel);
+
+void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
+    Compose(item,
+            Card(Column({.gap = 4}, Caption().Named("LbDay").Into(item.txtDay),
+                        Instance(ItemReward::kTemplate).Named("Reward").Size(72).Into(item.itemReward)))
+                .IntoBackground(item.m_ImgBg)
+                .Add(Tinted(shapes::kOutline, palette::kGold).Named("Today").Cover().Hidden().Into(item.m_Hightlight),
+                     Stack(Tinted(shapes::kRounded, palette::kDim).Cover(), Icon(icons::kCheck, 48))
+                         .Named("Claimed")
+                         .Cover()
+                         .Hidden()
+                         .Into(item.m_ClaimedPanel),
+                     Stack(Tinted(shapes::kRounded, palette::kDim).Cover(),
+                           Button("BtnRecheckAd", Tone::Reward, Icon(icons::kVideo, 26))
+                               .OnTap(item, &SeasonEventCheckinItem::OnClickDoRecheckin)
+                               .Hidden()
+                               .Into(item.m_RecheckAds),
+                           Button("BtnRecheckRuby", Tone::Reward, Icon(icons::kRuby, 22),
+                                  Text("100").Into(item.txtRecheckinPrice))
+                               .OnTap(item, &SeasonEventCheckinItem::OnClickDoRecheckin)
+                               .Hidden()
+                               .Into(item.m_RecheckRuby))
+                         .Named("Missed")
+                         .Cover()
+                         .Hidden()
+                         .Into(item.m_RecheckPanel))
+                .OnTap(item, &SeasonEventCheckinItem::OnClickClaim)
+                .Size(112, 136)
+                .Named("SeasonEventCheckinItem"));
+}
+GV_TEMPLATE(SeasonEventCheckinItem::kTemplate, BuildSeasonEventCheckinItem);
+
+void BuildSeasonEventCheckinSumRewardItem(SeasonEventCheckinSumRewardItem& item) {
+    Compose(item, Column({.gap = 2}, Instance(ItemReward::kTemplate).Named("Reward").Size(64).Into(item.itemReward),
+                         Caption().Named("LbDay").Into(item.txtDay))
+                      .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden().Into(item.m_IcNoti),
+                           Icon(icons::kCheck, 36).Named("Check").At(Anchor::Center).Hidden().Into(item.m_Check))
+                      .OnTap(item, &SeasonEventCheckinSumRewardItem::OnClickReward)
+                      .Named("SeasonEventCheckinSumRewardItem"));
+}
+GV_TEMPLATE(SeasonEventCheckinSumRewardItem::kTemplate, BuildSeasonEventCheckinSumRewardItem);
+
+void BuildSeasonEventCheckinPanel(SeasonEventCheckinPanel& panel) {
+    Compose(panel, Column({.gap = 10},
+                          Row({.gap = 8}, SeasonText("Days claimed:", "season_event_checkin_days"),
+                              Text("0").Named("LbCheckinSum").Into(panel.txtCurrentCheckinSum)),
+                          Bar(Tone::Reward, 0).Named("CheckinProgress").With<FillBar>().Into(panel.checkinProgress),
+                          Row({.gap = 12}).Named("SumRewards").Into(panel.sumRewardHolder),
+                          Well(Scroll(Grid({.gap = 8, .columns = 4}).Named("Days").Into(panel.dailyCheckinHolder)))
+                              .GrowingMaxHeight(kPanelHeight - 200))
+                       .Named("SeasonEventCheckinPanel"));
+}
+GV_TEMPLATE(SeasonEventCheckinPanel::kTemplate, BuildSeasonEventCheckinPanel);
+
+void BuildSeasonEventExchangeItem(SeasonEventExchangeItem& item) {
+    Compose(item, Card(Row({.gap = 8}, Grid({.gap = 4, .columns = 3}).Named("Rewards").Into(item.m_RewardHolder).Grow(),
+                           Column({.gap = 4}, Caption("0/0").Named("LbChance").Into(item.m_LbChanceRemain),
+                                  Button("BtnExchange", Tone::Reward, Icon(kCoin, 28),
+                                         Text("0").Named("LbPrice").Into(item.m_LbPrice))
+                                      .Width(kButtonWidth)
+                                      .OnTap(item, &SeasonEventExchangeItem::OnClickExchange)
+                                      .Into(item.m_BtnExchange))))
+                      .Named("SeasonEventExchangeItem")
+                      .FillWidth());
+}
+GV_TEMPLATE(SeasonEventExchangeItem::kTemplate, BuildSeasonEventExchangeItem);
+
+void BuildSeasonEventExchangePanel(SeasonEventExchangePanel& panel) {
+    Compose(panel, Well(Scroll(Column({.gap = 8}).Named("ExchangeItems").FillWidth().Into(panel.m_ItemsHolder)))
+                       .GrowingMaxHeight(kPanelHeight)
+                       .Named("SeasonEventExchangePanel"));
+}
+GV_TEMPLATE(SeasonEventExchangePanel::kTemplate, BuildSeasonEventExchangePanel);
+
+void BuildPopupSeasonEventSpinBuyToken(PopupSeasonEventSpinBuyToken& popup) {
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
+           Heading("Purchase Spin").Into(popup.txtTitle),
+           CloseButton().OnTap(popup, &PopupSeasonEventSpinBuyToken::Hide).With<Utils::BackButton>(),
+           Icon(kToken, 120).Named("TokenArt"), Paragraph().Named("LbDesc").Into(popup.txtDesc),
+           Row({.gap = 10},
+               IconButton("BtnSub", icons::kMinus, Tone::Info)
+                   .OnTap(popup, &PopupSeasonEventSpinBuyToken::OnClickSubToken),
+               Slider("Slider", 1, 1, 100, true)
+                   .On(&UiSlider::m_OnChanged, popup, &PopupSeasonEventSpinBuyToken::OnSliderChange)
+                   .Into(popup.slider)
+                   .Grow(),
+               IconButton("BtnAdd", icons::kPlus, Tone::Info)
+                   .OnTap(popup, &PopupSeasonEventSpinBuyToken::OnClickAddToken)),
+           Row({.gap = 6}, Icon(kToken, 36), Text("1").Named("LbBuyCount").Into(popup.txtBuyCount)),
+           Button("BtnBuy", Tone::Reward, Icon(icons::kRuby, 32), Text("100").Named("LbPrice").Into(popup.txtPrice))
+               .Width(240)
+               .OnTap(popup, &PopupSeasonEventSpinBuyToken::OnClickBuy));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+GV_TEMPLATE(PopupSeasonEventSpinBuyToken::kTemplate, BuildPopupSeasonEventSpinBuyToken);
+
+}  // namespace

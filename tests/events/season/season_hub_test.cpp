@@ -1,0 +1,147 @@
+#include "data/save/season_progress.h"
+#include "data/season_event/db_season_event_config.h"
+#include "data/season_event/db_season_event_item.h"
+#include "data/season_event/db_season_event_quest.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_data.h"
+#include "data/season_event/season_shop.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/hub/season_event_quest_item.h"
+#include "events/season/panels/season_event_checkin_panel.h"
+#include "events/season/panels/season_event_exchange_panel.h"
+#include "events/season/panels/season_event_spin_panel.h"
+#include "events/season/season_event_utils.h"
+#include "support/free_rewards_test.h"
+
+namespace {
+
+using EventTab = PopupSeasonEventSpin::EventTab;
+
+// A wheel season "sun" of eight slots, each paying a known amount of gold, with a mission, check-in days and an
+// exchange row.
+class SeasonHubTest : public FreeRewardsTest<> {
+protected:
+    SeasonHubTest() {
+        GetClock().Set(DateTime(2025, 6, 3, 12, 0));
+        AddRows<DBSeasonEventConfig>(R"({"event_code":"sun","event_name":"Summer","event_activity":"spin1",
+            "start_date":"2025-06-01 00:00:00","end_date":"2025-06-15 00:00:00","show_date":"2025-05-30 00:00:00"})");
+        for (int i = 0; i < 8; ++i)
+            AddRows<DBSeasonEventItem>(fmt::format(R"({{"event_code":"sun","item_id":"s{}","category":"Spin",
+                "item_data":[{{"item_type":"gold","amount":{}}}],"data":{{"spin_rate":{}}}}})",
+                                                   i, 100 * (i + 1), i == 2 ? 1 : 0));
+        AddRows<DBSeasonEventQuest>(R"({"event_code":"sun","questId":"m","variable":"KillEnemy","value":10,
+            "rewards":[{"item_type":"gold","amount":7}]})");
+        AddRows<DBSeasonEventCheckin>(R"([
+            {"event_code":"sun","name_code":"d1","type":"Daily","day":1,"rewards":[{"item_type":"gold","amount":1}]},
+            {"event_code":"sun","name_code":"d2","type":"Daily","day":2,"rewards":[{"item_type":"gold","amount":2}]},
+            {"event_code":"sun","name_code":"d3","type":"Daily","day":3,"rewards":[{"item_type":"gold","amount":3}]},
+            {"event_code":"sun","name_code":"s2","type":"Sum","day":2,"rewards":[{"item_type":"ruby","amount":9}]}])");
+        AddRows<DBSeasonEventShopItem>(R"({"event_code":"sun","item_id":"x","price":30,"max_buy":1,
+            "item_data":[{"item_type":"gold","amount":1000}]})");
+        SeasonEventUtils::ReloadSeasonEventData();
+        m_Save->gold = 0;
+        m_Save->ruby = 0;
+        EXPECT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
+        Hub().Show();
+        RunFrames(5);
+    }
+
+    static PopupSeasonEventSpin& Hub() { return PopupSeasonEventSpin::getInstance(); }
+    static SeasonEventData& Season() { return *DBHelper::GetSeasonEventData(); }
+};
+
+TEST_F(SeasonHubTest, TheWheelStopsOnTheDrawnSlotAndAPressDuringTheTurnSkipsToIt) {
+    EXPECT_FLOAT_EQ(SeasonEventSpinPanel::RotationTarget(2, 8), -2070);
+    ASSERT_TRUE(Hub().panelSpin1);
+    SeasonEventSpinPanel& wheel = *Hub().panelSpin1;
+    Season().season_event_token = 1;
+    wheel.OnClickSpin();
+    EXPECT_TRUE(wheel.isSpinning);
+    EXPECT_EQ(m_Save->gold, 300) << "granted before the turn";
+    EXPECT_EQ(Season().season_event_token, 0);
+    Hub().Hide();
+    Hub().OnClickTabMissions();
+    EXPECT_TRUE(Hub().IsShowing()) << "the hub stays while the wheel turns";
+    EXPECT_EQ(Hub().currentTab, EventTab::Spin);
+
+    wheel.OnClickSpin();
+    EXPECT_FALSE(wheel.isSpinning) << "skipped";
+    EXPECT_FLOAT_EQ(wheel.spinWheel->LocalRotation(), -2070);
+    CloseReveal();
+    EXPECT_EQ(m_Save->gold, 300);
+
+    // Out of tokens, the spin takes an advert; out of adverts too, the token shop opens.
+    wheel.OnClickSpin();
+    WatchAd();
+    EXPECT_EQ(m_Save->gold, 600);
+    RunSeconds(5);
+    CloseReveal();
+    Season().season_event_spin_ad = 0;
+    wheel.OnClickSpin();
+    RunFrames(3);
+    EXPECT_TRUE(IsShown("PopupSeasonEventSpinBuyToken"));
+}
+
+TEST_F(SeasonHubTest, AMissionPaysStepByStepAndTheTesterShortcutIsForTestersOnly) {
+    Hub().OnClickTabMissions();
+    ASSERT_EQ(Hub().listQuestItem.size(), 1u);
+    SeasonEventQuestItem& mission = *Hub().listQuestItem[0];
+    Season().UpdateQuestPoint(SeasonEventQuestType::KillEnemy, 25);
+    Hub().UpdateUIMissions();
+    EXPECT_EQ(mission.next_goal, 10);
+    mission.ClickClaim();
+    CloseReveal();
+    EXPECT_EQ(mission.next_goal, 20);
+    mission.ClickClaim();
+    CloseReveal();
+    EXPECT_EQ(mission.next_goal, 30);
+    EXPECT_FALSE(mission.is_complete);
+    EXPECT_EQ(m_Save->gold, 14);
+
+    EXPECT_FALSE(IsShown("BtnTestToken"));
+    Hub().TestAddEvenToken();
+    EXPECT_EQ(Season().season_event_token, 0) << "not a tester";
+}
+
+TEST_F(SeasonHubTest, ACheckInPaysItsDayOnceAndAMissedDayIsMadeUpByAnAdvert) {
+    Hub().OnClickTabCheckin();
+    RunSeconds(1);
+    SeasonEventCheckinPanel& checkin = *Hub().panelCheckin;
+    ASSERT_EQ(checkin.list_daily_reward.size(), 3u);
+    checkin.list_daily_reward[2]->OnClickClaim();
+    checkin.list_daily_reward[2]->OnClickClaim();
+    CloseReveal();
+    EXPECT_EQ(m_Save->gold, 3) << "today is day 3, paid once";
+    EXPECT_TRUE(checkin.list_daily_reward[0]->m_RecheckPanel->IsActiveSelf());
+    checkin.list_daily_reward[1]->OnClickDoRecheckin();
+    WatchAd();
+    CloseReveal();
+    EXPECT_EQ(m_Save->gold, 5);
+    checkin.list_sum_reward[0]->OnClickReward();
+    CloseReveal();
+    EXPECT_EQ(m_Save->ruby, 9) << "two days claimed unlock the reward for two";
+}
+
+TEST_F(SeasonHubTest, AnExchangeSpendsCoinsUpToItsLimit) {
+    Hub().OnClickTabExchange();
+    RunFrames(3);
+    SeasonEventExchangeItem& item = *Hub().panelExchange->m_ListItems.at(0);
+    Season().season_event_coin = 60;
+    item.UpdateUI();
+    item.OnClickExchange();
+    CloseReveal();
+    EXPECT_EQ(std::tuple(m_Save->gold, Season().season_event_coin, DBHelper::GetSeasonEventExchangeCount("x")),
+              std::tuple(1000, 30, 1));
+    item.OnClickExchange();
+    RunFrames(3);
+    EXPECT_EQ(Season().season_event_coin, 30) << "the row is used up";
+    EXPECT_FALSE(item.GetNode().IsActiveSelf());
+}
+
+TEST_F(SeasonHubTest, TheHubClosesWhenTheSeasonEnds) {
+    GetClock().Set(DateTime(2025, 6, 15, 0, 0, 1));
+    RunSeconds(2);
+    EXPECT_FALSE(Hub().IsShowing());
+}
+
+}  // namespace
