@@ -1,5 +1,5 @@
-// The season event's screens: the hub with its tabs and missions, the wheel, the check-in, the coin exchange and the
-// popup that sells tokens.
+// The season event's screens: the hub with its tabs and missions, the wheel, the lottery board, the check-in, the coin
+// exchange and the popup that sells tokens.
 
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_slider.h"
@@ -7,6 +7,7 @@
 #include "events/season/hub/season_event_quest_item.h"
 #include "events/season/panels/season_event_checkin_panel.h"
 #include "events/season/panels/season_event_exchange_panel.h"
+#include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "foundation/kit/kit.h"
@@ -142,6 +143,107 @@ void BuildSeasonEventSpinPanel(SeasonEventSpinPanel& panel) {
 }
 GV_TEMPLATE(SeasonEventSpinPanel::kTemplate, BuildSeasonEventSpinPanel);
 
+constexpr float kTicket = 64;
+
+void BuildSeasonEventLotteryTicketItem(SeasonEventLotteryTicketItem& item) {
+    Compose(item,
+            Stack(Stack(Tinted(shapes::kRounded, palette::kGold)
+                            .Size(kTicket)
+                            .Named("Back")
+                            .Into(item.backLottery)
+                            .Into(item.imgModel),
+                        Stack(Tinted(shapes::kRounded, palette::kPaper).Size(kTicket),
+                              Instance(ItemReward::kTemplate).Named("Reward").Size(kTicket - 8).Into(item.itemReward))
+                            .Named("Front")
+                            .Hidden()
+                            .Into(item.frontLottery))
+                      .Named("Card")
+                      .Into(item.model),
+                  Tinted(shapes::kGlow, palette::kGold).Size(kTicket + 24).Named("Glow").Hidden().Into(item.glowEffect))
+                .With<UiButton>()
+                .OnTap(item, &SeasonEventLotteryTicketItem::OnClick)
+                .Into(item.btnBuy)
+                .Size(kTicket, kTicket)
+                .Named("SeasonEventLotteryTicketItem"));
+}
+GV_TEMPLATE(SeasonEventLotteryTicketItem::kTemplate, BuildSeasonEventLotteryTicketItem);
+
+View LotteryLine(SeasonEventLotteryPanel& panel, int line) {
+    return Make<SeasonEventLotteryRewardItem>([&panel](SeasonEventLotteryRewardItem& item) {
+               panel.lotteryRewardItems.emplace_back(item);
+               return Stack(Instance(ItemReward::kTemplate).Named("Reward").Size(kTicket - 8).Into(item.itemReward),
+                            Stack(Tinted(shapes::kRounded, palette::kDim).Size(kTicket - 8), Icon(icons::kLock, 28))
+                                .Named("Lock")
+                                .Into(item.lockMask),
+                            Stack(Tinted(shapes::kRounded, palette::kDim).Size(kTicket - 8), Icon(icons::kCheck, 36))
+                                .Named("Claimed")
+                                .Hidden()
+                                .Into(item.claimedMask),
+                            Badge().Named("icon_notice").At(Anchor::TopRight).Hidden().Into(item.claimNoti))
+                   .OnTap(item, &SeasonEventLotteryRewardItem::OnClick)
+                   .Size(kTicket, kTicket);
+           })
+        .Named("LotteryLine_" + std::to_string(line));
+}
+
+View LotteryTicket(SeasonEventLotteryPanel& panel, int slot) {
+    return Instance(SeasonEventLotteryTicketItem::kTemplate)
+        .Named("LotteryTicket_" + std::to_string(slot))
+        .Into(panel.lotteryItems);
+}
+
+View LotteryBoard(SeasonEventLotteryPanel& panel) {
+    // Five rows of tickets, each with its row's line at its end; the columns' lines below, the diagonal's at the
+    // corner it ends in and the other diagonal's above the corner it starts from.
+    Views cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(View("Gap").Size(kTicket, kTicket));
+    cells.push_back(LotteryLine(panel, 5));
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) cells.push_back(LotteryTicket(panel, row * 5 + column));
+        cells.push_back(LotteryLine(panel, row));
+    }
+    for (int column = 0; column < 5; ++column) cells.push_back(LotteryLine(panel, 6 + column));
+    cells.push_back(LotteryLine(panel, 11));
+    return Grid({.gap = 6, .columns = 6}, cells).Named("Board");
+}
+
+void BuildSeasonEventLotteryPanel(SeasonEventLotteryPanel& panel) {
+    Compose(
+        panel,
+        Column(
+            {.gap = 8}, LotteryBoard(panel),
+            Row({.gap = 10},
+                Column({.gap = 4, .align = UiAlign::Start},
+                       Row({.gap = 4}, SeasonText("Plays today:", "season_event_plays_today"),
+                           Text("0").Named("LbChances").Into(panel.txtChancesCount)),
+                       Row({.gap = 4}, Icon(icons::kClock, 24),
+                           Caption().Named("LbChancesTime").Into(panel.txtChancesTime)))
+                    .Grow(),
+                Stack(Button("BtnPlay", Tone::Reward,
+                             Column({.gap = 0},
+                                    Row({.gap = 4}, SeasonText("Play", "season_event_play"),
+                                        Icon(kToken, 28).Named("IconToken").Into(panel.iconToken),
+                                        Icon(icons::kVideo, 28).Named("IconWatchAd").Hidden().Into(panel.iconWatchAd))
+                                        .Into(panel.txtPlayGroup),
+                                    SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip)))
+                          .Width(200)
+                          .OnTap(panel, &SeasonEventLotteryPanel::OnClickPlay)
+                          .Into(panel.btnPlay),
+                      Button("BtnClaimAll", "Claim all", Tone::Confirm)
+                          .Localized("season_event_claim_all", LanguageCategory::SeasonEvent)
+                          .Width(200)
+                          .OnTap(panel, &SeasonEventLotteryPanel::OnClickClaimAllLotteryReward)
+                          .Hidden()
+                          .Into(panel.btnClaimAll))),
+            Row({.gap = 10}, Bar(Tone::Reward, 0).Named("ChestProgress").With<FillBar>().Into(panel.spinFillbar),
+                IconButton("BtnClaimChest", icons::kGift, Tone::Reward)
+                    .OnTap(panel, &SeasonEventLotteryPanel::OnClickClaimChest)
+                    .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden())
+                    .Into(panel.btnClaimChest)))
+            .Named("SeasonEventLotteryPanel"));
+}
+GV_TEMPLATE(SeasonEventLotteryPanel::kTemplate, BuildSeasonEventLotteryPanel);
+
 void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
     Compose(item,
             Card(Column({.gap = 4}, Caption().Named("LbDay").Into(item.txtDay),
@@ -154,12 +256,13 @@ void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
                          .Hidden()
                          .Into(item.m_ClaimedPanel),
                      Stack(Tinted(shapes::kRounded, palette::kDim).Cover(),
-                           Button("BtnRecheckAd", Tone::Reward, Icon(icons::kVideo, 26))
+                           IconButton("BtnRecheckAd", icons::kVideo, Tone::Reward)
                                .OnTap(item, &SeasonEventCheckinItem::OnClickDoRecheckin)
                                .Hidden()
                                .Into(item.m_RecheckAds),
                            Button("BtnRecheckRuby", Tone::Reward, Icon(icons::kRuby, 22),
                                   Text("100").Into(item.txtRecheckinPrice))
+                               .Width(100)
                                .OnTap(item, &SeasonEventCheckinItem::OnClickDoRecheckin)
                                .Hidden()
                                .Into(item.m_RecheckRuby))

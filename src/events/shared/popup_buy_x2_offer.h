@@ -33,6 +33,7 @@ public:
     static PopupBuyX2Offer& getInstance() { return SingletonPopup::getInstance(kTemplate, "PopupBuyX2Offer"); }
 
     PopupBuyX2Offer() { m_CountsInHome = true; }
+    using SingletonPopup::Show;
     void Show(X2Offer offer, Action<bool> onBuySuccess);
     void OnClickBuy();
     void OnBuySuccess();

@@ -16,6 +16,7 @@
 #include "events/season/hub/season_event_quest_item.h"
 #include "events/season/panels/season_event_checkin_panel.h"
 #include "events/season/panels/season_event_exchange_panel.h"
+#include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/season_daily_quest_book.h"
 #include "events/season/season_event_manager.h"
@@ -161,6 +162,8 @@ Ref<Node> PopupSeasonEventSpin::PanelOf(EventTab tab) const {
     switch (tab) {
         case EventTab::Spin:
             return panelSpin;
+        case EventTab::Lottery:
+            return node(panelLottery);
         case EventTab::DailyQuest:
             return node(panelDailyQuest);
         case EventTab::Checkin:
@@ -197,6 +200,9 @@ bool PopupSeasonEventSpin::LoadPanel(EventTab tab) {
                                                                                      }),
                                                                                 Bind(this, [this] { Hide(); })));
             break;
+        case EventTab::Lottery:
+            panelLottery = made.Get<SeasonEventLotteryPanel>();
+            break;
         case EventTab::Checkin:
             panelCheckin = made.Get<SeasonEventCheckinPanel>();
             break;
@@ -222,7 +228,8 @@ void PopupSeasonEventSpin::OnClickTab(EventTab tab) {
 
 void PopupSeasonEventSpin::ShowTab(EventTab tab) {
     if (IsSeasonEventMiniGamePlaying()) return;
-    for (const EventTab each : {EventTab::Spin, EventTab::DailyQuest, EventTab::Checkin, EventTab::Exchange})
+    for (const EventTab each :
+         {EventTab::Spin, EventTab::Lottery, EventTab::DailyQuest, EventTab::Checkin, EventTab::Exchange})
         if (const Ref<Node> panel = PanelOf(each)) panel->SetActive(false);
     for (int i = 0; i < std::ssize(tabs); ++i) kit::ShowTabSelected(*tabs[i], i == static_cast<int>(tab));
     currentTab = tab;
@@ -234,6 +241,9 @@ void PopupSeasonEventSpin::ShowTab(EventTab tab) {
             break;
         case EventTab::Spin:
             if (panelSpin) panelSpin->SetActive(true);
+            break;
+        case EventTab::Lottery:
+            if (panelLottery) panelLottery->GetNode().SetActive(true);
             break;
         case EventTab::DailyQuest:
             if (panelDailyQuest) panelDailyQuest->Show();
@@ -280,7 +290,7 @@ void PopupSeasonEventSpin::UpdateUISpin() {
 }
 
 bool PopupSeasonEventSpin::IsSeasonEventMiniGamePlaying() const {
-    return panelSpin1 && panelSpin1->isSpinning;
+    return (panelSpin1 && panelSpin1->isSpinning) || (panelLottery && panelLottery->isSpinning);
 }
 
 void PopupSeasonEventSpin::TestAddEvenToken() {

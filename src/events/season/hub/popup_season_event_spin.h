@@ -10,6 +10,7 @@ struct SeasonEventConfigModel;
 class EventDailyQuestPanel;
 class SeasonEventCheckinPanel;
 class SeasonEventExchangePanel;
+class SeasonEventLotteryPanel;
 class SeasonEventQuestItem;
 class SeasonEventSpinPanel;
 class UiLabel;
@@ -64,6 +65,7 @@ public:
     std::array<Ref<Node>, 7> tabs;
     Ref<Node> panelSpin;
     Ref<SeasonEventSpinPanel> panelSpin1;
+    Ref<SeasonEventLotteryPanel> panelLottery;
     Ref<EventDailyQuestPanel> panelDailyQuest;
     Ref<SeasonEventCheckinPanel> panelCheckin;
     Ref<SeasonEventExchangePanel> panelExchange;

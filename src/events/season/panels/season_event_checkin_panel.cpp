@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int kDaysBack = 20;
-constexpr int kDaysAhead = 7;
+constexpr int kDaysBack = 7;
+constexpr int kDaysAhead = 4;
 
 SeasonEventData& Season() {
     return *DBHelper::GetSeasonEventData();
@@ -167,7 +167,8 @@ void SeasonEventCheckinPanel::SpawnCheckinItem() {
     const Prefab<SeasonEventCheckinItem> prefab =
         Prefab<SeasonEventCheckinItem>::Load(SeasonEventCheckinItem::kTemplate);
     const std::string code = event_config->_EventCode;
-    // A season runs for many weeks: the days shown are the last three weeks and the coming one.
+    // A season runs for many weeks: the days shown are the last week, so that a missed day can be made up, and the
+    // next few.
     const int today = Season().last_day_login;
     for (int i = 0; i < std::ssize(listDBSeasonEventCheckinDaily); ++i) {
         const int day = listDBSeasonEventCheckinDaily[i]->day;
@@ -188,7 +189,7 @@ void SeasonEventCheckinPanel::SpawnCheckinItem() {
 void SeasonEventCheckinPanel::UpdateBar() {
     const int claimed = ClaimedDays();
     checkinProgress->SetValue(std::min(claimed, max_sum_reward), std::max(max_sum_reward, 1),
-                              std::to_string(claimed) + " " + DayWord());
+                              std::to_string(claimed) + "/" + std::to_string(max_sum_reward));
     txtCurrentCheckinSum->SetText(std::to_string(claimed) + " " + DayWord());
 }
 

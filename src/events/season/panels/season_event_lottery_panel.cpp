@@ -1,0 +1,396 @@
+#include "events/season/panels/season_event_lottery_panel.h"
+
+#include <algorithm>
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/tk_game_log.h"
+#include "app/loading/popup_loading.h"
+#include "data/config/config_values.h"
+#include "data/save/game_data.h"
+#include "data/save/season_progress.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_data.h"
+#include "engine/async/waits.h"
+#include "engine/core/random.h"
+#include "engine/scene/prefab.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/popups/popup_season_event_spin_buy_token.h"
+#include "events/season/season_event_utils.h"
+#include "foundation/popups/confirm_item.h"
+#include "foundation/popups/toast.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/util/scene_utils.h"
+#include "foundation/util/time_utils.h"
+#include "foundation/widgets/fill_bar.h"
+#include "home/topup/popup_buy_ruby.h"
+#include "rewards/claim/claim_tail.h"
+#include "rewards/icons/item_reward.h"
+#include "rules/season_event/season_event_rules.h"
+#include "shop/popups/popup_confirm_ruby.h"
+
+namespace {
+
+constexpr char kChances[] = "LotteryChances";
+
+SeasonEventData& Season() {
+    return *DBHelper::GetSeasonEventData();
+}
+
+std::string EventCode() {
+    return DBHelper::GetRunningSeasonEventCode();
+}
+
+void ShowFirst(ItemReward& icon, const Shared<DBSeasonEventItem>& row) {
+    if (!row || row->item_data.empty()) return;
+    icon.SetData(row->item_data.front().Clone());
+    icon.UpdateUI();
+}
+
+}  // namespace
+
+void SeasonEventLotteryTicketItem::SetReward(const SeasonEventLotteryTicketModel& ticket) {
+    lotteryTicketModel = SeasonEventLotteryTicketModel(ticket.event_name, ticket.slot_id);
+    price = SeasonEventUtils::GetSeasonEventLotteryTicketPrice();
+    if (lotteryTicketModel->is_claimed && !lotteryTicketModel->reward_id.empty())
+        ShowFirst(*itemReward, DBHelper::GetDBSeasonEventLotteryByNamecode(lotteryTicketModel->event_name,
+                                                                           lotteryTicketModel->reward_id));
+}
+
+void SeasonEventLotteryTicketItem::UpdateUI() {
+    if (!lotteryTicketModel) return;
+    SetOpenLottery(lotteryTicketModel->is_claimed);
+}
+
+void SeasonEventLotteryTicketItem::UpdateReward() {
+    if (!lotteryTicketModel) return;
+    lotteryTicketModel->UpdateData();
+    ShowFirst(*itemReward, DBHelper::GetDBSeasonEventLotteryByNamecode(lotteryTicketModel->event_name,
+                                                                       lotteryTicketModel->reward_id));
+}
+
+void SeasonEventLotteryTicketItem::SetOpenLottery(bool isOpen) {
+    model->SetLocalScale(1);
+    backLottery->SetActive(!isOpen);
+    frontLottery->SetActive(isOpen);
+    faceUp = isOpen;
+}
+
+void SeasonEventLotteryTicketItem::SetDisableTicket(bool isDisable) {
+    Tweens::Scale(GetNode(), isDisable ? 0.9f : 1, 0.1f).InRealTime();
+    imgModel->SetGrey(isDisable);
+    btnBuy->SetInteractable(!isDisable);
+}
+
+void SeasonEventLotteryTicketItem::ShowGlowEffect(bool on) {
+    glowEffect->SetActive(on);
+}
+
+void SeasonEventLotteryTicketItem::ShowFlipEffect() {
+    if (isFlipping) return;
+    StartRoutine(Flip());
+}
+
+// The card turns about its upright in steps of ten degrees; halfway round the faces swap.
+Routine SeasonEventLotteryTicketItem::Flip() {
+    isFlipping = true;
+    const bool opening = !faceUp;
+    for (int angle = 0; angle <= 180; angle += 10) {
+        if (angle == 90) {
+            backLottery->SetActive(!opening);
+            frontLottery->SetActive(opening);
+        }
+        model->SetLocalScale({std::max(0.05f, std::abs(std::cos(static_cast<float>(angle) * 3.14159265f / 180))), 1});
+        co_await RealSeconds(0.01f);
+    }
+    model->SetLocalScale(1);
+    isFlipping = false;
+    faceUp = opening;
+}
+
+void SeasonEventLotteryTicketItem::OnClick() {
+    Buy();
+}
+
+Task<> SeasonEventLotteryTicketItem::Buy() {
+    if (!lotteryTicketModel || lotteryTicketModel->is_claimed || faceUp) co_return;
+    const int slot = lotteryTicketModel->slot_id;
+    if (!co_await PopupConfirmRuby::ShowAsync({}, {.quantity = 1, .ruby = price, .text_code = "buy_lottery_ticket"}))
+        co_return;
+    const auto gameData = DBHelper::GetGameData();
+    if (gameData->ruby < price) {
+        PopupBuyRuby::Show(static_cast<int>(price - gameData->ruby), false, {});
+        co_return;
+    }
+    // The rules take the ticket's gems themselves.
+    const SeasonEventClaimLotteryTicket response = OfflineLogic::ClaimSeasonEventLotteryTicket(slot);
+    if (response.success != 1) co_return;
+    UpdateReward();
+    ShowFlipEffect();
+    for (const Action<>& done : onBuyLotteryRewardDone) CallIfSet(done);
+    co_await ClaimTail::Finish(response.data, {});
+}
+
+void SeasonEventLotteryRewardItem::SetReward(const SeasonEventLotteryRewardModel& line) {
+    lotteryRewardModel = SeasonEventLotteryRewardModel(line.event_name, line.slot_id);
+    if (!lotteryRewardModel->reward_id.empty())
+        ShowFirst(*itemReward, DBHelper::GetDBSeasonEventLotteryRewardByNamecode(lotteryRewardModel->event_name,
+                                                                                 lotteryRewardModel->reward_id));
+}
+
+void SeasonEventLotteryRewardItem::UpdateUI() {
+    if (!lotteryRewardModel) return;
+    lotteryRewardModel->UpdateData();
+    lockMask->SetActive(!lotteryRewardModel->is_completed);
+    claimedMask->SetActive(lotteryRewardModel->is_completed && lotteryRewardModel->is_claimed);
+    claimNoti->SetActive(lotteryRewardModel->is_completed && !lotteryRewardModel->is_claimed);
+}
+
+void SeasonEventLotteryRewardItem::OnClick() {
+    if (lotteryRewardModel && lotteryRewardModel->is_completed && !lotteryRewardModel->is_claimed) {
+        Claim();
+        return;
+    }
+    itemReward->ClickItem();
+}
+
+Task<> SeasonEventLotteryRewardItem::Claim() {
+    const SeasonEventClaimLotteryReward response =
+        OfflineLogic::ClaimSeasonEventLotteryReward(lotteryRewardModel->slot_id);
+    if (response.success != 1) co_return;
+    UpdateUI();
+    const Action<> reset = onResetRound;
+    co_await ClaimTail::Finish(response.data, {});
+    if (response.resetRound) CallIfSet(reset);
+}
+
+void SeasonEventLotteryPanel::OnCreate() {
+    spin_reward_goal = DBHelper::GetConfigInt("se_spin_reward_goal", 100);
+    max_daily_spin = DBHelper::GetConfigInt("se_max_daily_spin", 100);
+    // The template lays the lines round the board; the panel holds them by line.
+    std::ranges::sort(lotteryRewardItems, {}, [](const Ref<SeasonEventLotteryRewardItem>& item) {
+        const std::string& name = item->GetNode().Name();
+        return std::stoi(name.substr(name.find('_') + 1));
+    });
+    InitListLottery();
+    InitListReward();
+    first_load = false;
+}
+
+void SeasonEventLotteryPanel::InitListLottery() {
+    if (!SeasonEventUtils::GetSeasonEventConfigModel()) return;
+    const auto models = DBHelper::GetListSeasonEventLotteryModel(EventCode(), static_cast<int>(lotteryItems.size()));
+    for (size_t i = 0; i < lotteryItems.size() && i < models.size(); ++i) {
+        lotteryItems[i]->SetReward(models[i]);
+        lotteryItems[i]->UpdateUI();
+        if (first_load) {
+            lotteryItems[i]->onBuyLotteryRewardDone.push_back(Bind(this, &SeasonEventLotteryPanel::UpdateRewardItems));
+            lotteryItems[i]->onBuyLotteryRewardDone.push_back(Bind(this, &SeasonEventLotteryPanel::UpdateStatus));
+        }
+    }
+}
+
+void SeasonEventLotteryPanel::InitListReward() {
+    if (!SeasonEventUtils::GetSeasonEventConfigModel()) return;
+    const auto models =
+        DBHelper::GetListSeasonEventLotteryRewardModel(EventCode(), static_cast<int>(lotteryRewardItems.size()));
+    for (size_t i = 0; i < lotteryRewardItems.size() && i < models.size(); ++i) {
+        lotteryRewardItems[i]->SetReward(models[i]);
+        lotteryRewardItems[i]->UpdateUI();
+        if (first_load) lotteryRewardItems[i]->onResetRound = Bind(this, &SeasonEventLotteryPanel::ReloadRound);
+    }
+}
+
+void SeasonEventLotteryPanel::OnEnable() {
+    UpdateUISpin();
+    CheckChancesReset();
+    UpdateRewardItems();
+    UpdateStatus();
+}
+
+void SeasonEventLotteryPanel::OnDisable() {
+    CancelInvoke(kChances);
+}
+
+int SeasonEventLotteryPanel::Progress() const {
+    return Season().total_spin_time - Season().get_event_chest * spin_reward_goal;
+}
+
+void SeasonEventLotteryPanel::UpdateUISpin() {
+    PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance();
+    if (hub) hub->UpdateCurrency(true);
+    txtChancesCount->SetText(std::to_string(max_daily_spin - Season().today_spin));
+    const int progress = Progress();
+    spinFillbar->SetValue(std::clamp(progress, 0, spin_reward_goal), std::max(spin_reward_goal, 1),
+                          std::to_string(progress) + "/" + std::to_string(spin_reward_goal));
+    const bool chest = progress >= spin_reward_goal;
+    MyUtils::ShowNoticeOnObject(btnClaimChest, chest);
+    if (hub)
+        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Lottery)],
+                                    chest || DBHelper::HasSeasonEventSpinToken());
+}
+
+void SeasonEventLotteryPanel::CheckChancesReset() {
+    CancelInvoke(kChances);
+    InvokeRepeating(kChances, 0, 1, [this] {
+        const double seconds = DBHelper::GetSeasonEventSpinTimeRemainInSeconds();
+        if (seconds > 1) {
+            txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
+            return;
+        }
+        CancelInvoke(kChances);
+        PopupLoading::Show("Loading");
+        Invoke("NewDay", 2, [this] {
+            PopupLoading::Hide();
+            if (DBHelper::CheckDailyLoginSeasonEvent()) {
+                if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
+            }
+            UpdateUISpin();
+        });
+    });
+}
+
+bool SeasonEventLotteryPanel::IsRoundOver() const {
+    return Season().list_completed_lottery_reward.size() >= 3;
+}
+
+void SeasonEventLotteryPanel::UpdateStatus() {
+    const bool over = IsRoundOver();
+    for (const auto& ticket : lotteryItems) ticket->SetDisableTicket(over && !ticket->faceUp);
+    UpdateButton(over);
+}
+
+void SeasonEventLotteryPanel::UpdateButton(bool isRoundOver) {
+    btnPlay->SetActive(!isRoundOver);
+    btnClaimAll->SetActive(isRoundOver);
+    const SeasonEventData& season = Season();
+    const bool byAd =
+        season.season_event_token < 1 && season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin;
+    iconWatchAd->SetActive(byAd);
+    iconToken->SetActive(!byAd);
+    txtPlayGroup->SetActive(!isSpinning);
+    txtSkip->SetActive(isSpinning);
+}
+
+void SeasonEventLotteryPanel::UpdateRewardItems() {
+    for (const int line : Season().list_completed_lottery_reward)
+        if (line >= 0 && line < std::ssize(lotteryRewardItems)) lotteryRewardItems[line]->UpdateUI();
+}
+
+void SeasonEventLotteryPanel::ReloadRound() {
+    InitListLottery();
+    InitListReward();
+    UpdateUISpin();
+    UpdateRewardItems();
+    UpdateStatus();
+}
+
+void SeasonEventLotteryPanel::OnClickPlay() {
+    if (isSpinning) return Skip();
+    const SeasonEventData& season = Season();
+    if (season.season_event_token < 1) {
+        if (season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin) {
+            PlayAd();
+            return;
+        }
+        PopupSeasonEventSpinBuyToken::getInstance().Show();
+        return;
+    }
+    if (season.today_spin < max_daily_spin) return Play(false);
+    Toast::getInstance().showToast("Max spin today", 2);
+}
+
+Task<> SeasonEventLotteryPanel::PlayAd() {
+    if (!co_await TKAdUtils::ShowRewardedVideoAsync("season_event_lottery_play_ad")) co_return;
+    if (!isSpinning) Play(true);
+}
+
+void SeasonEventLotteryPanel::Play(bool byAd) {
+    SeasonEventLotteryPlayResponse response =
+        byAd ? OfflineLogic::PlaySeasonEventLotteryByAd() : OfflineLogic::PlaySeasonEventLottery();
+    if (response.success != 1) {
+        m_CurSpinResponse.reset();
+        return;
+    }
+    const int slot = response.reward_slot;
+    TKGameLog::LogEvent("season_event_spin", {{"reward_id", response.reward_id}});
+    m_CurSpinResponse = std::move(response);
+    isSpinning = true;
+    UpdateButton(false);
+    RestartRoutine(m_Pick, IDecide(kPickSteps, spinDuration, slot));
+    UpdateUISpin();
+}
+
+// The light passes over face-down tickets at random, then rests on the one that the play opens.
+Routine SeasonEventLotteryPanel::IDecide(int steps, float duration, int slot) {
+    const float step = duration / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) {
+        std::vector<Ref<SeasonEventLotteryTicketItem>> faceDown;
+        for (const auto& ticket : lotteryItems)
+            if (!ticket->faceUp && ticket->lotteryTicketModel && ticket->lotteryTicketModel->slot_id != slot)
+                faceDown.push_back(ticket);
+        if (faceDown.empty()) break;
+        const Ref<SeasonEventLotteryTicketItem> lit =
+            faceDown[Random::Cosmetic().Range(0, static_cast<int>(faceDown.size()))];
+        lit->ShowGlowEffect(true);
+        SoundConfig::getInstance().PlaySoundLotteryTicketIdle();
+        co_await RealSeconds(step);
+        if (lit) lit->ShowGlowEffect(false);
+    }
+    if (slot >= 0 && slot < std::ssize(lotteryItems)) {
+        lotteryItems[slot]->ShowGlowEffect(true);
+        SoundConfig::getInstance().PlaySoundLotteryTicketIdle();
+        co_await RealSeconds(0.5f);
+        lotteryItems[slot]->ShowGlowEffect(false);
+    }
+    DoSpinEnd();
+}
+
+void SeasonEventLotteryPanel::Skip() {
+    if (!m_CurSpinResponse) return;
+    StopRoutine(m_Pick);
+    for (const auto& ticket : lotteryItems) ticket->ShowGlowEffect(false);
+    DoSpinEnd();
+}
+
+void SeasonEventLotteryPanel::DoSpinEnd() {
+    if (!isSpinning || !m_CurSpinResponse) return;
+    isSpinning = false;
+    const int slot = m_CurSpinResponse->reward_slot;
+    if (slot >= 0 && slot < std::ssize(lotteryItems)) {
+        lotteryItems[slot]->UpdateReward();
+        lotteryItems[slot]->ShowFlipEffect();
+    }
+    SoundConfig::getInstance().PlaySoundLotteryTicketPick();
+    UpdateRewardItems();
+    UpdateStatus();
+    ClaimTail::Finish(m_CurSpinResponse->data, {});
+    UpdateUISpin();
+}
+
+void SeasonEventLotteryPanel::OnClickClaimAllLotteryReward() {
+    ClaimAll();
+}
+
+Task<> SeasonEventLotteryPanel::ClaimAll() {
+    const SeasonEventClaimAllLotteryRewards response = OfflineLogic::ClaimAllSeasonEventLotteryRewards();
+    if (response.success != 1) co_return;
+    co_await ClaimTail::Finish(response.data, {});
+    if (IsActive()) ReloadRound();
+}
+
+void SeasonEventLotteryPanel::OnClickClaimChest() {
+    ClaimChest();
+}
+
+Task<> SeasonEventLotteryPanel::ClaimChest() {
+    if (Progress() < spin_reward_goal) co_return;
+    const BaseRewardResponse response = OfflineLogic::ClaimSeasonEventChest();
+    if (response.success != 1) co_return;
+    UpdateUISpin();
+    co_await ClaimTail::Finish(response.data, {});
+}

@@ -1,0 +1,88 @@
+#include "data/save/season_progress.h"
+#include "data/season_event/db_season_event_config.h"
+#include "data/season_event/db_season_event_item.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_data.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/panels/season_event_lottery_panel.h"
+#include "events/season/season_event_utils.h"
+#include "support/free_rewards_test.h"
+
+namespace {
+
+using EventTab = PopupSeasonEventSpin::EventTab;
+
+// A lottery season "moon": twelve lines paying 1000 gold each and tickets paying 1 gold.
+class SeasonLotteryPanelTest : public FreeRewardsTest<> {
+protected:
+    SeasonLotteryPanelTest() {
+        GetClock().Set(DateTime(2025, 6, 3, 12, 0));
+        AddRows<DBSeasonEventConfig>(R"({"event_code":"moon","event_name":"Lantern","start_date":"2025-06-01 00:00:00",
+            "end_date":"2025-06-15 00:00:00","data":{"mini_games":"Lottery"}})");
+        AddRows<DBSeasonEventItem>(R"({"event_code":"moon","item_id":"t","category":"LotteryTicket",
+            "item_data":[{"item_type":"gold","amount":1}],"data":{"spin_rate":1}})");
+        for (int line = 0; line < 12; ++line)
+            AddRows<DBSeasonEventItem>(fmt::format(R"({{"event_code":"moon","item_id":"l{}","category":"LotteryReward",
+                "item_data":[{{"item_type":"gold","amount":1000}}],"data":{{"spin_rate":1}}}})",
+                                                   line));
+        SetConfig("season_event_lottery_ticket_price", "400");
+        SeasonEventUtils::ReloadSeasonEventData();
+        m_Save->gold = 0;
+        EXPECT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
+        Hub().Show();
+        RunFrames(5);
+    }
+
+    static PopupSeasonEventSpin& Hub() { return PopupSeasonEventSpin::getInstance(); }
+    static SeasonEventData& Season() { return *DBHelper::GetSeasonEventData(); }
+};
+
+TEST_F(SeasonLotteryPanelTest, PlaysCompleteThreeLinesAndClaimingThemAllDealsANewBoard) {
+    ASSERT_EQ(Hub().currentTab, EventTab::Lottery);
+    EXPECT_FALSE(Hub().tabs[static_cast<int>(EventTab::Spin)]->IsActiveSelf()) << "a lottery season has no wheel";
+    ASSERT_TRUE(Hub().panelLottery);
+    SeasonEventLotteryPanel& panel = *Hub().panelLottery;
+    Season().season_event_token = 30;
+    int plays = 0;
+    while (Season().list_completed_lottery_reward.size() < 3 && plays < 30) {
+        panel.OnClickPlay();
+        ASSERT_TRUE(panel.isSpinning);
+        Hub().OnClickTabMissions();
+        EXPECT_EQ(Hub().currentTab, EventTab::Lottery) << "no tab change during a play";
+        panel.OnClickPlay();  // skips to the ticket
+        EXPECT_FALSE(panel.isSpinning);
+        CloseReveal();
+        ++plays;
+    }
+    ASSERT_GE(Season().list_completed_lottery_reward.size(), 3u);
+    EXPECT_LE(plays, 15) << "plays alone finish the three chosen lines";
+    EXPECT_EQ(Season().season_event_token, 30 - plays);
+    EXPECT_EQ(m_Save->gold, plays);
+    EXPECT_TRUE(panel.btnClaimAll->IsActiveSelf());
+    EXPECT_FALSE(panel.btnPlay->IsActiveSelf());
+
+    const int lines = static_cast<int>(Season().list_completed_lottery_reward.size());
+    panel.OnClickClaimAllLotteryReward();
+    CloseReveal();
+    EXPECT_EQ(m_Save->gold, plays + 1000 * lines);
+    EXPECT_TRUE(Season().list_completed_lottery_reward.empty());
+    EXPECT_FALSE(Season().list_lottery_reward.empty()) << "a new board is dealt";
+    EXPECT_TRUE(panel.btnPlay->IsActiveSelf());
+}
+
+TEST_F(SeasonLotteryPanelTest, ABoughtTicketCostsItsPriceOnce) {
+    m_Save->ruby = 1000;
+    SeasonEventLotteryPanel& panel = *Hub().panelLottery;
+    SeasonEventLotteryTicketItem& ticket = *panel.lotteryItems[12];
+    ticket.OnClick();
+    RunSeconds(1);
+    Tap("BtnContinue");
+    RunSeconds(1);
+    CloseReveal();
+    EXPECT_EQ(m_Save->ruby, 600) << "the rules take the ticket's gems; the board takes none";
+    EXPECT_TRUE(ticket.lotteryTicketModel->is_claimed);
+    EXPECT_EQ(Season().today_spin, 0) << "a bought ticket is no play of the day";
+    EXPECT_EQ(Season().total_spin_time, 1) << "but counts towards the chest";
+}
+
+}  // namespace
