@@ -9,6 +9,7 @@
 #include "events/season/panels/season_event_exchange_panel.h"
 #include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
+#include "events/season/panels/season_event_spin_panel2.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
@@ -243,6 +244,40 @@ void BuildSeasonEventLotteryPanel(SeasonEventLotteryPanel& panel) {
             .Named("SeasonEventLotteryPanel"));
 }
 GV_TEMPLATE(SeasonEventLotteryPanel::kTemplate, BuildSeasonEventLotteryPanel);
+
+View BoardSlot(SeasonEventSpinPanel2& panel, int slot) {
+    return Make<SeasonEventSpinRewardItem>([&panel](SeasonEventSpinRewardItem& item) {
+               panel.list_reward.emplace_back(item);
+               return Stack(
+                          Tinted(shapes::kGlow, palette::kGold).Size(150).Named("Light").Hidden().Into(item.spinEffect),
+                          Tinted(shapes::kRounded, palette::kPaper).Size(124),
+                          Instance(ItemReward::kTemplate).Named("Reward").Size(100).Into(item.m_ItemReward))
+                   .Size(132, 132);
+           })
+        .Named("BoardSlot_" + std::to_string(slot));
+}
+
+void BuildSeasonEventSpinPanel2(SeasonEventSpinPanel2& panel) {
+    // Eight slots clockwise round the spin button, from the top left.
+    Compose(
+        panel,
+        Column({.gap = 12},
+               Grid({.gap = 10, .columns = 3}, BoardSlot(panel, 0), BoardSlot(panel, 1), BoardSlot(panel, 2),
+                    BoardSlot(panel, 7),
+                    Button("BtnSpin", Tone::Reward,
+                           Column({.gap = 0}, SeasonText("Spin", "season_event_push_to_spin").Into(panel.txtPushToSpin),
+                                  SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip),
+                                  Row({.gap = 4}, Icon(kToken, 28), Text("x1"))))
+                        .Size(132, 132)
+                        .OnTap(panel, &SeasonEventSpinPanel2::OnClickSpin),
+                    BoardSlot(panel, 3), BoardSlot(panel, 6), BoardSlot(panel, 5), BoardSlot(panel, 4))
+                   .Named("Board"),
+               Row({.gap = 6}, SeasonText("Spins today:", "season_event_spins_today"),
+                   Text("0").Named("LbChances").Into(panel.txtChancesCount), Icon(icons::kClock, 24),
+                   Caption().Named("LbChancesTime").Into(panel.txtChancesTime)))
+            .Named("SeasonEventSpinPanel2"));
+}
+GV_TEMPLATE(SeasonEventSpinPanel2::kTemplate, BuildSeasonEventSpinPanel2);
 
 void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
     Compose(item,

@@ -18,6 +18,7 @@
 #include "events/season/panels/season_event_exchange_panel.h"
 #include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
+#include "events/season/panels/season_event_spin_panel2.h"
 #include "events/season/season_daily_quest_book.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
@@ -40,7 +41,7 @@ constexpr char kRemainTime[] = "RemainTime";
 
 std::string PanelPath(EventTab tab, PopupSeasonEventSpin::SpinType spin) {
     if (tab == EventTab::Spin)
-        return spin == PopupSeasonEventSpin::SpinType::spin2 ? "Prefabs/UI/SeasonEvent/Panel/SeasonEventSpinPanel2"
+        return spin == PopupSeasonEventSpin::SpinType::spin2 ? SeasonEventSpinPanel2::kTemplate
                                                              : SeasonEventSpinPanel::kTemplate;
     // The daily quests' panel is the one that the mini events share.
     if (tab == EventTab::DailyQuest) return EventDailyQuestPanel::kTemplate;
@@ -189,6 +190,7 @@ bool PopupSeasonEventSpin::LoadPanel(EventTab tab) {
         case EventTab::Spin:
             panelSpin = made;
             panelSpin1 = made.Get<SeasonEventSpinPanel>();
+            panelSpin2 = made.Get<SeasonEventSpinPanel2>();
             break;
         case EventTab::DailyQuest:
             panelDailyQuest = made.Get<EventDailyQuestPanel>();
@@ -287,10 +289,12 @@ void PopupSeasonEventSpin::UpdateUIMissions() {
 
 void PopupSeasonEventSpin::UpdateUISpin() {
     if (GetSpinType() == SpinType::spin1 && panelSpin1) panelSpin1->UpdateUISpin();
+    if (GetSpinType() == SpinType::spin2 && panelSpin2) panelSpin2->UpdateUISpin();
 }
 
 bool PopupSeasonEventSpin::IsSeasonEventMiniGamePlaying() const {
-    return (panelSpin1 && panelSpin1->isSpinning) || (panelLottery && panelLottery->isSpinning);
+    return (panelSpin1 && panelSpin1->isSpinning) || (panelSpin2 && panelSpin2->isSpinning) ||
+           (panelLottery && panelLottery->isSpinning);
 }
 
 void PopupSeasonEventSpin::TestAddEvenToken() {

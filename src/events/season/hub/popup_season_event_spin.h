@@ -13,6 +13,7 @@ class SeasonEventExchangePanel;
 class SeasonEventLotteryPanel;
 class SeasonEventQuestItem;
 class SeasonEventSpinPanel;
+class SeasonEventSpinPanel2;
 class UiLabel;
 
 // The season event's hub: its name, what it is about and the time left, the tokens and coins held, and seven tabs over
@@ -65,6 +66,7 @@ public:
     std::array<Ref<Node>, 7> tabs;
     Ref<Node> panelSpin;
     Ref<SeasonEventSpinPanel> panelSpin1;
+    Ref<SeasonEventSpinPanel2> panelSpin2;
     Ref<SeasonEventLotteryPanel> panelLottery;
     Ref<EventDailyQuestPanel> panelDailyQuest;
     Ref<SeasonEventCheckinPanel> panelCheckin;

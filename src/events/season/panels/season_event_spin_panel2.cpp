@@ -1,0 +1,168 @@
+#include "events/season/panels/season_event_spin_panel2.h"
+
+#include <algorithm>
+
+#include "analytics/tk_game_log.h"
+#include "app/loading/popup_loading.h"
+#include "data/config/config_values.h"
+#include "data/save/season_progress.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_data.h"
+#include "engine/async/waits.h"
+#include "engine/ui/ui_label.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/panels/season_event_spin_panel.h"
+#include "events/season/popups/popup_season_event_spin_buy_token.h"
+#include "foundation/popups/toast.h"
+#include "foundation/sound/sound_config.h"
+#include "foundation/util/scene_utils.h"
+#include "foundation/util/time_utils.h"
+#include "home/header/ui_header.h"
+#include "rewards/claim/claim_tail.h"
+
+namespace {
+
+constexpr char kChances[] = "Spin2Chances";
+
+}  // namespace
+
+int SeasonEventSpinPanel2::Steps(int from, int target, int count) {
+    if (count < 1) return 0;
+    return (target + count - from) % count + 4 * count;
+}
+
+void SeasonEventSpinPanel2::OnCreate() {
+    // The template lays the slots round the board; the panel holds them in the light's order.
+    std::ranges::sort(list_reward, {}, [](const Ref<SeasonEventSpinRewardItem>& item) {
+        const std::string& name = item->GetNode().Name();
+        return std::stoi(name.substr(name.find('_') + 1));
+    });
+    max_daily_spin = DBHelper::GetConfigInt("se_max_daily_spin", 100);
+    listDBReward = DBHelper::GetDBSeasonEventItem(DBHelper::GetRunningSeasonEventCode(), SeasonEventItemType::Spin);
+    for (size_t i = 0; i < list_reward.size(); ++i) {
+        list_reward[i]->reward_index = static_cast<int>(i);
+        if (i < listDBReward.size()) list_reward[i]->SetReward(listDBReward[i]);
+    }
+    Invoke("Highlight", 0.2f, [this] { MoveHighlight(current_reward_index); });
+}
+
+void SeasonEventSpinPanel2::OnEnable() {
+    UpdateUISpin();
+    CheckChancesReset();
+}
+
+void SeasonEventSpinPanel2::OnDisable() {
+    CancelInvoke(kChances);
+}
+
+void SeasonEventSpinPanel2::UpdateCurrency(bool updateEventCoin) {
+    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateCurrency(updateEventCoin);
+}
+
+void SeasonEventSpinPanel2::UpdateUISpin() {
+    UpdateCurrency(false);
+    txtChancesCount->SetText(std::to_string(max_daily_spin - DBHelper::GetSeasonEventData()->today_spin));
+    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance())
+        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Spin)],
+                                    DBHelper::HasSeasonEventSpinToken());
+}
+
+void SeasonEventSpinPanel2::CheckChancesReset() {
+    CancelInvoke(kChances);
+    InvokeRepeating(kChances, 0, 1, [this] {
+        const double seconds = DBHelper::GetSeasonEventSpinTimeRemainInSeconds();
+        if (seconds > 1) {
+            txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
+            return;
+        }
+        CancelInvoke(kChances);
+        PopupLoading::Show("Loading");
+        Invoke("NewDay", 2, [this] {
+            PopupLoading::Hide();
+            if (DBHelper::CheckDailyLoginSeasonEvent()) {
+                if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
+            }
+            UpdateUISpin();
+        });
+    });
+}
+
+void SeasonEventSpinPanel2::OnClickSpin() {
+    if (isSpinning) return Skip();
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    if (season.season_event_token < 1) {
+        PopupSeasonEventSpinBuyToken::getInstance().Show();
+        return;
+    }
+    if (season.today_spin < max_daily_spin) return Spin();
+    Toast::getInstance().showToast("Max spin today", 2);
+}
+
+void SeasonEventSpinPanel2::Spin() {
+    txtPushToSpin->SetActive(false);
+    txtSkip->SetActive(true);
+    SeasonEventSpinResponse response = OfflineLogic::SpinSeasonEvent();
+    if (response.success != 1) {
+        m_CurSpinResponse.reset();
+        txtPushToSpin->SetActive(true);
+        txtSkip->SetActive(false);
+        return;
+    }
+    int target = 0;
+    for (const Ref<SeasonEventSpinRewardItem>& item : list_reward) {
+        if (item->dataItem && item->dataItem->item_id == response.reward_id) {
+            target = item->reward_index;
+            break;
+        }
+    }
+    m_CurSpinResponse = std::move(response);
+    isSpinning = true;
+    next_reward_index = target;
+    current_anim_reward_index = current_reward_index;
+    const int count = static_cast<int>(list_reward.size());
+    RestartRoutine(m_Light, IDecide(Steps(current_reward_index, target, count), spinDuration, target));
+    UpdateUISpin();
+    TKGameLog::LogEvent("season_event_spin", {{"reward_id", std::to_string(target)}});
+}
+
+Routine SeasonEventSpinPanel2::IDecide(int steps, float duration, int target) {
+    const float step = steps > 0 ? duration / static_cast<float>(steps) : 0;
+    const int count = static_cast<int>(list_reward.size());
+    for (int i = 0; i < steps && count > 0; ++i) {
+        list_reward[current_anim_reward_index]->ShowSpinEffect(false);
+        current_anim_reward_index = (current_anim_reward_index + 1) % count;
+        list_reward[current_anim_reward_index]->ShowSpinEffect(true);
+        SoundConfig::getInstance().PlaySoundSpinWheel();
+        co_await RealSeconds(step);
+    }
+    DoSpinEnd(target);
+}
+
+void SeasonEventSpinPanel2::Skip() {
+    if (!m_CurSpinResponse) return;
+    StopRoutine(m_Light);
+    DoSpinEnd(next_reward_index);
+}
+
+// The light rests on the slot where the last spin stopped.
+void SeasonEventSpinPanel2::MoveHighlight(int slot) {
+    for (int i = 0; i < std::ssize(list_reward); ++i) list_reward[i]->ShowSpinEffect(i == slot);
+}
+
+void SeasonEventSpinPanel2::DoSpinEnd(int slot) {
+    if (!isSpinning) return;
+    current_reward_index = slot;
+    MoveHighlight(slot);
+    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    UpdateCurrency(true);
+    // The board opens on the prize before it is shown.
+    Invoke("Open", 0.3f, [this] { OnSpinEnd(); });
+}
+
+void SeasonEventSpinPanel2::OnSpinEnd() {
+    if (!isSpinning) return;
+    txtPushToSpin->SetActive(true);
+    txtSkip->SetActive(false);
+    isSpinning = false;
+    if (m_CurSpinResponse) ClaimTail::Finish(m_CurSpinResponse->data, {});
+}

@@ -1,0 +1,55 @@
+#include "data/save/season_progress.h"
+#include "data/season_event/db_season_event_config.h"
+#include "data/season_event/db_season_event_item.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_data.h"
+#include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/panels/season_event_spin_panel2.h"
+#include "events/season/season_event_utils.h"
+#include "support/free_rewards_test.h"
+
+namespace {
+
+// A season "leaf" with the board of lights: eight slots, of which only slot 1 can be drawn.
+class SeasonBoardPanelTest : public FreeRewardsTest<> {
+protected:
+    SeasonBoardPanelTest() {
+        GetClock().Set(DateTime(2025, 6, 3, 12, 0));
+        AddRows<DBSeasonEventConfig>(R"({"event_code":"leaf","event_name":"Harvest","event_activity":"spin2",
+            "start_date":"2025-06-01 00:00:00","end_date":"2025-06-15 00:00:00"})");
+        for (int i = 0; i < 8; ++i)
+            AddRows<DBSeasonEventItem>(fmt::format(R"({{"event_code":"leaf","item_id":"s{}","category":"Spin",
+                "item_data":[{{"item_type":"gold","amount":{}}}],"data":{{"spin_rate":{}}}}})",
+                                                   i, 10 * (i + 1), i == 1 ? 1 : 0));
+        SeasonEventUtils::ReloadSeasonEventData();
+        m_Save->gold = 0;
+        EXPECT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
+        PopupSeasonEventSpin::getInstance().Show();
+        RunFrames(5);
+    }
+};
+
+TEST_F(SeasonBoardPanelTest, TheLightRunsFourTimesRoundAndOnToThePrizeWhichATapSkipsTo) {
+    EXPECT_EQ(SeasonEventSpinPanel2::Steps(2, 1, 8), 39);
+    EXPECT_EQ(SeasonEventSpinPanel2::Steps(1, 1, 8), 32);
+    ASSERT_TRUE(PopupSeasonEventSpin::getInstance().panelSpin2);
+    SeasonEventSpinPanel2& board = *PopupSeasonEventSpin::getInstance().panelSpin2;
+    ASSERT_EQ(board.list_reward.size(), 8u);
+
+    DBHelper::GetSeasonEventData()->season_event_token = 1;
+    board.OnClickSpin();
+    EXPECT_TRUE(board.isSpinning);
+    EXPECT_EQ(m_Save->gold, 20) << "paid before the light runs";
+    board.OnClickSpin();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(board.isSpinning);
+    EXPECT_EQ(board.current_reward_index, 1);
+    CloseReveal();
+    EXPECT_EQ(m_Save->gold, 20);
+
+    board.OnClickSpin();
+    RunFrames(3);
+    EXPECT_TRUE(IsShown("PopupSeasonEventSpinBuyToken")) << "this board has no spins for an advert";
+}
+
+}  // namespace
