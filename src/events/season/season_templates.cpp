@@ -5,11 +5,13 @@
 #include "engine/ui/ui_slider.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/hub/season_event_quest_item.h"
+#include "events/season/panels/season_event_battle_panel.h"
 #include "events/season/panels/season_event_checkin_panel.h"
 #include "events/season/panels/season_event_exchange_panel.h"
 #include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/panels/season_event_spin_panel2.h"
+#include "events/season/popups/popup_buy_season_event_battle_ticket.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
@@ -278,6 +280,94 @@ void BuildSeasonEventSpinPanel2(SeasonEventSpinPanel2& panel) {
             .Named("SeasonEventSpinPanel2"));
 }
 GV_TEMPLATE(SeasonEventSpinPanel2::kTemplate, BuildSeasonEventSpinPanel2);
+
+View DifficultyCard(SeasonEventBattlePanel& panel, EventDifficult difficulty, std::string_view text) {
+    const int i = static_cast<int>(difficulty);
+    const std::string name(EnumName(difficulty));
+    return Card(Column(
+                    {.gap = 6}, Title(text).Localized("season_event_difficulty_" + name, LanguageCategory::SeasonEvent),
+                    Row({.gap = 4}, Icon(kToken, 32), Text("x0").Named("LbTokens").Into(panel.m_CardTokens[i])),
+                    Stack(Button("BtnPlay", Tone::Confirm, Icon(icons::kStamina, 28),
+                                 Text("x5").Named("LbStamina").Into(panel.m_CardStamina[i]))
+                              .Width(150)
+                              .OnTap(panel, [&panel, difficulty] { panel.DoStartEventBattle_Defense(difficulty); })
+                              .Into(panel.m_CardPlay[i]),
+                          Button("BtnPlayAd", Tone::Reward, Icon(icons::kVideo, 28))
+                              .Width(150)
+                              .OnTap(panel, [&panel, difficulty] { panel.DoStartEventBattle_Defense_ByAd(difficulty); })
+                              .Hidden()
+                              .Into(panel.m_CardPlayAd[i]))))
+        .Add(Stack(Tinted(shapes::kRounded, palette::kDim).Cover(), Icon(icons::kLock, 48))
+                 .Named("Lock")
+                 .Cover()
+                 .Hidden()
+                 .Into(panel.m_CardLock[i]))
+        .Named("Difficulty" + name)
+        .FillWidth()
+        .Into(panel.m_Cards[i]);
+}
+
+void BuildSeasonEventBattlePanel(SeasonEventBattlePanel& panel) {
+    Compose(
+        panel,
+        Column({.gap = 10},
+               Stack(Tinted(shapes::kCircle, palette::kPanel).Size(220), Icon(icons::kSword, 140)).Named("BattleArt"),
+               Row({.gap = 10}, Caption().Named("LbChances").Into(panel.txtBattleChanceRemain).Grow(),
+                   Button("BtnBuyX2", Tone::Reward, Text("x2"), Icon(kToken, 28))
+                       .Width(150)
+                       .OnTap(panel, &SeasonEventBattlePanel::OnClickBuyX2EventToken)
+                       .Into(panel.m_BtnBuyX2Token),
+                   Row({.gap = 4}, Icon(icons::kCheck, 32), Text("x2"), Icon(kToken, 28))
+                       .Named("X2Owned")
+                       .Hidden()
+                       .Into(panel.m_HasBoughtX2Token)),
+               Column({.gap = 8},
+                      SeasonText("Survive the waves and beat the bosses for event tokens.", "season_event_battle_desc")
+                          .Wrapped(),
+                      Button("BtnPlayBattle", Tone::Confirm, SeasonText("Play", "season_event_play"),
+                             Icon(icons::kStamina, 28), Text("x10").Named("LbStamina").Into(panel.txtBattleStamina))
+                          .Width(260)
+                          .OnTap(panel, &SeasonEventBattlePanel::OnClickPlayStandard))
+                   .Named("Standard")
+                   .FillWidth()
+                   .Hidden()
+                   .Into(panel.m_StandardBattlePanel),
+               Column({.gap = 8},
+                      Row({.gap = 8}, SeasonText("Defend the festival!", "season_event_defense_title").Grow(),
+                          IconButton("BtnGuide", icons::kHelp, Tone::Info)
+                              .OnTap(panel, &SeasonEventBattlePanel::OnClickGuideDefense)),
+                      Row({.gap = 8}, DifficultyCard(panel, EventDifficult::Easy, "Easy"),
+                          DifficultyCard(panel, EventDifficult::Normal, "Normal"),
+                          DifficultyCard(panel, EventDifficult::Hard, "Hard")))
+                   .Named("Defense")
+                   .FillWidth()
+                   .Hidden()
+                   .Into(panel.m_DefenseBattlePanel))
+            .Named("SeasonEventBattlePanel"));
+}
+GV_TEMPLATE(SeasonEventBattlePanel::kTemplate, BuildSeasonEventBattlePanel);
+
+void BuildPopupBuySeasonEventBattleTicket(PopupBuySeasonEventBattleTicket& popup) {
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
+           Heading("Purchase Battle Ticket").Into(popup.txtTitle),
+           CloseButton().OnTap(popup, &PopupBuySeasonEventBattleTicket::Hide).With<Utils::BackButton>(),
+           Icon(icons::kSword, 110).Named("TicketArt"), Paragraph().Named("LbDesc").Into(popup.txtDesc),
+           Row({.gap = 10},
+               IconButton("BtnSub", icons::kMinus, Tone::Info)
+                   .OnTap(popup, &PopupBuySeasonEventBattleTicket::OnClickSubToken),
+               Slider("Slider", 1, 1, 5, true)
+                   .On(&UiSlider::m_OnChanged, popup, &PopupBuySeasonEventBattleTicket::OnSliderChange)
+                   .Into(popup.slider)
+                   .Grow(),
+               IconButton("BtnAdd", icons::kPlus, Tone::Info)
+                   .OnTap(popup, &PopupBuySeasonEventBattleTicket::OnClickAddToken)),
+           Row({.gap = 6}, Icon(icons::kSword, 36), Text("1").Named("LbBuyCount").Into(popup.txtBuyCount)),
+           Button("BtnBuy", Tone::Reward, Icon(icons::kRuby, 32), Text("0").Named("LbPrice").Into(popup.txtPrice))
+               .Width(240)
+               .OnTap(popup, &PopupBuySeasonEventBattleTicket::OnClickBuy));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+GV_TEMPLATE(PopupBuySeasonEventBattleTicket::kTemplate, BuildPopupBuySeasonEventBattleTicket);
 
 void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
     Compose(item,

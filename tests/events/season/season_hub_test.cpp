@@ -10,7 +10,9 @@
 #include "events/season/panels/season_event_checkin_panel.h"
 #include "events/season/panels/season_event_exchange_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
+#include "events/season/popups/season_x2_token_offer.h"
 #include "events/season/season_event_utils.h"
+#include "events/shared/popup_buy_x2_offer.h"
 #include "support/free_rewards_test.h"
 
 namespace {
@@ -142,6 +144,33 @@ TEST_F(SeasonHubTest, TheHubClosesWhenTheSeasonEnds) {
     GetClock().Set(DateTime(2025, 6, 15, 0, 0, 1));
     RunSeconds(2);
     EXPECT_FALSE(Hub().IsShowing());
+}
+
+}  // namespace
+
+namespace {
+
+class SeasonX2OfferTest : public SeasonHubTest {};
+
+TEST_F(SeasonX2OfferTest, TheDoubleTokenOfferComesUpEverySoManyBattlesUntilItIsOwned) {
+    const std::tuple<const char*, int, bool> cases[] = {{"3", 3, true},  {"3", 4, false}, {"3", 0, false},
+                                                        {"-1", 1, true}, {"-1", 5, true}, {"0", 3, false}};
+    for (const auto& [step, battles, shown] : cases) {
+        SetConfig("step_show_x2_season_event_token", step);
+        Season().total_play_battle = battles;
+        EXPECT_TRUE(SeasonX2TokenOffer::CheckShouldShow({}));
+        RunFrames(3);
+        EXPECT_EQ(IsShown("PopupBuyX2Offer"), shown) << step << " " << battles;
+        PopupBuyX2Offer::getInstance().Hide();
+        RunFrames(3);
+    }
+    Season().buy_x2_token_battle = 1;
+    Season().total_play_battle = 3;
+    SetConfig("step_show_x2_season_event_token", "3");
+    EXPECT_FALSE(SeasonX2TokenOffer::CheckShouldShow({}));
+    SeasonX2TokenOffer::Show("test", {});
+    RunFrames(3);
+    EXPECT_FALSE(IsShown("PopupBuyX2Offer")) << "an owned offer closes at once";
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
 #include "events/season/hub/season_event_quest_item.h"
+#include "events/season/panels/season_event_battle_panel.h"
 #include "events/season/panels/season_event_checkin_panel.h"
 #include "events/season/panels/season_event_exchange_panel.h"
 #include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/panels/season_event_spin_panel2.h"
+#include "events/season/popups/season_x2_token_offer.h"
 #include "events/season/season_daily_quest_book.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
@@ -165,6 +167,8 @@ Ref<Node> PopupSeasonEventSpin::PanelOf(EventTab tab) const {
             return panelSpin;
         case EventTab::Lottery:
             return node(panelLottery);
+        case EventTab::Battle:
+            return node(panelBattle);
         case EventTab::DailyQuest:
             return node(panelDailyQuest);
         case EventTab::Checkin:
@@ -205,6 +209,9 @@ bool PopupSeasonEventSpin::LoadPanel(EventTab tab) {
         case EventTab::Lottery:
             panelLottery = made.Get<SeasonEventLotteryPanel>();
             break;
+        case EventTab::Battle:
+            panelBattle = made.Get<SeasonEventBattlePanel>();
+            break;
         case EventTab::Checkin:
             panelCheckin = made.Get<SeasonEventCheckinPanel>();
             break;
@@ -230,8 +237,8 @@ void PopupSeasonEventSpin::OnClickTab(EventTab tab) {
 
 void PopupSeasonEventSpin::ShowTab(EventTab tab) {
     if (IsSeasonEventMiniGamePlaying()) return;
-    for (const EventTab each :
-         {EventTab::Spin, EventTab::Lottery, EventTab::DailyQuest, EventTab::Checkin, EventTab::Exchange})
+    for (const EventTab each : {EventTab::Spin, EventTab::Lottery, EventTab::Battle, EventTab::DailyQuest,
+                                EventTab::Checkin, EventTab::Exchange})
         if (const Ref<Node> panel = PanelOf(each)) panel->SetActive(false);
     for (int i = 0; i < std::ssize(tabs); ++i) kit::ShowTabSelected(*tabs[i], i == static_cast<int>(tab));
     currentTab = tab;
@@ -246,6 +253,11 @@ void PopupSeasonEventSpin::ShowTab(EventTab tab) {
             break;
         case EventTab::Lottery:
             if (panelLottery) panelLottery->GetNode().SetActive(true);
+            break;
+        case EventTab::Battle:
+            if (!SeasonEventUtils::IsBoughtX2SeasonEventToken())
+                SeasonX2TokenOffer::CheckShouldShow(Bind(this, [this](bool) { UpdateUIBattle(); }));
+            if (panelBattle) panelBattle->GetNode().SetActive(true);
             break;
         case EventTab::DailyQuest:
             if (panelDailyQuest) panelDailyQuest->Show();
@@ -302,4 +314,17 @@ void PopupSeasonEventSpin::TestAddEvenToken() {
     DBHelper::GetSeasonEventData()->season_event_token += 100;
     DBHelper::SaveGameData(DBHelper::GetGameData());
     UpdateCurrency(true);
+}
+
+void PopupSeasonEventSpin::UpdateUIBattle() {
+    if (panelBattle) panelBattle->UpdateUIBattle();
+}
+
+void PopupSeasonEventSpin::OnClickBuyX2EventToken() {
+    SeasonX2TokenOffer::Show(std::to_string(DBHelper::GetSeasonEventData()->total_play_battle),
+                             Bind(this, [this](bool) { UpdateUIBattle(); }));
+}
+
+void PopupSeasonEventSpin::OnClickPlayBattle() {
+    SeasonEventBattlePanel::DoStartEventBattle();
 }

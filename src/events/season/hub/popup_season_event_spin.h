@@ -8,6 +8,7 @@
 
 struct SeasonEventConfigModel;
 class EventDailyQuestPanel;
+class SeasonEventBattlePanel;
 class SeasonEventCheckinPanel;
 class SeasonEventExchangePanel;
 class SeasonEventLotteryPanel;
@@ -54,6 +55,10 @@ public:
     // The wheel of the season's layout, when it has been made: a lottery season has none.
     void UpdateUISpin();
     bool IsSeasonEventMiniGamePlaying() const;
+    // The battle panel, when it has been made.
+    void UpdateUIBattle();
+    void OnClickBuyX2EventToken();
+    void OnClickPlayBattle();
     // A tester's shortcut, offered to testers only: 100 tokens.
     void TestAddEvenToken();
     SpinType GetSpinType() const;
@@ -68,6 +73,7 @@ public:
     Ref<SeasonEventSpinPanel> panelSpin1;
     Ref<SeasonEventSpinPanel2> panelSpin2;
     Ref<SeasonEventLotteryPanel> panelLottery;
+    Ref<SeasonEventBattlePanel> panelBattle;
     Ref<EventDailyQuestPanel> panelDailyQuest;
     Ref<SeasonEventCheckinPanel> panelCheckin;
     Ref<SeasonEventExchangePanel> panelExchange;

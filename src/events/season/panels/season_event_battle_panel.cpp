@@ -1,0 +1,255 @@
+#include "events/season/panels/season_event_battle_panel.h"
+
+#include <algorithm>
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/log/home_log.h"
+#include "analytics/tk_game_log.h"
+#include "backend/errors/error_mgr.h"
+#include "backend/helper/runs.h"
+#include "backend/tasks/task_creator.h"
+#include "data/config/config_values.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/game_player_prefs.h"
+#include "data/rewards/error_code.h"
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/game_play_count_model.h"
+#include "data/save/season_progress.h"
+#include "data/save/user_data.h"
+#include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_data.h"
+#include "engine/core/random.h"
+#include "engine/ui/ui_label.h"
+#include "events/season/popups/popup_buy_season_event_battle_ticket.h"
+#include "events/season/popups/season_x2_token_offer.h"
+#include "events/season/season_event_manager.h"
+#include "events/season/season_event_utils.h"
+#include "foundation/loaders/templates.h"
+#include "foundation/popups/toast.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/text/world_scale.h"
+#include "foundation/util/platform_utils.h"
+#include "home/endless/popup_guide_text.h"
+#include "home/header/ui_header.h"
+#include "home/topup/popup_stamina.h"
+#include "run/modes/story/scene_story_mode.h"
+#include "run/state/game_data_manager.h"
+
+namespace {
+
+int TicketPrice() {
+    return SeasonEventUtils::GetSeasonEventBattleTicketPrice();
+}
+
+const Shared<BattleDefendConfig>& DefendConfig(const SeasonEventBattleDefendConfig& config, EventDifficult difficulty) {
+    switch (difficulty) {
+        case EventDifficult::Easy:
+            return config.easy_config;
+        case EventDifficult::Normal:
+            return config.normal_config;
+        default:
+            return config.hard_config;
+    }
+}
+
+int Stamina(EventDifficult difficulty) {
+    const GameConfigManager& config = GameConfigManager::getInstance();
+    switch (difficulty) {
+        case EventDifficult::Easy:
+            return config.CF_EVENT_STAMINA_EASY;
+        case EventDifficult::Normal:
+            return config.CF_EVENT_STAMINA_NORMAL;
+        default:
+            return config.CF_EVENT_STAMINA_HARD;
+    }
+}
+
+bool IsDefense(const SeasonEventConfigModel& config) {
+    return !config._BattleMode.empty() && ParseEnum<PlayType>(config._BattleMode) == PlayType::Defense;
+}
+
+// The checks that every start makes first. The maps, or none when the battle cannot start.
+std::vector<Prefab<>> BattleMaps(PlayType playType) {
+    TKGameLog::LogClickHomeStart();
+    if (!MyUtils::CheckInternet()) {
+        Toast::ShowNoInternet("require_internet");
+        return {};
+    }
+    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
+    if (!config || config->GetBattleMapName().empty()) return {};
+    std::vector<Prefab<>> maps = GameUtils::LoadMapsEventSpin(config->GetBattleMapName(), playType);
+    if (maps.empty())
+        Toast::getInstance().showToast(
+            LanguageUtils::GetLocalizeString("no_map_found", "No level found", LanguageCategory::Common), 2);
+    return maps;
+}
+
+struct DefenseScale {
+    int world = 1;
+    float multiplier = 1;
+    float scale = 1;
+};
+
+DefenseScale ScaleOf(const SeasonEventConfigModel& config, EventDifficult difficulty) {
+    DefenseScale result{.world = MyUtils::GetBestWorldNumber()};
+    if (!config.battle_defend_config) return result;
+    if (const Shared<BattleDefendConfig>& tuning = DefendConfig(*config.battle_defend_config, difficulty)) {
+        result.multiplier = tuning->difficulty_scale;
+        result.world += tuning->chapter_diff;
+    }
+    const int maxWorld = DBHelper::GetConfigInt("max_world", 40);
+    if (result.world < 1)
+        result.scale = MyUtils::GetWorldScaleChallenge(1);
+    else if (result.world > maxWorld)
+        result.scale = MyUtils::GetBestWorldScale() * DBHelper::GetConfigFloat("bigger_max_world_defense", 2);
+    else
+        result.scale = MyUtils::GetWorldScaleChallenge(result.world);
+    return result;
+}
+
+// What a start that the rules have allowed does: count the battle and open the run.
+void OpenBattle(PlayType playType, EventDifficult difficulty, int maps, float worldScale, bool byAd) {
+    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
+    SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    ++(byAd ? season.today_play_battle_ad : season.today_play_battle);
+    ++season.total_play_battle;
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_GameMode = GameMode::Event;
+    run.m_GameplayType = playType;
+    run.m_EventName = config->GetBattleMapName();
+    run.m_EventDifficult = difficulty;
+    run.m_CurWorld = Random::Range(1, maps + 1);
+    run.m_WorldScale = worldScale;
+    run.m_GoldScale = static_cast<float>(UserData::GetDataInt("best_world", 1));
+    run.m_PerkScale = 1;
+    run.ClearMissionData();
+    GamePlayerPrefs::SetInt("pref_click_play_event_count",
+                            GamePlayerPrefs::GetInt("pref_click_play_event_count", 0) + 1);
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    ++gameData->data->play_event_mode_count;
+    ++gameData->data->GetGamePlayCount(GameMode::Event, run.m_CurWorld)->m_PlayCount;
+    DBHelper::SaveGameData(gameData);
+    TaskCreator::AddTaskUpdateGameData();
+    SceneStoryMode::Open(false);
+}
+
+void OnStartRefused(int errorCode, const BaseResponse& response) {
+    if (errorCode == ErrorCode::STAMINA_NOT_ENOUGH) return PopupStamina::Show("", {});
+    ErrorMgr::ShowError(&response);
+}
+
+}  // namespace
+
+void SeasonEventBattlePanel::OnCreate() {
+    m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
+}
+
+void SeasonEventBattlePanel::UpdateUIBattle() {
+    if (!m_SeasonEventConfig) return;
+    m_StandardBattlePanel->SetActive(false);
+    m_DefenseBattlePanel->SetActive(false);
+    const bool owned = SeasonEventUtils::IsBoughtX2SeasonEventToken();
+    m_BtnBuyX2Token->SetActive(!owned);
+    m_HasBoughtX2Token->SetActive(owned);
+    const int price = TicketPrice();
+    txtBattleChanceRemain->GetNode().SetActive(price > 0);
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    txtBattleChanceRemain->SetText(
+        LanguageUtils::GetLocalizeShort("time_left", LanguageCategory::Common) + ": " +
+        std::to_string(std::max(0, SeasonEventManager::GetMaxDailyBattleChance() - season.today_play_battle)));
+    if (!IsDefense(*m_SeasonEventConfig)) {
+        m_StandardBattlePanel->SetActive(true);
+        txtBattleStamina->SetText("x" + std::to_string(GameConfigManager::getInstance().CF_EVENT_STAMINA));
+        return;
+    }
+    m_DefenseBattlePanel->SetActive(true);
+    const auto& defend = m_SeasonEventConfig->battle_defend_config;
+    for (const Ref<Node>& card : m_Cards) card->SetActive(false);
+    if (!defend) return;
+    const bool allOpen = DBHelper::GetConfigInt("event_battle_enable_all_difficulty", 1) >= 1;
+    const bool byAd = price > 0 && season.today_play_battle >= SeasonEventManager::GetMaxDailyBattleChance() &&
+                      season.today_play_battle_ad < SeasonEventManager::GetMaxDailyBattleAdChance();
+    for (const EventDifficult difficulty : EnumValues<EventDifficult>()) {
+        const int i = static_cast<int>(difficulty);
+        const Shared<BattleDefendConfig>& tuning = DefendConfig(*defend, difficulty);
+        if (!tuning) continue;
+        m_Cards[i]->SetActive(true);
+        int tokens = 0;
+        for (const BattleDefendConfigData& step : tuning->defend_config) tokens = std::max(tokens, step.reward_token);
+        m_CardTokens[i]->SetText("x" + std::to_string(tokens));
+        m_CardStamina[i]->SetText("x" + std::to_string(Stamina(difficulty)));
+        const bool locked = (difficulty == EventDifficult::Normal && season.easy_3_stars < 1 && !allOpen) ||
+                            (difficulty == EventDifficult::Hard && season.normal_3_stars < 1 && !allOpen);
+        m_CardLock[i]->SetActive(locked);
+        m_CardPlay[i]->SetActive(!byAd);
+        m_CardPlayAd[i]->SetActive(byAd);
+    }
+}
+
+void SeasonEventBattlePanel::OnClickPlayStandard() {
+    DoStartEventBattle();
+}
+
+void SeasonEventBattlePanel::DoStartEventBattle() {
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    if (TicketPrice() > 0 && season.today_play_battle >= SeasonEventManager::GetMaxDailyBattleChance()) {
+        if (MyUtils::CheckInternet()) PopupBuySeasonEventBattleTicket::getInstance().Show();
+        return;
+    }
+    const std::vector<Prefab<>> maps = BattleMaps(PlayType::Standard);
+    if (maps.empty()) return;
+    const int count = static_cast<int>(maps.size());
+    APIHelper::StartEventMission([count](bool success, int errorCode, BaseResponse response) {
+        if (!success) return OnStartRefused(errorCode, response);
+        OpenBattle(PlayType::Standard, EventDifficult::Easy, count, MyUtils::GetBestWorldScale(), false);
+    });
+}
+
+void SeasonEventBattlePanel::DoStartEventBattle_Defense(EventDifficult difficulty) {
+    if (m_CardLock[static_cast<int>(difficulty)]->IsActiveSelf()) {
+        Toast::getInstance().showToast(
+            LanguageUtils::GetLocalizeShort("beat_previous_difficulty", LanguageCategory::SeasonEvent), 2);
+        return;
+    }
+    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
+    if (TicketPrice() > 0 && season.today_play_battle >= SeasonEventManager::GetMaxDailyBattleChance()) {
+        if (MyUtils::CheckInternet()) PopupBuySeasonEventBattleTicket::getInstance().Show();
+        return;
+    }
+    const std::vector<Prefab<>> maps = BattleMaps(PlayType::Defense);
+    if (maps.empty()) return;
+    const DefenseScale scale = ScaleOf(*m_SeasonEventConfig, difficulty);
+    const int count = static_cast<int>(maps.size());
+    APIHelper::StartEventMissionWithDifficulty(
+        difficulty, [count, scale, difficulty](bool success, int errorCode, BaseResponse response) {
+            if (!success) return OnStartRefused(errorCode, response);
+            OpenBattle(PlayType::Defense, difficulty, count, scale.multiplier * scale.scale, false);
+        });
+}
+
+void SeasonEventBattlePanel::DoStartEventBattle_Defense_ByAd(EventDifficult difficulty) {
+    const std::vector<Prefab<>> maps = BattleMaps(PlayType::Defense);
+    if (maps.empty()) return;
+    const DefenseScale scale = ScaleOf(*m_SeasonEventConfig, difficulty);
+    const int count = static_cast<int>(maps.size());
+    TKAdUtils::ShowRewardedVideo("season_event_battle_ad", [count, scale, difficulty](bool watched) {
+        if (!watched) return;
+        APIHelper::StartEventMissionFreeWithDifficulty(
+            difficulty, [count, scale, difficulty](bool success, int, BaseResponse response) {
+                if (!success) return ErrorMgr::ShowError(&response);
+                OpenBattle(PlayType::Defense, difficulty, count, scale.multiplier * scale.scale, true);
+            });
+    });
+}
+
+void SeasonEventBattlePanel::OnClickGuideDefense() {
+    PopupGuideText::getInstance().Show(LanguageUtils::GetLocalizeShort(
+        "season_event_defense_desc_" + m_SeasonEventConfig->_EventName, LanguageCategory::SeasonEvent));
+}
+
+void SeasonEventBattlePanel::OnClickBuyX2EventToken() {
+    SeasonX2TokenOffer::Show(std::to_string(DBHelper::GetSeasonEventData()->total_play_battle),
+                             Bind(this, [this](bool) { UpdateUIBattle(); }));
+}

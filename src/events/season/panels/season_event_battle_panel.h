@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "data/enums/game_mode.h"
+#include "engine/scene/component.h"
+
+struct SeasonEventConfigModel;
+class UiLabel;
+
+// The Battle tab: the season's battle on its own maps, in the standard play type or, where the season defends, at
+// one of three difficulties whose tokens the defended target's health earns. With a ticket price the day has so many
+// battles; after them a defense can be played for an advert, then tickets are bought with gems. The double-token
+// offer doubles the tokens that the battle pays for the rest of the season.
+class SeasonEventBattlePanel : public Component {
+public:
+    static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventBattlePanel";
+
+    void UpdateUIBattle();
+    void OnClickPlayStandard();
+    void DoStartEventBattle_Defense(EventDifficult difficulty);
+    void DoStartEventBattle_Defense_ByAd(EventDifficult difficulty);
+    void OnClickGuideDefense();
+    void OnClickBuyX2EventToken();
+    // The standard battle's start, which the hub's play button also calls.
+    static void DoStartEventBattle();
+
+    Shared<SeasonEventConfigModel> m_SeasonEventConfig;
+    Ref<Node> m_BtnBuyX2Token, m_HasBoughtX2Token, m_StandardBattlePanel, m_DefenseBattlePanel;
+    Ref<UiLabel> txtBattleStamina, txtBattleChanceRemain;
+    // By difficulty: the card, its play, its play by advert, its lock, its stamina and its tokens.
+    std::array<Ref<Node>, 3> m_Cards, m_CardPlay, m_CardPlayAd, m_CardLock;
+    std::array<Ref<UiLabel>, 3> m_CardStamina, m_CardTokens;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { UpdateUIBattle(); }
+};
