@@ -80,7 +80,7 @@ TEST_F(SeasonLotteryPanelTest, ABoughtTicketCostsItsPriceOnce) {
     RunSeconds(1);
     CloseReveal();
     EXPECT_EQ(m_Save->ruby, 600) << "the rules take the ticket's gems; the board takes none";
-    EXPECT_TRUE(ticket.lotteryTicketModel->is_claimed);
+    EXPECT_TRUE(ticket.lotteryTicketModel && ticket.lotteryTicketModel->is_claimed);
     EXPECT_EQ(Season().today_spin, 0) << "a bought ticket is no play of the day";
     EXPECT_EQ(Season().total_spin_time, 1) << "but counts towards the chest";
 }

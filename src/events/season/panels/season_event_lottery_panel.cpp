@@ -159,6 +159,7 @@ void SeasonEventLotteryRewardItem::OnClick() {
 }
 
 Task<> SeasonEventLotteryRewardItem::Claim() {
+    if (!lotteryRewardModel) co_return;
     const SeasonEventClaimLotteryReward response =
         OfflineLogic::ClaimSeasonEventLotteryReward(lotteryRewardModel->slot_id);
     if (response.success != 1) co_return;
@@ -331,7 +332,7 @@ Routine SeasonEventLotteryPanel::IDecide(int steps, float duration, int slot) {
     for (int i = 0; i < steps; ++i) {
         std::vector<Ref<SeasonEventLotteryTicketItem>> faceDown;
         for (const auto& ticket : lotteryItems)
-            if (!ticket->faceUp && ticket->lotteryTicketModel && ticket->lotteryTicketModel->slot_id != slot)
+            if (const auto& model = ticket->lotteryTicketModel; !ticket->faceUp && model && model->slot_id != slot)
                 faceDown.push_back(ticket);
         if (faceDown.empty()) break;
         const Ref<SeasonEventLotteryTicketItem> lit =
