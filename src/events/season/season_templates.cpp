@@ -12,7 +12,9 @@
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/panels/season_event_spin_panel2.h"
 #include "events/season/popups/popup_buy_season_event_battle_ticket.h"
+#include "events/season/popups/popup_season_event_offer.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
+#include "events/shared/event_offer_item.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
@@ -368,6 +370,34 @@ void BuildPopupBuySeasonEventBattleTicket(PopupBuySeasonEventBattleTicket& popup
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupBuySeasonEventBattleTicket::kTemplate, BuildPopupBuySeasonEventBattleTicket);
+
+void BuildPopupSeasonEventOffer(PopupSeasonEventOffer& popup) {
+    const auto list = [](Ref<Node>& holder, std::string_view name) {
+        return Well(Scroll(Column({.gap = 8}).Named(std::string(name)).FillWidth().Into(holder))).GrowingMaxHeight(560);
+    };
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
+           Heading("Event Discount").Into(popup.txtTitle),
+           CloseButton().OnTap(popup, &PopupSeasonEventOffer::Hide).With<Utils::BackButton>(),
+           Row({.gap = 6}, Icon(icons::kClock, 28), Caption().Named("LbTimer").Into(popup.txtTimer)),
+           Row({.gap = 8},
+               Tab("TabLimitedOffer", "Limited")
+                   .Localized("season_event_offer_tab_limited", LanguageCategory::SeasonEvent)
+                   .OnTap(popup, &PopupSeasonEventOffer::OnClickTab_LimitedOffer)
+                   .Into(popup.m_TabLimitedOffer),
+               Tab("TabSpecialOffer", "Special")
+                   .Localized("season_event_offer_tab_special", LanguageCategory::SeasonEvent)
+                   .OnTap(popup, &PopupSeasonEventOffer::OnClickTab_SpecialOffer)
+                   .Into(popup.m_TabSpecialOffer))
+               .Named("Tabs")
+               .Into(popup.m_Tabs),
+           Stack(list(popup.offerHolder, "LimitedOffers").Named("PanelLimited").Into(popup.m_PanelLimitedOffer),
+                 list(popup.specialOfferHolder, "SpecialOffers")
+                     .Named("PanelSpecial")
+                     .Hidden()
+                     .Into(popup.m_PanelSpecialOffer)));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
+}
+GV_TEMPLATE(PopupSeasonEventOffer::kTemplate, BuildPopupSeasonEventOffer);
 
 void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
     Compose(item,

@@ -15,9 +15,12 @@ void EventOfferItem::SetOffer(const Shared<DBShopItem>& row, int bought) {
     if (!row || !row->data) return;
     GetNode().SetName("EventOfferItem_" + row->name_code);
     gachaBoxItem->ShowGachaBox(row->box);
-    btnAd->GetNode().SetActive(row->data->price_unit == "ad");
-    btnBuy->GetNode().SetActive(row->data->price_unit == "usd");
-    txtPrice->SetText(StorePurchase::PriceLabel(*row));
+    const std::string& unit = row->data->price_unit;
+    btnAd->GetNode().SetActive(unit == "ad");
+    // Packs for money, and the special offers' gems and gold, are bought with the buy button.
+    btnBuy->GetNode().SetActive(unit == "usd" || (showsCurrencyPrices && (unit == "ruby" || unit == "gold")));
+    txtPrice->SetText(unit == "usd" ? StorePurchase::PriceLabel(*row)
+                                    : std::to_string(static_cast<int>(row->data->price)) + " " + unit);
     UpdateUI(bought);
 }
 

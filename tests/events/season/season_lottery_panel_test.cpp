@@ -5,6 +5,7 @@
 #include "data/season_event/season_event_data.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_lottery_panel.h"
+#include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "events/season/season_event_utils.h"
 #include "support/free_rewards_test.h"
 
@@ -83,6 +84,32 @@ TEST_F(SeasonLotteryPanelTest, ABoughtTicketCostsItsPriceOnce) {
     EXPECT_TRUE(ticket.lotteryTicketModel && ticket.lotteryTicketModel->is_claimed);
     EXPECT_EQ(Season().today_spin, 0) << "a bought ticket is no play of the day";
     EXPECT_EQ(Season().total_spin_time, 1) << "but counts towards the chest";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonLotteryPanelTest, TokensBoughtInALotterySeasonRefreshOnlyTheBoardThatIsThere) {
+    m_Save->ruby = 500;
+    SetConfig("season_event_token_price", "100");
+    PopupSeasonEventSpinBuyToken& popup = PopupSeasonEventSpinBuyToken::getInstance();
+    popup.Show();
+    RunFrames(3);
+    popup.OnClickAddToken();
+    popup.OnClickAddToken();
+    popup.OnClickBuy();
+    CloseReveal();
+    EXPECT_EQ(m_Save->ruby, 200);
+    EXPECT_EQ(Season().season_event_token, 3);
+    EXPECT_FALSE(Hub().panelSpin1) << "a lottery season never makes a wheel";
+    EXPECT_TRUE(popup.IsShowing()) << "the popup stays for more";
+    popup.OnClickAddToken();
+    popup.OnClickAddToken();
+    popup.OnClickBuy();
+    RunFrames(3);
+    EXPECT_TRUE(IsShown("PopupBuyRuby")) << "200 gems are short of the 300 that three tokens cost";
+    EXPECT_EQ(Season().season_event_token, 3);
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include "events/season/popups/popup_season_event_offer.h"
+
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/tk_game_log.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_shop.h"
+#include "data/shop/shop_item.h"
+#include "engine/scene/message_bus.h"
+#include "engine/scene/prefab.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_label.h"
+#include "events/season/season_event_manager.h"
+#include "events/season/season_event_utils.h"
+#include "events/shared/event_offer_buy.h"
+#include "events/shared/event_offer_item.h"
+#include "foundation/events/game_event.h"
+#include "foundation/kit/controls.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/util/time_utils.h"
+#include "rewards/loot/gacha_manager.h"
+
+namespace {
+
+constexpr char kTimer[] = "OfferTimer";
+
+int Bought(const DBShopItem& row) {
+    return DBHelper::GetSeasonEventOfferBuyCount(row.name_code);
+}
+
+bool SoldOut(const DBShopItem& row) {
+    return Bought(row) >= (row.data ? row.data->max_buy : 0);
+}
+
+// Remove-ads is never sold twice.
+bool SellsOwnedRemoveAds(const DBShopItem& row) {
+    return TKAdUtils::CheckRemoveAds() && GachaManager::HasRemoveAds(row.box);
+}
+
+}  // namespace
+
+void PopupSeasonEventOffer::OnEnable() {
+    MessageBus::AddReceiver(this, GameConstants::GameEvent::EVENT_SHOP_UPDATE_ITEM, [this] { UpdateUI(); });
+    CheckTime();
+    InvokeRepeating(kTimer, 1, 1, [this] { CheckTime(); });
+}
+
+void PopupSeasonEventOffer::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameConstants::GameEvent::EVENT_SHOP_UPDATE_ITEM);
+    CancelInvoke(kTimer);
+}
+
+void PopupSeasonEventOffer::Show() {
+    SingletonPopup::Show();
+    if (first_load) {
+        if (!SeasonEventManager::CheckSeasonEventAvailable()) return Hide();
+        m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
+        BuildLists();
+    }
+    UpdateUI();
+    const bool special = !SeasonEventManager::getInstance().m_ListSpecialOffers.empty();
+    m_Tabs->SetActive(special);
+    m_CurrentTab = special ? EventOfferTab::SpecialOffers : EventOfferTab::LimitedOffers;
+    ShowTab(m_CurrentTab);
+}
+
+void PopupSeasonEventOffer::BuildLists() {
+    const SeasonEventManager& manager = SeasonEventManager::getInstance();
+    const Prefab<EventOfferItem> prefab = Prefab<EventOfferItem>::Load(EventOfferItem::kTemplate);
+    for (const auto& [rows, holder, items] :
+         {std::tuple{&manager.m_ListLimitedOffers, offerHolder, &listOffer},
+          std::tuple{&manager.m_ListSpecialOffers, specialOfferHolder, &listSpecialOffer}}) {
+        for (const Ref<EventOfferItem>& item : *items)
+            if (item) item->GetNode().Destroy();
+        items->clear();
+        for (const Shared<DBShopItem>& row : *rows) {
+            EventOfferItem& item = prefab.Instantiate({.parent = &*holder});
+            item.showsCurrencyPrices = items == &listSpecialOffer;
+            item.SetOffer(row, Bought(*row));
+            item.onClickBuy = Bind(this, &PopupSeasonEventOffer::OnClickBuy);
+            item.GetNode().SetLocalScale(0);
+            Tweens::Scale(item.GetNode(), 1, 0.1f).InRealTime();
+            items->emplace_back(item);
+        }
+    }
+    first_load = false;
+}
+
+void PopupSeasonEventOffer::UpdateUI() {
+    for (const auto* items : {&listOffer, &listSpecialOffer}) {
+        for (const Ref<EventOfferItem>& item : *items) {
+            const DBShopItem& row = *item->dbShopItem;
+            item->UpdateUI(Bought(row));
+            item->GetNode().SetActive(!SoldOut(row) && !SellsOwnedRemoveAds(row));
+        }
+    }
+    if (!m_SeasonEventConfig) return;
+    txtTitle->SetText(LanguageUtils::GetLocalizeString("season_event_offer_title_" + m_SeasonEventConfig->_EventName,
+                                                       "Event Discount", LanguageCategory::SeasonEvent));
+}
+
+void PopupSeasonEventOffer::ShowTab(EventOfferTab tab) {
+    m_CurrentTab = tab;
+    m_PanelLimitedOffer->SetActive(tab == EventOfferTab::LimitedOffers);
+    m_PanelSpecialOffer->SetActive(tab == EventOfferTab::SpecialOffers);
+    kit::ShowTabSelected(*m_TabLimitedOffer, tab == EventOfferTab::LimitedOffers);
+    kit::ShowTabSelected(*m_TabSpecialOffer, tab == EventOfferTab::SpecialOffers);
+}
+
+void PopupSeasonEventOffer::CheckTime() {
+    if (!IsShowing()) return;
+    if (SeasonEventManager::CheckSeasonEvent() == SeasonEventManager::SeasonEventStats::End) return Hide();
+    const double seconds = DBHelper::GetSeasonEventTimeRemainInSeconds();
+    if (seconds <= 1) {
+        Invoke("HideAtEnd", 1, [this] { Hide(); });
+        return;
+    }
+    txtTimer->SetText(LanguageUtils::GetLocalizeShort("time_remain", LanguageCategory::Common) + ": " +
+                      MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
+}
+
+void PopupSeasonEventOffer::OnClickBuy(Shared<DBShopItem> row) {
+    if (!row) return;
+    TKGameLog::LogEvent("season_event_purchase_click",
+                        {{"event_code", m_SeasonEventConfig ? m_SeasonEventConfig->_EventCode : ""},
+                         {"shop_item", row->name_code},
+                         {"current_day", std::to_string(DBHelper::GetCurrentSeasonEventDay())}});
+    Buy(std::move(row));
+}
+
+Task<> PopupSeasonEventOffer::Buy(Shared<DBShopItem> row) {
+    // Counted once, when granted: a skipped advert, a declined confirmation or a failed purchase count nothing.
+    const std::string nameCode = row->name_code;
+    co_await EventOfferBuy::Buy(row, [nameCode] {
+        DBHelper::SetSeasonEventOfferBuyCount(nameCode, DBHelper::GetSeasonEventOfferBuyCount(nameCode) + 1);
+    });
+    if (IsActive()) UpdateUI();
+}
