@@ -118,7 +118,7 @@ View ChapterChestButton(SceneHome& scene) {
         .Hidden()
         .OnTap(scene, &SceneHome::OnClickChapterChest)
         .Into(scene.btnChapterChest)
-        .Over(Anchor::BottomRight, {-56, 56});
+        .Over(Anchor::BottomRight, {-150, 110});
 }
 
 View WorldCard(SceneHome& scene) {
