@@ -83,8 +83,10 @@ bool HomeTrigger::HasShowPopup(const std::string& key) const {
 }
 
 bool HomeTrigger::TriggerHomeScene(const std::string&) {
-    // Each test of the absence moves its time on, so it runs once a visit.
-    if (!HasShowPopup(kComebackGift)) {
+    // Each test of the absence moves its time on, so it runs once a visit. Like the offers it waits for a popup that
+    // stands open over home, such as the remove-ads offer in front of the first advert, and comes on the pass after.
+    const SceneHome* home = SceneHome::instance();
+    if (!HasShowPopup(kComebackGift) && home && home->PopupShowCount() == 0) {
         SetPopupShow(kComebackGift, true);
         if (ComebackUtils::CheckShowComebackGift()) return true;
     }
