@@ -23,6 +23,7 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "data/season_event/season_event_data.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/reflect/json.h"
@@ -203,6 +204,14 @@ void ReadShop(const DBGameData& game, GameState& state) {
     state["piggy"] = fmt::format("{}:{}", progress.piggy_bank_level, progress.piggy_bank_point);
     state["keys"] = fmt::format("{}", fmt::join(keys, ","));
     state["no_ads"] = TKAdUtils::CheckRemoveAds() ? 1 : 0;
+    // The season event's tokens, coins, spins made, check-ins and mission steps claimed, as saved.
+    const Shared<SeasonEventData>& season = progress.season_event_data;
+    int steps = 0;
+    if (season)
+        for (const auto& [type, point] : season->quest_claim) steps += point;
+    state["season"] = season ? fmt::format("{}:{}:{}:{}:{}", season->season_event_token, season->season_event_coin,
+                                           season->total_spin_time, season->list_claimed_checkin_daily.size(), steps)
+                             : std::string();
 }
 
 GameState ReadState(const Stage& stage) {
