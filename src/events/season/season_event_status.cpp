@@ -24,10 +24,17 @@ bool HasSomethingToDo() {
 void OpenHub() {
     using Stats = SeasonEventManager::SeasonEventStats;
     switch (SeasonEventManager::CheckSeasonEvent()) {
-        case Stats::Available:
+        case Stats::Available: {
             DBHelper::CheckDailyLoginSeasonEvent();
+            // The hub keeps the panels of the season it was made for: a new season gets a new hub.
+            PopupSeasonEventSpin* held = PopupSeasonEventSpin::instance();
+            const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
+            if (held && held->m_SeasonEventConfig && event &&
+                held->m_SeasonEventConfig->_EventCode != event->_EventCode)
+                held->RemovePopup();
             PopupSeasonEventSpin::getInstance().Show();
             return;
+        }
         case Stats::ComingSoon: {
             const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
             const std::string when = event ? event->_StartDate.ToString("%Y-%m-%d") : std::string();

@@ -1,6 +1,7 @@
 #include "events/season/season_event_utils.h"
 
 #include "analytics/tk_game_log.h"
+#include "app/time/my_time_manager.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
@@ -24,7 +25,11 @@ struct RunningEvent {
 
 Shared<SeasonEventConfigModel> GetSeasonEventConfigModel() {
     Shared<SeasonEventConfigModel>& model = DBHelper::CachedState<RunningEvent>().model;
-    if (!model) model = DBHelper::GetSeasonEventInfo();
+    // Once the season held has ended, the table's next one takes over, without waiting for the next launch.
+    if (!model || MyTimeManager::Now() > model->_EndDate) {
+        Shared<SeasonEventConfigModel> running = DBHelper::GetSeasonEventInfo();
+        if (!model || (running && running->_EventCode != model->_EventCode)) model = std::move(running);
+    }
     return model;
 }
 

@@ -152,11 +152,10 @@ constexpr float kTicket = 64;
 
 void BuildSeasonEventLotteryTicketItem(SeasonEventLotteryTicketItem& item) {
     Compose(item,
-            Stack(Stack(Tinted(shapes::kRounded, palette::kGold)
-                            .Size(kTicket)
+            Stack(Stack(Stack(Tinted(shapes::kRounded, palette::kGold).Size(kTicket).Into(item.imgModel),
+                              Icon(icons::kStar, 34))
                             .Named("Back")
-                            .Into(item.backLottery)
-                            .Into(item.imgModel),
+                            .Into(item.backLottery),
                         Stack(Tinted(shapes::kRounded, palette::kPaper).Size(kTicket),
                               Instance(ItemReward::kTemplate).Named("Reward").Size(kTicket - 8).Into(item.itemReward))
                             .Named("Front")

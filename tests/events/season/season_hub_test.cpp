@@ -11,6 +11,7 @@
 #include "events/season/panels/season_event_exchange_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/popups/season_x2_token_offer.h"
+#include "events/season/season_event_status.h"
 #include "events/season/season_event_utils.h"
 #include "events/shared/popup_buy_x2_offer.h"
 #include "support/free_rewards_test.h"
@@ -171,6 +172,23 @@ TEST_F(SeasonX2OfferTest, TheDoubleTokenOfferComesUpEverySoManyBattlesUntilItIsO
     SeasonX2TokenOffer::Show("test", {});
     RunFrames(3);
     EXPECT_FALSE(IsShown("PopupBuyX2Offer")) << "an owned offer closes at once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonHubTest, TheNextSeasonTakesOverWhenOneEndsAndTheButtonOpensItsOwnHub) {
+    AddRows<DBSeasonEventConfig>(
+        R"({"id":2,"event_code":"moon","event_name":"Lantern","start_date":"2025-06-16 00:00:00",
+        "end_date":"2025-07-15 00:00:00","show_date":"2025-06-10 00:00:00","data":{"mini_games":"Lottery"}})");
+    EXPECT_EQ(SeasonEventUtils::GetSeasonEventConfigModel()->_EventCode, "sun");
+    GetClock().Set(DateTime(2025, 6, 16, 1, 0));
+    EXPECT_EQ(SeasonEventUtils::GetSeasonEventConfigModel()->_EventCode, "moon");
+    SeasonEventStatus::OpenHub();
+    RunFrames(5);
+    EXPECT_EQ(Hub().m_SeasonEventConfig->_EventCode, "moon");
+    EXPECT_EQ(Hub().currentTab, EventTab::Lottery);
 }
 
 }  // namespace
