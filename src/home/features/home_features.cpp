@@ -21,6 +21,7 @@
 #include "foundation/kit/theme.h"
 #include "foundation/popups/toast.h"
 #include "foundation/util/platform_utils.h"
+#include "home/battle/popup_daily_event.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/server_time_gate.h"
 #include "home/scene/scene_home.h"
@@ -244,6 +245,16 @@ void SeasonEventPress(SceneHome&) {
     ServerTimeGate::Run([] { SeasonEventStatus::OpenHub(); });
 }
 
+// Lit while a free play of the gold mine or the boss raid waits; the look rolls both events' day over.
+bool DailyEventBadge(SceneHome&) {
+    return PopupDailyEvent::CheckStatus();
+}
+
+void DailyEventPress(SceneHome&) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyEvent)) return;
+    ServerTimeGate::Run([] { PopupDailyEvent::getInstance().Show(); });
+}
+
 constexpr HomeFeature kFeatures[] = {
     {.feature = GameFeature::DailyReward,
      .button = "btnDailyReward",
@@ -322,6 +333,14 @@ constexpr HomeFeature kFeatures[] = {
      .side = Side::Left,
      .badge = InviteFriendBadge,
      .press = InviteFriendPress},
+    {.feature = GameFeature::DailyEvent,
+     .button = "btnDailyEvent",
+     .icon = "Images/GameFeatureIcon/icFeature_DailyEvent",
+     .caption = "DailyEvent",
+     .side = Side::Left,
+     .badge = DailyEventBadge,
+     .badgeNeedsServerTime = true,
+     .press = DailyEventPress},
     {.feature = GameFeature::BeginnerChallenge,
      .button = "btnChallenge7Days",
      .icon = "Images/GameFeatureIcon/icFeature_BeginnerChallenge",

@@ -14,6 +14,7 @@
 #include "app/time/my_time_manager.h"
 #include "backend/errors/internet_helper.h"
 #include "data/config/game_player_prefs.h"
+#include "data/modes/mode_row.h"
 #include "data/save/account.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
@@ -32,6 +33,7 @@
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
+#include "home/battle/popup_daily_event.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/features/server_time_gate.h"
@@ -168,8 +170,13 @@ void SceneHome::ArriveAt(const std::string& toTab) {
         if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge)) OnClickDailyChallenge();
         return;
     }
-    // TODO(events): "daily_event" opens the daily-event hub (OnClickDailyEvent), "event" the season event's battle
-    // (ToSeasonEventBattle).
+    if (toTab == "daily_event") {
+        // The endless run comes back to this tab too, but its card is on the world map.
+        if (ModeRows::Current().dailyEvent && GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyEvent))
+            PopupDailyEvent::getInstance().Show();
+        return;
+    }
+    // TODO(events): "event" opens the season event's battle (ToSeasonEventBattle).
 }
 
 void SceneHome::LoadUI() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/enums/game_mode.h"
+#include "data/modes/mode_row.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
@@ -27,8 +28,9 @@ int PopupMissionObjective::DefenseMinutes(float seconds) {
 }
 
 void PopupMissionObjective::ShowTextNormal(int rounds, Action<> onHide, float duration) {
-    Open(m_StandardIcon, WithNumber(IngameText("mission_standard", "Survive {x} rounds"), rounds), std::move(onHide),
-         duration);
+    const std::string goal = ModeRows::Current().bossesOnly ? IngameText("mission_boss_raid", "Defeat {x} bosses")
+                                                            : IngameText("mission_standard", "Survive {x} rounds");
+    Open(m_StandardIcon, WithNumber(goal, rounds), std::move(onHide), duration);
 }
 
 void PopupMissionObjective::ShowTextDefense(int minutes, Action<> onHide, float duration) {

@@ -88,11 +88,11 @@ TEST(EndlessMapPoolTest, DrawsThePoolByTheRateAndLeavesOutFailedEntries) {
     }
 }
 
-// The gold rush and daily challenge maps of the general pool have no templates here, as a map missing from a device
-// would not: each is left out once it fails, and the draw goes on to a map that loads.
+// A gold rush and a daily challenge map without templates, as a map missing from a device would be: each is left out
+// once it fails, and the draw goes on to a map that loads.
 TEST_F(EndlessRoundControllerTest, AMapThatFailsToLoadIsDrawnAgainWithoutIt) {
     m_Controller->m_MapPool = {
-        {MissionType::GoldRush, 1}, {MissionType::DailyChallenge, 9}, {MissionType::StoryMode, 2}};
+        {MissionType::GoldRush, 9}, {MissionType::DailyChallenge, 9}, {MissionType::StoryMode, 2}};
     m_Controller->m_MapPoolEndless = {};
     ASSERT_TRUE(m_Controller->PickRandom());
     EXPECT_EQ(Run().m_EndlessMapMissionType, MissionType::StoryMode);
@@ -138,6 +138,7 @@ TEST_F(EndlessRoundControllerTest, AResumeRebuildsTheSavedMapAndZone) {
     EXPECT_EQ(m_Controller->chosenRoundNum, 0) << "a zone that the record no longer has plays its first";
 
     Run().m_EndlessMapMissionType = MissionType::GoldRush;
+    Run().m_CurWorld = 9;
     EXPECT_FALSE(m_Controller->PickSpecific());
 }
 

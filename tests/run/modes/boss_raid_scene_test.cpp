@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_label.h"
 #include "foundation/scenes/scene_config.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
@@ -16,6 +17,7 @@
 #include "run/modes/boss_raid/scene_boss_raid_mode.h"
 #include "run/popups/perks/popup_perk_instant.h"
 #include "run/popups/perks/popup_perk_level_up.h"
+#include "run/popups/popup_mission_objective.h"
 #include "run/popups/result/ui_mission_complete.h"
 #include "run/state/game_data_manager.h"
 #include "support/data_test.h"
@@ -122,6 +124,9 @@ TEST_F(BossRaidSceneTest, ARaidDrawsFiveBossesAndAMapDesignFromItsTemplate) {
     EXPECT_TRUE(raid.m_ChosenMapPartType == MapPartType::Suburban || raid.m_ChosenMapPartType == MapPartType::Downtown);
     EXPECT_TRUE(raid.m_MapController);
     ASSERT_TRUE(scene.m_Hero);
+    scene.DoOpenMissionObjective();
+    EXPECT_EQ(PopupMissionObjective::getInstance().m_Text->Text(), "Defeat 5 bosses")
+        << "the raid's goal is its bosses";
 }
 
 TEST_F(BossRaidSceneTest, TheSameSeedDrawsTheSameRaid) {

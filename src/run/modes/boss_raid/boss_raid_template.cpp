@@ -1,22 +1,27 @@
-// The boss raid's mission template, "LevelDesign/Level/Event/BossRaid/MapBossRaid":
+// The boss raid's mission template, "LevelDesign/Level/Event/BossRaid/MapBossRaid", built from its design
+// (boss_raid_design.h):
 //
-//     MapBossRaid   MissionBossRaidController: world 1, the map designs a raid may draw, five bosses
-//       BossWave    BossRaidWaveController, one copy of each boss
+//     MapBossRaid   MissionBossRaidController: the design's world, map designs and number of bosses
+//       BossWave    BossRaidWaveController, the design's copies of each boss
 
 #include "data/catalogue/worlds/room_model.h"
 #include "enemies/waves/boss/boss_raid_wave_controller.h"
 #include "engine/scene/template.h"
+#include "run/modes/boss_raid/boss_raid_design.h"
 #include "run/modes/boss_raid/mission_boss_raid_controller.h"
 
 namespace {
 
-// The walled square is an arena of its own; the open town raises the boss fence round the hero.
-const std::vector<MapPartType> kMapDesigns{MapPartType::Suburban, MapPartType::Downtown};
-
 void BuildBossRaid(MissionBossRaidController& controller) {
-    controller.m_RoomModel = MakeShared<RoomModel>(RoomModel{.m_WorldID = 1});
-    controller.m_ListMapPartType = kMapDesigns;
-    controller.m_BossWaveController = controller.GetNode().AddChild("BossWave").Add<BossRaidWaveController>();
+    const Shared<BossRaidDesign> design = LoadBossRaidDesign("MapBossRaid");
+    const BossRaidDesign plain;
+    const BossRaidDesign& use = design ? *design : plain;
+    controller.m_RoomModel = MakeShared<RoomModel>(RoomModel{.m_WorldID = use.world});
+    controller.m_ListMapPartType = use.map_designs;
+    controller.m_NumberOfBosses = use.bosses;
+    BossRaidWaveController& wave = controller.GetNode().AddChild("BossWave").Add<BossRaidWaveController>();
+    wave.m_NumberOfBosses = use.copies;
+    controller.m_BossWaveController = wave;
 }
 GV_TEMPLATE("LevelDesign/Level/Event/BossRaid/MapBossRaid", BuildBossRaid);
 
