@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "backend/api/endpoint_table.h"
 #include "backend/records/endless_answers.h"
@@ -7,6 +8,7 @@
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_content.h"
 #include "local_backend/backend_store.h"
+#include "local_backend/endless_league.h"
 
 using namespace BackendReply;
 
@@ -124,7 +126,8 @@ EndlessUserRanking RivalRow(const EndlessRival& rival, size_t index, int season)
             .season_id = season};
 }
 
-EndlessCurrentRankData Ranking(BackendContext& context, const std::string& caller, int season) {
+// The first `most` rows of the season.
+EndlessCurrentRankData Ranking(BackendContext& context, const std::string& caller, int season, size_t most = 100) {
     EndlessCurrentRankData ranking;
     ranking.season_number = season;
     std::vector<Climber> bests;
@@ -162,7 +165,7 @@ EndlessCurrentRankData Ranking(BackendContext& context, const std::string& calle
         }
         row.ranking = std::to_string(place + 1);
         if (climber.uid == caller) ranking.user_ranking = MakeShared<EndlessUserRanking>(row);
-        if (place < 100) ranking.season_ranking.push_back(std::move(row));
+        if (place < most) ranking.season_ranking.push_back(std::move(row));
     }
     return ranking;
 }
@@ -238,3 +241,25 @@ constexpr BackendRoute kRoutes[] = {
 std::span<const BackendRoute> EndlessRoutes() {
     return kRoutes;
 }
+
+namespace EndlessLeague {
+
+int CurrentSeason(BackendContext& context) {
+    return ::CurrentSeason(context);
+}
+
+std::set<int> SeasonsClimbed(BackendContext& context) {
+    std::set<int> seasons;
+    for (const BackendStore::StoredRecord& best : context.store.AllRecords(kMatchKind)) {
+        int season = 0;
+        if (std::from_chars(best.key.data(), best.key.data() + best.key.size(), season).ec == std::errc())
+            seasons.insert(season);
+    }
+    return seasons;
+}
+
+EndlessCurrentRankData Standings(BackendContext& context, int season) {
+    return Ranking(context, "", season, SIZE_MAX);
+}
+
+}  // namespace EndlessLeague

@@ -8,6 +8,7 @@
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_content.h"
 #include "local_backend/backend_store.h"
+#include "local_backend/league_prizes.h"
 #include "local_backend/upload_records.h"
 
 using namespace BackendReply;
@@ -39,17 +40,24 @@ bool HasExpired(const DBMail& mail, DateTime now) {
     return mail.expire_time != DateTime::MinValue() && mail.expire_time <= now;
 }
 
-const DBMail* FindMail(BackendContext& context, int mailId) {
+// The content's mail of that id, or the player's own prize mail.
+std::optional<DBMail> FindMail(BackendContext& context, const std::string& uid, int mailId) {
     const auto mail = std::ranges::find(context.content.mails, mailId, &DBMail::id);
-    return mail == context.content.mails.end() || HasExpired(*mail, context.now) ? nullptr : &*mail;
+    if (mail == context.content.mails.end()) return LeaguePrizes::FindMail(context, uid, mailId);
+    if (HasExpired(*mail, context.now)) return std::nullopt;
+    return *mail;
 }
 
-// Every player receives every mail of the content, until it expires or the player deletes it.
+// Every player receives every mail of the content, until it expires or the player deletes it, and the prizes of the
+// league's seasons that it finished in a band that pays.
 BackendAnswer GetMail(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
+    LeaguePrizes::PayFinishedSeasons(context);
+    std::vector<DBMail> mails = context.content.mails;
+    for (DBMail& prize : LeaguePrizes::MailsOf(context, player->uid)) mails.push_back(std::move(prize));
     V2_GetMailResponse answer;
-    for (const DBMail& mail : context.content.mails) {
+    for (const DBMail& mail : mails) {
         const MailState state = StateOf(context.store, player->uid, mail.id);
         if (state.deleted || HasExpired(mail, context.now)) continue;
         auto sent = MakeShared<DBMail>(mail);
@@ -70,7 +78,7 @@ BackendAnswer ChangeMails(BackendContext& context, const BackendCall& call) {
     if (!body || !(*body)["email_ids"].IsArray()) return Refused(ErrorCode::SERVER_ERROR);
     std::vector<int> ids;
     for (const Json& id : (*body)["email_ids"].Items()) {
-        if (!id.IsInteger() || !FindMail(context, id.AsInt())) return Refused(ErrorCode::SERVER_ERROR);
+        if (!id.IsInteger() || !FindMail(context, player->uid, id.AsInt())) return Refused(ErrorCode::SERVER_ERROR);
         ids.push_back(id.AsInt());
     }
     context.store.InTransaction([&] {
@@ -95,8 +103,9 @@ BackendAnswer ClaimMail(BackendContext& context, const BackendCall& call) {
     const std::optional<DBPlayer> player = Caller(context, call);
     if (!player) return Refused(ErrorCode::TOKEN_INVALID);
     const std::optional<Json> body = Json::TryParse(call.body);
-    const DBMail* mail =
-        body && (*body)["email_id"].IsInteger() ? FindMail(context, (*body)["email_id"].AsInt()) : nullptr;
+    const std::optional<DBMail> mail = body && (*body)["email_id"].IsInteger()
+                                           ? FindMail(context, player->uid, (*body)["email_id"].AsInt())
+                                           : std::nullopt;
     if (!mail || !mail->gift) return Refused(ErrorCode::SERVER_ERROR);
     MailState state = StateOf(context.store, player->uid, mail->id);
     if (state.is_claimed || state.deleted) return Refused(ErrorCode::SERVER_ERROR);

@@ -36,3 +36,12 @@ Shared<UpdateData> ShippedTables::ChangedSince(const std::map<std::string, int, 
     }
     return update;
 }
+
+std::vector<DBEndlessReward> ShippedTables::EndlessRewards() const {
+    std::vector<DBEndlessReward> bands;
+    if (const auto rows = m_Rows.find("endless_reward"); rows != m_Rows.end()) {
+        for (const AnyRow& row : rows->second)
+            if (const Shared<DBEndlessReward> band = TypedRow<DBEndlessReward>(row)) bands.push_back(*band);
+    }
+    return bands;
+}

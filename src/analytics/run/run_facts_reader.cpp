@@ -15,6 +15,7 @@
 #include "enemies/waves/enemy_round_controller.h"
 #include "engine/time/time.h"
 #include "run/core/in_game_manager.h"
+#include "run/modes/boss_raid/mission_boss_raid_controller.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -73,8 +74,12 @@ void ReadScene(RunFacts& run) {
     if (const MissionStoryModeController* rounds = scene->m_MissionController.Get()) {
         run.currentRound = rounds->currentRound;
         run.roundCount = rounds->RoundCount();
+        // A raid's rounds are its bosses.
+        if (const auto* raid = dynamic_cast<const MissionBossRaidController*>(rounds)) {
+            run.isBossRaidController = true;
+            run.roundCount = static_cast<int>(raid->m_ListBoss.size());
+        }
     }
-    // TODO(run): isBossRaidController, once the boss raid's round controller lists its bosses.
     for (const Ref<EnemyController>& boss : scene->m_Bosses) {
         if (!boss || !boss->IS_ALIVE) continue;
         run.bossFight = true;

@@ -19,8 +19,6 @@ constexpr const char* kScenes[] = {
     // Nothing loads them either: the shop is the home's tab, and its chests open in popups over it.
     SceneConfig::SCENE_SHOP,
     SceneConfig::SCENE_CHEST,
-    // TODO(run): the boss raid mode.
-    SceneConfig::SCENE_BOSS_RAID_MODE,
     // TODO(progression): the rankings.
     SceneConfig::SCENE_LEADER_BOARD,
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/catalogue/heroes/hero_model.h"
-#include "data/catalogue/heroes/heroes.h"
 #include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
+#include "loadout/heroes/hero_slot_picker.h"
 #include "loadout/heroes/item_hero.h"
 
 void PopupAssignHero::Show(Shared<HeroModel> selectedHero) {
@@ -40,27 +40,16 @@ void PopupAssignHero::OnClickHeroItem(ItemHero& item) {
 }
 
 void PopupAssignHero::LoadListHeroes() {
+    if (!m_GridHeroesList) return;
     CheckValidity(DBHelper::GetGameData(), true);
-    for (const Ref<ItemHero>& card : m_ListItemHeroes) {
-        if (card) card->SetActive(false);
-    }
-    const std::string current = m_CurrentHero ? m_CurrentHero->m_NameCode : "";
-    size_t used = 0;
-    for (const Shared<HeroModel>& hero : DBHelper::GetAllPlayersHeroModels()) {
-        const bool isCurrent = !current.empty() && hero->m_NameCode == current;
-        if (!isCurrent && std::ranges::find(m_CompareList, hero->m_NameCode) != m_CompareList.end()) continue;
-        if (used == m_ListItemHeroes.size()) {
-            if (!m_PrefabItemHero || !m_GridHeroesList) return;
-            m_ListItemHeroes.emplace_back(m_PrefabItemHero.Instantiate({.parent = m_GridHeroesList.Get()}));
-        }
-        ItemHero& card = *m_ListItemHeroes[used++];
-        card.SetActive(true);
-        card.SetHeroData(hero);
-        card.UpdateUI();
-        card.SetImgPatrol(isCurrent);
-        if (isCurrent) m_DeployingItemHero = card;
-        card.m_OnClickHeroItem = Bind(this, [this](ItemHero& tapped) { OnClickHeroItem(tapped); });
-    }
+    const Ref<ItemHero> marked = HeroSlotPicker::Show(
+        m_ListItemHeroes, *m_GridHeroesList, m_PrefabItemHero,
+        {.current = m_CurrentHero ? m_CurrentHero->m_NameCode : "",
+         .inTeam =
+             [this](const std::string& name) { return std::ranges::find(m_CompareList, name) != m_CompareList.end(); },
+         .dress = [](ItemHero& card) { card.UpdateUI(); },
+         .onTap = Bind(this, [this](ItemHero& tapped) { OnClickHeroItem(tapped); })});
+    if (marked) m_DeployingItemHero = marked;
 }
 
 void PopupAssignHero::ClickClose() {

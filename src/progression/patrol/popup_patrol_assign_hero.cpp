@@ -1,10 +1,11 @@
 #include "progression/patrol/popup_patrol_assign_hero.h"
 
-#include "data/catalogue/heroes/heroes.h"
+#include "data/catalogue/heroes/hero_model.h"
 #include "engine/scene/message_bus.h"
 #include "engine/scene/prefab.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "loadout/heroes/hero_slot_picker.h"
 #include "loadout/heroes/item_hero.h"
 #include "progression/patrol/patrol_heroes.h"
 
@@ -36,27 +37,14 @@ void PopupPatrolAssignHero::Show() {
 
 void PopupPatrolAssignHero::LoadListHeroes() {
     CheckValidity(true);
-    for (const Ref<ItemHero>& card : m_ListHeroes)
-        if (card) card->GetNode().SetActive(false);
     if (!m_Grid) return;
-    const std::string current = NameOf(m_CurrentHero);
-    const std::vector<Shared<HeroModel>> heroes = DBHelper::GetAllPlayersHeroModels();
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        const std::string& name = heroes[i]->m_NameCode;
-        const bool onPatrol = PatrolHeroes::IsOnPatrol(name);
-        if (onPatrol && name != current) continue;
-        if (i >= m_ListHeroes.size()) m_ListHeroes.resize(i + 1);
-        if (!m_ListHeroes[i])
-            m_ListHeroes[i] = Prefab<ItemHero>::Load(ItemHero::kTemplate).Instantiate({.parent = &*m_Grid});
-        ItemHero& card = *m_ListHeroes[i];
-        card.GetNode().SetName("Hero_" + name);
-        card.GetNode().SetActive(true);
-        card.SetHeroData(heroes[i]);
-        card.UpdatePatrolBonusRate(true);
-        card.SetImgPatrol(onPatrol);
-        if (onPatrol) m_DeployingItemHero = card;
-        card.m_OnClickHeroItem = Bind(this, &PopupPatrolAssignHero::OnClickHeroItem);
-    }
+    const Ref<ItemHero> marked =
+        HeroSlotPicker::Show(m_ListHeroes, *m_Grid, Prefab<ItemHero>::Load(ItemHero::kTemplate),
+                             {.current = NameOf(m_CurrentHero),
+                              .inTeam = &PatrolHeroes::IsOnPatrol,
+                              .dress = [](ItemHero& card) { card.UpdatePatrolBonusRate(true); },
+                              .onTap = Bind(this, &PopupPatrolAssignHero::OnClickHeroItem)});
+    if (marked) m_DeployingItemHero = marked;
 }
 
 void PopupPatrolAssignHero::OnClickHeroItem(ItemHero& card) {
