@@ -53,7 +53,8 @@ TEST_F(RunContentTest, ThePackageStandsInForAMissingGunOnlyUnderTheTestSwitch) {
 // Saves and level files hold these numbers, and most follow from their place in a list.
 TEST(NameCodesTest, KeepTheirNumbers) {
     EXPECT_EQ(EnumValues<EnemyNameCode>().size(), 104u);
-    EXPECT_EQ(EnumValues<BossNameCode>().size(), 55u);
+    // None, the story's and the gold rush's 54, and nine kin for the worlds without a boss of their own.
+    EXPECT_EQ(EnumValues<BossNameCode>().size(), 64u);
     for (const auto& [number, name] : {std::pair{1, "act1_orc1"},
                                        {71, "act5_flower2"},
                                        {111, "act10_miniworm1"},
@@ -67,6 +68,7 @@ TEST(NameCodesTest, KeepTheirNumbers) {
                                        {40, "act26_octopus3"},
                                        {44, "act36_wolf4"},
                                        {48, "act40_witch4"},
+                                       {57, "act39_ice_troll5"},
                                        {1006, "gold_gaur1"}})
         EXPECT_EQ(EnumName(BossNameCode{number}), name);
 }
