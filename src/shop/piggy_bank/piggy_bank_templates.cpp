@@ -2,6 +2,7 @@
 // last with the rubies gathered above it, the keep time once full, the buy button and, for testers only, the controls
 // that fill or empty the bank.
 
+#include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
@@ -26,8 +27,17 @@ View Gathered(PopupPiggyBank& popup) {
 View Progress(PopupPiggyBank& popup) {
     return Column({.gap = 6}, Gathered(popup), Bar(Tone::Reward, 0).Named("Progress").Into(popup.imgFill),
                   Row(Price(icons::kRuby, "0").Named("TxtMin").Into(popup.txtMin, "Label"), Spacer().Grow(),
-                      Price(icons::kRuby, "0").Named("TxtMax").Into(popup.txtMax, "Label")))
+                      Price(icons::kRuby, "0").Named("TxtMax").Into(popup.txtMax, "Label").Into(popup.m_GoalRuby)))
         .Width(440);
+}
+
+// The pig itself, which moves on the real clock so that it plays also over a paused screen.
+View Pig(PopupPiggyBank& popup) {
+    return Showcase({200, 200}, 72, 24).Named("Piggy").Do([&popup](Node& show) {
+        Rig& pig = show.Child(0).AddChild("Rig").Add<Rig>("UI/PiggyBank");
+        pig.m_Clock = Clock::Real;
+        popup.m_PiggyAnim = pig;
+    });
 }
 
 void BuildPopupPiggyBank(PopupPiggyBank& popup) {
@@ -35,9 +45,7 @@ void BuildPopupPiggyBank(PopupPiggyBank& popup) {
         popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 14},
         Heading("Piggy Bank", Tone::Reward).Named("TxtTitle").Into(popup.txtTitle),
         CloseButton().OnTap(popup, &PopupPiggyBank::ClickClose).With<Utils::BackButton>(),
-        Stack(Rays(200, palette::kGold.WithAlpha(0.3f)),
-              Icon("Images/GameFeatureIcon/icFeature_PiggyBank", 150).Named("Piggy").Into(popup.m_PiggyIcon))
-            .Size(200),
+        Stack(Rays(200, palette::kGold.WithAlpha(0.3f)), Pig(popup)).Size(200),
         Paragraph().Named("TxtDesc").Into(popup.txtDesc).Width(440), Progress(popup),
         Counter(icons::kClock).Named("TxtTimer").Into(popup.txtTimer, "Label").Into(popup.m_Timer).Hidden(),
         Button("BtnBuy", Tone::Confirm, Title("$0.99").Named("TxtPrice").Into(popup.txtPrice))

@@ -5,6 +5,7 @@
 #include "data/config/game_player_prefs.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
+#include "engine/animation/rig.h"
 #include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
@@ -49,7 +50,8 @@ void PopupPiggyBank::Show(bool home_click, bool reload) {
     m_End = DBHelper::GetPiggyBankReward(m_Level + 1);
     IS_FULL = m_Points >= goal;
     SetBtnBuyEnable(IS_FULL);
-    if (m_PiggyIcon) Tweens::Scale(*m_PiggyIcon, IS_FULL ? 1.1f : 1.0f, 0.2f);
+    SetPiggyAnim(IS_FULL);
+    SetGoalRubyDisplay(IS_FULL);
     SetText(txtDesc, LanguageUtils::GetLocalizeShort(IS_FULL ? "piggybank_full_desc" : "piggybank_desc",
                                                      LanguageCategory::PiggyBank));
     ShowIf(m_Timer, IS_FULL);
@@ -67,6 +69,17 @@ void PopupPiggyBank::Show(bool home_click, bool reload) {
 
 LogParams PopupPiggyBank::Report() const {
     return {{"level", m_Level}, {"progress", m_Value}, {"min", m_Start}, {"max", m_End}};
+}
+
+void PopupPiggyBank::SetPiggyAnim(bool canGetReward) {
+    if (!m_PiggyAnim) return;
+    m_PiggyAnim->ClearTracks();
+    m_PiggyAnim->Set(0, canGetReward ? "fill_full" : "idle", true);
+}
+
+// The goal's rubies stand out once the bank is full.
+void PopupPiggyBank::SetGoalRubyDisplay(bool is_active) {
+    if (m_GoalRuby) Tweens::Scale(*m_GoalRuby, is_active ? 1.1f : 1.0f, 0.2f);
 }
 
 void PopupPiggyBank::SetBtnBuyEnable(bool is_enable) {

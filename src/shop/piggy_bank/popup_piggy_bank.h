@@ -5,6 +5,7 @@
 #include "foundation/singletons/singleton_popup.h"
 
 class CountingLabel;
+class Rig;
 class UiButton;
 class UiImage;
 class UiLabel;
@@ -33,11 +34,14 @@ public:
     Ref<UiLabel> txtTitle, txtDesc, txtTimer, txtMin, txtMax;
     Ref<CountingLabel> m_LbValue;
     Ref<UiImage> imgFill;
-    Ref<Node> m_BtnBuy, m_Timer, m_PiggyIcon, m_CurrentPointBubble, m_LbComplete, m_TestControls;
+    Ref<Node> m_BtnBuy, m_Timer, m_GoalRuby, m_CurrentPointBubble, m_LbComplete, m_TestControls;
+    Ref<Rig> m_PiggyAnim;
     Ref<UiLabel> txtPrice;
 
 private:
     void SetBtnBuyEnable(bool is_enable);
+    void SetPiggyAnim(bool canGetReward);
+    void SetGoalRubyDisplay(bool is_active);
     void DisplayInfo();
     void TweenProgressbar(int max_point, bool reload);
     void ShowCurrentPoint(bool is_show);
