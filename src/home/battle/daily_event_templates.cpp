@@ -6,12 +6,15 @@
 //                       Play for rubies and Watch, each with its plays left
 
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_scroll.h"
+#include "events/mini/hub/mini_event_card.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "home/battle/boss_raid_mode.h"
 #include "home/battle/gold_mine_mode.h"
 #include "home/battle/popup_daily_event.h"
+#include "home/endless/endless_mode.h"
 
 using namespace kit;
 
@@ -90,11 +93,20 @@ void BuildBossRaidMode(BossRaidMode& card) {
 GV_TEMPLATE(BossRaidMode::kTemplate, BuildBossRaidMode);
 
 void BuildPopupDailyEvent(PopupDailyEvent& popup) {
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
-           Heading("Daily events", Tone::Reward).Localized("daily_event", LanguageCategory::DailyEvent),
-           CloseButton().OnTap(popup, &PopupDailyEvent::ClickClose).With<Utils::BackButton>(),
-           Instance(GoldMineMode::kTemplate).Into(popup.goldMineMode),
-           Instance(BossRaidMode::kTemplate).Into(popup.bossRaidMode));
+    Dialog(
+        popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
+        Heading("Daily events", Tone::Reward).Localized("daily_event", LanguageCategory::DailyEvent),
+        CloseButton().OnTap(popup, &PopupDailyEvent::ClickClose).With<Utils::BackButton>(),
+        Scroll(
+            Column(
+                {.gap = 12}, Instance(GoldMineMode::kTemplate).Into(popup.goldMineMode),
+                Instance(BossRaidMode::kTemplate).Into(popup.bossRaidMode),
+                Instance(EndlessMode::kTemplate).Named("EndlessMode").Into(popup.endlessMode),
+                Instance(MiniEventMonopoly::kTemplate).Named("MiniEventMonopoly").Into(popup.miniEventMonopoly),
+                Instance(MiniEventWhackAMole::kTemplate).Named("MiniEventWhackAMole").Into(popup.miniEventWhackAMole))
+                .FillWidth())
+            .GrowingMaxHeight(760)
+            .Into(popup.dailyEventScroll));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupDailyEvent::kTemplate, BuildPopupDailyEvent);

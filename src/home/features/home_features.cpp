@@ -15,6 +15,7 @@
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
+#include "events/mini/mini_event_utils.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_status.h"
@@ -245,13 +246,19 @@ void SeasonEventPress(SceneHome&) {
     ServerTimeGate::Run([] { SeasonEventStatus::OpenHub(); });
 }
 
-// Lit while a free play of the gold mine or the boss raid waits; the look rolls both events' day over.
+// Lit while a free play of the gold mine or the boss raid waits, or a quest or a chest of a mini event; the look rolls
+// both daily events' day over, opens the mini events' windows that are due and records their day.
 bool DailyEventBadge(SceneHome&) {
-    return PopupDailyEvent::CheckStatus();
+    const bool daily = PopupDailyEvent::CheckStatus();
+    PopupDailyEvent::CheckStatus_MiniEvent();
+    for (const MiniEventType type : {MiniEventType::Monopoly, MiniEventType::WhackAMole})
+        if (MiniEventUtils::CanClaimAnyQuest(type) || MiniEventUtils::CanClainAnyRewardChest(type)) return true;
+    return daily;
 }
 
 void DailyEventPress(SceneHome&) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyEvent)) return;
+    TKGameLog::LogEvent("daily_event_click_home");
     ServerTimeGate::Run([] { PopupDailyEvent::getInstance().Show(); });
 }
 

@@ -20,6 +20,7 @@
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
+#include "events/mini/hub/mini_event_card.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_manager.h"
@@ -255,8 +256,17 @@ void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
         case DailyChallenge:
             GameFeaturesUtils::SetUnlockFeature(DailyChallenge);
             return OnClickDailyChallenge();
-        // TODO(events): SeasonEvent, DailyEvent, GoldMine, BossRaid, EndlessMode, Monopoly and WhackAMole open their
-        // hubs once the events exist; TODO(progression): InviteFriend its popup.
+        case Monopoly:
+        case WhackAMole: {
+            GameFeaturesUtils::SetUnlockFeature(DailyEvent);
+            GameFeaturesUtils::SetUnlockFeature(gameFeature);
+            PopupDailyEvent& hub = PopupDailyEvent::getInstance();
+            hub.Show();
+            if (gameFeature == Monopoly) return hub.miniEventMonopoly->OnClickPlayMonopoly();
+            return hub.miniEventWhackAMole->OnClickPlayWhackAMole();
+        }
+        // TODO(events): SeasonEvent, DailyEvent, GoldMine, BossRaid and EndlessMode open their hubs once the events
+        // exist; TODO(progression): InviteFriend its popup.
         default:
             return;
     }

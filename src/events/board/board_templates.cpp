@@ -1,0 +1,177 @@
+// The board game's popup: the board tab with its ring of slots, piece, die and throw button, the missions tab, the
+// slot and the elective-die chooser.
+
+#include "engine/animation/rig.h"
+#include "engine/ui/ui_button.h"
+#include "events/board/monopoly_slot.h"
+#include "events/board/monopoly_spin_panel.h"
+#include "events/board/popup_choose_dice.h"
+#include "events/board/popup_monopoly.h"
+#include "events/mini/chests/chest_views.h"
+#include "events/mini/chests/mini_event_reward_progress_bar.h"
+#include "events/shared/mini_event_mission_panel.h"
+#include "events/shared/mission_views.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "foundation/tabs/tab_button.h"
+#include "rewards/icons/item_reward.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr int kSide = 6;  // slots along each side of the ring
+constexpr float kCell = 80;
+constexpr float kBoard = kSide * kCell;
+constexpr char kTokenIcon[] = "Images/UI/mini_event_monopoly_token";
+constexpr char kDiceIcon[] = "Images/UI/mini_event_monopoly_elective_dice";
+
+// Slot 0 is the bottom left corner; the ring runs right along the bottom, up the right side, left along the top and
+// down the left side.
+Vec2 RingPosition(int slot) {
+    int column = 0, row = 0;
+    if (slot < kSide) {
+        column = slot;
+    } else if (slot < 2 * kSide - 1) {
+        column = kSide - 1;
+        row = slot - (kSide - 1);
+    } else if (slot < 3 * kSide - 2) {
+        column = (kSide - 1) - (slot - (2 * kSide - 2));
+        row = kSide - 1;
+    } else {
+        row = (kSide - 1) - (slot - (3 * kSide - 3));
+    }
+    const float origin = -(kBoard - kCell) / 2;
+    return {origin + column * kCell, origin + row * kCell};
+}
+
+View Figure(std::string_view name, float size, std::string_view rig, std::string_view animation, Ref<Rig>& into) {
+    return Showcase({size, size}, size / 1.28f, 0).Named(name).Do([rig, animation, &into](Node& showcase) {
+        Rig& figure = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, animation);
+        figure.m_Clock = Clock::Real;
+        into = figure;
+    });
+}
+
+View SpinPanel() {
+    return Make<MonopolySpinPanel>([](MonopolySpinPanel& panel) {
+               Views ring;
+               for (int slot = 0; slot < MonopolyBoard::MONOPOLY_SLOT_COUNT; ++slot) {
+                   ring.push_back(
+                       Make<MonopolySlot>([&panel](MonopolySlot& tile) {
+                           panel._monopolySlots.emplace_back(tile);
+                           return Stack(Image().Named("Tile").Cover().Into(tile.imgSlotImage),
+                                        Instance(ItemReward::kTemplate)
+                                            .Named("Reward")
+                                            .Size(62)
+                                            .Hidden()
+                                            .Into(tile.itemReward),
+                                        Caption().Named("LbName").Over(Anchor::Bottom, {0, 8}).Into(tile.txtSlotName))
+                               .Size(kCell - 4, kCell - 4)
+                               .OnTap(tile, &MonopolySlot::OnClickSlot);
+                       }).At(Anchor::Center, RingPosition(slot)));
+               }
+               const View middle =
+                   Column({.gap = 8}, Figure("Die", 120, "MiniEvent/die", "idle", panel.diceAnim),
+                          Button("BtnRoll", Tone::Reward,
+                                 Text("Roll")
+                                     .Localized("monopoly_push_to_roll", LanguageCategory::MiniEvent)
+                                     .Named("LbRoll")
+                                     .Into(panel.txtPushToRoll),
+                                 Text("Skip")
+                                     .Localized("monopoly_skip", LanguageCategory::MiniEvent)
+                                     .Named("LbSkip")
+                                     .Hidden()
+                                     .Into(panel.txtSkip),
+                                 Row({.gap = 2}, Icon(kTokenIcon, 32).Named("IcToken").Into(panel.iconToken),
+                                     Icon(icons::kVideo, 32).Named("IcAd").Hidden().Into(panel.iconWatchAd))
+                                     .Into(panel.rollPriceHolder))
+                              .OnTap(panel, &MonopolySpinPanel::OnClickRollDice)
+                              .Into(panel.btnRoll),
+                          Button("BtnPickDice", Tone::Info, Icon(kDiceIcon, 32),
+                                 Text("Pick").Localized("monopoly_pick_dice", LanguageCategory::MiniEvent),
+                                 Caption("x0").Named("LbDice").Into(panel.txtPickDiceTurn))
+                              .OnTap(panel, &MonopolySpinPanel::OnClickOpenSelectDicePopup)
+                              .Into(panel.btnPickDice))
+                       .At(Anchor::Center, {0, 0});
+               return Column(
+                   {.gap = 8}, RewardProgressBar(MiniEventType::Monopoly).Into(panel.miniEventRewardProgressBar),
+                   Row({.gap = 16},
+                       Row({.gap = 4}, Caption("Laps").Localized("monopoly_laps", LanguageCategory::MiniEvent),
+                           Text("0").Named("LbLaps").Into(panel.txtCumulativeSpins)),
+                       Row({.gap = 4}, Icon(kTokenIcon, 32), Text("x0").Named("LbTokens").Into(panel.txtTokenCount))),
+                   Stack(Panel().Cover(), ring, middle,
+                         Figure("Piece", 64, "MiniEvent/piece", "idle", panel.playerAnim)
+                             .At(Anchor::Center, RingPosition(0))
+                             .Into(panel.playerGO))
+                       .Size(kBoard, kBoard)
+                       .Into(panel.boardHolder),
+                   Row({.gap = 8},
+                       Caption("Rolls left today").Localized("monopoly_chances", LanguageCategory::MiniEvent),
+                       Text("0").Named("LbChances").Into(panel.txtChancesCount), Icon(icons::kClock, 24),
+                       Caption().Named("LbReset").Into(panel.txtChancesTime)),
+                   Row({.gap = 8},
+                       SmallButton("BtnAddTokens", "+10", Tone::Neutral).OnTap(panel, &MonopolySpinPanel::AddSpinTurn),
+                       SmallButton("BtnAddDice", "+10", Tone::Neutral)
+                           .OnTap(panel, &MonopolySpinPanel::AddElectiveDice))
+                       .Named("TesterTools")
+                       .Hidden()
+                       .Into(panel.testerTools));
+           })
+        .Named("SpinPanel");
+}
+
+View TabOf(PopupMonopoly& popup, std::string_view name, std::string_view term, std::string_view text) {
+    return Tab(name, text)
+        .Localized(term, LanguageCategory::MiniEvent)
+        .With<TabButton>([&popup](TabButton& button) { popup.listTabButtons.emplace_back(button); })
+        .Do([](Node& node) { node.Get<UiButton>()->m_OnClick.Add(&*node.Get<TabButton>(), &TabButton::OnClick); })
+        .Add(Badge().Named("icon_notice").Over(Anchor::TopRight, {0, 0}).Hidden().Do([&popup](Node& dot) {
+            popup.tabDots.emplace_back(dot);
+        }));
+}
+
+void BuildPopupMonopoly(PopupMonopoly& popup) {
+    Dialog(
+        popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 8},
+        Heading("Dice Trail").Localized("Monopoly", LanguageCategory::GameFeatures).Into(popup.txtTitle),
+        CloseButton().OnTap(popup, &PopupMonopoly::Hide),
+        Row({.gap = 12}, Row({.gap = 4}, Icon(icons::kClock, 28), Caption().Named("LbTime").Into(popup.txtTimeRemain)),
+            SmallButton("BtnOffers", "Offers", Tone::Reward)
+                .Localized("offers", LanguageCategory::MiniEvent)
+                .OnTap(popup, &PopupMonopoly::OnClickOpenMonopolyOffer)),
+        Row({.gap = 4}, TabOf(popup, "TabSpin", "play", "Play"), TabOf(popup, "TabMissions", "missions", "Missions")),
+        Stack(SpinPanel().Into(popup.monopolySpinPanel),
+              MissionPanel(MiniEventType::Monopoly).GrowingMaxHeight(640).Hidden().Into(popup._monopolyMissionsPanel)));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
+}
+GV_TEMPLATE(PopupMonopoly::kTemplate, BuildPopupMonopoly);
+
+void BuildPopupChooseDice(PopupChooseDice& popup) {
+    Views faces;
+    for (int face = 1; face <= 6; ++face) {
+        faces.push_back(Stack(Showcase({88, 88}, 88 / 1.28f, 0).Do([face](Node& showcase) {
+                            Rig& die = showcase.Child(0).AddChild("Rig").Add<Rig>("MiniEvent/die",
+                                                                                  "face_" + std::to_string(face));
+                            die.m_Clock = Clock::Real;
+                        }),
+                              Tinted(shapes::kOutline, palette::kGold)
+                                  .Named("Outline")
+                                  .Cover(-2)
+                                  .Hidden()
+                                  .Do([&popup](Node& outline) { popup.choosingOutline.emplace_back(outline); }))
+                            .Size(96, 96)
+                            .Named("Face" + std::to_string(face))
+                            .OnTap(popup, [&popup, face] { popup.OnClickDice(face); }));
+    }
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
+           Heading("Choose your die").Localized("choose_dice_title", LanguageCategory::MiniEvent),
+           CloseButton().OnTap(popup, &PopupChooseDice::Hide), Grid({.gap = 12, .columns = 3}, faces),
+           Button("BtnChoose", "Roll it")
+               .Localized("choose_dice_confirm", LanguageCategory::MiniEvent)
+               .OnTap(popup, &PopupChooseDice::OnClickChoose));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+GV_TEMPLATE(PopupChooseDice::kTemplate, BuildPopupChooseDice);
+
+}  // namespace
