@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "events/board/monopoly_utils.h"
+#include "events/mini/mini_event_utils.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"
@@ -94,6 +95,7 @@ int MonopolyBoard::DoRollDiceByAdWatched() {
 }
 
 int MonopolyBoard::Throw(bool byAd) {
+    if (!MiniEventUtils::CheckMiniEventAvailable(MiniEventType::Monopoly)) return 0;
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     MonopolyData& board = Board();
     const int tokens = board.mini_event_monopoly_token;
@@ -128,7 +130,8 @@ int MonopolyBoard::Throw(bool byAd) {
     return face;
 }
 
-void MonopolyBoard::OnClickChooseElectiveDice(int face) {
+bool MonopolyBoard::OnClickChooseElectiveDice(int face) {
+    if (!MiniEventUtils::CheckMiniEventAvailable(MiniEventType::Monopoly)) return false;
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     MonopolyData& board = Board();
     const int from = board.current_slot;
@@ -147,6 +150,7 @@ void MonopolyBoard::OnClickChooseElectiveDice(int face) {
                          {"before_roll_elective_dice", std::to_string(dice)},
                          {"after_roll_elective_dice", std::to_string(board.mini_event_monopoly_elective_dice)},
                          {"mini_event_monopoly_cumulative_roll", std::to_string(board.current_cumulative_spins)}});
+    return true;
 }
 
 void MonopolyBoard::CheckIsNewRound(int newSlot, int oldSlot) {

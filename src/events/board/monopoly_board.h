@@ -57,12 +57,13 @@ public:
     int SpinLeft() const;
     static MonopolyRollAnswer AnswerRoll(bool playing, int tokens, int adThrowsLeft, int spinLeft);
 
-    // A token throw; the face thrown.
+    // A token throw; the face thrown, or 0 once the window has ended, which throws nothing.
     int DoRollDice();
     // The throw that a watched advert pays for: no token, one ad throw less.
     int DoRollDiceByAdWatched();
-    // A throw of the chosen face, 1 to 6, paid with an elective die; it may end on a jackpot slot.
-    void OnClickChooseElectiveDice(int face);
+    // A throw of the chosen face, 1 to 6, paid with an elective die; it may end on a jackpot slot. False, with
+    // nothing thrown, once the window has ended.
+    bool OnClickChooseElectiveDice(int face);
 
     // One lap more when the piece passed the start.
     void CheckIsNewRound(int newSlot, int oldSlot);

@@ -47,6 +47,12 @@ void OpenOffers() {
     PopupMiniEventOffer::getInstance().Show(MiniEventType::Monopoly);
 }
 
+void ShowEnded() {
+    Toast::getInstance().showToast(
+        LanguageUtils::GetLocalizeString("event_ended", "The event has ended.", EnumName(LanguageCategory::DailyEvent)),
+        2);
+}
+
 }  // namespace
 
 void MonopolySpinPanel::OnEnable() {
@@ -99,6 +105,7 @@ void MonopolySpinPanel::OnClickRollDice() {
 
 void MonopolySpinPanel::DoRollDice() {
     const int face = board.DoRollDice();
+    if (face == 0) return ShowEnded();
     DBHelper::PersitGameData();
     StartThrowDisplay(face, true);
     UpdateUI();
@@ -111,6 +118,7 @@ void MonopolySpinPanel::DoRollDiceByAd() {
 Task<> MonopolySpinPanel::ThrowByAd() {
     if (!co_await TKAdUtils::ShowRewardedVideoAsync("monopoly_roll_ad")) co_return;
     const int face = board.DoRollDiceByAdWatched();
+    if (face == 0) co_return ShowEnded();
     DBHelper::PersitGameData();
     StartThrowDisplay(face, true);
     UpdateUI();
@@ -118,7 +126,7 @@ Task<> MonopolySpinPanel::ThrowByAd() {
 
 void MonopolySpinPanel::OnClickChooseElectiveDice(int face) {
     SkipMovement();
-    board.OnClickChooseElectiveDice(face);
+    if (!board.OnClickChooseElectiveDice(face)) return ShowEnded();
     DBHelper::PersitGameData();
     StartThrowDisplay(face, false);
     UpdateUI();

@@ -102,8 +102,17 @@ void WhackAMolePlayPanel::OnClickPlayButton() {
     }
 }
 
+namespace {
+
+void ShowEnded() {
+    Toast::getInstance().showToast(
+        LanguageUtils::GetLocalizeString("event_ended", "Event ended", EnumName(LanguageCategory::DailyEvent)), 2);
+}
+
+}  // namespace
+
 void WhackAMolePlayPanel::DoPlayWhackAMole() {
-    WhackAMoleRules::SpendPlay(false);
+    if (!WhackAMoleRules::SpendPlay(false)) return ShowEnded();
     DBHelper::PersitGameData();
     moleHolePlayField->OnClickStartGame();
     UpdateUI();
@@ -115,7 +124,7 @@ void WhackAMolePlayPanel::DoPlayWhackAMoleByAd() {
 
 Task<> WhackAMolePlayPanel::PlayByAd() {
     if (!co_await TKAdUtils::ShowRewardedVideoAsync("whack_a_mole_play_ad")) co_return;
-    WhackAMoleRules::SpendPlay(true);
+    if (!WhackAMoleRules::SpendPlay(true)) co_return ShowEnded();
     DBHelper::PersitGameData();
     moleHolePlayField->OnClickStartGame();
     UpdateUI();

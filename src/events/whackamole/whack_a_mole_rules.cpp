@@ -120,7 +120,8 @@ Shared<DBMiniEventReward> ChooseTier(const std::vector<Shared<DBMiniEventReward>
     return nullptr;
 }
 
-void SpendPlay(bool byAd) {
+bool SpendPlay(bool byAd) {
+    if (!MiniEventUtils::CheckMiniEventAvailable(MiniEventType::WhackAMole)) return false;
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     WhackAMoleData& moles = Moles();
     if (const Shared<MiniEventData> day = DBHelper::GetMiniEventData(kEventName)) {
@@ -141,6 +142,7 @@ void SpendPlay(bool byAd) {
           DBHelper::GetMiniEventData(kEventName) ? DBHelper::GetMiniEventData(kEventName)->today_play : 0},
          {"total_play", moles.total_play_time},
          {"progress_point", moles.total_mole_kill}});
+    return true;
 }
 
 bool RefundUnfinishedPlay() {

@@ -60,8 +60,9 @@ bool IsSpecialGame(int totalPlayTime, int matchesPerSpecialMole);
 // The tier whose goal the score reaches and the next's it does not, or the last when it reaches that; none below all.
 Shared<DBMiniEventReward> ChooseTier(const std::vector<Shared<DBMiniEventReward>>& tiers, int score);
 
-// Pays for a game, token or advert, in one save with the mark that it has not yet been scored.
-void SpendPlay(bool byAd);
+// Pays for a game, token or advert, in one save with the mark that it has not yet been scored. False, with nothing
+// paid, once the window has ended.
+bool SpendPlay(bool byAd);
 // A game paid for but never scored (the game was closed or killed) gives its play back.
 bool RefundUnfinishedPlay();
 // The end of a game: doubles the score with the x2 offer, grants its tier (an empty bundle without one), adds the

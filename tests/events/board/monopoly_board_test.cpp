@@ -186,6 +186,21 @@ TEST_F(MonopolyBoardTest, SlotsWithoutAnythingToShowGrantNothing) {
     EXPECT_EQ(DBHelper::GetGameData()->gold, gold);
 }
 
+TEST_F(MonopolyBoardTest, NothingIsThrownAfterTheWindowsEnd) {
+    Ring({});
+    Data().mini_event_monopoly_token = 3;
+    Data().mini_event_monopoly_elective_dice = 3;
+    GetClock().Set(WallClock::Now().AddDays(7).AddSeconds(1));
+    const int64_t gold = DBHelper::GetGameData()->gold;
+    EXPECT_EQ(board.DoRollDice(), 0);
+    EXPECT_EQ(board.DoRollDiceByAdWatched(), 0);
+    EXPECT_FALSE(board.OnClickChooseElectiveDice(2));
+    EXPECT_EQ(std::tuple(Data().mini_event_monopoly_token, Data().mini_event_monopoly_elective_dice,
+                         Data().current_slot, DBHelper::GetGameData()->gold),
+              std::tuple(3, 3, 0, gold));
+    EXPECT_TRUE(board.actionStack.empty());
+}
+
 TEST_F(MonopolyBoardTest, ABoardOfTooFewRowsIsRefused) {
     AddRows<DBMiniEventMonopolySpin>(R"([{"slot_type":"Start"},{"slot_type":"Reward"}])");
     EXPECT_FALSE(board.LoadConfig());

@@ -121,6 +121,14 @@ TEST_F(WhackAMoleRulesTest, APaidGameThatNeverEndedGivesItsPlayBack) {
     SaveAndRestart();
     EXPECT_FALSE(RefundUnfinishedPlay()) << "a scored game is not given back";
     EXPECT_EQ(std::tuple(Moles().total_mole_kill, DBHelper::GetGameData()->gold - gold), std::tuple(4, 100));
+
+    // A game begun before the window's end is scored after it; none begins after it.
+    SpendPlay(false);
+    GetClock().Set(WallClock::Now().AddDays(7).AddSeconds(1));
+    GetSmashPointReward(WhackAMoleConfig::Load(), 30, 1);
+    EXPECT_EQ(Moles().total_mole_kill, 5);
+    EXPECT_FALSE(SpendPlay(false));
+    EXPECT_EQ(Moles().mini_event_whackamole_token, 1);
 }
 
 }  // namespace
