@@ -4,6 +4,7 @@
 #include "data/save/user_data.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/battle_pass/battle_pass_utils.h"
+#include "progression/ladder/ladder_row.h"
 #include "support/data_test.h"
 
 namespace {
@@ -55,13 +56,19 @@ TEST_F(BattlePassSeasonTest, AnEndedSeasonStaysUntilItsRewardsAreClaimedThenTheN
     progress.bp_boost["atk"] = 0.1f;
     SetClaim(*Level(3, 1), BPRewardType::Normal);
 
+    EXPECT_EQ(GetSeasonKey(3), progress.bp_purchase);
+    EXPECT_NE(GetCurrentBPTaskFrame("season"), GetSeasonKey(3)) << "season 4 runs";
     CheckAndResetBattlePass();
     EXPECT_EQ(std::tuple(progress.bp_season, progress.bp_token, progress.bp_boost.size()), std::tuple(3, 12, 0u))
         << "level 2 of season 3 still waits";
+    EXPECT_TRUE(IsPurchasedBP()) << "the ended season keeps its pass while it stays";
+    EXPECT_FALSE(IsSeasonRunning(progress.bp_season)) << "so the popup sells no pass and no level";
 
     SetClaim(*Level(3, 2), BPRewardType::Normal);
     CheckAndResetBattlePass();
     EXPECT_EQ(std::tuple(progress.bp_season, progress.bp_token, progress.bp_purchase), std::tuple(4, 0, ""));
+    EXPECT_FALSE(IsPurchasedBP());
+    EXPECT_EQ(GetSeasonKey(9), "bp_");
     EXPECT_EQ(progress.bp_daily_tasks.size(), 1u);
     EXPECT_TRUE(CanClaimNormal(*Level(4, 1)));
 }
@@ -145,6 +152,21 @@ TEST_F(BattlePassSeasonTest, BoughtTracksAndBoostsFollowTheStoredSeason) {
     EXPECT_EQ(std::tuple(stats[0].m_StatType, stats[0].value), std::tuple(ItemStatType::atk, 0.25f));
     EXPECT_EQ(GetLastRewardPoint(4), 20);
     EXPECT_EQ(GetLastRewardPoint(9), 0);
+}
+
+TEST(LadderScroll, TheFocusLooksFurtherOnDownALongLadder) {
+    struct Case {
+        int focus, rungs;
+        float target;
+    } const cases[] = {{0, 30, 1},
+                       {10, 30, 1 - 10 / 30.0f},
+                       {11, 30, 1 - 12 / 30.0f},
+                       {21, 30, 1 - 23 / 30.0f},
+                       {15, 25, 0.36f},
+                       {29, 30, 0},
+                       {3, 0, 1}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(LadderLayout::ScrollTarget(c.focus, c.rungs), c.target, 1e-5f) << c.focus << " of " << c.rungs;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(ClaimsTest, AnAchievementPaysItsListTimesTheMultiplier) {
     EXPECT_TRUE(AchievementUtils::GetAchievementComplete("kill_100"));
 }
 
-TEST_F(ClaimsTest, SkippingThePassNeedsARunningSeasonAndTheRubies) {
+TEST_F(ClaimsTest, SkippingThePassNeedsARunningSeasonAnUnlockedPassAndTheRubies) {
     const int64_t ruby = Game()->ruby;
     const std::string before = State();
     const auto answer = ByPassBP(2, 500, 10);
@@ -90,9 +90,11 @@ TEST_F(ClaimsTest, SkippingThePassNeedsARunningSeasonAndTheRubies) {
     GetClock().Set(DateTime(2025, 3, 2));
     AddRows<DBBattlePassSeason>(
         R"({"season": 3, "show": 1, "name_code": "thaw", "start_date": "2025-03-01", "end_date": "2025-04-01"})");
-    Progress().SetUnlockedFeature(GameFeature::BattlePass);
     Progress().bp_token = 120;
     Game()->ruby = 10;
+    EXPECT_EQ(ByPassBP(2, 500, 10).success, 0) << "a locked pass would take the rubies and add no points";
+    EXPECT_EQ(std::tuple(Game()->ruby, Progress().bp_token), std::tuple(10, 120));
+    Progress().SetUnlockedFeature(GameFeature::BattlePass);
     const auto skipped = ByPassBP(2, 500, 10);
     EXPECT_EQ(std::tuple(skipped.success, skipped.data->bp_token, Game()->ruby, Progress().bp_token),
               std::tuple(1, 380, 0, 500));

@@ -70,10 +70,13 @@ int GetPriceBPByPass(int index) {
     return prices[Clamp(index, 0, static_cast<int>(prices.size()) - 1)];
 }
 
+bool CanAddBPToken() {
+    return GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass) && BattlePassUtils::GetRunningSeason().running;
+}
+
 void IncreaseBPToken(DBGameData& gameData, int valueChange, std::string_view, EventParams customData) {
-    if (valueChange == 0 || !GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass)) return;
-    const auto [running, season] = BattlePassUtils::GetRunningSeason();
-    if (!running) return;
+    if (valueChange == 0 || !CanAddBPToken()) return;
+    const int season = BattlePassUtils::GetRunningSeason().season;
 
     const int levelBefore = BattlePassUtils::GetCurrentBPLevel();
     int& tokens = gameData.data->bp_token;

@@ -27,7 +27,9 @@ std::vector<Shared<DBBattlePassTask>> GetListBPTask(int seasonId, std::string_vi
 const std::vector<int>& GetBPPassPrice();
 int GetPriceBPByPass(int index);
 
-// Adds nothing while the pass is locked or no season runs. Neither of these saves.
+// Whether points can be added now: the pass is unlocked and a season runs.
+bool CanAddBPToken();
+// Adds nothing unless CanAddBPToken. Neither of these saves.
 void IncreaseBPToken(DBGameData& gameData, int valueChange, std::string_view location, EventParams customData = {});
 void ResetBPToken(DBGameData& gameData, std::string_view location, EventParams customData = {});
 

@@ -224,10 +224,8 @@ bool SevenDaysBadge(SceneHome&) {
 void SevenDaysPress(SceneHome&) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BeginnerChallenge)) return;
     ServerTimeGate::Run([] {
-        if (!DBHelper::IsInChallenge7Days()) {
-            return Toast::getInstance().showToast(
-                "Unlock at level " + std::to_string(DBHelper::GetLevelUnlockBeginnerChallenge()), 2);
-        }
+        if (!DBHelper::IsInChallenge7Days())
+            return Toast::getInstance().showToast(Challenge7DaysUtil::ClosedNotice(), 2);
         Popup7DaysChallenge::getInstance().Show();
         TKGameLog::LogEvent("challenge7_click_home");
     });

@@ -1,9 +1,12 @@
 #include "progression/battle_pass/button_battle_pass.h"
 
 #include "data/save/game_data.h"
+#include "data/save/progress.h"
 #include "engine/scene/message_bus.h"
+#include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
+#include "foundation/text/language_utils.h"
 #include "progression/battle_pass/bp_point.h"
 
 using namespace kit;
@@ -23,6 +26,13 @@ void ButtonBattlePass::Decorate(Node& button) {
         .At(Anchor::Bottom, {0, 36})
         .Into(point.imgProgress)
         .Build(button);
+    Text("")
+        .FontSize(font::kLeast)
+        .Outlined()
+        .Named("SeasonName")
+        .At(Anchor::Top, {22, -2})
+        .Into(self.seasonName)
+        .Build(button);
     self.UpdateValue();
 }
 
@@ -39,5 +49,10 @@ void ButtonBattlePass::OnDisable() {
 
 void ButtonBattlePass::UpdateValue() {
     // The home may come up before a player is loaded.
-    if (bpPoint && DBHelper::GetGameData()) bpPoint->UpdateBPPoint();
+    if (!DBHelper::GetGameData()) return;
+    if (bpPoint) bpPoint->UpdateBPPoint();
+    if (seasonName)
+        seasonName->SetText(fmt::format(
+            "{0} {1}", LanguageUtils::GetLocalizeString("bp_season", "Season", LanguageCategory::BattlePass),
+            DBHelper::Progress().bp_season));
 }

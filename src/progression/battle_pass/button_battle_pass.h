@@ -3,9 +3,11 @@
 #include "engine/scene/component.h"
 
 class BPPoint;
+class UiLabel;
 
-// What the home's Battle Pass button shows beyond its picture: the stored season's level in a badge and its points on a
-// bar, redrawn when it comes up and whenever the points or the pass's notice change. The home lights its dot.
+// What the home's Battle Pass button shows beyond its picture: the stored season's number, its level in a badge and its
+// points on a bar, redrawn when it comes up and whenever the points or the pass's notice change. The home lights its
+// dot.
 class ButtonBattlePass : public Component {
 public:
     // Adds the badge and the bar to the home's button.
@@ -14,6 +16,7 @@ public:
     void UpdateValue();
 
     Ref<BPPoint> bpPoint;
+    Ref<UiLabel> seasonName;
 
 protected:
     void OnEnable() override;

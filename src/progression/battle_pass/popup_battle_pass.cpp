@@ -3,7 +3,9 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/log_params.h"
 #include "analytics/tk_game_log.h"
+#include "app/remote_config/my_firebase.h"
 #include "backend/errors/error_mgr.h"
+#include "backend/errors/internet_helper.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
@@ -51,6 +53,7 @@ LogParams SeasonParams(int level) {
 void PopupBattlePass::OnCreate() {
     if (!ClaimInstance(*this)) return;
     BindBackPress();
+    _internetHelper = GetNode().Add<InternetHelper>();
 }
 
 void PopupBattlePass::OnEnable() {
@@ -76,6 +79,8 @@ void PopupBattlePass::Show() {
     ShowTab(static_cast<int>(Tab::Rewards));
     CheckOpen();
     MessageBus::Post(UPDATE_MONEY);
+    _internetHelper->Init(MyFirebase::GetRemoteConfigInt("bp_require_internet", 1), {});
+    _internetHelper->CheckInternet();
 }
 
 void PopupBattlePass::Hide() {
@@ -312,18 +317,18 @@ Task<> PopupBattlePass::ByPass() {
 }
 
 void PopupBattlePass::ClickPurchase() {
-    if (!SeasonOpen()) return;
-    PopupPurchaseBP::ShowPurchaseBP(false);
-    LogParams params = SeasonParams(BattlePassUtils::GetCurrentBPLevel());
-    params.Add("bp_type", "Premium");
-    TKGameLog::LogEvent("battle_pass_purchase_click", params);
+    OpenPassOffer(BPRewardType::Premium);
 }
 
 void PopupBattlePass::ClickPurchase_ProMax() {
+    OpenPassOffer(BPRewardType::Premium2);
+}
+
+void PopupBattlePass::OpenPassOffer(BPRewardType type) {
     if (!SeasonOpen()) return;
-    PopupPurchaseBP::ShowPurchaseBP(true);
+    PopupPurchaseBP::ShowPurchaseBP(type == BPRewardType::Premium2);
     LogParams params = SeasonParams(BattlePassUtils::GetCurrentBPLevel());
-    params.Add("bp_type", "Premium2");
+    params.Add("bp_type", std::string(EnumName(type)));
     TKGameLog::LogEvent("battle_pass_purchase_click", params);
 }
 

@@ -8,6 +8,7 @@
 
 class BPPoint;
 class BPRewardItem;
+class InternetHelper;
 class PanelBPMission;
 class UiButton;
 class UiLabel;
@@ -58,6 +59,7 @@ public:
     Ref<BPPoint> bpPoint;
     Ref<UiScroll> m_ScrollRect;
     Ref<PanelBPMission> missionPanel;
+    Ref<InternetHelper> _internetHelper;
     std::vector<Ref<Node>> tabs, pages;
     std::vector<Ref<BPRewardItem>> listBpRewardItems;
     int currentSeason = 0;
@@ -77,6 +79,7 @@ private:
     Task<> ByPass();
     void Rebind(BPRewardItem& item, int index);
     void AfterClaim(const DBBattlePassReward& reward);
+    void OpenPassOffer(BPRewardType type);
     // Once a second: the time left, and the roll-over of an ended season, after which the track is built anew.
     void Tick();
     bool SeasonOpen() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/challenge/challenge_7days_rows.h"
 
 // Counts what the player does towards the seven-day challenge, starts it and reports its end. Points count whether or
@@ -34,5 +36,8 @@ struct HomeStatus {
 };
 // The home screen's check of its challenge button.
 HomeStatus CheckHomeStatus();
+// What the challenge button says while the challenge does not run: when it starts, when the clock stands before its
+// first day; that it is over, after its last; else the level that unlocks it.
+std::string ClosedNotice();
 
 }  // namespace Challenge7DaysUtil

@@ -107,7 +107,8 @@ BaseRewardResponse ReClaimBPReward(const DBBattlePassReward& reward, BPRewardTyp
 }
 
 BaseRewardResponse ByPassBP(int index, int targetToken, int rubyPrice) {
-    if (!BattlePassUtils::GetRunningSeason().running) return RefusedAs<BaseRewardResponse>(Refused());
+    // The points could not be added: the rubies must not be taken either.
+    if (!DBHelper::CanAddBPToken()) return RefusedAs<BaseRewardResponse>(Refused());
     const auto gameData = DBHelper::GetGameData();
     if (const auto refusal = CheckPrice(*gameData, RubyPrice(rubyPrice)))
         return RefusedAs<BaseRewardResponse>(*refusal);

@@ -1,13 +1,16 @@
 #include "data/battle_pass/battle_pass.h"
 #include "data/enums/game_feature.h"
 #include "data/save/progress.h"
+#include "engine/core/services.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "platform/device.h"
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/bp_boost_item.h"
 #include "progression/battle_pass/bp_reward_item.h"
 #include "progression/battle_pass/panel_bp_reward.h"
+#include "progression/battle_pass/popup_battle_pass.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -73,6 +76,20 @@ TEST_F(BattlePassPanelsTest, ABoostReadsAsAPercentageExceptEnergyAndThePremiumLi
     EXPECT_EQ(item.txtBoost->Text(), "Stamina: 3");
     item.SetItem("unlock_bp_premium", 0);
     EXPECT_EQ(item.txtBoost->Text(), "Unlocks the pass's rewards at every level");
+}
+
+TEST_F(BattlePassPanelsTest, ThePassAsksForTheNetworkOnlyWhenItOpensWithout) {
+    PopupBattlePass::ShowBattlePass();
+    RunFrames(10);
+    ASSERT_TRUE(IsShown("PopupBattlePass"));
+    EXPECT_FALSE(IsShown("PopupMessage"));
+    PopupBattlePass::getInstance().Hide();
+
+    Services::Get<Device>().m_IsOnline = false;
+    PopupBattlePass::ShowBattlePass();
+    RunFrames(10);
+    EXPECT_TRUE(IsShown("PopupBattlePass"));
+    EXPECT_TRUE(IsShown("PopupMessage")) << "the pass asks for the network as it shows";
 }
 
 }  // namespace
