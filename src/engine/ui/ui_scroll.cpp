@@ -58,9 +58,24 @@ void UiScroll::SetPosition(int axis, float position) {
     MoveTo(target);
 }
 
-void UiScroll::ScrollTo(Node& node) {
+Vec2 UiScroll::TargetOf(Node& node, float place) {
+    const Rect view = GetRect().LocalRect();
+    const Vec2 spot{Lerp(view.min.x, view.max.x, place), Lerp(view.max.y, view.min.y, place)};
     const Vec2 inView = Ui::ScreenToLocal(GetNode(), Ui::ScreenRect(node).Center());
-    MoveTo(m_Content->AnchoredPosition() + GetRect().LocalRect().Center() - inView);
+    return Within(m_Content->AnchoredPosition() + spot - inView, Range());
+}
+
+void UiScroll::ScrollTo(Node& node, float place) {
+    MoveTo(TargetOf(node, place));
+}
+
+Vec2 UiScroll::PositionsFor(Node& node, float place) {
+    const Vec2 target = TargetOf(node, place);
+    const Rect range = Range();
+    Vec2 positions{0, 1};
+    for (const int axis : {0, 1})
+        if (range.Size()[axis] >= 0.01f) positions[axis] = InverseLerp(range.max[axis], range.min[axis], target[axis]);
+    return positions;
 }
 
 void UiScroll::MoveTo(Vec2 position) {

@@ -19,8 +19,11 @@ public:
     float VerticalPosition() { return Position(1); }
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
-    // Brings a node of the content as near to the middle as the ends allow.
-    void ScrollTo(Node& node);
+    // Brings a node of the content as near as the ends allow to `place` of the view: its middle at 0.5, nearer its
+    // top (or left) below that.
+    void ScrollTo(Node& node, float place = 0.5f);
+    // The positions, as HorizontalPosition and VerticalPosition give them, that ScrollTo would leave.
+    Vec2 PositionsFor(Node& node, float place = 0.5f);
 
     // Of the content, in canvas units a second.
     Vec2 Velocity() const { return m_Velocity; }
@@ -46,6 +49,7 @@ private:
     float Position(int axis);
     void SetPosition(int axis, float position);
     void MoveTo(Vec2 position);
+    Vec2 TargetOf(Node& node, float place);
     void Coast(float seconds);
 
     Ref<UiRect> m_Content;

@@ -5,6 +5,7 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/scene/message_bus.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui_scroll.h"
 #include "home/battle/challenge_chapter_list.h"
 #include "home/scene/scene_home.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kLastTrialWorld = 40;
 constexpr int kTrialMissions = 3;
+// Where the chapter to claim comes to rest in the list, a little above its middle, and how long it takes to get there.
+constexpr float kChapterPlace = 0.45f;
+constexpr float kScrollSeconds = 0.5f;
 
 void ShowAtFullScale(Component& panel) {
     panel.GetNode().SetLocalScale(1);
@@ -75,7 +79,19 @@ int UITrials::FirstUnclaimedTrial() const {
 void UITrials::ScrollToUnclaimedTrial() {
     const int world = FirstUnclaimedTrial();
     if (world < 1 || !m_ChapterList || !m_Scroll) return;
-    if (const Ref<ChallengeModeChapter> row = m_ChapterList->FindChapter(world)) m_Scroll->ScrollTo(row->GetNode());
+    const Ref<ChallengeModeChapter> row = m_ChapterList->FindChapter(world);
+    if (!row) return;
+    // A glide, then the same spot at once, in case the rows moved under it meanwhile.
+    Tweens::Kill(*m_Scroll);
+    Tweens::Value(*m_Scroll, m_Scroll->VerticalPosition(), m_Scroll->PositionsFor(row->GetNode(), kChapterPlace).y,
+                  kScrollSeconds,
+                  [scroll = m_Scroll](float position) {
+                      if (scroll) scroll->SetVerticalPosition(position);
+                  })
+        .InRealTime()
+        .OnComplete([scroll = m_Scroll, row] {
+            if (scroll && row) scroll->ScrollTo(row->GetNode(), kChapterPlace);
+        });
 }
 
 void UIEvolve::Show() {

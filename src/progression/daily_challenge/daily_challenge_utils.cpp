@@ -7,6 +7,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
+#include "home/features/game_features_utils.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/loot/gacha_manager.h"
 
@@ -91,11 +92,13 @@ Task<> ClaimChest(int number, Shared<OfferData> bundle) {
     co_await ClaimTail::Claim({.location = "claim_daily_challenge_reward",
                                .customData = {{"chest_daily_challenge", std::to_string(number)}},
                                .bundle = std::move(bundle),
-                               .mark = [number] {
-                                   DBUserProperty& progress = DBHelper::Progress();
-                                   progress.GetDailyChallengeData()->OpenChest(number);
-                                   ++progress.daily_quest_chest_claim;
-                               }});
+                               .mark =
+                                   [number] {
+                                       DBUserProperty& progress = DBHelper::Progress();
+                                       progress.GetDailyChallengeData()->OpenChest(number);
+                                       ++progress.daily_quest_chest_claim;
+                                   },
+                               .forceCheckFeatures = !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy)});
 }
 
 }  // namespace DailyChallengeUtils

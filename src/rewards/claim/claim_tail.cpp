@@ -31,6 +31,7 @@ Task<> Finish(Shared<BaseRewardData> reward, ClaimStep step) {
     if (!step.reveal || !reward) co_return;
     RewardShower shower(reward, true);
     shower.animChest = step.animChest;
+    shower.SetForceCheckFeatures(step.forceCheckFeatures);
     co_await shower.ShowReward(step.showAllItems);
 }
 

@@ -32,6 +32,8 @@ struct ClaimStep {
     bool reveal = true;
     bool showAllItems = true;  // else one by one
     std::string animChest;     // the chest that opens in the reveal, none when empty
+    // The reveal asks the home, as it closes, to look for newly unlocked features also when it would not by itself.
+    bool forceCheckFeatures = false;
 };
 
 // The granted reward (empty for an empty bundle, which still marks and saves).

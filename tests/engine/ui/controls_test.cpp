@@ -92,6 +92,20 @@ TEST_F(UiControlsTest, AListIsDraggedByItsButtonsGlidesAndComesBackFromItsEnds) 
     EXPECT_THAT(m_Taps, ElementsAre("29", "12"));
 }
 
+TEST_F(UiControlsTest, ScrollingToANodeRestsItAtTheGivenPlaceOfTheView) {
+    Ref<UiScroll> scroll;
+    Hud(m_Root, Scroll(Times(30, [&](int i) { return Logged(std::to_string(i)); })).Size(400).Into(scroll));
+    const Vec2 expected = scroll->PositionsFor(Shown("12"), 0.45f);
+    EXPECT_EQ(scroll->VerticalPosition(), 1) << "asking moves nothing";
+    scroll->ScrollTo(Shown("12"), 0.45f);
+    EXPECT_NEAR(scroll->VerticalPosition(), expected.y, 1e-4f);
+    const Rect view = Ui::ScreenRect(scroll->GetNode());
+    EXPECT_GT(Middle("11").y, Middle("12").y) << "screen y up";
+    EXPECT_NEAR((view.max.y - Middle("12").y) / view.Size().y, 0.45f, 0.01f) << "a little above the middle";
+    scroll->ScrollTo(Shown("29"), 0.45f);
+    EXPECT_EQ(scroll->VerticalPosition(), 0) << "as near as the end allows";
+}
+
 TEST_F(UiControlsTest, NestedScrollViewsSplitDragsByDirection) {
     Ref<UiScroll> page, shelf;
     Page(m_Root, Scroll(ScrollRow(Times(12, Slot())).Named("Shelf").Into(shelf), View().Size(100, 3000)).Into(page));

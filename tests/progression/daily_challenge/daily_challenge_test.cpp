@@ -5,6 +5,7 @@
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
+#include "rewards/chests/popup_chest_open2.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -117,6 +118,8 @@ TEST_F(DailyChallengeTest, AChestPaysItsRolledBundleOnceAndCountsForTheDailyQues
     EXPECT_EQ(m_Game->gold, gold + 700);
     EXPECT_EQ(Day().list_chest_claimed, std::vector<int>{2});
     EXPECT_EQ(Progress().daily_quest_chest_claim, chestCount + 1);
+    EXPECT_TRUE(PopupChestOpen2::getInstance().forceCheckFeatures)
+        << "while Alchemy is locked the reveal has the home look for new features as it closes";
 
     Restart();
     EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 700) << "saved before the reveal";
