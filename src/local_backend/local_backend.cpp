@@ -10,6 +10,7 @@
 #include "engine/assets/package.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/render/backend/svg_drawing.h"
 #include "local_backend/account_quota.h"
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_content.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr char kJson[] = "application/json; charset=utf-8";
 constexpr char kContentName[] = "local_backend/content.json";
+constexpr char kPictureFolder[] = "local_backend/images/";
+constexpr char kPicturePath[] = R"(/images/(.+)\.png)";
 // Enough that a few slow clients leave room for the game, each of whom the server drops after its request time.
 constexpr size_t kThreads = 8;
 
@@ -90,6 +93,8 @@ struct LocalBackend::Server {
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response);
+    // The PNG of a picture, drawn on its first asking; none for a name it does not have.
+    std::optional<std::string> Picture(const std::string& name);
     // False when the server stopped first.
     bool Wait(float seconds);
     BackendFault FaultFor(const std::string& path);
@@ -108,7 +113,21 @@ struct LocalBackend::Server {
     std::condition_variable stopping;
     bool isStopping = false;
     BackendFault fault;
+    std::map<std::string, std::string, std::less<>> drawn;
 };
+
+std::optional<std::string> LocalBackend::Server::Picture(const std::string& name) {
+    const auto svg = settings.pictures.find(name);
+    if (svg == settings.pictures.end()) return std::nullopt;
+    const std::scoped_lock lock(mutex);
+    auto [png, isNew] = drawn.try_emplace(name);
+    if (isNew) {
+        const SvgDrawing drawing(name, svg->second);
+        png->second =
+            drawing.Rasterize(static_cast<int>(drawing.Size().x), static_cast<int>(drawing.Size().y)).EncodePng();
+    }
+    return png->second;
+}
 
 BackendFault LocalBackend::Server::FaultFor(const std::string& path) {
     const std::scoped_lock lock(mutex);
@@ -169,14 +188,19 @@ void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Resp
 }
 
 LocalBackend::Settings LocalBackend::GameSettings(const std::filesystem::path& dataFolder) {
+    std::map<std::string, std::string, std::less<>> pictures;
+    for (const std::string& file : Package::List(kPictureFolder, ".svg")) {
+        const std::string name = file.substr(std::string_view(kPictureFolder).size());
+        if (auto text = Package::Load(file)) pictures.emplace(name.substr(0, name.size() - 4), std::move(*text));
+    }
     return {.dataFolder = dataFolder,
             .shippedTables = Package::Folder() / "vrk_database.db",
             .content = Package::Load(kContentName).value_or("{}"),
             .utcNow = SystemUtcNow,
-            .verifyIdentity = [&identity = Services::Get<IdentityService>()](const std::string& userId,
-                                                                             const std::string& idToken) {
-                return identity.IdToken({.id = userId}) == idToken;
-            }};
+            .verifyIdentity = [&identity = Services::Get<IdentityService>()](
+                                  const std::string& userId,
+                                  const std::string& idToken) { return identity.IdToken({.id = userId}) == idToken; },
+            .pictures = std::move(pictures)};
 }
 
 LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server>(std::move(settings))) {
@@ -188,6 +212,15 @@ LocalBackend::LocalBackend(Settings settings) : m_Server(std::make_unique<Server
     server.http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server.http.set_payload_max_length(LargestBody());
     server.http.set_tcp_nodelay(true);
+    server.http.Get(kPicturePath, [&server](const httplib::Request& request, httplib::Response& response) {
+        try {
+            if (const std::optional<std::string> png = server.Picture(request.matches[1].str()))
+                return response.set_content(*png, "image/png");
+        } catch (const std::exception& error) {
+            Log::Warning("The local backend failed to draw {}: {}", request.path, error.what());
+        }
+        response.status = 404;
+    });
     server.http.Get(".*", answer);
     server.http.Post(".*", answer);
     server.port = server.http.bind_to_any_port("127.0.0.1");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,8 @@ struct BackendFault {
 
 // The backend that the game talks to when no server is configured: a real HTTP server on 127.0.0.1, on a free port,
 // with a SQLite file of its own in the data folder. It keeps accounts and what they upload, serves the shipped
-// configuration tables, and hands out the mails, gift codes and endless seasons of its content file.
+// configuration tables, hands out the mails, gift codes and endless seasons of its content file, and draws the
+// pictures that the game's tables name by address.
 class LocalBackend {
 public:
     struct Settings {
@@ -39,6 +41,8 @@ public:
         // How long a connection has to send its whole request, and then to take its answer; a slower one is closed.
         float requestSeconds = 5;
         float answerSeconds = 30;
+        // The SVG text of each picture it serves as PNG at "/images/" + its name + ".png".
+        std::map<std::string, std::string, std::less<>> pictures;
     };
 
     // From the package, with the machine's clock and the app's identity service. Main thread.

@@ -42,7 +42,8 @@ LocalBackend::Settings LocalBackendTest::Settings() {
             .utcNow = [this] { return m_Now; },
             .verifyIdentity = [](const std::string& user,
                                  const std::string& token) { return token == "id-token-of-" + user; },
-            .requestSeconds = m_RequestSeconds};
+            .requestSeconds = m_RequestSeconds,
+            .pictures = m_Pictures};
 }
 
 void LocalBackendTest::Restart() {

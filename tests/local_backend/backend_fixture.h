@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ protected:
     std::filesystem::path m_ShippedTables;
     // A tester's mails and gift codes, from the next Restart on.
     std::string m_TesterContent;
+    // The pictures it draws, from the next Restart on.
+    std::map<std::string, std::string, std::less<>> m_Pictures;
 
 private:
     LocalBackend::Settings Settings();

@@ -2,6 +2,7 @@
 #include "backend/records/community_answers.h"
 #include "backend/records/endless_answers.h"
 #include "data/mail/db_mail.h"
+#include "engine/render/bitmap.h"
 #include "local_backend/backend_fixture.h"
 
 using testing::ElementsAre;
@@ -153,6 +154,20 @@ TEST_F(ContentTest, EndlessEntriesRankTheirBestRunsOfTheSeason) {
     const auto fresh = ReadAnswer<GetEndlessCurrentRankData>(Get("/endless-mode/current-ranking", tokens[2]).body);
     ASSERT_EQ(fresh->data->season_ranking.size(), 1u) << "a new season holds only the rival";
     EXPECT_FALSE(fresh->data->user_ranking);
+}
+
+// The game's tables name some pictures by a path on the server, which draws them from its own SVG files.
+TEST_F(ContentTest, PicturesAreDrawnAsPngByTheirPath) {
+    m_Pictures = {{"season/top", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
+        <rect width="40" height="20" fill="#2fb3a3"/></svg>)"}};
+    Restart();
+    const Answer drawn = Get("/images/season/top.png");
+    ASSERT_EQ(drawn.status, 200);
+    const Bitmap picture = Bitmap::Decode(drawn.body).value_or(Bitmap());
+    EXPECT_EQ(std::tuple(picture.width, picture.height), std::tuple(40, 20)) << "a PNG of the drawing's size";
+    EXPECT_EQ(Get("/images/season/top.png").body, drawn.body) << "drawn once, then kept";
+    for (const char* path : {"/images/season/other.png", "/images/season/top.svg", "/images/../season/top.png"})
+        EXPECT_EQ(Get(path).status, 404) << path;
 }
 
 }  // namespace

@@ -5,13 +5,19 @@
 #include "engine/ui/ui_image.h"
 
 void RemoteImage::OnStart() {
-    m_OriginSprite = GetNode().Require<UiImage>().GetSprite();
+    KeepOrigin();
+}
+
+void RemoteImage::KeepOrigin() {
+    if (!m_OriginSprite) m_OriginSprite = GetNode().Require<UiImage>().GetSprite();
 }
 
 void RemoteImage::LoadImageFromURL(const std::string& url, int minSize, Action<bool> callback, bool inheritBorder) {
     m_Callback = std::move(callback);
     m_URL = url;
     m_InheritBorder = inheritBorder;
+    // Before its first frame an address that answers at once would otherwise be taken for the picture it started with.
+    KeepOrigin();
     if (m_OriginSprite) GetNode().Require<UiImage>().SetSprite(m_OriginSprite);
     if (url.empty()) return CallIfSet(m_Callback, false);
     if (const std::optional<Bitmap> cached = ImageCacheLoader::FindCached(url)) return Show(url, *cached);

@@ -23,6 +23,7 @@ public:
 
 private:
     void Show(const std::string& url, const Bitmap& picture);
+    void KeepOrigin();
 
     Sprite m_OriginSprite;
     std::string m_URL;

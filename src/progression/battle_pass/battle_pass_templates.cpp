@@ -1,6 +1,7 @@
 // The battle pass's screens: the popup with its track and missions tabs, a level row of the track, a mission row, and
 // the offer of a pass.
 
+#include "app/images/remote_image.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr char kPassArt[] = "Images/BattlePass/pass_premium";
 constexpr char kEliteArt[] = "Images/BattlePass/pass_elite";
+constexpr char kSeasonBanner[] = "Images/BattlePass/season_banner";
 constexpr float kTrackHeight = 560;
 
 View PassText(std::string_view text, std::string_view term) {
@@ -97,8 +99,10 @@ void BuildPopupBattlePass(PopupBattlePass& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
            Heading("Battle Pass").Into(popup.txtTitle),
            CloseButton().OnTap(popup, &PopupBattlePass::Hide).With<Utils::BackButton>(),
-           Title().Named("LbSeasonName").Into(popup.txtName),
-           Row({.gap = 6}, Icon(icons::kClock, 32), Caption().Named("LbSeasonTime").Into(popup.txtSeasonTime)),
+           Stack(Image(kSeasonBanner).Size(560, 120).Named("ImgTop").With<RemoteImage>().Into(popup.m_ImgTop),
+                 Column({.gap = 4}, Title().Outlined().Named("LbSeasonName").Into(popup.txtName),
+                        Row({.gap = 6}, Icon(icons::kClock, 32),
+                            Caption().Outlined().Named("LbSeasonTime").Into(popup.txtSeasonTime)))),
            Row({.gap = 10}, PointView(popup.bpPoint),
                Button("BtnPass", Tone::Info, Icon(icons::kFast, 32), PassText("Unlock level", "bp_unlock_now"))
                    .OnTap(popup, &PopupBattlePass::ClickByPass)

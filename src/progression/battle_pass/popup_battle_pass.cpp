@@ -3,7 +3,10 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/log_params.h"
 #include "analytics/tk_game_log.h"
+#include "app/images/remote_image.h"
+#include "app/loading/popup_loading.h"
 #include "app/remote_config/my_firebase.h"
+#include "backend/api/api_service.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/errors/internet_helper.h"
 #include "data/battle_pass/battle_pass.h"
@@ -21,6 +24,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"
@@ -40,6 +44,16 @@
 namespace {
 
 using namespace GameConstants::GameEvent;
+
+// The least size of the header picture, below which the shipped one stays.
+constexpr int kTopImageMinSize = 6;
+
+// A season names its header picture by its address; one that is only a path lies on the game's server.
+std::string PictureAddress(const std::string& address) {
+    if (!address.starts_with('/')) return address;
+    const std::string& server = APIService::getInstance().API_ENDPOINT;
+    return server.empty() ? "" : server + address;
+}
 
 LogParams SeasonParams(int level) {
     const auto running = DBHelper::GetBPSeason(BattlePassUtils::GetRunningSeason().season);
@@ -73,6 +87,7 @@ void PopupBattlePass::Show() {
     const int stored = DBHelper::Progress().bp_season;
     if (stored != currentSeason) _initialized = false;
     currentSeason = stored;
+    PopupManager::getInstance().m_PopupBattlePass = GetNode();
     btnTest->SetActive(GameUtils::IsTester());
     UpdateSeasonInfo();
     InitPopup();
@@ -106,6 +121,8 @@ void PopupBattlePass::UpdateSeasonInfo() {
     txt_PremiumPrice2->SetText(DBHelper::GetConfigString("bp2_iap_price", "$19.99"));
     bpPoint->UpdateBPPoint();
     UpdateTime();
+    if (m_CurrentSeasonConfig && m_CurrentSeasonConfig->data && !m_CurrentSeasonConfig->data->top_img.empty())
+        m_ImgTop->LoadImageFromURL(PictureAddress(m_CurrentSeasonConfig->data->top_img), kTopImageMinSize);
 }
 
 void PopupBattlePass::UpdateTime() {
@@ -223,7 +240,8 @@ void PopupBattlePass::UpdateProgressBar() {
                   [scroll = m_ScrollRect](float position) {
                       if (scroll) scroll->SetVerticalPosition(position);
                   })
-        .InRealTime();
+        .InRealTime()
+        .OnComplete(PopupLoading::Hide);
 }
 
 void PopupBattlePass::ClearListReward() {

@@ -10,6 +10,7 @@ class BPPoint;
 class BPRewardItem;
 class InternetHelper;
 class PanelBPMission;
+class RemoteImage;
 class UiButton;
 class UiLabel;
 class UiScroll;
@@ -60,6 +61,8 @@ public:
     Ref<UiScroll> m_ScrollRect;
     Ref<PanelBPMission> missionPanel;
     Ref<InternetHelper> _internetHelper;
+    // The season's picture behind its name, or the shipped one until that arrives, and if it never does.
+    Ref<RemoteImage> m_ImgTop;
     std::vector<Ref<Node>> tabs, pages;
     std::vector<Ref<BPRewardItem>> listBpRewardItems;
     int currentSeason = 0;

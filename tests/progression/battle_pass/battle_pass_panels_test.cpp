@@ -1,10 +1,15 @@
+#include "app/images/remote_image.h"
+#include "backend/api/api_service.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/enums/game_feature.h"
 #include "data/save/progress.h"
+#include "engine/assets/package.h"
 #include "engine/core/services.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "local_backend/local_backend.h"
 #include "platform/device.h"
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/bp_boost_item.h"
@@ -90,6 +95,29 @@ TEST_F(BattlePassPanelsTest, ThePassAsksForTheNetworkOnlyWhenItOpensWithout) {
     RunFrames(10);
     EXPECT_TRUE(IsShown("PopupBattlePass"));
     EXPECT_TRUE(IsShown("PopupMessage")) << "the pass asks for the network as it shows";
+}
+
+// The season's picture is a path on the game's server; one that the server does not have leaves the shipped banner.
+TEST_F(BattlePassPanelsTest, TheHeaderShowsTheSeasonsPictureFromTheServerOrElseTheShippedBanner) {
+    LocalBackend backend({.dataFolder = Folder(),
+                          .shippedTables = Package::Folder() / "vrk_database.db",
+                          .content = "{}",
+                          .pictures = {{"season/four", R"(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="12"
+                              viewBox="0 0 56 12"><rect width="56" height="12" fill="#2fb3a3"/></svg>)"}}});
+    APIService::getInstance().API_ENDPOINT = backend.Address();
+    const auto shown = [] {
+        return PopupBattlePass::getInstance().m_ImgTop->GetNode().Require<UiImage>().GetSprite().Path();
+    };
+    BPSeasonData& data = *(DBHelper::GetBPSeason(4)->data = MakeShared<BPSeasonData>());
+    data.top_img = "/images/season/four.png";
+    PopupBattlePass::ShowBattlePass();
+    EXPECT_TRUE(RunUntil([&] { return shown() == backend.Address() + data.top_img; }));
+
+    PopupBattlePass::getInstance().Hide();
+    data.top_img = "/images/season/five.png";
+    PopupBattlePass::ShowBattlePass();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), "Images/BattlePass/season_banner");
 }
 
 }  // namespace
