@@ -19,7 +19,7 @@ constexpr const char* kScenes[] = {
     // Nothing loads them either: the shop is the home's tab, and its chests open in popups over it.
     SceneConfig::SCENE_SHOP,
     SceneConfig::SCENE_CHEST,
-    // TODO(progression): the rankings.
+    // Nothing loads it: the endless league shows its own rankings.
     SceneConfig::SCENE_LEADER_BOARD,
 };
 

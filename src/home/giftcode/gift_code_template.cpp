@@ -3,7 +3,7 @@
 #include "engine/ui/ui_text_field.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
-#include "foundation/popups/popup_order.h"
+#include "foundation/popups/code_entry_dialog.h"
 #include "home/giftcode/popup_gift_code.h"
 
 using namespace kit;
@@ -13,20 +13,18 @@ namespace {
 constexpr int kCodeLimit = 32;
 
 void BuildPopupGiftCode(PopupGiftCode& popup) {
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
-           Heading("Gift code", Tone::Reward).Localized("gift_code", LanguageCategory::Settings),
-           CloseButton().OnTap(popup, &PopupGiftCode::RemovePopup).With<Utils::BackButton>(),
-           Stack(Rays(150, palette::kGold.WithAlpha(0.3f)), Icon(icons::kGift, 96)).Size(150),
-           Paragraph("Type a gift code to claim its reward.").Localized("giftcode_desc", LanguageCategory::Common),
-           TextField("TxtCode", "Gift code", kCodeLimit).Into(popup.txtName),
-           Caption("Codes are shared on our community page.")
-               .Localized("giftcode_where", LanguageCategory::Common)
-               .Named("BtnCommunity")
-               .OnTap(popup, &PopupGiftCode::ClickText),
-           Button("BtnRedeem", "Redeem", Tone::Confirm)
-               .Localized("redeem", LanguageCategory::Common)
-               .OnTap(popup, &PopupGiftCode::ClickRedeem));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+    CodeEntryDialog(
+        popup, Heading("Gift code", Tone::Reward).Localized("gift_code", LanguageCategory::Settings),
+        CloseButton().OnTap(popup, &PopupGiftCode::RemovePopup).With<Utils::BackButton>(), icons::kGift,
+        Paragraph("Type a gift code to claim its reward.").Localized("giftcode_desc", LanguageCategory::Common),
+        {TextField("TxtCode", "Gift code", kCodeLimit).Into(popup.txtName),
+         Caption("Codes are shared on our community page.")
+             .Localized("giftcode_where", LanguageCategory::Common)
+             .Named("BtnCommunity")
+             .OnTap(popup, &PopupGiftCode::ClickText),
+         Button("BtnRedeem", "Redeem", Tone::Confirm)
+             .Localized("redeem", LanguageCategory::Common)
+             .OnTap(popup, &PopupGiftCode::ClickRedeem)});
 }
 GV_TEMPLATE(PopupGiftCode::kTemplate, BuildPopupGiftCode);
 

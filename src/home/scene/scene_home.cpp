@@ -36,6 +36,7 @@
 #include "foundation/util/string_utils.h"
 #include "home/battle/popup_daily_event.h"
 #include "home/features/game_features_utils.h"
+#include "home/features/home_features.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/features/server_time_gate.h"
 #include "home/giftcode/popup_gift_code.h"
@@ -183,7 +184,6 @@ void SceneHome::ArriveAt(const std::string& toTab) {
 void SceneHome::LoadUI() {
     homeTrigger->Reset();
     if (offerMgr) offerMgr->UpdateOfferList();
-    // TODO(progression): the battle pass button's badge.
     CountFXManager::getInstance();
     AdMediationMgr::CheckReloadRewardVideo(false);
     OfferMgr::CheckNewVersionMessage();
@@ -265,8 +265,12 @@ void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
             if (gameFeature == Monopoly) return hub.miniEventMonopoly->OnClickPlayMonopoly();
             return hub.miniEventWhackAMole->OnClickPlayWhackAMole();
         }
+        case InviteFriend:
+            GameFeaturesUtils::SetUnlockFeature(InviteFriend);
+            if (const HomeFeature* row = HomeFeatures::Find(InviteFriend)) row->press(*this);
+            return;
         // TODO(events): SeasonEvent, DailyEvent, GoldMine, BossRaid and EndlessMode open their hubs once the events
-        // exist; TODO(progression): InviteFriend its popup.
+        // exist.
         default:
             return;
     }

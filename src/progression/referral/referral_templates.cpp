@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text_field.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
+#include "foundation/popups/code_entry_dialog.h"
 #include "foundation/popups/popup_order.h"
 #include "progression/referral/popup_enter_referral_code.h"
 #include "progression/referral/popup_refer_friend.h"
@@ -81,20 +82,19 @@ void BuildReferralRewardsItem(ReferralRewardsItem& row) {
 GV_TEMPLATE(ReferralRewardsItem::kTemplate, BuildReferralRewardsItem);
 
 void BuildPopupEnterReferralCode(PopupEnterReferralCode& popup) {
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
-           Heading("Friend's code", Tone::Confirm).Localized("referral_enter_title", LanguageCategory::InviteFriend),
-           CloseButton().OnTap(popup, &PopupEnterReferralCode::ClickClose).With<Utils::BackButton>(),
-           Stack(Rays(150, palette::kGold.WithAlpha(0.3f)), Icon(icons::kRuby, 96)).Size(150),
-           Paragraph("Enter the code a friend gave you and receive rubies. A code can be entered once.")
-               .Localized("referral_enter_desc", LanguageCategory::InviteFriend),
-           TextField("TxtCode", "Code", kCodeLimit)
-               .On(&UiTextField::m_OnChanged, popup, &PopupEnterReferralCode::OnCodeChanged)
-               .Into(popup.m_TxtCode),
-           Button("BtnRedeem", "Redeem", Tone::Confirm)
-               .Localized("redeem", LanguageCategory::Common)
-               .OnTap(popup, &PopupEnterReferralCode::ClickRedeem)
-               .Into(popup.m_BtnRedeem));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+    CodeEntryDialog(
+        popup,
+        Heading("Friend's code", Tone::Confirm).Localized("referral_enter_title", LanguageCategory::InviteFriend),
+        CloseButton().OnTap(popup, &PopupEnterReferralCode::ClickClose).With<Utils::BackButton>(), icons::kRuby,
+        Paragraph("Enter the code a friend gave you and receive rubies. A code can be entered once.")
+            .Localized("referral_enter_desc", LanguageCategory::InviteFriend),
+        {TextField("TxtCode", "Code", kCodeLimit)
+             .On(&UiTextField::m_OnChanged, popup, &PopupEnterReferralCode::OnCodeChanged)
+             .Into(popup.m_TxtCode),
+         Button("BtnRedeem", "Redeem", Tone::Confirm)
+             .Localized("redeem", LanguageCategory::Common)
+             .OnTap(popup, &PopupEnterReferralCode::ClickRedeem)
+             .Into(popup.m_BtnRedeem)});
 }
 GV_TEMPLATE(PopupEnterReferralCode::kTemplate, BuildPopupEnterReferralCode);
 
