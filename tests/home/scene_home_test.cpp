@@ -9,6 +9,7 @@
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "loadout/heroes/popup_heroes.h"
+#include "platform/deep_links.h"
 #include "support/data_test.h"
 #include "support/screenshot.h"
 #include "support/ui_test.h"
@@ -49,6 +50,12 @@ TEST_F(SceneHomeTest, ThePopupCountNeverGoesBelowNoneAndAClosingPopupLooksAgainO
     Home().OnHidePopup(*m_Popup, true);
     RunSeconds(0.3f);
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_unlock_new_world", 0), 0);
+}
+
+TEST_F(SceneHomeTest, AnInviteLinkAsksTheServerForTheReferralPopup) {
+    Services::Get<DeepLinks>().Inject("gorvask://open?InviteFriend");
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("Toast")) << "with no server to ask, the referral popup says so rather than open";
 }
 
 TEST_F(SceneHomeTest, TheBackKeyOffersToQuitOnlyWithNoPopupOpen) {

@@ -99,7 +99,7 @@ void BuildPopupBattlePass(PopupBattlePass& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
            Heading("Battle Pass").Into(popup.txtTitle),
            CloseButton().OnTap(popup, &PopupBattlePass::Hide).With<Utils::BackButton>(),
-           Stack(Image(kSeasonBanner).Size(560, 120).Named("ImgTop").With<RemoteImage>().Into(popup.m_ImgTop),
+           Stack(Image(kSeasonBanner).Size(560, 96).Named("ImgTop").With<RemoteImage>().Into(popup.m_ImgTop),
                  Column({.gap = 4}, Title().Outlined().Named("LbSeasonName").Into(popup.txtName),
                         Row({.gap = 6}, Icon(icons::kClock, 32),
                             Caption().Outlined().Named("LbSeasonTime").Into(popup.txtSeasonTime)))),
