@@ -9,8 +9,7 @@
 #include "events/board/popup_monopoly.h"
 #include "events/mini/chests/chest_views.h"
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
-#include "events/shared/mini_event_mission_panel.h"
-#include "events/shared/mission_views.h"
+#include "events/shared/event_daily_quest_panel.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/tabs/tab_button.h"
@@ -141,8 +140,10 @@ void BuildPopupMonopoly(PopupMonopoly& popup) {
                 .Localized("offers", LanguageCategory::MiniEvent)
                 .OnTap(popup, &PopupMonopoly::OnClickOpenMonopolyOffer)),
         Row({.gap = 4}, TabOf(popup, "TabSpin", "play", "Play"), TabOf(popup, "TabMissions", "missions", "Missions")),
-        Stack(SpinPanel().Into(popup.monopolySpinPanel),
-              MissionPanel(MiniEventType::Monopoly).GrowingMaxHeight(640).Hidden().Into(popup._monopolyMissionsPanel)));
+        Stack(SpinPanel().Into(popup.monopolySpinPanel), Instance(EventDailyQuestPanel::kTemplate)
+                                                             .Named("MissionsPanel")
+                                                             .Hidden()
+                                                             .Into(popup._monopolyMissionsPanel)));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
 GV_TEMPLATE(PopupMonopoly::kTemplate, BuildPopupMonopoly);

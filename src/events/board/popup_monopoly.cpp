@@ -3,16 +3,15 @@
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "events/board/monopoly_spin_panel.h"
+#include "events/mini/mini_event_daily_quest_book.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
-#include "events/shared/mini_event_mission_panel.h"
-#include "events/shared/quest_goto.h"
+#include "events/shared/event_daily_quest_panel.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/tabs/tab_button.h"
 #include "foundation/util/scene_utils.h"
-#include "home/features/game_features_utils.h"
 
 PopupMonopoly* PopupMonopoly::instance() {
     return InstanceOf<PopupMonopoly>().Get();
@@ -46,7 +45,8 @@ void PopupMonopoly::SetupTab() {
     for (const MonopolyTab tab : EnumValues<MonopolyTab>()) {
         listTabButtons[static_cast<int>(tab)]->onClick = Bind(this, [this, tab] { ShowTab(tab); });
     }
-    _monopolyMissionsPanel->onClickGoto = Bind(this, [this](EventDailyQuestType type) { OnClickGoto(type); });
+    _monopolyMissionsPanel->SetBook(std::make_unique<MiniEventDailyQuestBook>(
+        MiniEventType::Monopoly, Bind(this, [this] { UpdateUI(); }), Bind(this, [this] { Hide(); })));
 }
 
 void PopupMonopoly::ShowTab(MonopolyTab tab) {
@@ -59,8 +59,11 @@ void PopupMonopoly::ShowTab(MonopolyTab tab, bool shown) {
     listTabButtons[static_cast<int>(tab)]->SetActive(shown);
     kit::ShowTabSelected(listTabButtons[static_cast<int>(tab)]->GetNode(), shown);
     if (tab == MonopolyTab::Missions) {
-        _monopolyMissionsPanel->GetNode().SetActive(shown);
-        if (shown) _monopolyMissionsPanel->UpdateUI();
+        if (shown) {
+            _monopolyMissionsPanel->Show();
+        } else {
+            _monopolyMissionsPanel->GetNode().SetActive(false);
+        }
     } else {
         monopolySpinPanel->GetNode().SetActive(shown);
         if (shown) monopolySpinPanel->UpdateUI();
@@ -75,12 +78,6 @@ void PopupMonopoly::UpdateUI() {
 
 void PopupMonopoly::OnUpdateMiniEvent() {
     if (IsShowing()) UpdateUI();
-}
-
-void PopupMonopoly::OnClickGoto(EventDailyQuestType type) {
-    const GameFeature feature = QuestGoTo::FeatureOf(type);
-    if (feature != GameFeature::None) GameFeaturesUtils::GoToFeature(feature);
-    Hide();
 }
 
 void PopupMonopoly::OnClickOpenMonopolyOffer() {

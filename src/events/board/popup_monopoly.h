@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "data/timed_events/event_daily_quest_type.h"
 #include "engine/reflect/enum.h"
 #include "foundation/singletons/singleton_popup.h"
 
-class MiniEventMissionPanel;
+class EventDailyQuestPanel;
 class MonopolySpinPanel;
 class TabButton;
 class UiLabel;
@@ -29,7 +28,6 @@ public:
     void SetupTab();
     void ShowTab(MonopolyTab tab);
     void ShowTab(MonopolyTab tab, bool shown);
-    void OnClickGoto(EventDailyQuestType type);
     void OnClickOpenMonopolyOffer();
     void OnUpdateMiniEvent();
 
@@ -39,7 +37,7 @@ public:
     std::vector<Ref<TabButton>> listTabButtons;
     std::vector<Ref<Node>> tabDots;
     Ref<MonopolySpinPanel> monopolySpinPanel;
-    Ref<MiniEventMissionPanel> _monopolyMissionsPanel;
+    Ref<EventDailyQuestPanel> _monopolyMissionsPanel;
 
 protected:
     void OnEnable() override;

@@ -3,11 +3,11 @@
 #include "data/save/user_properties.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
+#include "events/mini/mini_event_daily_quest_book.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/mini/offers/popup_buy_x2_mini_event_offer.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
-#include "events/shared/mini_event_mission_panel.h"
-#include "events/shared/quest_goto.h"
+#include "events/shared/event_daily_quest_panel.h"
 #include "events/whackamole/whack_a_mole_play_panel.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
@@ -16,7 +16,6 @@
 #include "foundation/tabs/tab_button.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
-#include "home/features/game_features_utils.h"
 
 namespace {
 
@@ -68,7 +67,8 @@ void PopupWhackAMole::SetupTab() {
             ShowTab(tab);
         });
     }
-    whackAMoleMissionsPanel->onClickGoto = Bind(this, [this](EventDailyQuestType type) { OnClickGoto(type); });
+    whackAMoleMissionsPanel->SetBook(std::make_unique<MiniEventDailyQuestBook>(
+        MiniEventType::WhackAMole, Bind(this, [this] { UpdateUI(); }), Bind(this, [this] { Hide(); })));
 }
 
 void PopupWhackAMole::CheckFirstTimeOpen() {
@@ -87,8 +87,11 @@ void PopupWhackAMole::ShowTab(WhackAMoleTab tab, bool shown) {
     listTabButtons[static_cast<int>(tab)]->SetActive(shown);
     kit::ShowTabSelected(listTabButtons[static_cast<int>(tab)]->GetNode(), shown);
     if (tab == WhackAMoleTab::Missions) {
-        whackAMoleMissionsPanel->GetNode().SetActive(shown);
-        if (shown) whackAMoleMissionsPanel->UpdateUI();
+        if (shown) {
+            whackAMoleMissionsPanel->Show();
+        } else {
+            whackAMoleMissionsPanel->GetNode().SetActive(false);
+        }
     } else {
         whackAMolePlayPanel->GetNode().SetActive(shown);
         if (shown) whackAMolePlayPanel->UpdateUI();
@@ -104,12 +107,6 @@ void PopupWhackAMole::UpdateUI() {
 
 void PopupWhackAMole::OnUpdateMiniEvent() {
     if (IsShowing()) UpdateUI();
-}
-
-void PopupWhackAMole::OnClickGoto(EventDailyQuestType type) {
-    const GameFeature feature = QuestGoTo::FeatureOf(type);
-    if (feature != GameFeature::None) GameFeaturesUtils::GoToFeature(feature);
-    Hide();
 }
 
 void PopupWhackAMole::OnClickOpenWhackAMoleOffer() {

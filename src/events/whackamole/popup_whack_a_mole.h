@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "data/timed_events/event_daily_quest_type.h"
 #include "engine/reflect/enum.h"
 #include "foundation/singletons/singleton_popup.h"
 
-class MiniEventMissionPanel;
+class EventDailyQuestPanel;
 class TabButton;
 class UiLabel;
 class WhackAMolePlayPanel;
@@ -30,7 +29,6 @@ public:
     void SetupTab();
     void ShowTab(WhackAMoleTab tab);
     void ShowTab(WhackAMoleTab tab, bool shown);
-    void OnClickGoto(EventDailyQuestType type);
     void OnClickOpenWhackAMoleOffer();
     void OnClickOpenWhackAMoleX2Offer();
     void OnClickOpenWhackAMoleRulePopup();
@@ -44,7 +42,7 @@ public:
     std::vector<Ref<TabButton>> listTabButtons;
     std::vector<Ref<Node>> tabDots;
     Ref<WhackAMolePlayPanel> whackAMolePlayPanel;
-    Ref<MiniEventMissionPanel> whackAMoleMissionsPanel;
+    Ref<EventDailyQuestPanel> whackAMoleMissionsPanel;
     Ref<Node> btnBuyX2Token;
 
 protected:

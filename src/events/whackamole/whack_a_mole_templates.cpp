@@ -5,8 +5,7 @@
 #include "engine/ui/ui_button.h"
 #include "events/mini/chests/chest_views.h"
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
-#include "events/shared/mini_event_mission_panel.h"
-#include "events/shared/mission_views.h"
+#include "events/shared/event_daily_quest_panel.h"
 #include "events/whackamole/mole_hole.h"
 #include "events/whackamole/mole_hole_play_field.h"
 #include "events/whackamole/popup_whack_a_mole.h"
@@ -163,8 +162,8 @@ void BuildPopupWhackAMole(PopupWhackAMole& popup) {
                 .OnTap(popup, &PopupWhackAMole::OnClickOpenWhackAMoleRulePopup)),
         Row({.gap = 4}, TabOf(popup, "TabWhack", "play", "Play"), TabOf(popup, "TabMissions", "missions", "Missions"))
             .Into(tabs),
-        Stack(PlayPanel(popup).Into(popup.whackAMolePlayPanel), MissionPanel(MiniEventType::WhackAMole)
-                                                                    .GrowingMaxHeight(640)
+        Stack(PlayPanel(popup).Into(popup.whackAMolePlayPanel), Instance(EventDailyQuestPanel::kTemplate)
+                                                                    .Named("MissionsPanel")
                                                                     .Hidden()
                                                                     .Into(popup.whackAMoleMissionsPanel)));
     WhackAMolePlayPanel& panel = *popup.whackAMolePlayPanel;

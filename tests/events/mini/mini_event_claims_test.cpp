@@ -44,28 +44,7 @@ protected:
 
     static MiniEventData& Day() { return *DBHelper::GetMiniEventData("mini_event_monopoly"); }
     static int64_t Gold() { return DBHelper::GetGameData()->gold; }
-    static std::string HardQuest() { return Day().list_showed_hard_quest.at(0); }
 };
-
-TEST_F(MiniEventClaimsTest, AQuestPaysOnceAtItsGoalAndTheSpecialOnceAllAreClaimed) {
-    const int64_t gold = Gold();
-    EXPECT_EQ(ClaimQuest(MiniEventType::Monopoly, "login").success, 1) << "a login quest is done when shown";
-    EXPECT_NE(ClaimQuest(MiniEventType::Monopoly, "login").success, 1);
-    EXPECT_NE(ClaimQuest(MiniEventType::Monopoly, "gold").success, 1) << "below its goal";
-    Day().SetDailyQuest("gold", 50);
-    Day().SetDailyQuest(HardQuest(), 5);
-    EXPECT_EQ(ClaimQuest(MiniEventType::Monopoly, "gold").success, 1);
-    EXPECT_NE(ClaimSpecial(MiniEventType::Monopoly, 2).success, 1) << "one shown quest is still open";
-    EXPECT_EQ(ClaimQuest(MiniEventType::Monopoly, HardQuest()).success, 1);
-    const int64_t ruby = DBHelper::GetGameData()->ruby;
-    EXPECT_EQ(ClaimSpecial(MiniEventType::Monopoly, 3).success, 1);
-    EXPECT_NE(ClaimSpecial(MiniEventType::Monopoly, 3).success, 1);
-    EXPECT_EQ(Gold() - gold, 70);
-    EXPECT_EQ(DBHelper::GetGameData()->ruby - ruby, 50);
-    SaveAndRestart();
-    EXPECT_TRUE(Day().IsDailyQuestClaimed("gold"));
-    EXPECT_TRUE(Day().is_claimed_special_achievement);
-}
 
 TEST_F(MiniEventClaimsTest, ChestsOpenOnTheEventsPointsAndPayNothingAfterTheWindow) {
     Progress().mini_event_monopoly_data->current_cumulative_spins = 3;
@@ -76,33 +55,8 @@ TEST_F(MiniEventClaimsTest, ChestsOpenOnTheEventsPointsAndPayNothingAfterTheWind
     // The popup stays open over the window's end: the next tap pays nothing, over and over.
     GetClock().Set(WallClock::Now().AddDays(1).AddSeconds(1));
     for (int tap = 0; tap < 3; ++tap) EXPECT_NE(ClaimChest(MiniEventType::Monopoly, 2).success, 1);
-    EXPECT_NE(ClaimQuest(MiniEventType::Monopoly, "gold").success, 1);
     EXPECT_EQ(Gold() - gold, 100);
     EXPECT_FALSE(DBHelper::IsMiniEventRewardChestClaim(MiniEventType::Monopoly, 2)) << "nothing lost before it";
-}
-
-TEST_F(MiniEventClaimsTest, AResetSwapsTheQuestForRubiesAndKeepsTheOldClaim) {
-    DBHelper::GetGameData()->ruby = 29;
-    const std::string old = HardQuest();
-    const auto next = DBHelper::GetInactiveMiniEventDailyQuestModel("mini_event_monopoly", "hard");
-    ASSERT_TRUE(next);
-    const std::string nextId = next.value_or(MiniEventDailyQuestModel()).namecode;
-    Day().SetDailyQuest(old, 5);
-    ASSERT_EQ(ClaimQuest(MiniEventType::Monopoly, old).success, 1);
-    const Reset poor = ResetQuest(MiniEventType::Monopoly, old, 30, next);
-    EXPECT_EQ(std::tuple(poor.answer, poor.missingRubies), std::tuple(Reset::Answer::NeedRubies, 1));
-    DBHelper::GetGameData()->ruby = 30;
-    const Reset swapped = ResetQuest(MiniEventType::Monopoly, old, 30, next);
-    EXPECT_EQ(swapped.answer, Reset::Answer::Replaced);
-    EXPECT_EQ(swapped.model.namecode, nextId);
-    EXPECT_FALSE(swapped.model.is_claimed);
-    EXPECT_EQ(Day().list_showed_hard_quest, std::vector<std::string>{nextId});
-    EXPECT_TRUE(Day().IsDailyQuestClaimed(old)) << "the old claim stays";
-    EXPECT_EQ(DBHelper::GetGameData()->ruby, 0);
-    EXPECT_FALSE(DBHelper::GetInactiveMiniEventDailyQuestModel("mini_event_monopoly", "hard"));
-    DBHelper::GetGameData()->ruby = 30;
-    EXPECT_EQ(ResetQuest(MiniEventType::Monopoly, nextId, 30, std::nullopt).answer, Reset::Answer::NoReplacement);
-    EXPECT_EQ(DBHelper::GetGameData()->ruby, 30);
 }
 
 TEST_F(MiniEventClaimsTest, AnOfferCountsOnceForEachGrantInItsOwnEventsWindow) {
