@@ -239,7 +239,10 @@ void BuildSeasonEventLotteryPanel(SeasonEventLotteryPanel& panel) {
                           .OnTap(panel, &SeasonEventLotteryPanel::OnClickClaimAllLotteryReward)
                           .Hidden()
                           .Into(panel.btnClaimAll))),
-            Row({.gap = 10}, Bar(Tone::Reward, 0).Named("ChestProgress").With<FillBar>().Into(panel.spinFillbar),
+            Row({.gap = 10},
+                IconButton("BtnLotteryGuide", icons::kHelp, Tone::Info)
+                    .OnTap(panel, &SeasonEventLotteryPanel::OnClickShowLotteryGuide),
+                Bar(Tone::Reward, 0).Named("ChestProgress").With<FillBar>().Into(panel.spinFillbar),
                 IconButton("BtnClaimChest", icons::kGift, Tone::Reward)
                     .OnTap(panel, &SeasonEventLotteryPanel::OnClickClaimChest)
                     .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden())

@@ -24,9 +24,11 @@
 #include "foundation/popups/confirm_item.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/fill_bar.h"
+#include "home/endless/popup_guide_text.h"
 #include "home/topup/popup_buy_ruby.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/icons/item_reward.h"
@@ -394,4 +396,8 @@ Task<> SeasonEventLotteryPanel::ClaimChest() {
     if (response.success != 1) co_return;
     UpdateUISpin();
     co_await ClaimTail::Finish(response.data, {});
+}
+
+void SeasonEventLotteryPanel::OnClickShowLotteryGuide() {
+    PopupGuideText::getInstance().Show(LanguageUtils::GetLocalizeShort("lottery_guide", LanguageCategory::SeasonEvent));
 }

@@ -82,6 +82,7 @@ public:
     void Skip();
     void OnClickClaimAllLotteryReward();
     void OnClickClaimChest();
+    void OnClickShowLotteryGuide();
 
     bool isSpinning = false;
     int spin_reward_goal = 100, max_daily_spin = 100;
