@@ -5,7 +5,7 @@
 #include "engine/ui/ui_label.h"
 #include "events/mini/mini_event_daily_quest_book.h"
 #include "events/mini/mini_event_utils.h"
-#include "events/mini/offers/popup_buy_x2_mini_event_offer.h"
+#include "events/mini/offers/mini_event_x2_offer.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
 #include "events/shared/event_daily_quest_panel.h"
 #include "events/whackamole/whack_a_mole_play_panel.h"
@@ -114,8 +114,7 @@ void PopupWhackAMole::OnClickOpenWhackAMoleOffer() {
 }
 
 void PopupWhackAMole::OnClickOpenWhackAMoleX2Offer() {
-    PopupBuyX2MiniEventOffer::getInstance().Show(MiniEventType::WhackAMole,
-                                                 Bind(this, [this](bool) { OnBuyX2TokenSuccess(); }));
+    MiniEventX2Offer::Show(MiniEventType::WhackAMole, Bind(this, [this](bool) { OnBuyX2TokenSuccess(); }));
 }
 
 void PopupWhackAMole::OnBuyX2TokenSuccess() {

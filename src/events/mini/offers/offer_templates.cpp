@@ -1,7 +1,6 @@
-// A mini event's offers popup and row, and the x2 offer.
+// A mini event's offers popup and row.
 
 #include "engine/ui/ui_button.h"
-#include "events/mini/offers/popup_buy_x2_mini_event_offer.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
@@ -43,16 +42,5 @@ void BuildPopupMiniEventOffer(PopupMiniEventOffer& popup) {
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupMiniEventOffer::kTemplate, BuildPopupMiniEventOffer);
-
-void BuildPopupBuyX2(PopupBuyX2MiniEventOffer& popup) {
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
-           Heading().Named("LbTitle").Into(popup.txtTitle), CloseButton().OnTap(popup, &PopupBuyX2MiniEventOffer::Hide),
-           Image().Named("Icon").Size(160, 160).Into(popup.mainIconImg),
-           Paragraph().Named("LbDesc").Into(popup.txtDesc),
-           Button("BtnBuyX2", Tone::Reward, Text("$0").Named("LbPrice").Into(popup.txtPrice))
-               .OnTap(popup, &PopupBuyX2MiniEventOffer::OnClickBuy));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
-}
-GV_TEMPLATE(PopupBuyX2MiniEventOffer::kTemplate, BuildPopupBuyX2);
 
 }  // namespace
