@@ -8,6 +8,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/game_setting.h"
+#include "foundation/text/language_utils.h"
 #include "home/settings/popup_language.h"
 #include "home/settings/popup_settings.h"
 #include "platform/translations.h"
@@ -61,6 +62,46 @@ TEST_F(SettingsPopupTest, ChoosingALanguageStoresItAndTellsOpenScreens) {
     EXPECT_EQ(Services::Get<Translations>().Language(), "en");
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(IsShown("PopupLanguage"));
+}
+
+// What is on screen turns Portuguese at the tap, the language popup's own list included, and the next start, which
+// applies the stored choice, shows it again on the screens that are already open.
+TEST_F(SettingsPopupTest, PortugueseShowsAtOnceAndAgainAfterARestart) {
+    SetConfig("lang_name_en", "English");
+    SetConfig("lang_name_pt", "Português");
+    PopupSettings::ShowSettings(false);
+    RunSeconds(0.5f);
+    ASSERT_THAT(TextOf("PopupSettings"), testing::AllOf(testing::HasSubstr("Settings"), testing::HasSubstr("English")));
+    Tap("BtnLanguage");
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("Lang_pt"), "Português");
+    Tap("Lang_pt");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupLanguage"));
+    const auto portuguese = testing::AllOf(testing::HasSubstr("Configurações"), testing::HasSubstr("Música"),
+                                           testing::HasSubstr("Português"), testing::Not(testing::HasSubstr("Music")));
+    EXPECT_THAT(TextOf("PopupSettings"), portuguese);
+    EXPECT_EQ(GamePlayerPrefs::GetLocalize(), "pt");
+
+    Restart();
+    PopupSettings::ShowSettings(false);
+    RunSeconds(0.5f);
+    ASSERT_EQ(Services::Get<Translations>().Language(), "en");
+    LanguageUtils::UseStoredLanguage();
+    RunFrames();
+    EXPECT_EQ(Services::Get<Translations>().Language(), "pt");
+    EXPECT_THAT(TextOf("PopupSettings"), portuguese);
+}
+
+// A stored language that is no longer shipped leaves English, and says nothing to the screens.
+TEST_F(SettingsPopupTest, AStoredLanguageWithoutTextsKeepsEnglish) {
+    int told = 0;
+    Node& listener = Node::Create("Listener");
+    MessageBus::AddReceiver(&listener, GameEvent::EVENT_LOCALIZE_CHANGE, [&told] { ++told; });
+    GamePlayerPrefs::SaveLocalize("vn");
+    LanguageUtils::UseStoredLanguage();
+    EXPECT_EQ(Services::Get<Translations>().Language(), "en");
+    EXPECT_EQ(told, 0);
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ void SceneSplash::OnStart() {
     DBHelper::ClearCache();
     // Not awaited: the steps below read its values as they come to them.
     MyFirebase::getInstance().InitAsync();
+    LanguageUtils::CheckLanguage();
+    LanguageUtils::UseStoredLanguage();
     GameConfigManager::getInstance().CheckUpdateGameVersion();
     InitApp();
 }

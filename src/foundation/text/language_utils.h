@@ -24,5 +24,7 @@ std::string GetNoInternetMsg();
 
 // Stores the device's language as the player's choice, if the game offers it and the player has made none.
 void CheckLanguage();
+// Shows the player's stored language, as each start does, and lets every open screen re-read its texts.
+void UseStoredLanguage();
 
 }  // namespace LanguageUtils

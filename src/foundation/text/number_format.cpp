@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/services.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/string_utils.h"
 
 namespace {
@@ -102,7 +103,7 @@ std::string FormatNumber(float num, bool roundNumber) {
     if (num < 0) builder += dashString;
     AppendNumber(builder, mantissa);
     if (mantissa < 1000) {
-        builder += periodString;
+        builder += LocaleFormat::DecimalMark();
         AppendTwoDigits(builder, decimals);
     }
     builder += whiteSpaceString;

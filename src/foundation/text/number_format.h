@@ -20,7 +20,8 @@ inline constexpr std::string_view enemiesString = "Enemies";
 void InitializeToString();
 // Empty outside 0 to 999.
 std::string GetNumberOptimized(int number);
-// "987", "1.23 K", "2.50 M": the decimals are cut, and a number below 1,000 shows no sign.
+// "987", "1.23 K", "2.50 M" (with the language's decimal mark): the decimals are cut, and a number below 1,000 shows
+// no sign.
 std::string FormatNumber(float number, bool roundNumber);
 // "01:15", and never more than "60:00".
 std::string FormatNumberToTime(float seconds);

@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "foundation/constants.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/string_utils.h"
 #include "shop/monthly_card/monthly_card_utils.h"
 
@@ -65,7 +66,7 @@ std::string GetAdvantageText(DailyChallengeAdvantage advantage) {
     std::string text = DescribeRule(EnumName(advantage));
     if (advantage != DailyChallengeAdvantage::ATKUp) return text;
     const float percent = GameConfigManager::getInstance().CF_DAILY_CHALLENGE_HERO_ATK_UP * 100;
-    return StringUtils::Replace(text, "{x}", StringUtils::ToText(percent));
+    return StringUtils::Replace(text, "{x}", LocaleFormat::Decimal(percent));
 }
 
 std::string GetDisadvantageText(DailyChallengeDisadvantage disadvantage) {
@@ -105,8 +106,8 @@ std::string getHeroClassShortName(HeroClass heroClass) {
 }
 
 std::string GetStatValueFormat(std::string_view namecode, float value) {
-    if (ParseEnum<ItemStatType>(namecode) == ItemStatType::skill_dmg) return StringUtils::ToText(value * 100) + "%";
-    return StringUtils::ToText(value);
+    if (ParseEnum<ItemStatType>(namecode) == ItemStatType::skill_dmg) return LocaleFormat::Decimal(value * 100) + "%";
+    return LocaleFormat::Decimal(value);
 }
 
 }  // namespace MyUtils

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 
@@ -50,16 +51,16 @@ std::string ConvertSecondsToTime(float timer) {
 }
 
 std::string FormatTimeHours(int hours) {
-    return hours < 24 ? fmt::format("{}h", hours) : fmt::format("{}d {}h", hours / 24, hours % 24);
+    return hours < 24 ? LocaleFormat::Hours(hours) : LocaleFormat::DaysHours(hours / 24, hours % 24);
 }
 
 std::string FormatTimeMinutes(int mins) {
-    return mins < 60 ? fmt::format("{}m", mins) : fmt::format("{}h{}m", mins / 60, mins % 60);
+    return mins < 60 ? LocaleFormat::Minutes(mins) : LocaleFormat::HoursMinutes(mins / 60, mins % 60);
 }
 
 std::string FormatTimeSeconds(int seconds) {
-    const std::string hours = seconds < 3600 ? "" : fmt::format("{}h", seconds / 3600);
-    return fmt::format("{}{}m{}s", hours, seconds / 60 % 60, seconds % 60);
+    if (seconds < 3600) return LocaleFormat::MinutesSeconds(seconds / 60, seconds % 60);
+    return LocaleFormat::HoursMinutesSeconds(seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 std::string FormatTimeSecondsSimple(int seconds) {

@@ -22,6 +22,7 @@ double GetCurrentTimeInMilliseconds();
 // To local time.
 DateTime UnixTimeStampToDateTime(double milliseconds);
 
+// In the units of the language shown (LocaleFormat); the examples are English.
 std::string ConvertSecondsToTime(float timer);     // "01:05"
 std::string FormatTimeHours(int hours);            // "5h", "2d 3h"
 std::string FormatTimeMinutes(int mins);           // "5m", "2h5m"

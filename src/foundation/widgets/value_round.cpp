@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "foundation/util/string_utils.h"
+#include "foundation/text/locale_format.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ double DoubleValueRound::roundValue(double f, int num) {
 }
 
 std::string DoubleValueRound::percentValue(double f) {
-    return StringUtils::ToText(f * 100) + "%";
+    return LocaleFormat::Decimal(f * 100) + "%";
 }
 
 double FloatValueRound::roundValue(float f, int num) {
@@ -33,5 +33,5 @@ double FloatValueRound::roundValue(float f, int num) {
 }
 
 std::string FloatValueRound::percentValue(float f) {
-    return StringUtils::ToText(f * 100.0f) + "%";
+    return LocaleFormat::Decimal(f * 100.0f) + "%";
 }

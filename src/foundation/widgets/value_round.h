@@ -7,7 +7,7 @@ namespace DoubleValueRound {
 
 // `num` decimal places, held to 0..15.
 double roundValue(double f, int num);
-// f × 100 with up to 15 significant digits, and "%".
+// f × 100 with up to 15 significant digits and the language's decimal mark, and "%".
 std::string percentValue(double f);
 
 }  // namespace DoubleValueRound
@@ -16,7 +16,7 @@ namespace FloatValueRound {
 
 // Rounds the widened value, as DoubleValueRound does.
 double roundValue(float f, int num);
-// f × 100 in single precision, with up to 7 significant digits, and "%".
+// f × 100 in single precision, with up to 7 significant digits and the language's decimal mark, and "%".
 std::string percentValue(float f);
 
 }  // namespace FloatValueRound

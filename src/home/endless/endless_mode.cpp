@@ -18,6 +18,7 @@
 #include "foundation/events/notification_key.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/platform_utils.h"
@@ -313,9 +314,9 @@ void EndlessMode::UpdateTimer() {
     const double left = (endDate - MyTimeManager::Now()).TotalSeconds();
     if (left >= kSecondsInDay) {
         const int days = static_cast<int>(left / kSecondsInDay);
-        SetLabel(m_SeasonTimeLeft,
-                 StringUtils::Replace(Localized("time_left_day_clone", "{x}d left", LanguageCategory::Common), "{x}",
-                                      std::to_string(days)));
+        SetLabel(m_SeasonTimeLeft, StringUtils::Replace(LocaleFormat::Counted("time_left_day_clone", days, "{x}d left",
+                                                                              LanguageCategory::Common),
+                                                        "{x}", std::to_string(days)));
         return;
     }
     if (left <= 0) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
@@ -159,9 +160,10 @@ void PopupEndlessLeaderboard::UpdateTimer() {
     if (!IsActive() || !m_SeasonTimeLeft) return;
     const double left = (endDate - MyTimeManager::Now()).TotalSeconds();
     if (left >= kSecondsInDay) {
+        const int days = static_cast<int>(left / kSecondsInDay);
         m_SeasonTimeLeft->SetText(StringUtils::Replace(
-            LanguageUtils::GetLocalizeString("time_left_day_clone", "{x}d left", LanguageCategory::Common), "{x}",
-            std::to_string(static_cast<int>(left / kSecondsInDay))));
+            LocaleFormat::Counted("time_left_day_clone", days, "{x}d left", LanguageCategory::Common), "{x}",
+            std::to_string(days)));
         return;
     }
     if (left <= 1) return;

@@ -6,7 +6,7 @@
 // The shop's numbers and words as its views write them.
 namespace ShopTexts {
 
-// "12,000".
+// "12,000", as the language groups thousands.
 std::string Thousands(int64_t value);
 // A price as a plain number: "160", "4.99".
 std::string Plain(float price);

@@ -1,0 +1,85 @@
+#include <map>
+#include <regex>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/package.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Table = std::map<std::string, std::string>;
+
+// Terms whose Portuguese is rightly the English text, each for its reason.
+const std::set<std::string, std::less<>> kSameInBoth = {
+    "Common/difficulty.json normal",     // "Normal" is the Portuguese word too
+    "Default/free_rewards.json ok",      // "OK" is what a Brazilian button says
+    "Default/heroes.json OK",            //
+    "Hero/heroes.json Ninja",            // names of heroes and weapons that a Portuguese release keeps
+    "Hero/heroes.json Yeti",             //
+    "Perk/perks.json Chakram_name",      //
+    "Perk/perks.json Mjolnir_name",      //
+    "_/formats.json format_hours",       // "h" and "d" are the units' symbols in both
+    "_/formats.json format_days_hours",  //
+    "Settings/screens.json discord",     // a service's own name
+};
+
+class PortugueseTexts : public EngineTest {};
+
+Table Read(const std::string& file) {
+    return nlohmann::json::parse(Package::Load(file).value_or("{}"));
+}
+
+// What must come through a translation unchanged: placeholders, markup and line breaks.
+std::multiset<std::string> Fixed(const std::string& text) {
+    static const std::regex kFixed(R"(\{[^{}]*\}|\[[A-Z_]+\]|<[^<>]*>|\n)");
+    std::multiset<std::string> pieces;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kFixed); it != std::sregex_iterator(); ++it)
+        pieces.insert(it->str());
+    return pieces;
+}
+
+// Nothing to translate: digits, signs and placeholders only.
+bool HasWords(const std::string& text) {
+    const std::string bare = std::regex_replace(text, std::regex(R"(\{[^{}]*\})"), "");
+    return std::ranges::any_of(bare, [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+}
+
+TEST_F(PortugueseTexts, EveryEnglishTermHasAPortugueseTextWithTheSamePlaceholders) {
+    const std::vector<std::string> files = Package::List("text/en", ".json");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        const std::string name = file.substr(std::string_view("text/en/").size());
+        const std::string portugueseFile = "text/pt/" + name;
+        ASSERT_TRUE(Package::Load(portugueseFile)) << "no " << portugueseFile;
+        const Table english = Read(file);
+        const Table portuguese = Read(portugueseFile);
+        for (const auto& [key, text] : english) {
+            const auto found = portuguese.find(key);
+            if (found == portuguese.end()) {
+                ADD_FAILURE() << name << ": no Portuguese for " << key;
+                continue;
+            }
+            EXPECT_FALSE(found->second.empty()) << name << " " << key;
+            EXPECT_EQ(Fixed(found->second), Fixed(text)) << name << " " << key << ": " << found->second;
+            const bool allowed = kSameInBoth.contains(name + " " + key) || !HasWords(text);
+            EXPECT_TRUE(found->second != text || allowed) << name << " " << key << " is left in English: " << text;
+        }
+        // Portuguese may add a singular ("_one") beside a term that a count fills.
+        for (const auto& [key, text] : portuguese) {
+            const bool singular = key.ends_with("_one") && english.contains(key.substr(0, key.size() - 4));
+            EXPECT_TRUE(english.contains(key) || singular) << name << ": " << key << " is not an English term";
+        }
+    }
+}
+
+TEST_F(PortugueseTexts, TheTestCatchesWhatItLooksFor) {
+    EXPECT_EQ(Fixed("Win {TIMES} of [VALUE]%\n<b>x</b>"),
+              (std::multiset<std::string>{"{TIMES}", "[VALUE]", "\n", "<b>", "</b>"}));
+    EXPECT_FALSE(HasWords("-{x}%"));
+    EXPECT_TRUE(HasWords("{0}d"));
+    EXPECT_TRUE(HasWords("Ação"));
+}
+
+}  // namespace
