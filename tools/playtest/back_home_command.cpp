@@ -6,6 +6,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/inspect.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/text/language_utils.h"
 #include "playtest/autoplay/popups.h"
 #include "playtest/command.h"
 #include "playtest/sight.h"
@@ -34,10 +35,12 @@ bool TapIfThere(Stage& stage, std::string_view name) {
     return true;
 }
 
-// The question that the settings' exit asks.
+// The question that the settings' exit asks, in the language shown.
 bool AsksToExit() {
+    const std::string question =
+        LanguageUtils::GetLocalizeString("title_quit_level", "Exit level?", LanguageCategory::Ingame);
     for (const Ref<Node>& popup : Ui::FindActive("PopupMessage")) {
-        if (Ui::TextOf(*popup).find("Exit level?") != std::string::npos) return true;
+        if (Ui::TextOf(*popup).find(question) != std::string::npos) return true;
     }
     return false;
 }

@@ -101,6 +101,17 @@ void ExpectTextSize(Stage&, Arguments& arguments) {
     }
 }
 
+// Every text that shows reads whole in its box: none is too long for it at its least size, and none is cut short to
+// end in an ellipsis.
+void ExpectFit(Stage&, Arguments&) {
+    for (const Ui::VisibleItem& item : Ui::ListVisible()) {
+        if (item.kind != Ui::VisibleItem::Kind::Text) continue;
+        const TextLayout& lines = item.node->Require<UiLabel>().Lines();
+        if (!lines.Fits()) Fail("\"{}\" ({}) is too long for its box", item.text, item.name);
+        if (lines.Shortened()) Fail("\"{}\" ({}) is cut short to \"{}\"", item.text, item.name, lines.SetText());
+    }
+}
+
 // The boxes of the front NAME and OTHER lie within PIXELS of each other (0 when they touch or overlap): a message
 // beside what it answers.
 void ExpectNear(Stage&, Arguments& arguments) {
@@ -140,6 +151,7 @@ const CommandRegistrar kCommands[] = {
     {"expect-contrast", ExpectContrast},
     {"expect-near", ExpectNear},
     {"expect-text-size", ExpectTextSize},
+    {"expect-fit", ExpectFit},
     {"tree", Tree},
     {"screenshot", Screenshot},
 };
