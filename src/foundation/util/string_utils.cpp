@@ -1,5 +1,6 @@
 #include "foundation/util/string_utils.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -42,6 +43,8 @@ std::string ToLower(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return StringCase::ToCapitals(text);
     return Mapped(text, ToUpperFastIfAlphabet);
 }
 

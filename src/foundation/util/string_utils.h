@@ -43,6 +43,8 @@ constexpr char ToUpperFastAlphabet(char c) {
 bool CompareStringAlphabet(std::string_view a, std::string_view b, bool ignoreCase = false);
 
 std::string ToLower(std::string_view text);
+// A text beyond ASCII, which only a translation or a player's name holds, is capitalised as StringCase::ToCapitals
+// does, so that a title reads "CONEXÃO" in capitals.
 std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 // Empty pieces are kept, so an empty text gives one.

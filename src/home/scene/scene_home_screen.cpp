@@ -169,12 +169,14 @@ View BattlePanel(SceneHome& scene) {
                        .Into(scene.btnAdsRuby)
                        .At(Anchor::TopRight, {-10, -10}),
                    SmallButton("BtnToDailyChallenge", "Daily", Tone::Info)
+                       .Localized("to_daily_challenge", LanguageCategory::Home)
                        .Add(Badge().Named("icon_notice").Hidden())
                        .Hidden()
                        .OnTap(scene, &SceneHome::OnClickDailyChallenge)
                        .Into(scene.m_ToDailyChallengeBtn)
                        .At(Anchor::BottomRight, {-14, 14}),
                    SmallButton("BtnToMainStory", "Story", Tone::Info)
+                       .Localized("to_main_story", LanguageCategory::Home)
                        .Hidden()
                        .OnTap(scene, &SceneHome::OnClickToMainStory)
                        .Into(scene.m_ToMainStoryBtn)

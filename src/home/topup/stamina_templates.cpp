@@ -21,7 +21,7 @@ void BuildItemStamina(ItemStamina& row) {
         row,
         Card(Row({.gap = 12, .padding = {14, 12, 14, 12}}, Icon(icons::kStamina, 64),
                  Column({.gap = 4, .align = UiAlign::Start}, Title("x0").Outlined().Named("Reward").Into(row.txtReward),
-                        Caption("").Wrapped().Named("AdsRemain").Hidden().Into(row.txtAdsRemain))
+                        Caption("").Wrapped().AlignLeft().Named("AdsRemain").Hidden().Into(row.txtAdsRemain))
                      .Grow(),
                  Stack(Button("BtnAd", Tone::Reward, Icon(icons::kVideo, 34).Named("AdIcon").Into(row.iconStaminaAds),
                               Text("Free").Named("Label").Into(row.txtAd))

@@ -60,9 +60,16 @@ void BuildSceneWorld(SceneWorld& scene) {
              Spacer(68)),
          Make<ButtonTabHolder>([&scene](ButtonTabHolder& tabs) {
              scene.m_TabHolder = tabs;
-             return Row({.gap = 6}, ButtonTabView("TabStory", "Story", 0).Into(tabs.listButtonTabs),
-                        ButtonTabView("TabEndless", "Endless", 1).Into(tabs.listButtonTabs),
-                        ButtonTabView("TabTower", "Towers", 2).Into(tabs.listButtonTabs));
+             return Row({.gap = 6},
+                        ButtonTabView("TabStory", "Story", 0)
+                            .Localized("tab_story", LanguageCategory::Home)
+                            .Into(tabs.listButtonTabs),
+                        ButtonTabView("TabEndless", "Endless", 1)
+                            .Localized("tab_endless", LanguageCategory::Home)
+                            .Into(tabs.listButtonTabs),
+                        ButtonTabView("TabTower", "Towers", 2)
+                            .Localized("tab_towers", LanguageCategory::Home)
+                            .Into(tabs.listButtonTabs));
          }),
          Stack(Scrolling(UiScroll::Direction::Horizontal,
                          Row({.gap = 24}).Named("WorldContent").Into(scene.m_WorldContent))

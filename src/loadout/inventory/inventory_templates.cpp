@@ -20,6 +20,7 @@ View InventoryTab(PopupInventory& popup, std::string_view name, std::string_view
                popup.listTab.push_back(button);
                if (tab == PopupInventory::Tab::Consumables) popup.m_TabConsumable = button;
                return Tab(name, text)
+                   .Localized(name, LanguageCategory::Home)
                    .OnTap(button, &DailyQuestTab::OnClick)
                    .IntoBackground(button.imgtab)
                    .Add(Badge().Named("icon_notice").Hidden());

@@ -47,7 +47,8 @@ View PointView(Ref<BPPoint>& field) {
 View PassCaption(std::string_view name, std::string_view term, std::string_view button, std::string_view art,
                  Ref<Node>& buy, Ref<UiLabel>& price, Ref<Node>& held, PopupBattlePass& popup,
                  void (PopupBattlePass::*tap)()) {
-    return Column({.gap = 4}, PassText(name, term).FontSize(font::kSmall),
+    // A long name takes two lines rather than run into its neighbour's.
+    return Column({.gap = 4}, PassText(name, term).FontSize(font::kSmall).Wrapped().Width(130),
                   Stack(Button(button, Tone::Reward, Text("$4.99").Into(price)).Width(130).OnTap(popup, tap).Into(buy),
                         Icon(art, 56).Named(std::string(button) + "Held").Hidden().Into(held)));
 }

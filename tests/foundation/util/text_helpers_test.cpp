@@ -61,6 +61,8 @@ TEST(StringUtils, ReadsAndWritesNumbersAndPatterns) {
     EXPECT_THAT(StringUtils::Split("a,,b,", ','), ElementsAre("a", "", "b", ""));
     EXPECT_EQ(StringCase::FirstCharToUpper("élan vital"), "Élan vital");
     EXPECT_EQ(StringCase::ToCapitals("ação \xff x"), "AÇÃO \xff x");
+    EXPECT_EQ(StringUtils::ToUpper("Sem conexão!"), "SEM CONEXÃO!");
+    EXPECT_EQ(StringUtils::ToUpper("a-b_c9"), "A-B_C9");
 }
 
 TEST(Collections, MergeAndTakeLast) {
