@@ -45,6 +45,7 @@ void BuildMerchantPerk(ItemPerk& card) {
                                   Ground("SuperGradient", Tone::Danger, card.m_SuperGradient),
                                   Image().Named("ImgMask").Cover(10).Into(card.m_ImgMask),
                                   Tag("NEW", Tone::Reward)
+                                      .Localized("perk_new", LanguageCategory::Perk)
                                       .Named("New")
                                       .Over(Anchor::BottomRight, {-10, 8})
                                       .Hidden()

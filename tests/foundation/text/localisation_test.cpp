@@ -57,12 +57,13 @@ TEST_F(Localisation, AMalformedTableIsNamed) {
 }
 
 TEST_F(Localisation, ShippedTextsAreInKnownCategoriesAndNoTermHasTwo) {
-    for (const std::string& file : Package::List("text/en", ".json")) {
-        const std::string path = file.substr(std::string_view("text/en/").size());
+    for (const std::string& file : Package::List("text", ".json")) {
+        const std::string path = file.substr(std::string_view("text/xx/").size());
         const std::string category = path.substr(0, path.find_first_of("/."));
         EXPECT_TRUE(category == "_" || ParseEnum<LanguageCategory>(category)) << file;
     }
-    Translations();
+    Translations shipped;
+    EXPECT_TRUE(shipped.SetLanguage("pt"));
     EXPECT_THAT(LogLines(), testing::IsEmpty());
 }
 

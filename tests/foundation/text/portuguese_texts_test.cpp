@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -48,11 +49,15 @@ bool HasWords(const std::string& text) {
 
 TEST_F(PortugueseTexts, EveryEnglishTermHasAPortugueseTextWithTheSamePlaceholders) {
     const std::vector<std::string> files = Package::List("text/en", ".json");
+    const std::vector<std::string> portugueseFiles = Package::List("text/pt", ".json");
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         const std::string name = file.substr(std::string_view("text/en/").size());
         const std::string portugueseFile = "text/pt/" + name;
-        ASSERT_TRUE(Package::Load(portugueseFile)) << "no " << portugueseFile;
+        if (std::ranges::count(portugueseFiles, portugueseFile) == 0) {
+            ADD_FAILURE() << "no " << portugueseFile;
+            continue;
+        }
         const Table english = Read(file);
         const Table portuguese = Read(portugueseFile);
         for (const auto& [key, text] : english) {

@@ -29,8 +29,18 @@ void BuildItemPerk(ItemPerk& card) {
         Ground("PassiveGradient", Tone::Confirm, card.m_PassiveGradient),
         Ground("SuperGradient", Tone::Danger, card.m_SuperGradient),
         Image().Named("ImgMask").Cover(14).Into(card.m_ImgMask),
-        Tag("NEW", Tone::Reward).Named("New").Over(Anchor::TopRight, {-6, -4}).Hidden().Into(card.m_NewPerkText),
-        Tag("LV UP", Tone::Confirm).Named("LvUp").Over(Anchor::TopRight, {-10, -4}).Hidden().Into(card.m_LvUpText),
+        Tag("NEW", Tone::Reward)
+            .Localized("perk_new", LanguageCategory::Perk)
+            .Named("New")
+            .Over(Anchor::TopRight, {-6, -4})
+            .Hidden()
+            .Into(card.m_NewPerkText),
+        Tag("LV UP", Tone::Confirm)
+            .Localized("perk_lv_up", LanguageCategory::Perk)
+            .Named("LvUp")
+            .Over(Anchor::TopRight, {-10, -4})
+            .Hidden()
+            .Into(card.m_LvUpText),
         View("Alchemy")
             .Size(44)
             .Over(Anchor::BottomLeft, {4, 4})

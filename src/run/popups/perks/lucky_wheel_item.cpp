@@ -154,6 +154,7 @@ void BuildLuckyWheelResult(LuckyWheelResult& card) {
                       .Add(Card(Spacer(40),
                                 View("Picture").Size(96).Add(Image().Named("Icon").Cover().Into(card.m_ImgPerk),
                                                              Tag("NEW", Tone::Reward)
+                                                                 .Localized("perk_new", LanguageCategory::Perk)
                                                                  .Named("New")
                                                                  .Over(Anchor::TopRight, {-4, -2})
                                                                  .Hidden()

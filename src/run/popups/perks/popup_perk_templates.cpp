@@ -56,7 +56,9 @@ View Rerolls(PopupPerk& popup) {
                    .OnTap(popup, &PopupPerk::ClickRerollAd)
                    .Hidden()
                    .Into(popup.btnClaimAdRight),
-               Button("BtnRerollRuby", Tone::Info, Text("Reroll").Named("Reroll"), Price(icons::kRuby, "0/50"))
+               Button("BtnRerollRuby", Tone::Info,
+                      Text("Reroll").Named("Reroll").Localized("REROLL", LanguageCategory::Default),
+                      Price(icons::kRuby, "0/50"))
                    .OnTap(popup, &PopupPerk::ClickRerollRuby)
                    .Hidden()
                    .Into(popup.btnClaimRubyRight)
