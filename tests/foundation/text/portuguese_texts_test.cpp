@@ -14,9 +14,10 @@ using Table = std::map<std::string, std::string>;
 
 // Terms whose Portuguese is rightly the English text, each for its reason.
 const std::set<std::string, std::less<>> kSameInBoth = {
-    "Common/difficulty.json normal",     // "Normal" is the Portuguese word too
-    "Default/free_rewards.json ok",      // "OK" is what a Brazilian button says
-    "Default/heroes.json OK",            //
+    "Common/difficulty.json normal",                           // "Normal" is the Portuguese word too
+    "SeasonEvent/battle.json season_event_difficulty_Normal",  //
+    "Default/free_rewards.json ok",                            // "OK" is what a Brazilian button says
+    "Default/heroes.json OK",                                  //
     "Hero/heroes.json Ninja",            // names of heroes and weapons that a Portuguese release keeps
     "Hero/heroes.json Yeti",             //
     "Perk/perks.json Chakram_name",      //
