@@ -11,9 +11,7 @@ std::string ItemRewardData::GetRewardName() const {
     using LanguageUtils::GetLocalizeShort;
     switch (type) {
         case hero:
-            if (const auto config = DBHelper::GetHeroConfigByNameCode(e_name_code))
-                return LanguageUtils::GetLocalizeString(config->hero_name_code, config->hero_name,
-                                                        LanguageCategory::Hero);
+            if (const auto config = DBHelper::GetHeroConfigByNameCode(e_name_code)) return config->hero_name;
             return LanguageUtils::GetLocalizeString("new_hero", "New hero", LanguageCategory::Equipment);
         case equipment:
             if (!e_name_code.empty()) return GetLocalizeShort(e_name_code, LanguageCategory::Equipment);

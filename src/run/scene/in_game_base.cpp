@@ -39,7 +39,6 @@
 #include "foundation/events/notification_key.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/sound/sound_config.h"
-#include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "run/camera/game_camera_controller.h"
@@ -65,8 +64,7 @@ void TakeHeroConfig(HeroModel& hero, const std::string& nameCode) {
     if (const Shared<DBHeroConfig> config = DBHelper::GetHeroConfigByNameCode(nameCode)) {
         hero.m_HeroConfigId = config->heroId;
         hero.m_NameCode = config->hero_name_code;
-        hero.m_Name =
-            LanguageUtils::GetLocalizeString(config->hero_name_code, config->hero_name, LanguageCategory::Hero);
+        hero.m_Name = config->hero_name;
     }
 }
 

@@ -22,11 +22,6 @@ using namespace OfferViews;
 
 namespace {
 
-// In the language shown; the table's own name stands in for a missing text.
-std::string HeroName(const DBHeroConfig& hero) {
-    return LanguageUtils::GetLocalizeString(hero.hero_name_code, hero.hero_name, LanguageCategory::Hero);
-}
-
 constexpr const char* kAnimations = PopupHireHero::kOfferAnimations;
 
 const std::vector<int>& EvolveLevels(const DBHeroConfig& hero) {
@@ -62,7 +57,7 @@ void PopupOfferAdHero::UpdateUI() {
     if (!m_HeroAd) return;
     SetText(txtTimeLeft, OfferAdHeroUtils::Window().GetTimeRemainDisplay());
     UpdateAdText();
-    SetText(txtHeroName, HeroName(*m_HeroAd));
+    SetText(txtHeroName, m_HeroAd->hero_name);
     LoadSkill(current_skill_level_display);
     const std::string asset = m_HeroAd->data ? m_HeroAd->data->hire_offer_asset : "";
     if (asset.empty()) return;
@@ -78,7 +73,7 @@ void PopupOfferAdHero::UpdateAdText() {
     std::string desc = LanguageUtils::GetLocalizeString("offer_ad_hero_desc", "Watch {TIMES} videos to get {HERO}!",
                                                         LanguageCategory::Shop);
     desc = StringUtils::Replace(StringUtils::Replace(desc, "{TIMES}", std::to_string(need)), "{HERO}",
-                                HeroName(*m_HeroAd));
+                                m_HeroAd->hero_name);
     SetText(txtDesc, desc);
 }
 

@@ -18,8 +18,11 @@ const std::set<std::string, std::less<>> kSameInBoth = {
     "SeasonEvent/battle.json season_event_difficulty_Normal",  //
     "Default/free_rewards.json ok",                            // "OK" is what a Brazilian button says
     "Default/heroes.json OK",                                  //
-    "Hero/heroes.json Ninja",            // names of heroes and weapons that a Portuguese release keeps
-    "Hero/heroes.json Yeti",             //
+    // The heroes' names, as the hero table gives them to every screen, and names of weapons that a release keeps.
+    "Hero/heroes.json Knight", "Hero/heroes.json PirateKing", "Hero/heroes.json Witch", "Hero/heroes.json Ninja",
+    "Hero/heroes.json Vampire", "Hero/heroes.json Santa", "Hero/heroes.json Yeti", "Hero/heroes.json LionDancer",
+    "Shop/shop_rows.json Hero_PirateKing", "Shop/shop_rows.json Hero_Witch", "Shop/shop_rows.json Hero_Vampire",
+    "Shop/shop_rows.json Hero_LionDancer", "Shop/offers.json HeroTrialPack",
     "Perk/perks.json Chakram_name",      //
     "Perk/perks.json Mjolnir_name",      //
     "_/formats.json format_hours",       // "h" and "d" are the units' symbols in both

@@ -7,7 +7,6 @@
 #include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
 #include "engine/core/random.h"
-#include "foundation/text/language_utils.h"
 #include "platform/crypto.h"
 
 using namespace Catalogue;
@@ -86,8 +85,7 @@ Shared<HeroModel> GetHeroFromConfig(const Shared<DBHeroConfig>& config) {
     if (!config) return nullptr;
     auto hero = MakeShared<HeroModel>();
     hero->m_HeroConfigId = config->heroId;
-    // The name in the language shown; the table's own stands in for a missing text.
-    hero->m_Name = LanguageUtils::GetLocalizeString(config->hero_name_code, config->hero_name, LanguageCategory::Hero);
+    hero->m_Name = config->hero_name;
     hero->m_NameCode = config->hero_name_code;
     hero->m_HeroClass = static_cast<HeroClass>(config->hero_class);
     hero->m_ElementType = config->element_type;
