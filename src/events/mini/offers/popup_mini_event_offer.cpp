@@ -12,6 +12,7 @@
 #include "events/board/popup_monopoly.h"
 #include "events/mini/mini_event_offers.h"
 #include "events/mini/mini_event_utils.h"
+#include "events/shared/event_offer_item.h"
 #include "events/whackamole/popup_whack_a_mole.h"
 #include "events/whackamole/whack_a_mole_play_panel.h"
 #include "foundation/events/game_event.h"
@@ -20,7 +21,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"
-#include "rewards/reveal/gacha_box_item.h"
 #include "shop/purchase/shop_helper.h"
 
 namespace {
@@ -45,40 +45,6 @@ LogParams GameState(MiniEventType type) {
 }
 
 }  // namespace
-
-void MiniEventOfferItem::SetOffer(MiniEventType eventType, const Shared<DBShopItem>& row) {
-    type = eventType;
-    eventName = MiniEventUtils::GetMiniEventNameCode(type);
-    dbShopItem = row;
-    GetNode().SetName("Offer_" + row->name_code);
-    gachaBoxItem->ShowGachaBox(row->box);
-    btnAd->GetNode().SetActive(false);
-    btnBuy->GetNode().SetActive(false);
-    const std::string unit = row->data ? row->data->price_unit : std::string();
-    if (unit == EnumName(ShopPriceUnit::usd)) {
-        btnBuy->GetNode().SetActive(true);
-        txtPrice->SetText(fmt::format("${:.2f}", row->data->price));
-    } else if (unit == EnumName(ShopPriceUnit::ad)) {
-        btnAd->GetNode().SetActive(true);
-    }
-    UpdateUI();
-}
-
-void MiniEventOfferItem::UpdateUI() {
-    if (!dbShopItem || !dbShopItem->data) return;
-    const int left = std::max(0, dbShopItem->data->max_buy - MiniEventOffers::BoughtInWindow(type, *dbShopItem));
-    txtChance->SetText(StringUtils::Replace(
-        LanguageUtils::GetLocalizeString("mini_event_offer_times", "{0} left", EnumName(LanguageCategory::Shop)), "{0}",
-        std::to_string(left)));
-    // At the limit neither button sells: an advert would otherwise grant beyond it.
-    const bool open = !MiniEventOffers::IsSoldOut(type, *dbShopItem);
-    btnBuy->SetInteractable(open);
-    btnAd->SetInteractable(open);
-}
-
-void MiniEventOfferItem::OnClickBuy() {
-    if (dbShopItem && !MiniEventOffers::IsSoldOut(type, *dbShopItem)) CallIfSet(onClickBuy, dbShopItem);
-}
 
 void PopupMiniEventOffer::OnEnable() {
     MessageBus::AddReceiver(*this, GameEvent::EVENT_SHOP_UPDATE_ITEM, [this](const Message&) { OnShopUpdateItem(); });
@@ -106,12 +72,12 @@ void PopupMiniEventOffer::Hide() {
 void PopupMiniEventOffer::LoadOfferData() {
     listShopOfferData = DBHelper::GetListMiniEventOffer(type);
     ClearAllOfferItems();
-    const Prefab<MiniEventOfferItem> prefab =
-        GameUtils::LoadPrefabUI("MiniEventOfferItem", MiniEventOfferItem::kTemplate).As<MiniEventOfferItem>();
+    const Prefab<EventOfferItem> prefab =
+        GameUtils::LoadPrefabUI("EventOfferItem", EventOfferItem::kTemplate).As<EventOfferItem>();
     for (const Shared<DBShopItem>& row : listShopOfferData) {
-        MiniEventOfferItem& item = prefab.Instantiate({.parent = &*offerHolder});
-        item.SetOffer(type, row);
-        item.onClickBuy = Bind(this, [this](const Shared<DBShopItem>& offer) { OnClickBuyOffer(offer); });
+        EventOfferItem& item = prefab.Instantiate({.parent = &*offerHolder});
+        item.SetOffer(row, MiniEventOffers::BoughtInWindow(type, *row));
+        item.onClickBuy = Bind(this, [this](Shared<DBShopItem> offer) { OnClickBuyOffer(offer); });
         listOffer.emplace_back(item);
     }
 }
@@ -124,7 +90,8 @@ void PopupMiniEventOffer::LoadBackground() {
 void PopupMiniEventOffer::UpdateUI() {
     txtTitle->SetText(LanguageUtils::GetLocalizeShort(EnumName(type), LanguageCategory::GameFeatures));
     txtTimeRemain->SetText(MiniEventUtils::GetTimeRemainInString(type));
-    for (const Ref<MiniEventOfferItem>& item : listOffer) item->UpdateUI();
+    for (const Ref<EventOfferItem>& item : listOffer)
+        item->UpdateUI(MiniEventOffers::BoughtInWindow(type, *item->dbShopItem));
 }
 
 void PopupMiniEventOffer::ClearAllOfferItems() {
@@ -136,6 +103,8 @@ void PopupMiniEventOffer::OnClickBuyOffer(const Shared<DBShopItem>& row) {
     LogParams parameters{{"event_code", MiniEventUtils::GetMiniEventNameCode(type)}, {"item_id", row->name_code}};
     parameters.Add(GameState(type));
     TKGameLog::LogEvent("mini_event_purchase_click", parameters);
+    // At the window's limit neither button sells: an advert would otherwise grant beyond it.
+    if (MiniEventOffers::IsSoldOut(type, *row)) return;
     ShopHelper::ClickBuy(row, false, false, {});
 }
 

@@ -3,36 +3,16 @@
 #include <vector>
 
 #include "data/mini_event/mini_event_types.h"
-#include "engine/core/callback.h"
 #include "foundation/singletons/singleton_popup.h"
 
-class GachaBoxItem;
-class UiButton;
+class EventOfferItem;
 class UiImage;
 class UiLabel;
 struct DBShopItem;
 
-// One pack of a mini event's offers: what it holds, how many the window still sells, and its buy or advert button,
-// both of which stop selling once the window's limit is reached.
-class MiniEventOfferItem : public Component {
-public:
-    static constexpr char kTemplate[] = "Prefabs/UI/MiniEvent/MiniEventOfferItem";
-
-    void SetOffer(MiniEventType type, const Shared<DBShopItem>& row);
-    void UpdateUI();
-    void OnClickBuy();
-
-    MiniEventType type = MiniEventType::Monopoly;
-    std::string eventName;
-    Shared<DBShopItem> dbShopItem;
-    Ref<GachaBoxItem> gachaBoxItem;
-    Ref<UiButton> btnAd, btnBuy;
-    Ref<UiLabel> txtChance, txtPrice;
-    Action<const Shared<DBShopItem>&> onClickBuy;
-};
-
-// A mini event's offers, the packs of its "<event>Offers" rows. The shop's buy flow grants them and counts each
-// granted purchase against the window's limit; this popup then only redraws, with the game's play tab.
+// A mini event's offers, the packs of its "<event>Offers" rows in the events' shared offer rows. The shop's buy flow
+// grants them and counts each granted purchase against the window's limit; this popup then only redraws, with the
+// game's play tab.
 class PopupMiniEventOffer : public SingletonPopup<PopupMiniEventOffer> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/MiniEvent/PopupMiniEventOffer";
@@ -55,7 +35,7 @@ public:
     Ref<UiImage> bgImage;
     Ref<Node> offerHolder;
     std::vector<Shared<DBShopItem>> listShopOfferData;
-    std::vector<Ref<MiniEventOfferItem>> listOffer;
+    std::vector<Ref<EventOfferItem>> listOffer;
     bool first_load = true;
 
 protected:
