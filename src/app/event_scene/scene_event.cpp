@@ -13,12 +13,17 @@
 #include "engine/core/callback.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
+#include "events/event_mode/event_run.h"
+#include "events/event_mode/event_utils.h"
+#include "events/event_mode/item_event.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
 #include "foundation/popups/toast.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/collections.h"
+#include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
 #include "loadout/heroes/item_hero.h"
@@ -51,8 +56,10 @@ void SceneEvent::OnCreate() {
 }
 
 void SceneEvent::OnStart() {
-    // TODO(home): UIHeader::ShowTitle("event") with OnClickBack, Show and ShowOnlyMoney, once the scene leaves the
-    // header's room at its top.
+    UIHeader& header = UIHeader::getInstance();
+    header.Show();
+    header.ShowOnlyMoney();
+    header.ShowTitle("event", Bind(this, &SceneEvent::OnClickBack));
     LoadEvents();
     LoadListHeroes(true, "");
     CheckAchivement();
@@ -61,20 +68,18 @@ void SceneEvent::OnStart() {
 }
 
 void SceneEvent::LoadEvents() {
-    // TODO(events): sort with EventUtils::CompareEvent, open events first.
-    const std::vector<Shared<DBEvent>> events = DBHelper::GetListEvents();
+    std::vector<Shared<DBEvent>> events = DBHelper::GetListEvents();
+    StableSort(events,
+               [](const Shared<DBEvent>& a, const Shared<DBEvent>& b) { return EventUtils::CompareEvent(*a, *b) < 0; });
     dictItemEvent.clear();
     eventHolder->DestroyChildren();
     for (const Shared<DBEvent>& event : events) {
-        // TODO(events): the row is an ItemEvent, with its difficulties, attempts and achievements.
-        const DBEvent& row = *event;
-        Ref<Node> item;
-        Card(Row({.gap = 12}, Text(event->name_code).Grow(),
-                 SmallButton("BtnRecharge", "Recharge", Tone::Reward).OnTap(*this, [this, row] { DoRecharge(row); }),
-                 SmallButton("BtnPlay", "Play", Tone::Confirm).OnTap(*this, [this, row] { StartEvent(row, 0); })))
-            .Named("ItemEvent_" + event->name_code)
-            .Into(item)
-            .Build(*eventHolder);
+        ItemEvent& item = prefab_ItemEvent.Instantiate({.parent = &*eventHolder});
+        item.GetNode().SetName("ItemEvent_" + event->name_code);
+        item.SetEvent(event);
+        item.ClickPlayAction =
+            Bind(this, [this](const DBEvent& row, EventDifficult difficulty) { StartEvent(row, difficulty); });
+        item.ClickActionRecharge = Bind(this, [this](const DBEvent& row) { DoRecharge(row); });
         dictItemEvent[event->name_code] = item;
     }
 }
@@ -133,18 +138,21 @@ void SceneEvent::OnClickHero(const HeroModel& hero) {
 
 void SceneEvent::CheckAchivement() {
     if (!CurrentEventNameCode.empty()) {
-        // TODO(events): ItemEvent::CheckAchivement on the row of DBHelper::GetEventByNameCode(CurrentEventNameCode).
+        if (const Shared<DBEvent> event = DBHelper::GetEventByNameCode(CurrentEventNameCode)) {
+            const auto row = dictItemEvent.find(event->name_code);
+            if (row != dictItemEvent.end() && row->second) row->second->CheckAchivement();
+        }
     }
     DBHelper::PersitGameData();
 }
 
-void SceneEvent::StartEvent(const DBEvent& event, int difficulty) {
+void SceneEvent::StartEvent(const DBEvent& event, EventDifficult difficulty) {
     const BaseResponse response = OfflineLogic::StartEvent(event);
     if (response.success == 1) {
-        GameDataManager::getInstance().SetupEventMode(event, static_cast<EventDifficult>(difficulty));
+        EventRun::Setup(event, difficulty);
         return SceneStoryMode::Open();
     }
-    if (response.error_code == ErrorCode::STAMINA_NOT_ENOUGH) return PopupStamina::Show("", {});
+    if (response.error_code == ErrorCode::EVENT_NOT_ENOUGH_STAMINA) return PopupStamina::Show("", {});
     if (response.error_code == ErrorCode::EVENT_NO_ATTEMPT_LEFT) ShowToast("no_attempt_left");
 }
 

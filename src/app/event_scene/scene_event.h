@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "data/enums/game_mode.h"
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 
 struct DBEvent;
 struct HeroModel;
 class InternetHelper;
+class ItemEvent;
 class ItemHero;
 class UiLabel;
 
@@ -29,7 +31,7 @@ public:
     void CheckAchivement();
     void OnSelectHero(const HeroModel& hero);
     void OnClickHero(const HeroModel& hero);
-    void StartEvent(const DBEvent& event, int difficulty);
+    void StartEvent(const DBEvent& event, EventDifficult difficulty);
     void DoRecharge(const DBEvent& event);
     void OnClickBack();
 
@@ -38,9 +40,9 @@ public:
 
     Ref<Node> eventHolder;
     Ref<Node> m_GridHeroesList;
-    Ref<UiLabel> m_LbTitle;
-    // Each row's node, by its event's name code.
-    std::map<std::string, Ref<Node>> dictItemEvent;
+    Prefab<ItemEvent> prefab_ItemEvent;
+    // Each event's card, by its name code.
+    std::map<std::string, Ref<ItemEvent>> dictItemEvent;
     Prefab<ItemHero> m_PrefabItemHero;
     std::vector<Ref<ItemHero>> m_ListItemHeroes;
 

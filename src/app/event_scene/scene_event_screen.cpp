@@ -1,6 +1,7 @@
 #include "app/event_scene/scene_event.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_label.h"
+#include "events/event_mode/item_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
@@ -10,15 +11,17 @@ using namespace kit;
 
 namespace {
 
-// The events in a scrolling list, the heroes in a row of tiles below them, and the way back at the top.
+// Below the header, which shows the title and the way back: the events in a scrolling list, and the heroes in a
+// row of tiles under them.
+constexpr float kHeaderRoom = 160;
+
 void BuildSceneEvent(SceneEvent& scene) {
-    Page(scene,
-         Row(IconButton("BtnBack", icons::kBack).OnTap(scene, &SceneEvent::OnClickBack),
-             Title("Events").Localized("event", LanguageCategory::Default).Grow().Into(scene.m_LbTitle)),
-         Scroll(Column({.gap = 12}).Named("EventHolder").Into(scene.eventHolder)).Grow(),
-         Panel(Caption("Choose your hero"),
-               Grid({.gap = 10, .columns = 4}).Named("GridHeroes").Into(scene.m_GridHeroesList)));
+    Page(scene, {.gap = 12, .backdrop = "Home/HomeBg"}, Spacer(kHeaderRoom),
+         Scroll(Column({.gap = 16}).Named("EventHolder").Into(scene.eventHolder)).Grow(),
+         Panel(Caption("Choose your hero").Localized("event_choose_hero", LanguageCategory::Default),
+               ScrollRow(Row({.gap = 10}).Named("GridHeroes").Into(scene.m_GridHeroesList))));
     scene.m_PrefabItemHero = Prefab<ItemHero>::Load(ItemHero::kTemplate);
+    scene.prefab_ItemEvent = Prefab<ItemEvent>::Load(ItemEvent::kTemplate);
     scene.GetNode().Add<MyCanvasScaler>();
 }
 GV_SCENE(SceneConfig::SCENE_EVENT, BuildSceneEvent);

@@ -172,6 +172,7 @@ void ResetEvent(const DBEvent& event) {
 }
 
 void CheckResetEvent() {
+    if (!DBHelper::GetGameData()) return;
     const std::string today = Today();
     if (UserData::GetDataString(std::string(EVENT_DAILY_TIME)) != today) {
         for (const Shared<DBEvent>& event : DBHelper::GetListEvents()) {

@@ -13,6 +13,8 @@
 #include "app/notifications/one_signal_manager.h"
 #include "app/time/my_time_manager.h"
 #include "backend/errors/internet_helper.h"
+#include "data/catalogue/worlds/db_event.h"
+#include "data/catalogue/worlds/worlds.h"
 #include "data/config/game_player_prefs.h"
 #include "data/modes/mode_row.h"
 #include "data/save/account.h"
@@ -20,6 +22,7 @@
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
+#include "events/event_mode/event_utils.h"
 #include "events/mini/hub/mini_event_card.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/back_button.h"
@@ -178,7 +181,12 @@ void SceneHome::ArriveAt(const std::string& toTab) {
             PopupDailyEvent::getInstance().Show();
         return;
     }
-    // TODO(events): "event" opens the season event's battle (ToSeasonEventBattle).
+    // A world event's run goes back to its event; TODO(events): "event" otherwise opens the season event's battle
+    // (ToSeasonEventBattle).
+    if (toTab == "event") {
+        const Shared<DBEvent> event = DBHelper::GetEventByNameCode(GameDataManager::getInstance().m_EventName);
+        if (event) return SceneEvent::Open(event->name_code);
+    }
 }
 
 void SceneHome::LoadUI() {
@@ -194,7 +202,7 @@ void SceneHome::LoadUI() {
     CheckGameFeaturesUnlockStatus();
     OnClickBattle();
     LoadWorld();
-    // TODO(events): EventUtils::CheckResetEvent.
+    EventUtils::CheckResetEvent();
     // Back from a story run the merge offer goes first, and the automatic popups wait until it closes.
     if (FROM_SCENE == SceneConfig::SCENE_STORY_MODE && PopupOfferMerge::CheckShow()) return;
     homeTrigger->TriggerHomeScene(FROM_SCENE);

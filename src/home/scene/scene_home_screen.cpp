@@ -102,6 +102,13 @@ View FeatureColumn(SceneHome& scene, HomeFeature::Side side) {
     return Column({.gap = 14}, buttons);
 }
 
+// The world events, in the event scene.
+View WorldEventButton(SceneHome& scene) {
+    return PictureButton("BtnWorldEvent", "Images/GameFeatureIcon/icFeature_WorldEvent", "Events", 84)
+        .Localized("event", LanguageCategory::Default)
+        .OnTap(scene, &SceneHome::OnClickEvent);
+}
+
 // The bag of keys, tokens, shards, chests and materials; lit while a chest in it waits to be opened.
 View InventoryButton(SceneHome& scene) {
     return PictureButton("BtnInventory", "Images/GameFeatureIcon/icFeature_Inventory", "Bag", 84)
@@ -155,7 +162,8 @@ View BattlePanel(SceneHome& scene) {
                               .Into(scene.m_MainStoryPanel),
                           DailyChallengePanelView(scene).Hidden().Into(scene.m_DailyChallengePanel))
                        .At(Anchor::Center, {0, 10}),
-                   Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), InventoryButton(scene))
+                   Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), WorldEventButton(scene),
+                          InventoryButton(scene))
                        .At(Anchor::BottomLeft, {10, 20}),
                    Row({.gap = 10}, OfferColumn::Describe().Into(scene.m_OfferColumn),
                        OfferMgr::HomeStrip::Describe().Into(scene.offerMgr))
