@@ -46,12 +46,14 @@ bool AsksToExit() {
 }
 
 // Out through the pause, the settings' exit and the question's yes, from whichever of them shows. A run without an
-// exit, as the first one is, or whose pause a popup covers, is played on, standing, past its result screen.
+// exit, as the first one is, or whose pause a popup covers, is played on, standing, past its result screen, to home or
+// to the event scene that a world event's run goes back to.
 void LeaveRun(Stage& stage, double seconds) {
     TapIfThere(stage, "BtnPause");
     TapIfThere(stage, "PopupSettingInGame/BtnExitBattle");
     if (AsksToExit() && TapIfThere(stage, "PopupMessage/BtnLeft")) return;
-    RunLine(stage, fmt::format("autoplay {} stand until \"{}\"", seconds, SceneConfig::SCENE_HOME));
+    RunLine(stage, fmt::format("autoplay {} stand until \"{}|{}\"", seconds, SceneConfig::SCENE_HOME,
+                               SceneConfig::SCENE_EVENT));
 }
 
 // An open drop-down list or tooltip first, by a tap beside it; home's Battle tab from another tab; then the back key,

@@ -21,6 +21,7 @@
 #include "foundation/loaders/images.h"
 #include "foundation/popups/toast.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/singletons/on_back_press_listener.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/collections.h"
 #include "home/header/ui_header.h"
@@ -53,6 +54,8 @@ void SceneEvent::Open(std::string_view eventNameCode) {
 
 void SceneEvent::OnCreate() {
     _internetHelper = GetNode().Add<InternetHelper>();
+    // The back key leaves too, also once a popup over the scene has taken the header's back arrow away.
+    OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, &SceneEvent::OnClickBack));
 }
 
 void SceneEvent::OnStart() {

@@ -30,7 +30,9 @@ View EventDifficultyPlayCard(EventDifficult difficulty, Ref<EventDifficultyPlay>
                return Card(
                    Column({.gap = 8},
                           CardHeader({}, ToneOf(difficulty)).Add(Title().Named("TxtDifficult").Into(card.txtDifficult)),
-                          Instance(ItemReward::kTemplate).Named("Reward").Size(96).Into(card.itemReward),
+                          Stack(Instance(ItemReward::kTemplate).Named("Reward").Size(96).Into(card.itemReward),
+                                Icon(icons::kLock, 56).Named("IconLock").Into(card.iconLock).Hidden())
+                              .Size(96),
                           Price(icons::kStamina).Named("TxtStamina").Into(card.txtStamina, "Label"),
                           Stack(SmallButton("BtnPlay", "Play", Tone::Confirm)
                                     .Localized("play", LanguageCategory::Common)
@@ -40,12 +42,7 @@ View EventDifficultyPlayCard(EventDifficult difficulty, Ref<EventDifficultyPlay>
                                        Text("Play").Localized("play", LanguageCategory::Common))
                                     .OnTap(card, &EventDifficultyPlay::OnClickPlayAdBtn)
                                     .Into(card.btnPlayByAd)
-                                    .Hidden()),
-                          Icon(icons::kLock, 44)
-                              .At(Anchor::TopRight, {-6, -6})
-                              .Named("IconLock")
-                              .Into(card.iconLock)
-                              .Hidden()));
+                                    .Hidden())));
            })
         .Named(std::string("EventDifficultyPlay") + std::string(EnumName(difficulty)));
 }

@@ -10,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kRewardSize = 84;
+constexpr float kRewardSize = 96;
 constexpr float kAchievementSize = 72;
 
 View CheckMark(Ref<Node>& into) {

@@ -5,6 +5,7 @@
 #include "events/season/season_event_utils.h"
 #include "foundation/kit/kit.h"
 #include "support/data_test.h"
+#include "support/screenshot.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -17,8 +18,9 @@ protected:
         AddRows<DBSeasonEventConfig>(R"({"event_code":"sun","show_date":"2026-06-01 00:00:00",
             "start_date":"2026-06-03 00:00:00","end_date":"2026-06-15 00:00:00","data":{"mini_games":"Battle"}})");
         kit::Hud(Node::Create("Screen"), kit::Row({.gap = 8}, EventDifficultyPlayCard(EventDifficult::Easy, m_Easy),
+                                                  EventDifficultyPlayCard(EventDifficult::Normal, m_Normal),
                                                   EventDifficultyPlayCard(EventDifficult::Hard, m_Hard)));
-        for (EventDifficultyPlay* card : {&*m_Easy, &*m_Hard}) {
+        for (EventDifficultyPlay* card : {&*m_Easy, &*m_Normal, &*m_Hard}) {
             card->OnClickPlay = [this](EventDifficult level) { m_Played.push_back(level); };
             card->OnClickPlayByAd = [this](EventDifficult level) { m_PlayedByAd.push_back(level); };
         }
@@ -27,7 +29,7 @@ protected:
 
     SeasonEventData& Season() { return *SeasonEventUtils::GetSeasonEventUserData(); }
 
-    Ref<EventDifficultyPlay> m_Easy, m_Hard;
+    Ref<EventDifficultyPlay> m_Easy, m_Normal, m_Hard;
     std::vector<EventDifficult> m_Played, m_PlayedByAd;
 };
 
@@ -53,8 +55,12 @@ TEST_F(EventDifficultyPlayTest, TheAdvertButtonStandsInOnlyWhileTheDaysBattlesAr
 
 TEST_F(EventDifficultyPlayTest, ACardNamesItsDifficultyAndCostAndALockedOneCallsNothing) {
     m_Easy->SetEventPlay(nullptr, false);
+    const ItemRewardData rubies(RewardType::ruby, 120);
+    m_Normal->SetEventPlay(&rubies, false);
     m_Hard->SetEventPlay(nullptr, true);
     RunFrames(2);
+    Screenshot("event_difficulty_cards");
+    EXPECT_EQ(TextOf("EventDifficultyPlayNormal/ItemReward_ruby"), "MAX: 120") << "the most a battle pays";
     EXPECT_EQ(TextOf("EventDifficultyPlayEasy/TxtDifficult"), "Easy");
     EXPECT_EQ(TextOf("EventDifficultyPlayHard/TxtDifficult"), "Hard");
     EXPECT_EQ(TextOf("EventDifficultyPlayHard/TxtStamina"), "15");

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/inspect.h"
+#include "foundation/util/string_utils.h"
 #include "playtest/autoplay/bot.h"
 #include "playtest/command.h"
 
@@ -13,7 +14,8 @@ constexpr double kAnswerGrace = 20;
 
 // autoplay SECONDS [stand] [until NAME]: plays until that much real time has passed and no popup is up or on its way,
 // or until the result screen shows; with a NAME, until that shows before the bot answers it, going on past the result
-// screen. A bot that stands answers the popups and never touches the stick.
+// screen. NAME may be several, joined by "|": the first of them to show ends it. A bot that stands answers the popups
+// and never touches the stick.
 void Autoplay(Stage& stage, Arguments& arguments) {
     const double seconds = arguments.Number();
     bool stands = false;
@@ -33,7 +35,11 @@ void Autoplay(Stage& stage, Arguments& arguments) {
     // A popup that is up when the time runs out is answered, for a little longer at most.
     const double latest = end + kAnswerGrace;
     // A scene counts once it is the current one, not while it loads.
-    const auto shows = [&] { return Scenes::Current() == until || !Ui::FindActive(until).empty(); };
+    const std::vector<std::string> names = StringUtils::Split(until, '|');
+    const auto shows = [&] {
+        return std::ranges::any_of(
+            names, [](const std::string& name) { return Scenes::Current() == name || !Ui::FindActive(name).empty(); });
+    };
     while (until.empty() || !shows()) {
         const double now = Time::RealNow();
         if ((now >= end && bot.IsQuiet()) || now >= latest || !bot.Play(stage)) break;
