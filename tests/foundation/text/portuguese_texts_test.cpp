@@ -15,6 +15,7 @@ using Table = std::map<std::string, std::string>;
 // Terms whose Portuguese is rightly the English text, each for its reason.
 const std::set<std::string, std::less<>> kSameInBoth = {
     "Common/difficulty.json normal",                           // "Normal" is the Portuguese word too
+    "Default/event_scene.json normal",                         //
     "SeasonEvent/battle.json season_event_difficulty_Normal",  //
     "Default/free_rewards.json ok",                            // "OK" is what a Brazilian button says
     "Default/heroes.json OK",                                  //
