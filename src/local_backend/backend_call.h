@@ -41,6 +41,8 @@ struct BackendContext {
     DateTime now;  // UTC
     // Whether the identity service issued this token to this user.
     const std::function<bool(const std::string& userId, const std::string& idToken)>& verifyIdentity;
+    // Where the backend answers ("http://127.0.0.1:port"), for the addresses of the pictures it serves itself.
+    std::string address = {};
 };
 
 // The answer's JSON text. Every answer of the local backend is a record with success and error_code.

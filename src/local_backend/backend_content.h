@@ -22,7 +22,7 @@ struct EndlessSeasonPlan {
 // A climber of the endless league who is no account here: the league is never empty of others.
 struct EndlessRival {
     std::string username;
-    std::string avatar;
+    std::string avatar;  // a picture's address, or the path of one that the backend draws itself ("/images/...")
     int floor = 0;
     float time_play = 0;
     std::vector<EndlessHeroInfo> team_formation;

@@ -112,7 +112,7 @@ struct Climber {
 };
 
 // The league's other climbers stand in every season with the same best run; their ids come after every account's.
-EndlessUserRanking RivalRow(const EndlessRival& rival, size_t index, int season) {
+EndlessUserRanking RivalRow(const EndlessRival& rival, size_t index, int season, const std::string& address) {
     const int id = 1'000'000 + static_cast<int>(index);
     return {.id = id,
             .player_endless_mode_id = id,
@@ -122,7 +122,8 @@ EndlessUserRanking RivalRow(const EndlessRival& rival, size_t index, int season)
             .weapon = rival.weapon,
             .playerUid = fmt::format("rival-{}", index + 1),
             .username = rival.username,
-            .avatar = rival.avatar,
+            // A picture of the backend's own is named by its path.
+            .avatar = rival.avatar.starts_with('/') ? address + rival.avatar : rival.avatar,
             .season_id = season};
 }
 
@@ -147,7 +148,7 @@ EndlessCurrentRankData Ranking(BackendContext& context, const std::string& calle
         const Climber& climber = bests[place];
         EndlessUserRanking row;
         if (climber.rival) {
-            row = RivalRow(rivals[*climber.rival], *climber.rival, season);
+            row = RivalRow(rivals[*climber.rival], *climber.rival, season, context.address);
         } else if (climber.entry) {
             const EndlessUserInfoData& entry = *climber.entry;
             const std::optional<DBPlayer> account = context.store.FindAccount(climber.uid);

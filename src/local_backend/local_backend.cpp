@@ -161,7 +161,13 @@ void LocalBackend::Server::Answer(const httplib::Request& request, httplib::Resp
         response.status = 413;
         return;
     }
-    BackendContext context{store, tables, content, accountQuota, settings.utcNow(), settings.verifyIdentity};
+    BackendContext context{store,
+                           tables,
+                           content,
+                           accountQuota,
+                           settings.utcNow(),
+                           settings.verifyIdentity,
+                           fmt::format("http://127.0.0.1:{}", port)};
     std::string answer;
     try {
         const bool isHashed = route->endpoint.verb == APIService::Endpoint::Verb::Hashed;

@@ -21,7 +21,7 @@ constexpr char kContent[] = R"({
         {"id": 3, "giftcode": "LATER", "time_from": "2027-01-01T00:00:00", "reward": {"gold": 10}}
     ],
     "endless_seasons": {"first_start": "2026-01-05T00:00:00", "days": 14},
-    "endless_rivals": [{"username": "Rival", "floor": 12, "time_play": 280, "team_formation": [{"name_code": "Yeti"}]}]
+    "endless_rivals": [{"username": "Rival", "avatar": "/images/rivals/brannoc.png", "floor": 12, "time_play": 280, "team_formation": [{"name_code": "Yeti"}]}]
 })";
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "backend/records/community_answers.h"
 #include "backend/records/endless_answers.h"
 #include "data/mail/db_mail.h"
+#include "engine/assets/package.h"
 #include "engine/render/bitmap.h"
 #include "local_backend/backend_fixture.h"
 
@@ -168,6 +169,21 @@ TEST_F(ContentTest, PicturesAreDrawnAsPngByTheirPath) {
     EXPECT_EQ(Get("/images/season/top.png").body, drawn.body) << "drawn once, then kept";
     for (const char* path : {"/images/season/other.png", "/images/season/top.svg", "/images/../season/top.png"})
         EXPECT_EQ(Get(path).status, 404) << path;
+}
+
+// A rival's portrait is one of the backend's own pictures, named by its whole address.
+TEST_F(ContentTest, ARivalsPortraitIsTheBackendsOwnPicture) {
+    m_Pictures = {{"rivals/brannoc", Package::Load("local_backend/images/rivals/brannoc.svg").value_or("")}};
+    Restart();
+    const std::string token = CreatePlayer("uid-1");
+    const auto ranking = ReadAnswer<GetEndlessCurrentRankData>(Get("/endless-mode/current-ranking", token).body);
+    ASSERT_EQ(ranking->data->season_ranking.size(), 1u);
+    const std::string avatar = ranking->data->season_ranking[0].avatar;
+    const std::string prefix = Backend().Address();
+    ASSERT_TRUE(avatar.starts_with(prefix)) << avatar;
+    const Answer picture = Get(avatar.substr(prefix.size()));
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(Bitmap::Decode(picture.body).value_or(Bitmap()).width, 128) << "a PNG of the portrait";
 }
 
 }  // namespace
