@@ -20,12 +20,12 @@ protected:
     }
     ~MyTimeManagerTest() override { EndWorld(); }
 
-    // What a caller of LoadServerTime is told.
-    std::optional<std::pair<bool, DateTime>> Load() {
+    // What a caller of LoadServerTime is told: (false, no time) when it is told nothing.
+    std::pair<bool, DateTime> Load() {
         std::optional<std::pair<bool, DateTime>> told;
         MyTimeManager::LoadServerTime([&](bool ok, DateTime time) { told.emplace(ok, time); });
         EXPECT_TRUE(RunUntil([&] { return told.has_value(); }));
-        return told;
+        return told.value_or(std::pair{false, DateTime()});
     }
 
     ScriptedBackend m_Backend;
@@ -39,8 +39,8 @@ TEST_F(MyTimeManagerTest, ReadingsWhileUnsyncedShareOneRequestAndTheAnswerSetsTh
     }
     const auto told = Load();
     EXPECT_EQ(m_Backend.TakeRequests().size(), 1u) << "one question at a time, and the readings did not wait for it";
-    ASSERT_TRUE(told && told->first);
-    EXPECT_EQ(told->second, WallClock::ToLocal(kServerUtc));
+    ASSERT_TRUE(told.first);
+    EXPECT_EQ(told.second, WallClock::ToLocal(kServerUtc));
 
     const MyTimeManager::Reading reading = MyTimeManager::GetTimeNow();
     EXPECT_TRUE(reading.synced);
@@ -56,10 +56,27 @@ TEST_F(MyTimeManagerTest, ReadingsWhileUnsyncedShareOneRequestAndTheAnswerSetsTh
     EXPECT_TRUE(m_Backend.TakeRequests().empty());
 }
 
-TEST_F(MyTimeManagerTest, LeavingTheAppOrABadAnswerFallsBackToTheDevicesTime) {
-    ASSERT_TRUE(Load()->first);
+// The device's date is a year and more away from the server's, as on a phone set by hand: a reading while the server
+// is asked again, or after it failed to answer, must keep the server's day, or every daily feature resets.
+TEST_F(MyTimeManagerTest, AReSyncThatIsOutOrFailsKeepsTheLastOffset) {
+    ASSERT_TRUE(Load().first);
+    ASSERT_NE(WallClock::Now().Date(), WallClock::ToLocal(kServerUtc).Date());
+    const auto expectServerDay = [](std::string_view when) {
+        const MyTimeManager::Reading reading = MyTimeManager::GetTimeNow();
+        EXPECT_FALSE(reading.synced) << when;
+        EXPECT_EQ(reading.now.Date(), WallClock::ToLocal(kServerUtc).Date()) << when;
+    };
+
+    // The answer waits for the next frame.
+    MyTimeManager::ReloadServerTime();
+    expectServerDay("while a re-sync is out");
+    ASSERT_TRUE(RunUntil([] { return MyTimeManager::IsSynced(); }));
+
+    // A reading while unsynced asks again: from here on the server answers badly.
+    m_Backend.Answer(500, "oops");
     MyTimeManager::getInstance().OnApplicationPause(true);
     EXPECT_FALSE(MyTimeManager::IsSynced());
+    expectServerDay("out of the app");
 
     for (const auto& [status, body] : std::vector<std::pair<int, std::string>>{
              {500, "oops"},
@@ -68,14 +85,15 @@ TEST_F(MyTimeManagerTest, LeavingTheAppOrABadAnswerFallsBackToTheDevicesTime) {
          }) {
         m_Backend.Answer(status, body);
         const auto told = Load();
-        EXPECT_FALSE(told->first) << body;
-        EXPECT_EQ(told->second, WallClock::ToLocal(kServerUtc)) << "the last good answer's time";
-        EXPECT_FALSE(MyTimeManager::IsSynced()) << body;
+        EXPECT_FALSE(told.first) << body;
+        EXPECT_EQ(told.second, WallClock::ToLocal(kServerUtc)) << "the last good answer's time";
+        expectServerDay(body);
+        RunFrames(5);  // the question that reading asked is answered
     }
 
     // A stamp in seconds is read as milliseconds, as the server means them.
     m_Backend.Answer(200, R"({"success": 1, "data": {"timestamp": "1700000000"}})");
-    EXPECT_EQ(Load()->second.Year(), 1970);
+    EXPECT_EQ(Load().second.Year(), 1970);
     EXPECT_TRUE(MyTimeManager::IsSynced());
 }
 

@@ -60,7 +60,9 @@ MyTimeManager::Reading MyTimeManager::GetTimeNow() {
     const ServerClock& clock = State();
     if (clock.m_IsSyncTimeWithServer) return {true, WallClock::Now() + clock.m_DeltaTime};
     LoadServerTime();
-    return {false, WallClock::Now()};
+    // The last offset measured, not the bare device clock: a device whose date is wrong would otherwise see the day
+    // change at every re-sync, and the daily features would reset their progress.
+    return {false, WallClock::Now() + clock.m_DeltaTime};
 }
 
 bool MyTimeManager::IsSynced() {

@@ -8,11 +8,12 @@
 
 // The game's clock: the device's local time, corrected by the server's once the two have been compared. While they
 // have not been, every reading asks the server, though never more than one question is out at a time, so that the
-// hundred places that read the time each frame cost one request between them.
+// hundred places that read the time each frame cost one request between them. Until the server answers again, the
+// readings keep the offset it last gave, so that a re-sync never moves the day.
 class MyTimeManager : public SingletonObject<MyTimeManager> {
 public:
     struct Reading {
-        bool synced;  // false while it is only the device's word
+        bool synced;  // false while the server has not confirmed it since the app started or came back
         DateTime now;
     };
     using OnComplete = Action<bool, DateTime>;
