@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/render/backend/svg_drawing.h"
+#include "engine/time/wall_clock.h"
 #include "local_backend/account_quota.h"
 #include "local_backend/backend_call.h"
 #include "local_backend/backend_content.h"
@@ -76,6 +77,11 @@ DateTime SystemUtcNow() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::FromUnixMilliseconds(
         static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()));
+}
+
+// It runs on the device, so it keeps the device's time: a clock that a play moves moves the server's too.
+std::function<DateTime()> DeviceUtcNow() {
+    return [&clock = Services::Get<WallClock>()] { return clock.ReadUtc(); };
 }
 
 }  // namespace
@@ -202,7 +208,7 @@ LocalBackend::Settings LocalBackend::GameSettings(const std::filesystem::path& d
     return {.dataFolder = dataFolder,
             .shippedTables = Package::Folder() / "vrk_database.db",
             .content = Package::Load(kContentName).value_or("{}"),
-            .utcNow = SystemUtcNow,
+            .utcNow = DeviceUtcNow(),
             .verifyIdentity = [&identity = Services::Get<IdentityService>()](
                                   const std::string& userId,
                                   const std::string& idToken) { return identity.IdToken({.id = userId}) == idToken; },

@@ -45,7 +45,7 @@ public:
         std::map<std::string, std::string, std::less<>> pictures;
     };
 
-    // From the package, with the machine's clock and the app's identity service. Main thread.
+    // From the package, with the device's clock and the app's identity service. Main thread.
     static Settings GameSettings(const std::filesystem::path& dataFolder);
 
     static constexpr char kFileName[] = "local_backend.db";

@@ -11,7 +11,8 @@ source "$(dirname "$0")/kill_trials.sh"
 
 holding() { holding_of gold ruby stamina season; }
 
-options=(--seed 14)
+# On a day of the summer season.
+options=(--seed 14 --date 2026-06-10)
 # A player well into the game, at home with every feature shown, while a season runs.
 to_home='scene ShopVisit
 wait-for PanelBattle 30

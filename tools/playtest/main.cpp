@@ -62,9 +62,19 @@ int main(int argc, char** argv) {
     app.add_option("--backend-content", content,
                    "Mails and gift codes that the local backend hands out besides its own; a relative path is taken "
                    "from the script's folder");
+    std::string day;
+    app.add_option("--date", day, "The day that the clock starts on, at 10:00 UTC (2025-03-12 unless given)");
     app.add_option("script", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
     std::tie(options.width, options.height) = size;
+    if (!day.empty()) {
+        const std::optional<DateTime> date = DateTime::TryParseExact(day, "%Y-%m-%d");
+        if (!date) {
+            fmt::print(stderr, "--date takes a day such as 2025-03-12, not {}\n", day);
+            return 1;
+        }
+        options.start = *date + TimeSpan::FromHours(10);
+    }
     if (!content.empty()) {
         if (content.is_relative() && script != "-") content = std::filesystem::path(script).parent_path() / content;
         std::ifstream text(content);

@@ -18,7 +18,7 @@ Stage::Stage(StageOptions options) : m_Options(std::move(options)), m_Dice(m_Opt
         if (level == Log::Level::Info && !m_Options.log) return;
         fmt::print(stderr, "{}\n", line);
     });
-    Open(DateTime(2025, 3, 12, 10, 0, 0));
+    Open(m_Options.start);
 }
 
 Stage::~Stage() {

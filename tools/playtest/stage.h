@@ -20,6 +20,9 @@ struct StageOptions {
     std::optional<int> killAtFrame;
     // The JSON text of the local backend's added mails and gift codes.
     std::string backendContent;
+    // Where the clock of the device, and so the local backend's, starts: whatever the real time, every play starts
+    // at the same moment.
+    DateTime start = DateTime(2025, 3, 12, 10, 0, 0);
 };
 
 // The real game without a display: fixed frames, a clock that follows them, and nothing drawn unless asked for.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/core/services.h"
 #include "engine/time/date_time.h"
 
@@ -18,27 +20,31 @@ public:
     // The world calls this once a frame with the real seconds that the frame stands for.
     virtual void OnFrame(double /*seconds*/) {}
 
-private:
+    // This clock's time, from any thread: a server in the app reads the device's clock too.
     virtual DateTime ReadUtc() const;
+
+private:
     // How far the local zone is ahead of UTC at that moment.
     virtual TimeSpan OffsetAt(DateTime utc) const;
 };
 
-// The clock of tests and scripted play: it runs with the frames, and can be moved.
+// The clock of tests and scripted play: it runs with the frames, and can be moved. Only the main thread moves it.
 class ManualClock : public WallClock {
 public:
-    explicit ManualClock(DateTime utc = DateTime(2025, 3, 12, 10, 0, 0)) : m_Utc(utc) {}
+    explicit ManualClock(DateTime utc = DateTime(2025, 3, 12, 10, 0, 0)) : m_Ticks(utc.Ticks()) {}
+    ManualClock(const ManualClock& other) : m_Ticks(other.m_Ticks.load()), m_ZoneOffset(other.m_ZoneOffset) {}
+    ManualClock& operator=(const ManualClock&) = delete;
 
-    void Set(DateTime utc) { m_Utc = utc; }
-    void Advance(TimeSpan span) { m_Utc = m_Utc + span; }
+    void Set(DateTime utc) { m_Ticks = utc.Ticks(); }
+    void Advance(TimeSpan span) { Set(ReadUtc() + span); }
     void SetZoneOffset(TimeSpan aheadOfUtc) { m_ZoneOffset = aheadOfUtc; }
 
     void OnFrame(double seconds) override { Advance(TimeSpan::FromSeconds(seconds)); }
+    DateTime ReadUtc() const override { return DateTime::FromTicks(m_Ticks); }
 
 private:
-    DateTime ReadUtc() const override { return m_Utc; }
     TimeSpan OffsetAt(DateTime) const override { return m_ZoneOffset; }
 
-    DateTime m_Utc;
+    std::atomic<int64_t> m_Ticks;
     TimeSpan m_ZoneOffset;
 };
