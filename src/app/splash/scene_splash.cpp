@@ -380,7 +380,7 @@ void SceneSplash::RetryInternet() {
 void SceneSplash::LoadPlayerData() {
     NextPhrase();
     const bool hasSave = HasSave();
-    if (hasSave && !GamePlayerPrefs::IsShouldReloadPlayerData()) return OpenNextScene();
+    if (hasSave && !APIHelper::ShouldReplaceSave()) return OpenNextScene();
     if (hasSave && !std::exchange(m_IsSaveKept, true) &&
         !Guarded([] { DBService::getInstance().KeepBeforeReplacing(); }))
         return;

@@ -12,6 +12,7 @@
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/talents/db_player_upgrade.h"
 #include "data/config/build_configs.h"
+#include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -117,6 +118,10 @@ void LoadPlayerData(Callback<LoadAllGearsResponse> callBack) {
             }
             CallIfSet(callBack, success, errorCode, answer);
         });
+}
+
+bool ShouldReplaceSave() {
+    return GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 0) > 0;
 }
 
 void ClearPlayerData(Action<bool, int> callBack) {

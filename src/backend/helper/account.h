@@ -31,6 +31,10 @@ Task<Shared<FBLoginResponse>> LoginWithFirebaseFirstAsync(ExternalModules::Login
 // Replaces the local account with the backend's copy when the answer brings one, all of it or, when the file refuses
 // it, none: the answer is then ErrorCode::NOT_SAVED.
 void LoadPlayerData(Callback<LoadAllGearsResponse> callBack);
+// For a device that holds a save of the signed-in account: whether start-up is to replace it with the backend's copy,
+// which only a reload asked for does. The flag also reads as set when it was never stored, as on a fresh install; but
+// a save that is there without it was made on this device, and the backend's copy is no newer.
+bool ShouldReplaceSave();
 // Changes nothing on the device.
 void ClearPlayerData(Action<bool, int> callBack);
 // Without a session token this sends nothing and never answers. A success keeps the account row in the file.
