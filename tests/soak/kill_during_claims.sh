@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# kill_during_claims.sh PLAYTEST [--random N]: kills the game with SIGKILL at N random moments (30) of three claims and
-# their reveals (the day's login quest, the seven-day challenge's first quest and the comeback gift), opens it again on
-# the same data, and checks that the player holds wholly what the claim left, or wholly what came before it and can
-# then take the claim again, which pays it once: nothing is paid twice and no claim is lost. It prints the seed of its
-# moments; RANDOM_SEED plays them again.
+# kill_during_claims.sh PLAYTEST [--random N]: kills the game with SIGKILL at N random moments (30) of four claims and
+# their reveals (the day's login quest, the seven-day challenge's first quest, the comeback gift and the battle pass's
+# first free reward), opens it again on the same data, and checks that the player holds wholly what the claim left, or
+# wholly what came before it and can then take the claim again, which pays it once: nothing is paid twice and no claim
+# is lost. It prints the seed of its moments; RANDOM_SEED plays them again.
 set -euo pipefail
 playtest=$1
 moments=30
@@ -17,18 +17,20 @@ source "$here/kill_trials.sh"
 holding() { holding_of gold ruby; }
 
 options=(--seed 14)
+# The taps through three features that the home shows in turn, the first of them up.
+take_three_features() {
+    local feature
+    for feature in 1 2 3; do
+        ((feature == 1)) || printf 'wait-gone PopupUnlockNewFeature 3\nwait-for PopupUnlockNewFeature/FeatureName\n'
+        printf 'tap PopupUnlockNewFeature/TapArea\n'
+    done
+}
 # A new player's first three runs, which open the quests and the seven-day challenge; the features they open are shown.
-to_home='wait-for StoryMode 20
+to_home="wait-for StoryMode 20
 autoplay 700 until PopupUnlockWorld
 tap PopupUnlockWorld/TapArea
 wait-for PopupUnlockNewFeature/FeatureName
-tap PopupUnlockNewFeature/TapArea
-wait-gone PopupUnlockNewFeature 3
-wait-for PopupUnlockNewFeature/FeatureName
-tap PopupUnlockNewFeature/TapArea
-wait-gone PopupUnlockNewFeature 3
-wait-for PopupUnlockNewFeature/FeatureName
-tap PopupUnlockNewFeature/TapArea
+$(take_three_features)
 wait 3
 tap BtnStart
 wait-for StoryMode 20
@@ -59,14 +61,8 @@ autoplay 1500 until PanelBattle
 wait-for PopupUnlockNewFeature/FeatureName
 wait-for PopupUnlockNewFeature/FeatureName
 wait 1
-tap PopupUnlockNewFeature/TapArea
-wait-gone PopupUnlockNewFeature 3
-wait-for PopupUnlockNewFeature/FeatureName
-tap PopupUnlockNewFeature/TapArea
-wait-gone PopupUnlockNewFeature 3
-wait-for PopupUnlockNewFeature/FeatureName
-tap PopupUnlockNewFeature/TapArea
-wait 3'
+$(take_three_features)
+wait 3"
 # Opened again, the home shows the day's reward by itself, and then the feature that it announces on this visit.
 home_again='wait-for PanelBattle 30
 wait-for PopupDailyReward/BtnClose 10
@@ -76,9 +72,9 @@ wait 1
 back-home 30'
 
 # Each claim: the way to it from the player at home, the tap and its reveal, and the way back to it in a game opened
-# again. Every play starts from a copy of that player.
-claims=(quest sevenday comeback)
-declare -A way tap again
+# again. Every play starts from a copy of that player, or from nothing where its way makes a player of its own.
+claims=(quest sevenday comeback pass)
+declare -A way tap again from
 way[quest]="$home_again
 tap btnQuest
 wait 2"
@@ -87,8 +83,8 @@ wait 3'
 again[quest]="$home_again
 tap btnQuest
 wait 2"
-# A launch's clock starts at the device's time, behind the first session's, which its runs moved on by half an hour:
-# an hour on, the challenge that session started has begun, also across midnight.
+# Every launch's clock starts at the same hour, behind the first session's, which its runs moved on by half an hour:
+# an hour on, the challenge that session started has begun.
 way[sevenday]="$home_again
 clock +3600
 wait 1
@@ -97,8 +93,7 @@ wait 2"
 tap[sevenday]='tap Quest_1/BtnClaim
 wait 3'
 again[sevenday]=${way[sevenday]}
-# A week away, then a run lost: the home after it offers the gift. (The game's clock in the copy is the server's,
-# which the absence test, on the device's, does not read.)
+# A week away, then a run lost: the home after it offers the gift.
 way[comeback]="$home_again
 clock +691200
 tap BtnStart
@@ -109,15 +104,33 @@ tap[comeback]='tap PopupComebackGift/BtnReceive
 wait 3'
 again[comeback]='wait-for PopupComebackGift/BtnReceive 30
 wait 1'
+# A player well into the game, made on the spot, opens the pass, whose first free reward waits; opened again, the game
+# goes on with that player's save on the device, which the backend may not have had yet.
+from[pass]=nothing
+way[pass]='scene ShopVisit
+wait-for PanelBattle 30
+wait 3
+back-home 30
+tap btnBattlePass
+wait 3'
+tap[pass]='tap BPRewardItem_1/Track0
+wait 3'
+again[pass]='wait-for PanelBattle 30
+wait 3
+back-home 30
+tap btnBattlePass
+wait 3'
 
 "$playtest" "${options[@]}" --data-dir "$scratch/home" - <<<"$to_home
 state" 2>/dev/null | grep -q '^{' || fail "the new player does not reach home"
-# A copy of the player at home, in FOLDER.
-at_home() { cp -r "$scratch/home" "$1"; }
+# Where the play of claim NAME starts, in FOLDER: a copy of the player at home, or nothing.
+start_of() {
+    if [[ ${from[$1]:-home} == home ]]; then cp -r "$scratch/home" "$2"; else mkdir "$2"; fi
+}
 
 declare -A first last before after
 for name in "${claims[@]}"; do
-    at_home "$scratch/$name-plain"
+    start_of "$name" "$scratch/$name-plain"
     states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
 state
 ${tap[$name]}
@@ -138,7 +151,7 @@ for ((moment = 0; moment < moments; ++moment)); do
     span=$((moment % 2 ? last[$name] - first[$name] + 1 : 6))
     frame=$((first[$name] + RANDOM % span))
     data="$scratch/$name-$moment"
-    at_home "$data"
+    start_of "$name" "$data"
     kill_at_frame "$frame" "$data" "${way[$name]}
 state
 ${tap[$name]}
