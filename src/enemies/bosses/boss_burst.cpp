@@ -80,12 +80,13 @@ Routine BossController::IBurst(BossBurst burst) {
         co_return;
     }
     const bool ring = burst.count >= 0 || gun.m_FireType == FireType::RoundShoot;
+    const auto toTarget = [&](Vec2 from) {
+        const Vec2 to = m_TargetAttack->Position() - from;
+        return std::atan2(to.y, to.x);
+    };
     const auto firstAim = [&](Vec2 from) {
         if (burst.aim == BossBurst::Aim::Facing) return std::atan2(enemyDirection.y, enemyDirection.x);
-        if (burst.aimAtPlayer && m_TargetAttack) {
-            const Vec2 to = m_TargetAttack->Position() - from;
-            return std::atan2(to.y, to.x);
-        }
+        if (burst.aimAtPlayer && m_TargetAttack) return toTarget(from);
         return gun.m_DefaultAimAngle * kDegToRad;
     };
     PetalSpeeds petals;
@@ -100,9 +101,13 @@ Routine BossController::IBurst(BossBurst burst) {
         while (OnFreezing) co_await NextFrame();
         if (m_AimOnFire && m_TargetAttack) {
             UpdateAiming();
-            if (burst.aim == BossBurst::Aim::Facing)
+            // The volley's own gun decides whether a batch turns to the target, whichever gun chose the first aim.
+            if (burst.aim == BossBurst::Aim::Facing) {
                 enemyDirection = Normalized(m_TargetAttack->Position() - Position());
-            if (burst.aim == BossBurst::Aim::Facing || burst.aimAtPlayer) aim = firstAim(GetFirePoint());
+                aim = firstAim(GetFirePoint());
+            } else if (gun.m_AimAtPlayer) {
+                aim = toTarget(GetFirePoint());
+            }
         }
         const FirePattern pattern = FirePattern::Of(aim + burst.turn * kDegToRad, count, gun.m_BulletDeltaAngle, ring);
         Vec2 from = GetFirePoint();

@@ -90,6 +90,36 @@ TEST_F(BossMechanismsTest, ABurstFiresWholePetalsAndAlwaysFinishesItsAttack) {
     }
 }
 
+// With aim on fire a volley's batches turn to the target by its own gun's flag, while the first aim follows whichever
+// gun the boss names for it (a bat's or a flower's main gun for their second guns).
+TEST_F(BossMechanismsTest, AVolleyTurnsToTheTargetByItsOwnGunsFlag) {
+    CycleBoss& boss = static_cast<CycleBoss&>(SpawnBoss("act1_golem1"));
+    boss.m_CurrentSkill->IS_ACTIVE = false;
+    boss.SwitchBehavior(*boss.m_IdleBehavior, false, 0);
+    m_Hero->GetNode().SetPosition(boss.Position() + Vec2{6, 0});
+    ASSERT_TRUE(RunUntil([&] { return boss.m_TargetAttack != nullptr; }, 2));
+    boss.m_AimOnFire = true;
+    EnemyGunModel gun;
+    gun.m_BulletsPerShot = 1;
+    gun.m_BatchCount = 1;
+    gun.m_DefaultAimAngle = 90;
+    const Vec2 up{0, 1};
+    for (const auto& [ownFlag, firstFlag, toHero] : {std::tuple{true, false, true}, {false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "own gun aims " << ownFlag << ", first aim by " << firstFlag);
+        gun.m_AimAtPlayer = ownFlag;
+        std::vector<Vec2> fired;
+        boss.m_Attacking = false;
+        ASSERT_TRUE(
+            boss.StartBurst({.gun = gun, .aimAtPlayer = firstFlag, .fire = [&](Vec2 from, Vec2 direction, float) {
+                                 fired.push_back(toHero ? Normalized(m_Hero->Position() - from) : up);
+                                 fired.push_back(direction);
+                             }}));
+        ASSERT_TRUE(RunUntil([&] { return !boss.m_Attacking; }, 2));
+        ASSERT_EQ(fired.size(), 2u);
+        EXPECT_NEAR(Distance(fired[0], fired[1]), 0, 1e-3);
+    }
+}
+
 // While it is on, the trail lays a patch where the boss stands at each interval, hurting by the boss's shot damage;
 // a new interval counts from the next patch, and off stops it.
 TEST_F(BossMechanismsTest, ATrailLaysPatchesAtItsPaceWhileItIsOn) {
