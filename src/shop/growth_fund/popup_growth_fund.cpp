@@ -24,6 +24,9 @@
 
 namespace {
 
+constexpr float kGrowSeconds = 0.1f;
+constexpr float kGrowStagger = 0.05f;
+
 bool ReclaimOn() {
     return GameConfigManager::getInstance().CF_GF_RECLAIM_AD;
 }
@@ -104,11 +107,16 @@ void PopupGrowthFund::InitPopup() {
         listItems.clear();
         const Prefab<GrowthFundRewardItem> prefab =
             GameUtils::LoadPrefabUI("GrowthFundRewardItem", GrowthFundRewardItem::kTemplate).As<GrowthFundRewardItem>();
+        // The rungs grow in one after another, from the first.
+        float delay = 0;
         for (const auto& fund : DBHelper::GetListDBGrowthFund()) {
             GrowthFundRewardItem& item = prefab.Instantiate({.parent = &*holder});
             item.GetNode().SetName(fmt::format("GrowthFundItem_{}", fund->fundId));
             Wire(item, fund);
             listItems.emplace_back(item);
+            item.GetNode().SetLocalScale(0);
+            Tweens::Scale(item.GetNode(), 1, kGrowSeconds).SetDelay(delay).InRealTime();
+            delay += kGrowStagger;
         }
         initialized = true;
     }
