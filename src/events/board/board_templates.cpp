@@ -2,17 +2,16 @@
 // slot and the elective-die chooser.
 
 #include "engine/animation/rig.h"
-#include "engine/ui/ui_button.h"
 #include "events/board/monopoly_slot.h"
 #include "events/board/monopoly_spin_panel.h"
 #include "events/board/popup_choose_dice.h"
 #include "events/board/popup_monopoly.h"
 #include "events/mini/chests/chest_views.h"
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
+#include "events/mini/game_popup/game_popup_views.h"
 #include "events/shared/event_daily_quest_panel.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
-#include "foundation/tabs/tab_button.h"
 #include "rewards/icons/item_reward.h"
 
 using namespace kit;
@@ -44,14 +43,6 @@ Vec2 RingPosition(int slot) {
     return {origin + column * kCell, origin + row * kCell};
 }
 
-View Figure(std::string_view name, float size, std::string_view rig, std::string_view animation, Ref<Rig>& into) {
-    return Showcase({size, size}, size / 1.28f, 0).Named(name).Do([rig, animation, &into](Node& showcase) {
-        Rig& figure = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, animation);
-        figure.m_Clock = Clock::Real;
-        into = figure;
-    });
-}
-
 View SpinPanel() {
     return Make<MonopolySpinPanel>([](MonopolySpinPanel& panel) {
                Views ring;
@@ -71,7 +62,7 @@ View SpinPanel() {
                        }).At(Anchor::Center, RingPosition(slot)));
                }
                const View middle =
-                   Column({.gap = 8}, Figure("Die", 120, "MiniEvent/die", "idle", panel.diceAnim),
+                   Column({.gap = 8}, RigFigure("Die", 120, "MiniEvent/die", "idle", panel.diceAnim, Clock::Real),
                           Button("BtnRoll", Tone::Reward,
                                  Text("Roll")
                                      .Localized("monopoly_push_to_roll", LanguageCategory::MiniEvent)
@@ -100,7 +91,7 @@ View SpinPanel() {
                            Text("0").Named("LbLaps").Into(panel.txtCumulativeSpins)),
                        Row({.gap = 4}, Icon(kTokenIcon, 32), Text("x0").Named("LbTokens").Into(panel.txtTokenCount))),
                    Stack(Panel().Cover(), ring, middle,
-                         Figure("Piece", 64, "MiniEvent/piece", "idle", panel.playerAnim)
+                         RigFigure("Piece", 64, "MiniEvent/piece", "idle", panel.playerAnim, Clock::Real)
                              .At(Anchor::Center, RingPosition(0))
                              .Into(panel.playerGO))
                        .Size(kBoard, kBoard)
@@ -120,16 +111,6 @@ View SpinPanel() {
         .Named("SpinPanel");
 }
 
-View TabOf(PopupMonopoly& popup, std::string_view name, std::string_view term, std::string_view text) {
-    return Tab(name, text)
-        .Localized(term, LanguageCategory::MiniEvent)
-        .With<TabButton>([&popup](TabButton& button) { popup.listTabButtons.emplace_back(button); })
-        .Do([](Node& node) { node.Get<UiButton>()->m_OnClick.Add(&*node.Get<TabButton>(), &TabButton::OnClick); })
-        .Add(Badge().Named("icon_notice").Over(Anchor::TopRight, {0, 0}).Hidden().Do([&popup](Node& dot) {
-            popup.tabDots.emplace_back(dot);
-        }));
-}
-
 void BuildPopupMonopoly(PopupMonopoly& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 8},
@@ -139,7 +120,8 @@ void BuildPopupMonopoly(PopupMonopoly& popup) {
             SmallButton("BtnOffers", "Offers", Tone::Reward)
                 .Localized("offers", LanguageCategory::MiniEvent)
                 .OnTap(popup, &PopupMonopoly::OnClickOpenMonopolyOffer)),
-        Row({.gap = 4}, TabOf(popup, "TabSpin", "play", "Play"), TabOf(popup, "TabMissions", "missions", "Missions")),
+        Row({.gap = 4}, MiniGameTab(popup.listTabButtons, popup.tabDots, "TabSpin", "play", "Play"),
+            MiniGameTab(popup.listTabButtons, popup.tabDots, "TabMissions", "missions", "Missions")),
         Stack(SpinPanel().Into(popup.monopolySpinPanel), Instance(EventDailyQuestPanel::kTemplate)
                                                              .Named("MissionsPanel")
                                                              .Hidden()

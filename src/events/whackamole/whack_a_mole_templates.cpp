@@ -1,10 +1,9 @@
 // Whack-a-mole's popup: the play tab with the field of nine holes, the hammer, the countdown and the result, the
 // missions tab, and the rules popup.
 
-#include "engine/animation/rig.h"
-#include "engine/ui/ui_button.h"
 #include "events/mini/chests/chest_views.h"
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
+#include "events/mini/game_popup/game_popup_views.h"
 #include "events/shared/event_daily_quest_panel.h"
 #include "events/whackamole/mole_hole.h"
 #include "events/whackamole/mole_hole_play_field.h"
@@ -13,7 +12,6 @@
 #include "events/whackamole/whack_a_mole_reward_shower.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
-#include "foundation/tabs/tab_button.h"
 
 using namespace kit;
 
@@ -24,19 +22,12 @@ constexpr float kHoleSpacing = 138;
 constexpr float kHole = 124;
 constexpr char kTokenIcon[] = "Images/UI/mini_event_whackamole_token";
 
-View Figure(std::string_view name, float size, std::string_view rig, std::string_view animation, Ref<Rig>& into) {
-    return Showcase({size, size}, size / 1.28f, 0).Named(name).Do([rig, animation, &into](Node& showcase) {
-        Rig& figure = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, animation);
-        into = figure;
-    });
-}
-
 View Hole(MoleHolePlayField& field, int index) {
     const int column = index % 3 - 1, row = 1 - index / 3;
     const Vec2 at{static_cast<float>(column) * kHoleSpacing, static_cast<float>(row) * kHoleSpacing - 20};
     return Make<MoleHole>([&field, index](MoleHole& hole) {
                field.moleHoles[index] = hole;
-               return Stack(Figure("Pit", kHole, "MiniEvent/mole_hole", "pit_rest", hole.animHole),
+               return Stack(RigFigure("Pit", kHole, "MiniEvent/mole_hole", "pit_rest", hole.animHole),
                             View("Hitbox").Size(96, 100).At(Anchor::Center, {0, 8}).Into(hole.hitbox),
                             Tag("1", Tone::Danger)
                                 .Named("LbHealth")
@@ -79,20 +70,21 @@ View PlayField() {
                    Row({.gap = 24}, Text().Named("LbScore").Into(field.txtScore),
                        Text().Named("LbClock").Into(field.txtTimeRemain)),
                    Stack(Image("MiniEvent/field_ground").Cover(), holes,
-                         Figure("Hammer", 120, "MiniEvent/hammer", "idle", field.animHammer)
+                         RigFigure("Hammer", 120, "MiniEvent/hammer", "idle", field.animHammer)
                              .Size(60, 60)
                              .At(Anchor::Center, {0, 0})
                              .Into(field.hammer),
                          Row().Named("SpecialReward").At(Anchor::TopRight, {-8, -8}).Into(field.itemRewardHolder),
                          Stack(View("Dim").Background(shapes::kRounded, palette::kDim).Cover().Blocking(),
-                               Column({.gap = 8},
-                                      Figure("Countdown", 200, "MiniEvent/countdown", "countdown", field.animCountDown),
-                                      Paragraph("A special orc will show up in this game!")
-                                          .Localized("whack_a_mole_special_appear", LanguageCategory::MiniEvent)
-                                          .Named("LbSpecial")
-                                          .Width(400)
-                                          .Hidden()
-                                          .Into(field.txtSpecialMoleAppear))
+                               Column(
+                                   {.gap = 8},
+                                   RigFigure("Countdown", 200, "MiniEvent/countdown", "countdown", field.animCountDown),
+                                   Paragraph("A special orc will show up in this game!")
+                                       .Localized("whack_a_mole_special_appear", LanguageCategory::MiniEvent)
+                                       .Named("LbSpecial")
+                                       .Width(400)
+                                       .Hidden()
+                                       .Into(field.txtSpecialMoleAppear))
                                    .At(Anchor::Center, {0, 0}))
                              .Cover()
                              .Named("Countdown")
@@ -134,16 +126,6 @@ View PlayPanel(PopupWhackAMole& popup) {
         .Named("PlayPanel");
 }
 
-View TabOf(PopupWhackAMole& popup, std::string_view name, std::string_view term, std::string_view text) {
-    return Tab(name, text)
-        .Localized(term, LanguageCategory::MiniEvent)
-        .With<TabButton>([&popup](TabButton& button) { popup.listTabButtons.emplace_back(button); })
-        .Do([](Node& node) { node.Get<UiButton>()->m_OnClick.Add(&*node.Get<TabButton>(), &TabButton::OnClick); })
-        .Add(Badge().Named("icon_notice").Over(Anchor::TopRight, {0, 0}).Hidden().Do([&popup](Node& dot) {
-            popup.tabDots.emplace_back(dot);
-        }));
-}
-
 void BuildPopupWhackAMole(PopupWhackAMole& popup) {
     Ref<Node> close, tabs, offers;
     Dialog(
@@ -160,7 +142,8 @@ void BuildPopupWhackAMole(PopupWhackAMole& popup) {
                 .Into(popup.btnBuyX2Token),
             IconButton("BtnRules", icons::kInfo, Tone::Info)
                 .OnTap(popup, &PopupWhackAMole::OnClickOpenWhackAMoleRulePopup)),
-        Row({.gap = 4}, TabOf(popup, "TabWhack", "play", "Play"), TabOf(popup, "TabMissions", "missions", "Missions"))
+        Row({.gap = 4}, MiniGameTab(popup.listTabButtons, popup.tabDots, "TabWhack", "play", "Play"),
+            MiniGameTab(popup.listTabButtons, popup.tabDots, "TabMissions", "missions", "Missions"))
             .Into(tabs),
         Stack(PlayPanel(popup).Into(popup.whackAMolePlayPanel), Instance(EventDailyQuestPanel::kTemplate)
                                                                     .Named("MissionsPanel")

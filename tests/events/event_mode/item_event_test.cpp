@@ -1,38 +1,17 @@
 #include "events/event_mode/item_event.h"
-#include "data/catalogue/worlds/db_event.h"
-#include "data/catalogue/worlds/worlds.h"
-#include "data/quests/achievements.h"
-#include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/scene/prefab.h"
 #include "events/event_mode/event_utils.h"
 #include "foundation/kit/kit.h"
 #include "progression/achievements/achievement_utils.h"
-#include "support/data_test.h"
 #include "support/ui_test.h"
+#include "world_events_fixture.h"
 
 namespace {
 
-// A weekly event open from Monday 2 March for two days, with three difficulties and two achievements on Easy.
-class ItemEventTest : public WithUi<DataTest> {
+class ItemEventTest : public WithUi<WorldEventsTest> {
 protected:
-    ItemEventTest() {
-        GetClock().Set(DateTime(2026, 3, 2, 10, 0));
-        m_Game = CreatePlayer();
-        AddRows<DBEvent>(R"([
-            {"name_code":"EventGoblinRush","start_date":"2026-03-02 00:00:00","day_repeat":7,"duration":2,"stamina":8,
-             "worldId":101,"daily_cap":3,"recharge_price":60,"max_recharge":2,"difficult":3,
-             "data":{"enemy_v":1,"v_effect":0.25,"prewards":["Gold","Ruby","HeroMaterial"]}},
-            {"name_code":"EventEmberHunt","start_date":"2026-03-02 00:00:00","day_repeat":7,"duration":2,"stamina":5,
-             "worldId":102,"daily_cap":1,"recharge_price":30,"max_recharge":1,"difficult":1,
-             "data":{"prewards":["Gold"]}}])");
-        AddRows<DBAchievement>(R"([
-            {"achieveId":"World101.0.R2","type":"World101","variable":"World101.0.Times","comparison":">=","value":2,
-             "gachabox":"Ruby:20"},
-            {"achieveId":"World101.0.R3","type":"World101","variable":"World101.0.Times","comparison":">=","value":3,
-             "gachabox":"Ruby:50"}])");
-        EventUtils::CheckResetEvent();
-    }
+    ItemEventTest() { EventUtils::CheckResetEvent(); }
 
     ItemEvent& Card(std::string_view code) {
         Ref<Node> holder;
@@ -42,8 +21,6 @@ protected:
         RunFrames(3);
         return card;
     }
-
-    Shared<DBGameData> m_Game;
 };
 
 TEST_F(ItemEventTest, TheBottomOffersPlayThenTheRechargeThenOnlyTomorrow) {
@@ -84,7 +61,7 @@ TEST_F(ItemEventTest, TheDifficultyCyclesThroughThoseOfferedAndIsKeptAndHarderSh
         Tap("ItemEvent/BtnDifficult");
         EXPECT_EQ(TextOf("ItemEvent/BtnDifficult"), next);
     }
-    EXPECT_EQ(card.pRewardHolder->ChildCount(), 2) << "Normal shows Easy's gold and its own rubies";
+    EXPECT_EQ(card.pRewardHolder->ChildCount(), 3) << "Normal shows Easy's gold and its own rubies and stamina";
     EXPECT_TRUE(card.listEventAchievements.empty());
     EXPECT_FALSE(IsShown("ItemEvent/AchievementLayout"));
     EXPECT_EQ(EventUtils::GetEventDiff("EventGoblinRush"), EventDifficult::Normal);
