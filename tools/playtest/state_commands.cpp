@@ -16,6 +16,8 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/skins/skins.h"
 #include "data/catalogue/talents/talents.h"
+#include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_events.h"
 #include "data/offers/monthly_card.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
@@ -214,6 +216,27 @@ void ReadShop(const DBGameData& game, GameState& state) {
                              : std::string();
 }
 
+// The mini games as saved: the board's tokens, elective dice, slot and laps, whack-a-mole's tokens, games and orcs
+// whacked, each followed by its window's chests and quests claimed, as "board:5:0:3:1:1:0 whack:2:1:12:0:0".
+void ReadMiniEvents(const DBGameData& game, GameState& state) {
+    const auto claimed = [](const std::string& name) {
+        const Shared<MiniEventData> window = DBHelper::GetMiniEventData(name);
+        if (!window) return std::string("0:0");
+        const auto chests =
+            std::ranges::count_if(window->reward_progress_claim, [](const auto& c) { return c.second; });
+        return fmt::format("{}:{}", chests, window->list_daily_quest_claimed.size());
+    };
+    std::string board = "board:0:0:0:0", whack = "whack:0:0:0";
+    if (const Shared<MonopolyData>& own = game.data->mini_event_monopoly_data)
+        board = fmt::format("board:{}:{}:{}:{}", own->mini_event_monopoly_token, own->mini_event_monopoly_elective_dice,
+                            own->current_slot, own->current_cumulative_spins);
+    if (const Shared<WhackAMoleData>& own = game.data->mini_event_whackamole_data)
+        whack =
+            fmt::format("whack:{}:{}:{}", own->mini_event_whackamole_token, own->total_play_time, own->total_mole_kill);
+    state["mini"] =
+        fmt::format("{}:{} {}:{}", board, claimed("mini_event_monopoly"), whack, claimed("mini_event_whackamole"));
+}
+
 GameState ReadState(const Stage& stage) {
     GameState state;
     state["scene"] = Scenes::Current();
@@ -233,6 +256,7 @@ GameState ReadState(const Stage& stage) {
         if (game->data) ReadHeroes(*game, state);
         if (game->data) ReadTalents(*game, state);
         if (game->data) ReadShop(*game, state);
+        if (game->data) ReadMiniEvents(*game, state);
     }
     const Shared<AudioClip> music = InstanceOf<SoundManager>() ? InstanceOf<SoundManager>()->PlayingMusic() : nullptr;
     state["music"] = music ? music->name : "";

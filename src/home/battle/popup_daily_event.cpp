@@ -38,7 +38,12 @@ void PopupDailyEvent::Show() {
     CheckStatus();
     SingletonPopup::Show();
     if (goldMineMode) goldMineMode->UpdateUI();
-    if (bossRaidMode) bossRaidMode->UpdateUI();
+    // The raid's card follows its live unlock rule, not the feature's saved mark.
+    if (bossRaidMode) {
+        const bool raid = GameFeaturesUtils::CanUnlockFeature(GameFeature::BossRaid);
+        bossRaidMode->GetNode().SetActive(raid);
+        if (raid) bossRaidMode->UpdateUI();
+    }
     const bool endless = GameFeaturesUtils::IsUnlockedFeature(GameFeature::EndlessMode);
     endlessMode->GetNode().SetActive(endless);
     if (endless) endlessMode->UpdateUI();

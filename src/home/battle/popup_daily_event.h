@@ -14,8 +14,9 @@ GV_ENUM(DailyEventCategory, GoldRush, BossRaid, EndlessMode, Monopoly, WhackAMol
         MatchThree);
 
 // The daily events: the gold mine's and the boss raid's cards, each redrawn as the popup shows after the day's refill
-// of both, the endless card, and the mini events' cards. Showing it is what opens a player's mini-event windows: an
-// event whose window is over and may open again gets a new one as it shows.
+// of both (the raid's only while its unlock rule passes), the endless card, and the mini events' cards. Showing it is
+// what opens a player's mini-event windows: an event whose window is over and may open again gets a new one as it
+// shows.
 class PopupDailyEvent : public SingletonPopup<PopupDailyEvent> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/Home/PopupDailyEvent";

@@ -106,4 +106,15 @@ TEST_F(DailyEventCardsTest, TheGoldMinesFreePlaysGoFirstAndThenItsCardOffersAdve
     EXPECT_TRUE(card.btnPlayAd->IsActive());
 }
 
+TEST_F(DailyEventCardsTest, TheHubShowsTheRaidsCardOnlyPastTheWorldThatUnlocksIt) {
+    for (const auto& [best, shown] : {std::pair{4, false}, std::pair{5, true}, std::pair{2, false}}) {
+        UserData::SetBestWorld(best);
+        PopupDailyEvent::getInstance().Show();
+        RunFrames(2);
+        EXPECT_EQ(IsShown("PopupDailyEvent/BossRaidMode"), shown) << "best world " << best;
+        EXPECT_TRUE(IsShown("PopupDailyEvent/GoldMineMode"));
+        PopupDailyEvent::getInstance().Hide();
+    }
+}
+
 }  // namespace
