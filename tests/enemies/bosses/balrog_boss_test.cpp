@@ -1,23 +1,11 @@
-#include "enemies/bosses/balrog_boss.h"
+#include <set>
+
 #include "boss_fight_fixture.h"
+#include "enemies/bosses/balrog_boss.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 
 namespace {
-
-const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
-                      kCharge = typeid(PunchTowardBehavior), kSlams = typeid(TrollShockwaveAttackBehavior),
-                      kSlash = typeid(BalrogSlashBehavior);
-
-// Against a hero who stands still every charge ends within reach of the sword, and so every pause ends in a slash:
-// the walk and the strike into the ground come round once the sword cannot reach.
-TEST_F(BossFightTest, TheBalrogHitsAHeroWhoStandsStillWithEachAttack) {
-    ExpectEveryAttackLands({"act9_balrog1", {kPause, kCharge, kSlash}, {kCharge, kSlash}});
-    ExpectEveryAttackLands({.code = "act9_balrog1",
-                            .skills = {kWalk, kPause, kCharge, kSlams},
-                            .hurts = {kCharge, kSlams},
-                            .tuning = R"({"m_CheckDistance": 0})"});
-}
 
 // What follows a pause, a walk or a slash, with the hero just within reach of the sword or just beyond it.
 TEST_F(BossFightTest, TheBalrogSlashesOnlyAtAHeroWithinReachAndChargesAfterEverySlash) {

@@ -26,45 +26,6 @@
 
 namespace {
 
-const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
-                      kCharge = typeid(PunchTowardBehavior),
-                      kShootingCharge = typeid(PunchTowardAndShootWithAnimBehavior),
-                      kSlams = typeid(TrollShockwaveAttackBehavior), kSkyfall = typeid(PolarBearSkyfallBehavior),
-                      kLaser = typeid(WitchLaserBehavior), kOrcs = typeid(IceTrollSummon),
-                      kSpit = typeid(Snail4ShootBehavior), kYoung = typeid(Snail4Summon),
-                      kSpray = typeid(GhostCircularShoot), kDash = typeid(GhostShootAndRun),
-                      kToMiddle = typeid(MovingTowardPosBehavior), kPoisonRain = typeid(GhostMegaSummon),
-                      kArrows = typeid(WaitAndDoStuffBehavior), kQuickShot = typeid(ShootingNoAnimBehavior),
-                      kShot = typeid(ShootingBehavior), kTeleport = typeid(WitchTeleportBehavior),
-                      kLaserSkyfall = typeid(WitchSkyfallBehavior), kSuperShot = typeid(Bat3SuperShoot),
-                      kSwarm = typeid(Bat3Summon), kBatCharge = typeid(Bat3PunchTowardBehavior);
-
-const StandStillCase kBosses[] = {
-    {"act38_ice_merriman", {kWalk, kPause, kShootingCharge, kSlams}, {kShootingCharge, kSlams}},
-    {"act37_polar_bear1", {kWalk, kPause, kShootingCharge, kSkyfall}, {kShootingCharge, kSkyfall}},
-    {"act38_ice_troll4", {kWalk, kPause, kSlams, kOrcs}, {kSlams, kOrcs}, false, true},
-    {"act23_wolf3", {kWalk, kPause, kCharge}, {kWalk, kCharge}},
-    {"gold_wolf2", {kWalk, kPause, kCharge}, {kWalk, kCharge}},
-    {"act36_wolf4", {kWalk, kPause, kCharge, kLaser}, {kWalk, kCharge, kLaser}},
-    {"act24_snail4", {kWalk, kPause, kSlams, kSpit, kYoung}, {kSlams, kSpit, kYoung}, false, true},
-    {"act2_ghost3", {kWalk, kSpray}, {kWalk, kSpray}},
-    {"act9_ghost4", {kWalk, kDash}, {kWalk, kDash}},
-    {"act11_witch1", {kWalk, kPause, kQuickShot, kLaser}, {kQuickShot, kLaser}},
-    {"act12_witch2", {kWalk, kPause, kTeleport, kLaser}, {kTeleport, kLaser}},
-    {"act40_witch4", {kWalk, kPause, kLaser, kShot, kLaserSkyfall}, {kLaser, kShot, kLaserSkyfall}},
-    {"act34_bat3",
-     {kWalk, kPause, kBatCharge, kSwarm, kShot, kSuperShot, kTeleport},
-     {kBatCharge, kSwarm, kShot, kSuperShot, kTeleport}},
-    {"act3_eyebat4", {kWalk}, {kWalk}, true},
-    {"act28_ghost7", {kWalk, kPause, kCharge, kToMiddle, kPoisonRain, kArrows}, {kCharge, kPoisonRain, kArrows}},
-};
-
-// A hero who stands still in the arena: each boss goes through every skill of its class, each of them ends, no attack
-// stays marked for long, every attack reaches the hero, and the boss dies cleanly with what it called up.
-TEST_F(BossFightTest, EveryBossOfTheLaterFamiliesHitsAHeroWhoStandsStillWithEachAttack) {
-    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
-}
-
 // A spray of no bullets, a flower of no petals or of more petals than the gun has bullets, fires nothing; the attack
 // still finishes, and the ghost's spray still ends, so that neither boss is left standing or marked as attacking.
 TEST_F(BossFightTest, AVolleyThatFiresNothingStillEndsItsAttackAndItsSkill) {

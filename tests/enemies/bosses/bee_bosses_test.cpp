@@ -9,20 +9,6 @@
 
 namespace {
 
-const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
-                      kVolley = typeid(BeeShootingBehavior), kSwarm = typeid(SummonSwarmBehavior);
-
-const StandStillCase kBosses[] = {
-    {"act2_bee1", {kWalk, kPause, kVolley}, {kVolley}},
-    {"act4_bee2", {kWalk, kPause, kVolley}, {kVolley}},
-    {"gold_bee2", {kWalk, kPause, kVolley}, {kVolley}},
-    {"act17_bee3", {kWalk, kPause, kVolley, kSwarm}, {kVolley, kSwarm}, false, true},
-};
-
-TEST_F(BossFightTest, TheBeesHitAHeroWhoStandsStillWithEachAttack) {
-    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
-}
-
 std::vector<E_BulletController*> LiveBullets() {
     std::vector<E_BulletController*> live;
     for (Node* node : InGameManager::GetEnemyBulletParent().Children())

@@ -1,25 +1,22 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
+#include "boss_rows.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/perks/perks.h"
 #include "data/catalogue/weapons/weapon_model.h"
-#include "data/enums/boss_name_code.h"
 #include "enemies/bosses/boss_behavior.h"
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/units/enemy_placement.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/boss/boss_stats.h"
 #include "enemies/waves/enemy_round_controller.h"
-#include "engine/assets/package.h"
 #include "engine/time/time.h"
 #include "foundation/text/world_scale.h"
 #include "platform/data_folder.h"
@@ -38,26 +35,6 @@ constexpr float kLongestSkill = 25;              // no behaviour keeps the boss 
 constexpr float kLongestAttack = 12;             // nor leaves it marked as attacking
 // Each boss appears as the last boss of its world appears: at the third minute of the last round.
 constexpr int kMinute = 3, kRound = 3;
-
-// Every boss row of the shipped tables, read where the game reads them, so that a new boss is fought with no list
-// to keep.
-std::vector<std::string> BossRows() {
-    const std::filesystem::path tables = Package::Folder() / "assets" / "tables";
-    std::vector<std::filesystem::path> files{tables / "DBEnemyLook.json"};
-    if (std::filesystem::is_directory(tables / "DBEnemyLook"))
-        for (const auto& entry : std::filesystem::directory_iterator(tables / "DBEnemyLook")) files.push_back(entry);
-    std::vector<std::string> codes;
-    for (const std::filesystem::path& file : files) {
-        std::ifstream text(file);
-        if (!text) continue;
-        for (const nlohmann::json& row : nlohmann::json::parse(text)) {
-            const std::string code = row.value("name_code", "");
-            if (ParseEnum<BossNameCode>(code)) codes.push_back(code);
-        }
-    }
-    std::ranges::sort(codes);
-    return codes;
-}
 
 // The world whose last boss it is: the act of its code; the gold rush's bosses come at the first world's strength.
 int WorldOf(const std::string& code) {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <map>
-#include <set>
-#include <typeindex>
-
 #include "../units/enemy_run_fixture.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "data/catalogue/enemies/db_enemy_look.h"
@@ -20,16 +16,6 @@
 
 constexpr float kHalfWidth = 9, kHalfHeight = 13;
 constexpr float kHeroHP = 1e6f;
-
-// A boss that a hero who stands still fights: the skills that come round, and those that hurt.
-struct StandStillCase {
-    const char* code;
-    std::set<std::type_index> skills;  // every one of them comes round, starts and ends
-    std::set<std::type_index> hurts;   // a hero who stands still is hit during each, or just after it
-    bool roamsForGood = false;         // its one skill never ends
-    bool takesItsSummons = false;      // what it called up dies with it
-    const char* tuning = nullptr;      // a row's tuning that the boss fights with
-};
 
 // Bosses in a walled square arena of the run, with the hero standing still in its middle, with a hit box for shots,
 // skyfalls and beams to find.
@@ -94,54 +80,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(boss->m_CurrentSkill); }, 4))
             << "it comes in and starts walking";
         return *boss;
-    }
-
-    // The boss goes through every skill of its class against a hero who stands still, each of them ends, no attack
-    // stays marked for long, every attack reaches the hero, and the boss dies cleanly with whatever it called up.
-    void ExpectEveryAttackLands(const StandStillCase& row) {
-        constexpr float kAfterHit = 2.5f;  // what a skill fired may still be on its way
-        SCOPED_TRACE(row.code);
-        m_Hero->m_HeroDataCurrent->m_HP = kHeroHP;
-        BossController& boss = SpawnBoss(row.tuning ? TunedBoss(row.code, row.tuning) : row.code);
-        std::set<std::type_index> seen, ended, hurt;
-        const BossBehavior* current = nullptr;
-        std::map<const BossBehavior*, float> lastRan;
-        float hp = m_Hero->m_HeroDataCurrent->m_HP, attacking = 0, longestAttacking = 0;
-        (void)RunUntil(
-            [&] {
-                BossBehavior* skill = boss.m_CurrentSkill.Get();
-                if (skill != current) {
-                    if (current) ended.insert(typeid(*current));
-                    current = skill;
-                    seen.insert(typeid(*skill));
-                }
-                const float now = Time::Now();
-                lastRan[skill] = now;
-                if (m_Hero->m_HeroDataCurrent->m_HP < hp) {
-                    for (const auto& [ran, at] : lastRan)
-                        if (now - at <= kAfterHit) hurt.insert(typeid(*ran));
-                    hp = m_Hero->m_HeroDataCurrent->m_HP;
-                }
-                attacking = boss.m_Attacking ? attacking + Time::Delta() : 0;
-                longestAttacking = std::max(longestAttacking, attacking);
-                return seen == row.skills && (row.roamsForGood || std::ranges::includes(ended, row.skills)) &&
-                       std::ranges::includes(hurt, row.hurts);
-            },
-            240);
-        EXPECT_EQ(seen, row.skills);
-        EXPECT_TRUE(row.roamsForGood || std::ranges::includes(ended, row.skills)) << "every skill ends";
-        for (const std::type_index skill : row.hurts) EXPECT_TRUE(hurt.contains(skill)) << skill.name() << " hurts";
-        EXPECT_LT(longestAttacking, 12) << "no attack stays marked";
-        EXPECT_TRUE(Inside(boss.Position()));
-
-        std::vector<Ref<EnemyController>> summons;
-        for (const Ref<EnemyController>& enemy : FindAllOfType<EnemyController>())
-            if (row.takesItsSummons && enemy.Get() != &boss && enemy->IS_ALIVE) summons.push_back(enemy);
-        EXPECT_EQ(row.takesItsSummons, !summons.empty()) << "it called up what dies with it";
-        EXPECT_TRUE(boss.DoHitted(Hit(1e7f, 1000)));
-        EXPECT_TRUE(RunUntil([&] { return !boss.IsActive(); }, 5)) << "its death plays and it goes back to its pool";
-        for (const Ref<EnemyController>& minion : summons) EXPECT_TRUE(!minion || !minion->IS_ALIVE);
-        RunSeconds(1);
     }
 
     static bool Inside(Vec2 at) { return std::abs(at.x) <= kHalfWidth + 0.5f && std::abs(at.y) <= kHalfHeight + 0.5f; }

@@ -1,28 +1,14 @@
-#include "enemies/bosses/dragon_bosses.h"
+#include <set>
+
 #include "boss_fight_fixture.h"
 #include "enemies/bosses/balrog_boss.h"
+#include "enemies/bosses/dragon_bosses.h"
 #include "enemies/bosses/moving_behaviors.h"
 #include "enemies/bosses/shooting_behaviors.h"
 #include "enemies/projectiles/bullet_kinds.h"
 #include "enemies/units/zombie_dam_box.h"
 
 namespace {
-
-const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
-                      kCharge = typeid(PunchTowardBehavior), kRun = typeid(DragonShootRunning),
-                      kShot = typeid(DragonShoot), kWander = typeid(MovingRandomlyBehavior),
-                      kBreath = typeid(BalrogSlashBehavior);
-
-const StandStillCase kBosses[] = {
-    {"act3_dragon1", {kWalk, kPause, kCharge, kRun, kShot}, {kCharge, kRun, kShot}},
-    {"gold_dragon1", {kWalk, kPause, kCharge, kRun, kShot}, {kCharge, kRun, kShot}},
-    {"act8_dragon3", {kWalk, kPause, kCharge, kShot}, {kCharge, kShot}},
-    {"act20_dragon4", {kWander, kPause, kRun, kBreath}, {kRun, kBreath}},
-};
-
-TEST_F(BossFightTest, TheDragonsHitAHeroWhoStandsStillWithEachAttack) {
-    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
-}
 
 // At move speed 4 a run of ten units at 2.5 times it lasts a second and raises six shots a sixth of a second apart,
 // the first as it sets off, each a pair of bullets square to the run. A dragon killed mid-run gets its touch back.

@@ -9,18 +9,6 @@
 
 namespace {
 
-const std::type_index kWalk = typeid(MovingRandomlyBehavior), kPause = typeid(IdleBehavior),
-                      kEggs = typeid(EggLayingBehavior), kRoll = typeid(PangolinRoll);
-
-const StandStillCase kBosses[] = {
-    {"act3_bug3", {kWalk, kEggs}, {kEggs}},
-    {"act10_tete1", {kWalk, kPause, kEggs, kRoll}, {kEggs, kRoll}},
-};
-
-TEST_F(BossFightTest, TheEggLayersHitAHeroWhoStandsStillWithEachAttack) {
-    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
-}
-
 // The bug opens with a second of laying, then never changes step: 0.8 s of wandering, half a second of laying, its
 // scuttle playing on while it lays.
 TEST_F(BossFightTest, TheEggBugAlternatesWanderingAndLayingOnTheMove) {

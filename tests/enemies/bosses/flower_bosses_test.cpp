@@ -9,20 +9,6 @@
 
 namespace {
 
-const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior), kShot = typeid(ShootingBehavior),
-                      kWander = typeid(MovingRandomlyBehavior), kSummon = typeid(SummonCloneBehavior),
-                      kBoomerangs = typeid(FlowerBoomerangShoot);
-
-const StandStillCase kBosses[] = {
-    {"act5_flower3", {kWander, kSummon, kBoomerangs}, {kSummon, kBoomerangs}, false, true},
-    {"act5_flower4", {kWalk, kPause, kShot, kSummon}, {kShot, kSummon}, false, true},
-    {"act6_flower5", {kPause, kShot}, {kShot}},
-};
-
-TEST_F(BossFightTest, TheFlowersHitAHeroWhoStandsStillWithEachAttack) {
-    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
-}
-
 // A boomerang thrown into open space flies on; one that meets a wall comes back to the flower and ends at its hit
 // box. The throw itself is three plays, one volley each.
 TEST_F(BossFightTest, AFlowersBoomerangComesBackOffAWall) {

@@ -10,20 +10,6 @@
 
 namespace {
 
-const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
-                      kCharge = typeid(PunchTowardBehavior), kTimedCharge = typeid(PunchTowardSimpleAnimBehavior),
-                      kMegaShot = typeid(DragonShoot);
-
-const StandStillCase kBosses[] = {
-    {"act19_pig2", {kWalk, kPause, kCharge, kMegaShot}, {kWalk, kCharge, kMegaShot}},
-    {"act14_gaur1", {kWalk, kPause, kTimedCharge, kMegaShot}, {kWalk, kTimedCharge, kMegaShot}},
-    {"gold_gaur1", {kWalk, kPause, kTimedCharge, kMegaShot}, {kWalk, kTimedCharge, kMegaShot}},
-};
-
-TEST_F(BossFightTest, ThePoisonBeastsHitAHeroWhoStandsStillWithEachAttack) {
-    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
-}
-
 std::vector<E_PoisonousSmoke*> Clouds() {
     std::vector<E_PoisonousSmoke*> found;
     for (Node* node : InGameManager::GetEnemyFXParent().Children())

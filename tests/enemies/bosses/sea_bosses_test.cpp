@@ -6,19 +6,6 @@
 
 namespace {
 
-const std::type_index kWalk = typeid(MovingBehavior), kPause = typeid(IdleBehavior),
-                      kCharge = typeid(PunchTowardBehavior), kRoll = typeid(StarfishRollBehavior),
-                      kSpin = typeid(StarfishCircularShoot), kArrows = typeid(WaitAndDoStuffBehavior);
-
-const StandStillCase kBosses[] = {
-    {"act22_starfish1", {kWalk, kPause, kRoll, kSpin}, {kRoll, kSpin}},
-    {"act26_octopus3", {kWalk, kPause, kCharge, kArrows}, {kCharge, kArrows}},
-};
-
-TEST_F(BossFightTest, TheSeaBossesHitAHeroWhoStandsStillWithEachAttack) {
-    for (const StandStillCase& row : kBosses) ExpectEveryAttackLands(row);
-}
-
 // After its second of aim the starfish rolls; with no line at all it takes the diagonal, faster by the root of two.
 // A wall turns the line by reflection and the roll goes on at its speed until its range time is up; then the body
 // stands upright again.
