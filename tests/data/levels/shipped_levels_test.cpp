@@ -86,12 +86,15 @@ TEST_F(LevelFilesTest, EveryLevelReadsIntoPlayableRounds) {
 }
 
 TEST_F(LevelFilesTest, StoryWorldsPlayOnTheirOwnMapWithAHugeWaveAndElitesInEveryRound) {
-    for (int world = 1; world <= 3; ++world) {
+    int worlds = 0;
+    for (int world = 1; LevelFiles::FindLevelData(fmt::format("leveldesign/level/storymode/map{}", world)); ++world) {
         SCOPED_TRACE(world);
+        ++worlds;
         RoomModel room;
         ASSERT_TRUE(
             room.ParseData(*LevelFiles::FindLevelData(fmt::format("leveldesign/level/storymode/map{}", world))));
         EXPECT_EQ(room.m_WorldID, world);
+        EXPECT_EQ(room.m_ListZoneData.size(), 3u);
         EXPECT_EQ(room.m_MapType, static_cast<MapPartType>(world - 1));
         for (const Shared<EnemyZoneModel>& zone : room.m_ListZoneData) {
             EXPECT_FALSE(zone->m_ListBigWaveData.empty());
@@ -99,6 +102,7 @@ TEST_F(LevelFilesTest, StoryWorldsPlayOnTheirOwnMapWithAHugeWaveAndElitesInEvery
             EXPECT_TRUE(zone->m_BossWaveData->m_ListSubwaveData[0]->m_ListGroupData[0]->IsBossGroup());
         }
     }
+    EXPECT_GE(worlds, 4);
 }
 
 // A level never sends an enemy that nobody has drawn: a rig, or the flip-books of a frame-drawn kind.
@@ -119,6 +123,12 @@ TEST_F(LevelFilesTest, EveryEnemyThatALevelSendsHasALook) {
                             bosses.insert(EnumName(group->m_BossClass));
                         } else {
                             kinds.insert(EnumName(group->m_EnemyClass));
+                            if (!group->m_SkinName.empty())
+                                EXPECT_TRUE(
+                                    Templates::Find(fmt::format("Prefabs/GamePlay/Characters/Enemy/{}_{}",
+                                                                EnumName(group->m_EnemyClass), group->m_SkinName)))
+                                    << name << " sends " << EnumName(group->m_EnemyClass) << " in the skin "
+                                    << group->m_SkinName << ", which its look does not list";
                         }
                     }
         }
