@@ -86,13 +86,12 @@ TEST_F(LevelFilesTest, EveryLevelReadsIntoPlayableRounds) {
 }
 
 TEST_F(LevelFilesTest, StoryWorldsPlayOnTheirOwnMapWithAHugeWaveAndElitesInEveryRound) {
-    int worlds = 0;
-    for (int world = 1; LevelFiles::FindLevelData(fmt::format("leveldesign/level/storymode/map{}", world)); ++world) {
+    int world = 1;
+    for (std::optional<std::string> data;
+         (data = LevelFiles::FindLevelData(fmt::format("leveldesign/level/storymode/map{}", world))); ++world) {
         SCOPED_TRACE(world);
-        ++worlds;
         RoomModel room;
-        ASSERT_TRUE(
-            room.ParseData(*LevelFiles::FindLevelData(fmt::format("leveldesign/level/storymode/map{}", world))));
+        ASSERT_TRUE(room.ParseData(*data));
         EXPECT_EQ(room.m_WorldID, world);
         EXPECT_EQ(room.m_ListZoneData.size(), 3u);
         EXPECT_EQ(room.m_MapType, static_cast<MapPartType>(world - 1));
@@ -102,15 +101,16 @@ TEST_F(LevelFilesTest, StoryWorldsPlayOnTheirOwnMapWithAHugeWaveAndElitesInEvery
             EXPECT_TRUE(zone->m_BossWaveData->m_ListSubwaveData[0]->m_ListGroupData[0]->IsBossGroup());
         }
     }
-    EXPECT_GE(worlds, 4);
+    EXPECT_GT(world, 4) << "the first four worlds have their levels";
 }
 
 // A level never sends an enemy that nobody has drawn: a rig, or the flip-books of a frame-drawn kind.
 TEST_F(LevelFilesTest, EveryEnemyThatALevelSendsHasALook) {
     std::set<std::string> kinds, bosses;
     for (const std::string& name : LevelFiles::AllLevelNames()) {
+        SCOPED_TRACE(name);
         RoomModel room;
-        ASSERT_TRUE(room.ParseData(*LevelFiles::FindLevelData(name)));
+        ASSERT_TRUE(room.ParseData(LevelFiles::FindLevelData(name).value_or("")));
         for (const Shared<EnemyZoneModel>& zone : room.m_ListZoneData) {
             std::vector<Shared<EnemyWaveModel>> waves = zone->m_ListWaveData;
             waves.insert(waves.end(), zone->m_ListBigWaveData.begin(), zone->m_ListBigWaveData.end());
