@@ -14,6 +14,7 @@
 #include "events/board/monopoly_slot.h"
 #include "events/board/popup_choose_dice.h"
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
+#include "events/mini/mini_event_utils.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
@@ -116,6 +117,8 @@ void MonopolySpinPanel::DoRollDiceByAd() {
 }
 
 Task<> MonopolySpinPanel::ThrowByAd() {
+    // No advert for a throw that the window's end would refuse.
+    if (!MiniEventUtils::CheckMiniEventAvailable(MiniEventType::Monopoly)) co_return ShowEnded();
     if (!co_await TKAdUtils::ShowRewardedVideoAsync("monopoly_roll_ad")) co_return;
     const int face = board.DoRollDiceByAdWatched();
     if (face == 0) co_return ShowEnded();
@@ -146,6 +149,8 @@ void MonopolySpinPanel::PlayNextAnimationIfPossible() {
         CheckShowOffers();
         diceAnim->Set(0, "idle", true);
         playerAnim->Set(0, "idle", true);
+        // The price went while the throw played: a token, or an advert once the dice are out.
+        UpdateButton();
         return;
     }
     const MonopolyStep step = board.actionStack.back();

@@ -123,6 +123,8 @@ void WhackAMolePlayPanel::DoPlayWhackAMoleByAd() {
 }
 
 Task<> WhackAMolePlayPanel::PlayByAd() {
+    // No advert for a game that the window's end would refuse.
+    if (!MiniEventUtils::CheckMiniEventAvailable(MiniEventType::WhackAMole)) co_return ShowEnded();
     if (!co_await TKAdUtils::ShowRewardedVideoAsync("whack_a_mole_play_ad")) co_return;
     if (!WhackAMoleRules::SpendPlay(true)) co_return ShowEnded();
     DBHelper::PersitGameData();
