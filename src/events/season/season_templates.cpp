@@ -351,25 +351,28 @@ void BuildSeasonEventBattlePanel(SeasonEventBattlePanel& panel) {
 }
 GV_TEMPLATE(SeasonEventBattlePanel::kTemplate, BuildSeasonEventBattlePanel);
 
-void BuildPopupBuySeasonEventBattleTicket(PopupBuySeasonEventBattleTicket& popup) {
+// The gem purchase of a count: what it buys, the slider with its minus and plus, the count and the price.
+template <class Popup>
+void BuildBuyCountPopup(Popup& popup, std::string_view title, std::string_view art, float artSize) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
-           Heading("Purchase Battle Ticket").Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &PopupBuySeasonEventBattleTicket::Hide).With<Utils::BackButton>(),
-           Icon(icons::kSword, 110).Named("TicketArt"), Paragraph().Named("LbDesc").Into(popup.txtDesc),
-           Row({.gap = 10},
-               IconButton("BtnSub", icons::kMinus, Tone::Info)
-                   .OnTap(popup, &PopupBuySeasonEventBattleTicket::OnClickSubToken),
-               Slider("Slider", 1, 1, 5, true)
-                   .On(&UiSlider::m_OnChanged, popup, &PopupBuySeasonEventBattleTicket::OnSliderChange)
+           Heading(title).Into(popup.txtTitle),
+           CloseButton().OnTap(popup, &Popup::Hide).template With<Utils::BackButton>(),
+           Icon(art, artSize).Named("BuyArt"), Paragraph().Named("LbDesc").Into(popup.txtDesc),
+           Row({.gap = 10}, IconButton("BtnSub", icons::kMinus, Tone::Info).OnTap(popup, &Popup::OnClickSubToken),
+               Slider("Slider", 1, 1, 100, true)
+                   .On(&UiSlider::m_OnChanged, popup, &Popup::OnSliderChange)
                    .Into(popup.slider)
                    .Grow(),
-               IconButton("BtnAdd", icons::kPlus, Tone::Info)
-                   .OnTap(popup, &PopupBuySeasonEventBattleTicket::OnClickAddToken)),
-           Row({.gap = 6}, Icon(icons::kSword, 36), Text("1").Named("LbBuyCount").Into(popup.txtBuyCount)),
+               IconButton("BtnAdd", icons::kPlus, Tone::Info).OnTap(popup, &Popup::OnClickAddToken)),
+           Row({.gap = 6}, Icon(art, 36), Text("1").Named("LbBuyCount").Into(popup.txtBuyCount)),
            Button("BtnBuy", Tone::Reward, Icon(icons::kRuby, 32), Text("0").Named("LbPrice").Into(popup.txtPrice))
                .Width(240)
-               .OnTap(popup, &PopupBuySeasonEventBattleTicket::OnClickBuy));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+               .OnTap(popup, &Popup::OnClickBuy));
+    popup.GetNode().template Add<PopupOrderController>(PopupOrder::TransparentInfo);
+}
+
+void BuildPopupBuySeasonEventBattleTicket(PopupBuySeasonEventBattleTicket& popup) {
+    BuildBuyCountPopup(popup, "Purchase Battle Ticket", icons::kSword, 110);
 }
 GV_TEMPLATE(PopupBuySeasonEventBattleTicket::kTemplate, BuildPopupBuySeasonEventBattleTicket);
 
@@ -476,24 +479,7 @@ void BuildSeasonEventExchangePanel(SeasonEventExchangePanel& panel) {
 GV_TEMPLATE(SeasonEventExchangePanel::kTemplate, BuildSeasonEventExchangePanel);
 
 void BuildPopupSeasonEventSpinBuyToken(PopupSeasonEventSpinBuyToken& popup) {
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
-           Heading("Purchase Spin").Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &PopupSeasonEventSpinBuyToken::Hide).With<Utils::BackButton>(),
-           Icon(kToken, 120).Named("TokenArt"), Paragraph().Named("LbDesc").Into(popup.txtDesc),
-           Row({.gap = 10},
-               IconButton("BtnSub", icons::kMinus, Tone::Info)
-                   .OnTap(popup, &PopupSeasonEventSpinBuyToken::OnClickSubToken),
-               Slider("Slider", 1, 1, 100, true)
-                   .On(&UiSlider::m_OnChanged, popup, &PopupSeasonEventSpinBuyToken::OnSliderChange)
-                   .Into(popup.slider)
-                   .Grow(),
-               IconButton("BtnAdd", icons::kPlus, Tone::Info)
-                   .OnTap(popup, &PopupSeasonEventSpinBuyToken::OnClickAddToken)),
-           Row({.gap = 6}, Icon(kToken, 36), Text("1").Named("LbBuyCount").Into(popup.txtBuyCount)),
-           Button("BtnBuy", Tone::Reward, Icon(icons::kRuby, 32), Text("100").Named("LbPrice").Into(popup.txtPrice))
-               .Width(240)
-               .OnTap(popup, &PopupSeasonEventSpinBuyToken::OnClickBuy));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
+    BuildBuyCountPopup(popup, "Purchase Spin", kToken, 120);
 }
 GV_TEMPLATE(PopupSeasonEventSpinBuyToken::kTemplate, BuildPopupSeasonEventSpinBuyToken);
 

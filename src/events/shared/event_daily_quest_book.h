@@ -8,6 +8,8 @@
 #include "data/rewards/item_reward_data_config.h"
 #include "data/timed_events/event_daily_quest_model.h"
 #include "data/timed_events/event_progress.h"
+#include "engine/core/callback.h"
+#include "foundation/text/language_category.h"
 
 // One row of a timed event's daily-quest table, whichever event it belongs to.
 struct EventQuestLine {
@@ -23,8 +25,10 @@ struct EventQuestLine {
     }
 };
 
-// What the daily-quest panel asks of the event it shows: the season event and each mini event give one. Its table,
-// today's draw, its prices and texts, its analytics, and what its own screen does after a change or a go-to.
+// What the daily-quest panel asks of the event it shows: the season event and each mini event give one, which names
+// its table, today's draw and its window. The prices, texts, analytics and go-to are the same for every event but for
+// the prefix of their keys. `onChanged` refreshes the event's own screen after a claim, a skip or a swap; `onLeave`
+// closes it after a go-to.
 class EventDailyQuestBook {
 public:
     virtual ~EventDailyQuestBook() = default;
@@ -43,23 +47,32 @@ public:
     EventDailyQuestModel Fresh(const EventQuestLine& line) const;
 
     virtual int ShownCount(std::string_view difficulty) const = 0;
-    virtual int ResetPrice(std::string_view difficulty) const = 0;
+    int ResetPrice(std::string_view difficulty) const;
     // Easy quests are then skipped for an advert rather than swapped for rubies.
-    virtual bool EasySkipByAd() const = 0;
+    virtual bool EasySkipByAd() const { return false; }
 
     // The description of a quest kind, with {0} for its goal.
-    virtual std::string Describe(const std::string& variable) const = 0;
+    std::string Describe(const std::string& variable) const;
     // "QuestEasy", "QuestHard" or "SpecialAchievement".
-    virtual std::string Title(std::string_view block) const = 0;
+    std::string Title(std::string_view block) const;
 
-    virtual std::string ClaimLocation(const std::string& difficult) const = 0;
-    virtual std::string SkipPlacement() const = 0;
-    virtual std::string ResetLocation() const = 0;
-    virtual void LogClaim(const EventDailyQuestModel& model) const = 0;
-    virtual void LogSpecial(const EventQuestLine& line) const = 0;
+    std::string ClaimLocation(const std::string& difficult) const;
+    virtual std::string SkipPlacement() const { return {}; }
+    std::string ResetLocation() const { return "season_event_reset_daily_quest"; }
+    void LogClaim(const EventDailyQuestModel& model) const;
+    void LogSpecial(const EventQuestLine& line) const;
 
     // After a claim, a skip or a swap: the event screen's counts and badges.
-    virtual void Changed() const = 0;
+    virtual void Changed() const;
     // Opens the quest's feature, and closes the event's screen whatever the quest.
-    virtual void GoTo(EventDailyQuestType type) const = 0;
+    void GoTo(EventDailyQuestType type) const;
+
+protected:
+    // `prefix` keys the event's prices and descriptions: "season_event" or "mini_event".
+    EventDailyQuestBook(std::string prefix, LanguageCategory category, Action<> onChanged, Action<> onLeave);
+
+private:
+    std::string m_Prefix;
+    LanguageCategory m_Category;
+    Action<> m_OnChanged, m_OnLeave;
 };

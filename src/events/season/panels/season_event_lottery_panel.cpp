@@ -4,7 +4,6 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
-#include "app/loading/popup_loading.h"
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
@@ -19,15 +18,12 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "events/season/hub/popup_season_event_spin.h"
-#include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/popups/confirm_item.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
-#include "foundation/util/time_utils.h"
-#include "foundation/widgets/fill_bar.h"
 #include "home/endless/popup_guide_text.h"
 #include "home/topup/popup_buy_ruby.h"
 #include "rewards/claim/claim_tail.h"
@@ -36,8 +32,6 @@
 #include "shop/popups/popup_confirm_ruby.h"
 
 namespace {
-
-constexpr char kChances[] = "LotteryChances";
 
 SeasonEventData& Season() {
     return *DBHelper::GetSeasonEventData();
@@ -172,8 +166,7 @@ Task<> SeasonEventLotteryRewardItem::Claim() {
 }
 
 void SeasonEventLotteryPanel::OnCreate() {
-    spin_reward_goal = DBHelper::GetConfigInt("se_spin_reward_goal", 100);
-    max_daily_spin = DBHelper::GetConfigInt("se_max_daily_spin", 100);
+    SeasonEventPlayPanel::OnCreate();
     // The template lays the lines round the board; the panel holds them by line.
     std::ranges::sort(lotteryRewardItems, {}, [](const Ref<SeasonEventLotteryRewardItem>& item) {
         const std::string& name = item->GetNode().Name();
@@ -209,52 +202,13 @@ void SeasonEventLotteryPanel::InitListReward() {
 }
 
 void SeasonEventLotteryPanel::OnEnable() {
-    UpdateUISpin();
-    CheckChancesReset();
+    SeasonEventPlayPanel::OnEnable();
     UpdateRewardItems();
     UpdateStatus();
 }
 
-void SeasonEventLotteryPanel::OnDisable() {
-    CancelInvoke(kChances);
-}
-
-int SeasonEventLotteryPanel::Progress() const {
-    return Season().total_spin_time - Season().get_event_chest * spin_reward_goal;
-}
-
 void SeasonEventLotteryPanel::UpdateUISpin() {
-    PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance();
-    if (hub) hub->UpdateCurrency(true);
-    txtChancesCount->SetText(std::to_string(max_daily_spin - Season().today_spin));
-    const int progress = Progress();
-    spinFillbar->SetValue(std::clamp(progress, 0, spin_reward_goal), std::max(spin_reward_goal, 1),
-                          std::to_string(progress) + "/" + std::to_string(spin_reward_goal));
-    const bool chest = progress >= spin_reward_goal;
-    MyUtils::ShowNoticeOnObject(btnClaimChest, chest);
-    if (hub)
-        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Lottery)],
-                                    chest || DBHelper::HasSeasonEventSpinToken());
-}
-
-void SeasonEventLotteryPanel::CheckChancesReset() {
-    CancelInvoke(kChances);
-    InvokeRepeating(kChances, 0, 1, [this] {
-        const double seconds = DBHelper::GetSeasonEventSpinTimeRemainInSeconds();
-        if (seconds > 1) {
-            txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
-            return;
-        }
-        CancelInvoke(kChances);
-        PopupLoading::Show("Loading");
-        Invoke("NewDay", 2, [this] {
-            PopupLoading::Hide();
-            if (DBHelper::CheckDailyLoginSeasonEvent()) {
-                if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
-            }
-            UpdateUISpin();
-        });
-    });
+    UpdatePlayStatus(true);
 }
 
 bool SeasonEventLotteryPanel::IsRoundOver() const {
@@ -270,9 +224,7 @@ void SeasonEventLotteryPanel::UpdateStatus() {
 void SeasonEventLotteryPanel::UpdateButton(bool isRoundOver) {
     btnPlay->SetActive(!isRoundOver);
     btnClaimAll->SetActive(isRoundOver);
-    const SeasonEventData& season = Season();
-    const bool byAd =
-        season.season_event_token < 1 && season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin;
+    const bool byAd = PaysByAd();
     iconWatchAd->SetActive(byAd);
     iconToken->SetActive(!byAd);
     txtPlayGroup->SetActive(!isSpinning);
@@ -294,17 +246,15 @@ void SeasonEventLotteryPanel::ReloadRound() {
 
 void SeasonEventLotteryPanel::OnClickPlay() {
     if (isSpinning) return Skip();
-    const SeasonEventData& season = Season();
-    if (season.season_event_token < 1) {
-        if (season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin) {
+    switch (ChoosePayment()) {
+        case Payment::Token:
+            return Play(false);
+        case Payment::Ad:
             PlayAd();
             return;
-        }
-        PopupSeasonEventSpinBuyToken::getInstance().Show();
-        return;
+        case Payment::None:
+            return;
     }
-    if (season.today_spin < max_daily_spin) return Play(false);
-    Toast::getInstance().showToast("Max spin today", 2);
 }
 
 Task<> SeasonEventLotteryPanel::PlayAd() {
@@ -384,18 +334,6 @@ Task<> SeasonEventLotteryPanel::ClaimAll() {
     if (response.success != 1) co_return;
     co_await ClaimTail::Finish(response.data, {});
     if (IsActive()) ReloadRound();
-}
-
-void SeasonEventLotteryPanel::OnClickClaimChest() {
-    ClaimChest();
-}
-
-Task<> SeasonEventLotteryPanel::ClaimChest() {
-    if (Progress() < spin_reward_goal) co_return;
-    const BaseRewardResponse response = OfflineLogic::ClaimSeasonEventChest();
-    if (response.success != 1) co_return;
-    UpdateUISpin();
-    co_await ClaimTail::Finish(response.data, {});
 }
 
 void SeasonEventLotteryPanel::OnClickShowLotteryGuide() {

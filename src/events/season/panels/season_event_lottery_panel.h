@@ -7,9 +7,9 @@
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "events/season/panels/season_event_play_panel.h"
 #include "rules/season_event/season_lottery_rules.h"
 
-class FillBar;
 class ItemReward;
 class UiButton;
 class UiImage;
@@ -67,38 +67,32 @@ private:
 // already; a press during the light show skips to it. A line of five open tickets pays its reward, and three complete
 // lines end the round: the rest grey out until the rewards are claimed and a new board is dealt. The plays count
 // against the day's limit and towards the event chest, as the wheel's do.
-class SeasonEventLotteryPanel : public Component {
+class SeasonEventLotteryPanel : public SeasonEventPlayPanel {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventLotteryPanel";
     static constexpr int kPickSteps = 10;
 
-    void UpdateUISpin();
+    SeasonEventLotteryPanel() : SeasonEventPlayPanel(EventTab::Lottery, true) {}
+    void UpdateUISpin() override;
     void UpdateRewardItems();
     void UpdateStatus();
     void UpdateButton(bool isRoundOver);
     void ReloadRound();
-    void CheckChancesReset();
     void OnClickPlay();
     void Skip();
     void OnClickClaimAllLotteryReward();
-    void OnClickClaimChest();
     void OnClickShowLotteryGuide();
 
-    bool isSpinning = false;
-    int spin_reward_goal = 100, max_daily_spin = 100;
     float spinDuration = 3;
     std::optional<SeasonEventLotteryPlayResponse> m_CurSpinResponse;
     std::vector<Ref<SeasonEventLotteryTicketItem>> lotteryItems;
     std::vector<Ref<SeasonEventLotteryRewardItem>> lotteryRewardItems;
-    Ref<Node> ticketHolder, btnPlay, btnClaimAll, btnClaimChest, iconWatchAd, iconToken, txtPlayGroup, txtSkip;
-    Ref<UiLabel> txtChancesCount, txtChancesTime;
-    Ref<FillBar> spinFillbar;
+    Ref<Node> ticketHolder, btnPlay, btnClaimAll, iconWatchAd, iconToken, txtPlayGroup, txtSkip;
     bool first_load = true;
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void InitListLottery();
@@ -108,8 +102,6 @@ private:
     Routine IDecide(int steps, float duration, int slot);
     void DoSpinEnd();
     Task<> ClaimAll();
-    Task<> ClaimChest();
-    int Progress() const;
     bool IsRoundOver() const;
     RoutineHandle m_Pick;
 };

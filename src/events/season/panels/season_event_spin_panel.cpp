@@ -4,8 +4,6 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
-#include "app/loading/popup_loading.h"
-#include "data/config/config_values.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
@@ -14,21 +12,16 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "events/season/hub/popup_season_event_spin.h"
-#include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/scene_utils.h"
-#include "foundation/util/time_utils.h"
-#include "foundation/widgets/fill_bar.h"
 #include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/icons/item_reward.h"
 
 namespace {
-
-constexpr char kChances[] = "SpinChances";
 
 void RefreshHeader() {
     if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
@@ -53,8 +46,7 @@ float SeasonEventSpinPanel::RotationTarget(int index, int count) {
 }
 
 void SeasonEventSpinPanel::OnCreate() {
-    spin_reward_goal = DBHelper::GetConfigInt("se_spin_reward_goal", 100);
-    max_daily_spin = DBHelper::GetConfigInt("se_max_daily_spin", 100);
+    SeasonEventPlayPanel::OnCreate();
     m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
     if (m_SeasonEventConfig && !m_SeasonEventConfig->_EventCode.empty())
         listEventItem = DBHelper::GetDBSeasonEventItem(m_SeasonEventConfig->_EventCode, SeasonEventItemType::Spin);
@@ -80,40 +72,13 @@ void SeasonEventSpinPanel::LoadSpinReward() {
     }
 }
 
-void SeasonEventSpinPanel::OnEnable() {
-    UpdateUISpin();
-    CheckChancesReset();
-}
-
-void SeasonEventSpinPanel::OnDisable() {
-    CancelInvoke(kChances);
-}
-
-int SeasonEventSpinPanel::Progress() const {
-    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    return season.total_spin_time - season.get_event_chest * spin_reward_goal;
-}
-
 void SeasonEventSpinPanel::UpdateUISpin() {
-    PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance();
-    if (hub) hub->UpdateCurrency(false);
-    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    const int progress = Progress();
-    spinFillbar->SetValue(progress, std::max(spin_reward_goal, 1),
-                          std::to_string(progress) + "/" + std::to_string(spin_reward_goal));
-    txtChancesCount->SetText(std::to_string(max_daily_spin - season.today_spin));
+    UpdatePlayStatus(false);
     UpdateButton();
-    const bool chest = progress >= spin_reward_goal;
-    MyUtils::ShowNoticeOnObject(btnClaimChest, chest);
-    if (hub)
-        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Spin)],
-                                    chest || DBHelper::HasSeasonEventSpinToken());
 }
 
 void SeasonEventSpinPanel::UpdateButton() {
-    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    const bool byAd =
-        season.season_event_token < 1 && season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin;
+    const bool byAd = PaysByAd();
     iconWatchAd->SetActive(byAd);
     iconToken->SetActive(!byAd);
     spinPriceHolder->SetActive(!isSpinning);
@@ -121,41 +86,17 @@ void SeasonEventSpinPanel::UpdateButton() {
     txtSkip->GetNode().SetActive(isSpinning);
 }
 
-void SeasonEventSpinPanel::CheckChancesReset() {
-    // One countdown, however often the tab is shown.
-    CancelInvoke(kChances);
-    InvokeRepeating(kChances, 0, 1, [this] {
-        const double seconds = DBHelper::GetSeasonEventSpinTimeRemainInSeconds();
-        if (seconds > 1) {
-            txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
-            return;
-        }
-        // Midnight: the day's spins come back once, and the countdown waits for the next showing.
-        CancelInvoke(kChances);
-        PopupLoading::Show("Loading");
-        Invoke("NewDay", 2, [this] {
-            PopupLoading::Hide();
-            if (DBHelper::CheckDailyLoginSeasonEvent()) {
-                if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
-            }
-            UpdateUISpin();
-        });
-    });
-}
-
 void SeasonEventSpinPanel::OnClickSpin() {
     if (isSpinning) return Skip();
-    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    if (season.season_event_token < 1) {
-        if (season.season_event_spin_ad > 0 && season.today_spin < max_daily_spin) {
+    switch (ChoosePayment()) {
+        case Payment::Token:
+            return Spin(false);
+        case Payment::Ad:
             SpinAd();
             return;
-        }
-        PopupSeasonEventSpinBuyToken::getInstance().Show();
-        return;
+        case Payment::None:
+            return;
     }
-    if (season.today_spin < max_daily_spin) return Spin(false);
-    Toast::getInstance().showToast("Max spin today", 2);
 }
 
 Task<> SeasonEventSpinPanel::SpinAd() {
@@ -213,18 +154,6 @@ void SeasonEventSpinPanel::DoSpinEnd(int spinId) {
     if (m_CurSpinResponse) ClaimTail::Finish(m_CurSpinResponse->data, {});
     if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateCurrency(true);
     UpdateButton();
-}
-
-void SeasonEventSpinPanel::OnClickClaimChest() {
-    ClaimChest();
-}
-
-Task<> SeasonEventSpinPanel::ClaimChest() {
-    if (Progress() < spin_reward_goal) co_return;
-    const BaseRewardResponse response = OfflineLogic::ClaimSeasonEventChest();
-    if (response.success != 1) co_return;
-    UpdateUISpin();
-    co_await ClaimTail::Finish(response.data, {});
 }
 
 void SeasonEventSpinPanel::OnClickClaimQuest(SeasonEventQuestType questType, int point) {

@@ -5,13 +5,12 @@
 
 #include "data/season_event/season_event_types.h"
 #include "engine/async/task.h"
-#include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "events/season/panels/season_event_play_panel.h"
 #include "rules/season_event/season_event_rules.h"
 
 struct DBSeasonEventItem;
 struct SeasonEventConfigModel;
-class FillBar;
 class ItemReward;
 class UiLabel;
 
@@ -34,25 +33,22 @@ public:
 // once the tokens are spent. The rules grant the prize first; the wheel only shows where it stopped, and a press
 // during the turn skips to it. Below stand the spins left today with the time to midnight, and a bar that counts every
 // spin towards the event chest.
-class SeasonEventSpinPanel : public Component {
+class SeasonEventSpinPanel : public SeasonEventPlayPanel {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventSpinPanel";
     static constexpr float kSpinRound = 5;
 
-    void UpdateUISpin();
+    SeasonEventSpinPanel() : SeasonEventPlayPanel(EventTab::Spin, true) {}
+    void UpdateUISpin() override;
     void UpdateButton();
-    void CheckChancesReset();
     void OnClickSpin();
     void Skip();
-    void OnClickClaimChest();
     // The missions' claim and go-to, which the hub's mission rows call.
     static void OnClickClaimQuest(SeasonEventQuestType questType, int point);
     static void OnClickQuestGoto(SeasonEventQuestType questType);
     // Where the wheel stops for the slot `index` of `count`: the slot's own turn cancelled after whole turns.
     static float RotationTarget(int index, int count);
 
-    bool isSpinning = false;
-    int spin_reward_goal = 100, max_daily_spin = 100;
     float spinTime = 4;
     int current_reward_index = 0, current_spin_id = 0;
     float m_RotationTarget = 0;
@@ -61,14 +57,11 @@ public:
     std::vector<Shared<DBSeasonEventItem>> listEventItem;
     std::vector<Ref<SeasonEventSpinRewardItem>> listSpinItem;
 
-    Ref<Node> spinWheel, btnClaimChest, iconToken, iconWatchAd, spinPriceHolder;
-    Ref<UiLabel> txtPushToSpin, txtSkip, txtSpinProgress, txtChancesCount, txtChancesTime;
-    Ref<FillBar> spinFillbar;
+    Ref<Node> spinWheel, iconToken, iconWatchAd, spinPriceHolder;
+    Ref<UiLabel> txtPushToSpin, txtSkip, txtSpinProgress;
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void LoadSpinReward();
@@ -76,7 +69,5 @@ private:
     Task<> SpinAd();
     void RunAnimSpin();
     void DoSpinEnd(int spinId);
-    Task<> ClaimChest();
-    int Progress() const;
     Tween m_Turn;
 };

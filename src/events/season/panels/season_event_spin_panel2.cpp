@@ -3,28 +3,14 @@
 #include <algorithm>
 
 #include "analytics/tk_game_log.h"
-#include "app/loading/popup_loading.h"
-#include "data/config/config_values.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
-#include "data/season_event/season_event_data.h"
 #include "engine/async/waits.h"
-#include "engine/ui/ui_label.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_panel.h"
-#include "events/season/popups/popup_season_event_spin_buy_token.h"
-#include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
-#include "foundation/util/scene_utils.h"
-#include "foundation/util/time_utils.h"
 #include "home/header/ui_header.h"
 #include "rewards/claim/claim_tail.h"
-
-namespace {
-
-constexpr char kChances[] = "Spin2Chances";
-
-}  // namespace
 
 int SeasonEventSpinPanel2::Steps(int from, int target, int count) {
     if (count < 1) return 0;
@@ -32,12 +18,12 @@ int SeasonEventSpinPanel2::Steps(int from, int target, int count) {
 }
 
 void SeasonEventSpinPanel2::OnCreate() {
+    SeasonEventPlayPanel::OnCreate();
     // The template lays the slots round the board; the panel holds them in the light's order.
     std::ranges::sort(list_reward, {}, [](const Ref<SeasonEventSpinRewardItem>& item) {
         const std::string& name = item->GetNode().Name();
         return std::stoi(name.substr(name.find('_') + 1));
     });
-    max_daily_spin = DBHelper::GetConfigInt("se_max_daily_spin", 100);
     listDBReward = DBHelper::GetDBSeasonEventItem(DBHelper::GetRunningSeasonEventCode(), SeasonEventItemType::Spin);
     for (size_t i = 0; i < list_reward.size(); ++i) {
         list_reward[i]->reward_index = static_cast<int>(i);
@@ -46,56 +32,17 @@ void SeasonEventSpinPanel2::OnCreate() {
     Invoke("Highlight", 0.2f, [this] { MoveHighlight(current_reward_index); });
 }
 
-void SeasonEventSpinPanel2::OnEnable() {
-    UpdateUISpin();
-    CheckChancesReset();
-}
-
-void SeasonEventSpinPanel2::OnDisable() {
-    CancelInvoke(kChances);
-}
-
 void SeasonEventSpinPanel2::UpdateCurrency(bool updateEventCoin) {
     if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateCurrency(updateEventCoin);
 }
 
 void SeasonEventSpinPanel2::UpdateUISpin() {
-    UpdateCurrency(false);
-    txtChancesCount->SetText(std::to_string(max_daily_spin - DBHelper::GetSeasonEventData()->today_spin));
-    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance())
-        MyUtils::ShowNoticeOnObject(hub->tabs[static_cast<int>(PopupSeasonEventSpin::EventTab::Spin)],
-                                    DBHelper::HasSeasonEventSpinToken());
-}
-
-void SeasonEventSpinPanel2::CheckChancesReset() {
-    CancelInvoke(kChances);
-    InvokeRepeating(kChances, 0, 1, [this] {
-        const double seconds = DBHelper::GetSeasonEventSpinTimeRemainInSeconds();
-        if (seconds > 1) {
-            txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
-            return;
-        }
-        CancelInvoke(kChances);
-        PopupLoading::Show("Loading");
-        Invoke("NewDay", 2, [this] {
-            PopupLoading::Hide();
-            if (DBHelper::CheckDailyLoginSeasonEvent()) {
-                if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
-            }
-            UpdateUISpin();
-        });
-    });
+    UpdatePlayStatus(false);
 }
 
 void SeasonEventSpinPanel2::OnClickSpin() {
     if (isSpinning) return Skip();
-    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    if (season.season_event_token < 1) {
-        PopupSeasonEventSpinBuyToken::getInstance().Show();
-        return;
-    }
-    if (season.today_spin < max_daily_spin) return Spin();
-    Toast::getInstance().showToast("Max spin today", 2);
+    if (ChoosePayment() == Payment::Token) Spin();
 }
 
 void SeasonEventSpinPanel2::Spin() {

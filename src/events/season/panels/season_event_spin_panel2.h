@@ -4,42 +4,36 @@
 #include <vector>
 
 #include "engine/async/task.h"
-#include "engine/scene/component.h"
+#include "events/season/panels/season_event_play_panel.h"
 #include "rules/season_event/season_event_rules.h"
 
 struct DBSeasonEventItem;
 class SeasonEventSpinRewardItem;
-class UiLabel;
 
 // The second layout of the season's wheel: a light runs round a fixed board of slots, four times round and on to the
 // slot of the prize that the rules have granted, then rests there until the next spin. A press during the run skips
-// to it. Spins take a token; this layout has no spins for an advert.
-class SeasonEventSpinPanel2 : public Component {
+// to it. Spins take a token; this layout has no spins for an advert, and no chest.
+class SeasonEventSpinPanel2 : public SeasonEventPlayPanel {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventSpinPanel2";
 
-    void UpdateUISpin();
+    SeasonEventSpinPanel2() : SeasonEventPlayPanel(EventTab::Spin, false) {}
+    void UpdateUISpin() override;
     void UpdateCurrency(bool updateEventCoin);
-    void CheckChancesReset();
     void OnClickSpin();
     void Skip();
     // The steps of a run from the slot where the light rests to `target` on a board of `count` slots.
     static int Steps(int from, int target, int count);
 
-    bool isSpinning = false;
-    int max_daily_spin = 100;
     float spinDuration = 3;
     int current_reward_index = 2, current_anim_reward_index = 2, next_reward_index = 0;
     std::optional<SeasonEventSpinResponse> m_CurSpinResponse;
     std::vector<Shared<DBSeasonEventItem>> listDBReward;
     std::vector<Ref<SeasonEventSpinRewardItem>> list_reward;
     Ref<Node> txtPushToSpin, txtSkip;
-    Ref<UiLabel> txtChancesCount, txtChancesTime;
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Spin();

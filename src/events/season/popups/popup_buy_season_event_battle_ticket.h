@@ -1,13 +1,10 @@
 #pragma once
 
-#include "foundation/singletons/singleton_popup.h"
-
-class UiLabel;
-class UiSlider;
+#include "events/season/popups/season_event_buy_count_popup.h"
 
 // Battle tickets for gems, once the day's battles are played: a count from 1 to the day's battles, and its price.
 // A purchase leaves exactly that many battles for today.
-class PopupBuySeasonEventBattleTicket : public SingletonPopup<PopupBuySeasonEventBattleTicket> {
+class PopupBuySeasonEventBattleTicket : public SeasonEventBuyCountPopup<PopupBuySeasonEventBattleTicket> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/PopupBuySeasonEventBattleTicket";
 
@@ -15,21 +12,8 @@ public:
         return SingletonPopup::getInstance(kTemplate, "PopupBuySeasonEventBattleTicket");
     }
 
-    PopupBuySeasonEventBattleTicket() {
-        m_CountsInHome = true;
-        m_CheckFeaturesOnHide = false;
-    }
-    void Show() override;
-    void UpdateUI();
-    void OnClickAddToken();
-    void OnClickSubToken();
-    void OnSliderChange(float value);
-    void OnClickBuy();
-
-    Ref<UiSlider> slider;
-    Ref<UiLabel> txtTitle, txtDesc, txtBuyCount, txtPrice;
-    bool first_load = true;
-    int tokenPrice = 0;
-    int currentBuyCount = 1;
-    int buy_limit = 100;
+protected:
+    void FirstShow() override;
+    bool Buy() override;
+    void Bought() override;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "foundation/singletons/singleton_popup.h"
+#include <optional>
 
-class UiLabel;
-class UiSlider;
+#include "data/rewards/base_response.h"
+#include "events/season/popups/season_event_buy_count_popup.h"
 
-// Event tokens for gems: a count from 1 to the purchase limit on a slider with plus and minus, and its price. The wheel
-// and the lottery open it when a play finds no token. It stays open after a purchase, which the reward shows.
-class PopupSeasonEventSpinBuyToken : public SingletonPopup<PopupSeasonEventSpinBuyToken> {
+// Event tokens for gems, for the wheel or the lottery: a count from 1 to the purchase limit, and its price. The popup
+// stays open after a purchase and shows what it granted.
+class PopupSeasonEventSpinBuyToken : public SeasonEventBuyCountPopup<PopupSeasonEventSpinBuyToken> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/PopupSeasonEventSpinBuyToken";
 
@@ -15,21 +15,11 @@ public:
         return SingletonPopup::getInstance(kTemplate, "PopupSeasonEventSpinBuyToken");
     }
 
-    PopupSeasonEventSpinBuyToken() {
-        m_CountsInHome = true;
-        m_CheckFeaturesOnHide = false;
-    }
-    void Show() override;
-    void UpdateUI();
-    void OnClickAddToken();
-    void OnClickSubToken();
-    void OnSliderChange(float value);
-    void OnClickBuy();
+protected:
+    void FirstShow() override;
+    bool Buy() override;
+    void Bought() override;
 
-    Ref<UiSlider> slider;
-    Ref<UiLabel> txtTitle, txtDesc, txtBuyCount, txtPrice;
-    bool first_load = true;
-    int tokenPrice = 100;
-    int currentBuyCount = 1;
-    int buy_limit = 100;
+private:
+    std::optional<BaseRewardResponse> m_Bought;
 };
