@@ -1,6 +1,10 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/catalogue/loot/db_gacha_box.h"
+#include "data/enums/game_feature.h"
+#include "data/offers/offer_timers.h"
+#include "data/save/season_progress.h"
 #include "data/season_event/db_season_event_config.h"
+#include "data/season_event/season_event_data.h"
 #include "data/season_event/season_shop.h"
 #include "data/shop/shop_item.h"
 #include "events/season/popups/popup_season_event_offer.h"
@@ -16,7 +20,7 @@ protected:
     SeasonOfferTest() {
         GetClock().Set(DateTime(2025, 6, 3, 12, 0));
         AddRows<DBSeasonEventConfig>(R"({"event_code":"sun","event_name":"Summer","start_date":"2025-06-01 00:00:00",
-            "end_date":"2025-06-15 00:00:00","data":{"list_special_offers":"noads"}})");
+            "end_date":"2025-06-15 00:00:00","show_date":"2025-05-30 00:00:00","data":{"list_special_offers":"noads"}})");
         AddRows<DBGachaBox>(R"([{"id":9001,"boxId":"free_box","item":"Gold","min":50,"max":50},
             {"id":9002,"boxId":"noads_box","item":"RemoveAds","min":1,"max":1}])");
         AddRows<DBShopItem>(R"([{"name_code":"free","category":"SeasonEventOffers","box":"free_box",
@@ -61,6 +65,28 @@ TEST_F(SeasonOfferTest, RemoveAdsOnSaleStaysHiddenForAnOwnerAcrossRefreshes) {
     Offers().Show();
     RunFrames(3);
     EXPECT_FALSE(Offers().listSpecialOffer[0]->GetNode().IsActiveSelf());
+}
+
+TEST_F(SeasonOfferTest, HomeOpensTheOffersByThemselvesOnceInEachIntervalAndOnlyWhileTheSeasonShows) {
+    EXPECT_FALSE(PopupSeasonEventOffer::TriggerOffer()) << "the season's button is still locked";
+    m_Save->data->SetUnlockedFeature(GameFeature::SeasonEvent);
+    ASSERT_TRUE(PopupSeasonEventOffer::TriggerOffer());
+    EXPECT_FALSE(Offers().IsShowing()) << "a moment later";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Offers().IsShowing());
+    EXPECT_EQ(DBHelper::GetSeasonEventData()->show_first_offer, 1);
+    Offers().Hide();
+
+    GetClock().Set(DateTime(2025, 6, 3, 12, 14));
+    EXPECT_FALSE(PopupSeasonEventOffer::TriggerOffer()) << "within fifteen minutes";
+    GetClock().Set(DateTime(2025, 6, 3, 12, 16));
+    EXPECT_TRUE(PopupSeasonEventOffer::TriggerOffer());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Offers().IsShowing());
+    Offers().Hide();
+
+    GetClock().Set(DateTime(2025, 6, 16, 12, 0));
+    EXPECT_FALSE(PopupSeasonEventOffer::TriggerOffer()) << "the season is over";
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
+#include "app/time/my_time_manager.h"
+#include "data/config/config_values.h"
+#include "data/offers/offer_timers.h"
+#include "data/save/game_data.h"
+#include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_data.h"
 #include "data/season_event/season_shop.h"
 #include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
@@ -18,11 +24,13 @@
 #include "foundation/kit/controls.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
+#include "home/features/server_time_gate.h"
 #include "rewards/loot/gacha_manager.h"
 
 namespace {
 
 constexpr char kTimer[] = "OfferTimer";
+constexpr char kPopupTime[] = "SeasonEventOffer";
 
 int Bought(const DBShopItem& row) {
     return DBHelper::GetSeasonEventOfferBuyCount(row.name_code);
@@ -32,12 +40,48 @@ bool SoldOut(const DBShopItem& row) {
     return Bought(row) >= (row.data ? row.data->max_buy : 0);
 }
 
+std::string StatusName(SeasonEventManager::SeasonEventStats status) {
+    switch (status) {
+        case SeasonEventManager::SeasonEventStats::ComingSoon:
+            return "ComingSoon";
+        case SeasonEventManager::SeasonEventStats::Available:
+            return "Available";
+        case SeasonEventManager::SeasonEventStats::End:
+            return "End";
+    }
+    return {};
+}
+
 // Remove-ads is never sold twice.
 bool SellsOwnedRemoveAds(const DBShopItem& row) {
     return TKAdUtils::CheckRemoveAds() && GachaManager::HasRemoveAds(row.box);
 }
 
 }  // namespace
+
+bool PopupSeasonEventOffer::TriggerOffer() {
+    if (!SeasonEventManager::CanShowSeasonEventButton()) return false;
+    const DateTime now = MyTimeManager::Now();
+    const std::optional<DateTime> last = DBHelper::GetOfferPopupTime(kPopupTime);
+    if (last && (now - *last).TotalMinutes() < DBHelper::GetConfigInt("minute_between_2_season_event_offer", 15))
+        return false;
+    DBHelper::SetOfferPopupTime(kPopupTime, now);
+    getInstance().Invoke("AutoOpen", 0.25f, [] {
+        DBHelper::GetSeasonEventData()->show_first_offer = 1;
+        DBHelper::SaveGameData(DBHelper::GetGameData());
+        OnClickSeasonEventOffer();
+    });
+    return true;
+}
+
+void PopupSeasonEventOffer::OnClickSeasonEventOffer() {
+    const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
+    TKGameLog::LogEvent("season_event_click_offer", {{"event_code", event ? event->_EventCode : std::string()},
+                                                     {"status", StatusName(SeasonEventManager::CheckSeasonEvent())}});
+    ServerTimeGate::Run([] {
+        if (SeasonEventManager::CheckSeasonEventAvailable()) ShowSeasonEventOffer();
+    });
+}
 
 void PopupSeasonEventOffer::OnEnable() {
     MessageBus::AddReceiver(this, GameConstants::GameEvent::EVENT_SHOP_UPDATE_ITEM, [this] { UpdateUI(); });

@@ -23,6 +23,11 @@ public:
         return SingletonPopup::getInstance(kTemplate, "PopupSeasonEventOffer");
     }
     static void ShowSeasonEventOffer() { getInstance().Show(); }
+    // Home's own opening of the offers while the season's button shows, at most once every
+    // "minute_between_2_season_event_offer" minutes; true when it opens them.
+    static bool TriggerOffer();
+    // The offers after the server's time, once the season runs.
+    static void OnClickSeasonEventOffer();
 
     PopupSeasonEventOffer() { m_CountsInHome = true; }
     void Show() override;
