@@ -26,7 +26,6 @@ bool PopupSeasonEventSpinBuyToken::Buy() {
 
 void PopupSeasonEventSpinBuyToken::Bought() {
     if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateUISpin();
-    if (!m_Bought) return;
-    const BaseRewardResponse bought = *std::exchange(m_Bought, std::nullopt);
-    ClaimTail::Finish(bought.data, {});
+    const std::optional<BaseRewardResponse> bought = std::exchange(m_Bought, std::nullopt);
+    if (bought) ClaimTail::Finish(bought->data, {});
 }
