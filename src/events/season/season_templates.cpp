@@ -3,6 +3,7 @@
 
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_slider.h"
+#include "events/event_mode/event_difficulty_play_view.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/hub/season_event_quest_item.h"
 #include "events/season/panels/season_event_battle_panel.h"
@@ -285,37 +286,11 @@ void BuildSeasonEventSpinPanel2(SeasonEventSpinPanel2& panel) {
 }
 GV_TEMPLATE(SeasonEventSpinPanel2::kTemplate, BuildSeasonEventSpinPanel2);
 
-View DifficultyCard(SeasonEventBattlePanel& panel, EventDifficult difficulty, std::string_view text) {
-    const int i = static_cast<int>(difficulty);
-    const std::string name(EnumName(difficulty));
-    return Card(Column(
-                    {.gap = 6}, Title(text).Localized("season_event_difficulty_" + name, LanguageCategory::SeasonEvent),
-                    Row({.gap = 4}, Icon(kToken, 32), Text("x0").Named("LbTokens").Into(panel.m_CardTokens[i])),
-                    Stack(Button("BtnPlay", Tone::Confirm, Icon(icons::kStamina, 28),
-                                 Text("x5").Named("LbStamina").Into(panel.m_CardStamina[i]))
-                              .Width(150)
-                              .OnTap(panel, [&panel, difficulty] { panel.DoStartEventBattle_Defense(difficulty); })
-                              .Into(panel.m_CardPlay[i]),
-                          Button("BtnPlayAd", Tone::Reward, Icon(icons::kVideo, 28))
-                              .Width(150)
-                              .OnTap(panel, [&panel, difficulty] { panel.DoStartEventBattle_Defense_ByAd(difficulty); })
-                              .Hidden()
-                              .Into(panel.m_CardPlayAd[i]))))
-        .Add(Stack(Tinted(shapes::kRounded, palette::kDim).Cover(), Icon(icons::kLock, 48))
-                 .Named("Lock")
-                 .Cover()
-                 .Hidden()
-                 .Into(panel.m_CardLock[i]))
-        .Named("Difficulty" + name)
-        .FillWidth()
-        .Into(panel.m_Cards[i]);
-}
-
 void BuildSeasonEventBattlePanel(SeasonEventBattlePanel& panel) {
     Compose(
         panel,
         Column({.gap = 10},
-               Stack(Tinted(shapes::kCircle, palette::kPanel).Size(220), Icon(icons::kSword, 140)).Named("BattleArt"),
+               Stack(Tinted(shapes::kCircle, palette::kPanel).Size(150), Icon(icons::kSword, 100)).Named("BattleArt"),
                Row({.gap = 10}, Caption().Named("LbChances").Into(panel.txtBattleChanceRemain).Grow(),
                    Button("BtnBuyX2", Tone::Reward, Text("x2"), Icon(kToken, 28))
                        .Width(150)
@@ -340,9 +315,9 @@ void BuildSeasonEventBattlePanel(SeasonEventBattlePanel& panel) {
                       Row({.gap = 8}, SeasonText("Defend the festival!", "season_event_defense_title").Grow(),
                           IconButton("BtnGuide", icons::kHelp, Tone::Info)
                               .OnTap(panel, &SeasonEventBattlePanel::OnClickGuideDefense)),
-                      Row({.gap = 8}, DifficultyCard(panel, EventDifficult::Easy, "Easy"),
-                          DifficultyCard(panel, EventDifficult::Normal, "Normal"),
-                          DifficultyCard(panel, EventDifficult::Hard, "Hard")))
+                      Row({.gap = 8}, EventDifficultyPlayCard(EventDifficult::Easy, panel.m_EasyDefense).FillWidth(),
+                          EventDifficultyPlayCard(EventDifficult::Normal, panel.m_NormalDefense).FillWidth(),
+                          EventDifficultyPlayCard(EventDifficult::Hard, panel.m_HardDefense).FillWidth()))
                    .Named("Defense")
                    .FillWidth()
                    .Hidden()

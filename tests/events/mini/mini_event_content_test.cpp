@@ -38,7 +38,9 @@ TEST_F(MiniEventContent, EachEventOpensAndItsQuestsPayItsTokens) {
                           0)
                     << quest->questId;
             }
-            EXPECT_TRUE(ParseEnum<MiniEventDailyQuestType>(quest->variable)) << quest->questId;
+            // The special row names no quest kind: its text counts the day's quests.
+            if (quest->difficult != "special")
+                EXPECT_TRUE(ParseEnum<MiniEventDailyQuestType>(quest->variable)) << quest->questId;
             EXPECT_NE(LanguageUtils::GetLocalizeString("mini_event_daily_quest_desc_" + quest->variable, "",
                                                        LanguageCategory::MiniEvent),
                       "")

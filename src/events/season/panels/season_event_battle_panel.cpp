@@ -21,6 +21,7 @@
 #include "data/season_event/season_event_data.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_label.h"
+#include "events/event_mode/event_difficulty_play.h"
 #include "events/season/popups/popup_buy_season_event_battle_ticket.h"
 #include "events/season/popups/season_x2_token_offer.h"
 #include "events/season/season_event_manager.h"
@@ -50,18 +51,6 @@ const Shared<BattleDefendConfig>& DefendConfig(const SeasonEventBattleDefendConf
             return config.normal_config;
         default:
             return config.hard_config;
-    }
-}
-
-int Stamina(EventDifficult difficulty) {
-    const GameConfigManager& config = GameConfigManager::getInstance();
-    switch (difficulty) {
-        case EventDifficult::Easy:
-            return config.CF_EVENT_STAMINA_EASY;
-        case EventDifficult::Normal:
-            return config.CF_EVENT_STAMINA_NORMAL;
-        default:
-            return config.CF_EVENT_STAMINA_HARD;
     }
 }
 
@@ -166,25 +155,34 @@ void SeasonEventBattlePanel::UpdateUIBattle() {
     }
     m_DefenseBattlePanel->SetActive(true);
     const auto& defend = m_SeasonEventConfig->battle_defend_config;
-    for (const Ref<Node>& card : m_Cards) card->SetActive(false);
+    for (const EventDifficult difficulty : EnumValues<EventDifficult>()) CardOf(difficulty)->SetActive(false);
     if (!defend) return;
     const bool allOpen = DBHelper::GetConfigInt("event_battle_enable_all_difficulty", 1) >= 1;
-    const bool byAd = price > 0 && season.today_play_battle >= SeasonEventManager::GetMaxDailyBattleChance() &&
-                      season.today_play_battle_ad < SeasonEventManager::GetMaxDailyBattleAdChance();
     for (const EventDifficult difficulty : EnumValues<EventDifficult>()) {
-        const int i = static_cast<int>(difficulty);
         const Shared<BattleDefendConfig>& tuning = DefendConfig(*defend, difficulty);
         if (!tuning) continue;
-        m_Cards[i]->SetActive(true);
-        int tokens = 0;
-        for (const BattleDefendConfigData& step : tuning->defend_config) tokens = std::max(tokens, step.reward_token);
-        m_CardTokens[i]->SetText("x" + std::to_string(tokens));
-        m_CardStamina[i]->SetText("x" + std::to_string(Stamina(difficulty)));
+        EventDifficultyPlay& card = *CardOf(difficulty);
+        card.SetActive(true);
+        ItemRewardData tokens;
+        tokens.type = RewardType::season_event_token;
+        for (const BattleDefendConfigData& step : tuning->defend_config)
+            tokens.count = std::max(tokens.count, step.reward_token);
         const bool locked = (difficulty == EventDifficult::Normal && season.easy_3_stars < 1 && !allOpen) ||
                             (difficulty == EventDifficult::Hard && season.normal_3_stars < 1 && !allOpen);
-        m_CardLock[i]->SetActive(locked);
-        m_CardPlay[i]->SetActive(!byAd);
-        m_CardPlayAd[i]->SetActive(byAd);
+        card.OnClickPlay = Bind(this, &SeasonEventBattlePanel::DoStartEventBattle_Defense);
+        card.OnClickPlayByAd = Bind(this, &SeasonEventBattlePanel::DoStartEventBattle_Defense_ByAd);
+        card.SetEventPlay(&tokens, locked);
+    }
+}
+
+Ref<EventDifficultyPlay>& SeasonEventBattlePanel::CardOf(EventDifficult difficulty) {
+    switch (difficulty) {
+        case EventDifficult::Easy:
+            return m_EasyDefense;
+        case EventDifficult::Normal:
+            return m_NormalDefense;
+        default:
+            return m_HardDefense;
     }
 }
 
@@ -208,11 +206,6 @@ void SeasonEventBattlePanel::DoStartEventBattle() {
 }
 
 void SeasonEventBattlePanel::DoStartEventBattle_Defense(EventDifficult difficulty) {
-    if (m_CardLock[static_cast<int>(difficulty)]->IsActiveSelf()) {
-        Toast::getInstance().showToast(
-            LanguageUtils::GetLocalizeShort("beat_previous_difficulty", LanguageCategory::SeasonEvent), 2);
-        return;
-    }
     const SeasonEventData& season = *DBHelper::GetSeasonEventData();
     if (TicketPrice() > 0 && season.today_play_battle >= SeasonEventManager::GetMaxDailyBattleChance()) {
         if (MyUtils::CheckInternet()) PopupBuySeasonEventBattleTicket::getInstance().Show();

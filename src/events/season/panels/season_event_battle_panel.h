@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "data/enums/game_mode.h"
 #include "engine/scene/component.h"
 
 struct SeasonEventConfigModel;
+class EventDifficultyPlay;
 class UiLabel;
 
 // The Battle tab: the season's battle on its own maps, in the standard play type or, where the season defends, at
@@ -28,11 +27,10 @@ public:
     Shared<SeasonEventConfigModel> m_SeasonEventConfig;
     Ref<Node> m_BtnBuyX2Token, m_HasBoughtX2Token, m_StandardBattlePanel, m_DefenseBattlePanel;
     Ref<UiLabel> txtBattleStamina, txtBattleChanceRemain;
-    // By difficulty: the card, its play, its play by advert, its lock, its stamina and its tokens.
-    std::array<Ref<Node>, 3> m_Cards, m_CardPlay, m_CardPlayAd, m_CardLock;
-    std::array<Ref<UiLabel>, 3> m_CardStamina, m_CardTokens;
+    Ref<EventDifficultyPlay> m_EasyDefense, m_NormalDefense, m_HardDefense;
 
 protected:
     void OnCreate() override;
+    Ref<EventDifficultyPlay>& CardOf(EventDifficult difficulty);
     void OnEnable() override { UpdateUIBattle(); }
 };
