@@ -17,8 +17,9 @@ struct Switches {
     bool CHEAT_MODE = false;  // Every player counts as a tester.
     bool SHOW_LOG = false;
     bool SHOW_FPS = false;
-    bool TEST_SHOP_ITEM = false;   // Offers show without their conditions.
-    bool TEST_LOCAL_DATA = false;  // A perk, enemy or enemy weapon that the database lacks comes from the package.
+    bool ENABLE_ALL_FEATURES = false;  // The debug panel's own switch; nothing else reads it.
+    bool TEST_SHOP_ITEM = false;       // Offers show without their conditions.
+    bool TEST_LOCAL_DATA = false;      // A perk, enemy or enemy weapon that the database lacks comes from the package.
     bool USE_ASSET_BUNDLE = false;
     bool TEST_ASSETBUNDLE_LOCAL = false;  // Bundles are used but not downloaded.
     bool ENABLE_ADJUST = true;

@@ -13,9 +13,10 @@ namespace {
 
 // The folders of src/ by layer, lowest first: a folder includes from its own layer and from those below it.
 constexpr std::pair<std::string_view, int> kLayers[] = {
-    {"engine", 0},      {"platform", 1}, {"foundation", 2}, {"data", 3},   {"rules", 4},   {"backend", 4},
-    {"analytics", 5},   {"combat", 5},   {"enemies", 5},    {"events", 5}, {"loadout", 5}, {"local_backend", 5},
-    {"progression", 5}, {"rewards", 5},  {"run", 5},        {"shop", 5},   {"home", 6},    {"app", 6}};
+    {"engine", 0},  {"platform", 1},      {"foundation", 2},  {"data", 3},    {"rules", 4},
+    {"backend", 4}, {"analytics", 5},     {"combat", 5},      {"enemies", 5}, {"events", 5},
+    {"loadout", 5}, {"local_backend", 5}, {"progression", 5}, {"rewards", 5}, {"run", 5},
+    {"shop", 5},    {"home", 6},          {"app", 6},         {"debug", 6}};
 
 enum class Files { Headers, Sources };
 

@@ -17,6 +17,10 @@ void Write(Level level, std::string_view line) {
     const std::scoped_lock lock(g_Mutex);
     if (g_Copy && level != Level::Info) g_Copy(level, line);
     if (g_Sink) return g_Sink(level, line);
+    WriteDefault(level, line);
+}
+
+void WriteDefault(Level level, std::string_view line) {
     // A player's terminal hears what went wrong, not the debug lines.
     if (level == Level::Info) return;
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};

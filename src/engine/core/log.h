@@ -14,6 +14,8 @@ enum class Level { Info, Warning, Error };
 using Sink = std::function<void(Level, std::string_view)>;
 
 void Write(Level level, std::string_view line);
+// What Write does without a sink: warnings and errors to standard error. For a sink that passes lines on.
+void WriteDefault(Level level, std::string_view line);
 
 // Replaces the default sink, which writes warnings and errors to standard error and drops the debug lines, and returns
 // the one before. An empty sink restores the default.

@@ -7,4 +7,4 @@ GV_ENUM(LanguageCategory, Default, Perk, Tutorial, Home, Talent, Challenge, Begi
         PerkEquipment, ErrorCode, Ingame, DailyQuest_Achie, GameFeatures, Currency, ChapStory, Info_Item, DailyEvent,
         BattlePass, GrowthFund, BonusLevelEvolve, DailyReward, SeasonEvent, AdRewards, Common, Settings, Patrol,
         ItemRarity, PiggyBank, MonthlyCard, Blessing, Notification, Mail, LimitedOffer, DailyChallenge, Alchemy,
-        InviteFriend, Endless, MiniEvent, ConfirmRubyItem);
+        InviteFriend, Endless, MiniEvent, ConfirmRubyItem, Debug);

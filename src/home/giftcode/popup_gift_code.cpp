@@ -6,6 +6,7 @@
 #include "data/config/build_configs.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
+#include "debug/panel/ui_test_game.h"
 #include "engine/core/services.h"
 #include "engine/ui/ui_text_field.h"
 #include "foundation/popups/open_link.h"
@@ -46,7 +47,9 @@ void PopupGiftCode::BecomeTester() {
     }
     PopupMessage::Show("You have became a tester! Click version label to enable test mode.", "", "Enter Test UI",
                        Bind(this, [this] {
-                           // TODO(debug): UITestGame::Show and UITestGame::Expand, the test panel.
+                           UITestGame& panel = UITestGame::getInstance();
+                           panel.Show();
+                           panel.Expand();
                            Hide();
                        }));
 }

@@ -2,6 +2,7 @@
 // at the foot.
 
 #include "app/loading/version_labels.h"
+#include "debug/gate/tester_gate_view.h"
 #include "engine/ui/ui_dropdown.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_toggle.h"
@@ -108,7 +109,7 @@ void BuildPopupSettings(PopupSettings& popup) {
                 .Localized("privacy_policy", LanguageCategory::Settings)
                 .Named("BtnPrivacy")
                 .OnTap(popup, &PopupSettings::OnClickPrivacyPolicy)),
-        Row({.gap = 8}, Caption().Named("LbAppVersion").With<AppVersionLabel>().Into(popup.m_LbAppversion),
+        Row({.gap = 8}, TesterGate(Caption().Named("LbAppVersion").With<AppVersionLabel>()).Into(popup.m_LbAppversion),
             IconButton("BtnCopyId", icons::kCopy, Tone::Neutral).OnTap(popup, &PopupSettings::OnClickCopyID)));
 }
 GV_TEMPLATE(PopupSettings::kTemplate, BuildPopupSettings);
