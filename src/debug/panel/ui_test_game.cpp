@@ -73,7 +73,11 @@ void UITestGame::Expand() {
 }
 
 void UITestGame::Collapse() {
-    if (m_PanelCollapse) m_PanelCollapse->GetNode().SetActive(true);
+    if (m_PanelCollapse) {
+        m_PanelCollapse->GetNode().SetActive(true);
+        // Against the edge where it was left: the right one at first.
+        m_PanelCollapse->UpdatePosition(true);
+    }
     if (m_PanelExpand) m_PanelExpand->SetActive(false);
 }
 

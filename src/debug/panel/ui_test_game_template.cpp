@@ -93,7 +93,6 @@ void BuildUITestGame(UITestGame& panel) {
     Hud(panel, {.order = static_cast<int>(PopupOrder::Noti) + 20},
         View("PanelCollapse")
             .Size(88)
-            .At(Anchor::Right, {0, 200})
             .Background(ButtonSprite(Tone::Magic))
             .Add(Icon(icons::kGear, 56).Spin(-30))
             .With<DragableUI>()

@@ -138,7 +138,7 @@ Routine PopupSettings::SynchronizeWithFireBase(std::optional<SignInRecord> login
     }
     PopupLoading::Hide();
     GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LOGGING_FB, 0);
-    if (!result) co_return;
+    if (!result || !loginData) co_return;
 
     if (result->success) {
         // Going back to the splash removes the popup too.
@@ -156,11 +156,11 @@ Routine PopupSettings::SynchronizeWithFireBase(std::optional<SignInRecord> login
     Log::Info("Login failed.");
 }
 
-void PopupSettings::DoSignOut() {
-    StartRoutine(SignOut(true));
+void PopupSettings::DoSignOut(Action<> afterClear) {
+    StartRoutine(SignOut(true, std::move(afterClear)));
 }
 
-Routine PopupSettings::SignOut(bool lastUpload) {
+Routine PopupSettings::SignOut(bool lastUpload, Action<> afterClear) {
     Services::Get<IdentityService>().SignOut();
     // Progress that has not reached the backend yet would be lost with the queue: it gets one short last chance.
     // After the backend has deleted the account there is nothing left to send it to.
@@ -173,6 +173,7 @@ Routine PopupSettings::SignOut(bool lastUpload) {
     APIHelper::ClearPlayerToken();
     GamePlayerPrefs::ClearAll();
     UpdateTaskMgr::getInstance().ClearAllTask();
+    if (afterClear) afterClear();
     GoToFlashScreen();
 }
 

@@ -44,8 +44,9 @@ public:
     // Where the platform vendor's sign-in goes on, with its record or none: once for each attempt.
     Routine SynchronizeWithFireBase(std::optional<ExternalModules::LoginManager::LoginData> loginData);
     void OnClickSignOut() { DoSignOut(); }
-    // Uploads what is still waiting, briefly, then deletes the account from the device and starts again.
-    void DoSignOut();
+    // Uploads what is still waiting, briefly, then deletes the account from the device and starts again. `afterClear`
+    // runs once the preferences are cleared, before the new start: what it stores is kept.
+    void DoSignOut(Action<> afterClear = {});
     void OnClickClearData();
     // Asks the backend to delete the player's data, and on its yes clears the device as a sign-out does.
     void DoClearData();
@@ -70,7 +71,7 @@ private:
     void UpdateLogin();
     void UpdateLanguageLabel();
     void ContinueVendorSignIn(int attempt, std::optional<ExternalModules::LoginManager::LoginData> loginData);
-    Routine SignOut(bool lastUpload);
+    Routine SignOut(bool lastUpload, Action<> afterClear = {});
     void OnClearedOnBackend(bool success, int errorCode);
 
     int m_VendorAttempts = 0;
