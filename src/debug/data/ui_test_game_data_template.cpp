@@ -96,7 +96,7 @@ void BuildUITestGameData(UITestGameData& layout) {
                  Edit(layout, "WinAfterPurchase10", "Wins after 10 spent", "data_win_after_purchase_10",
                       layout.m_EdtWinAfterPurchase10, &L::SetWinAfterPurchase10)),
             Card(CardHeader("Configuration set").Localized("data_config_set", LanguageCategory::Debug),
-                 Row({.gap = 8}, TextField("EdtConfigTest", "Remote").Grow().Into(layout.m_EdtConfigTest),
+                 Row({.gap = 8}, TextField("EdtConfigTest").Grow().Into(layout.m_EdtConfigTest),
                      Term(SmallButton("BtnSetConfigTest", "Sign out and use", Tone::Danger), "data_use_config_set")
                          .OnTap(layout, &L::SetConfigTest))
                      .FillWidth()))

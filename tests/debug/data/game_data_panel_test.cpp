@@ -4,6 +4,7 @@
 #include "app/device/application_manager.h"
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/catalogue/heroes/db_hero_config.h"
+#include "data/config/game_player_prefs.h"
 #include "data/enums/item_rarity.h"
 #include "data/save/db_user_property.h"
 #include "data/save/user_data.h"
@@ -125,6 +126,22 @@ TEST_F(GameDataPanelTest, ThroughThePanelTheGoldTypedIsTheGoldHeld) {
     Type("12345");
     Tap("BtnSetGold");
     EXPECT_EQ(m_Save->gold, 12345);
+}
+
+}  // namespace
+
+namespace {
+
+// The sign-out clears every preference, so the configuration set is written after it, and is still there for the
+// start that follows.
+TEST_F(GameDataPanelTest, TheConfigurationSetIsStoredAfterTheSignOutHasClearedThePreferences) {
+    GamePlayerPrefs::SetString("config_test", "old");
+    GamePlayerPrefs::SetInt("setting_MUSIC", 0);
+    m_Layout.m_EdtConfigTest->SetText("qa_set");
+    m_Layout.SetConfigTest();
+    RunSeconds(10);
+    EXPECT_FALSE(GamePlayerPrefs::HasKey("setting_MUSIC")) << "signed out, the preferences cleared";
+    EXPECT_EQ(GamePlayerPrefs::GetString("config_test"), "qa_set");
 }
 
 }  // namespace
