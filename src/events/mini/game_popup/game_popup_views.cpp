@@ -2,6 +2,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_group.h"
 #include "foundation/kit/kit.h"
 #include "foundation/tabs/tab_button.h"
 
@@ -11,7 +12,11 @@ View MiniGameTab(std::vector<Ref<TabButton>>& buttons, std::vector<Ref<Node>>& d
                  std::string_view term, std::string_view text) {
     return Tab(name, text)
         .Localized(term, LanguageCategory::MiniEvent)
-        .With<TabButton>([&buttons](TabButton& button) { buttons.emplace_back(button); })
+        .With<UiGroup>()
+        .With<TabButton>([&buttons](TabButton& button) {
+            button.mask = button.GetNode().Get<UiGroup>();
+            buttons.emplace_back(button);
+        })
         .Do([](Node& node) { node.Get<UiButton>()->m_OnClick.Add(&*node.Get<TabButton>(), &TabButton::OnClick); })
         .Add(Badge().Named("icon_notice").Over(Anchor::TopRight, {0, 0}).Hidden().Do([&dots](Node& dot) {
             dots.emplace_back(dot);

@@ -11,7 +11,8 @@ class TabButton;
 
 namespace kit {
 
-// One tab of a mini game's popup, with its dot for what waits to be claimed, added to the popup's lists in order.
+// One tab of a mini game's popup, greyed while another is chosen, with its dot for what waits to be claimed, added to
+// the popup's lists in order.
 View MiniGameTab(std::vector<Ref<TabButton>>& buttons, std::vector<Ref<Node>>& dots, std::string_view name,
                  std::string_view term, std::string_view text);
 // A rig posed in a square of `size`, as the games show their die, piece, hammer and holes.

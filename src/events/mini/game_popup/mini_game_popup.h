@@ -50,6 +50,8 @@ public:
             listTabButtons[index]->onClick = Bind(this, [this, index] {
                 if (MayChangeTab()) ShowTab(static_cast<Tab>(index));
             });
+            // Greyed from the start, as the popup opens on the first.
+            listTabButtons[index]->SetActive(index == 0);
         }
         MiniGamePopupSteps::SetMissions(Self().MissionsPage(), T::kType, Bind(this, [this] { UpdateUI(); }),
                                         Bind(this, [this] { this->Hide(); }));
