@@ -3,10 +3,10 @@
 #include "data/rewards/offer_data.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "events/shared/event_amount_text.h"
 #include "foundation/loaders/images.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/text/language_utils.h"
-#include "foundation/text/locale_format.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/icons/popup_tooltip_item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
@@ -17,18 +17,6 @@ constexpr const char* kBackgrounds[] = {
     "Images/MiniEvent/Monopoly/slot_normal", "Images/MiniEvent/Monopoly/slot_start",
     "Images/MiniEvent/Monopoly/slot_reward", "Images/MiniEvent/Monopoly/slot_special",
     "Images/MiniEvent/Monopoly/slot_lucky",  "Images/MiniEvent/Monopoly/slot_jackpot"};
-
-// A slot is too narrow for "3000": from a thousand up its amount reads "3K", "2.5K" or "20K", rounded down so that
-// a slot never shows more than it pays.
-std::string ShortAmount(int amount) {
-    if (amount < 1000) return std::to_string(amount);
-    const bool millions = amount >= 1'000'000;
-    const int tenths = amount / (millions ? 100'000 : 100);
-    std::string text = std::to_string(tenths / 10);
-    if (tenths < 100 && tenths % 10 != 0)
-        text += std::string(LocaleFormat::DecimalMark()) + std::to_string(tenths % 10);
-    return text + (millions ? "M" : "K");
-}
 
 bool IsNamed(MonopolySlotType type) {
     return type == MonopolySlotType::Start || type == MonopolySlotType::Special || type == MonopolySlotType::Lucky ||
@@ -49,7 +37,7 @@ void MonopolySlot::SetSlot(const MonopolySlotModel& slot) {
     if (showIcon) {
         OfferMgr::ShowOneItem(slot.monopolySlotOfferData, itemReward);
         if (itemReward->txtCount && itemReward->data.count >= 1000)
-            itemReward->txtCount->SetText(ShortAmount(itemReward->data.count));
+            itemReward->txtCount->SetText(EventAmountText::Short(itemReward->data.count));
     }
     txtSlotName->SetText(
         IsNamed(slotType) ? LanguageUtils::GetLocalizeShort(EnumName(slotType), LanguageCategory::MiniEvent) : "");

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_label.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_utils.h"
+#include "events/shared/event_amount_text.h"
 #include "foundation/popups/confirm_item.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
@@ -45,6 +46,7 @@ void ShowFirst(ItemReward& icon, const Shared<DBSeasonEventItem>& row) {
     if (!row || row->item_data.empty()) return;
     icon.SetData(row->item_data.front().Clone());
     icon.UpdateUI();
+    if (icon.txtCount && icon.data.count >= 1000) icon.txtCount->SetText(EventAmountText::Short(icon.data.count));
 }
 
 }  // namespace
