@@ -6,6 +6,7 @@
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "debug/profiler/my_mini_profiler.h"
 #include "foundation/constants.h"
 #include "platform/analytics_service.h"
 #include "support/data_test.h"
@@ -81,7 +82,7 @@ TEST(RunSnapshot, ProgressAndMinutesGuardTheirDivisions) {
     RunFacts run = StoryRun();
     run.totalMapTime = 0;
     EXPECT_THAT(RunSnapshot::MatchStart(run).at("run_info"), testing::StartsWith("0 | start"));
-    EXPECT_EQ(*RunSnapshot::LastChapterRun(run), "2 | 0.00 | 0.00 | 5");
+    EXPECT_EQ(RunSnapshot::LastChapterRun(run), std::optional<std::string>("2 | 0.00 | 0.00 | 5"));
     for (const auto& [seconds, minute] : std::vector<std::pair<float, int>>{{90, 2}, {150, 2}, {210, 4}}) {
         run.timer = seconds;
         EXPECT_EQ(RunSnapshot::RunProcess(run).Entries().back().second.Text(), std::to_string(minute)) << seconds;
@@ -91,9 +92,9 @@ TEST(RunSnapshot, ProgressAndMinutesGuardTheirDivisions) {
     raid.isBossRaidController = true;
     raid.roundCount = 5;
     raid.currentRound = 3;
-    EXPECT_EQ(*RunSnapshot::BossRaidLastChapterRun(raid), "2 | 0.00 | 0.00 | 5");
+    EXPECT_EQ(RunSnapshot::BossRaidLastChapterRun(raid), std::optional<std::string>("2 | 0.00 | 0.00 | 5"));
     raid.currentRound = 5;
-    EXPECT_EQ(*RunSnapshot::BossRaidLastChapterRun(raid), "2 | 100.00 | 0.00 | 5");
+    EXPECT_EQ(RunSnapshot::BossRaidLastChapterRun(raid), std::optional<std::string>("2 | 100.00 | 0.00 | 5"));
     raid.roundCount = 0;
     EXPECT_FALSE(RunSnapshot::BossRaidLastChapterRun(raid)) << "an empty raid leaves the property alone";
 }
@@ -216,11 +217,23 @@ TEST_F(RunLogTest, LowFrameRatesAreReportedOnlyWhileTesting) {
     for (const Case& c : {Case{4, 29, {}}, Case{5, 0, "low"}, Case{0, 30, "warning"}, Case{7, 45, "low"}}) {
         const auto params = RunReports::LowFps(StoryRun(), c.low, c.warning);
         ASSERT_EQ(params.has_value(), c.type.has_value()) << c.low << " low, " << c.warning << " warning";
-        if (params) EXPECT_EQ(params->AsText().at("fps_type"), *c.type);
+        if (params) EXPECT_EQ(std::optional(params->AsText().at("fps_type")), c.type);
     }
-    EXPECT_EQ(RunReports::LowFps(StoryRun(), 9, 0)->AsText().at("perks"), "Fireball,Orbit,Laser,Armor");
-    RunAnalytics::LogFPS(StoryRun(), 9, 40);
+    if (const auto low = RunReports::LowFps(StoryRun(), 9, 0))
+        EXPECT_EQ(low->AsText().at("perks"), "Fireball,Orbit,Laser,Armor");
+    else
+        ADD_FAILURE() << "nine low frames are reported";
+    MyMiniProfiler& profiler = MyMiniProfiler::getInstance();
+    profiler.StartCollectData();
+    profiler.m_CountLowFPS = 9;
+    RunAnalytics::LogFPS(StoryRun());
     EXPECT_THAT(m_Handed, IsEmpty()) << "test mode is off";
+    EXPECT_TRUE(profiler.COLLECTING) << "and the collection goes on";
+    Constants::Get().TEST_MODE = true;
+    RunAnalytics::LogFPS(StoryRun());
+    Constants::Get().TEST_MODE = false;
+    EXPECT_FALSE(profiler.COLLECTING);
+    ASSERT_EQ(m_Handed.size(), 1u);
 }
 
 TEST_F(RunLogTest, AnEndlessRunWithoutAPartyReportsNothing) {

@@ -9,6 +9,7 @@
 #include "analytics/user_property.h"
 #include "data/modes/mode_row.h"
 #include "data/save/game_data.h"
+#include "debug/profiler/my_mini_profiler.h"
 #include "foundation/constants.h"
 #include "foundation/util/simple_log.h"
 
@@ -71,10 +72,12 @@ void TrackLose(const RunFacts& run) {
     Guarded([&] { GameTracking::TrackLoseWorld(DBHelper::GetGameData(), RunReports::Lose(run)); });
 }
 
-void LogFPS(const RunFacts& run, int lowFrames, int warningFrames) {
+void LogFPS(const RunFacts& run) {
     if (!Constants::Get().TEST_MODE) return;
-    // TODO(debug): the counts come from MyMiniProfiler::EndCollectData, which the run scene ends here.
-    if (const auto params = RunReports::LowFps(run, lowFrames, warningFrames)) TKGameLog::LogEvent("low_fps", *params);
+    MyMiniProfiler& profiler = MyMiniProfiler::getInstance();
+    profiler.EndCollectData();
+    if (const auto params = RunReports::LowFps(run, profiler.m_CountLowFPS, profiler.m_CountWarningFPS))
+        TKGameLog::LogEvent("low_fps", *params);
 }
 
 void TrackPerkShow(const RunFacts& run, std::string_view eventName, const std::vector<std::string>& offer,

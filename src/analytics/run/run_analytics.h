@@ -21,8 +21,8 @@ void TrackLastChapterRun(const RunFacts& run);
 void TrackNewPlaythrough(const RunFacts& run);
 void TrackWin(const RunFacts& run);
 void TrackLose(const RunFacts& run);
-// At the end of a room, with the frame profiler's counts; only while testing.
-void LogFPS(const RunFacts& run, int lowFrames, int warningFrames);
+// At the end of a room, only while testing: ends the frame profiler's collection and reports its counts.
+void LogFPS(const RunFacts& run);
 void TrackPerkShow(const RunFacts& run, std::string_view eventName, const std::vector<std::string>& offer,
                    int rerollCount);
 

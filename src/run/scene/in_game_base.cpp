@@ -24,6 +24,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/offers/offer_trial.h"
 #include "data/save/game_data.h"
+#include "debug/profiler/my_mini_profiler.h"
 #include "enemies/hazards/e_fence.h"
 #include "enemies/hazards/e_loot_box.h"
 #include "enemies/units/enemy_controller.h"
@@ -35,10 +36,12 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/constants.h"
 #include "foundation/effects/animation_hash_utils.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/sound/sound_config.h"
+#include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "run/camera/game_camera_controller.h"
@@ -58,6 +61,8 @@
 namespace {
 
 constexpr float kBossRaidStartDrop = 2.06f;
+// The frame profiler starts once the mission's first frames have settled.
+constexpr float kProfilerStartDelay = 0.25f;
 
 // The hero becomes the configured one of that name, when there is such a configuration.
 void TakeHeroConfig(HeroModel& hero, const std::string& nameCode) {
@@ -317,6 +322,8 @@ void InGameBase::StartMission() {
     MessageBus::Post(NotificationKey::OnMissionStart, this,
                      {{"mission", m_CurMission ? m_CurMission->Clone() : Shared<RoomModel>()}});
     SetBlackout();
+    if (Constants::Get().SHOW_FPS)
+        CallFuncDelay::CallFunc(kProfilerStartDelay, true, [] { MyMiniProfiler::getInstance().StartCollectData(); });
 }
 
 void InGameBase::SetupCameraStartMission() {

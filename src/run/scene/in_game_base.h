@@ -136,6 +136,8 @@ public:
 
     // Death, revive, suspension and the run screen's buttons (in_game_base_death.cpp).
     virtual void OnHeroDie();
+    // For testers: the hero in play gives way to a fresh copy of the current hero, where it stood and as it moved.
+    void ReloadHeroTest();
     virtual void DoHeroDieAction();
     virtual void ShowSaveMe(float delay);
     virtual void DoShowSaveMe();

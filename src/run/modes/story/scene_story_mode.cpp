@@ -5,6 +5,8 @@
 #include "analytics/ads/android_memory_checker.h"
 #include "analytics/log/hero_log.h"
 #include "analytics/log/run_log.h"
+#include "analytics/run/run_analytics.h"
+#include "analytics/run/run_facts_reader.h"
 #include "analytics/tracking/game_tracking.h"
 #include "app/loading/screen_loading.h"
 #include "app/remote_config/my_firebase.h"
@@ -585,6 +587,7 @@ void SceneStoryMode::OnRoomClear() {
     const float time = GetTimeRoom();
     GameTracking::TrackingRunTime(DBHelper::GetGameData(), time);
     if (m_CurMission && m_Hero) TKGameLog::LogRoomClear(*m_CurMission, *m_Hero, time);
+    RunAnalytics::LogFPS(RunFactsReader::Read());
     if (m_Hero) m_Hero->ClearRoomReset();
     if (mainGameUI && mainGameUI->m_LbWaveInfo) {
         SetLabel(mainGameUI->m_LbWaveInfo, LanguageUtils::GetLocalizeString("room_clear", "Room cleared"));
