@@ -1,14 +1,24 @@
 #include "debug/panel/test_tools.h"
 
+#include "debug/profiler/my_mini_profiler.h"
+#include "debug/run/ui_test_in_game.h"
+
 namespace TestTools {
 
-// TODO(debug): UITestInGame::getInstance().Show(), the in-run test panel.
-void ShowInGamePanel() {}
-// TODO(debug): UITestInGame::Hide().
-void HideInGamePanel() {}
-// TODO(debug): MyMiniProfiler::getInstance().StartCollectData(), the frame-rate overlay.
-void StartFrameProfiler() {}
-// TODO(debug): MyMiniProfiler::getInstance().Hide().
-void HideFrameProfiler() {}
+void ShowInGamePanel() {
+    UITestInGame::getInstance().Show();
+}
+
+void HideInGamePanel() {
+    if (const Ref<UITestInGame>& panel = InstanceOf<UITestInGame>()) panel->Hide();
+}
+
+void StartFrameProfiler() {
+    MyMiniProfiler::getInstance().StartCollectData();
+}
+
+void HideFrameProfiler() {
+    MyMiniProfiler::getInstance().Hide();
+}
 
 }  // namespace TestTools
