@@ -202,12 +202,15 @@ void UITestGameData::UpdateShardNum(const std::string& nameCode, UiTextField& fi
     field.SetTextWithoutNotify(std::to_string(gameData ? gameData->data->shards.GetOr(nameCode) : 0));
 }
 
+std::array<std::pair<Ref<UiToggle>, MyUserSegment>, 4> UITestGameData::TierSwitches() const {
+    return {{{m_ToggleTier_NonSpender, MyUserSegment::Tier_NonSpender},
+             {m_ToggerTier_Minnow, MyUserSegment::Tier_Minnow},
+             {m_ToggerTier_Dolphin, MyUserSegment::Tier_Dolphin},
+             {m_ToggerTier_Whale, MyUserSegment::Tier_Whale}}};
+}
+
 void UITestGameData::OnCreate() {
-    const std::pair<Ref<UiToggle>, MyUserSegment> tiers[] = {{m_ToggleTier_NonSpender, MyUserSegment::Tier_NonSpender},
-                                                             {m_ToggerTier_Minnow, MyUserSegment::Tier_Minnow},
-                                                             {m_ToggerTier_Dolphin, MyUserSegment::Tier_Dolphin},
-                                                             {m_ToggerTier_Whale, MyUserSegment::Tier_Whale}};
-    for (const auto& [toggle, tier] : tiers) {
+    for (const auto& [toggle, tier] : TierSwitches()) {
         if (!toggle) continue;
         toggle->m_OnChanged.Add(this, [this, tier](bool on) {
             if (on) UserSegmentManager::SetCountryCodeByTier(tier);
@@ -231,11 +234,7 @@ void UITestGameData::UpdateUI() {
     ShowNumber(m_EdtBestChapter, UserData::GetBestWorld());
 
     const MyUserSegment countryTier = UserSegmentManager::GetDefaultUserSegmentByCountry();
-    const std::pair<Ref<UiToggle>, MyUserSegment> tiers[] = {{m_ToggleTier_NonSpender, MyUserSegment::Tier_NonSpender},
-                                                             {m_ToggerTier_Minnow, MyUserSegment::Tier_Minnow},
-                                                             {m_ToggerTier_Dolphin, MyUserSegment::Tier_Dolphin},
-                                                             {m_ToggerTier_Whale, MyUserSegment::Tier_Whale}};
-    for (const auto& [toggle, tier] : tiers)
+    for (const auto& [toggle, tier] : TierSwitches())
         if (toggle) toggle->SetOnWithoutNotify(countryTier == tier);
 
     ShowNumber(m_EdtGold, game.gold);

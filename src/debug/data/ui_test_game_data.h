@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
+#include "data/save/my_user_segment.h"
 #include "debug/panel/layout_test.h"
 
 struct DBGameData;
@@ -78,6 +80,8 @@ private:
     // layout then shows the save afresh.
     void Store(const Ref<UiTextField>& field, bool segment,
                const std::function<void(DBGameData&, DBUserProperty&, int)>& store);
+    // The country tier's switches, each with its tier.
+    std::array<std::pair<Ref<UiToggle>, MyUserSegment>, 4> TierSwitches() const;
     // The field of a hero's shards, none for a hero without one.
     Ref<UiTextField> ShardField(const std::string& nameCode) const;
 };
