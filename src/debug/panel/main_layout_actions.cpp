@@ -170,6 +170,8 @@ void UITestGame::OnClickGetAllMaterial() {
 }
 
 void UITestGame::OnClickGetAllTalent() {
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    if (!gameData) return;
     const Rows<DBUpgrade> rows = DBHelper::GetList<DBUpgrade>();
     if (rows.empty()) return;
     // The top level of each talent, in the order that the talents first come.
@@ -198,7 +200,7 @@ void UITestGame::OnClickGetAllTalent() {
         TaskCreator::AddTaskPlayerUpgrade(*upgrade);
     }
     UserData::SetUpgradeNumber(levels - 1);
-    if (const Shared<DBGameData> gameData = DBHelper::GetGameData()) DBHelper::SaveGameData(gameData);
+    DBHelper::SaveGameData(gameData);
 }
 
 void UITestGame::OnClickPlaySavedGameStrings() {
