@@ -11,6 +11,18 @@ using namespace OfflineLogic;
 
 class SeasonEventRulesTest : public SeasonRulesTest {};
 
+TEST_F(SeasonEventRulesTest, AfterTheLastSeasonEndsNothingIsSoldPlayedOrClaimed) {
+    AddItem("Spin", "gold", 1, 40);
+    Season().season_event_token = 1;
+    Game()->ruby = 500;
+    GetClock().Set(DateTime(2025, 6, 15, 0, 1));
+    EXPECT_EQ(BuySeasonEventToken(2, 100).success, 0);
+    EXPECT_EQ(BuySeasonEventBattleTicket(2, 100).success, 0);
+    EXPECT_EQ(SpinSeasonEvent().success, 0);
+    EXPECT_EQ(ClaimSeasonEventChest().success, 0);
+    EXPECT_EQ(std::tuple(Game()->ruby, Season().season_event_token), std::tuple(int64_t{500}, 1));
+}
+
 TEST_F(SeasonEventRulesTest, TheWheelDrawsByWeightAndNeverAWeightOfNothing) {
     AddItem("Spin", "one", 1, 1);
     AddItem("Spin", "none", 0, 2);

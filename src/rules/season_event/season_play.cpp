@@ -1,19 +1,24 @@
 #include "rules/season_event/season_play.h"
 
+#include "app/time/my_time_manager.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
+#include "data/season_event/season_event_config_model.h"
 #include "data/timed_events/event_currency.h"
 #include "rules/grant/reward_grant.h"
 
 namespace OfflineLogic {
 
 std::optional<RunningSeason> GetRunningSeason() {
-    std::string eventCode = DBHelper::GetRunningSeasonEventCode();
+    // Once all have ended the last season is still the one named, but outside its window nothing is sold or paid.
+    const Shared<SeasonEventConfigModel> event = DBHelper::GetSeasonEventInfo();
     const auto gameData = DBHelper::GetGameData();
-    if (eventCode.empty() || !gameData) return std::nullopt;
-    return RunningSeason{gameData, DBHelper::GetSeasonEventData(), std::move(eventCode),
+    const DateTime now = MyTimeManager::Now();
+    if (!event || event->_EventCode.empty() || !gameData || now < event->_StartDate || now > event->_EndDate)
+        return std::nullopt;
+    return RunningSeason{gameData, DBHelper::GetSeasonEventData(), event->_EventCode,
                          DBHelper::GetCurrentSeasonEventDay()};
 }
 
