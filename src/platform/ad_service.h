@@ -60,6 +60,9 @@ public:
     void RequestBid(AdFormat format, const std::string& slotId, Action<const std::string&> onResponse,
                     Action<const std::string&> onError);
 
+    // The service's own screen of its networks and ad units, for testers. The stand-in counts its openings.
+    void ShowMediationDebugger() { ++m_DebuggerOpened; }
+
     void CreateBanner(const std::string& unitId, bool atBottom);
     void ShowBanner();
     void HideBanner();
@@ -70,6 +73,7 @@ public:
     Presenter m_Presenter;
     // Every load asked for, in order, as "<unit id>".
     std::vector<std::string> m_Loads;
+    int m_DebuggerOpened = 0;
 
 private:
     // Settles the service's own state on the main thread when due, and answers the handler call to raise.

@@ -272,6 +272,10 @@ bool MyMaxSDKManager::CheckReloadRewardedVideo(bool force) {
     return true;
 }
 
+void MyMaxSDKManager::ShowMediationDebugger() {
+    Service().ShowMediationDebugger();
+}
+
 bool MyMaxSDKManager::ShowBanner() {
     SimpleLog::Log(fmt::format("Show banner, loaded {}", bannerLoaded));
     if (!TKAdUtils::ShouldShowBanner()) {

@@ -31,6 +31,9 @@ public:
     bool CheckReloadInterstitial(bool force);
     bool CheckReloadRewardedVideo(bool force);
 
+    // The service's own debugging screen.
+    void ShowMediationDebugger();
+
     bool ShowBanner();
     void HideBannerAll();
     void DestroyBanner();
