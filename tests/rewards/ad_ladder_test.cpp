@@ -2,6 +2,8 @@
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/ad_rewards/db_ad_rewards.h"
 #include "data/catalogue/loot/db_gacha_box.h"
+#include "data/config/game_player_prefs.h"
+#include "data/config/pref_keys.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_image.h"
 #include "home/tutorial/tutorial_mgr.h"
@@ -39,6 +41,7 @@ protected:
 };
 
 TEST_F(AdLadderTest, ARungPaysItsGrownAmountOnlyForAnAdWatchedToTheEnd) {
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 1);
     EXPECT_FALSE(TutorialMgr::IsTutorialOpened("AdRewards"));
     Open();
     EXPECT_TRUE(TutorialMgr::IsTutorialOpened("AdRewards")) << "the ladder's first opening counts as its tutorial";

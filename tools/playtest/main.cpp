@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The same seed and script give the same game");
     app.add_option("--data-dir", options.dataDir, "The data folder; a temporary one unless given");
     app.add_flag("--offline", options.offline, "No network and no backend");
+    app.add_flag("--tutorials", options.tutorials, "A new player is taken through the tutorials");
     app.add_flag("--log", options.log, "Prints the game's debug lines too, not only its warnings and errors");
     app.add_option("--size", size, "The screen in pixels")
         ->delimiter('x')

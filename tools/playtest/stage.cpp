@@ -1,15 +1,38 @@
 #include "playtest/stage.h"
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/reflect/json_value.h"
 #include "engine/render/screen.h"
 #include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/http_client.h"
+#include "platform/remote_config.h"
+
+namespace {
+
+// Plays leave the tutorials out, as a tester's switch would, unless the script has set the switch itself.
+void KeepTutorialsOff() {
+    const auto path = Services::Get<DataFolder>().Resolve(RemoteConfig::kFileName);
+    Json config = Json::Object();
+    if (std::ifstream file(path); file) {
+        std::stringstream text;
+        text << file.rdbuf();
+        config = Json::Parse(text.str());
+    }
+    if (config.Has("disable_tut")) return;
+    config.Set("disable_tut", Json("1"));
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << config.Dump(2);
+}
+
+}  // namespace
 
 Stage::Stage(StageOptions options) : m_Options(std::move(options)), m_Dice(m_Options.seed) {
     Log::SetSink([this](Log::Level level, std::string_view line) {
@@ -30,6 +53,7 @@ void Stage::Open(DateTime now) {
     m_World.emplace();
     m_Clock = &Services::Provide<WallClock>(std::make_unique<ManualClock>(now));
     Services::Provide<DataFolder>(std::make_unique<DataFolder>(m_Options.dataDir));
+    if (!m_Options.tutorials) KeepTutorialsOff();
     Services::Get<HttpClient>().SetMode(m_Options.offline ? HttpClient::Mode::Offline : HttpClient::Mode::Lockstep);
     Workers::SetLockstep(true);
     Screen::SetSize(m_Options.width, m_Options.height);

@@ -12,6 +12,8 @@ struct StageOptions {
     uint64_t seed = 1;
     std::filesystem::path dataDir;
     bool offline = false;
+    // A new player is taken through the tutorials; without it the remote switch "disable_tut" keeps them off.
+    bool tutorials = false;
     // The game's debug lines reach the terminal too.
     bool log = false;
     int width = 640;

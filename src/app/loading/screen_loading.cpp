@@ -12,6 +12,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/util/platform_utils.h"
+#include "home/tutorial/tutorial_mgr.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ void ScreenLoading::StartLoad(bool autoHideLoading) {
 }
 
 void ScreenLoading::OnLoaded(bool autoHideLoading) {
-    // TODO(home): TutorialMgr::UpdateScene checks the tutorial's steps for the scene now loaded.
+    // A running tutorial shows its step again, among the new scene's objects.
+    TutorialMgr::UpdateScene();
     if (autoHideLoading) RestartRoutine(m_Pending, HideAfter(m_ShowBanner ? kHideWithBannerSeconds : kHideSeconds));
 }
 

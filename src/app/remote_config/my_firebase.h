@@ -52,8 +52,7 @@ public:
     Task<bool> InitAsync();
     bool IsConnected() const { return connected; }
 
-    // Writes the save at once when the app is sent away. TODO(home): each loaded scene also has TutorialMgr check its
-    // tutorial steps.
+    // Writes the save at once when the app is sent away.
     void OnApplicationPause(bool paused) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "foundation/popups/popup_order.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/simple_log.h"
+#include "home/tutorial/tutorial_mgr.h"
 #include "platform/device.h"
 
 namespace {
@@ -55,8 +56,7 @@ void PopupTransition::StartLoad() {
     SimpleLog::Log("Start Load Scene", m_SceneName);
     SceneConfig::getInstance().LoadSceneAsync(m_SceneName, {}, Bind(this, [this] {
                                                   if (m_AutoFadeOutWhenDone) FadeOut(m_FadeOutCallback);
-                                                  // TODO(home): TutorialMgr::UpdateScene() shows the tutorial's step
-                                                  // again in the new scene.
+                                                  TutorialMgr::UpdateScene();
                                               }));
 }
 

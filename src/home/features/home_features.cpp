@@ -366,12 +366,12 @@ constexpr HomeFeature kFeatures[] = {
      .press = SeasonEventPress},
 };
 
-// The tabs whose screens the game has, and the features whose button lies outside the table (the endless card is on
-// the world map). The other tabs answer "coming soon".
-constexpr GameFeature kBuiltTabs[] = {
-    GameFeature::StoryMode,     GameFeature::ChapterChest,   GameFeature::Loadout,
-    GameFeature::Talent,        GameFeature::Alchemy,        GameFeature::GrowthFund,
-    GameFeature::ChallengeMode, GameFeature::DailyChallenge, GameFeature::EndlessMode};
+// The tabs whose screens the game has, the features whose button lies outside the table (the endless card is on
+// the world map), and those that are only a tutorial's lesson. The other tabs answer "coming soon".
+constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode,     GameFeature::ChapterChest,   GameFeature::Loadout,
+                                      GameFeature::Talent,        GameFeature::Alchemy,        GameFeature::GrowthFund,
+                                      GameFeature::ChallengeMode, GameFeature::DailyChallenge, GameFeature::EndlessMode,
+                                      GameFeature::PlayStory,     GameFeature::FirstDailyRuby};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "foundation/util/call_func_delay.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
+#include "home/tutorial/tutorial_trigger.h"
 #include "shop/tab/ui_shop.h"
 
 using namespace kit;
@@ -39,14 +40,19 @@ void SetShown(const Ref<Node>& node, bool shown) {
 }
 
 // After the flight: the next feature, or the feature's tutorial.
-void FollowUp() {
+void FollowUp(GameFeature feature) {
     SceneHome* home = SceneHome::instance();
     if (!home) {
         PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
         return;
     }
-    // TODO(home): when the home has no popup open and TutorialTrigger::Trigger("unlock_feature_" + name) starts a
-    // tutorial, only CheckChapterChest and CheckNotiFeatures run here.
+    // The feature's tutorial takes over from here; the next feature waits until it closes.
+    if (home->PopupShowCount() < 1 && TutorialTrigger::Trigger("unlock_feature_" + std::string(EnumName(feature)))) {
+        home->CheckChapterChest();
+        home->CheckNotiFeatures();
+        PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
+        return;
+    }
     // The refresh runs while the flag still holds, so that only the check below presents the next feature.
     home->CheckGameFeaturesStatus();
     PopupUnlockNewFeature::IS_WAITING_UNLOCK = false;
@@ -136,7 +142,7 @@ void PopupUnlockNewFeature::OnIconFeatureMoveFinish() {
     TKGameLog::LogEvent(UnlockEvent(m_GameFeature, "finish"));
     Hide();
     if (SceneHome* home = SceneHome::instance()) home->CheckGameFeaturesUnlockStatus();
-    CallFuncDelay::CallFunc(kFollowUpSeconds, true, FollowUp);
+    CallFuncDelay::CallFunc(kFollowUpSeconds, true, [feature = m_GameFeature] { FollowUp(feature); });
 }
 
 void PopupUnlockNewFeature::Hide() {

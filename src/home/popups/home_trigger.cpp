@@ -18,6 +18,7 @@
 #include "home/scene/scene_home.h"
 #include "home/talents/scene_upgrade.h"
 #include "home/tutorial/tutorial_mgr.h"
+#include "home/tutorial/tutorial_trigger.h"
 #include "home/world_unlock/popup_unlock_world.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/comeback/comeback_utils.h"
@@ -138,8 +139,7 @@ bool HomeTrigger::TriggerTutSkin(const std::string&) {
         return false;
     UserData::SetDataString("show_skin_button", "1");
     if (const Shared<DBGameData> game = DBHelper::GetGameData()) TKGameLog::LogUnlockSkin(*game);
-    // TODO(home): answer TutorialTrigger::Trigger("trigger_skin"), once the tutorial triggers exist.
-    return false;
+    return TutorialTrigger::Trigger("trigger_skin");
 }
 
 bool HomeTrigger::DailyLoginCheck() {

@@ -17,6 +17,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
+#include "home/tutorial/action_utils.h"
 
 using namespace kit;
 
@@ -75,7 +76,9 @@ void PopupHomeNotice::ClickAction() {
         OpenLink(_currentNotice->action);
     } else if (_currentNotice->action_type == "go_to") {
         SimpleLog::Log("Notice goto " + _currentNotice->action);
-        // TODO(home): when ActionUtils::CanGoTo(action), ActionUtils::DoGoTo(action) and remove the popup.
+        if (!ActionUtils::CanGoTo(_currentNotice->action)) return;
+        ActionUtils::DoGoTo(_currentNotice->action);
+        RemovePopup();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "home/scene/scene_home.h"
+#include "home/tutorial/tutorial_trigger.h"
 #include "loadout/inventory/popup_inventory.h"
 
 #include "analytics/ads/ad_mediation_mgr.h"
@@ -357,7 +358,8 @@ void SceneHome::OnClosePopupNewWorld() {
 
 void SceneHome::OnChestClose() {
     FROM_SCENE = "chest";
-    // TODO(home): TutorialTrigger::TriggerSceneToHome(FROM_SCENE, player level), once the tutorial triggers exist.
+    const Shared<DBGameData> game = DBHelper::GetGameData();
+    TutorialTrigger::TriggerSceneToHome(FROM_SCENE, game ? game->level : 0);
     FROM_SCENE.clear();
 }
 

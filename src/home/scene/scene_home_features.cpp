@@ -19,6 +19,7 @@
 #include "home/popups/home_utils.h"
 #include "home/scene/scene_home.h"
 #include "home/talents/upgrade_badge.h"
+#include "home/tutorial/popup_tutorial_mask.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "home/world_achievements/world_achievement_rules.h"
 #include "rewards/free/ad_rewards_manager.h"
@@ -129,8 +130,10 @@ void SceneHome::CheckShowAdReward() {
 }
 
 void SceneHome::CheckNewFeaturesUnlock() {
-    // TODO(home): also held back while PopupTutorialMask::m_IsTutShowing.
-    if (PopupUnlockNewFeature::IS_WAITING_UNLOCK || !FindAllOfType<Popup>().empty() || m_PopupShowCount > 0) return;
+    // A running tutorial holds it back too, through its waits and before its mask shows.
+    if (PopupTutorialMask::m_IsTutShowing || TutorialMgr::CurrentTutorial() ||
+        PopupUnlockNewFeature::IS_WAITING_UNLOCK || !FindAllOfType<Popup>().empty() || m_PopupShowCount > 0)
+        return;
     std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
     // A feature that the game does not have yet is not announced.
     std::erase_if(found, [](GameFeature feature) { return !HomeFeatures::IsBuilt(feature); });

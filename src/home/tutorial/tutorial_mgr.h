@@ -2,12 +2,46 @@
 
 #include <string>
 
-// Which tutorials the player has been through.
-// TODO(home): the runner of the tutorial scripts.
+#include "data/config/db_tutorial.h"
+#include "data/store/table.h"
+#include "engine/core/callback.h"
+
+// The runner of the scripted tutorials: one at a time, step after step, following the player across scene loads. A
+// "click" step darkens the screen around a button and waits for the tap on it, a "speak" step shows a text to read,
+// and a "wait" step lets time pass. A tutorial that ends or is skipped counts as finished for good; one cut short by
+// closing the app starts again from its first step the next time it is triggered.
 namespace TutorialMgr {
+
+// False while another tutorial runs (which then loses its callbacks), or when the name has no steps.
+bool ShowTutorial(const std::string& name_code, bool checkAction = true);
+// Stores both callbacks first, then as above.
+bool ShowTutorial(const std::string& name_code, Action<> onStart, Action<> onFinish, bool checkAction = true);
+void SetupCallback(Action<> onStart, Action<> onFinish);
+// Drops the finish callback only.
+void ClearCallback();
+
+// The step is done: it shows again while repeats are owed, else the next one shows, else the tutorial closes.
+void NextAction();
+// Closes the running tutorial as finished.
+void Skip();
+// The mask found nothing to highlight: skips when the step's scene is loaded, else waits for it to load.
+void TargetNull(bool jusChangeScene);
+// After every scene load: the current step shows again, in its new surroundings.
+void UpdateScene();
+void CloseTutorial();
 
 // Also true while tutorials are switched off, since then every one counts as finished.
 bool IsTutorialOpened(const std::string& tutorial_name_code);
 void SetTutorialOpened(const std::string& tutorial_name_code);
+// Appends a step to the running tutorial; nothing while none runs.
+void AddCustomAction(const Shared<DBTutorialAction>& action);
+// In the player's language, else in English, else empty.
+std::string GetMessage(const DBTutorialAction& action);
+
+// What runs now, for the mask and the triggers. None while idle.
+Shared<DBTutorial> CurrentTutorial();
+Shared<DBTutorialAction> CurrentAction();
+int ActionIndex();
+int StepCount();
 
 }  // namespace TutorialMgr

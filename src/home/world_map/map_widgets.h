@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "home/tutorial/action_string.h"
 
 class UiImage;
 class UiLabel;
@@ -32,5 +32,5 @@ public:
     Ref<Node> m_ImgLock;
     Ref<UiLabel> txtName;
     Ref<UiImage> imgMap;
-    Event<const std::string&> OnClickSection;
+    ActionString OnClickSection;
 };

@@ -9,6 +9,7 @@
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
 #include "foundation/sound/sound_config.h"
+#include "home/tutorial/guide_text.h"
 #include "run/core/run_advert.h"
 #include "run/offers/item_ad_boost.h"
 #include "run/offers/ui_apply_ad_boost.h"
@@ -36,7 +37,7 @@ void PopupAdBoost::Show(int worldIndex, const Shared<DBAdBoost>& adBoost, Action
     HoldHero(std::move(onHide));
     PopulateList();
     TKGameLog::LogEvent(TKGameLogCode::ad_boost_show);
-    // TODO(home): hide the home tutorial's guide text, once it has one.
+    if (const Ref<GuideText>& guide = InstanceOf<GuideText>()) guide->ForceHideGuideText();
     if (const Ref<UIApplyPerkInGame>& banner = InstanceOf<UIApplyPerkInGame>()) banner->ForceHide();
 }
 

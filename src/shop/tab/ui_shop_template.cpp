@@ -80,7 +80,8 @@ View ChestPicture(ShopChestView& view, bool rig) {
 
 View ChestButtons(ShopChestView& view, bool tenPull, bool timed) {
     std::vector<View> buttons;
-    buttons.push_back(PriceButton("BtnPrice", Tone::Confirm, view.iconPrice, view.txtPrice)
+    // The chests' own price is in rubies, and the tutorial points at it by that name.
+    buttons.push_back(PriceButton(timed ? "ButtonRuby" : "BtnPrice", Tone::Confirm, view.iconPrice, view.txtPrice)
                           .OnTap(view, [&view] { view.ClickBuy(false); })
                           .Hidden()
                           .Into(view.btnPrice));

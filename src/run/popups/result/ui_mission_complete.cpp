@@ -34,6 +34,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/time_utils.h"
+#include "home/tutorial/tutorial_mgr.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/grant/reward_grant.h"
@@ -99,7 +100,7 @@ float UIMissionComplete::StoryBestTime(int world, float totalMapTime, float time
 void UIMissionComplete::Open(bool isWin, float time, int round, const Shared<BaseRewardResponse>& response) {
     SingletonPopup::Show();
     ForceHideRunPopups();
-    // TODO(home): drop the tutorial-finished callback (TutorialMgr::ClearCallback), once the tutorial runner exists.
+    TutorialMgr::ClearCallback();
     OnClick = {};
     ResetUI();
     goldItem = eventTokenItem = {};

@@ -1,0 +1,74 @@
+#include "engine/ui/ui_cutout.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
+#include "home/tutorial/popup_tutorial_mask.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr char kArrow[] = "Images/Tutorial/arrow";
+constexpr float kArrowSize = 104;
+// How far the arrow's middle stands off the edge of the hole.
+constexpr float kArrowGap = 70;
+constexpr int kOrder = 1100;
+
+// The arrow points at the hole from the side that its name gives.
+View Arrow(PopupTutorialMask& popup, std::string_view position, Anchor side, Vec2 offset, float degrees) {
+    return Icon(kArrow, kArrowSize)
+        .Rotate(degrees)
+        .Bob()
+        .Named("anim_" + std::string(position))
+        .Over(side, offset)
+        .Hidden()
+        .Into(popup.arrowList);
+}
+
+View TextBox(PopupTutorialMask& popup) {
+    return DialogBox(Row({.gap = 14}, Icon("Images/Character/Heroes/Icon/Knight", 112).Bob(),
+                         Column({.gap = 12}, Paragraph().Named("TxtTutorial").Into(popup.txtTutorialText),
+                                Button("BtnContinue", "Continue", Tone::Confirm)
+                                    .Localized("tut_continue", LanguageCategory::Tutorial)
+                                    .OnTap(popup, &PopupTutorialMask::ClickContinue)
+                                    .Hidden()
+                                    .Into(popup.btnContinue))
+                             .Grow()))
+        .Width(560)
+        .Named("TextHolder")
+        .At(Anchor::Center)
+        .Hidden()
+        .Into(popup.textHolder);
+}
+
+// Drawn above every popup, below the toasts and the loading overlay, so that the step's target may sit on any popup.
+void BuildPopupTutorialMask(PopupTutorialMask& popup) {
+    Hud(popup, {.order = kOrder},
+        View("Mask")
+            .Cover()
+            .Add(View("Dim")
+                     .Cover()
+                     .With<UiCutout>([](UiCutout& cutout) { cutout.SetColor(palette::kDim); })
+                     .OnTap(popup, &PopupTutorialMask::ClickNextSpeak)
+                     .Into(popup.unmask),
+                 View("BtnMask")
+                     .At(Anchor::BottomLeft)
+                     .OnTap(popup, &PopupTutorialMask::ClickButtonAction)
+                     .Add(Arrow(popup, "top", Anchor::Top, {0, kArrowGap}, 0),
+                          Arrow(popup, "bottom", Anchor::Bottom, {0, -kArrowGap}, 180),
+                          Arrow(popup, "left", Anchor::Left, {-kArrowGap, 0}, 90),
+                          Arrow(popup, "right", Anchor::Right, {kArrowGap, 0}, -90))
+                     .Into(popup.btnMask),
+                 TextBox(popup),
+                 SmallButton("BtnSkip", "Skip", Tone::Neutral)
+                     .Localized("skip", LanguageCategory::Tutorial)
+                     .OnTap(popup, &PopupTutorialMask::Skip)
+                     .At(Anchor::TopRight, {-24, -120})
+                     .Hidden()
+                     .Into(popup.btnSkip))
+            .Hidden()
+            .Into(popup.mask));
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo4, kOrder - 1000);
+}
+GV_TEMPLATE(PopupTutorialMask::kTemplate, BuildPopupTutorialMask);
+
+}  // namespace
