@@ -149,9 +149,14 @@ void PopupTutorialMask::ShowArrowPosition(std::string_view position) {
 
 void PopupTutorialMask::ShowText(const DBTutorialAction& action) {
     const bool text = action.data && action.data->show_text >= 1;
-    SetShown(textHolder, text);
-    if (text && txtTutorialText) txtTutorialText->SetText(TutorialMgr::GetMessage(action));
-    SetShown(btnContinue, action.data && action.data->btn_con > 0);
+    const bool button = action.data && action.data->btn_con > 0;
+    // The continue button sits in the text's box, which also shows for it alone.
+    SetShown(textHolder, text || button);
+    if (txtTutorialText) {
+        txtTutorialText->GetNode().SetActive(text);
+        if (text) txtTutorialText->SetText(TutorialMgr::GetMessage(action));
+    }
+    SetShown(btnContinue, button);
     PlaceTextBox();
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr char kArrow[] = "Images/Tutorial/arrow";
 constexpr float kArrowSize = 104;
 // How far the arrow's middle stands off the edge of the hole.
-constexpr float kArrowGap = 70;
+constexpr float kArrowGap = 76;
 constexpr int kOrder = 1100;
 
 // The arrow points at the hole from the side that its name gives.
@@ -62,7 +62,7 @@ void BuildPopupTutorialMask(PopupTutorialMask& popup) {
                  SmallButton("BtnSkip", "Skip", Tone::Neutral)
                      .Localized("skip", LanguageCategory::Tutorial)
                      .OnTap(popup, &PopupTutorialMask::Skip)
-                     .At(Anchor::TopRight, {-24, -120})
+                     .At(Anchor::TopRight, {-24, -196})
                      .Hidden()
                      .Into(popup.btnSkip))
             .Hidden()
