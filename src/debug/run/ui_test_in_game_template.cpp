@@ -1,4 +1,5 @@
-// A narrow column on the right edge, below the run's counters, so that the field stays in play around it.
+// A row of four buttons above the steering, clear of the run's counters at the top and of the debug panel's knob on
+// the edge, so that the field stays in play around it.
 
 #include "debug/run/ui_test_in_game.h"
 #include "foundation/kit/kit.h"
@@ -8,7 +9,9 @@ using namespace kit;
 
 namespace {
 
-constexpr float kButtonWidth = 150;
+constexpr float kButtonWidth = 136;
+// Above the fixed stick's ring, in canvas units from the bottom edge.
+constexpr float kAboveStick = 250;
 
 View TestButton(std::string_view name, std::string_view text, std::string_view term, Tone tone) {
     return Button(name, text, tone).Localized(term, LanguageCategory::Debug).Width(kButtonWidth);
@@ -16,16 +19,15 @@ View TestButton(std::string_view name, std::string_view text, std::string_view t
 
 void BuildUITestInGame(UITestInGame& panel) {
     Hud(panel, {.order = static_cast<int>(PopupOrder::UIHeader) + 50},
-        Panel(Caption("Test").Localized("test_title", LanguageCategory::Debug).Outlined(),
-              TestButton("BtnTestPerk", "Perk", "test_perk", Tone::Info).OnTap(panel, &UITestInGame::OnClickTestPerk),
-              TestButton("BtnTestWeapon", "Weapon", "test_weapon", Tone::Info)
-                  .OnTap(panel, &UITestInGame::OnClickTestWeapon),
-              TestButton("BtnTestWin", "Win", "test_win", Tone::Confirm).OnTap(panel, &UITestInGame::OnClickTestWin),
-              TestButton("BtnTestLose", "Lose", "test_lose", Tone::Danger).OnTap(panel, &UITestInGame::OnClickTestLose))
-            .Width(kButtonWidth + 24)
+        Row({.gap = 8},
+            TestButton("BtnTestPerk", "Perk", "test_perk", Tone::Info).OnTap(panel, &UITestInGame::OnClickTestPerk),
+            TestButton("BtnTestWeapon", "Weapon", "test_weapon", Tone::Info)
+                .OnTap(panel, &UITestInGame::OnClickTestWeapon),
+            TestButton("BtnTestWin", "Win", "test_win", Tone::Confirm).OnTap(panel, &UITestInGame::OnClickTestWin),
+            TestButton("BtnTestLose", "Lose", "test_lose", Tone::Danger).OnTap(panel, &UITestInGame::OnClickTestLose))
             .Named("LayoutTest")
             .Hidden()
-            .At(Anchor::Right, {-8, 80})
+            .At(Anchor::Bottom, {0, kAboveStick})
             .Into(panel.m_LayoutTest));
 }
 
