@@ -8,6 +8,7 @@
 #include "data/catalogue/heroes/heroes.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
@@ -15,6 +16,7 @@
 #include "home/profile/avatar.h"
 #include "loadout/heroes/item_hero.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rewards/slots/shown.h"
 
 namespace {
 
@@ -52,7 +54,12 @@ void EndlessRankItem::Fill(const EndlessUserRanking& row, bool mine) {
     if (m_EquipmentSlotItem) {
         const bool weapon = row.weapon && rank >= 1 && (mine || !row.weapon->name_code.empty());
         m_EquipmentSlotItem->SetActive(weapon);
-        if (weapon) {
+        const bool empty = weapon && row.weapon->name_code.empty();
+        // One's own line without a weapon shows the empty socket alone, without the corner badge of a weapon's kind.
+        SetShown(m_EquipmentSlotItem->bgIconType, !empty);
+        if (empty) {
+            m_EquipmentSlotItem->ResetEmptyItem(EquipmentType::weapon);
+        } else if (weapon) {
             auto model = MakeShared<EquipmentModel>();
             model->m_Type = EquipmentType::weapon;
             model->m_NameCode = row.weapon->name_code;

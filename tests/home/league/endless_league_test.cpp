@@ -6,6 +6,7 @@
 #include "data/endless/endless_reward.h"
 #include "data/league/db_league.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "home/league/endless_rank_item.h"
 #include "home/league/endless_rank_num_item.h"
@@ -70,6 +71,21 @@ TEST_F(EndlessLeagueTest, ALineShowsFourHeroesOfItsPartyAndAnUnrankedOneNone) {
     EXPECT_EQ(line.m_BestRoundText->Text(), "Not ranked yet");
     EXPECT_FALSE(line.m_EquipmentSlotItem->IsActive());
     for (const Ref<ItemHero>& slot : line.m_HeroUsed) EXPECT_FALSE(slot->IsActive());
+}
+
+TEST_F(EndlessLeagueTest, OnesOwnLineWithoutAWeaponShowsTheEmptySocketAlone) {
+    EndlessRankItem& line = Prefab<EndlessRankItem>::Load(EndlessRankItem::kTemplate).Instantiate();
+    EndlessUserRanking row{.floor = 6, .weapon = MakeShared<EndlessWeaponInfo>(), .ranking = "4"};
+    BasicSlotItem& weapon = *line.m_EquipmentSlotItem;
+    line.SetupDataMine(&row);
+    EXPECT_TRUE(weapon.IsActive());
+    EXPECT_FALSE(weapon.bgIconType->IsActive()) << "no badge of a weapon's kind over an empty socket";
+    EXPECT_FALSE(weapon.imgIconType->IsActive());
+
+    row.weapon = MakeShared<EndlessWeaponInfo>(EndlessWeaponInfo{"Crossbow", 3, 1});
+    line.SetupDataMine(&row);
+    EXPECT_TRUE(weapon.bgIconType->IsActive()) << "a weapon brings its badge back";
+    EXPECT_EQ(weapon.e_name_code, "Crossbow");
 }
 
 TEST_F(EndlessLeagueTest, APrizeBandShowsOneBadgeOrTwoWithTheOpenEndAsInfinity) {
