@@ -138,6 +138,13 @@ void EndlessMode::LoadListHeroDeploy() {
         if (tile.m_PatrolSlotPriceBg) {
             if (const Ref<Node> ruby = tile.m_PatrolSlotPriceBg->FindChild("Icon")) ruby->SetActive(false);
         }
+        // The price stands on the tile's dark face: light and outlined, as the heroes' levels beside it.
+        if (tile.m_TxtPatrolSlotPrice) {
+            TextStyle style = tile.m_TxtPatrolSlotPrice->Style();
+            style.color = Color::White();
+            style.outline = TextStyle().outline;
+            tile.m_TxtPatrolSlotPrice->SetStyle(style);
+        }
         if (tile.m_ImgLock) tile.m_ImgLock->SetActive(true);
         tile.m_OnClickHeroItem = Bind(this, [this](ItemHero& tapped) { ClickBuyMoreSlot(tapped); });
         return;
