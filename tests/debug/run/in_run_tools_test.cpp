@@ -186,6 +186,24 @@ TEST_F(InRunToolsTest, TheWeaponPopupOffersOnlyOtherBaseWeaponsAndArmsTheHeroAtO
     EXPECT_FALSE(popup.IsShowing());
 }
 
+TEST_F(InRunToolsTest, AReloadedHeroTakesThePlaceOfTheOldOneAndItsDeathIsTheRunsToo) {
+    HeroController& old = Hero();
+    old.SetPosition({1.5f, -2});
+    m_Scene->ReloadHeroTest();
+    RunFrames(2);
+    ASSERT_TRUE(m_Scene->m_Hero);
+    HeroController& fresh = Hero();
+    EXPECT_NE(&fresh, &old);
+    EXPECT_EQ(InGameManager::getInstance().m_Hero.Get(), &fresh);
+    EXPECT_EQ(fresh.Position(), Vec2(1.5f, -2));
+    EXPECT_EQ(fresh.GetNode().Parent(), m_Scene->m_HeroParent.Get());
+    EXPECT_EQ(FindAllOfType<HeroController>().size(), 1u) << "the old one is gone";
+
+    fresh.SetPosition({0.5f, 1});
+    fresh.DoDie();
+    EXPECT_EQ(m_Scene->m_HeroDiePos, Vec2(0.5f, 1)) << "the run hears the death";
+}
+
 TEST(TestWeaponTable, EachWeaponPerkArmsItsWeaponInItsPose) {
     struct Case {
         PerkType perk;
