@@ -11,26 +11,29 @@ namespace {
 template <class Entry>
 void BuildCard(Entry& card, std::string_view icon, std::string_view name, std::string_view desc,
                std::string_view fallback, std::string_view play, void (Entry::*press)()) {
-    Compose(
-        card,
-        Card(Row({.gap = 12}, Icon(icon, 112),
-                 Column(
-                     {.gap = 6, .align = UiAlign::Start},
-                     Title()
-                         .Localized(EnumName(card.GetType()), LanguageCategory::GameFeatures)
-                         .Named("LbName")
-                         .Into(card.txtName),
-                     Caption(fallback).Localized(desc, LanguageCategory::DailyEvent).Named("LbDesc").Into(card.txtDesc),
-                     Row({.gap = 4}, Icon(icons::kClock, 24), Caption().Named("LbTime").Into(card.txtTimeLeft)))
-                     .Grow(),
-                 Column({.gap = 6}, Instance(ItemReward::kTemplate).Named("Preview").Size(64).Into(card.itemReward),
-                        SmallButton(play, "Play")
-                            .Localized("play", LanguageCategory::MiniEvent)
-                            .OnTap(card, press)
-                            .Add(Badge().Named("icon_notice").Over(Anchor::TopRight, {0, 0}).Hidden())
-                            .Into(card.playButton))))
-            .Named(name)
-            .FillWidth());
+    Compose(card,
+            Card(Row({.gap = 12}, Icon(icon, 112),
+                     Column({.gap = 6, .align = UiAlign::Start},
+                            Title()
+                                .Localized(EnumName(card.GetType()), LanguageCategory::GameFeatures)
+                                .Named("LbName")
+                                .Into(card.txtName),
+                            Caption(fallback)
+                                .Localized(desc, LanguageCategory::DailyEvent)
+                                .Wrapped()
+                                .AlignLeft()
+                                .Named("LbDesc")
+                                .Into(card.txtDesc),
+                            Row({.gap = 4}, Icon(icons::kClock, 24), Caption().Named("LbTime").Into(card.txtTimeLeft)))
+                         .Grow(),
+                     Column({.gap = 6}, Instance(ItemReward::kTemplate).Named("Preview").Size(64).Into(card.itemReward),
+                            SmallButton(play, "Play")
+                                .Localized("play", LanguageCategory::MiniEvent)
+                                .OnTap(card, press)
+                                .Add(Badge().Named("icon_notice").Over(Anchor::TopRight, {0, 0}).Hidden())
+                                .Into(card.playButton))))
+                .Named(name)
+                .FillWidth());
 }
 
 void BuildMonopolyCard(MiniEventMonopoly& card) {
