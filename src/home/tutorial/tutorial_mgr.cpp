@@ -15,12 +15,13 @@ namespace TutorialMgr {
 namespace {
 
 struct Runner {
-    Shared<DBTutorial> tutorial;
-    Rows<DBTutorialAction> steps;
-    Shared<DBTutorialAction> step;
-    int index = 0;
-    int repeats = 0;
-    Action<> onStart, onFinish;
+    Shared<DBTutorial> _currentTutorial;
+    Rows<DBTutorialAction> listAction;
+    Shared<DBTutorialAction> _currentTutorialAction;
+    int actionIndex = 0;
+    // Shows of the current step still owed.
+    int actionRepeat = 0;
+    Action<> OnTutorialStart, OnTutorialFinsh;
     std::string prevScene, currentScene;
     // Each wait takes the next ticket; only the holder of the latest may advance, so that a wait begun again after a
     // scene load does not pass the step a second time.
@@ -41,9 +42,13 @@ void DoWait(const Shared<DBTutorialAction>& step, bool shouldNext) {
     const float seconds = step->data ? step->data->time_wait : 0;
     CallFuncDelay::CallFunc(seconds, false, [ticket, step, shouldNext] {
         const Runner& runner = State();
-        if (!shouldNext || ticket != runner.waitTicket || runner.step.Get() != step.Get()) return;
+        if (!shouldNext || ticket != runner.waitTicket || runner._currentTutorialAction.Get() != step.Get()) return;
         NextAction();
     });
+}
+
+void ShowMask(const Shared<DBTutorialAction>& step, bool canSkip, bool justChangeScene) {
+    PopupTutorialMask::getInstance().ShowDelay(step, canSkip, justChangeScene);
 }
 
 void ShowAction(const Shared<DBTutorialAction>& step, bool justChangeScene) {
@@ -53,12 +58,11 @@ void ShowAction(const Shared<DBTutorialAction>& step, bool justChangeScene) {
         home && GameFeaturesUtils::IsOnSameTabTutorial(step->target_name, home->CurrentTab()))
         return NextAction();
     runner.currentScene = step->scene;
-    runner.prevScene = runner.index > 0 && runner.index - 1 < std::ssize(runner.steps)
-                           ? runner.steps[runner.index - 1]->scene
+    runner.prevScene = runner.actionIndex > 0 && runner.actionIndex - 1 < std::ssize(runner.listAction)
+                           ? runner.listAction[runner.actionIndex - 1]->scene
                            : runner.currentScene;
     if (step->action == "speak" || step->action == "click") {
-        if (step->data && runner.tutorial)
-            PopupTutorialMask::getInstance().ShowDelay(step, step->data->force < 1, justChangeScene);
+        if (step->data && runner._currentTutorial) ShowMask(step, step->data->force < 1, justChangeScene);
     } else if (step->action == "wait") {
         PopupTutorialMask::HideIfShown();
         DoWait(step, justChangeScene || runner.prevScene == runner.currentScene);
@@ -67,33 +71,33 @@ void ShowAction(const Shared<DBTutorialAction>& step, bool justChangeScene) {
 
 void ClearAll() {
     Runner& runner = State();
-    runner.onStart = {};
-    runner.onFinish = {};
+    runner.OnTutorialStart = {};
+    runner.OnTutorialFinsh = {};
 }
 
 }  // namespace
 
 bool ShowTutorial(const std::string& name_code, bool /*checkAction*/) {
     Runner& runner = State();
-    if (runner.tutorial) {
+    if (runner._currentTutorial) {
         ClearAll();
         return false;
     }
     const Shared<DBTutorial> tutorial = DBHelper::GetTutorialByNameCode(name_code);
     if (!tutorial) return false;
-    runner.steps = DBHelper::GetTutorialActions(tutorial->tutorialId);
-    runner.index = 0;
-    if (runner.steps.empty()) {
+    runner.listAction = DBHelper::GetTutorialActions(tutorial->tutorialId);
+    runner.actionIndex = 0;
+    if (runner.listAction.empty()) {
         ClearAll();
-        runner.tutorial = {};
-        runner.step = {};
+        runner._currentTutorial = {};
+        runner._currentTutorialAction = {};
         return false;
     }
-    runner.tutorial = tutorial;
-    runner.step = runner.steps.front();
-    runner.repeats = RepeatsOf(*runner.step);
-    ShowAction(runner.step, false);
-    CallIfSet(std::exchange(runner.onStart, {}));
+    runner._currentTutorial = tutorial;
+    runner._currentTutorialAction = runner.listAction.front();
+    runner.actionRepeat = RepeatsOf(*runner._currentTutorialAction);
+    ShowAction(runner._currentTutorialAction, false);
+    CallIfSet(std::exchange(runner.OnTutorialStart, {}));
     TKGameLog::LogTutorialStart(std::to_string(tutorial->tutorialId));
     return true;
 }
@@ -104,28 +108,29 @@ bool ShowTutorial(const std::string& name_code, Action<> onStart, Action<> onFin
 }
 
 void SetupCallback(Action<> onStart, Action<> onFinish) {
-    State().onStart = std::move(onStart);
-    State().onFinish = std::move(onFinish);
+    State().OnTutorialStart = std::move(onStart);
+    State().OnTutorialFinsh = std::move(onFinish);
 }
 
 void ClearCallback() {
-    State().onFinish = {};
+    State().OnTutorialFinsh = {};
 }
 
 void NextAction() {
     Runner& runner = State();
-    if (!runner.tutorial) return;
-    if (runner.step && --runner.repeats >= 1) return ShowAction(runner.step, false);
-    const int next = runner.index + 1;
-    if (next >= std::ssize(runner.steps)) {
-        TKGameLog::LogTutorialComplete(std::to_string(runner.tutorial->tutorialId), 0);
+    if (!runner._currentTutorial) return;
+    if (runner._currentTutorialAction && --runner.actionRepeat >= 1)
+        return ShowAction(runner._currentTutorialAction, false);
+    const int next = runner.actionIndex + 1;
+    if (next >= std::ssize(runner.listAction)) {
+        TKGameLog::LogTutorialComplete(std::to_string(runner._currentTutorial->tutorialId), 0);
         return CloseTutorial();
     }
-    runner.index = next;
-    runner.step = runner.steps[next];
-    runner.repeats = RepeatsOf(*runner.step);
-    TKGameLog::LogTutorialStep(std::to_string(runner.tutorial->tutorialId), next);
-    ShowAction(runner.step, false);
+    runner.actionIndex = next;
+    runner._currentTutorialAction = runner.listAction[next];
+    runner.actionRepeat = RepeatsOf(*runner._currentTutorialAction);
+    TKGameLog::LogTutorialStep(std::to_string(runner._currentTutorial->tutorialId), next);
+    ShowAction(runner._currentTutorialAction, false);
 }
 
 void Skip() {
@@ -139,23 +144,23 @@ void TargetNull(bool jusChangeScene) {
 
 void UpdateScene() {
     Runner& runner = State();
-    if (!runner.tutorial) return;
-    if (runner.index >= std::ssize(runner.steps)) return CloseTutorial();
-    runner.step = runner.steps[runner.index];
-    runner.repeats = RepeatsOf(*runner.step);
-    ShowAction(runner.step, true);
+    if (!runner._currentTutorial) return;
+    if (runner.actionIndex >= std::ssize(runner.listAction)) return CloseTutorial();
+    runner._currentTutorialAction = runner.listAction[runner.actionIndex];
+    runner.actionRepeat = RepeatsOf(*runner._currentTutorialAction);
+    ShowAction(runner._currentTutorialAction, true);
 }
 
 void CloseTutorial() {
     Runner& runner = State();
-    if (runner.tutorial) SetTutorialOpened(runner.tutorial->name_code);
-    runner.tutorial = {};
-    runner.steps.clear();
-    runner.step = {};
-    runner.index = 0;
+    if (runner._currentTutorial) SetTutorialOpened(runner._currentTutorial->name_code);
+    runner._currentTutorial = {};
+    runner.listAction.clear();
+    runner._currentTutorialAction = {};
+    runner.actionIndex = 0;
     ++runner.waitTicket;
-    CallIfSet(std::exchange(runner.onFinish, {}));
-    runner.onStart = {};
+    CallIfSet(std::exchange(runner.OnTutorialFinsh, {}));
+    runner.OnTutorialStart = {};
     PopupTutorialMask::Remove();
     if (SceneHome* home = SceneHome::instance(); home && !SceneUpgrade::IS_DOING_UPGRADE)
         home->CheckGameFeaturesStatus();
@@ -171,7 +176,7 @@ void SetTutorialOpened(const std::string& tutorial_name_code) {
 }
 
 void AddCustomAction(const Shared<DBTutorialAction>& action) {
-    if (State().tutorial && action) State().steps.push_back(action);
+    if (State()._currentTutorial && action) State().listAction.push_back(action);
 }
 
 std::string GetMessage(const DBTutorialAction& action) {
@@ -183,19 +188,19 @@ std::string GetMessage(const DBTutorialAction& action) {
 }
 
 Shared<DBTutorial> CurrentTutorial() {
-    return State().tutorial;
+    return State()._currentTutorial;
 }
 
 Shared<DBTutorialAction> CurrentAction() {
-    return State().step;
+    return State()._currentTutorialAction;
 }
 
 int ActionIndex() {
-    return State().index;
+    return State().actionIndex;
 }
 
 int StepCount() {
-    return static_cast<int>(State().steps.size());
+    return static_cast<int>(State().listAction.size());
 }
 
 }  // namespace TutorialMgr
