@@ -53,19 +53,22 @@ new_player_redeems() {
 
 # Plays with `options` (an array of playtest's options) and the SCRIPT on standard input, killed with SIGKILL at FRAME
 # (restarts included); fails unless the game was killed there.
-kill_at_frame() {
-    local frame=$1 data=$2 script=$3 log=${4:-/dev/null} status=0
+kill_at_frame() { kill_play --kill-at-frame "$@"; }
+# The same, killed FRAMES after the play's own first line of state, however late a busy machine brings it there.
+kill_after_state() { kill_play --kill-after-state "$@"; }
+kill_play() {
+    local when=$1 frame=$2 data=$3 script=$4 log=${5:-/dev/null} status=0
     # The shell's note of the kill goes with the play's own output.
-    { "$playtest" "${options[@]}" --data-dir "$data" --kill-at-frame "$frame" - <<<"$script" >"$log" 2>&1; } 2>/dev/null ||
+    { "$playtest" "${options[@]}" --data-dir "$data" "$when" "$frame" - <<<"$script" >"$log" 2>&1; } 2>/dev/null ||
         status=$?
-    ((status == 137)) || fail "$data: the game was not killed at frame $frame (exit $status)$(
+    ((status == 137)) || fail "$data: the game was not killed at $when $frame (exit $status)$(
         [[ $log == /dev/null ]] || printf ': %s' "$(grep -v '^{' "$log" | tail -3)")"
 }
 
 # kill_around NAME SCRIPT HOLDING DELAY [ALLOWED...]: plays SCRIPT whole once, then once for each of `offsets` killed
-# that many frames after its first line of state and DELAY frames more; each time it opens the game again on the same
-# data with `reopen` and asks the function HOLDING what its last line of state holds, one word, which must be one of
-# ALLOWED, as must what the whole play held at its first and last line of state. Without ALLOWED those two are all
+# that many frames after its own first line of state and DELAY frames more; each time it opens the game again on the
+# same data with `reopen` and asks the function HOLDING what its last line of state holds, one word, which must be one
+# of ALLOWED, as must what the whole play held at its first and last line of state. Without ALLOWED those two are all
 # that is allowed: what the player held before, and after. With `draws` above 0, the offsets are instead that many
 # frames drawn at random between the first line of state and the last, on `RANDOM`.
 reopen='wait-for PanelBattle 30
@@ -88,7 +91,7 @@ kill_around() {
     fi
     for offset in "${offsets[@]}"; do
         data=$(mktemp -d "$scratch/$name-$offset.XXX")
-        kill_at_frame $((start + offset)) "$data" "$script"
+        kill_after_state $((delay + offset)) "$data" "$script"
         held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | "$holding")
         echo "$name +$offset: $held"
         [[ " $* " == *" $held "* ]] || fail "$name killed $offset frames after its moment holds $held, not one of $*"

@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100));
     app.add_option("--kill-at-frame", options.killAtFrame,
                    "Kills the game with SIGKILL once the play has run this many frames");
+    app.add_option("--kill-after-state", options.killAfterState,
+                   "Kills the game with SIGKILL this many frames after the play's first line of state")
+        ->check(CLI::NonNegativeNumber);
     std::filesystem::path content;
     app.add_option("--backend-content", content,
                    "Mails and gift codes that the local backend hands out besides its own; a relative path is taken "

@@ -1,6 +1,7 @@
 #include "playtest/stage.h"
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -89,9 +90,18 @@ void Stage::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (!m_World) throw std::runtime_error("the game is not open");
         m_World->Tick(kFrame);
-        if (++m_Frames == m_Options.killAtFrame) std::raise(SIGKILL);
+        ++m_Frames;
+        if (m_Frames == m_Options.killAtFrame || m_Frames == m_KillFrame) std::raise(SIGKILL);
         ThrowLoggedError();
     }
+}
+
+void Stage::StatePrinted() {
+    if (!m_Options.killAfterState || m_KillFrame) return;
+    m_KillFrame = m_Frames + *m_Options.killAfterState;
+    if (*m_Options.killAfterState > 0) return;
+    std::fflush(stdout);
+    std::raise(SIGKILL);
 }
 
 void Stage::RunSeconds(double seconds) {

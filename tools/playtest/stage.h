@@ -20,6 +20,9 @@ struct StageOptions {
     int height = 1136;
     // The play kills the process with SIGKILL once it has run this many frames, as a crash would.
     std::optional<int> killAtFrame;
+    // Or once it has run this many frames after the play's first line of state: a moment of the play's own course,
+    // however much later a busy machine brings the play there.
+    std::optional<int> killAfterState;
     // The JSON text of the local backend's added mails and gift codes.
     std::string backendContent;
     // Where the clock of the device, and so the local backend's, starts: whatever the real time, every play starts
@@ -56,6 +59,8 @@ public:
     void ThrowLoggedError();
     // Frames run since the play began, restarts included.
     int Frames() const { return m_Frames; }
+    // The play has printed a line of state: the first one sets the moment of `killAfterState`.
+    void StatePrinted();
 
 private:
     void Open(DateTime now);
@@ -64,6 +69,7 @@ private:
     RandomStream m_Dice;
     int m_Launches = 0;
     int m_Frames = 0;
+    std::optional<int> m_KillFrame;
     std::vector<std::string> m_Errors;
     ManualClock* m_Clock = nullptr;
     std::optional<World> m_World;

@@ -266,6 +266,7 @@ GameState ReadState(const Stage& stage) {
 
 void PrintState(Stage& stage, Arguments&) {
     fmt::print("{}\n", ToJson(ReadState(stage)));
+    stage.StatePrinted();
 }
 
 void ExpectState(Stage& stage, Arguments& arguments) {
