@@ -61,7 +61,7 @@ const RemoteKey kKeys[] = {
     {MyFirebase::UPDATE_TIME_OUT, "5"},
     {"interstitial_end_quarrow", "0"},
     {"interstitial_end_strike", "0"},
-    {MyFirebase::AUTO_CHECK_LANGUAGE, "0"},
+    {MyFirebase::AUTO_CHECK_LANGUAGE, "1"},
     {"login_only_agree_term", "1"},
     {"enable_all_features", "0"},
     {"inter_end_game_exclude_ads_count", "30"},

@@ -16,7 +16,7 @@ void LanguageUtils::CheckLanguage() {
     const std::string code = MyUtils::GetLanguageCode();
     if (code == "vn" || (code == "vi" && isEnabled("vn"))) {
         GamePlayerPrefs::SaveLocalize("vn");
-    } else if ((code == "ru" || code == "fr" || code == "cn") && isEnabled(code)) {
+    } else if ((code == "pt" || code == "ru" || code == "fr" || code == "cn") && isEnabled(code)) {
         GamePlayerPrefs::SaveLocalize(code);
     }
 }
