@@ -7,7 +7,6 @@
 #include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
-#include "data/config/game_player_prefs.h"
 #include "data/enums/item_rarity.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
@@ -30,7 +29,7 @@ protected:
         const Shared<DBGameData> game = CreatePlayer();
         game->gold = 0;
         game->data->material.clear();
-        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        ReadFirstNotices();
         SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
         EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
         RunSeconds(0.5f);

@@ -21,7 +21,7 @@ class SceneHomeTest : public WithUi<ShippedDataTest> {
 protected:
     SceneHomeTest() {
         CreatePlayer();
-        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        ReadFirstNotices();
         SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
         EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
         RunSeconds(0.5f);
@@ -107,7 +107,7 @@ class SceneHomeFeaturesTest : public WithUi<ShippedDataTest> {};
 TEST_F(SceneHomeFeaturesTest, AnUnlockedFeatureShowsItsButtonAndItsPopupOpensByItselfOncePerAppRun) {
     const Shared<DBGameData> game = CreatePlayer();
     game->data->SetUnlockedFeature(GameFeature::DailyReward);
-    GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+    ReadFirstNotices();
     SceneHome::show_daily_reward = true;
     SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
     ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));

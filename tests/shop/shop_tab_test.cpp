@@ -4,7 +4,6 @@
 #include "app/time/my_time_manager.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/config/game_config_manager.h"
-#include "data/config/game_player_prefs.h"
 #include "data/enums/game_feature.h"
 #include "data/enums/item_rarity.h"
 #include "data/save/db_user_property.h"
@@ -55,7 +54,7 @@ protected:
     }
 
     void OpenShop() {
-        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        ReadFirstNotices();
         SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
         ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
         RunSeconds(1);

@@ -9,6 +9,7 @@
 #include "data/store/authored_rows.h"
 #include "data/store/db_service.h"
 #include "data/store/sql_connection.h"
+#include "foundation/constants.h"
 #include "platform/data_folder.h"
 
 namespace {
@@ -49,6 +50,11 @@ Shared<DBGameData> DataTest::CreatePlayer() {
     save->playerUid = kPlayerId;
     DBHelper::ReplaceGameData(save);
     return save;
+}
+
+void DataTest::ReadFirstNotices() {
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOW_WELCOME, 1);
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_SHOW_UPDATE_MSG, Constants::CONFIG_VERSION);
 }
 
 AnyRows DataTest::ParseRows(const Table& table, std::string_view json) {

@@ -19,6 +19,8 @@ protected:
 
     // Makes a new guest the current player, with the account and the save row stored.
     Shared<DBGameData> CreatePlayer();
+    // The notices that home shows on a device's first arrival, the greeting and this version's news, as read long ago.
+    static void ReadFirstNotices();
 
     // Stores rows written as in assets/tables: a JSON list, or one object. An id that is left out is assigned.
     template <CachableObject T>

@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     app.add_option("--backend-content", content,
                    "Mails and gift codes that the local backend hands out besides its own; a relative path is taken "
                    "from the script's folder");
+    app.add_flag("--update-notice", options.updateNotice,
+                 "Shows the notice of a new version, as on a device that has not seen it");
     std::string day;
     app.add_option("--date", day, "The day that the clock starts on, at 10:00 UTC (2025-03-12 unless given)");
     app.add_option("script", script, "A file of commands, or - for standard input")->required();

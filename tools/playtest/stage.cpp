@@ -6,11 +6,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/config/game_player_prefs.h"
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/reflect/json_value.h"
 #include "engine/render/screen.h"
+#include "foundation/constants.h"
 #include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/http_client.h"
@@ -60,6 +62,8 @@ void Stage::Open(DateTime now) {
     Screen::SetSize(m_Options.width, m_Options.height);
     // A second launch must not roll the first one's dice again.
     Random::Seed(m_Options.seed + (uint64_t{1} << 32) * m_Launches++);
+    if (!m_Options.updateNotice)
+        GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_SHOW_UPDATE_MSG, Constants::CONFIG_VERSION);
     LaunchGame({.offline = m_Options.offline, .backendContent = m_Options.backendContent});
 }
 

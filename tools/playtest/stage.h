@@ -28,6 +28,9 @@ struct StageOptions {
     // Where the clock of the device, and so the local backend's, starts: whatever the real time, every play starts
     // at the same moment.
     DateTime start = DateTime(2025, 3, 12, 10, 0, 0);
+    // The notice of a new version shows as on a device that has not seen it; else every launch counts it as seen,
+    // so that plays meet home as a player who read it long ago.
+    bool updateNotice = false;
 };
 
 // The real game without a display: fixed frames, a clock that follows them, and nothing drawn unless asked for.

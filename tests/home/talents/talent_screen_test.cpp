@@ -7,7 +7,6 @@
 #include <set>
 
 #include "data/catalogue/talents/talents.h"
-#include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/animation/rig.h"
@@ -33,7 +32,7 @@ protected:
         // Already announced, so that no news stands over the tab.
         for (const GameFeature feature : GameFeaturesUtils::GetListNewFeatureUnlock())
             GameFeaturesUtils::SetUnlockFeature(feature);
-        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        ReadFirstNotices();
         SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
         EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
         RunSeconds(0.5f);

@@ -5,7 +5,6 @@
 #include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
-#include "data/config/game_player_prefs.h"
 #include "data/store/tables.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -104,7 +103,7 @@ TEST_F(ItemDetailTest, EachShowingAnswersOnceAndAnItemThatIsGoneShowsNothing) {
 }
 
 TEST_F(ItemDetailTest, AtHomeAShowingRedrawsTheLoadoutBadge) {
-    GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+    ReadFirstNotices();
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
     SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
     ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));

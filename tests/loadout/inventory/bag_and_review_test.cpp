@@ -5,7 +5,6 @@
 
 #include "data/catalogue/equipment/db_equipment.h"
 #include "data/catalogue/equipment/equipment.h"
-#include "data/config/game_player_prefs.h"
 #include "data/enums/item_rarity.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -26,7 +25,7 @@ class BagAndReviewTest : public WithUi<ShippedDataTest> {
 protected:
     BagAndReviewTest() {
         CreatePlayer();
-        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        ReadFirstNotices();
         SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
         EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
         RunSeconds(0.5f);
