@@ -28,6 +28,9 @@ namespace {
 constexpr float kHeaderRoom = 176;
 constexpr float kBarHeight = 124;
 constexpr Color kBarColor = Color::Hex(0x2b2040);
+// The switch between the story and the daily challenge, one at a time, sits low between the two columns of feature
+// buttons, whose lowest ones it would cover in a corner.
+constexpr float kModeSwitchLift = 4;
 
 View BarButton(SceneHome& scene, std::string_view name, std::string_view icon, std::string_view label,
                std::string_view term, void (SceneHome::*open)(), Ref<ButtonBottomHome>& into,
@@ -182,13 +185,13 @@ View BattlePanel(SceneHome& scene) {
                        .Hidden()
                        .OnTap(scene, &SceneHome::OnClickDailyChallenge)
                        .Into(scene.m_ToDailyChallengeBtn)
-                       .At(Anchor::BottomRight, {-14, 14}),
+                       .At(Anchor::Bottom, {0, kModeSwitchLift}),
                    SmallButton("BtnToMainStory", "Story", Tone::Info)
                        .Localized("to_main_story", LanguageCategory::Home)
                        .Hidden()
                        .OnTap(scene, &SceneHome::OnClickToMainStory)
                        .Into(scene.m_ToMainStoryBtn)
-                       .At(Anchor::BottomLeft, {14, 14}));
+                       .At(Anchor::Bottom, {0, kModeSwitchLift}));
            })
         .Named("PanelBattle")
         .FillWidth()
