@@ -6,6 +6,7 @@
 #include "backend/helper/community.h"
 #include "data/mail/mail.h"
 #include "data/save/progress.h"
+#include "engine/core/characters.h"
 #include "engine/core/math.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/util/string_utils.h"
@@ -117,7 +118,8 @@ Listing ListMails() {
 
 std::string Description(const DBMail& mail) {
     if (mail.content.empty()) return {};
-    return mail.content.substr(0, std::min(mail.content.size(), kDescriptionLength)) + "...";
+    // Counted in characters: a cut through an accented letter's bytes would leave text that cannot be drawn.
+    return Characters::First(mail.content, kDescriptionLength) + "...";
 }
 
 Task<Shared<BaseRewardData>> ClaimGift(Shared<DBMail> mail) {

@@ -78,6 +78,9 @@ TEST_F(MailTest, TheMailboxListsWhatIsStillToDoFirstAndLeavesOutDeletedAndExpire
     EXPECT_TRUE(MailUtils::ShouldNoticeMail());
     EXPECT_EQ(MailUtils::Description(*Mail(5)), "Ten chars....");
     EXPECT_EQ(MailUtils::Description(*Mail(7)), "");
+    DBMail accented;
+    accented.content = std::string(39, '.') + "ção";
+    EXPECT_EQ(MailUtils::Description(accented), std::string(39, '.') + "ç...") << "forty letters, not forty bytes";
 
     MailUtils::SetMailRead(7);
     MailUtils::SetMailRead(5);
