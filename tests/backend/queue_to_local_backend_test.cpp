@@ -1,15 +1,13 @@
-#include "backend/api/api_service.h"
 #include "backend/api/endpoints/account.h"
 #include "backend/api/player_token.h"
 #include "backend/helper/account.h"
 #include "backend/tasks/task_creator.h"
 #include "backend/tasks/update_task_mgr.h"
+#include "backend/with_local_backend.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
-#include "engine/assets/package.h"
-#include "local_backend/local_backend.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "support/data_test.h"
@@ -18,23 +16,8 @@ namespace {
 
 // A guest who plays offline, then comes online: the queue creates the account on the game's own local backend and
 // sends every change, and the backend's copy of the account is then the device's.
-class QueueToLocalBackend : public DataTest {
+class QueueToLocalBackend : public WithLocalBackend<DataTest> {
 protected:
-    QueueToLocalBackend()
-        : m_Backend({.dataFolder = Folder(), .shippedTables = Package::Folder() / "vrk_database.db", .content = "{}"}) {
-        APIService::getInstance().API_ENDPOINT = m_Backend.Address();
-    }
-    ~QueueToLocalBackend() override { EndWorld(); }
-
-    void Drain() {
-        UpdateTaskMgr& queue = UpdateTaskMgr::getInstance();
-        ASSERT_TRUE(RunUntil([&] {
-            if (queue.hasTaskRunning) return false;
-            if (UpdateTaskMgr::GetPendingTask(UpdateTaskMgr::kMaxRetry).empty()) return true;
-            queue.CheckTask();
-            return false;
-        }));
-    }
     void SaveHero(int level) {
         DBHelper::AddNewItem(ShareCopy(DBPlayerHero{.uid = "h1", .level = level, .evolve = 1, .playerUid = kPlayerId}));
         TaskCreator::AddTaskUpdateHeroId("h1");
@@ -45,8 +28,6 @@ protected:
         return Sql("select * from DBGameData") + "\n" + Sql("select * from DBPlayerHero order by uid") + "\n" +
                Sql("select * from DBPlayerEquipmentItem order by uid");
     }
-
-    LocalBackend m_Backend;
 };
 
 TEST_F(QueueToLocalBackend, WhatWasPlayedOfflineIsTheBackendsOnceOnline) {
@@ -76,13 +57,13 @@ TEST_F(QueueToLocalBackend, WhatWasPlayedOfflineIsTheBackendsOnceOnline) {
     RestartWorld();
     ProvideServices();
     Services::Provide<DataFolder>(std::make_unique<DataFolder>(Folder() / "another-device"));
-    APIService::getInstance().API_ENDPOINT = m_Backend.Address();
+    ReachBackend();
     APIHelper::SetPlayerToken(token);
     ASSERT_EQ(Save(), "\n\n");
     std::optional<bool> loaded;
     APIHelper::LoadPlayerData([&](bool success, int, Shared<LoadAllGearsResponse>) { loaded = success; });
     ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
-    EXPECT_TRUE(*loaded);
+    EXPECT_TRUE(loaded.value_or(false));
     EXPECT_EQ(Save(), played);
 }
 

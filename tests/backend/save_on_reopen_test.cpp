@@ -1,15 +1,12 @@
 #include "app/splash/scene_splash.h"
-#include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
 #include "backend/tasks/task_creator.h"
-#include "backend/tasks/update_task_mgr.h"
+#include "backend/with_local_backend.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
-#include "engine/assets/package.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
-#include "local_backend/local_backend.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -27,26 +24,8 @@ struct Reopening {
 
 // A device reopens on a save of its account, which holds more than the copy that the game's own local backend
 // keeps; the splash signs in over loopback and decides which of the two the player goes on with.
-class SaveOnReopenTest : public WithUi<ShippedDataTest>, public testing::WithParamInterface<Reopening> {
-protected:
-    SaveOnReopenTest()
-        : m_Backend({.dataFolder = Folder(), .shippedTables = Package::Folder() / "vrk_database.db", .content = "{}"}) {
-        APIService::getInstance().API_ENDPOINT = m_Backend.Address();
-    }
-    ~SaveOnReopenTest() override { EndWorld(); }
-
-    void Drain() {
-        UpdateTaskMgr& queue = UpdateTaskMgr::getInstance();
-        ASSERT_TRUE(RunUntil([&] {
-            if (queue.hasTaskRunning) return false;
-            if (UpdateTaskMgr::GetPendingTask(UpdateTaskMgr::kMaxRetry).empty()) return true;
-            queue.CheckTask();
-            return false;
-        }));
-    }
-
-    LocalBackend m_Backend;
-};
+class SaveOnReopenTest : public WithUi<WithLocalBackend<ShippedDataTest>>,
+                         public testing::WithParamInterface<Reopening> {};
 
 TEST_P(SaveOnReopenTest, TheBackendsCopyReplacesTheSaveOnlyWhenAReloadWasAskedFor) {
     const Reopening& test = GetParam();
@@ -63,7 +42,7 @@ TEST_P(SaveOnReopenTest, TheBackendsCopyReplacesTheSaveOnlyWhenAReloadWasAskedFo
     if (test.changeWaits) TaskCreator::AddTaskUpdateGameData();
     if (test.reloadFlag) GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, *test.reloadFlag);
     SaveAndRestart();
-    APIService::getInstance().API_ENDPOINT = m_Backend.Address();
+    ReachBackend();
 
     Scenes::Load(SceneConfig::SCENE_SPLASH);
     RunFrames(2);
