@@ -5,14 +5,10 @@
 # wholly what came before it and can then take the claim again, which pays it once: nothing is paid twice and no claim
 # is lost. It prints the seed of its moments; RANDOM_SEED plays them again.
 set -euo pipefail
-playtest=$1
 moments=30
 [[ ${2:-} == --random ]] && moments=$3
-
-here=$(dirname "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-source "$here/kill_trials.sh"
+source "$(dirname "$0")/kill_trials.sh"
+source "$here/kill_claims.sh"
 
 holding() { holding_of gold ruby; }
 
@@ -74,7 +70,7 @@ back-home 30'
 # Each claim: the way to it from the player at home, the tap and its reveal, and the way back to it in a game opened
 # again. Every play starts from a copy of that player, or from nothing where its way makes a player of its own.
 claims=(quest sevenday comeback pass)
-declare -A way tap again from
+declare -A from
 way[quest]="$home_again
 tap btnQuest
 wait 2"
@@ -128,42 +124,6 @@ start_of() {
     if [[ ${from[$1]:-home} == home ]]; then cp -r "$scratch/home" "$2"; else mkdir "$2"; fi
 }
 
-declare -A first last before after
-for name in "${claims[@]}"; do
-    start_of "$name" "$scratch/$name-plain"
-    states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
-state
-${tap[$name]}
-state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does not play through"
-    first[$name]=$(head -1 <<<"$states" | field frame)
-    last[$name]=$(tail -1 <<<"$states" | field frame)
-    before[$name]=$(head -1 <<<"$states" | holding)
-    after[$name]=$(tail -1 <<<"$states" | holding)
-    [[ ${before[$name]} != "${after[$name]}" ]] || fail "$name: the claim pays nothing"
-done
-
-seed_of_moments=${RANDOM_SEED:-$RANDOM}
-RANDOM=$seed_of_moments
-echo "random moments from seed $seed_of_moments"
-for ((moment = 0; moment < moments; ++moment)); do
-    name=${claims[RANDOM % ${#claims[@]}]}
-    # Every other moment falls in the frames around the tap, where the claim is decided; the rest anywhere in its reveal.
-    span=$((moment % 2 ? last[$name] - first[$name] + 1 : 6))
-    frame=$((first[$name] + RANDOM % span))
-    data="$scratch/$name-$moment"
-    start_of "$name" "$data"
-    kill_at_frame "$frame" "$data" "${way[$name]}
-state
-${tap[$name]}
-state"
-    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | holding) ||
-        fail "$name killed at frame $frame does not open again"
-    echo "$name killed at frame $frame: $held"
-    [[ $held == "${after[$name]}" ]] && continue
-    [[ $held == "${before[$name]}" ]] || fail "$name killed at frame $frame holds $held"
-    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${again[$name]}
-${tap[$name]}
-state" 2>/dev/null | grep '^{' | tail -1 | holding) || fail "$name killed at frame $frame cannot be taken again"
-    [[ $held == "${after[$name]}" ]] || fail "$name killed at frame $frame and taken again holds $held"
-done
+# Every other moment falls in the frames around the tap, where the claim is decided; the rest anywhere in its reveal.
+kill_claims "$moments" 6
 echo "every claim was paid once, and none was lost"

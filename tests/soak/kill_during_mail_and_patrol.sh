@@ -10,8 +10,7 @@ holding() { holding_of gold ruby stamina; }
 seed=${RANDOM_SEED:-$RANDOM}
 echo "moments drawn from seed $seed"
 RANDOM=$seed
-# Ten frames of each reveal, from the claim's own frame on; the claim is made on the frame of the tap that follows
-# the first line of state.
+# Ten frames of each play after its first line of state, from its tap's release on; the claim follows that tap.
 moments() {
     local -A picked=()
     while ((${#picked[@]} < 10)); do picked[$((2 + RANDOM % 150))]=1; done
@@ -20,21 +19,27 @@ moments() {
 
 options=(--seed 5 --backend-content "$here/../play/patrol/patrol_codes.json")
 # Plays SCRIPT whole, whose first line of state is before the claim and its last after it, then kills it at each
-# moment after the first line and opens the game again: it must hold what the claim paid.
+# moment after the killed play's own first line and opens the game again: it must hold what the claim paid. A kill in
+# the frames of its tap (the press, the release and the frame that answers it) may come before the claim, and must
+# then find nothing paid.
 claim_once() {
-    local name=$1 script=$2 states before paid start offset data held
+    local name=$1 script=$2 states before paid offset data held
     states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-whole" - <<<"$script" 2>/dev/null | grep '^{') ||
         fail "$name: the play without a kill does not play through"
     before=$(head -1 <<<"$states" | holding)
     paid=$(tail -1 <<<"$states" | holding)
     [[ $before != "$paid" ]] || fail "$name: the claim paid nothing ($paid)"
-    start=$(head -1 <<<"$states" | field frame)
     for offset in $(moments); do
         data="$scratch/$name-$offset"
-        kill_at_frame $((start + offset)) "$data" "$script"
+        kill_after_state "$offset" "$data" "$script"
         held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | holding)
         echo "$name +$offset: $held"
-        [[ $held == "$paid" ]] || fail "$name killed $offset frames into its reveal holds $held, not $paid"
+        if ((offset > 3)); then
+            [[ $held == "$paid" ]] || fail "$name killed $offset frames into its reveal holds $held, not $paid"
+        else
+            [[ $held == "$before" || $held == "$paid" ]] ||
+                fail "$name killed in its tap holds $held, neither $before nor $paid"
+        fi
     done
 }
 

@@ -8,6 +8,7 @@ set -euo pipefail
 moments=30
 [[ ${2:-} == --random ]] && moments=$3
 source "$(dirname "$0")/kill_trials.sh"
+source "$here/kill_claims.sh"
 
 holding() { holding_of gold ruby stamina season; }
 
@@ -28,7 +29,6 @@ wait-for PopupSeasonEventSpin 10
 wait 1'
 
 claims=(spin checkin mission)
-declare -A way tap
 way[spin]=$home_again
 tap[spin]='tap BtnSpin
 wait 5
@@ -53,42 +53,7 @@ wait 1'
 
 "$playtest" "${options[@]}" --data-dir "$scratch/home" - <<<"$to_home
 state" 2>/dev/null | grep -q '^{' || fail "the player does not reach home"
-at_home() { cp -r "$scratch/home" "$1"; }
+start_of() { cp -r "$scratch/home" "$2"; }
 
-declare -A first last before after
-for name in "${claims[@]}"; do
-    at_home "$scratch/$name-plain"
-    states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
-state
-${tap[$name]}
-state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does not play through"
-    first[$name]=$(head -1 <<<"$states" | field frame)
-    last[$name]=$(tail -1 <<<"$states" | field frame)
-    before[$name]=$(head -1 <<<"$states" | holding)
-    after[$name]=$(tail -1 <<<"$states" | holding)
-    [[ ${before[$name]} != "${after[$name]}" ]] || fail "$name: the claim pays nothing"
-done
-
-seed_of_moments=${RANDOM_SEED:-$RANDOM}
-RANDOM=$seed_of_moments
-echo "random moments from seed $seed_of_moments"
-for ((moment = 0; moment < moments; ++moment)); do
-    name=${claims[RANDOM % ${#claims[@]}]}
-    frame=$((first[$name] + RANDOM % (last[$name] - first[$name] + 1)))
-    data="$scratch/$name-$moment"
-    at_home "$data"
-    kill_at_frame "$frame" "$data" "${way[$name]}
-state
-${tap[$name]}
-state"
-    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | holding) ||
-        fail "$name killed at frame $frame does not open again"
-    echo "$name killed at frame $frame: $held"
-    [[ $held == "${after[$name]}" ]] && continue
-    [[ $held == "${before[$name]}" ]] || fail "$name killed at frame $frame holds $held"
-    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${way[$name]}
-${tap[$name]}
-state" 2>/dev/null | grep '^{' | tail -1 | holding) || fail "$name killed at frame $frame cannot be taken again"
-    [[ $held == "${after[$name]}" ]] || fail "$name killed at frame $frame and taken again holds $held"
-done
+kill_claims "$moments" 0
 echo "every season claim was paid once, and none was lost"

@@ -1,0 +1,52 @@
+# kill_claims.sh: the trial of claims that a kill must leave wholly paid or wholly open, sourced after kill_trials.sh.
+# The trial names its claims in `claims` and gives, for each NAME, `way[NAME]` (the play from where it starts to the
+# claim), `tap[NAME]` (the claim and its reveal) and, when a game opened again finds the claim another way,
+# `again[NAME]`; and a function `start_of NAME FOLDER`, which puts where the plays of that claim start into FOLDER.
+declare -A way tap again
+
+# kill_claims MOMENTS NEAR: plays each claim once without a kill, between two lines of state, and fails unless it pays.
+# Then MOMENTS times it draws a claim and a frame between those lines, on every other moment within the NEAR frames
+# after the first line when NEAR is above 0 (there the claim is decided), kills the claim's play there, and opens the
+# game again with `reopen`: the player must hold, as `holding` says, what the claim left, or what came before it and
+# then, once the claim is taken again, what it leaves. It prints the seed of its moments; RANDOM_SEED plays them again.
+kill_claims() {
+    local moments=$1 near=$2 name states seed moment span frame data held
+    local -A first last before after
+    for name in "${claims[@]}"; do
+        start_of "$name" "$scratch/$name-plain"
+        states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
+state
+${tap[$name]}
+state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does not play through"
+        first[$name]=$(head -1 <<<"$states" | field frame)
+        last[$name]=$(tail -1 <<<"$states" | field frame)
+        before[$name]=$(head -1 <<<"$states" | holding)
+        after[$name]=$(tail -1 <<<"$states" | holding)
+        [[ ${before[$name]} != "${after[$name]}" ]] || fail "$name: the claim pays nothing"
+    done
+
+    seed=${RANDOM_SEED:-$RANDOM}
+    RANDOM=$seed
+    echo "random moments from seed $seed"
+    for ((moment = 0; moment < moments; ++moment)); do
+        name=${claims[RANDOM % ${#claims[@]}]}
+        span=$((near > 0 && moment % 2 == 0 ? near : last[$name] - first[$name] + 1))
+        frame=$((first[$name] + RANDOM % span))
+        data="$scratch/$name-$moment"
+        start_of "$name" "$data"
+        # Counted from the killed play's own first line of state, however late a busy machine brings it there.
+        kill_after_state $((frame - first[$name])) "$data" "${way[$name]}
+state
+${tap[$name]}
+state"
+        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 |
+            holding) || fail "$name killed at frame $frame does not open again"
+        echo "$name killed at frame $frame: $held"
+        [[ $held == "${after[$name]}" ]] && continue
+        [[ $held == "${before[$name]}" ]] || fail "$name killed at frame $frame holds $held"
+        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${again[$name]:-${way[$name]}}
+${tap[$name]}
+state" 2>/dev/null | grep '^{' | tail -1 | holding) || fail "$name killed at frame $frame cannot be taken again"
+        [[ $held == "${after[$name]}" ]] || fail "$name killed at frame $frame and taken again holds $held"
+    done
+}
