@@ -20,7 +20,7 @@ void EventOfferItem::SetOffer(const Shared<DBShopItem>& row, int bought) {
     // Packs for money, and the special offers' gems and gold, are bought with the buy button.
     btnBuy->GetNode().SetActive(unit == "usd" || (showsCurrencyPrices && (unit == "ruby" || unit == "gold")));
     txtPrice->SetText(unit == "usd" ? StorePurchase::PriceLabel(*row)
-                                    : std::to_string(static_cast<int>(row->data->price)) + " " + unit);
+                                    : std::to_string(static_cast<int>(row->data->price)));
     UpdateUI(bought);
 }
 

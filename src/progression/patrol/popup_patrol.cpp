@@ -138,8 +138,8 @@ void PopupPatrol::UpdateUI() {
 void PopupPatrol::ShowGoldAndExp() {
     const std::vector<PatrolConfigData>& levels = m_PatrolData.list_config;
     if (levels.size() < 2) return;
-    if (m_TxtGoldHour) m_TxtGoldHour->SetText(fmt::format("+{}/h", levels[1].patrol_gold - levels[0].patrol_gold));
-    if (m_TxtExpHour) m_TxtExpHour->SetText(fmt::format("+{}/h", levels[1].patrol_exp - levels[0].patrol_exp));
+    if (m_TxtGoldHour) m_TxtGoldHour->SetText(fmt::format("{}/h", levels[1].patrol_gold - levels[0].patrol_gold));
+    if (m_TxtExpHour) m_TxtExpHour->SetText(fmt::format("{}/h", levels[1].patrol_exp - levels[0].patrol_exp));
 }
 
 void PopupPatrol::ShowReward() {
