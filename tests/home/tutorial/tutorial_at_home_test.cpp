@@ -19,7 +19,7 @@ class TutorialAtHomeTest : public WithUi<ShippedDataTest> {
 protected:
     TutorialAtHomeTest() {
         m_Game = CreatePlayer();
-        GamePlayerPrefs::SetInt("pref_show_welcome", 1);
+        ReadFirstNotices();
         GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 1);
         GameFeaturesUtils::SetUnlockFeature(GameFeature::Shop);
         GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
