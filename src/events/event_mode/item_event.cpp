@@ -99,7 +99,9 @@ void EventAchievement::DoAnimReward() {
 
 void EventShardRun::SetShard(const std::string& heroNameCode, int maximum) {
     iconShard->SetSprite(GameUtils::LoadHeroShardIcon(heroNameCode));
-    txtMax->SetText(fmt::format("MAX {}", maximum));
+    txtMax->SetText(
+        StringUtils::Replace(LanguageUtils::GetLocalizeString("event_shard_max", "MAX {0}", LanguageCategory::Default),
+                             "{0}", std::to_string(maximum)));
 }
 
 void EventShardRun::SetCheck(bool reached) {

@@ -8,6 +8,7 @@
 #include "events/shared/event_daily_quest_panel.h"
 #include "events/shared/event_quest_go_to.h"
 #include "foundation/loaders/images.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
@@ -41,7 +42,7 @@ void EventDailyQuestItem::UpdateUI() {
     quest_model = book->Fresh(*line);
     is_claimed = quest_model.is_claimed;
     const int goal = quest_model.goal;
-    txtQuestDesc->SetText(StringUtils::Replace(book->Describe(line->variable), "{0}", std::to_string(goal)));
+    txtQuestDesc->SetText(StringUtils::Replace(book->Describe(line->variable), "{0}", LocaleFormat::Grouped(goal)));
     ShowProgress(*imgProgressBar, is_claimed ? goal : quest_model.point, goal);
     txtResetPrice->SetText(std::to_string(reset_price));
     ShowIcon(*itemReward, line->rewards);
@@ -129,7 +130,8 @@ void EventSpecialQuestItem::UpdateUI() {
     if (!line) return;
     next_goal = static_cast<int>(quest_panel->EasyItems().size() + quest_panel->HardItems().size());
     quest_current_point = GetCurrentPoint();
-    txtQuestDesc->SetText(StringUtils::Replace(book->Describe(line->variable), "{0}", std::to_string(next_goal)));
+    txtQuestDesc->SetText(
+        StringUtils::Replace(book->Describe(line->variable), "{0}", LocaleFormat::Grouped(next_goal)));
     ShowProgress(*imgProgressBar, quest_current_point, next_goal);
     ShowIcon(*itemReward, line->rewards);
     is_claimed = book->Progress().is_claimed_special_achievement;

@@ -31,7 +31,7 @@ View Toggle(std::string_view name, bool on = false);
 View Checkbox(std::string_view name, std::string_view text = {}, bool on = false);
 View Slider(std::string_view name, float value = 0, float min = 0, float max = 1, bool wholeNumbers = false);
 View Dropdown(std::string_view name, std::vector<std::string> options = {});
-// Parts: "Label" and "Placeholder". A limit of 0 is none.
+// Parts: "Label" and "Placeholder", its first text, which Localized gives a term. A limit of 0 is none.
 View TextField(std::string_view name, std::string_view placeholder = {}, int limit = 0,
                UiTextField::Content content = UiTextField::Content::Line);
 

@@ -115,7 +115,7 @@ View TextField(std::string_view name, std::string_view placeholder, int limit, U
     return PaperField(name)
         .Height(lines ? 200 : kControlHeight)
         .Padding({18, lines ? 16.0f : 10.0f, 14, 6})
-        .Add(View("Viewport").FillWidth().FillHeight().Clipped().Add(line({}), hint))
+        .Add(View("Viewport").FillWidth().FillHeight().Clipped().Add(hint, line({})))
         .With<UiTextField>([=](UiTextField& field) {
             field.SetLimit(limit);
             field.SetContent(content);

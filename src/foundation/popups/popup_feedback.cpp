@@ -62,16 +62,18 @@ namespace {
 using namespace kit;
 
 void BuildPopupFeedback(PopupFeedback& popup) {
-    Dialog(
-        popup, {.order = static_cast<int>(PopupOrder::TransparentInfo2)},
-        Heading("Feedback").Localized("feedback_title", LanguageCategory::Settings),
-        CloseButton().OnTap(popup, &PopupFeedback::ClickHide).With<Utils::BackButton>(),
-        Paragraph("Tell us what you love and what we could do better.")
-            .Localized("feedback_desc", LanguageCategory::Settings),
-        TextField("TxtContent", "Write here...", 500, UiTextField::Content::Lines).Height(240).Into(popup.txtContent),
-        Button("BtnSend", "Send")
-            .Localized("feedback_send", LanguageCategory::Settings)
-            .OnTap(popup, &PopupFeedback::OnClickSend));
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo2)},
+           Heading("Feedback").Localized("feedback_title", LanguageCategory::Settings),
+           CloseButton().OnTap(popup, &PopupFeedback::ClickHide).With<Utils::BackButton>(),
+           Paragraph("Tell us what you love and what we could do better.")
+               .Localized("feedback_desc", LanguageCategory::Settings),
+           TextField("TxtContent", "Write here...", 500, UiTextField::Content::Lines)
+               .Localized("feedback_hint", LanguageCategory::Settings)
+               .Height(240)
+               .Into(popup.txtContent),
+           Button("BtnSend", "Send")
+               .Localized("feedback_send", LanguageCategory::Settings)
+               .OnTap(popup, &PopupFeedback::OnClickSend));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo2);
 }
 

@@ -17,7 +17,9 @@ void BuildPopupGiftCode(PopupGiftCode& popup) {
         popup, Heading("Gift code", Tone::Reward).Localized("gift_code", LanguageCategory::Settings),
         CloseButton().OnTap(popup, &PopupGiftCode::RemovePopup).With<Utils::BackButton>(), icons::kGift,
         Paragraph("Type a gift code to claim its reward.").Localized("giftcode_desc", LanguageCategory::Common),
-        {TextField("TxtCode", "Gift code", kCodeLimit).Into(popup.txtName),
+        {TextField("TxtCode", "Gift code", kCodeLimit)
+             .Localized("gift_code", LanguageCategory::Settings)
+             .Into(popup.txtName),
          Caption("Codes are shared on our community page.")
              .Localized("giftcode_where", LanguageCategory::Common)
              .Named("BtnCommunity")

@@ -73,6 +73,7 @@ void BuildPopupChangeName(PopupChangeName& popup) {
            Paragraph("Pick the name that other players will see.")
                .Localized("change_name_desc", LanguageCategory::Settings),
            TextField("TxtName", "Your name", kNameLimit)
+               .Localized("change_name_hint", LanguageCategory::Settings)
                .On(&UiTextField::m_OnChanged, popup, &PopupChangeName::OnNameEdited)
                .Into(popup.txtName),
            Button("BtnUpdate", Tone::Confirm, Text("Save").Localized("save", LanguageCategory::Common),

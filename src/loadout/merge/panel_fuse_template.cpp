@@ -88,11 +88,13 @@ void BuildPanelFuse(PanelFuse& panel) {
            OutputInfo(panel), Well(FuseViews::Grid<EquipmentModel>(panel.itemFuseAdapter, 5, 84)).Height(480),
            Row({.gap = 14},
                Button("BtnMergeAll", "Merge all", Tone::Info)
+                   .Localized("merge_all", LanguageCategory::Equipment)
                    .Size(220, 80)
                    .OnTap(panel, &PanelFuse::ClickFuseAll)
                    .Hidden()
                    .Into(panel.btnMergeAll),
                Button("BtnFuse", "Merge", Tone::Reward)
+                   .Localized("merge", LanguageCategory::Equipment)
                    .Size(220, 80)
                    .OnTap(panel, &PanelFuse::ClickFuse)
                    .Hidden()

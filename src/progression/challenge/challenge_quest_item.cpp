@@ -9,6 +9,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
@@ -30,7 +31,7 @@ void ChallengeQuestItem::UpdateUI() {
     const std::string desc =
         LanguageUtils::GetLocalizeShort("beginner_challenge_desc_" + StringUtils::ToLower(EnumName(quest.quest_type)),
                                         LanguageCategory::BeginnerChallenge);
-    txtChallengeDesc->SetText(StringUtils::Replace(desc, "{0}", std::to_string(goal)));
+    txtChallengeDesc->SetText(StringUtils::Replace(desc, "{0}", LocaleFormat::Grouped(goal)));
     imgProgressBar->SetValue(std::min(points, goal), goal, fmt::format("{}/{}", std::min(points, goal), goal));
     const Shared<OfferData> bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(quest.rewards);
     txtMedalReward->SetText(std::to_string(bundle->challenge_token));

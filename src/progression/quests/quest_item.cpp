@@ -7,6 +7,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/fill_bar.h"
 #include "progression/quests/quest_kind.h"
@@ -22,7 +23,7 @@ void QuestItem::UpdateUI(const QuestKind& kind, const Shared<QuestRow>& row) {
 
     const std::string desc =
         LanguageUtils::GetLocalizeShort(kind.descPrefix + row->variable, LanguageCategory::DailyQuest_Achie);
-    txtDesc->SetText(StringUtils::Replace(desc, "{0}", std::to_string(goal)));
+    txtDesc->SetText(StringUtils::Replace(desc, "{0}", LocaleFormat::Grouped(goal)));
     if (fillBar)
         fillBar->SetValue(std::min(count, goal), goal,
                           std::to_string(std::min(count, goal)) + "/" + std::to_string(goal));

@@ -89,6 +89,7 @@ void BuildPopupEnterReferralCode(PopupEnterReferralCode& popup) {
         Paragraph("Enter the code a friend gave you and receive rubies. A code can be entered once.")
             .Localized("referral_enter_desc", LanguageCategory::InviteFriend),
         {TextField("TxtCode", "Code", kCodeLimit)
+             .Localized("referral_code_hint", LanguageCategory::InviteFriend)
              .On(&UiTextField::m_OnChanged, popup, &PopupEnterReferralCode::OnCodeChanged)
              .Into(popup.m_TxtCode),
          Button("BtnRedeem", "Redeem", Tone::Confirm)

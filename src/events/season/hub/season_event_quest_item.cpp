@@ -10,6 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
@@ -30,7 +31,7 @@ void SeasonEventQuestItem::UpdateUI() {
     next_goal = step > 0 ? step * (claimed / step + 1) : 0;
     const std::string desc =
         LanguageUtils::GetLocalizeShort("season_event_quest_desc_" + quest->variable, LanguageCategory::SeasonEvent);
-    txtQuestDesc->SetText(StringUtils::Replace(desc, "{0}", std::to_string(next_goal)));
+    txtQuestDesc->SetText(StringUtils::Replace(desc, "{0}", LocaleFormat::Grouped(next_goal)));
     const int shown = std::min(quest_current_point, next_goal);
     imgProgressBar->SetValue(shown, std::max(next_goal, 1), std::to_string(shown) + "/" + std::to_string(next_goal));
     if (!quest->rewards.empty()) {
