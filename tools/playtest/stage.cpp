@@ -2,8 +2,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "data/config/game_player_prefs.h"
@@ -16,23 +14,16 @@
 #include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/http_client.h"
-#include "platform/remote_config.h"
+#include "playtest/remote_file.h"
 
 namespace {
 
 // Plays leave the tutorials out, as a tester's switch would, unless the script has set the switch itself.
 void KeepTutorialsOff() {
-    const auto path = Services::Get<DataFolder>().Resolve(RemoteConfig::kFileName);
-    Json config = Json::Object();
-    if (std::ifstream file(path); file) {
-        std::stringstream text;
-        text << file.rdbuf();
-        config = Json::Parse(text.str());
-    }
+    Json config = ReadRemoteFile();
     if (config.Has("disable_tut")) return;
     config.Set("disable_tut", Json("1"));
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << config.Dump(2);
+    WriteRemoteFile(config);
 }
 
 }  // namespace
