@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/battle/ui_bottom_home.h"
+#include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "loadout/heroes/popup_heroes.h"
@@ -56,6 +57,34 @@ TEST_F(SceneHomeTest, AnInviteLinkAsksTheServerForTheReferralPopup) {
     Services::Get<DeepLinks>().Inject("gorvask://open?InviteFriend");
     RunSeconds(1);
     EXPECT_TRUE(IsShown("Toast")) << "with no server to ask, the referral popup says so rather than open";
+}
+
+// Each link opens its feature's way in, unlocking first what it needs.
+TEST_F(SceneHomeTest, AnEventLinkUnlocksItsFeaturesAndOpensTheirWayIn) {
+    using enum GameFeature;
+    struct Row {
+        const char* link;
+        std::vector<GameFeature> unlocked;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"SeasonEvent", {SeasonEvent}, "PopupMessage"},  // the shipped seasons have not begun: when the first starts
+        {"DailyEvent", {GoldMine, BossRaid, DailyEvent}, "PopupDailyEvent"},
+        {"GoldMine", {DailyEvent, GoldMine}, "PopupDailyEvent"},
+        {"BossRaid", {DailyEvent, BossRaid}, "PopupDailyEvent"},
+        {"EndlessMode", {DailyEvent, EndlessMode}, "PopupDailyEvent"},
+    };
+    for (const Row& row : rows) {
+        Services::Get<DeepLinks>().Inject(fmt::format("gorvask://open?{}", row.link));
+        RunSeconds(1);
+        for (const GameFeature feature : row.unlocked)
+            EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(feature)) << row.link << " " << EnumName(feature);
+        EXPECT_TRUE(IsShown(row.shown)) << row.link;
+        Restart();
+        SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+        EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+        RunSeconds(0.5f);
+    }
 }
 
 TEST_F(SceneHomeTest, TheBackKeyOffersToQuitOnlyWithNoPopupOpen) {

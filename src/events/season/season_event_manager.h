@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/shared.h"
+#include "engine/reflect/enum.h"
 
 struct DBSeasonEventShopItem;
 struct DBShopItem;
@@ -13,7 +14,7 @@ struct SeasonEventData;
 // sale, and what its battle allows today.
 class SeasonEventManager {
 public:
-    enum class SeasonEventStats { ComingSoon, Available, End };
+    GV_NESTED_ENUM(SeasonEventStats, ComingSoon, Available, End);
 
     // The one manager, its lists rebuilt on every call so that each caller sees them as they are now.
     static SeasonEventManager& getInstance();

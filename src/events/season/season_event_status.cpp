@@ -1,5 +1,8 @@
 #include "events/season/season_event_status.h"
 
+#include "analytics/tk_game_log.h"
+#include "app/loading/popup_loading.h"
+#include "app/time/my_time_manager.h"
 #include "data/season_event/season_checkin.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
@@ -7,11 +10,62 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
-#include "foundation/popups/toast.h"
+#include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
+#include "foundation/util/platform_utils.h"
 #include "foundation/util/string_utils.h"
+#include "rules/season_event/season_end_refund.h"
 
 namespace SeasonEventStatus {
+
+namespace {
+
+std::string SeasonName(const SeasonEventConfigModel& event) {
+    return LanguageUtils::GetLocalizeString("season_event_spin_title_" + event._EventName, event._EventName,
+                                            LanguageCategory::SeasonEvent);
+}
+
+void ShowComingSoon(const SeasonEventConfigModel* event) {
+    const std::string name =
+        event ? SeasonName(*event)
+              : LanguageUtils::GetLocalizeString("season_event_new", "New event", LanguageCategory::SeasonEvent);
+    const std::string title =
+        StringUtils::Replace(LanguageUtils::GetLocalizeString("season_event_coming_soon_title", "{0} is coming soon",
+                                                              LanguageCategory::SeasonEvent),
+                             "{0}", name);
+    const std::string text = StringUtils::FormatTexts(
+        LanguageUtils::GetLocalizeString("season_event_coming_soon", "The {0} Event will start at {1}.",
+                                         LanguageCategory::SeasonEvent),
+        {name, event ? LocaleFormat::Date(event->_StartDate) : std::string()});
+    PopupMessage::Show(text, title, "OK");
+}
+
+void ShowEnded(const SeasonEventConfigModel* event) {
+    const std::string title = StringUtils::Replace(
+        LanguageUtils::GetLocalizeString("season_event_over_title", "{0} event is over", LanguageCategory::SeasonEvent),
+        "{0}", event ? SeasonName(*event) : std::string());
+    PopupMessage::Show(LanguageUtils::GetLocalizeString("season_event_over", "More events are coming in the future!",
+                                                        LanguageCategory::SeasonEvent),
+                       title, "OK");
+}
+
+void Open(bool toBattle) {
+    if (!MyUtils::CheckInternet()) {
+        PopupMessage::ShowNoInternet();
+        TKGameLog::LogEvent("click_btn_season_event", {{"status", "NoInternet"}});
+        return;
+    }
+    PopupLoading::Show("Loading");
+    MyTimeManager::LoadServerTime([toBattle](bool success, DateTime) {
+        PopupLoading::Hide();
+        if (success) return OpenHub(toBattle);
+        if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->Hide();
+        PopupMessage::ShowNoInternet();
+    });
+}
+
+}  // namespace
 
 bool HasSomethingToDo() {
     if (!SeasonEventManager::CheckSeasonEventAvailable()) return false;
@@ -21,37 +75,42 @@ bool HasSomethingToDo() {
            SeasonEventManager::ShouldShowNotiBattle();
 }
 
-void OpenHub() {
+void OnclickSeasonEventBtn() {
+    Open(false);
+}
+
+void ToSeasonEventBattle() {
+    Open(true);
+}
+
+void OpenHub(bool toBattle) {
     using Stats = SeasonEventManager::SeasonEventStats;
-    switch (SeasonEventManager::CheckSeasonEvent()) {
+    const Stats state = SeasonEventManager::CheckSeasonEvent();
+    const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
+    switch (state) {
         case Stats::Available: {
             DBHelper::CheckDailyLoginSeasonEvent();
             // The hub keeps the panels of the season it was made for: a new season gets a new hub.
             PopupSeasonEventSpin* held = PopupSeasonEventSpin::instance();
-            const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
             if (held && held->m_SeasonEventConfig && event &&
                 held->m_SeasonEventConfig->_EventCode != event->_EventCode)
                 held->RemovePopup();
-            PopupSeasonEventSpin::getInstance().Show();
+            PopupSeasonEventSpin& hub = PopupSeasonEventSpin::getInstance();
+            hub.Show();
+            if (toBattle && event && event->HasMiniGame(SeasonEventMiniGame::Battle))
+                hub.ShowTab(PopupSeasonEventSpin::EventTab::Battle);
             return;
         }
-        case Stats::ComingSoon: {
-            const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
-            const std::string when = event ? event->_StartDate.ToString("%Y-%m-%d") : std::string();
-            Toast::getInstance().showToast(
-                StringUtils::Replace(
-                    LanguageUtils::GetLocalizeString("season_event_coming_soon", "The season starts on {0}",
-                                                     LanguageCategory::SeasonEvent),
-                    "{0}", when),
-                2.5f);
-            return;
-        }
+        case Stats::ComingSoon:
+            ShowComingSoon(event.Get());
+            break;
         case Stats::End:
-            Toast::getInstance().showToast(LanguageUtils::GetLocalizeString("season_event_ended", "Season event ended",
-                                                                            LanguageCategory::SeasonEvent),
-                                           2.5f);
-            return;
+            ShowEnded(event.Get());
+            OfflineLogic::RefundSeasonEventEnd();
+            break;
     }
+    TKGameLog::LogEvent("season_event_click_home",
+                        {{"event_code", event ? event->_EventCode : std::string()}, {"status", EnumName(state)}});
 }
 
 }  // namespace SeasonEventStatus

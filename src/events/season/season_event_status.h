@@ -5,7 +5,15 @@ namespace SeasonEventStatus {
 
 // A spin or a play, a mission, a daily quest, a check-in or a battle waits.
 bool HasSomethingToDo();
-// The hub while the season runs; before it, the day it starts; after it, that it is over.
-void OpenHub();
+
+// The season's way in from home: with a network, the server's time first, then the hub by the season's state. Without
+// one, or when the time cannot be had, the no-internet message (and an open hub closes).
+void OnclickSeasonEventBtn();
+// The same, the hub then on its battle tab when the season has a battle.
+void ToSeasonEventBattle();
+
+// By the season's state, the server's time known: the hub while the season runs; before it, the day it starts; after
+// it, that it is over, its tokens paid back in gold.
+void OpenHub(bool toBattle = false);
 
 }  // namespace SeasonEventStatus

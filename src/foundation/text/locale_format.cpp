@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/services.h"
+#include "engine/time/date_time.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "platform/translations.h"
@@ -79,6 +80,10 @@ std::string MinutesSeconds(int minutes, int seconds) {
 
 std::string HoursMinutesSeconds(int hours, int minutes, int seconds) {
     return Units("format_hours_minutes_seconds", "{0}h{1}m{2}s", {hours, minutes, seconds});
+}
+
+std::string Date(const DateTime& day) {
+    return day.ToString(std::string(Term("format_date", "%Y-%m-%d")).c_str());
 }
 
 std::string Counted(std::string_view nameCode, int64_t count, std::string_view defaultValue,

@@ -6,6 +6,8 @@
 
 #include "foundation/text/language_category.h"
 
+class DateTime;
+
 // How the language shown writes what the game builds from numbers: the grouping of thousands, the decimal mark, the
 // units of a time left and the singular of a count. Each language gives them as terms of its own in
 // assets/text/<language>/_/formats.json, so a new language needs no code; one that lacks a term writes it as English.
@@ -26,6 +28,9 @@ std::string Minutes(int minutes);
 std::string HoursMinutes(int hours, int minutes);
 std::string MinutesSeconds(int minutes, int seconds);
 std::string HoursMinutesSeconds(int hours, int minutes, int seconds);
+
+// A day as the language writes it: "2026-06-16" in English, "16/06/2026" in Portuguese.
+std::string Date(const DateTime& day);
 
 // The text of `nameCode` that agrees with `count`: the term `nameCode` + "_one" when the count is one and the language
 // has that term, else the term itself, else `defaultValue`.

@@ -239,9 +239,8 @@ bool SeasonEventBadge(SceneHome&) {
     return SeasonEventStatus::HasSomethingToDo();
 }
 
-// Before the season starts it says when; after its end that it is over.
 void SeasonEventPress(SceneHome&) {
-    ServerTimeGate::Run([] { SeasonEventStatus::OpenHub(); });
+    SeasonEventStatus::OnclickSeasonEventBtn();
 }
 
 // Lit while a free play of the gold mine or the boss raid waits, or a quest or a chest of a mini event; the look rolls

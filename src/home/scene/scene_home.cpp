@@ -25,6 +25,7 @@
 #include "engine/scene/message_bus.h"
 #include "events/event_mode/event_utils.h"
 #include "events/mini/hub/mini_event_card.h"
+#include "events/season/season_event_status.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_manager.h"
@@ -182,11 +183,11 @@ void SceneHome::ArriveAt(const std::string& toTab) {
             PopupDailyEvent::getInstance().Show();
         return;
     }
-    // A world event's run goes back to its event; TODO(events): "event" otherwise opens the season event's battle
-    // (ToSeasonEventBattle).
+    // A world event's run goes back to its event, the season's battle to the season's hub.
     if (toTab == "event") {
         const Shared<DBEvent> event = DBHelper::GetEventByNameCode(GameDataManager::getInstance().m_EventName);
         if (event) return SceneEvent::Open(event->name_code);
+        SeasonEventStatus::ToSeasonEventBattle();
     }
 }
 
@@ -261,7 +262,24 @@ void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
     if (!IsActive()) return;
     SimpleLog::Log(fmt::format("Deeplink: OnActiveDeeplink Home {}", EnumName(gameFeature)));
     using enum GameFeature;
+    const auto press = [this](GameFeature feature) {
+        if (const HomeFeature* row = HomeFeatures::Find(feature)) row->press(*this);
+    };
     switch (gameFeature) {
+        case SeasonEvent:
+            // The hub's own opening records the day's login, which the button's refresh would.
+            GameFeaturesUtils::SetUnlockFeature(SeasonEvent);
+            return SeasonEventStatus::OnclickSeasonEventBtn();
+        case DailyEvent:
+            for (const GameFeature feature : {GoldMine, BossRaid, DailyEvent})
+                GameFeaturesUtils::SetUnlockFeature(feature);
+            return press(DailyEvent);
+        case GoldMine:
+        case BossRaid:
+        case EndlessMode:
+            GameFeaturesUtils::SetUnlockFeature(DailyEvent);
+            GameFeaturesUtils::SetUnlockFeature(gameFeature);
+            return press(DailyEvent);
         case DailyChallenge:
             GameFeaturesUtils::SetUnlockFeature(DailyChallenge);
             return OnClickDailyChallenge();
@@ -276,10 +294,7 @@ void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
         }
         case InviteFriend:
             GameFeaturesUtils::SetUnlockFeature(InviteFriend);
-            if (const HomeFeature* row = HomeFeatures::Find(InviteFriend)) row->press(*this);
-            return;
-        // TODO(events): SeasonEvent, DailyEvent, GoldMine, BossRaid and EndlessMode open their hubs once the events
-        // exist.
+            return press(InviteFriend);
         default:
             return;
     }

@@ -1,3 +1,4 @@
+#include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/db_season_event_config.h"
 #include "data/season_event/db_season_event_item.h"
@@ -14,6 +15,7 @@
 #include "events/season/season_event_status.h"
 #include "events/season/season_event_utils.h"
 #include "events/shared/popup_buy_x2_offer.h"
+#include "platform/device.h"
 #include "support/free_rewards_test.h"
 
 namespace {
@@ -189,6 +191,64 @@ TEST_F(SeasonHubTest, TheNextSeasonTakesOverWhenOneEndsAndTheButtonOpensItsOwnHu
     RunFrames(5);
     EXPECT_EQ(Hub().m_SeasonEventConfig->_EventCode, "moon");
     EXPECT_EQ(Hub().currentTab, EventTab::Lottery);
+}
+
+}  // namespace
+
+namespace {
+
+// The home button's way in: the message of a season to come, or of one gone, which pays its tokens back once.
+TEST_F(SeasonHubTest, BeforeTheSeasonTheButtonSaysWhenItStartsAndAfterItPaysTheTokensBackOnce) {
+    Hub().Hide();
+    GetClock().Set(DateTime(2025, 5, 31, 12, 0));
+    SeasonEventStatus::OnclickSeasonEventBtn();
+    RunFrames(3);
+    EXPECT_NE(TextOf("PopupMessage").find("The Summer Festival Event will start at 2025-06-01."), std::string::npos)
+        << TextOf("PopupMessage");
+    RunSeconds(1);
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(1);
+
+    Season().season_event_token = 3;
+    Season().easy_3_stars = 2;
+    GetClock().Set(DateTime(2025, 6, 16, 12, 0));
+    SeasonEventStatus::OnclickSeasonEventBtn();
+    RunFrames(3);
+    EXPECT_NE(TextOf("PopupMessage").find("More events are coming in the future!"), std::string::npos);
+    EXPECT_FALSE(Hub().IsShowing());
+    SaveAndRestart();
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 3000) << "1000 gold a token, saved with the cleared tokens";
+    EXPECT_EQ(Season().season_event_token, 0);
+    EXPECT_EQ(Season().easy_3_stars, 0);
+    SeasonEventStatus::OnclickSeasonEventBtn();
+    RunFrames(3);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 3000);
+}
+
+TEST_F(SeasonHubTest, TheBattlesWayInOpensTheBattleTabOnlyForASeasonWithABattle) {
+    Hub().OnClickTabMissions();
+    SeasonEventStatus::ToSeasonEventBattle();
+    RunFrames(3);
+    EXPECT_NE(Hub().currentTab, EventTab::Battle) << "this season has no battle";
+
+    AddRows<DBSeasonEventConfig>(
+        R"({"id":2,"event_code":"war","event_name":"Summer","start_date":"2025-06-15 00:00:00",
+        "end_date":"2025-07-15 00:00:00","show_date":"2025-06-10 00:00:00","data":{"mini_games":"LuckyWheel,Battle"}})");
+    GetClock().Set(DateTime(2025, 6, 16, 1, 0));
+    SeasonEventStatus::ToSeasonEventBattle();
+    RunFrames(5);
+    EXPECT_EQ(Hub().m_SeasonEventConfig->_EventCode, "war");
+    EXPECT_EQ(Hub().currentTab, EventTab::Battle);
+}
+
+TEST_F(SeasonHubTest, OfflineTheButtonSaysSoAndOpensNothing) {
+    Hub().Hide();
+    RunFrames(30);
+    Services::Get<Device>().m_IsOnline = false;
+    SeasonEventStatus::OnclickSeasonEventBtn();
+    RunFrames(3);
+    EXPECT_TRUE(IsShown("PopupMessage"));
+    EXPECT_FALSE(Hub().IsShowing());
 }
 
 }  // namespace

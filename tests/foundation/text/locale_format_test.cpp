@@ -1,6 +1,7 @@
 #include "foundation/text/locale_format.h"
 
 #include "engine/core/services.h"
+#include "engine/time/date_time.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/value_round.h"
@@ -36,6 +37,7 @@ TEST_F(LocaleFormatTest, NumbersAndTimesAreWrittenAsEachLanguageReadsThem) {
         {"seconds", [] { return MyUtils::FormatTimeSeconds(7); }, "0m7s", "0min7s"},
         {"hours to seconds", [] { return MyUtils::FormatTimeSeconds(3605); }, "1h0m5s", "1h0min5s"},
         {"a day left", [] { return MyUtils::FormatTimeDayOrHour(1440); }, "1d 0h", "1d 0h"},
+        {"date", [] { return LocaleFormat::Date(DateTime(2026, 6, 1, 9, 30)); }, "2026-06-01", "01/06/2026"},
         {"one day", [] { return LocaleFormat::Counted("time_left_day_clone", 1, "", LanguageCategory::Common); },
          "{x}d left", "Falta {x} dia"},
         {"two days", [] { return LocaleFormat::Counted("time_left_day_clone", 2, "", LanguageCategory::Common); },

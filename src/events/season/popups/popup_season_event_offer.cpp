@@ -40,18 +40,6 @@ bool SoldOut(const DBShopItem& row) {
     return Bought(row) >= (row.data ? row.data->max_buy : 0);
 }
 
-std::string StatusName(SeasonEventManager::SeasonEventStats status) {
-    switch (status) {
-        case SeasonEventManager::SeasonEventStats::ComingSoon:
-            return "ComingSoon";
-        case SeasonEventManager::SeasonEventStats::Available:
-            return "Available";
-        case SeasonEventManager::SeasonEventStats::End:
-            return "End";
-    }
-    return {};
-}
-
 // Remove-ads is never sold twice.
 bool SellsOwnedRemoveAds(const DBShopItem& row) {
     return TKAdUtils::CheckRemoveAds() && GachaManager::HasRemoveAds(row.box);
@@ -76,8 +64,9 @@ bool PopupSeasonEventOffer::TriggerOffer() {
 
 void PopupSeasonEventOffer::OnClickSeasonEventOffer() {
     const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
-    TKGameLog::LogEvent("season_event_click_offer", {{"event_code", event ? event->_EventCode : std::string()},
-                                                     {"status", StatusName(SeasonEventManager::CheckSeasonEvent())}});
+    TKGameLog::LogEvent("season_event_click_offer",
+                        {{"event_code", event ? event->_EventCode : std::string()},
+                         {"status", std::string(EnumName(SeasonEventManager::CheckSeasonEvent()))}});
     ServerTimeGate::Run([] {
         if (SeasonEventManager::CheckSeasonEventAvailable()) ShowSeasonEventOffer();
     });
