@@ -60,6 +60,9 @@ public:
     void RequestBid(AdFormat format, const std::string& slotId, Action<const std::string&> onResponse,
                     Action<const std::string&> onError);
 
+    // The account that the service files its ads under.
+    void SetUserId(std::string userId) { m_UserId = std::move(userId); }
+
     // The service's own screen of its networks and ad units, for testers. The stand-in counts its openings.
     void ShowMediationDebugger() { ++m_DebuggerOpened; }
 
@@ -74,6 +77,7 @@ public:
     // Every load asked for, in order, as "<unit id>".
     std::vector<std::string> m_Loads;
     int m_DebuggerOpened = 0;
+    std::string m_UserId;
 
 private:
     // Settles the service's own state on the main thread when due, and answers the handler call to raise.

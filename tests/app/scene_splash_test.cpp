@@ -21,6 +21,7 @@
 #include "data/update_tasks/db_update_task.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
+#include "platform/ad_service.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/remote_config.h"
@@ -324,6 +325,7 @@ TEST_F(SceneSplashTest, ASignInWhoseAccountCannotBeWrittenStillGoesOn) {
     RunSplash();
     EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_STORY_MODE);
     EXPECT_EQ(PlayerId(), before);
+    EXPECT_EQ(Services::Get<AdService>().m_UserId, before) << "the ads are filed under the account";
 }
 
 TEST_F(SceneSplashTest, WhileTheSaveIsStaleAFailedSignInOnlyOffersARetry) {

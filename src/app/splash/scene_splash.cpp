@@ -1,7 +1,6 @@
 #include "app/splash/scene_splash.h"
-#include "data/modes/mode_row.h"
-#include "run/modes/story/scene_story_mode.h"
 
+#include "analytics/ads/android_memory_checker.h"
 #include "analytics/ads/my_max_sdk_manager.h"
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
@@ -9,6 +8,7 @@
 #include "analytics/tracking/game_time.h"
 #include "app/deeplinks/my_deeplink_manager.h"
 #include "app/loading/popup_loading.h"
+#include "app/loading/splash_loader.h"
 #include "app/notifications/local_notification_mgr.h"
 #include "app/notifications/one_signal_manager.h"
 #include "app/remote_config/my_firebase.h"
@@ -27,6 +27,7 @@
 #include "data/config/game_config_values.h"
 #include "data/config/game_player_prefs.h"
 #include "data/enums/game_mode.h"
+#include "data/modes/mode_row.h"
 #include "data/rewards/error_code.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
@@ -39,12 +40,14 @@
 #include "data/store/tables.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/services.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/constants.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/sound/sound_config.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
@@ -53,9 +56,11 @@
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
+#include "platform/ad_service.h"
 #include "platform/notices.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
 #include "rules/setup/offline_mgr.h"
+#include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -113,7 +118,6 @@ void SceneSplash::OnStart() {
     if (UIHeader* header = UIHeader::instance()) header->UpdateCountFx();
     PopupLoading::Hide();
     MyScene::OnStart();
-    // TODO(app): the splash pictures' refresh through a SplashLoader on the splash scene.
     // Made now, so that the clock hears the app leave and come back.
     MyTimeManager::getInstance();
     MyTimeManager::LogTimeOpenGame();
@@ -124,6 +128,7 @@ void SceneSplash::OnStart() {
     SetSegment();
     GamePlayerPrefs::IncreaseOpenGameCount();
     DBHelper::ClearCache();
+    if (m_SplashLoader) m_SplashLoader->UpdateUI();
     // Not awaited: the steps below read its values as they come to them.
     MyFirebase::getInstance().InitAsync();
     LanguageUtils::CheckLanguage();
@@ -173,7 +178,7 @@ void SceneSplash::SetSegment() {
 
 void SceneSplash::OnUpdateGameConfigComplete(bool ok) {
     if (!ok || !IsActive()) return;
-    // TODO(app): SplashLoader::UpdateUI.
+    if (m_SplashLoader) m_SplashLoader->UpdateUI();
 }
 
 void SceneSplash::CheckLogin() {
@@ -191,7 +196,7 @@ void SceneSplash::Login(bool nextPhrase) {
             if (player) {
                 SimpleLog::Log("Login device", player->username, player->uid);
                 if (GamePlayerPrefs::IsSaveOneSignalID()) OneSignalManager::getInstance().SetUserID(player->uid);
-                // TODO(analytics): the uid as the ad mediation's user id.
+                Services::Get<AdService>().SetUserId(player->uid);
             }
             if (response && response->data && response->data->need_reload) GamePlayerPrefs::SetReloadPlayerData(1);
             TKGameLog::SetFirebaseUserProperty(Shared<DBPlayer>(), Shared<DBGameData>());
@@ -449,7 +454,7 @@ void SceneSplash::DoOpenNextScene() {
     MyTimeManager::SetToday();
     StartupCheck::CheckOnOpenGame();
     UserSegmentManager::CheckMyUserSegment();
-    // TODO(analytics): the tracking-permission prompt for "splash".
+    ATTUtils::CheckAndShowATT("splash");
     TKGameLog::LogEvent("load_splash_complete", {{"time", MyTimeManager::GetTimeFromOpenGame()}});
     if (finishedTutorial) return GoToHomeScene();
 
@@ -462,7 +467,7 @@ void SceneSplash::DoOpenNextScene() {
     UserData::SaveCurWorldID(1, true);
     TKGameLog::LogEvent("flash_to_tut", {{"elapse_time", SecondsSincePhaseStart()}});
     TKGameLog::LogScreen("StoryMode", "Splash");
-    // TODO(app): SoundConfig::StopAllMusic.
+    SoundConfig::getInstance().StopAllMusic();
     if (const Shared<DBGameData> gameData = DBHelper::GetGameData()) {
         ++gameData->data->play_story_mode_count;
         ++gameData->data->GetGamePlayCount(GameMode::StoryMode, 1)->m_PlayCount;

@@ -7,6 +7,7 @@
 #include "foundation/scenes/my_scene.h"
 
 enum class GameMode;
+class SplashLoader;
 class UiImage;
 class UiLabel;
 
@@ -61,7 +62,7 @@ public:
 
     Ref<UiImage> m_PrgBar;
     Ref<UiLabel> txtTip;
-    Ref<UiImage> m_ImgSplash, m_ImgLogo;
+    Ref<SplashLoader> m_SplashLoader;
     bool show_ads_open = false;
     int loading_phrase = 0;
     float loading_time_start = 0;

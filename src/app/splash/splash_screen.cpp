@@ -1,3 +1,4 @@
+#include "app/loading/splash_loader.h"
 #include "app/loading/splash_title.h"
 #include "app/splash/scene_splash.h"
 #include "engine/scene/scenes.h"
@@ -11,12 +12,16 @@ namespace {
 
 // The emblem and the title high up, the hero in the dusk, and the bar low down where the thumb is.
 void BuildSplashScreen(SceneSplash& scene) {
-    Page(scene, {.backdrop = "UI/Splash/splash"}, SplashTitle(scene.m_ImgLogo),
+    Ref<Node> logo;
+    Page(scene, {.backdrop = "UI/Splash/splash"}, SplashTitle(logo),
          Column({.gap = 12}, Bar(Tone::Reward, 0.05f).Height(30).FillWidth(40).Named("PrgBar").Into(scene.m_PrgBar),
                 Caption().Outlined().Named("TxtTip").Into(scene.txtTip))
              .FillWidth(40)
              .At(Anchor::Bottom, {0, 80}));
     KeepSplashGround(scene.GetNode());
+    scene.m_SplashLoader = scene.GetNode().Add<SplashLoader>();
+    scene.m_SplashLoader->imgSplash = scene.GetNode().FindChild("Backdrop");
+    scene.m_SplashLoader->imgLogo = logo;
     scene.GetNode().Add<MyCanvasScaler>();
 }
 GV_SCENE(SceneConfig::SCENE_SPLASH, BuildSplashScreen);

@@ -17,10 +17,12 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "foundation/constants.h"
 #include "foundation/util/time_utils.h"
 #include "platform/attribution_service.h"
+#include "rewards/free/watch_ad_reward_utils.h"
 
 namespace StartupCheck {
 
@@ -32,8 +34,7 @@ constexpr char kMigratedUpgrades[] = "pref_migrated_player_upgrade";
 
 void ResetDay(DBGameData& game, const std::string& storedKey, const std::string& today) {
     GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE, today);
-    for (const Shared<DBWatchAdReward>& reward : DBHelper::GetListWatchAdReward())
-        GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_WATCH_ADS_COUNT + reward->location, 0);
+    WatchAdRewardUtils::ClearWatchCounts();
 
     const int staminaMax = DBHelper::GetConfigInt("stamina_max", 20);
     if (!game.stamina) game.stamina = DBGameData::NewStamina();
@@ -75,8 +76,9 @@ void CheckOnOpenGame() {
         CheckPlayerLastConfig();
         MigratePlayerUpgrade();
         MigrateFirstDrop();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The jobs whose flags stay unset run again next start.
+        Log::Info("Start-up jobs stopped: {}", error.what());
     }
 }
 

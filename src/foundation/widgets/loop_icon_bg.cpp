@@ -18,8 +18,8 @@ void LoopIconBG::OnStart() {
         m_MainTexture->SetTiled(tile ? std::optional(tile.Size()) : std::nullopt);
     }
     UpdateUI();
-    // TODO(app): the low-end device and low-memory checks join the battery's.
-    m_UpdateEffect = !ApplicationManager::CheckIsLowBattery();
+    m_UpdateEffect = !ApplicationManager::CheckIsLowBattery() && !ApplicationManager::CheckIsLowDevice() &&
+                     !ApplicationManager::CheckIsLowMem();
 }
 
 void LoopIconBG::UpdateUI() {

@@ -3,6 +3,7 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
+#include "app/loading/popup_loading.h"
 #include "app/remote_config/my_firebase.h"
 #include "app/time/my_time_manager.h"
 #include "data/rewards/offer_data.h"
@@ -11,8 +12,9 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
+#include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_order.h"
-#include "foundation/popups/toast.h"
+#include "foundation/util/platform_utils.h"
 #include "rewards/free/free_reward_reveal.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/claims/free_claims.h"
@@ -80,8 +82,12 @@ void PopupInterRewards::Close() {
 
 void PopupInterRewards::OnClickRemoveAd() {
     if (!MyTimeManager::GetTimeNow().synced) {
-        // TODO(app): with a network, load the server time behind the loading popup and try again.
-        Toast::ShowNoInternet("require_internet");
+        if (!MyUtils::CheckInternet()) return PopupMessage::ShowNoInternet();
+        PopupLoading::Show("Loading");
+        MyTimeManager::LoadServerTime(Bind(this, [this](bool success, DateTime) {
+            PopupLoading::Hide();
+            success ? OnClickRemoveAd() : PopupMessage::ShowNoInternet();
+        }));
         return;
     }
     TKGameLog::LogEvent(TKGameLogCode::remove_ads_click_popup_inter_reward);

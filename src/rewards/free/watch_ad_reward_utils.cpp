@@ -100,9 +100,8 @@ void IncreaseWatchCount(const std::string& location) {
 }
 
 void ClearWatchCounts() {
-    // TODO(app): the start-of-day reset calls this.
     for (const Shared<DBWatchAdReward>& row : DBHelper::GetListWatchAdReward())
-        GamePlayerPrefs::DeleteKey(CountKey(row->location));
+        GamePlayerPrefs::SetInt(CountKey(row->location), 0);
 }
 
 void OnShowFinish(OpenNextAction) {
