@@ -10,6 +10,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/simple_log.h"
+#include "foundation/widgets/icon_stamina.h"
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
 #include "shop/popups/shop_popups.h"
@@ -48,15 +49,17 @@ View AddButton(std::string_view name) {
 }  // namespace
 
 View MoneyPanel::Describe(MoneyPanel& panel) {
-    return Row({.gap = 8},
-               Amount(icons::kStamina)
-                   .Add(AddButton("BtnAddStamina")
-                            .OnTap(panel, &MoneyPanel::goToAddStamina)
-                            .Into(panel.btnAddStamina)
-                            .Into(panel.listBtnAdds))
-                   .Named("Stamina")
-                   .Into(panel.iconStamina)
-                   .Into(panel.staminaItem),
+    return Row({.gap = 8}, Make<IconStamina>([&panel](IconStamina& icon) {
+                   panel.iconStamina = icon;
+                   return Amount(icons::kStamina)
+                       .Add(AddButton("BtnAddStamina")
+                                .OnTap(panel, &MoneyPanel::goToAddStamina)
+                                .Into(panel.btnAddStamina)
+                                .Into(panel.listBtnAdds))
+                       .Named("Stamina")
+                       .Into(icon.txtValue)
+                       .Into(panel.staminaItem);
+               }),
                Amount(kShopTokenIcon)
                    .Named("ShopToken")
                    .OnTap(panel, &MoneyPanel::ClickShopToken)
@@ -121,9 +124,8 @@ void MoneyPanel::UpdateEventItemCount() {
 }
 
 void MoneyPanel::SetStamina(const DBGameData& gameData) {
-    // TODO(home): IconStamina::SetValueWithMax(gameData.stamina) draws the counter against the stamina cap.
+    if (iconStamina) iconStamina->SetValueWithMax(gameData.stamina.Get());
     const bool unlimited = gameData.stamina && gameData.stamina->type == DBStamina::kUnlimited;
-    Write(iconStamina, unlimited || !gameData.stamina ? "∞" : Whole(gameData.stamina->value));
     if (btnAddStamina) btnAddStamina->SetInteractable(!unlimited);
 }
 

@@ -7,6 +7,7 @@
 struct DBGameData;
 class UiButton;
 class UiImage;
+class IconStamina;
 class UiLabel;
 
 namespace kit {
@@ -20,7 +21,7 @@ class MoneyPanel : public Component {
 public:
     Ref<UiLabel> m_LbGold;
     Ref<UiLabel> m_LbDiamond;
-    Ref<UiLabel> iconStamina;
+    Ref<IconStamina> iconStamina;
     Ref<UiButton> btnAddStamina;
     Ref<Node> staminaItem;
     Ref<Node> shopTokenItem;

@@ -25,7 +25,7 @@
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
-#include "home/header/icon_stamina.h"
+#include "foundation/widgets/icon_stamina.h"
 #include "home/header/stamina_utils.h"
 #include "home/profile/ui_user_info.h"
 #include "home/scene/scene_home.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
-#include "home/header/icon_stamina.h"
+#include "foundation/widgets/icon_stamina.h"
 #include "home/header/ui_header.h"
 #include "home/profile/avatar.h"
 #include "home/profile/ui_user_info.h"

@@ -6,6 +6,8 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
+#include "foundation/util/game_utils.h"
+#include "foundation/widgets/icon_stamina.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -59,7 +61,8 @@ TEST_F(MoneyPanelTest, UnlimitedStaminaCannotBeToppedUp) {
     save.stamina->value = 25;
     m_Panel->SetStamina(save);
     EXPECT_TRUE(m_Panel->btnAddStamina->IsInteractable());
-    EXPECT_EQ(m_Panel->iconStamina->Text(), "25");
+    EXPECT_EQ(m_Panel->iconStamina->txtValue->Text(), fmt::format("25/{}", GameUtils::GetMaxStamina()))
+        << "counted against the cap";
 }
 
 TEST_F(MoneyPanelTest, EachCounterTakesTheStaminasPlaceOnItsOwn) {

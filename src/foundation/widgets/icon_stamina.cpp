@@ -1,4 +1,4 @@
-#include "home/header/icon_stamina.h"
+#include "foundation/widgets/icon_stamina.h"
 
 #include "data/save/db_game_data.h"
 #include "engine/ui/ui_label.h"
