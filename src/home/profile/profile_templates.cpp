@@ -48,7 +48,7 @@ void BuildPopupUserProfile(PopupUserProfile& popup) {
                        Tag("1", Tone::Reward).Named("TxtLevel").Into(popup.txtLevel)),
                    Bar(Tone::Info, 0).Width(260).Named("ExpBar").With<FillBar>().Into(popup.fillBar))
                 .Grow()),
-        // TODO(home): the player's medals fill the grid; no feature awards one yet, so it stays out of sight.
+        // The medal widgets work once something awards medals; nothing does, so the grid stays out of sight.
         Well(Column({.gap = 8}, Caption("Medals").Localized("medals", LanguageCategory::Settings),
                     Grid({.columns = 4}).Named("MedalGrid").Into(popup.m_GridList)))
             .Named("MedalWell")

@@ -137,7 +137,7 @@ void InGameBase::OnSaveMeSkip() {
 void InGameBase::OnHeroRespawn() {
     InGameManager::PauseGame();
     InGameManager::ResumeGame(1);
-    // TODO(combat): a hero inside a round's zone clears the saved camera settings, once the hero knows its zone.
+    // A hero standing in a round's zone would clear the saved camera settings, but no run gives the hero a zone.
     if (!m_Hero || !m_CameraController) return;
     if (m_CameraController->CheckPointInsideCamera(m_Hero->GetNode().Position())) return;
     m_CurCamProps = ShareCopy(m_CameraController->m_CamProps);
