@@ -2,9 +2,11 @@
 
 #include "app/assets_check/scene_check_assets.h"
 #include "app/bundles/asset_bundle_manager.h"
+#include "backend/api/api_service.h"
 #include "engine/assets/package.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_label.h"
 #include "foundation/constants.h"
 #include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"
@@ -17,6 +19,7 @@
 namespace {
 
 using testing::Each;
+using testing::EndsWith;
 using testing::StartsWith;
 
 class AssetBundleTest : public DataTest {
@@ -37,7 +40,10 @@ protected:
             zip_file_add(zip, file.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
         }
         zip_close(zip);
-        m_Host.Put(PathOf(name, version), *Files::Read(path));
+        if (const std::optional<std::string> bytes = Files::Read(path))
+            m_Host.Put(PathOf(name, version), *bytes);
+        else
+            ADD_FAILURE() << "the bundle was not written";
     }
 
     static std::string PathOf(const std::string& name, int version) {
@@ -77,6 +83,15 @@ TEST_F(AssetBundleTest, DownloadedAssetsWinAndAreCachedForTheNextStart) {
     ASSERT_EQ(Download(), "complete");
     EXPECT_EQ(AssetBundleManager::getInstance().m_TotalDownloadBytes, 0);
     EXPECT_THAT(m_Host.TakeRequests(), Each(StartsWith("HEAD")));
+}
+
+TEST_F(AssetBundleTest, ItsOwnPanelNamesThePackageAndItsProgress) {
+    AssetBundleManager& bundles = AssetBundleManager::getInstance();
+    EXPECT_EQ(bundles.BASE_URL, APIService::getInstance().ASSETS_ENDPOINT + "/assets") << "the host of the settings";
+    bundles.SHOW_UI_DOWNLOAD = true;
+    ASSERT_EQ(Download(), "complete");
+    EXPECT_THAT(bundles.m_LbName->Text(), StartsWith("Package: "));
+    EXPECT_THAT(bundles.m_LbPercent->Text(), EndsWith("%"));
 }
 
 TEST_F(AssetBundleTest, ABrokenUpdateFallsBackOnTheLastVersionUnlessItIsForced) {

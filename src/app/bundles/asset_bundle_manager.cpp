@@ -1,5 +1,6 @@
 #include "app/bundles/asset_bundle_manager.h"
 
+#include "backend/api/api_service.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/config_values.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/constants.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/popup_order.h"
 #include "foundation/util/simple_log.h"
 
 namespace {
@@ -15,8 +18,22 @@ constexpr const char* kTemplate = "Prefabs/Manager/AssetBundleManager";
 // The host has no folder for desktops; they take the one that every other platform takes.
 constexpr const char* kPlatformFolder = "Android";
 
-// TODO(app): the download panel, and BASE_URL from the settings.
-GV_TEMPLATE(kTemplate, +[](AssetBundleManager&) {});
+using namespace kit;
+
+// Low on the screen, above the loading screen, while the manager downloads with its own panel asked for.
+void BuildAssetBundleManager(AssetBundleManager& manager) {
+    manager.BASE_URL = APIService::getInstance().ASSETS_ENDPOINT + "/assets";
+    Hud(manager, {.order = static_cast<int>(PopupOrder::Loading) + 10},
+        Column({.gap = 8}, Caption().Outlined().Named("LbName").Into(manager.m_LbName),
+               Bar(Tone::Reward, 0).Height(24).FillWidth(40).Named("ImgFill").Into(manager.m_ImgFill),
+               Caption("0.00%").Outlined().Named("LbPercent").Into(manager.m_LbPercent))
+            .FillWidth(40)
+            .At(Anchor::Bottom, {0, 200})
+            .Named("Panel")
+            .Into(manager.m_Panel)
+            .Hidden());
+}
+GV_TEMPLATE(kTemplate, BuildAssetBundleManager);
 
 }  // namespace
 

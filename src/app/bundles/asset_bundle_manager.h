@@ -73,7 +73,7 @@ public:
     void ShowUIDownload();
     void HideUIDownload();
 
-    // The asset host's address with its path; a setting, empty unless one is configured.
+    // The asset host of the settings, with the path "/assets".
     std::string BASE_URL;
     bool DOWNLOAD_ASYNC_FIRST_TIME = true;
     bool DOWNLOAD_MULTI_TASK = false;
