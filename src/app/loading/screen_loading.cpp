@@ -12,7 +12,6 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/util/platform_utils.h"
-#include "home/tutorial/tutorial_mgr.h"
 
 namespace {
 
@@ -86,8 +85,6 @@ void ScreenLoading::StartLoad(bool autoHideLoading) {
 }
 
 void ScreenLoading::OnLoaded(bool autoHideLoading) {
-    // A running tutorial shows its step again, among the new scene's objects.
-    TutorialMgr::UpdateScene();
     if (autoHideLoading) RestartRoutine(m_Pending, HideAfter(m_ShowBanner ? kHideWithBannerSeconds : kHideSeconds));
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/popups/popup_order.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/simple_log.h"
-#include "home/tutorial/tutorial_mgr.h"
 #include "platform/device.h"
 
 namespace {
@@ -56,7 +55,6 @@ void PopupTransition::StartLoad() {
     SimpleLog::Log("Start Load Scene", m_SceneName);
     SceneConfig::getInstance().LoadSceneAsync(m_SceneName, {}, Bind(this, [this] {
                                                   if (m_AutoFadeOutWhenDone) FadeOut(m_FadeOutCallback);
-                                                  TutorialMgr::UpdateScene();
                                               }));
 }
 

@@ -62,8 +62,7 @@ GV_TEMPLATE(PopupAssignHero::kTemplate, BuildPopupAssignHero);
 void BuildPopupGuideText(PopupGuideText& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
            Heading("Rules", Tone::Info).Localized("endless_rules", LanguageCategory::Endless),
-           CloseButton().OnTap(popup, &PopupGuideText::ClickClose).With<Utils::BackButton>(),
-           Paragraph().Named("TxtGuide").Into(popup.m_Text));
+           CloseButton().OnTap(popup, &PopupGuideText::ClickClose), Paragraph().Named("TxtGuide").Into(popup.m_Text));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupGuideText::kTemplate, BuildPopupGuideText);

@@ -6,7 +6,8 @@
 
 class UiLabel;
 
-// The rules of a mode, as one text in a popup.
+// The rules of a mode, as one text in a popup. Only its close button takes it away, and for good: the back key does
+// nothing on it.
 class PopupGuideText : public SingletonPopup<PopupGuideText> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/Common/PopupGuideText";
@@ -14,7 +15,8 @@ public:
 
     using SingletonPopup::Show;
     void Show(std::string_view text);
-    void ClickClose() { Hide(); }
+    void ClickClose() { RemovePopup(); }
+    void OnBackPress() override {}
 
     Ref<UiLabel> m_Text;
 };

@@ -3,13 +3,13 @@
 
 #include "app/remote_config/my_firebase.h"
 #include "data/catalogue/heroes/hero_roster.h"
-#include "data/config/game_player_prefs.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/util/scene_utils.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
+#include "home/tutorial/tutorial_mgr.h"
 #include "loadout/inventory/popup_inventory.h"
 #include "rules/equipment/better_items.h"
 #include "rules/equipment/stone_sockets.h"
@@ -39,8 +39,7 @@ void SceneHome::ShowLoadoutNoti(bool can_equip, bool can_upgrade, bool can_upgra
 }
 
 void SceneHome::ShowFirstLoadoutNoti() {
-    const bool tutorialDone = GamePlayerPrefs::GetInt("pref_should_show_tut", 1) < 1 ||
-                              UserData::GetDataInt(UserData::FIRST_DROP_FINISH) > 0 ||
+    const bool tutorialDone = !TutorialMgr::IsTutorialOn() || UserData::GetDataInt(UserData::FIRST_DROP_FINISH) > 0 ||
                               MyFirebase::GetRemoteConfigString("shop_lock_chest_tut", "Equipment").empty();
     if (!tutorialDone || EquipmentUtils::CanShowAllNew() || !m_BtnLoadout) return;
     MyUtils::ShowNoticeOnObject(m_BtnLoadout->GetNode(), EquipmentUtils::CanUpgradeEquipment() ||

@@ -4,11 +4,11 @@
 #include "app/remote_config/my_firebase.h"
 #include "data/config/config_values.h"
 #include "data/config/game_player_prefs.h"
-#include "data/config/pref_keys.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
-#include "home/features/game_features_utils.h"
+#include "home/tutorial/tutorial_mgr.h"
 #include "loadout/equipment/scene_equipment.h"
+#include "progression/battle_pass/popup_battle_pass.h"
 #include "progression/mail/popup_mailbox.h"
 
 namespace ActionUtils {
@@ -23,7 +23,7 @@ int Level() {
 
 bool CanGoTo(const std::string& goTo) {
     const int level = Level();
-    const bool inTutorial = GamePlayerPrefs::GetInt(GamePlayerPrefs::SHOULD_SHOW_TUT) >= 1;
+    const bool inTutorial = TutorialMgr::IsTutorialOn();
     if (goTo == "event") return level >= DBHelper::GetConfigInt("event_level_show", 4);
     if (goTo == "upgrade") return level >= DBHelper::GetConfigInt("upgrade_level_show", 2) || !inTutorial;
     if (goTo == "load_out") {
@@ -43,7 +43,7 @@ void DoGoTo(const std::string& goTo) {
     // The talents are a tab of the home, which the player is on already.
     if (goTo == "upgrade") return;
     if (goTo == "load_out") return SceneEquipment::Open();
-    if (goTo == "battle_pass") GameFeaturesUtils::GoToFeature(GameFeature::BattlePass);
+    if (goTo == "battle_pass") PopupBattlePass::ShowBattlePass();
 }
 
 }  // namespace ActionUtils

@@ -98,8 +98,10 @@ void PopupTutorialMask::DoShow(const Shared<DBTutorialAction>& action, bool canS
     } else {
         return;
     }
-    if (action->data) ShowArrowPosition(action->action == "click" ? action->data->position : "");
     ShowText(*action);
+    m_ArrowAt = m_Target ? m_Target : textHolder;
+    FitArrows();
+    if (action->data) ShowArrowPosition(action->data->position);
 }
 
 void PopupTutorialMask::Show(Node& obj) {
@@ -114,7 +116,6 @@ void PopupTutorialMask::Show(Node& obj) {
 void PopupTutorialMask::ShowOverlay() {
     m_IsTutShowing = true;
     button_reference = {};
-    m_Target = {};
     if (unmask) unmask->SetTarget({});
     SetShown(btnMask, false);
     RevealSoon();
@@ -176,13 +177,8 @@ void PopupTutorialMask::ClickButtonAction() {
 
 void PopupTutorialMask::ClickNextSpeak() {
     try {
-        if (!_action) return;
-        if (_action->action == "click") {
-            // A tap on the dark does nothing while the target is there to be tapped.
-            if (!button_reference) ClickButtonAction();
-            return;
-        }
-        if (_action->action != "speak") return;
+        // A "click" step waits for the tap in the hole, which stays where its target last stood.
+        if (!_action || _action->action != "speak") return;
         ++m_ShowTicket;
         SetShown(mask, false);
         TutorialMgr::NextAction();
@@ -218,6 +214,7 @@ Ref<UiButton> PopupTutorialMask::FindTargetButton() {
     const Ref<Node> target = Node::Find(_action->target_name);
     if (!target) return {};
     m_Target = target;
+    m_ArrowAt = target;
     if (unmask) unmask->SetTarget(target);
     button_reference = ButtonOf(*target);
     return button_reference;
@@ -258,7 +255,12 @@ void PopupTutorialMask::PlaceTextBox() {
     box.SetAnchoredPosition({0, 0});
 }
 
+void PopupTutorialMask::FitArrows() {
+    if (arrowFrame && m_ArrowAt) MyUtils::FitTo(UiRect::Of(*arrowFrame), UiRect::Of(*m_ArrowAt));
+}
+
 void PopupTutorialMask::LateUpdate() {
+    FitArrows();
     if (!btnMask || !btnMask->IsActive() || !m_Target) return;
     MyUtils::FitTo(UiRect::Of(*btnMask), UiRect::Of(*m_Target));
 }

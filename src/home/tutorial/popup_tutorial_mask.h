@@ -8,8 +8,9 @@ class UiCutout;
 class UiLabel;
 
 // What a tutorial step looks like: the screen darkens around the step's target, a tap in the hole presses the target's
-// button and moves the tutorial on, an arrow points at the hole and a box holds the step's text. A "speak" step dims
-// the whole screen and waits for a tap anywhere, or on its continue button. The hole follows its target every frame.
+// button and moves the tutorial on, an arrow points at the target and a box holds the step's text. A "speak" step dims
+// the whole screen and waits for a tap anywhere, or on its continue button; its arrow points at its target, or at its
+// text when it has none. The hole and the arrow follow the target every frame.
 class PopupTutorialMask : public SingletonPopup<PopupTutorialMask> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/Tutorial/PopupTutorialMask";
@@ -32,7 +33,7 @@ public:
     // The tap in the hole, and the continue button: presses the target and moves on.
     void ClickButtonAction();
     void ClickContinue() { ClickButtonAction(); }
-    // A tap on the dark: moves a "speak" step on.
+    // A tap on the dark: moves a "speak" step on, and does nothing on any other.
     void ClickNextSpeak();
     void Skip();
     void Next();
@@ -45,6 +46,8 @@ public:
 
     Ref<UiCutout> unmask;
     Ref<Node> btnSkip, mask, btnMask, textHolder, btnContinue;
+    // What the arrows stand around, fitted over what they point at.
+    Ref<Node> arrowFrame;
     std::vector<Ref<Node>> arrowList;
     Ref<UiLabel> txtTutorialText;
     Shared<DBTutorialAction> _action;
@@ -61,8 +64,11 @@ private:
     // The target looked up again by name, for a step whose button has gone.
     Ref<UiButton> FindTargetButton();
     void PlaceTextBox();
+    void FitArrows();
 
     Ref<Node> m_Target;
+    // The target, else the text box.
+    Ref<Node> m_ArrowAt;
     // Only the latest delayed show counts.
     uint64_t m_ShowTicket = 0;
 };

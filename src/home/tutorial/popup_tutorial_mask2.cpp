@@ -77,7 +77,7 @@ void PopupTutorialMask2::ShowSkipButton() {
 }
 
 void PopupTutorialMask2::OnClickOutSide() {
-    Toast::getInstance().showToast(m_ClickOutSideMsg, kToastSeconds);
+    Toast::newInstance().showToast(m_ClickOutSideMsg, kToastSeconds);
 }
 
 void PopupTutorialMask2::OnButtonMaskClick() {

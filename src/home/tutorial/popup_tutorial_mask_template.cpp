@@ -13,7 +13,7 @@ constexpr float kArrowSize = 104;
 constexpr float kArrowGap = 76;
 constexpr int kOrder = 1100;
 
-// The arrow points at the hole from the side that its name gives.
+// The arrow points at the step's target from the side that its name gives.
 View Arrow(PopupTutorialMask& popup, std::string_view position, Anchor side, Vec2 offset, float degrees) {
     return Icon(kArrow, kArrowSize)
         .Rotate(degrees)
@@ -53,12 +53,15 @@ void BuildPopupTutorialMask(PopupTutorialMask& popup) {
                  View("BtnMask")
                      .At(Anchor::BottomLeft)
                      .OnTap(popup, &PopupTutorialMask::ClickButtonAction)
+                     .Into(popup.btnMask),
+                 TextBox(popup),
+                 View("Arrows")
+                     .At(Anchor::BottomLeft)
                      .Add(Arrow(popup, "top", Anchor::Top, {0, kArrowGap}, 0),
                           Arrow(popup, "bottom", Anchor::Bottom, {0, -kArrowGap}, 180),
                           Arrow(popup, "left", Anchor::Left, {-kArrowGap, 0}, 90),
                           Arrow(popup, "right", Anchor::Right, {kArrowGap, 0}, -90))
-                     .Into(popup.btnMask),
-                 TextBox(popup),
+                     .Into(popup.arrowFrame),
                  SmallButton("BtnSkip", "Skip", Tone::Neutral)
                      .Localized("skip", LanguageCategory::Tutorial)
                      .OnTap(popup, &PopupTutorialMask::Skip)

@@ -5,6 +5,8 @@
 #include "data/config/pref_keys.h"
 #include "data/config/tutorials.h"
 #include "data/save/user_data.h"
+#include "engine/core/services.h"
+#include "engine/scene/scenes.h"
 #include "foundation/util/call_func_delay.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
@@ -14,7 +16,12 @@
 namespace TutorialMgr {
 namespace {
 
-struct Runner {
+// Lives as long as the app, and hears of every scene load however it was asked for.
+struct Runner : Object {
+    Runner() {
+        Scenes::OnLoaded().Add(this, [](const std::string&) { UpdateScene(); });
+    }
+
     Shared<DBTutorial> _currentTutorial;
     Rows<DBTutorialAction> listAction;
     Shared<DBTutorialAction> _currentTutorialAction;
@@ -29,8 +36,7 @@ struct Runner {
 };
 
 Runner& State() {
-    static Runner runner;
-    return runner;
+    return Services::Get<Runner>();
 }
 
 int RepeatsOf(const DBTutorialAction& step) {
@@ -166,8 +172,12 @@ void CloseTutorial() {
         home->CheckGameFeaturesStatus();
 }
 
+bool IsTutorialOn() {
+    return GamePlayerPrefs::GetInt(GamePlayerPrefs::SHOULD_SHOW_TUT) >= 1;
+}
+
 bool IsTutorialOpened(const std::string& tutorial_name_code) {
-    if (GamePlayerPrefs::GetInt(GamePlayerPrefs::SHOULD_SHOW_TUT) < 1) return true;
+    if (!IsTutorialOn()) return true;
     return UserData::GetDataInt("tut_" + tutorial_name_code) > 0;
 }
 

@@ -26,10 +26,12 @@ void NextAction();
 void Skip();
 // The mask found nothing to highlight: skips when the step's scene is loaded, else waits for it to load.
 void TargetNull(bool jusChangeScene);
-// After every scene load: the current step shows again, in its new surroundings.
+// After every scene load, which the runner hears of by itself: the current step shows again, in its new surroundings.
 void UpdateScene();
 void CloseTutorial();
 
+// Tutorials run only once the preference is set to 1; unset, they are off.
+bool IsTutorialOn();
 // Also true while tutorials are switched off, since then every one counts as finished.
 bool IsTutorialOpened(const std::string& tutorial_name_code);
 void SetTutorialOpened(const std::string& tutorial_name_code);

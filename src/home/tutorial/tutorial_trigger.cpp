@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "data/config/game_player_prefs.h"
-#include "data/config/pref_keys.h"
 #include "data/config/tutorials.h"
 #include "home/tutorial/tutorial_mgr.h"
 
@@ -18,7 +16,7 @@ bool FirePending(std::string& pending) {
 }  // namespace
 
 bool Trigger(const std::string& triggerOrigin) {
-    if (GamePlayerPrefs::GetInt(GamePlayerPrefs::SHOULD_SHOW_TUT) < 1) return false;
+    if (!TutorialMgr::IsTutorialOn()) return false;
     const Shared<DBTutorial> tutorial = DBHelper::GetTutorialByTrigger(triggerOrigin);
     if (!tutorial || TutorialMgr::IsTutorialOpened(tutorial->name_code)) return false;
     return TutorialMgr::ShowTutorial(tutorial->name_code, true);

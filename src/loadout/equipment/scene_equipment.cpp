@@ -173,7 +173,7 @@ void SceneEquipment::ClickSkins() {
 }
 
 bool SceneEquipment::IsHeroListOpen() const {
-    return GamePlayerPrefs::GetInt("pref_should_show_tut", 1) < 1 || TutorialMgr::IsTutorialOpened("Equipment") ||
+    return !TutorialMgr::IsTutorialOn() || TutorialMgr::IsTutorialOpened("Equipment") ||
            GameConfigManager::getInstance().IsUnlockHeroList();
 }
 

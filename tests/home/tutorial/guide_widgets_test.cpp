@@ -2,8 +2,12 @@
 
 #include "data/save/account.h"
 #include "data/save/db_player.h"
+#include "foundation/kit/kit.h"
+#include "foundation/popups/toast.h"
+#include "home/endless/popup_guide_text.h"
 #include "home/tutorial/guide_text.h"
 #include "home/tutorial/popup_tutorial_dialog.h"
+#include "home/tutorial/popup_tutorial_mask2.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -41,6 +45,36 @@ TEST_F(GuideWidgetsTest, TheDialogNamesThePlayerAndOffersNextAtOnce) {
     EXPECT_FALSE(IsShown("PopupTutorialDialog/BtnSkip")) << "a line that may not be skipped waits for the skip";
     RunSeconds(5.5f);
     EXPECT_TRUE(IsShown("PopupTutorialDialog/BtnSkip"));
+}
+
+TEST_F(GuideWidgetsTest, TheSecondMaskRemindsOnAFreshToastAndLeavesALiveOneAlone) {
+    using namespace kit;
+    Hud(Node::Create("Screen"), Button("BtnTarget", "Go").At(Anchor::Center));
+    PopupTutorialMask2::getInstance().ShowDelay("BtnTarget", true, false, "");
+    RunSeconds(0.3f);
+    TapAt({20, 300});
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Toast"), "Please follow the tutorial.");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsShown("Toast"));
+
+    Toast::getInstance().showToast("Not enough gold!", 2);
+    RunFrames(2);
+    TapAt({20, 300});
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Toast"), "Not enough gold!") << "the reminder's own toast gives way to a live one";
+    EXPECT_EQ(FindAllOfType<Toast>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(GuideWidgetsTest, TheRulesGoForGoodOnlyThroughTheirCloseButton) {
+    PopupGuideText::getInstance().Show("Climb as high as you can.");
+    RunSeconds(0.5f);
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("PopupGuideText/TxtGuide"), "Climb as high as you can.") << "the back key does nothing on it";
+    Tap("PopupGuideText/BtnClose");
+    RunFrames(2);
+    EXPECT_TRUE(FindAllOfType<PopupGuideText>(Inactive::Include).empty()) << "removed, not hidden";
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "data/config/game_player_prefs.h"
 #include "data/config/pref_keys.h"
 #include "data/save/user_data.h"
+#include "engine/scene/template.h"
 #include "foundation/kit/kit.h"
+#include "foundation/scenes/scene_config.h"
 #include "home/tutorial/popup_tutorial_mask.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "home/tutorial/tutorial_trigger.h"
+#include "run/popups/tutorial/in_game_tutorial_controller.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
@@ -132,11 +135,13 @@ TEST_F(TutorialScriptTest, AWaitOfAnotherSceneRunsOnlyOnceThatSceneHasLoaded) {
     AddRows<DBTutorialAction>(R"([{"id": 1, "tutorialId": 1, "scene": "home", "action": "speak", "data": {}},
         {"id": 2, "tutorialId": 1, "scene": "equipment", "action": "wait", "data": {"time_wait": 0.5}},
         {"id": 3, "tutorialId": 1, "scene": "equipment", "action": "speak", "data": {}}])");
+    Templates::Register("Scenes/LessonElsewhere", [](Node&) {});
     ASSERT_TRUE(TutorialMgr::ShowTutorial("Lesson"));
     TutorialMgr::NextAction();
     RunSeconds(1);
     EXPECT_EQ(Index(), 1);
-    TutorialMgr::UpdateScene();
+    // A plain load, as the home and the world map are opened, without a loading screen.
+    SceneConfig::LoadScene("LessonElsewhere", false);
     RunSeconds(1);
     EXPECT_EQ(Index(), 2);
 }
@@ -176,13 +181,18 @@ TEST_F(TutorialScriptTest, ATargetDestroyedMidStepSkipsAtTheTapAndOneRebuiltUnde
     Shown("BtnA").DestroyNow();
     Hud(Node::Create("Again"), Counted("BtnA").At(Anchor::Top, {0, -300}));
     RunFrames(2);
+    TapAt({20, 300});
+    EXPECT_TRUE(m_Presses.empty()) << "a tap on the dark presses nothing on a click step";
+    EXPECT_EQ(Index(), 0);
     Tap("PopupTutorialMask/BtnMask");
     EXPECT_EQ(m_Presses, std::vector<std::string>{"BtnA"}) << "the button rebuilt under the same name";
     Settle();
     Shown("BtnB").DestroyNow();
     RunFrames(2);
     TapAt({20, 300});
-    EXPECT_FALSE(Running()) << "with no target left, a tap anywhere ends the tutorial";
+    EXPECT_TRUE(Running());
+    Tap("PopupTutorialMask/BtnMask");
+    EXPECT_FALSE(Running()) << "with no target left, the tap in the hole ends the tutorial";
     EXPECT_TRUE(Finished());
     RunFrames(2);
     EXPECT_FALSE(IsShown("PopupTutorialMask"));
@@ -203,8 +213,11 @@ TEST_F(TutorialScriptTest, ASpeakStepAfterAClickDimsTheWholeScreenAndItsContinue
     ASSERT_EQ(Index(), 2);
     ASSERT_TRUE(IsShown("PopupTutorialMask/Dim"));
     EXPECT_FALSE(IsShown("PopupTutorialMask/BtnMask")) << "no hole";
-    EXPECT_FALSE(IsShown("anim_top"));
     EXPECT_FALSE(Ui::TapPoint(Shown("BtnA")));
+    ASSERT_TRUE(IsShown("anim_top")) << "the arrow points at the step's target all the same";
+    const Rect arrow = Ui::ScreenRect(Shown("anim_top")), target = Ui::ScreenRect(Shown("BtnA"));
+    EXPECT_NEAR(arrow.Center().x, target.Center().x, 1);
+    EXPECT_GT(arrow.Center().y, target.Center().y);
     EXPECT_EQ(TextOf("TxtTutorial"), "Read me");
     Tap("PopupTutorialMask/BtnContinue");
     EXPECT_EQ(m_Presses, std::vector<std::string>{"BtnA"}) << "continue does not press the last step's button";
@@ -225,15 +238,29 @@ TEST_F(TutorialScriptTest, AStepSpeaksThePlayersLanguageElseEnglishElseNothing) 
     EXPECT_EQ(TutorialMgr::GetMessage(step), "Hello");
     step.languages.erase("en");
     EXPECT_EQ(TutorialMgr::GetMessage(step), "");
+
+    // The run's lessons read the first step's text the same way.
+    AddRows<DBTutorial>(R"({"id": 2, "tutorialId": 2, "name_code": "tut_move"})");
+    AddRows<DBTutorialAction>(
+        R"([{"id": 5, "tutorialId": 2, "action": "speak", "languages": {"en": "Drag to move", "pt": ""}},
+        {"id": 6, "tutorialId": 2, "action": "speak", "languages": {"en": "Later", "pt": "Depois"}}])");
+    EXPECT_EQ(InGameTutorialController::GetTutString("tut_move"), "Drag to move");
 }
 
 TEST_F(TutorialScriptTest, TriggersStartUnfinishedTutorialsOnlyWhileTutorialsAreOn) {
     Steps({{"speak", "{}"}});
     AddRows<DBTutorial>(R"([{"id": 2, "tutorialId": 1, "name_code": "Chest", "trigger": "chest_to_home_7"},
         {"id": 3, "tutorialId": 1, "name_code": "Room", "trigger": "open_unlock_room_5"}])");
-    GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 0);
-    EXPECT_FALSE(TutorialTrigger::Trigger("unlock_feature_Loadout"));
-    EXPECT_TRUE(TutorialMgr::IsTutorialOpened("Lesson")) << "tutorials off count as finished";
+    for (const int off : {0, -1}) {
+        if (off < 0) {
+            GamePlayerPrefs::DeleteKey(GamePlayerPrefs::SHOULD_SHOW_TUT);
+        } else {
+            GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, off);
+        }
+        SCOPED_TRACE(off < 0 ? "unset" : "0");
+        EXPECT_FALSE(TutorialTrigger::Trigger("unlock_feature_Loadout"));
+        EXPECT_TRUE(TutorialMgr::IsTutorialOpened("Lesson")) << "tutorials off count as finished";
+    }
     GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 1);
 
     EXPECT_FALSE(TutorialTrigger::TriggerSceneToHome("", 7));

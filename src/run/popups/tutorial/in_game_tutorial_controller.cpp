@@ -8,12 +8,12 @@
 #include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/config/db_tutorial.h"
-#include "data/config/game_player_prefs.h"
 #include "data/config/tutorials.h"
 #include "engine/animation/rig.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
+#include "home/tutorial/tutorial_mgr.h"
 #include "run/core/in_game_manager.h"
 #include "run/popups/tutorial/tutorial_triggers.h"
 #include "run/scene/in_game_base.h"
@@ -31,14 +31,9 @@ constexpr float kTopUpShare = 0.1f;
 std::string InGameTutorialController::GetTutString(const std::string& name_code) {
     const Shared<DBTutorial> tutorial = DBHelper::GetTutorialByNameCode(name_code);
     if (!tutorial) return "";
+    // The steps come in ascending id: the first is the lesson's text.
     const Rows<DBTutorialAction> steps = DBHelper::GetTutorialActions(tutorial->tutorialId);
-    if (steps.empty()) return "";
-    const auto first = std::ranges::min_element(steps, {}, [](const auto& step) { return step->id; });
-    const auto& languages = (*first)->languages;
-    if (const auto found = languages.find(GamePlayerPrefs::GetLocalize()); found != languages.end())
-        return found->second;
-    const auto english = languages.find("en");
-    return english != languages.end() ? english->second : "";
+    return steps.empty() ? "" : TutorialMgr::GetMessage(*steps.front());
 }
 
 void InGameTutorialController::FindScene() {
