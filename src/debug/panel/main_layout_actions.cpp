@@ -34,6 +34,7 @@
 #include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"
 #include "platform/crypto.h"
+#include "platform/preferences.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
 #include "rewards/loot/item_builders.h"
 #include "rules/grant/reward_grant.h"
@@ -206,6 +207,7 @@ void UITestGame::OnClickGetAllTalent() {
 void UITestGame::OnClickPlaySavedGameStrings() {
     if (!DBHelper::GetGameData()) return;
     GamePlayerPrefs::SaveCurMissionStats(m_EdtProgressInGame ? m_EdtProgressInGame->Text() : "");
+    Services::Get<Preferences>().Flush();
     GameDataManager& run = GameDataManager::getInstance();
     const bool saved = GameDataManager::IsSavedMission();
     if (!run.m_Hero_UID.empty()) GamePlayerPrefs::SaveCurHeroID(run.m_Hero_UID);

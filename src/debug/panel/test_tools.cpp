@@ -13,6 +13,11 @@ void HideInGamePanel() {
     if (const Ref<UITestInGame>& panel = InstanceOf<UITestInGame>()) panel->Hide();
 }
 
+bool IsInGamePanelShown() {
+    const Ref<UITestInGame>& panel = InstanceOf<UITestInGame>();
+    return panel && panel->IsShowing();
+}
+
 void StartFrameProfiler() {
     MyMiniProfiler::getInstance().StartCollectData();
 }

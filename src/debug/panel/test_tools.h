@@ -4,9 +4,10 @@
 // the folder of that tool fills in, so that the panel needs none of its headers here.
 namespace TestTools {
 
-// The in-run test panel: its popup's Show, and its Hide.
+// The in-run test panel: its popup's Show, its Hide, and whether it shows, which it stops doing with its run.
 void ShowInGamePanel();
 void HideInGamePanel();
+bool IsInGamePanelShown();
 // The frame-rate overlay: a fresh count shown from now, and hidden.
 void StartFrameProfiler();
 void HideFrameProfiler();

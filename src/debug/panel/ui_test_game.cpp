@@ -102,6 +102,8 @@ void UITestGame::UpdateUI() {
     }
     if (m_ToggleEnableAllFeatures) m_ToggleEnableAllFeatures->SetOnWithoutNotify(flags.ENABLE_ALL_FEATURES);
     if (m_ToggleEnableAllShopItems) m_ToggleEnableAllShopItems->SetOnWithoutNotify(flags.TEST_SHOP_ITEM);
+    // The in-run panel goes with the scene it was made in: a new run needs the switch turned on again.
+    if (m_ToggleShowTestIngame) m_ToggleShowTestIngame->SetOnWithoutNotify(TestTools::IsInGamePanelShown());
     if (m_DeviceInfo) {
         m_DeviceInfo->SetText(fmt::format("Device Info: \n - Ram: {}\n - Is low device: {}",
                                           Services::Get<Device>().m_TotalMemoryMb,

@@ -8,7 +8,8 @@
 #include "data/save/game_data.h"
 #include "debug/run/popup_test_perk.h"
 #include "debug/run/popup_test_weapon.h"
-#include "foundation/util/game_utils.h"
+#include "foundation/constants.h"
+#include "foundation/singletons/singleton_object.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/endless/scene_endless_mode.h"
 #include "run/modes/story/mission_story_mode_controller.h"
@@ -24,7 +25,7 @@ constexpr float kWinDelay = 3;
 bool UITestInGame::IsAllowed() {
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     if (gameData && gameData->data && gameData->data->is_tester >= 1) return true;
-    return GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_CONFIG_DISABLE_TEST_MODE) <= 0 && GameUtils::IsTester();
+    return GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_CONFIG_DISABLE_TEST_MODE) <= 0 && Constants::Get().TEST_MODE;
 }
 
 void UITestInGame::OnCreate() {
@@ -34,7 +35,9 @@ void UITestInGame::OnCreate() {
         GetNode().Destroy();
         return;
     }
-    SingletonPopup::OnCreate();
+    // Its own creation step, unlike other popups: it belongs to the run it was made in and goes with its scene.
+    if (!ClaimInstance(*this)) return;
+    BindBackPress();
     if (m_LayoutTest) m_LayoutTest->SetActive(true);
     m_InGameScene = InGameManager::getInstance().GetCurrentGameBase();
 }

@@ -5,13 +5,14 @@
 class InGameBase;
 
 // The tester's panel in a run: it forces the run's outcome, or hands the hero any perk or weapon through the test
-// popups. The debug panel's in-run switch shows and hides it; for anyone but a tester it goes as soon as it is made.
+// popups. The debug panel's in-run switch shows and hides it, and it goes with the scene it was made in; for anyone
+// but a tester it goes as soon as it is made.
 class UITestInGame : public SingletonPopup<UITestInGame> {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/Test/UITestInGame";
     static UITestInGame& getInstance() { return SingletonPopup::getInstance(kTemplate, "UITestInGame"); }
 
-    // Whether the panel may live: a tester by the save's flag always, anyone else the tester rule allows unless the
+    // Whether the panel may live: a tester by the save's flag always, anyone else only in test mode and unless the
     // disable preference is set.
     static bool IsAllowed();
 

@@ -100,6 +100,9 @@ TEST_F(GameDataPanelTest, ACountrySwitchMovesTheDeviceToItsTierAndOnlyThatSwitch
 }
 
 TEST_F(GameDataPanelTest, ShardsAreAddedToWhatTheHeroHasAndAHeroWithoutAFieldGetsNone) {
+    m_Layout.m_EdtRandomShard->SetText("4");
+    m_Layout.GetRandomHeroShard();
+    EXPECT_TRUE(Data().shards.empty()) << "with no hero to draw, nothing";
     AddRows<DBHeroConfig>(R"({"hero_name_code": "Knight"})");
     Data().shards["Knight"] = 5;
     m_Layout.m_EdtKnightShard->SetText("10");

@@ -12,10 +12,12 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "debug/panel/ui_test_game.h"
 #include "debug/run/popup_test_perk.h"
 #include "debug/run/popup_test_weapon.h"
 #include "debug/run/ui_test_in_game.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_toggle.h"
 #include "foundation/constants.h"
 #include "foundation/scenes/scene_config.h"
 #include "run/core/in_game_manager.h"
@@ -74,21 +76,54 @@ TEST_F(InRunToolsTest, OnlyATesterGetsThePanel) {
     struct Case {
         int savedFlag;
         bool testMode;
+        bool cheatMode;
         int disabled;
         bool shown;
     };
-    for (const Case& c :
-         {Case{1, false, 1, true}, Case{0, true, 0, true}, Case{0, true, 1, false}, Case{0, false, 0, false}}) {
+    // Cheat mode makes a tester elsewhere, but only test mode or the save's flag opens this panel.
+    for (const Case& c : {Case{1, false, false, 1, true}, Case{0, true, false, 0, true}, Case{0, true, false, 1, false},
+                          Case{0, false, false, 0, false}, Case{0, false, true, 0, false}}) {
         Progress().is_tester = c.savedFlag;
         Constants::Get().TEST_MODE = c.testMode;
+        Constants::Get().CHEAT_MODE = c.cheatMode;
         GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_CONFIG_DISABLE_TEST_MODE, c.disabled);
         OpenPanel();
-        EXPECT_EQ(IsShown("UITestInGame/BtnTestWin"), c.shown) << c.savedFlag << c.testMode << c.disabled;
+        EXPECT_EQ(IsShown("UITestInGame/BtnTestWin"), c.shown)
+            << c.savedFlag << c.testMode << c.cheatMode << c.disabled;
         EXPECT_EQ(IsShown("BtnTestPerk"), c.shown);
         if (const Ref<UITestInGame>& panel = InstanceOf<UITestInGame>()) panel->RemovePopup();
         RunFrames(1);
     }
-    Constants::Get().TEST_MODE = false;
+    Constants::Get().TEST_MODE = Constants::Get().CHEAT_MODE = false;
+}
+
+// Made in a run, the panel goes with it; the debug panel's switch then reads off, and turned on in the next run it
+// makes a panel for that run.
+TEST_F(InRunToolsTest, ThePanelGoesWithItsRunAndTheSwitchSaysSo) {
+    UITestGame& debug = UITestGame::getInstance();
+    debug.Show();
+    debug.Expand();
+    RunFrames(2);
+    Tap("ToggleShowTestIngame");
+    RunFrames(2);
+    ASSERT_TRUE(IsShown("UITestInGame/BtnTestWin"));
+    debug.Collapse();
+
+    Scenes::Load(SceneConfig::SCENE_HOME);
+    RunSeconds(1);
+    EXPECT_FALSE(InstanceOf<UITestInGame>());
+    EXPECT_FALSE(IsShown("BtnTestWin"));
+    debug.Expand();
+    EXPECT_FALSE(Shown("ToggleShowTestIngame").Require<UiToggle>().IsOn());
+
+    debug.Collapse();
+    Scenes::Load(SceneConfig::SCENE_STORY_MODE);
+    RunSeconds(1);
+    debug.Expand();
+    Tap("ToggleShowTestIngame");
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("UITestInGame/BtnTestWin"));
+    debug.Hide();
 }
 
 TEST_F(InRunToolsTest, WinFillsThePiggyBankForTheRoundsLeftThenCompletesTheRoomAfterThreeSeconds) {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "combat/damage/dam_model.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/perks/perk_model.h"
+#include "data/catalogue/perks/perks.h"
 #include "data/catalogue/weapons/weapon_model.h"
+#include "data/catalogue/weapons/weapons.h"
 #include "data/save/user_data.h"
+#include "debug/run/bench/test_lists.h"
 #include "debug/run/bench/test_weapon_controller.h"
+#include "engine/assets/package.h"
+#include "engine/reflect/json.h"
 #include "engine/scene/scenes.h"
 #include "foundation/text/game_setting.h"
 #include "run/core/in_game_manager.h"
@@ -93,6 +101,56 @@ TEST_F(WeaponBenchTest, AWinStartsTheBenchAgain) {
     Hero().m_OnWin();
     RunSeconds(1);
     EXPECT_EQ(TestWeaponController::m_RandMap, starts + 1);
+}
+
+// The lists that a test scene may set beside its hero: filled afresh each time they are switched on, and only beside a
+// hero.
+TEST_F(WeaponBenchTest, TheTestListsNameEveryConfiguredPerkAndWeaponBesideAHero) {
+    Open();
+    Node& alone = Node::Create("NoHero");
+    EXPECT_TRUE(alone.Add<TestPerk>().m_ListPerk.empty());
+    EXPECT_TRUE(alone.Add<TestWeapon>().m_ListWeapons.empty());
+
+    // Two perk files of the test build, named after their perks.
+    const std::filesystem::path folder = Folder() / "perk_files";
+    for (const char* code : {"MagicBall", "Axe"}) {
+        std::filesystem::create_directories(folder / "Config/Perk");
+        std::ofstream(folder / "Config/Perk" / fmt::format("{}.json", code))
+            << ToJson(*DBHelper::GetPerkModelByNameCode(code));
+    }
+    Package::MountFolder(folder);
+
+    Node& heroNode = Hero().GetNode();
+    TestPerk& perks = heroNode.Add<TestPerk>();
+    const std::vector<std::string> configured = {"Axe", "MagicBall"};
+    EXPECT_EQ(perks.m_ListPerk, configured);
+    EXPECT_EQ(perks.m_Hero.Get(), &Hero()) << "the hero on its own node";
+
+    TestWeapon& weapons = heroNode.Add<TestWeapon>();
+    std::vector<std::string> names;
+    for (const Shared<WeaponModel>& weapon : DBHelper::GetAllConfigWeaponModels()) names.push_back(weapon->m_NameCode);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(weapons.m_ListWeapons, names);
+    EXPECT_EQ(weapons.m_CurWeapon, Hero().m_CurrentWeapon);
+    EXPECT_TRUE(weapons.m_ListWeaponsSkin.empty());
+
+    // Switched off and on, they fill again rather than grow.
+    perks.SetEnabled(false);
+    perks.SetEnabled(true);
+    weapons.SetEnabled(false);
+    weapons.SetEnabled(true);
+    EXPECT_EQ(perks.m_ListPerk.size(), configured.size());
+    EXPECT_EQ(weapons.m_ListWeapons.size(), names.size());
+}
+
+TEST_F(WeaponBenchTest, TheTimeScaleStartsAtTheGamesAndAppliesItsOwn) {
+    Time::SetScale(0.5f);
+    TestTimeScale& scale = Node::Create("TimeScale").Add<TestTimeScale>();
+    EXPECT_EQ(scale.m_TimeScale, 0.5f);
+    scale.m_TimeScale = 2;
+    scale.SetupTimeScale();
+    EXPECT_EQ(Time::Scale(), 2);
+    Time::SetScale(1);
 }
 
 }  // namespace
