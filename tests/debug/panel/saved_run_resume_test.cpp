@@ -79,6 +79,12 @@ TEST_F(SavedRunResumeTest, APastedStoryRunOpensWithItsHeroAndThePanelFolds) {
     EXPECT_TRUE(IsShown("PanelCollapse"));
 }
 
+TEST_F(SavedRunResumeTest, ABossRaidRunOpensInItsOwnScene) {
+    Paste(SavedIn(GameMode::BossRaid));
+    EXPECT_EQ(Scenes::Current(), SceneConfig::SCENE_BOSS_RAID_MODE);
+    EXPECT_EQ(Run().m_GameMode, GameMode::BossRaid);
+}
+
 // A daily challenge's run resumes only on its own day and with a rolled challenge, whose rules it takes.
 TEST_F(SavedRunResumeTest, ADailyChallengeRunResumesOnlyOnItsDayWithAValidChallenge) {
     const struct {
