@@ -69,8 +69,13 @@ RoomModel Mission(RandomStream& random) {
 }
 
 const DBEvent& Event() {
-    static const DBEvent event{
-        .name_code = "walk", .stamina = 6, .daily_cap = 3, .recharge_price = 40, .max_recharge = 50};
+    static const DBEvent event{.name_code = "walk",
+                               .start_date = DateTime(2020, 1, 1),
+                               .duration = 36500,
+                               .stamina = 6,
+                               .daily_cap = 3,
+                               .recharge_price = 40,
+                               .max_recharge = 50};
     return event;
 }
 

@@ -22,7 +22,14 @@ protected:
         Game()->stamina->value = value;
     }
 
-    const DBEvent m_Event{.name_code = "raid", .stamina = 8, .daily_cap = 2, .recharge_price = 50, .max_recharge = 1};
+    // Open from 2020 for a hundred years.
+    const DBEvent m_Event{.name_code = "raid",
+                          .start_date = DateTime(2020, 1, 1),
+                          .duration = 36500,
+                          .stamina = 8,
+                          .daily_cap = 2,
+                          .recharge_price = 50,
+                          .max_recharge = 1};
 };
 
 TEST_F(RunFlowTest, AMissionTakesItsStaminaDownToNothing) {
@@ -110,14 +117,16 @@ TEST_F(RunFlowTest, APaidNameIsRefusedForAShortBalanceBeforeTheBackendIsAsked) {
     std::optional<ChangeNameResponse> answer;
     CheckName("token", "Hero", [&](bool, int, const ChangeNameResponse& response) { answer = response; });
     ASSERT_TRUE(answer);
-    EXPECT_EQ(std::tuple(answer->success, answer->error_code, answer->ruby_need), std::tuple(0, 26, 1));
+    const ChangeNameResponse refused = answer.value_or(ChangeNameResponse{});
+    EXPECT_EQ(std::tuple(refused.success, refused.error_code, refused.ruby_need), std::tuple(0, 26, 1));
     EXPECT_EQ(State(), before);
 
     // With the rubies, the backend is asked; without its answer, nothing changes.
     Game()->ruby = 100;
     CheckName("token", "Hero", [&](bool, int, const ChangeNameResponse& response) { answer = response; });
     RunFrames();
-    EXPECT_EQ(std::tuple(answer->success, answer->error_code), std::tuple(0, -1));
+    const ChangeNameResponse unanswered = answer.value_or(ChangeNameResponse{});
+    EXPECT_EQ(std::tuple(unanswered.success, unanswered.error_code), std::tuple(0, -1));
     EXPECT_EQ(Game()->ruby, 100);
     EXPECT_EQ(DBHelper::GetPlayer()->username, "Guest");
 }

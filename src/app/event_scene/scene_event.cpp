@@ -156,7 +156,11 @@ void SceneEvent::StartEvent(const DBEvent& event, EventDifficult difficulty) {
         return SceneStoryMode::Open();
     }
     if (response.error_code == ErrorCode::EVENT_NOT_ENOUGH_STAMINA) return PopupStamina::Show("", {});
-    if (response.error_code == ErrorCode::EVENT_NO_ATTEMPT_LEFT) ShowToast("no_attempt_left");
+    if (response.error_code == ErrorCode::EVENT_NO_ATTEMPT_LEFT) return ShowToast("no_attempt_left");
+    if (response.error_code == ErrorCode::EVENT_CLOSED) {
+        ShowToast("event_closed");
+        LoadEvents();
+    }
 }
 
 void SceneEvent::DoRecharge(const DBEvent& event) {

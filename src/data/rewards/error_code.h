@@ -113,6 +113,7 @@ inline constexpr int WATCH_ADS_CONFIG_NOT_FOUND = 1500;
 inline constexpr int EVENT_NO_ATTEMPT_LEFT = 1600;
 inline constexpr int EVENT_NOT_ENOUGH_STAMINA = 1601;
 inline constexpr int EVENT_NO_RECHARGE_LEFT = 1602;
+inline constexpr int EVENT_CLOSED = 1603;
 inline constexpr int EVENT_NOT_ENOUGH_RUBY = 1604;
 inline constexpr int EVENT_NOT_ENOUGH_EVENT_COIN = 1605;
 

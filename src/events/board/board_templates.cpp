@@ -47,23 +47,28 @@ View SpinPanel() {
     return Make<MonopolySpinPanel>([](MonopolySpinPanel& panel) {
                Views ring;
                for (int slot = 0; slot < MonopolyBoard::MONOPOLY_SLOT_COUNT; ++slot) {
-                   ring.push_back(
-                       Make<MonopolySlot>([&panel](MonopolySlot& tile) {
-                           panel._monopolySlots.emplace_back(tile);
-                           return Stack(Image().Named("Tile").Cover().Into(tile.imgSlotImage),
-                                        Instance(ItemReward::kTemplate)
-                                            .Named("Reward")
-                                            .Size(62)
-                                            .Hidden()
-                                            .Into(tile.itemReward),
-                                        Caption().Named("LbName").Over(Anchor::Bottom, {0, 8}).Into(tile.txtSlotName))
-                               .Size(kCell - 4, kCell - 4)
-                               .OnTap(tile, &MonopolySlot::OnClickSlot);
-                       }).At(Anchor::Center, RingPosition(slot)));
+                   ring.push_back(Make<MonopolySlot>([&panel](MonopolySlot& tile) {
+                                      panel._monopolySlots.emplace_back(tile);
+                                      return Stack(Image().Named("Tile").Cover().Into(tile.imgSlotImage),
+                                                   Instance(ItemReward::kTemplate)
+                                                       .Named("Reward")
+                                                       .Size(62)
+                                                       .Hidden()
+                                                       .Into(tile.itemReward),
+                                                   Caption()
+                                                       .Named("LbName")
+                                                       .Width(kCell - 4)
+                                                       .At(Anchor::Bottom, {0, 4})
+                                                       .Into(tile.txtSlotName))
+                                          .Size(kCell - 4, kCell - 4)
+                                          .OnTap(tile, &MonopolySlot::OnClickSlot);
+                                  }).At(Anchor::Center, RingPosition(slot)));
                }
                const View middle =
                    Column({.gap = 8}, RigFigure("Die", 120, "MiniEvent/die", "idle", panel.diceAnim, Clock::Real),
                           Button("BtnRoll", Tone::Reward,
+                                 RigFigure("RollKnob", 44, "MiniEvent/roll_button", "idle", panel.btnRollAnim,
+                                           Clock::Real),
                                  Text("Roll")
                                      .Localized("monopoly_push_to_roll", LanguageCategory::MiniEvent)
                                      .Named("LbRoll")

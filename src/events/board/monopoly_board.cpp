@@ -59,6 +59,8 @@ MonopolySlotModel MonopolySlotModel::FromRow(int slotNumber, const DBMiniEventMo
         slot.monopolySlotOfferData = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row.rewards);
     }
     if (!slot.monopolySlotOfferData) slot.monopolySlotOfferData = MakeShared<OfferData>();
+    if (slot.slotType == MonopolySlotType::Reward && !row.rewards.empty())
+        slot.icon = MakeShared<ItemRewardDataConfig>(row.rewards.front().Clone());
     return slot;
 }
 

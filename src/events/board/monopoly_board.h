@@ -10,6 +10,7 @@
 struct BaseRewardData;
 struct DBGameData;
 struct DBMiniEventMonopolySpin;
+struct ItemRewardDataConfig;
 struct OfferData;
 
 GV_ENUM(SpinMoveDirection, Forward, Backward);
@@ -20,6 +21,8 @@ struct MonopolySlotModel {
     int slotNumber = 0;
     MonopolySlotType slotType = MonopolySlotType::None;
     Shared<OfferData> monopolySlotOfferData;
+    // What a reward slot shows: its row's first entry; none on the other kinds.
+    Shared<ItemRewardDataConfig> icon;
 
     static MonopolySlotModel FromRow(int slotNumber, const DBMiniEventMonopolySpin& row);
 };

@@ -1,5 +1,6 @@
 #include "events/board/monopoly_slot.h"
 
+#include "data/rewards/item_reward_data_config.h"
 #include "data/rewards/offer_data.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -9,7 +10,6 @@
 #include "foundation/text/language_utils.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/icons/popup_tooltip_item_reward.h"
-#include "rewards/reveal/offer_mgr.h"
 
 namespace {
 
@@ -31,11 +31,10 @@ void MonopolySlot::SetSlot(const MonopolySlotModel& slot) {
     slotType = slot.slotType;
     GetNode().SetName("Slot" + std::to_string(slotNumber));
     SetSlotBackground(slotType);
-    const bool showIcon = slotType != MonopolySlotType::Start && slotType != MonopolySlotType::Special &&
-                          slot.monopolySlotOfferData && slot.monopolySlotOfferData->CountItems() > 0;
+    const bool showIcon = slotType == MonopolySlotType::Reward && slot.icon;
     itemReward->GetNode().SetActive(showIcon);
     if (showIcon) {
-        OfferMgr::ShowOneItem(slot.monopolySlotOfferData, itemReward);
+        itemReward->SetData(*slot.icon);
         if (itemReward->txtCount && itemReward->data.count >= 1000)
             itemReward->txtCount->SetText(EventAmountText::Short(itemReward->data.count));
     }

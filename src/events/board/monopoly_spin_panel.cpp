@@ -137,7 +137,9 @@ void MonopolySpinPanel::OnClickChooseElectiveDice(int face) {
 
 void MonopolySpinPanel::StartThrowDisplay(int face, bool byButton) {
     SetPlayAnimationState(true);
-    (void)byButton;  // the button squeezes under the press by itself
+    if (byButton) {
+        btnRollAnim->Set(0, "click", false).OnComplete(Bind(this, [this] { btnRollAnim->Set(0, "idle", true); }));
+    }
     diceAnim->Set(0, "roll_" + std::to_string(face), false).OnComplete(Bind(this, [this] {
         playerAnim->Set(0, "run", true);
         PlayNextAnimationIfPossible();
@@ -217,6 +219,7 @@ void MonopolySpinPanel::SkipMovement() {
     board.actionStack.clear();
     currentSlot = Board().current_slot;
     PlaceOn(currentSlot);
+    btnRollAnim->Set(0, "idle", true);
     diceAnim->Set(0, "idle", true);
     playerAnim->Set(0, "idle", true);
     ShowRewards(std::exchange(board._listSlotRewardData, {}));

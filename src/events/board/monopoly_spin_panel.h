@@ -47,7 +47,7 @@ public:
     Ref<UiLabel> txtCumulativeSpins, txtChancesCount, txtChancesTime, txtTokenCount, txtPickDiceTurn;
     Ref<Node> txtPushToRoll, txtSkip, iconWatchAd, iconToken, rollPriceHolder, playerGO, boardHolder, testerTools;
     Ref<UiButton> btnRoll, btnPickDice;
-    Ref<Rig> diceAnim, playerAnim;
+    Ref<Rig> btnRollAnim, diceAnim, playerAnim;
     Ref<MiniEventRewardProgressBar> miniEventRewardProgressBar;
     bool isPlayingAnimation = false;
     bool firstLoad = true;

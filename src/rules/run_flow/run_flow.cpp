@@ -74,6 +74,8 @@ BaseResponse StartMission(int staminaCost) {
 }
 
 BaseResponse StartEvent(const DBEvent& event) {
+    // The card may have been opened before the window's end.
+    if (!EventUtils::GetEventAvailable(event).open) return Refused(ErrorCode::EVENT_CLOSED);
     const int attempts = EventUtils::GetAttemp(event);
     if (attempts >= event.daily_cap) return Refused(ErrorCode::EVENT_NO_ATTEMPT_LEFT);
     const auto gameData = DBHelper::GetGameData();

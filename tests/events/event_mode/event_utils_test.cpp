@@ -87,6 +87,30 @@ TEST_F(EventUtilsTest, TheDaysAttemptsAndRechargesComeBackOnANewLocalDayAndTheDa
     EXPECT_EQ(GetAttemp(Event("EventGoblinRush")), 1) << "the stored day outlives a restart";
 }
 
+TEST_F(EventUtilsTest, ARunStartsOnlyWhileItsEventIsOpenAndARefusalTakesNothing) {
+    *m_Game->stamina = {.type = DBStamina::kCounted, .value = 100};
+    struct Case {
+        const char* code;
+        DateTime now;
+        bool starts;
+    };
+    for (const Case& c : {Case{"EventEmberHunt", DateTime(2026, 3, 9, 23, 59), false},
+                          Case{"EventEmberHunt", DateTime(2026, 3, 10), true},
+                          Case{"EventGoblinRush", DateTime(2026, 3, 3, 23, 59, 59), true},
+                          Case{"EventGoblinRush", DateTime(2026, 3, 4), false}}) {
+        GetClock().Set(c.now);
+        const int stamina = m_Game->stamina->value;
+        const int attempts = GetAttemp(Event(c.code));
+        const BaseResponse response = OfflineLogic::StartEvent(Event(c.code));
+        SCOPED_TRACE(testing::Message() << c.code << " at " << c.now.ToString());
+        EXPECT_EQ(response.success == 1, c.starts);
+        if (c.starts) continue;
+        EXPECT_EQ(response.error_code, ErrorCode::EVENT_CLOSED);
+        EXPECT_EQ(m_Game->stamina->value, stamina);
+        EXPECT_EQ(GetAttemp(Event(c.code)), attempts);
+    }
+}
+
 TEST_F(EventUtilsTest, AHarderDifficultyShowsTheRewardsOfEveryEasierOne) {
     const Shared<OfferData> easy = GetEventPossibleReward(Event("EventGoblinRush"), EventDifficult::Easy);
     const Shared<OfferData> hard = GetEventPossibleReward(Event("EventGoblinRush"), EventDifficult::Hard);

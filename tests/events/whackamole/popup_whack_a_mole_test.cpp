@@ -1,0 +1,59 @@
+#include "events/whackamole/popup_whack_a_mole.h"
+
+#include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_events.h"
+#include "data/save/progress.h"
+#include "data/save/user_properties.h"
+#include "events/mini/mini_event_utils.h"
+#include "events/whackamole/mole_hole_play_field.h"
+#include "events/whackamole/whack_a_mole_play_panel.h"
+#include "support/free_rewards_test.h"
+
+namespace {
+
+// Whack-a-mole's popup, its rules already seen, with one token and one score tier that any game reaches.
+class PopupWhackAMoleTest : public FreeRewardsTest<> {
+protected:
+    PopupWhackAMoleTest() {
+        GetClock().Set(DateTime(2026, 3, 2, 10, 0));
+        AddRows<DBMiniEventConfig>(R"({"mini_event_name_code":"mini_event_whackamole","mini_event_duration":"7d"})");
+        AddRows<DBMiniEventWhackAMoleHole>(
+            R"({"mode_type":"Normal","health":1,"point":10,"show_time":"1|1|1","spawn_rate":"1|1|1"})");
+        AddRows<DBMiniEventReward>(R"({"index":1,"mini_event_name_code":"mini_event_whackamole",
+            "category":"WhackAMoleSmashPoint","goal":0,"rewards":[{"item_type":"gold","amount":100}]})");
+        MiniEventUtils::SetActiveEvent(MiniEventType::WhackAMole);
+        DBHelper::CheckDailyLoginMiniEvent(MiniEventType::WhackAMole);
+        DBHelper::SetUserProperty("is_first_time_open_WhackAMole", "1");
+        DBHelper::Progress().mini_event_whackamole_data->mini_event_whackamole_token = 1;
+        DBHelper::Progress().mini_event_whackamole_data->first_time_show_offer = true;
+        Popup().Show();
+        RunFrames(5);
+    }
+
+    static PopupWhackAMole& Popup() { return PopupWhackAMole::getInstance(); }
+    static MoleHolePlayField& Field() { return *Popup().whackAMolePlayPanel->moleHolePlayField; }
+};
+
+TEST_F(PopupWhackAMoleTest, NeitherTheBackKeyNorATabLeavesAGameUntilItsRewardIsGranted) {
+    Tap("BtnPlayWhack");
+    ASSERT_TRUE(Field().IsPlaying());
+    // Time is up: the game no longer plays, and its reward comes once "time_up" has played.
+    ASSERT_TRUE(RunUntil([] { return !Field().IsPlaying(); }, 25));
+    ASSERT_TRUE(Field().IsGameUnderWay());
+    const int64_t gold = m_Save->gold;
+    PressKey(Key::Escape);
+    EXPECT_TRUE(Popup().IsShowing());
+    EXPECT_THAT(TextOf("Toast"), testing::HasSubstr("Can't close"));
+    Popup().listTabButtons[static_cast<int>(WhackAMoleTab::Missions)]->onClick();
+    EXPECT_EQ(Popup().currentTab, WhackAMoleTab::Play);
+
+    ASSERT_TRUE(RunUntil([] { return !Field().IsGameUnderWay(); }, 5));
+    EXPECT_EQ(m_Save->gold - gold, 100) << "granted as the refusals end";
+    RunSeconds(1);
+    Tap("BtnResultOk");
+    RunSeconds(0.5f);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(Popup().IsShowing());
+}
+
+}  // namespace
