@@ -2,6 +2,10 @@
 
 #include "foundation/text/player_name.h"
 
+#include "engine/core/services.h"
+#include "platform/translations.h"
+#include "support/engine_test.h"
+
 namespace {
 
 TEST(PlayerNameTest, KeepsWhatLabelsShowAndCutsOnWholeCharacters) {
@@ -46,6 +50,17 @@ TEST(PlayerNameTest, KeepsWhatLabelsShowAndCutsOnWholeCharacters) {
         EXPECT_EQ(PlayerName::Clean(typed), name) << what;
         EXPECT_EQ(PlayerName::Clean(name), name) << what << ", cleaned again";
     }
+}
+
+class PlayerNameShown : public EngineTest {};
+
+// The default name is the game's word, not the player's, so it follows the language; a name of the player's never does.
+TEST_F(PlayerNameShown, OnlyTheDefaultNameFollowsTheLanguage) {
+    EXPECT_EQ(PlayerName::Shown(PlayerName::kDefaultName), "Guest");
+    ASSERT_TRUE(Services::Get<Translations>().SetLanguage("pt"));
+    EXPECT_EQ(PlayerName::Shown(PlayerName::kDefaultName), "Convidado");
+    EXPECT_EQ(PlayerName::Shown("Aster"), "Aster");
+    EXPECT_EQ(PlayerName::Shown("guest"), "guest");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
@@ -170,12 +171,13 @@ void ItemEvent::UpdateDailyCap() {
     uiBottom->SetActive(!recharge);
     if (recharge) {
         const std::string text =
-            LanguageUtils::GetLocalizeString("recharge_left", "{0} recharge left", LanguageCategory::Default);
+            LocaleFormat::Counted("recharge_left", recharges, "{0} recharge left", LanguageCategory::Default);
         txtRecharge->SetText(StringUtils::Replace(text, "{0}", std::to_string(recharges)));
         txtRechargePrice->SetText(std::to_string(_dbEvent->recharge_price));
         return;
     }
-    txtDailyCap->SetText(StringUtils::Replace(Localized("event_daily_cap"), "{0}", std::to_string(left)));
+    txtDailyCap->SetText(StringUtils::Replace(
+        LocaleFormat::Counted("event_daily_cap", left, "", LanguageCategory::Default), "{0}", std::to_string(left)));
     layoutMaxTry->SetActive(left < 1);
     layoutBtnPlay->SetActive(left >= 1);
 }

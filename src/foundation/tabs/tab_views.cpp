@@ -7,6 +7,7 @@
 #include "foundation/tabs/button_tab.h"
 #include "foundation/tabs/lock_button.h"
 #include "foundation/tabs/tab_button.h"
+#include "foundation/text/locale_format.h"
 
 namespace kit {
 namespace {
@@ -63,7 +64,7 @@ View WithLock(const View& view, bool locked) {
 }
 
 View WithLevelLock(const View& view, int level) {
-    return view.Add(LockCover(true, fmt::format("Lv {}", level))).With<LevelLock>([level](LevelLock& lock) {
+    return view.Add(LockCover(true, LocaleFormat::LevelPlain(level))).With<LevelLock>([level](LevelLock& lock) {
         lock.level_unlock = level;
         lock.iconLock = lock.GetNode().FindChild("Lock");
     });

@@ -86,6 +86,26 @@ std::string Date(const DateTime& day) {
     return day.ToString(std::string(Term("format_date", "%Y-%m-%d")).c_str());
 }
 
+std::string Level(int level) {
+    return Units("format_level", "Lv. {0}", {level});
+}
+
+std::string LevelOf(int level, int levels) {
+    return Units("format_level_of", "Lv. {0}/{1}", {level, levels});
+}
+
+std::string LevelTight(int level) {
+    return Units("format_level_tight", "Lv.{0}", {level});
+}
+
+std::string LevelPlain(int level) {
+    return Units("format_level_plain", "Lv {0}", {level});
+}
+
+std::string LevelLong(int level) {
+    return Units("format_level_long", "Level {0}", {level});
+}
+
 std::string Counted(std::string_view nameCode, int64_t count, std::string_view defaultValue,
                     LanguageCategory category) {
     if (count == 1) {

@@ -9,7 +9,7 @@
 class DateTime;
 
 // How the language shown writes what the game builds from numbers: the grouping of thousands, the decimal mark, the
-// units of a time left and the singular of a count. Each language gives them as terms of its own in
+// units of a time left, a level and the singular of a count. Each language gives them as terms of its own in
 // assets/text/<language>/_/formats.json, so a new language needs no code; one that lacks a term writes it as English.
 namespace LocaleFormat {
 
@@ -31,6 +31,14 @@ std::string HoursMinutesSeconds(int hours, int minutes, int seconds);
 
 // A day as the language writes it: "2026-06-16" in English, "16/06/2026" in Portuguese.
 std::string Date(const DateTime& day);
+
+// A level as the screens write it: "Lv. 5", "Lv. 5/20", and the tighter "Lv.5" and "Lv 5" of the small slots and
+// locks, "Level 5" where there is room.
+std::string Level(int level);
+std::string LevelOf(int level, int levels);
+std::string LevelTight(int level);
+std::string LevelPlain(int level);
+std::string LevelLong(int level);
 
 // The text of `nameCode` that agrees with `count`: the term `nameCode` + "_one" when the count is one and the language
 // has that term, else the term itself, else `defaultValue`.

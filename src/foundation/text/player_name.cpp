@@ -5,6 +5,7 @@
 
 #include "engine/core/characters.h"
 #include "engine/render/text.h"
+#include "foundation/text/language_utils.h"
 
 namespace PlayerName {
 
@@ -109,6 +110,11 @@ std::string Clean(std::string_view typed) {
     std::string name = Characters::First(Characters::Encode(Visible(Characters::Decode(shown))), kMaxCharacters);
     while (name.ends_with(' ')) name.pop_back();
     return name;
+}
+
+std::string Shown(std::string_view stored) {
+    if (stored != kDefaultName) return std::string(stored);
+    return LanguageUtils::GetLocalizeString("guest", kDefaultName, LanguageCategory::Common);
 }
 
 }  // namespace PlayerName

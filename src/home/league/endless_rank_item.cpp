@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/player_name.h"
 #include "foundation/util/string_utils.h"
 #include "home/league/endless_rank_num_item.h"
 #include "home/profile/avatar.h"
@@ -47,7 +48,7 @@ void EndlessRankItem::Fill(const EndlessUserRanking& row, bool mine) {
     if (mine) {
         ShowAccount();
     } else {
-        if (m_UsernameText) m_UsernameText->SetText(row.username);
+        if (m_UsernameText) m_UsernameText->SetText(PlayerName::Shown(row.username));
         if (m_Avatar) row.avatar.empty() ? m_Avatar->LoadDefault() : m_Avatar->LoadAvatar(row.avatar);
     }
 
@@ -89,7 +90,7 @@ void EndlessRankItem::Fill(const EndlessUserRanking& row, bool mine) {
 
 void EndlessRankItem::ShowAccount() {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
-    if (m_UsernameText) m_UsernameText->SetText(player ? player->username : "");
+    if (m_UsernameText) m_UsernameText->SetText(player ? PlayerName::Shown(player->username) : "");
     if (m_Avatar) player && !player->avatar.empty() ? m_Avatar->LoadAvatar(player->avatar) : m_Avatar->LoadDefault();
 }
 

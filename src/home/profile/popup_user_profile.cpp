@@ -17,6 +17,7 @@
 #include "foundation/constants.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/formulas.h"
+#include "foundation/text/player_name.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/widgets/fill_bar.h"
 #include "home/header/ui_header.h"
@@ -54,7 +55,7 @@ void PopupUserProfile::Show() {
 
 void PopupUserProfile::ShowName() {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
-    if (txtProfileName) txtProfileName->SetText(player ? player->username : "");
+    if (txtProfileName) txtProfileName->SetText(player ? PlayerName::Shown(player->username) : "");
 }
 
 void PopupUserProfile::OnClickUpdate() {

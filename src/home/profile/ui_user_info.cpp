@@ -9,6 +9,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/player_name.h"
 #include "home/profile/avatar.h"
 
 namespace {
@@ -26,7 +27,7 @@ void UIUserInfo::UpdateUI() {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
     if (!game || !player) return;
     if (m_LbLevelAcc) m_LbLevelAcc->SetText(std::to_string(game->level));
-    if (m_LbUserName) m_LbUserName->SetText(player->username);
+    if (m_LbUserName) m_LbUserName->SetText(PlayerName::Shown(player->username));
     ShowUserID();
     const std::string provider = game->data ? game->data->login_provider : "";
     ShowIf(m_IcLoginProvider, !provider.empty());

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/text/player_name.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
 #include "home/tutorial/tutorial_mgr.h"
@@ -22,7 +23,9 @@ void SetShown(const Ref<Node>& node, bool shown) {
 
 void PopupTutorialDialog::Show(const std::string& msg, bool canSkip) {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
-    if (txtDialog) txtDialog->SetText(StringUtils::Replace(msg, "@player_name@", player ? player->username : ""));
+    if (txtDialog)
+        txtDialog->SetText(
+            StringUtils::Replace(msg, "@player_name@", player ? PlayerName::Shown(player->username) : ""));
     SetShown(btnSkip, canSkip);
     SingletonPopup::Show();
     const uint64_t next = ++m_NextTicket;

@@ -286,7 +286,7 @@ void ItemTower::SetTower(const DBTower& tower) {
 }
 
 void ItemTower::Click() {
-    Toast::getInstance().showToast("Not enough keys", 1.5f);
+    ToastOf("not_enough_keys", "Not enough keys", 1.5f);
 }
 
 namespace WorldUtils {

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_label.h"
 #include "fmt/format.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"
 #include "rules/equipment/perk_text.h"
@@ -22,7 +23,7 @@ std::string Filled(std::string_view term, std::string_view category, const std::
 
 void HeroUnlockLevelBonus::UpdateUI(const HeroLevelBonusStat& bonus, bool isUnlock) {
     if (m_ImgLock) m_ImgLock->SetActive(!isUnlock);
-    if (m_TxtLevel) m_TxtLevel->SetText(fmt::format("Lv. {}", bonus.level));
+    if (m_TxtLevel) m_TxtLevel->SetText(LocaleFormat::Level(bonus.level));
     if (m_TxtDesc) {
         m_TxtDesc->SetText(AllHeroPrefix(bonus.allHero) +
                            Filled(bonus.stat_Type, "BonusLevelEvolve",

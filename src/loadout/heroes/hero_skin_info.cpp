@@ -41,6 +41,7 @@ void HeroSkinInfo::ClickBuy() {
 
 void HeroSkinInfo::ShowRarity(int rarity) {
     if (!txtRarity) return;
-    txtRarity->SetText(std::string(EnumName(static_cast<ItemRarity>(rarity))));
+    txtRarity->SetText(
+        LanguageUtils::GetLocalizeShort(EnumName(static_cast<ItemRarity>(rarity)), LanguageCategory::ItemRarity));
     txtRarity->SetColor(GameUtils::GetColorOfQuality(rarity));
 }

@@ -17,6 +17,7 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/scene_utils.h"
@@ -50,7 +51,7 @@ void PostReloadHero(const std::string& uid) {
 void ItemPromoInfo::SetPromo(const DBHeroPromo& promo, bool isLock) {
     const std::optional<EquipmentStat> stat = DBHelper::GetEquipmentStatFromDB(promo.stat);
     SetText(txtName, stat ? stat->GetStatString() : "");
-    SetText(txtLevel, fmt::format("Level {}", promo.level + 1));
+    SetText(txtLevel, LocaleFormat::LevelLong(promo.level + 1));
     ShowIf(m_AllHero, promo.all_hero > 0);
     ShowIf(m_ImgLock, isLock);
 }

@@ -10,6 +10,7 @@
 #include "fmt/format.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
 
@@ -46,7 +47,7 @@ void PanelHeroDetails::SetHero(const Shared<HeroModel>& hero) {
     if (!hero || !gameData) return;
     const Shared<HeroModel> computed = hero->CalcStats();
     if (txtHeroName) txtHeroName->SetText(hero->m_Name);
-    if (txtLevel) txtLevel->SetText(fmt::format("Lv. {}/{}", hero->m_Level, gameData->level));
+    if (txtLevel) txtLevel->SetText(LocaleFormat::LevelOf(hero->m_Level, gameData->level));
     if (txtDmg) txtDmg->SetText(fmt::format("{}", static_cast<int64_t>(std::floor(computed->m_DmgShow))));
     if (txtHp) txtHp->SetText(fmt::format("{}", static_cast<int64_t>(std::floor(computed->m_HP))));
     if (imgElement) imgElement->SetSprite(GameUtils::LoadHeroClassIcon(hero->m_HeroClass));

@@ -14,6 +14,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/scene_utils.h"
@@ -57,7 +58,7 @@ void ItemHero::UpdateUI() {
         }
         if (m_HeroData->m_IsUnlock) {
             ShowIf(m_LevelHolder, true);
-            SetText(m_TxtLevel, fmt::format("Lv. {}", m_HeroData->m_Level));
+            SetText(m_TxtLevel, LocaleFormat::Level(m_HeroData->m_Level));
             ShowIf(m_ShardBar, false);
             // Shown whatever SHOW_STAR says: a card that drew its hero locked keeps the flag off, and the hero
             // unlocked in the roster would stand there without its stars.
@@ -98,7 +99,7 @@ void ItemHero::UpdateSimpleIcon() {
     if (m_ImgAvatarBg) m_ImgAvatarBg->SetColor(GameUtils::GetColorOfQuality(m_HeroData->m_Rarity));
     ShowIf(m_ImgLock, false);
     ShowIf(m_LevelHolder, true);
-    SetText(m_TxtLevel, fmt::format("Lv.{}", m_HeroData->m_Level));
+    SetText(m_TxtLevel, LocaleFormat::LevelTight(m_HeroData->m_Level));
     ShowIf(m_ShardBar, false);
     if (m_UIStar) kit::ShowStars(*m_UIStar, std::max(m_HeroData->m_Evolve, 1));
 }

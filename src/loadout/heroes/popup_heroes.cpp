@@ -19,6 +19,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/string_utils.h"
 #include "loadout/equipment/ui_equipment.h"
@@ -104,7 +105,7 @@ void PopupHeroes::UpdateHeroUIDetail() {
     SetText(txtName, m_CurHeroSelect->m_Name);
     SetText(txtAtk, fmt::format("{}", static_cast<int64_t>(std::floor(own.GetOr("atk")))));
     SetText(txtHp, fmt::format("{}", static_cast<int64_t>(std::floor(own.GetOr("hp")))));
-    SetText(txtLevel, fmt::format("Lv. {}/{}", m_CurHeroSelect->m_Level, gameData ? gameData->level : 0));
+    SetText(txtLevel, LocaleFormat::LevelOf(m_CurHeroSelect->m_Level, gameData ? gameData->level : 0));
     if (imgClass) imgClass->SetSprite(GameUtils::LoadHeroClassIcon(m_CurHeroSelect->m_HeroClass));
     for (const Ref<Node>& node : {btnLevelUp, panelUnlock, btnEvolve}) ShowIf(node, false);
     if (txtUnlockGuide) txtUnlockGuide->GetNode().SetActive(false);

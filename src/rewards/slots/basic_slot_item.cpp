@@ -12,6 +12,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/images.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
 #include "rewards/slots/shown.h"
@@ -141,7 +142,7 @@ void BasicSlotItem::SetColorQuality() {
 }
 
 void BasicSlotItem::ShowLevel(int level) {
-    if (txtLevel) txtLevel->SetText(level < 1 ? "" : fmt::format("Lv {}", level));
+    if (txtLevel) txtLevel->SetText(level < 1 ? "" : LocaleFormat::LevelPlain(level));
 }
 
 void BasicSlotItem::ShowSTier(bool show) {

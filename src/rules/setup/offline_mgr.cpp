@@ -17,6 +17,7 @@
 #include "data/store/tables.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/constants.h"
+#include "foundation/text/player_name.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
 #include "platform/crypto.h"
@@ -30,8 +31,8 @@ constexpr char kFirstHero[] = "Knight";
 Shared<DBPlayer> NewPlayer(const std::string& playerId) {
     auto player = MakeShared<DBPlayer>();
     player->uid = playerId;
-    player->username = "Guest";
-    player->game_id = "Guest";
+    player->username = PlayerName::kDefaultName;
+    player->game_id = PlayerName::kDefaultName;
     player->config_set_name = DBHelper::GetConfigSetName();
     player->os_type = MyUtils::GetCurrentRuntimePlatform();
     player->country_code = GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_COUNTRY);

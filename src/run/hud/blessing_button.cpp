@@ -1,6 +1,7 @@
 #include "run/hud/blessing_button.h"
 
 #include "engine/ui/ui_label.h"
+#include "foundation/text/locale_format.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -13,7 +14,7 @@ void BlessingButton::UpdateUI() {
     const auto found = run.m_Blessings.find(m_BlessingType);
     const int level = found == run.m_Blessings.end() ? 0 : found->second;
     const int levels = static_cast<int>(m_BlessingStat->stats.size());
-    m_AdText->SetText(fmt::format("Lv. {0}/{1}", level, levels));
+    m_AdText->SetText(LocaleFormat::LevelOf(level, levels));
     m_AdImg->SetActive(level < levels);
 }
 

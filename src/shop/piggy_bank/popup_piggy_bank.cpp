@@ -12,6 +12,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/time_utils.h"
@@ -41,8 +42,8 @@ void PopupPiggyBank::Show(bool home_click, bool reload) {
     m_Config.list_config.clear();
     m_Config.LoadConfig();
     SetText(txtTitle,
-            fmt::format("{}  (Lv. {})", LanguageUtils::GetLocalizeShort("PiggyBank", LanguageCategory::GameFeatures),
-                        m_Level + 1));
+            fmt::format("{}  ({})", LanguageUtils::GetLocalizeShort("PiggyBank", LanguageCategory::GameFeatures),
+                        LocaleFormat::Level(m_Level + 1)));
     ShowIf(m_TestControls, GameUtils::IsTester());
     if (m_Level >= std::ssize(m_Config.list_config)) return RemovePopup();
     const int goal = m_Config.list_config[m_Level].point_require;

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "foundation/popups/toast.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/fill_bar.h"
@@ -95,7 +96,7 @@ SeasonEventPlayPanel::Payment SeasonEventPlayPanel::ChoosePayment() const {
         return Payment::None;
     }
     if (season.today_spin < max_daily_spin) return Payment::Token;
-    Toast::getInstance().showToast("Max spin today", 2);
+    Toast::getInstance().showToast(LanguageUtils::GetLocalizeShort("max_spin_today", LanguageCategory::SeasonEvent), 2);
     return Payment::None;
 }
 

@@ -15,6 +15,7 @@
 #include "events/season/season_event_utils.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
 #include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"
@@ -158,7 +159,8 @@ void SeasonEventSpinPanel::DoSpinEnd(int spinId) {
 
 void SeasonEventSpinPanel::OnClickClaimQuest(SeasonEventQuestType questType, int point) {
     if (DBHelper::IsClaimSeasonEventQuest(questType, point)) {
-        Toast::getInstance().showToast("Quest reward has been claimed", 2);
+        Toast::getInstance().showToast(
+            LanguageUtils::GetLocalizeShort("quest_reward_claimed", LanguageCategory::SeasonEvent), 2);
         return;
     }
     const BaseRewardResponse response = OfflineLogic::ClaimSeasonEventQuest(questType, point);

@@ -36,6 +36,7 @@
 #include "foundation/singletons/on_back_press_listener.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/geometry.h"
@@ -492,7 +493,7 @@ void SceneStoryMode::UpdateEXP() {
     if (!mainGameUI) return;
     try {
         GameDataManager& run = Run();
-        SetLabel(mainGameUI->m_LbLevel, fmt::format("Lv. {}", run.m_Level));
+        SetLabel(mainGameUI->m_LbLevel, LocaleFormat::Level(run.m_Level));
         if (mainGameUI->m_PrgEXP) mainGameUI->m_PrgEXP->SetValue(run.CalcEXPPercent());
     } catch (const std::exception& error) {
         // A bar that is not there yet is refreshed at the next gain.

@@ -17,6 +17,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/formulas.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "rules/run_flow/run_flow.h"
@@ -104,7 +105,7 @@ bool PopupPerk::Show(Action<> onShow, Action<> onHide, Action<const Shared<PerkM
     TrackOffer("show_perk");
     InGameManager::IS_SHOWING_POPUP_PERK = true;
     PlayShowAnimations(GetNode());
-    if (m_TextLevel) m_TextLevel->SetText(fmt::format("Lv. {}", Run().m_Level));
+    if (m_TextLevel) m_TextLevel->SetText(LocaleFormat::Level(Run().m_Level));
     SoundConfig::getInstance().PlaySoundPopupPerk();
     return true;
 }
