@@ -8,6 +8,7 @@
 #include "engine/ui/ui_label.h"
 #include "fmt/format.h"
 #include "foundation/loaders/images.h"
+#include "foundation/text/locale_format.h"
 #include "run/hud/blood_bar.h"
 
 void BtnHeroInGame::SetHero(HeroController& unit) {
@@ -84,7 +85,7 @@ std::string BtnHeroInGame::FormatCooldown(float seconds) {
     if (seconds >= 1) return fmt::format("{}", static_cast<int>(std::round(seconds)));
     const float tenths = std::round(seconds * 10);
     if (std::fmod(tenths, 10.0f) == 0) return fmt::format("{}", static_cast<int>(tenths / 10));
-    return fmt::format("{:.1f}", tenths / 10);
+    return LocaleFormat::Fixed(tenths / 10, 1);
 }
 
 void BtnHeroInGame::WriteCooldown() {

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "fmt/format.h"
 #include "foundation/loaders/images.h"
+#include "foundation/text/locale_format.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void HeroUniqueSkillBtn::SetCanActive(bool canActive) {
 std::string HeroUniqueSkillBtn::FormatTime(float seconds) {
     if (seconds < 1) {
         const float tenths = std::round(seconds * 10);
-        return std::fmod(tenths, 10) == 0 ? fmt::format("{}", tenths / 10) : fmt::format("{:.1f}", tenths / 10);
+        return std::fmod(tenths, 10) == 0 ? fmt::format("{}", tenths / 10) : LocaleFormat::Fixed(tenths / 10, 1);
     }
     return fmt::format("{}", std::lround(seconds));
 }

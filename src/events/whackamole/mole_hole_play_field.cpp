@@ -20,6 +20,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "run/hud/count_fx_manager.h"
@@ -37,7 +38,7 @@ WhackAMoleData& Moles() {
 }
 
 std::string Decimal(double value) {
-    return fmt::format("{:.2f}", std::max(0.0, value));
+    return LocaleFormat::Fixed(std::max(0.0, value), 2);
 }
 
 }  // namespace

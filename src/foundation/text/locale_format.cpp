@@ -58,6 +58,19 @@ std::string Decimal(double value) {
     return WithMark(StringUtils::ToText(value));
 }
 
+std::string Fixed(double value, int decimals) {
+    return WithMark(fmt::format("{:.{}f}", value, decimals));
+}
+
+std::string UpTo(double value, int decimals) {
+    std::string text = fmt::format("{:.{}f}", value, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return WithMark(text == "-0" ? "0" : text);
+}
+
 std::string Hours(int hours) {
     return Units("format_hours", "{0}h", {hours});
 }

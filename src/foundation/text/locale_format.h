@@ -20,6 +20,10 @@ std::string_view DecimalMark();
 // A number as players read it (StringUtils::ToText), with the language's decimal mark: "12.5", "12,5".
 std::string Decimal(float value);
 std::string Decimal(double value);
+// With exactly `decimals` decimals: "0.50", "0,50".
+std::string Fixed(double value, int decimals);
+// With at most `decimals` decimals, none a trailing zero, and no "-0": "12.5", "40", "12,5".
+std::string UpTo(double value, int decimals);
 
 // Time left, in the language's units: "2d 3h", "5m", "2h5m", "0m7s", "1h0m5s" in English.
 std::string Hours(int hours);

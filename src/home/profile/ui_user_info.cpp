@@ -27,7 +27,7 @@ void UIUserInfo::UpdateUI() {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
     if (!game || !player) return;
     if (m_LbLevelAcc) m_LbLevelAcc->SetText(std::to_string(game->level));
-    if (m_LbUserName) m_LbUserName->SetText(PlayerName::Shown(player->username));
+    ShowName();
     ShowUserID();
     const std::string provider = game->data ? game->data->login_provider : "";
     ShowIf(m_IcLoginProvider, !provider.empty());
@@ -35,6 +35,11 @@ void UIUserInfo::UpdateUI() {
     ShowIf(m_IcLoginProvider_Apple, provider == EnumName(Provider::IOS));
     ShowIf(m_IcLoginProvider_Google, provider == EnumName(Provider::Google));
     if (!player->avatar.empty() && m_ImgUserAvatar) m_ImgUserAvatar->LoadAvatar(player->avatar);
+}
+
+void UIUserInfo::ShowName() {
+    const Shared<DBPlayer> player = DBHelper::GetPlayer();
+    if (player && m_LbUserName) m_LbUserName->SetText(PlayerName::Shown(player->username));
 }
 
 void UIUserInfo::ShowUserID() {
@@ -45,7 +50,11 @@ void UIUserInfo::ShowUserID() {
 }
 
 void UIUserInfo::OnEnable() {
-    MessageBus::AddReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE, &UIUserInfo::ShowUserID);
+    // A new player's default name is a text of the language too.
+    MessageBus::AddReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE, [this] {
+        ShowName();
+        ShowUserID();
+    });
     ShowUserID();
 }
 

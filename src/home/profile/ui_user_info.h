@@ -20,6 +20,7 @@ public:
     Ref<Node> m_IcLoginProvider, m_IcLoginProvider_Facebook, m_IcLoginProvider_Apple, m_IcLoginProvider_Google;
 
 private:
-    // The id line follows the language.
+    // The name and the id line follow the language.
+    void ShowName();
     void ShowUserID();
 };

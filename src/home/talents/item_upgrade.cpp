@@ -26,7 +26,10 @@ void ItemUpgrade::SetUpgrade(Shared<DBPlayerUpgrade> upgrade) {
     if (m_OpenLayout) m_OpenLayout->SetActive(true);
     if (m_AnimSelect) m_AnimSelect->GetNode().SetActive(false);
     if (m_AnimUnlock) m_AnimUnlock->GetNode().SetActive(false);
-    if (m_TxtLevel) m_TxtLevel->SetText(IsOneLevelTalent(_name_code) ? "MAX" : std::to_string(_playerUpgrade->level));
+    if (m_TxtLevel)
+        m_TxtLevel->SetText(IsOneLevelTalent(_name_code)
+                                ? LanguageUtils::GetLocalizeShort("max", LanguageCategory::Common)
+                                : std::to_string(_playerUpgrade->level));
     if (m_TxtName) {
         m_TxtName->GetNode().SetActive(true);
         m_TxtName->SetText(LanguageUtils::GetLocalizeShort(_name_code, LanguageCategory::Talent));

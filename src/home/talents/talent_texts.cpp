@@ -1,9 +1,8 @@
 #include "home/talents/talent_texts.h"
 
-#include <fmt/format.h>
-
 #include "data/catalogue/heroes/db_stat.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 
 namespace TalentTexts {
 
@@ -12,10 +11,7 @@ bool IsPercent(const DBStat& stat) {
 }
 
 std::string StatValue(float value, bool percent) {
-    std::string text = fmt::format("{:.3f}", percent ? value * 100 : value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
+    const std::string text = LocaleFormat::UpTo(percent ? value * 100 : value, 3);
     return percent ? text + "%" : text;
 }
 

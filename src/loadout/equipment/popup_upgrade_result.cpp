@@ -1,7 +1,5 @@
 #include "loadout/equipment/popup_upgrade_result.h"
 
-#include <fmt/format.h>
-
 #include "app/pools/game_prefab_manager.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/pool.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
@@ -23,10 +22,7 @@ namespace {
 constexpr float kTapDelay = 0.15f, kGrowSeconds = 0.2f, kGrowFrom = 2.5f, kShowSeconds = 1;
 
 std::string UpTo3Decimals(double value) {
-    std::string text = fmt::format("{:.3f}", value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
+    return LocaleFormat::UpTo(value, 3);
 }
 
 void GrowIn(Node& node) {

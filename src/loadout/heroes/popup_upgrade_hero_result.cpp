@@ -9,6 +9,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "loadout/heroes/item_hero.h"
 
@@ -19,10 +20,7 @@ constexpr float kTapDelay = 0.15f;
 
 // At most three decimals, and none that are zero.
 std::string Amount(double value) {
-    std::string text = fmt::format("{:.3f}", value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
+    return LocaleFormat::UpTo(value, 3);
 }
 
 void ShowChange(const Ref<UiLabel>& label, double change) {

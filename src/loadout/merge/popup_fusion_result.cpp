@@ -1,12 +1,12 @@
 #include "loadout/merge/popup_fusion_result.h"
 
-#include <fmt/format.h>
 #include "data/catalogue/alchemy/alchemy_stone_model.h"
 #include "data/catalogue/equipment/equipment_model.h"
 #include "data/enums/item_rarity.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/alchemy_perks.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
@@ -38,10 +38,7 @@ void ShowInputs(PopupFusionResultOf<Item>& popup) {
 
 // "12.5" for 12.5, "40" for 40: up to three decimals.
 std::string UpTo3Decimals(float value) {
-    std::string text = fmt::format("{:.3f}", value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
+    return LocaleFormat::UpTo(value, 3);
 }
 
 void SetText(const Ref<UiLabel>& label, const std::string& text) {

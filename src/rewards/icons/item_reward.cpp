@@ -12,8 +12,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/simple_log.h"
+#include "foundation/util/string_utils.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/icons/item_reward_stat.h"
 #include "rewards/slots/alchemy_slot_item.h"
@@ -116,7 +118,8 @@ void ItemReward::UpdateUI(bool showAnim) {
 
 void ItemReward::ShowCount() {
     std::string count = AbbrevationUtils::AbbreviateNumber(data.count);
-    if (is_max_reward) count = "MAX: " + count;
+    if (is_max_reward)
+        count = StringUtils::Format(LanguageUtils::GetLocalizeShort("max_count", LanguageCategory::Common), count);
     if (txtCount) txtCount->SetText(count);
     Show(bgTextCount);
 }

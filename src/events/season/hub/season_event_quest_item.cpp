@@ -29,8 +29,10 @@ void SeasonEventQuestItem::UpdateUI() {
     const int step = quest->value;
     // The first multiple of the step above the goal claimed last.
     next_goal = step > 0 ? step * (claimed / step + 1) : 0;
+    const std::string term = "season_event_quest_desc_" + quest->variable;
     const std::string desc =
-        LanguageUtils::GetLocalizeShort("season_event_quest_desc_" + quest->variable, LanguageCategory::SeasonEvent);
+        LocaleFormat::Counted(term, next_goal, LanguageUtils::GetLocalizeShort(term, LanguageCategory::SeasonEvent),
+                              LanguageCategory::SeasonEvent);
     txtQuestDesc->SetText(StringUtils::Replace(desc, "{0}", LocaleFormat::Grouped(next_goal)));
     const int shown = std::min(quest_current_point, next_goal);
     imgProgressBar->SetValue(shown, std::max(next_goal, 1), std::to_string(shown) + "/" + std::to_string(next_goal));

@@ -23,6 +23,7 @@
 #include "foundation/kit/theme.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/widgets/fill_bar.h"
 #include "home/topup/popup_buy_ruby.h"
 #include "rewards/claim/claim_tail.h"
@@ -51,8 +52,8 @@ void ShowIcon(ItemReward& icon, const DBSeasonEventCheckin& row) {
     icon.UpdateUI();
 }
 
-std::string DayWord() {
-    return LanguageUtils::GetLocalizeString("season_event_days", "day(s)", LanguageCategory::SeasonEvent);
+std::string DayWord(int days) {
+    return LocaleFormat::Counted("season_event_days", days, "day(s)", LanguageCategory::SeasonEvent);
 }
 
 void AfterClaim() {
@@ -109,7 +110,7 @@ void SeasonEventCheckinItem::OnClickDoRecheckin() {
 void SeasonEventCheckinSumRewardItem::SetReward(const Shared<DBSeasonEventCheckin>& data) {
     dbCheckin = data;
     ShowIcon(*itemReward, *data);
-    txtDay->SetText(std::to_string(data->day) + " " + DayWord());
+    txtDay->SetText(std::to_string(data->day) + " " + DayWord(data->day));
     UpdateUI();
 }
 
@@ -190,7 +191,7 @@ void SeasonEventCheckinPanel::UpdateBar() {
     const int claimed = ClaimedDays();
     checkinProgress->SetValue(std::min(claimed, max_sum_reward), std::max(max_sum_reward, 1),
                               std::to_string(claimed) + "/" + std::to_string(max_sum_reward));
-    txtCurrentCheckinSum->SetText(std::to_string(claimed) + " " + DayWord());
+    txtCurrentCheckinSum->SetText(std::to_string(claimed) + " " + DayWord(claimed));
 }
 
 void SeasonEventCheckinPanel::UpdateUI() {
