@@ -1,8 +1,10 @@
 # kill_claims.sh: the trial of claims that a kill must leave wholly paid or wholly open, sourced after kill_trials.sh.
 # The trial names its claims in `claims` and gives, for each NAME, `way[NAME]` (the play from where it starts to the
 # claim), `tap[NAME]` (the claim and its reveal) and, when a game opened again finds the claim another way,
-# `again[NAME]`; and a function `start_of NAME FOLDER`, which puts where the plays of that claim start into FOLDER.
-declare -A way tap again
+# `again[NAME]`; when the claim's reveal shows before its play ends, `shows[NAME]` (any word): its play's next to last
+# line of state is then where the pay has shown, and a kill from there must leave it paid; and a function
+# `start_of NAME FOLDER`, which puts where the plays of that claim start into FOLDER.
+declare -A way tap again shows
 
 # kill_claims MOMENTS NEAR: plays each claim once without a kill, between two lines of state, and fails unless it pays.
 # Then MOMENTS times it draws a claim and a frame between those lines, on every other moment within the NEAR frames
@@ -11,7 +13,7 @@ declare -A way tap again
 # then, once the claim is taken again, what it leaves. It prints the seed of its moments; RANDOM_SEED plays them again.
 kill_claims() {
     local moments=$1 near=$2 name states seed moment span frame data held
-    local -A first last before after
+    local -A first last before after shown
     for name in "${claims[@]}"; do
         start_of "$name" "$scratch/$name-plain"
         states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
@@ -22,6 +24,8 @@ state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does no
         last[$name]=$(tail -1 <<<"$states" | field frame)
         before[$name]=$(head -1 <<<"$states" | holding)
         after[$name]=$(tail -1 <<<"$states" | holding)
+        shown[$name]=
+        if [[ -n ${shows[$name]:-} ]]; then shown[$name]=$(tail -2 <<<"$states" | head -1 | field frame); fi
         [[ ${before[$name]} != "${after[$name]}" ]] || fail "$name: the claim pays nothing"
     done
 
@@ -43,6 +47,8 @@ state"
             holding) || fail "$name killed at frame $frame does not open again"
         echo "$name killed at frame $frame: $held"
         [[ $held == "${after[$name]}" ]] && continue
+        [[ -z ${shown[$name]} ]] || ((frame < shown[$name])) ||
+            fail "$name killed at frame $frame, after its pay showed, holds $held"
         [[ $held == "${before[$name]}" ]] || fail "$name killed at frame $frame holds $held"
         held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${again[$name]:-${way[$name]}}
 ${tap[$name]}

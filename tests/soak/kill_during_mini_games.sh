@@ -8,6 +8,7 @@ set -euo pipefail
 moments=30
 [[ ${2:-} == --random ]] && moments=$3
 source "$(dirname "$0")/kill_trials.sh"
+source "$here/kill_claims.sh"
 
 holding() { holding_of gold ruby mini; }
 
@@ -32,8 +33,7 @@ tap BtnPlayWhackAMole
 wait-for PopupWhackAMole/BtnPlayWhack 10
 wait 1"
 # A player at home whose board has gone round once with elective dice (onto the lucky, special and jackpot slots on
-# the way), its lap chest waiting, with tokens left for
-# both games and whack-a-mole's rules seen.
+# the way), its lap chest waiting, with tokens left for both games and whack-a-mole's rules seen.
 to_home="scene ShopVisit
 $board
 tap PopupMonopoly/BtnOffers
@@ -70,15 +70,14 @@ tap PopupMiniEventOffer/BtnClose
 wait 1
 back-home 30"
 
-plays=(roll game claim)
-declare -A way tap
+claims=(roll game claim)
 way[roll]=$board
 tap[roll]='tap BtnRoll
 wait 8
 tap BtnOk
 wait 1'
 way[game]=$whack
-# The taps land where the orcs show; the result's line of state comes before its OK.
+# The taps land where the orcs show; the result shows at the line of state before its OK.
 tap[game]='tap PopupWhackAMole/BtnPlayWhack
 wait 4
 monkey 40
@@ -87,57 +86,19 @@ wait 1
 state
 tap BtnResultOk
 wait 1'
+shows[game]=1
 way[claim]=$board
 tap[claim]='tap Chest1
 wait 2
 tap BtnOk
 wait 1'
+# Opened again, whack-a-mole's panel gives back the play of a game left unscored; the board keeps what it saved.
+reopen="$whack
+state"
 
 "$playtest" "${options[@]}" --data-dir "$scratch/home" - <<<"$to_home
 state" 2>/dev/null | grep -q '^{' || fail "the player does not reach home with the board gone round"
-at_home() { cp -r "$scratch/home" "$1"; }
+start_of() { cp -r "$scratch/home" "$2"; }
 
-declare -A first shown last before after
-for name in "${plays[@]}"; do
-    at_home "$scratch/$name-plain"
-    states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
-state
-${tap[$name]}
-state" 2>/dev/null | grep '^{') || fail "$name: the play without a kill does not play through"
-    first[$name]=$(head -1 <<<"$states" | field frame)
-    last[$name]=$(tail -1 <<<"$states" | field frame)
-    # The frame from which the play's pay has shown: the result's, for the game.
-    shown[$name]=$(tail -2 <<<"$states" | head -1 | field frame)
-    [[ $name == game ]] || shown[$name]=${last[$name]}
-    before[$name]=$(head -1 <<<"$states" | holding)
-    after[$name]=$(tail -1 <<<"$states" | holding)
-    [[ ${before[$name]} != "${after[$name]}" ]] || fail "$name: the play pays nothing (${after[$name]})"
-    echo "$name, frames ${first[$name]} to ${last[$name]}, paid from ${shown[$name]}: ${before[$name]}, then ${after[$name]}"
-done
-
-seed_of_moments=${RANDOM_SEED:-$RANDOM}
-RANDOM=$seed_of_moments
-echo "random moments from seed $seed_of_moments"
-for ((moment = 0; moment < moments; ++moment)); do
-    name=${plays[RANDOM % ${#plays[@]}]}
-    frame=$((first[$name] + RANDOM % (last[$name] - first[$name] + 1)))
-    data="$scratch/$name-$moment"
-    at_home "$data"
-    kill_at_frame "$frame" "$data" "${way[$name]}
-state
-${tap[$name]}
-state"
-    # Opened again on the way to the play: a game left unscored gives its play back as its panel opens.
-    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${way[$name]}
-state" 2>/dev/null | grep '^{' | tail -1 | holding) ||
-        fail "$name killed at frame $frame does not open again"
-    echo "$name killed at frame $frame: $held"
-    [[ $held == "${after[$name]}" ]] && continue
-    ((frame < shown[$name])) || fail "$name killed at frame $frame, after its pay showed, holds $held"
-    [[ $held == "${before[$name]}" ]] || fail "$name killed at frame $frame holds $held"
-    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${way[$name]}
-${tap[$name]}
-state" 2>/dev/null | grep '^{' | tail -1 | holding) || fail "$name killed at frame $frame cannot be played again"
-    [[ $held == "${after[$name]}" ]] || fail "$name killed at frame $frame and played again holds $held"
-done
+kill_claims "$moments" 0
 echo "every throw, game and claim was paid once, and none was lost"

@@ -84,7 +84,7 @@ void MoleHole::PlayAppearSound() {
 }
 
 void MoleHole::UpdateUI() {
-    txtHealth->GetNode().SetActive(isShowing);
+    healthTag->SetActive(isShowing);
     if (isShowing) txtHealth->SetText(std::to_string(health));
 }
 

@@ -36,6 +36,7 @@ public:
     Ref<Node> hitbox;
     Ref<Rig> animHole;
     Ref<UiLabel> txtHealth;
+    Ref<Node> healthTag;  // the tag that holds txtHealth
     MoleHoleType holeType = MoleHoleType::Normal;
     int health = 1;
     bool isShowing = false;

@@ -33,7 +33,8 @@ View Hole(MoleHolePlayField& field, int index) {
                                 .Named("LbHealth")
                                 .Over(Anchor::Top, {0, 0})
                                 .Hidden()
-                                .Into(hole.txtHealth))
+                                .Into(hole.txtHealth)
+                                .Into(hole.healthTag))
                    .Size(kHole, kHole);
            })
         .Named("Hole" + std::to_string(index + 1))

@@ -5,6 +5,7 @@
 #include "data/save/progress.h"
 #include "data/save/user_properties.h"
 #include "events/mini/mini_event_utils.h"
+#include "events/whackamole/mole_hole.h"
 #include "events/whackamole/mole_hole_play_field.h"
 #include "events/whackamole/whack_a_mole_play_panel.h"
 #include "support/free_rewards_test.h"
@@ -54,6 +55,24 @@ TEST_F(PopupWhackAMoleTest, NeitherTheBackKeyNorATabLeavesAGameUntilItsRewardIsG
     RunSeconds(0.5f);
     PressKey(Key::Escape);
     EXPECT_FALSE(Popup().IsShowing());
+}
+
+TEST_F(PopupWhackAMoleTest, AnOrcShowsTheHitsItStillTakesUntilItHides) {
+    MoleHole& hole = *Field().moleHoles[4];
+    EXPECT_FALSE(IsShown("Hole5/LbHealth"));
+    auto row = MakeShared<DBMiniEventWhackAMoleHole>();
+    row->mode_type = "Hat";
+    row->health = 2;
+    row->show_time = "5|5|5";
+    hole.Show(row);
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Hole5/LbHealth"), "2");
+    hole.OnHit();
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Hole5/LbHealth"), "1");
+    hole.Hide();
+    ASSERT_TRUE(RunUntil([&hole] { return !hole.isShowing; }, 3));
+    EXPECT_FALSE(IsShown("Hole5/LbHealth"));
 }
 
 }  // namespace
