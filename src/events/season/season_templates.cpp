@@ -1,6 +1,7 @@
 // The season event's screens: the hub with its tabs and missions, the wheel, the lottery board, the check-in, the coin
 // exchange and the popup that sells tokens.
 
+#include "app/images/remote_image.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_slider.h"
 #include "events/event_mode/event_difficulty_play_view.h"
@@ -15,12 +16,15 @@
 #include "events/season/popups/popup_buy_season_event_battle_ticket.h"
 #include "events/season/popups/popup_season_event_offer.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
+#include "events/season/popups/season_event_special_offer_item.h"
+#include "events/season/widgets/season_event_art.h"
 #include "events/shared/event_offer_item.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
+#include "shop/offers/offer_kit.h"
 
 using namespace kit;
 
@@ -28,11 +32,38 @@ namespace {
 
 using EventTab = PopupSeasonEventSpin::EventTab;
 
+// Until the season's own pictures show.
 constexpr char kToken[] = "Images/SeasonEvent/EventTokenIc/event_token_summer";
 constexpr char kCoin[] = "Images/SeasonEvent/EventTokenIc/event_coin_summer";
+constexpr char kTopBg[] = "Images/SeasonEvent/hub_top_bg";
+constexpr char kBotBg[] = "Images/SeasonEvent/hub_bot_bg";
+constexpr char kCenterBar[] = "Images/SeasonEvent/center_bar";
+constexpr char kOfferHeader[] = "Images/SeasonEvent/offer_header";
+constexpr char kSpinBg[] = "Images/SeasonEvent/spin_bg";
+constexpr char kLotteryTicket[] = "Images/SeasonEvent/lottery_ticket";
 constexpr float kButtonWidth = 132;
 constexpr float kPanelHeight = 640;
 constexpr float kWheel = 420;
+// The inside of a dialog's box.
+constexpr float kOfferWidth = 528;
+
+View TokenIcon(float size) {
+    return Icon(kToken, size).With<SeasonEventToken>();
+}
+
+View CoinIcon(float size) {
+    return Icon(kCoin, size).With<SeasonEventCoin>();
+}
+
+// A picture of the season's address behind its children.
+View Backed(std::string_view picture, Ref<RemoteImage>& remote, const View& content) {
+    return Stack(Image(picture).Cover().With<RemoteImage>().Into(remote), content);
+}
+
+// The dialog's box carries the season's own background, cut as the box's is.
+void BackTheBox(Ref<Node>& box, Ref<RemoteImage>& remote) {
+    remote = box->GetOrAdd<RemoteImage>();
+}
 
 View SeasonText(std::string_view text, std::string_view term) {
     return Text(text).Localized(term, LanguageCategory::SeasonEvent);
@@ -57,18 +88,31 @@ View Claim(Ref<UiImage>& image, Ref<UiButton>& button, Ref<Node>& node, SeasonEv
 }
 
 void BuildPopupSeasonEventSpin(PopupSeasonEventSpin& popup) {
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 8},
+    Ref<Node> box;
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 8, .content = &box},
            Heading("Event Lucky Wheel").Into(popup.txtTitle),
            CloseButton().OnTap(popup, &PopupSeasonEventSpin::Hide).With<Utils::BackButton>(),
-           Caption().Named("LbDesc").Wrapped().Into(popup.txtDesc),
-           Row({.gap = 10}, Icon(icons::kClock, 28), Caption().Named("LbTimeRemain").Into(popup.txtTimeRemain).Grow(),
-               Row({.gap = 4}, Icon(kToken, 40).Named("TokenIcon").Into(popup.m_TargetMoveEventToken),
-                   Text("x0").Named("LbToken").Into(popup.txtTokenCount)),
-               Row({.gap = 4}, Icon(kCoin, 40), Text("x0").Named("LbCoin").Into(popup.txtEventCoinCount))),
-           Grid({.gap = 6, .columns = 4}, HubTab(popup, EventTab::Spin, "Wheel"),
-                HubTab(popup, EventTab::Lottery, "Lottery"), HubTab(popup, EventTab::Missions, "Missions"),
-                HubTab(popup, EventTab::DailyQuest, "Daily"), HubTab(popup, EventTab::Checkin, "Check-in"),
-                HubTab(popup, EventTab::Exchange, "Exchange"), HubTab(popup, EventTab::Battle, "Battle")),
+           Backed(kTopBg, popup.m_ImgTopBG,
+                  Column({.padding = {18, 14, 18, 14}},
+                         Caption().Named("LbDesc").Wrapped().Outlined().Into(popup.txtDesc).FillWidth())
+                      .FillWidth())
+               .Named("TopBg")
+               .FillWidth(),
+           Stack(Image(kCenterBar).Cover().With<SeasonEventCenterBar>().Named("CenterBar"),
+                 Row({.gap = 10, .padding = {6, 14, 6, 14}}, Icon(icons::kClock, 28),
+                     Caption().Named("LbTimeRemain").Into(popup.txtTimeRemain).Grow(),
+                     Row({.gap = 4}, TokenIcon(40).Named("TokenIcon").Into(popup.m_TargetMoveEventToken),
+                         Text("x0").Named("LbToken").Into(popup.txtTokenCount)),
+                     Row({.gap = 4}, CoinIcon(40).Named("CoinIcon"),
+                         Text("x0").Named("LbCoin").Into(popup.txtEventCoinCount)))
+                     .FillWidth())
+               .FillWidth(),
+           Backed(kBotBg, popup.m_ImgBotBG,
+                  Grid({.gap = 6, .padding = {8, 8, 8, 8}, .columns = 4}, HubTab(popup, EventTab::Spin, "Wheel"),
+                       HubTab(popup, EventTab::Lottery, "Lottery"), HubTab(popup, EventTab::Missions, "Missions"),
+                       HubTab(popup, EventTab::DailyQuest, "Daily"), HubTab(popup, EventTab::Checkin, "Check-in"),
+                       HubTab(popup, EventTab::Exchange, "Exchange"), HubTab(popup, EventTab::Battle, "Battle")))
+               .Named("BotBg"),
            Stack(Well(Scroll(Column({.gap = 8}).Named("Missions").FillWidth().Into(popup.missionHolder)))
                      .GrowingMaxHeight(kPanelHeight)
                      .Named("MissionsPage")
@@ -79,6 +123,7 @@ void BuildPopupSeasonEventSpin(PopupSeasonEventSpin& popup) {
                .OnTap(popup, &PopupSeasonEventSpin::TestAddEvenToken)
                .Hidden()
                .Into(popup.btnTest));
+    BackTheBox(box, popup.m_ImgPopupBG);
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
 GV_TEMPLATE(PopupSeasonEventSpin::kTemplate, BuildPopupSeasonEventSpin);
@@ -118,7 +163,7 @@ void BuildSeasonEventSpinPanel(SeasonEventSpinPanel& panel) {
         panel,
         Column({.gap = 10},
                Stack(Tinted(shapes::kCircle, palette::kGold).Size(kWheel + 16),
-                     Stack(Tinted(shapes::kCircle, palette::kPanel).Size(kWheel))
+                     Stack(Image(kSpinBg).Size(kWheel).Named("SpinBG").With<SeasonEventSpinBG>())
                          .Size(kWheel, kWheel)
                          .Named("Wheel")
                          .Into(panel.spinWheel),
@@ -134,7 +179,7 @@ void BuildSeasonEventSpinPanel(SeasonEventSpinPanel& panel) {
                    Button("BtnSpin", Tone::Reward,
                           Column({.gap = 0}, SeasonText("Spin", "season_event_push_to_spin").Into(panel.txtPushToSpin),
                                  SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip),
-                                 Row({.gap = 4}, Icon(kToken, 28).Named("IconToken").Into(panel.iconToken),
+                                 Row({.gap = 4}, TokenIcon(28).Named("IconToken").Into(panel.iconToken),
                                      Icon(icons::kVideo, 28).Named("IconWatchAd").Hidden().Into(panel.iconWatchAd),
                                      Text("x1"))
                                      .Into(panel.spinPriceHolder)))
@@ -153,8 +198,7 @@ constexpr float kTicket = 64;
 
 void BuildSeasonEventLotteryTicketItem(SeasonEventLotteryTicketItem& item) {
     Compose(item,
-            Stack(Stack(Stack(Tinted(shapes::kRounded, palette::kGold).Size(kTicket).Into(item.imgModel),
-                              Icon(icons::kStar, 34))
+            Stack(Stack(Stack(Image(kLotteryTicket).Size(kTicket).With<RemoteImage>().Into(item.imgModel))
                             .Named("Back")
                             .Into(item.backLottery),
                         Stack(Tinted(shapes::kRounded, palette::kPaper).Size(kTicket),
@@ -227,7 +271,7 @@ void BuildSeasonEventLotteryPanel(SeasonEventLotteryPanel& panel) {
                 Stack(Button("BtnPlay", Tone::Reward,
                              Column({.gap = 0},
                                     Row({.gap = 4}, SeasonText("Play", "season_event_play"),
-                                        Icon(kToken, 28).Named("IconToken").Into(panel.iconToken),
+                                        TokenIcon(28).Named("IconToken").Into(panel.iconToken),
                                         Icon(icons::kVideo, 28).Named("IconWatchAd").Hidden().Into(panel.iconWatchAd))
                                         .Into(panel.txtPlayGroup),
                                     SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip)))
@@ -274,7 +318,7 @@ void BuildSeasonEventSpinPanel2(SeasonEventSpinPanel2& panel) {
                     Button("BtnSpin", Tone::Reward,
                            Column({.gap = 0}, SeasonText("Spin", "season_event_push_to_spin").Into(panel.txtPushToSpin),
                                   SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip),
-                                  Row({.gap = 4}, Icon(kToken, 28), Text("x1"))))
+                                  Row({.gap = 4}, TokenIcon(28), Text("x1"))))
                         .Size(132, 132)
                         .OnTap(panel, &SeasonEventSpinPanel2::OnClickSpin),
                     BoardSlot(panel, 3), BoardSlot(panel, 6), BoardSlot(panel, 5), BoardSlot(panel, 4))
@@ -289,14 +333,14 @@ GV_TEMPLATE(SeasonEventSpinPanel2::kTemplate, BuildSeasonEventSpinPanel2);
 void BuildSeasonEventBattlePanel(SeasonEventBattlePanel& panel) {
     Compose(
         panel,
-        Column({.gap = 10},
-               Stack(Tinted(shapes::kCircle, palette::kPanel).Size(150), Icon(icons::kSword, 100)).Named("BattleArt"),
+        Column({.gap = 10}, View("BattleHolder").Size(320, 200).Into(panel.m_BattleHolder),
                Row({.gap = 10}, Caption().Named("LbChances").Into(panel.txtBattleChanceRemain).Grow(),
-                   Button("BtnBuyX2", Tone::Reward, Text("x2"), Icon(kToken, 28))
+                   Button("BtnBuyX2", Tone::Reward, Text("x2"),
+                          TokenIcon(28).With<SeasonEventX2TokenIc>().Named("X2TokenIc"))
                        .Width(150)
                        .OnTap(panel, &SeasonEventBattlePanel::OnClickBuyX2EventToken)
                        .Into(panel.m_BtnBuyX2Token),
-                   Row({.gap = 4}, Icon(icons::kCheck, 32), Text("x2"), Icon(kToken, 28))
+                   Row({.gap = 4}, Icon(icons::kCheck, 32), Text("x2"), TokenIcon(28))
                        .Named("X2Owned")
                        .Hidden()
                        .Into(panel.m_HasBoughtX2Token)),
@@ -328,18 +372,18 @@ GV_TEMPLATE(SeasonEventBattlePanel::kTemplate, BuildSeasonEventBattlePanel);
 
 // The gem purchase of a count: what it buys, the slider with its minus and plus, the count and the price.
 template <class Popup>
-void BuildBuyCountPopup(Popup& popup, std::string_view title, std::string_view art, float artSize) {
+void BuildBuyCountPopup(Popup& popup, std::string_view title, const View& art, const View& countIcon) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
            Heading(title).Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &Popup::Hide).template With<Utils::BackButton>(),
-           Icon(art, artSize).Named("BuyArt"), Paragraph().Named("LbDesc").Into(popup.txtDesc),
+           CloseButton().OnTap(popup, &Popup::Hide).template With<Utils::BackButton>(), art.Named("BuyArt"),
+           Paragraph().Named("LbDesc").Into(popup.txtDesc),
            Row({.gap = 10}, IconButton("BtnSub", icons::kMinus, Tone::Info).OnTap(popup, &Popup::OnClickSubToken),
                Slider("Slider", 1, 1, 100, true)
                    .On(&UiSlider::m_OnChanged, popup, &Popup::OnSliderChange)
                    .Into(popup.slider)
                    .Grow(),
                IconButton("BtnAdd", icons::kPlus, Tone::Info).OnTap(popup, &Popup::OnClickAddToken)),
-           Row({.gap = 6}, Icon(art, 36), Text("1").Named("LbBuyCount").Into(popup.txtBuyCount)),
+           Row({.gap = 6}, countIcon, Text("1").Named("LbBuyCount").Into(popup.txtBuyCount)),
            Button("BtnBuy", Tone::Reward, Icon(icons::kRuby, 32), Text("0").Named("LbPrice").Into(popup.txtPrice))
                .Width(240)
                .OnTap(popup, &Popup::OnClickBuy));
@@ -347,7 +391,8 @@ void BuildBuyCountPopup(Popup& popup, std::string_view title, std::string_view a
 }
 
 void BuildPopupBuySeasonEventBattleTicket(PopupBuySeasonEventBattleTicket& popup) {
-    BuildBuyCountPopup(popup, "Purchase Battle Ticket", icons::kSword, 110);
+    BuildBuyCountPopup(popup, "Purchase Battle Ticket", View("BattleHolder").Size(320, 200).Into(popup.m_BattleHolder),
+                       Icon(icons::kSword, 36));
 }
 GV_TEMPLATE(PopupBuySeasonEventBattleTicket::kTemplate, BuildPopupBuySeasonEventBattleTicket);
 
@@ -355,19 +400,24 @@ void BuildPopupSeasonEventOffer(PopupSeasonEventOffer& popup) {
     const auto list = [](Ref<Node>& holder, std::string_view name) {
         return Well(Scroll(Column({.gap = 8}).Named(std::string(name)).FillWidth().Into(holder))).GrowingMaxHeight(560);
     };
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
+    Ref<Node> box;
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10, .content = &box},
            Heading("Event Discount").Into(popup.txtTitle),
            CloseButton().OnTap(popup, &PopupSeasonEventOffer::Hide).With<Utils::BackButton>(),
-           Row({.gap = 6}, Icon(icons::kClock, 28), Caption().Named("LbTimer").Into(popup.txtTimer)),
-           Row({.gap = 8},
-               Tab("TabLimitedOffer", "Limited")
-                   .Localized("season_event_offer_tab_limited", LanguageCategory::SeasonEvent)
-                   .OnTap(popup, &PopupSeasonEventOffer::OnClickTab_LimitedOffer)
-                   .Into(popup.m_TabLimitedOffer),
-               Tab("TabSpecialOffer", "Special")
-                   .Localized("season_event_offer_tab_special", LanguageCategory::SeasonEvent)
-                   .OnTap(popup, &PopupSeasonEventOffer::OnClickTab_SpecialOffer)
-                   .Into(popup.m_TabSpecialOffer))
+           Stack(Image(kOfferHeader).Size(kOfferWidth, 100).Named("ImgDeco").With<RemoteImage>().Into(popup.m_ImgDeco),
+                 Row({.gap = 6}, Icon(icons::kClock, 28), Caption().Named("LbTimer").Outlined().Into(popup.txtTimer))),
+           Backed(kBotBg, popup.m_ImgBotBG,
+                  Row({.gap = 8, .padding = {8, 8, 8, 8}},
+                      Tab("TabLimitedOffer", "Limited")
+                          .Localized("season_event_offer_tab_limited", LanguageCategory::SeasonEvent)
+                          .OnTap(popup, &PopupSeasonEventOffer::OnClickTab_LimitedOffer)
+                          .Into(popup.m_TabLimitedOffer),
+                      Tab("TabSpecialOffer", "Special")
+                          .Localized("season_event_offer_tab_special", LanguageCategory::SeasonEvent)
+                          .OnTap(popup, &PopupSeasonEventOffer::OnClickTab_SpecialOffer)
+                          .Into(popup.m_TabSpecialOffer))
+                      .Width(kOfferWidth))
+               .Width(kOfferWidth)
                .Named("Tabs")
                .Into(popup.m_Tabs),
            Stack(list(popup.offerHolder, "LimitedOffers").Named("PanelLimited").Into(popup.m_PanelLimitedOffer),
@@ -375,9 +425,45 @@ void BuildPopupSeasonEventOffer(PopupSeasonEventOffer& popup) {
                      .Named("PanelSpecial")
                      .Hidden()
                      .Into(popup.m_PanelSpecialOffer)));
+    BackTheBox(box, popup.m_ImgPopupBG);
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
 GV_TEMPLATE(PopupSeasonEventOffer::kTemplate, BuildPopupSeasonEventOffer);
+
+constexpr Color kOldPrice = Color::Hex(0xee4d5f);
+
+void BuildSeasonEventSpecialOfferItem(SeasonEventSpecialOfferItem& item) {
+    Compose(
+        item,
+        Card(
+            Column(
+                {.gap = 8},
+                Stack(Image().Size(480, 84).Named("Bg").Into(item.bg),
+                      Title("Special Offer")
+                          .Outlined()
+                          .AlignLeft()
+                          .Width(330)
+                          .Named("TxtName")
+                          .Into(item.txtName)
+                          .At(Anchor::Left, {28, 0}),
+                      OfferKit::ValueTag(item.txtMultiple).Into(item.multipleHolder).Over(Anchor::TopRight, {-20, -10}))
+                    .Size(480, 84),
+                Row({.gap = 10}, OfferKit::BoxPreview(item.gachaBoxItem).Grow(),
+                    Column({.gap = 4}, Caption().Named("LbTimes").Into(item.txtChance),
+                           Text()
+                               .TextColor(kOldPrice)
+                               .Named("TxtOldPrice")
+                               .Into(item.txtOldPrice)
+                               .Into(item.oldPriceHolder),
+                           Button("BtnBuy", Tone::Reward, Icon({}, 28).Named("PriceIcon").Into(item.imgPriceIcon),
+                                  Text("$0.99").Named("LbPrice").Into(item.txtPrice))
+                               .Width(kButtonWidth + 20)
+                               .OnTap(item, &SeasonEventSpecialOfferItem::ClickBuy)))
+                    .Width(480)))
+            .Named("SeasonEventSpecialOfferItem")
+            .FillWidth());
+}
+GV_TEMPLATE(SeasonEventSpecialOfferItem::kTemplate, BuildSeasonEventSpecialOfferItem);
 
 void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
     Compose(item,
@@ -436,7 +522,7 @@ GV_TEMPLATE(SeasonEventCheckinPanel::kTemplate, BuildSeasonEventCheckinPanel);
 void BuildSeasonEventExchangeItem(SeasonEventExchangeItem& item) {
     Compose(item, Card(Row({.gap = 8}, Grid({.gap = 4, .columns = 3}).Named("Rewards").Into(item.m_RewardHolder).Grow(),
                            Column({.gap = 4}, Caption("0/0").Named("LbChance").Into(item.m_LbChanceRemain),
-                                  Button("BtnExchange", Tone::Reward, Icon(kCoin, 28),
+                                  Button("BtnExchange", Tone::Reward, CoinIcon(28),
                                          Text("0").Named("LbPrice").Into(item.m_LbPrice))
                                       .Width(kButtonWidth)
                                       .OnTap(item, &SeasonEventExchangeItem::OnClickExchange)
@@ -454,7 +540,7 @@ void BuildSeasonEventExchangePanel(SeasonEventExchangePanel& panel) {
 GV_TEMPLATE(SeasonEventExchangePanel::kTemplate, BuildSeasonEventExchangePanel);
 
 void BuildPopupSeasonEventSpinBuyToken(PopupSeasonEventSpinBuyToken& popup) {
-    BuildBuyCountPopup(popup, "Purchase Spin", kToken, 120);
+    BuildBuyCountPopup(popup, "Purchase Spin", TokenIcon(120), TokenIcon(36));
 }
 GV_TEMPLATE(PopupSeasonEventSpinBuyToken::kTemplate, BuildPopupSeasonEventSpinBuyToken);
 

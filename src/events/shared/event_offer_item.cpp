@@ -17,8 +17,7 @@ void EventOfferItem::SetOffer(const Shared<DBShopItem>& row, int bought) {
     gachaBoxItem->ShowGachaBox(row->box);
     const std::string& unit = row->data->price_unit;
     btnAd->GetNode().SetActive(unit == "ad");
-    // Packs for money, and the special offers' gems and gold, are bought with the buy button.
-    btnBuy->GetNode().SetActive(unit == "usd" || (showsCurrencyPrices && (unit == "ruby" || unit == "gold")));
+    btnBuy->GetNode().SetActive(unit == "usd");
     txtPrice->SetText(unit == "usd" ? StorePurchase::PriceLabel(*row)
                                     : std::to_string(static_cast<int>(row->data->price)));
     UpdateUI(bought);

@@ -9,8 +9,8 @@ class UiButton;
 class UiLabel;
 
 // One pack of an event's offers: what its loot box gives, how many more times the event sells it, and a buy button
-// with the store's price or a watch-ad button, by the pack's price unit (other units show neither, unless the row
-// sells for gems and gold too). At the limit neither button sells any more.
+// with the store's price or a watch-ad button, by the pack's price unit (other units show neither). At the limit
+// neither button sells any more.
 class EventOfferItem : public Component {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/Events/EventOfferItem";
@@ -20,8 +20,6 @@ public:
     void UpdateUI(int bought);
     void OnClickBuy();
 
-    // Set before SetOffer: gem and gold prices sell through the buy button as well.
-    bool showsCurrencyPrices = false;
     Shared<DBShopItem> dbShopItem;
     Ref<GachaBoxItem> gachaBoxItem;
     Ref<UiButton> btnAd, btnBuy;

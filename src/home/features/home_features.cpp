@@ -19,6 +19,7 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_status.h"
+#include "events/season/widgets/button_season_event_controller.h"
 #include "foundation/kit/theme.h"
 #include "foundation/popups/toast.h"
 #include "foundation/util/platform_utils.h"
@@ -362,7 +363,8 @@ constexpr HomeFeature kFeatures[] = {
      .visible = SeasonEventVisible,
      .badge = SeasonEventBadge,
      .badgeNeedsServerTime = true,
-     .press = SeasonEventPress},
+     .press = SeasonEventPress,
+     .decorate = ButtonSeasonEventController::Decorate},
 };
 
 // The tabs whose screens the game has, the features whose button lies outside the table (the endless card is on

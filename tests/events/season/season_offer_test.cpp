@@ -2,14 +2,22 @@
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/enums/game_feature.h"
 #include "data/offers/offer_timers.h"
+#include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/db_season_event_config.h"
 #include "data/season_event/season_event_data.h"
 #include "data/season_event/season_shop.h"
+#include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_label.h"
 #include "events/season/popups/popup_season_event_offer.h"
+#include "events/season/popups/season_event_special_offer_item.h"
 #include "events/season/season_event_utils.h"
 #include "events/shared/event_offer_item.h"
+#include "foundation/events/game_event.h"
+#include "foundation/text/language_utils.h"
+#include "platform/translations.h"
 #include "support/free_rewards_test.h"
 
 namespace {
@@ -65,6 +73,59 @@ TEST_F(SeasonOfferTest, RemoveAdsOnSaleStaysHiddenForAnOwnerAcrossRefreshes) {
     Offers().Show();
     RunFrames(3);
     EXPECT_FALSE(Offers().listSpecialOffer[0]->GetNode().IsActiveSelf());
+}
+
+// Each special row shows its name, what it is worth and its price now, by its price unit.
+TEST_F(SeasonOfferTest, ASpecialRowShowsItsNameValueAndPriceByUnit) {
+    struct Case {
+        const char* data;
+        const char* price;
+        const char* badge;
+        const char* oldPrice;  // none when empty
+    };
+    const Case cases[] = {
+        {R"("price_unit":"ruby","price":300,"multiple":1.5)", "300", "150%", ""},
+        {R"("price_unit":"usd","price":4.99,"multiple":1)", "$4.99", "Best Seller", "$9.98"},
+        {R"("price_unit":"ad","multiple":2)", "Free", "200%", ""},
+        {R"("price_unit":"key_gold","key_need":3)", "2/3", "Best Seller", ""},
+        {R"("price_unit":"key_silver","key_need":5)", "1/5", "Best Seller", ""},
+    };
+    DBHelper::GetGameData()->data->keys["gold"] = 2;
+    DBHelper::GetGameData()->data->keys["wood"] = 1;
+    const Prefab<SeasonEventSpecialOfferItem> prefab =
+        Prefab<SeasonEventSpecialOfferItem>::Load(SeasonEventSpecialOfferItem::kTemplate);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.data);
+        AddRows<DBShopItem>(fmt::format(R"({{"name_code":"SE_Special_Gems","category":"SeasonEventSpecialOffers",
+            "box":"free_box","data":{{"max_buy":2,{}}}}})",
+                                        each.data));
+        SeasonEventSpecialOfferItem& item = prefab.Instantiate({});
+        item.SetShopItem(DBHelper::GetShopByNameCode("SE_Special_Gems"));
+        EXPECT_EQ(item.GetNode().Name(), "SeasonEventSpecialOfferItem_SE_Special_Gems");
+        EXPECT_EQ(item.txtName->Text(), "Festival Gem Chest");
+        EXPECT_EQ(item.txtPrice->Text(), each.price);
+        EXPECT_EQ(item.txtMultiple->Text(), each.badge);
+        EXPECT_EQ(item.oldPriceHolder->IsActiveSelf(), *each.oldPrice != 0);
+        if (*each.oldPrice) EXPECT_EQ(item.txtOldPrice->Text(), each.oldPrice);
+        EXPECT_THAT(item.txtChance->Text(), testing::HasSubstr("2"));
+        item.GetNode().Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(SeasonOfferTest, ASpecialRowsNameFollowsTheLanguage) {
+    AddRows<DBShopItem>(R"({"name_code":"SE_Special_Gems","category":"SeasonEventSpecialOffers","box":"free_box",
+        "data":{"price_unit":"ruby","price":10,"max_buy":1}})");
+    SeasonEventSpecialOfferItem& item =
+        Prefab<SeasonEventSpecialOfferItem>::Load(SeasonEventSpecialOfferItem::kTemplate).Instantiate({});
+    item.SetShopItem(DBHelper::GetShopByNameCode("SE_Special_Gems"));
+    RunFrames(1);
+    ASSERT_TRUE(Services::Get<Translations>().SetLanguage("pt"));
+    MessageBus::Post(GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE);
+    RunFrames(1);
+    EXPECT_EQ(item.txtName->Text(), "Baú de Gemas do Festival");
+    EXPECT_EQ(item.txtMultiple->Text(), LanguageUtils::GetLocalizeString("best_seller", "", LanguageCategory::Shop));
+    Services::Get<Translations>().SetLanguage("en");
 }
 
 TEST_F(SeasonOfferTest, HomeOpensTheOffersByThemselvesOnceInEachIntervalAndOnlyWhileTheSeasonShows) {

@@ -24,6 +24,7 @@
 #include "events/season/season_daily_quest_book.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
+#include "events/season/widgets/season_pictures.h"
 #include "events/shared/event_daily_quest_panel.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
@@ -40,6 +41,7 @@ namespace {
 
 using EventTab = PopupSeasonEventSpin::EventTab;
 constexpr char kRemainTime[] = "RemainTime";
+constexpr char kLoadPanel[] = "LoadPanel";
 
 std::string PanelPath(EventTab tab, PopupSeasonEventSpin::SpinType spin) {
     if (tab == EventTab::Spin)
@@ -74,6 +76,9 @@ void PopupSeasonEventSpin::OnDisable() {
 void PopupSeasonEventSpin::InitPopup() {
     m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
     if (!m_SeasonEventConfig) return;
+    SeasonPictures::Load(*m_ImgTopBG, m_SeasonEventConfig->_TopBgImg);
+    SeasonPictures::Load(*m_ImgBotBG, m_SeasonEventConfig->_BotBgImg, true);
+    SeasonPictures::Load(*m_ImgPopupBG, m_SeasonEventConfig->_PopupBGImg, true);
     const std::string& name = m_SeasonEventConfig->_EventName;
     txtTitle->SetText(LanguageUtils::GetLocalizeString("season_event_spin_title_" + name, "Event Lucky Wheel",
                                                        LanguageCategory::SeasonEvent));
@@ -180,14 +185,24 @@ Ref<Node> PopupSeasonEventSpin::PanelOf(EventTab tab) const {
     }
 }
 
+void PopupSeasonEventSpin::LoadSeasonEventPanelAsync(EventTab tab) {
+    // A tab asked for while another loads takes its place: home opens the hub and at once its Battle tab.
+    m_LoadingTab = tab;
+    if (IsInvoking(kLoadPanel)) return;
+    PopupLoading::Show("Loading");
+    Invoke(kLoadPanel, 0, [this] {
+        const EventTab wanted = m_LoadingTab;
+        const bool loaded = LoadPanel(wanted);
+        PopupLoading::Hide();
+        if (loaded) ShowTab(wanted);
+    });
+}
+
 bool PopupSeasonEventSpin::LoadPanel(EventTab tab) {
     if (tab == EventTab::Missions || PanelOf(tab)) return true;
     const std::string path = PanelPath(tab, GetSpinType());
     const Prefab<> prefab = GameUtils::LoadPrefabUI(path, path);
-    if (!prefab) {
-        PopupLoading::Hide();
-        return false;
-    }
+    if (!prefab) return false;
     Node& made = prefab.Instantiate({.parent = &*panelHolder});
     made.SetActive(false);
     switch (tab) {
@@ -231,7 +246,9 @@ void PopupSeasonEventSpin::OnClickTab(EventTab tab) {
     // Pressing the tab on show does nothing.
     const Ref<Node> shown = tab == EventTab::Missions ? missionsPage : PanelOf(tab);
     if (tab == currentTab && shown && shown->IsActiveSelf()) return;
-    if (!LoadPanel(tab)) return;
+    if (tab != EventTab::Missions && !PanelOf(tab)) {
+        return LoadSeasonEventPanelAsync(tab);
+    }
     ShowTab(tab);
 }
 

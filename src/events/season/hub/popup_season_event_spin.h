@@ -15,11 +15,13 @@ class SeasonEventLotteryPanel;
 class SeasonEventQuestItem;
 class SeasonEventSpinPanel;
 class SeasonEventSpinPanel2;
+class RemoteImage;
 class UiLabel;
 
 // The season event's hub: its name, what it is about and the time left, the tokens and coins held, and seven tabs over
 // one holder: the season's missions, its wheel (of one layout or the other) or its lottery, its battle, the daily
-// quests, the check-in and the coin exchange. A tab's panel is made the first time it is opened and kept.
+// quests, the check-in and the coin exchange. A tab's panel is made the first time it is opened, under the loading
+// overlay, and kept.
 //
 // While the wheel or the lottery turns the hub keeps its tab and stays open. It closes itself once the season is over.
 class PopupSeasonEventSpin : public SingletonPopup<PopupSeasonEventSpin> {
@@ -66,6 +68,8 @@ public:
     EventTab currentTab = EventTab::Spin;
     Shared<SeasonEventConfigModel> m_SeasonEventConfig;
     Ref<UiLabel> txtTitle, txtDesc, txtTimeRemain, txtTokenCount, txtEventCoinCount;
+    // The season's own pictures, over the shipped ones.
+    Ref<RemoteImage> m_ImgTopBG, m_ImgBotBG, m_ImgPopupBG;
     Ref<Node> m_TargetMoveEventToken, panelHolder, missionsPage, btnTest;
     // By EventTab.
     std::array<Ref<Node>, 7> tabs;
@@ -89,8 +93,11 @@ private:
     void InitPopup();
     void UpdateMiniGames();
     void BuildMissions();
+    // Under the loading overlay, from the next frame; the tab shows once its panel is there.
+    void LoadSeasonEventPanelAsync(EventTab tab);
     bool LoadPanel(EventTab tab);
     Ref<Node> PanelOf(EventTab tab) const;
     void CheckEventRemainTime();
     int m_SecondsSinceText = 0;
+    EventTab m_LoadingTab = EventTab::Spin;
 };

@@ -22,6 +22,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_label.h"
 #include "events/event_mode/event_difficulty_play.h"
+#include "events/season/panels/season_battle_picture.h"
 #include "events/season/popups/popup_buy_season_event_battle_ticket.h"
 #include "events/season/popups/season_x2_token_offer.h"
 #include "events/season/season_event_manager.h"
@@ -58,16 +59,31 @@ bool IsDefense(const SeasonEventConfigModel& config) {
     return !config._BattleMode.empty() && ParseEnum<PlayType>(config._BattleMode) == PlayType::Defense;
 }
 
-// The checks that every start makes first. The maps, or none when the battle cannot start.
-std::vector<Prefab<>> BattleMaps(PlayType playType) {
+// The checks that every start makes first, in order: the click is logged, then the internet and the season's map are
+// needed. False stops the start; only the missing internet says why.
+bool CanStart() {
     TKGameLog::LogClickHomeStart();
     if (!MyUtils::CheckInternet()) {
         Toast::ShowNoInternet("require_internet");
-        return {};
+        return false;
     }
     const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
-    if (!config || config->GetBattleMapName().empty()) return {};
-    std::vector<Prefab<>> maps = GameUtils::LoadMapsEventSpin(config->GetBattleMapName(), playType);
+    return config && !config->GetBattleMapName().empty();
+}
+
+// With a ticket price, the day's battles used up open the ticket popup in place of a battle.
+bool OutOfTickets() {
+    if (TicketPrice() <= 0 ||
+        DBHelper::GetSeasonEventData()->today_play_battle < SeasonEventManager::GetMaxDailyBattleChance())
+        return false;
+    PopupBuySeasonEventBattleTicket::getInstance().Show();
+    return true;
+}
+
+// The maps of the season's battle, or none after the toast that says so.
+std::vector<Prefab<>> BattleMaps(PlayType playType) {
+    std::vector<Prefab<>> maps =
+        GameUtils::LoadMapsEventSpin(SeasonEventUtils::GetSeasonEventConfigModel()->GetBattleMapName(), playType);
     if (maps.empty())
         Toast::getInstance().showToast(
             LanguageUtils::GetLocalizeString("no_map_found", "No level found", LanguageCategory::Common), 2);
@@ -148,6 +164,7 @@ void SeasonEventBattlePanel::UpdateUIBattle() {
     txtBattleChanceRemain->SetText(
         LanguageUtils::GetLocalizeShort("time_left", LanguageCategory::Common) + ": " +
         std::to_string(std::max(0, SeasonEventManager::GetMaxDailyBattleChance() - season.today_play_battle)));
+    SeasonBattlePicture::Show(*m_BattleHolder, m_BattleIsland, m_SeasonEventConfig->GetBattleMapName());
     if (!IsDefense(*m_SeasonEventConfig)) {
         m_StandardBattlePanel->SetActive(true);
         txtBattleStamina->SetText("x" + std::to_string(GameConfigManager::getInstance().CF_EVENT_STAMINA));
@@ -191,11 +208,7 @@ void SeasonEventBattlePanel::OnClickPlayStandard() {
 }
 
 void SeasonEventBattlePanel::DoStartEventBattle() {
-    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    if (TicketPrice() > 0 && season.today_play_battle >= SeasonEventManager::GetMaxDailyBattleChance()) {
-        if (MyUtils::CheckInternet()) PopupBuySeasonEventBattleTicket::getInstance().Show();
-        return;
-    }
+    if (!CanStart() || OutOfTickets()) return;
     const std::vector<Prefab<>> maps = BattleMaps(PlayType::Standard);
     if (maps.empty()) return;
     const int count = static_cast<int>(maps.size());
@@ -206,11 +219,7 @@ void SeasonEventBattlePanel::DoStartEventBattle() {
 }
 
 void SeasonEventBattlePanel::DoStartEventBattle_Defense(EventDifficult difficulty) {
-    const SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    if (TicketPrice() > 0 && season.today_play_battle >= SeasonEventManager::GetMaxDailyBattleChance()) {
-        if (MyUtils::CheckInternet()) PopupBuySeasonEventBattleTicket::getInstance().Show();
-        return;
-    }
+    if (!CanStart() || OutOfTickets()) return;
     const std::vector<Prefab<>> maps = BattleMaps(PlayType::Defense);
     if (maps.empty()) return;
     const DefenseScale scale = ScaleOf(*m_SeasonEventConfig, difficulty);
@@ -223,6 +232,7 @@ void SeasonEventBattlePanel::DoStartEventBattle_Defense(EventDifficult difficult
 }
 
 void SeasonEventBattlePanel::DoStartEventBattle_Defense_ByAd(EventDifficult difficulty) {
+    if (!CanStart()) return;
     const std::vector<Prefab<>> maps = BattleMaps(PlayType::Defense);
     if (maps.empty()) return;
     const DefenseScale scale = ScaleOf(*m_SeasonEventConfig, difficulty);

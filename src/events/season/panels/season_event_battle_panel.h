@@ -26,6 +26,8 @@ public:
 
     Shared<SeasonEventConfigModel> m_SeasonEventConfig;
     Ref<Node> m_BtnBuyX2Token, m_HasBoughtX2Token, m_StandardBattlePanel, m_DefenseBattlePanel;
+    // The battle map's picture, made once under its holder.
+    Ref<Node> m_BattleHolder, m_BattleIsland;
     Ref<UiLabel> txtBattleStamina, txtBattleChanceRemain;
     Ref<EventDifficultyPlay> m_EasyDefense, m_NormalDefense, m_HardDefense;
 

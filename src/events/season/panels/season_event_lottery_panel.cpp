@@ -4,6 +4,7 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
+#include "app/images/remote_image.h"
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/ui_label.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_utils.h"
+#include "events/season/widgets/season_pictures.h"
 #include "events/shared/event_amount_text.h"
 #include "foundation/popups/confirm_item.h"
 #include "foundation/popups/toast.h"
@@ -61,7 +63,11 @@ void SeasonEventLotteryTicketItem::SetReward(const SeasonEventLotteryTicketModel
 
 void SeasonEventLotteryTicketItem::UpdateUI() {
     if (!lotteryTicketModel) return;
+    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
+    if (!config) return;
     SetOpenLottery(lotteryTicketModel->is_claimed);
+    if (RemoteImage* card = imgModel->GetNode().Get<RemoteImage>().Get())
+        SeasonPictures::Load(*card, config->_LotteryTicketIc);
 }
 
 void SeasonEventLotteryTicketItem::UpdateReward() {

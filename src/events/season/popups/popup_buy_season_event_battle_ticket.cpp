@@ -1,10 +1,18 @@
 #include "events/season/popups/popup_buy_season_event_battle_ticket.h"
 
+#include "data/season_event/season_event_config_model.h"
 #include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/panels/season_battle_picture.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/text/language_utils.h"
 #include "rules/season_event/season_event_rules.h"
+
+void PopupBuySeasonEventBattleTicket::Show() {
+    SeasonEventBuyCountPopup::Show();
+    if (const Shared<SeasonEventConfigModel>& config = SeasonEventManager::getInstance().m_SeasonEventConfig)
+        SeasonBattlePicture::Show(*m_BattleHolder, m_BattleIsland, config->GetBattleMapName());
+}
 
 void PopupBuySeasonEventBattleTicket::FirstShow() {
     txtTitle->SetText(LanguageUtils::GetLocalizeString("season_event_purchase_battle_title", "Purchase Battle Ticket",

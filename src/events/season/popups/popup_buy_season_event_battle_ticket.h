@@ -3,7 +3,7 @@
 #include "events/season/popups/season_event_buy_count_popup.h"
 
 // Battle tickets for gems, once the day's battles are played: a count from 1 to the day's battles, and its price.
-// A purchase leaves exactly that many battles for today.
+// A purchase leaves exactly that many battles for today. The season's battle map shows above.
 class PopupBuySeasonEventBattleTicket : public SeasonEventBuyCountPopup<PopupBuySeasonEventBattleTicket> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/PopupBuySeasonEventBattleTicket";
@@ -11,6 +11,10 @@ public:
     static PopupBuySeasonEventBattleTicket& getInstance() {
         return SingletonPopup::getInstance(kTemplate, "PopupBuySeasonEventBattleTicket");
     }
+    void Show() override;
+
+    // The battle map's picture, made once under its holder.
+    Ref<Node> m_BattleHolder, m_BattleIsland;
 
 protected:
     void FirstShow() override;

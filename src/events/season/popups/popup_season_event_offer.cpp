@@ -16,8 +16,10 @@
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
+#include "events/season/popups/season_event_special_offer_item.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
+#include "events/season/widgets/season_pictures.h"
 #include "events/shared/event_offer_buy.h"
 #include "events/shared/event_offer_item.h"
 #include "foundation/events/game_event.h"
@@ -99,37 +101,53 @@ void PopupSeasonEventOffer::Show() {
 
 void PopupSeasonEventOffer::BuildLists() {
     const SeasonEventManager& manager = SeasonEventManager::getInstance();
-    const Prefab<EventOfferItem> prefab = Prefab<EventOfferItem>::Load(EventOfferItem::kTemplate);
-    for (const auto& [rows, holder, items] :
-         {std::tuple{&manager.m_ListLimitedOffers, offerHolder, &listOffer},
-          std::tuple{&manager.m_ListSpecialOffers, specialOfferHolder, &listSpecialOffer}}) {
-        for (const Ref<EventOfferItem>& item : *items)
-            if (item) item->GetNode().Destroy();
-        items->clear();
-        for (const Shared<DBShopItem>& row : *rows) {
-            EventOfferItem& item = prefab.Instantiate({.parent = &*holder});
-            item.showsCurrencyPrices = items == &listSpecialOffer;
-            item.SetOffer(row, Bought(*row));
-            item.onClickBuy = Bind(this, &PopupSeasonEventOffer::OnClickBuy);
-            item.GetNode().SetLocalScale(0);
-            Tweens::Scale(item.GetNode(), 1, 0.1f).InRealTime();
-            items->emplace_back(item);
-        }
+    const auto grow = [](Node& item) {
+        item.SetLocalScale(0);
+        Tweens::Scale(item, 1, 0.1f).InRealTime();
+    };
+    for (const Ref<EventOfferItem>& item : listOffer)
+        if (item) item->GetNode().Destroy();
+    listOffer.clear();
+    const Prefab<EventOfferItem> offer = Prefab<EventOfferItem>::Load(EventOfferItem::kTemplate);
+    for (const Shared<DBShopItem>& row : manager.m_ListLimitedOffers) {
+        EventOfferItem& item = offer.Instantiate({.parent = &*offerHolder});
+        item.SetOffer(row, Bought(*row));
+        item.onClickBuy = Bind(this, &PopupSeasonEventOffer::OnClickBuy);
+        grow(item.GetNode());
+        listOffer.emplace_back(item);
+    }
+    for (const Ref<SeasonEventSpecialOfferItem>& item : listSpecialOffer)
+        if (item) item->GetNode().Destroy();
+    listSpecialOffer.clear();
+    const Prefab<SeasonEventSpecialOfferItem> special =
+        Prefab<SeasonEventSpecialOfferItem>::Load(SeasonEventSpecialOfferItem::kTemplate);
+    for (const Shared<DBShopItem>& row : manager.m_ListSpecialOffers) {
+        SeasonEventSpecialOfferItem& item = special.Instantiate({.parent = &*specialOfferHolder});
+        item.SetShopItem(row);
+        item.m_OnClickBuy = Bind(this, &PopupSeasonEventOffer::OnClickBuy);
+        grow(item.GetNode());
+        listSpecialOffer.emplace_back(item);
     }
     first_load = false;
 }
 
 void PopupSeasonEventOffer::UpdateUI() {
-    for (const auto* items : {&listOffer, &listSpecialOffer}) {
-        for (const Ref<EventOfferItem>& item : *items) {
-            const DBShopItem& row = *item->dbShopItem;
-            item->UpdateUI(Bought(row));
-            item->GetNode().SetActive(!SoldOut(row) && !SellsOwnedRemoveAds(row));
-        }
+    for (const Ref<EventOfferItem>& item : listOffer) {
+        const DBShopItem& row = *item->dbShopItem;
+        item->UpdateUI(Bought(row));
+        item->GetNode().SetActive(!SoldOut(row));
+    }
+    for (const Ref<SeasonEventSpecialOfferItem>& item : listSpecialOffer) {
+        const Shared<DBShopItem> row = item->dbShopItem;
+        item->SetShopItem(row);
+        item->GetNode().SetActive(!SoldOut(*row) && !SellsOwnedRemoveAds(*row));
     }
     if (!m_SeasonEventConfig) return;
     txtTitle->SetText(LanguageUtils::GetLocalizeString("season_event_offer_title_" + m_SeasonEventConfig->_EventName,
                                                        "Event Discount", LanguageCategory::SeasonEvent));
+    SeasonPictures::Load(*m_ImgDeco, m_SeasonEventConfig->_OfferHeaderImg);
+    SeasonPictures::Load(*m_ImgBotBG, m_SeasonEventConfig->_BotBgImg, true);
+    SeasonPictures::Load(*m_ImgPopupBG, m_SeasonEventConfig->_PopupBGImg, true);
 }
 
 void PopupSeasonEventOffer::ShowTab(EventOfferTab tab) {

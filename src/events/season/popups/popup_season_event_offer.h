@@ -9,6 +9,8 @@
 struct DBShopItem;
 struct SeasonEventConfigModel;
 class EventOfferItem;
+class RemoteImage;
+class SeasonEventSpecialOfferItem;
 class UiLabel;
 
 // The season's offers on two tabs: the limited packs and the special offers that the season names, each sold up to
@@ -37,9 +39,12 @@ public:
     void UpdateUI();
 
     Ref<UiLabel> txtTitle, txtTimer;
+    // The season's own pictures, over the shipped ones.
+    Ref<RemoteImage> m_ImgDeco, m_ImgBotBG, m_ImgPopupBG;
     Ref<Node> offerHolder, specialOfferHolder, m_PanelLimitedOffer, m_PanelSpecialOffer, m_TabLimitedOffer,
         m_TabSpecialOffer, m_Tabs;
-    std::vector<Ref<EventOfferItem>> listOffer, listSpecialOffer;
+    std::vector<Ref<EventOfferItem>> listOffer;
+    std::vector<Ref<SeasonEventSpecialOfferItem>> listSpecialOffer;
     Shared<SeasonEventConfigModel> m_SeasonEventConfig;
     EventOfferTab m_CurrentTab = EventOfferTab::LimitedOffers;
     bool first_load = true;

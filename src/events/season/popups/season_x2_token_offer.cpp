@@ -5,13 +5,25 @@
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
+#include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
 #include "events/season/season_event_utils.h"
+#include "events/season/widgets/season_event_art.h"
 #include "events/shared/popup_buy_x2_offer.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/simple_log.h"
 
 namespace SeasonX2TokenOffer {
+namespace {
+
+// The running season's token.
+std::string TokenPicture() {
+    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
+    const std::string name = config && !config->_TokenIc.empty() ? config->_TokenIc : "summer";
+    return SeasonEventToken::kFolder + name;
+}
+
+}  // namespace
 
 bool CheckShouldShow(Action<bool> onBuySuccess) {
     if (SeasonEventUtils::IsBoughtX2SeasonEventToken()) return false;
@@ -26,12 +38,12 @@ bool CheckShouldShow(Action<bool> onBuySuccess) {
 void Show(const std::string& location, Action<bool> onBuySuccess) {
     PopupBuyX2Offer::getInstance().Show(
         {.shopItem = kShopItem,
-         .title = LanguageUtils::GetLocalizeString("x2_season_event_token_title", "X2 Event Token",
-                                                   LanguageCategory::SeasonEvent),
+         .title =
+             LanguageUtils::GetLocalizeString("x2_season_event_token_title", "X2 Event Token", LanguageCategory::Shop),
          .desc = LanguageUtils::GetLocalizeString("x2_season_event_token_desc",
                                                   "Drop X2 Event Token from Battle mode in this season.",
-                                                  LanguageCategory::SeasonEvent),
-         .icon = "Images/SeasonEvent/EventTokenIc/event_token_summer",
+                                                  LanguageCategory::Shop),
+         .icon = TokenPicture(),
          .location = location,
          .showEvent = "season_event_buy_x2_token_show",
          .clickEvent = "season_event_buy_x2_token_click",

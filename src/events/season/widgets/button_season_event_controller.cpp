@@ -1,0 +1,30 @@
+#include "events/season/widgets/button_season_event_controller.h"
+
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_config_model.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/kit/kit.h"
+#include "foundation/text/language_utils.h"
+
+using namespace kit;
+
+void ButtonSeasonEventController::Decorate(Node& button) {
+    ButtonSeasonEventController& self = button.GetOrAdd<ButtonSeasonEventController>();
+    Text("")
+        .FontSize(font::kLeast)
+        .Outlined()
+        .Named("LbEventName")
+        .At(Anchor::Top, {0, -2})
+        .Into(self.m_LbEventName)
+        .Build(button);
+    self.UpdateUI();
+}
+
+void ButtonSeasonEventController::UpdateUI() {
+    if (!m_LbEventName) return;
+    // Built afresh: the button shows before the hub has read the season.
+    const Shared<SeasonEventConfigModel> config = DBHelper::GetSeasonEventInfo();
+    if (!config) return m_LbEventName->SetText("");
+    m_LbEventName->SetText(LanguageUtils::GetLocalizeString("season_event_name_" + config->_EventName,
+                                                            config->_EventName, LanguageCategory::SeasonEvent));
+}

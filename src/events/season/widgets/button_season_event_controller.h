@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Node;
+class UiLabel;
+
+// Home's season button: the running season's name over its picture.
+class ButtonSeasonEventController : public Component {
+public:
+    // Puts the name's label on the button.
+    static void Decorate(Node& button);
+
+    void UpdateUI();
+
+    Ref<UiLabel> m_LbEventName;
+
+protected:
+    void OnEnable() override { UpdateUI(); }
+};
