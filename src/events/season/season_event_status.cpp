@@ -97,8 +97,7 @@ void OpenHub(bool toBattle) {
                 held->RemovePopup();
             PopupSeasonEventSpin& hub = PopupSeasonEventSpin::getInstance();
             hub.Show();
-            if (toBattle && event && event->HasMiniGame(SeasonEventMiniGame::Battle))
-                hub.ShowTab(PopupSeasonEventSpin::EventTab::Battle);
+            if (toBattle && event && event->HasMiniGame(SeasonEventMiniGame::Battle)) hub.OnClickTabBattle();
             return;
         }
         case Stats::ComingSoon:

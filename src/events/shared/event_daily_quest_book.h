@@ -58,7 +58,8 @@ public:
 
     std::string ClaimLocation(const std::string& difficult) const;
     virtual std::string SkipPlacement() const { return {}; }
-    std::string ResetLocation() const { return "season_event_reset_daily_quest"; }
+    // Each event spends its own rubies: "season_event_reset_daily_quest", "mini_event_reset_daily_quest".
+    std::string ResetLocation() const { return m_Prefix + "_reset_daily_quest"; }
     void LogClaim(const EventDailyQuestModel& model) const;
     void LogSpecial(const EventQuestLine& line) const;
 

@@ -42,25 +42,34 @@ BaseRewardResponse Sell(const DBShopItem& row, const ShopSaleStatus& status, boo
 
 }  // namespace
 
-Task<bool> Buy(Shared<DBShopItem> row, std::function<void()> onGranted) {
+Task<bool> Buy(Shared<DBShopItem> row, std::function<void(int by)> count) {
     const OneAtATime guard;
     if (!guard.owns || !row || !row->data) co_return false;
     TKGameLog::LogShopItemClick(*row);
     const ShopSaleStatus status = ShopUtils::GetChestStatus(*row);
     BaseRewardResponse granted;
+    const auto counted = [&count](int by) {
+        if (count) count(by);
+    };
     if (status.ads_available || status.price_unit == "ad") {
         if (!co_await TKAdUtils::ShowRewardedVideoAsync("shop_item_" + row->name_code)) co_return false;
+        counted(1);
         granted = Sell(*row, status, true);
     } else if (status.price_unit == "usd") {
+        counted(1);
         granted = co_await ShopPacks::TakePack(row, {.isOffer = true});
     } else if (status.price_unit == "ruby") {
         if (!co_await PopupConfirmRuby::ShowAsync({}, {.ruby = static_cast<int>(status.price)})) co_return false;
+        counted(1);
         granted = Sell(*row, status, false);
     } else {
+        counted(1);
         granted = Sell(*row, status, false);
     }
-    if (granted.success != 1) co_return false;
-    if (onGranted) onGranted();
+    if (granted.success != 1) {
+        counted(-1);
+        co_return false;
+    }
     DBHelper::PersitGameData();
     ShopCounters::CountBuy(*row, 1);
     ShopCounters::LogBuyByUnit(row->name_code, status.price_unit);

@@ -62,6 +62,36 @@ TEST_F(SeasonOfferTest, APackCountsOnceWhenGrantedAndNeverForASkippedAdvert) {
     EXPECT_FALSE(pack.GetNode().IsActiveSelf()) << "sold out this season";
 }
 
+// The count goes into the grant's own save: a kill once the gems are paid keeps both, and a refused grant counts
+// nothing.
+TEST_F(SeasonOfferTest, AGemOfferCountsInTheGrantsOwnSaveAndARefusalCountsNothing) {
+    AddRows<DBShopItem>(R"({"name_code":"free","category":"SeasonEventOffers","box":"free_box",
+        "data":{"price_unit":"ruby","price":30,"max_buy":2}})");
+    m_Save->ruby = 10;
+    Offers().Show();
+    RunFrames(3);
+    EventOfferItem& pack = *Offers().listOffer.at(0);
+    pack.dbShopItem = DBHelper::GetShopByNameCode("free");
+    pack.OnClickBuy();
+    RunSeconds(0.5f);
+    Tap("PopupConfirmRuby/BtnContinue");
+    RunSeconds(1);
+    EXPECT_EQ(std::tuple(DBHelper::GetSeasonEventOfferBuyCount("free"), m_Save->ruby), std::tuple(0, 10));
+    Tap("PopupBuyRuby/BtnClose");
+    RunSeconds(0.5f);
+
+    DBHelper::GetGameData()->ruby = 100;
+    DBHelper::SaveGameData(DBHelper::GetGameData());
+    pack.OnClickBuy();
+    RunSeconds(0.5f);
+    Tap("PopupConfirmRuby/BtnContinue");
+    RunSeconds(0.2f);
+    Restart();
+    EXPECT_EQ(std::tuple(DBHelper::GetSeasonEventOfferBuyCount("free"), DBHelper::GetGameData()->ruby,
+                         DBHelper::GetGameData()->gold),
+              std::tuple(1, 70, 50));
+}
+
 TEST_F(SeasonOfferTest, RemoveAdsOnSaleStaysHiddenForAnOwnerAcrossRefreshes) {
     TKAdUtils::SetRemoveAds(1);
     Offers().Show();

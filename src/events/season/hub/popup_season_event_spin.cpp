@@ -107,13 +107,11 @@ void PopupSeasonEventSpin::UpdateMiniGames() {
     tabs[static_cast<int>(EventTab::Lottery)]->SetActive(false);
     tabs[static_cast<int>(EventTab::Spin)]->SetActive(false);
     tabs[static_cast<int>(EventTab::Battle)]->SetActive(m_SeasonEventConfig->HasMiniGame(SeasonEventMiniGame::Battle));
-    if (m_SeasonEventConfig->HasMiniGame(SeasonEventMiniGame::Lottery)) {
-        tabs[static_cast<int>(EventTab::Lottery)]->SetActive(true);
-        OnClickTabLottery();
-    } else {
-        tabs[static_cast<int>(EventTab::Spin)]->SetActive(true);
-        OnClickTabSpin();
-    }
+    // The first panel is made with the hub, so that its first showing needs no loading.
+    const EventTab first =
+        m_SeasonEventConfig->HasMiniGame(SeasonEventMiniGame::Lottery) ? EventTab::Lottery : EventTab::Spin;
+    tabs[static_cast<int>(first)]->SetActive(true);
+    if (LoadPanel(first)) ShowTab(first);
 }
 
 PopupSeasonEventSpin::SpinType PopupSeasonEventSpin::GetSpinType() const {
@@ -246,8 +244,11 @@ void PopupSeasonEventSpin::OnClickTab(EventTab tab) {
     // Pressing the tab on show does nothing.
     const Ref<Node> shown = tab == EventTab::Missions ? missionsPage : PanelOf(tab);
     if (tab == currentTab && shown && shown->IsActiveSelf()) return;
-    if (tab != EventTab::Missions && !PanelOf(tab)) {
-        return LoadSeasonEventPanelAsync(tab);
+    if (tab != EventTab::Missions && !PanelOf(tab)) return LoadSeasonEventPanelAsync(tab);
+    // A tab that is there wins over one still loading.
+    if (IsInvoking(kLoadPanel)) {
+        CancelInvoke(kLoadPanel);
+        PopupLoading::Hide();
     }
     ShowTab(tab);
 }

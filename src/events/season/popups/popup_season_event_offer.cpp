@@ -138,9 +138,11 @@ void PopupSeasonEventOffer::UpdateUI() {
         item->GetNode().SetActive(!SoldOut(row));
     }
     for (const Ref<SeasonEventSpecialOfferItem>& item : listSpecialOffer) {
-        const Shared<DBShopItem> row = item->dbShopItem;
-        item->SetShopItem(row);
-        item->GetNode().SetActive(!SoldOut(*row) && !SellsOwnedRemoveAds(*row));
+        // What the row gives stays; its count and price may have moved.
+        const DBShopItem& row = *item->dbShopItem;
+        item->UpdateText();
+        item->ReloadShopItem();
+        item->GetNode().SetActive(!SoldOut(row) && !SellsOwnedRemoveAds(row));
     }
     if (!m_SeasonEventConfig) return;
     txtTitle->SetText(LanguageUtils::GetLocalizeString("season_event_offer_title_" + m_SeasonEventConfig->_EventName,
@@ -180,10 +182,11 @@ void PopupSeasonEventOffer::OnClickBuy(Shared<DBShopItem> row) {
 }
 
 Task<> PopupSeasonEventOffer::Buy(Shared<DBShopItem> row) {
-    // Counted once, when granted: a skipped advert, a declined confirmation or a failed purchase count nothing.
+    // Counted once, in the grant's own save: a skipped advert, a declined confirmation or a refused grant count
+    // nothing.
     const std::string nameCode = row->name_code;
-    co_await EventOfferBuy::Buy(row, [nameCode] {
-        DBHelper::SetSeasonEventOfferBuyCount(nameCode, DBHelper::GetSeasonEventOfferBuyCount(nameCode) + 1);
+    co_await EventOfferBuy::Buy(row, [nameCode](int by) {
+        DBHelper::SetSeasonEventOfferBuyCount(nameCode, DBHelper::GetSeasonEventOfferBuyCount(nameCode) + by);
     });
     if (IsActive()) UpdateUI();
 }

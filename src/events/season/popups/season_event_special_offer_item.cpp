@@ -55,17 +55,16 @@ void SeasonEventSpecialOfferItem::SetShopItem(const Shared<DBShopItem>& row) {
     status = ShopUtils::GetChestStatus(*row);
     GetNode().SetName("SeasonEventSpecialOfferItem_" + row->name_code);
     const Shared<OfferFuseData>& fuse = OfferFuseMgr::offer_fuse;
-    if (row->cond_type == "Fuse" && fuse) {
+    const bool fusing = row->cond_type == "Fuse" && fuse;
+    if (fusing)
         gachaBoxItem->ShowOfferData(fuse->GetOfferData());
-        m_SellsRemoveAds = false;
-    } else {
+    else
         gachaBoxItem->ShowGachaBox(row->box);
-        m_SellsRemoveAds = GachaManager::HasRemoveAds(row->box);
-    }
     GameUtils::LoadSeasonEventSpecialOfferItemBG(*bg, *row);
     UpdateText();
     UpdateStatus();
-    if (m_SellsRemoveAds && TKAdUtils::CheckRemoveAds()) GetNode().SetActive(false);
+    // A fuse offer sells a piece of gear; a box is rolled only for an owner, to look for remove-ads in it.
+    if (!fusing && TKAdUtils::CheckRemoveAds() && GachaManager::HasRemoveAds(row->box)) GetNode().SetActive(false);
 }
 
 void SeasonEventSpecialOfferItem::UpdateText() {

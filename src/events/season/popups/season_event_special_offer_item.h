@@ -37,7 +37,4 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    bool m_SellsRemoveAds = false;
 };
