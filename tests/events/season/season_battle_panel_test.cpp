@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "support/analytics_spy.h"
 #include "support/free_rewards_test.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ TEST_F(SeasonBattlePanelTest, AStartLogsThenNeedsTheInternetBeforeTheTicketsAreO
     RunFrames(3);
     EXPECT_TRUE(IsShown("PopupBuySeasonEventBattleTicket"));
     EXPECT_EQ(spy.Events("button_play_click").size(), 2u);
+    RunSeconds(0.5f);
+    Screenshot("season_battle_tickets");
 }
 
 }  // namespace
