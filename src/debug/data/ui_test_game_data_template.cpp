@@ -1,6 +1,8 @@
 // The game-data layout: a row for each figure of the save (its name, the field and the button that stores it), the
 // shards of each hero, the country tier's switches and the configuration set.
 
+#include <span>
+
 #include "debug/data/ui_test_game_data.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_text_field.h"
@@ -24,6 +26,55 @@ View Edit(UITestGameData& layout, std::string_view name, std::string_view text, 
         .FillWidth();
 }
 
+using L = UITestGameData;
+
+struct EditRow {
+    std::string_view name, text, term;
+    Ref<UiTextField> L::* field;
+    void (L::*setter)();
+};
+
+constexpr EditRow kCurrencies[] = {
+    {"Gold", "Gold", "data_gold", &L::m_EdtGold, &L::SetGold},
+    {"Ruby", "Rubies", "data_ruby", &L::m_EdtRuby, &L::SetRuby},
+    {"Stamina", "Stamina", "data_stamina", &L::m_EdtStamina, &L::SetStamina},
+    {"EventToken", "Season tokens", "data_event_token", &L::m_EdtEventToken, &L::SetEventToken},
+    {"EXP", "Experience", "data_exp", &L::m_EdtEXP, &L::SetEXP},
+    {"Level", "Level", "data_level", &L::m_EdtLevel, &L::SetLevel},
+    {"BestChapter", "Best world", "data_best_world", &L::m_EdtBestChapter, &L::SetBestChapter},
+    {"HeroMaterial", "Hero material", "data_hero_material", &L::m_EdtHeroMaterial, &L::SetHeroMaterial},
+    {"Rune", "Runes", "data_rune", &L::m_EdtRune, &L::SetRune},
+    {"GoldKey", "Gold keys", "data_gold_key", &L::m_EdtGoldKey, &L::SetKey_Gold},
+    {"SilverKey", "Silver keys", "data_silver_key", &L::m_EdtSilverKey, &L::SetKey_Silver},
+    {"ReviveTicket", "Revive tickets", "data_revive_ticket", &L::m_EdtReviveTicket, &L::SetReviveTicket},
+    {"SelectItemChestS", "S chest picks", "data_chest_select_s", &L::m_EdtSelectItemChestS, &L::SetChestSelectS},
+    {"SelectItemChestEpic", "Epic chest picks", "data_chest_select_epic", &L::m_EdtSelectItemChestEpic,
+     &L::SetChestSelectEpic},
+    {"AdWatchedToday", "Ads today", "data_ad_watched_today", &L::m_EdtAdWatchedToday, &L::SetAdWatchedToday},
+    {"AdSEquipmentOffer", "S gear ads", "data_ad_s_equipment", &L::m_EdtAdSEquipmentOffer, &L::SetAdClaimSEquipment},
+};
+
+constexpr EditRow kSegmentFigures[] = {
+    {"LoginDayCount", "Login days", "data_login_day_count", &L::m_EdtLoginDayCount, &L::SetLoginDayCount},
+    {"AdCount", "Ads watched", "data_ad_count", &L::m_EdtAdCount, &L::SetAdCount},
+    {"IAPCount", "Purchases", "data_iap_count", &L::m_EdtIAPCount, &L::SetIAPCount},
+    {"IAPValue", "Money spent", "data_iap_value", &L::m_EdtIAPValue, &L::SetIAPValue},
+    {"SessionCount", "Sessions", "data_session_count", &L::m_EdtSessionCount, &L::SetSessionCount},
+    {"SeriLose", "Losses in a row", "data_seri_lose", &L::m_EdtSeriLose, &L::SetSeriLose},
+    {"SeriWin", "Wins in a row", "data_seri_win", &L::m_EdtSeriWin, &L::SetSeriWin},
+    {"WinAfterPurchase", "Wins after a purchase", "data_win_after_purchase", &L::m_EdtWinAfterPurchase,
+     &L::SetWinAfterPurchase},
+    {"WinAfterPurchase10", "Wins after 10 spent", "data_win_after_purchase_10", &L::m_EdtWinAfterPurchase10,
+     &L::SetWinAfterPurchase10},
+};
+
+Views Edits(UITestGameData& layout, std::span<const EditRow> rows) {
+    Views views;
+    for (const EditRow& row : rows)
+        views.push_back(Edit(layout, row.name, row.text, row.term, layout.*row.field, row.setter));
+    return views;
+}
+
 View Shard(UITestGameData& layout, int index, Ref<UiTextField>& field) {
     const std::string hero = UITestGameData::kShardHeroes[index];
     return Row({.gap = 8}, Text(hero).AlignLeft().Width(220),
@@ -38,68 +89,31 @@ View Tier(std::string_view name, std::string_view text, std::string_view term, R
 }
 
 void BuildUITestGameData(UITestGameData& layout) {
-    using L = UITestGameData;
     Compose(
         layout,
-        Column(
-            {.gap = 8},
-            Card(CardHeader("Currencies").Localized("data_currencies", LanguageCategory::Debug),
-                 Edit(layout, "Gold", "Gold", "data_gold", layout.m_EdtGold, &L::SetGold),
-                 Edit(layout, "Ruby", "Rubies", "data_ruby", layout.m_EdtRuby, &L::SetRuby),
-                 Edit(layout, "Stamina", "Stamina", "data_stamina", layout.m_EdtStamina, &L::SetStamina),
-                 Edit(layout, "EventToken", "Season tokens", "data_event_token", layout.m_EdtEventToken,
-                      &L::SetEventToken),
-                 Edit(layout, "EXP", "Experience", "data_exp", layout.m_EdtEXP, &L::SetEXP),
-                 Edit(layout, "Level", "Level", "data_level", layout.m_EdtLevel, &L::SetLevel),
-                 Edit(layout, "BestChapter", "Best world", "data_best_world", layout.m_EdtBestChapter,
-                      &L::SetBestChapter),
-                 Edit(layout, "HeroMaterial", "Hero material", "data_hero_material", layout.m_EdtHeroMaterial,
-                      &L::SetHeroMaterial),
-                 Edit(layout, "Rune", "Runes", "data_rune", layout.m_EdtRune, &L::SetRune),
-                 Edit(layout, "GoldKey", "Gold keys", "data_gold_key", layout.m_EdtGoldKey, &L::SetKey_Gold),
-                 Edit(layout, "SilverKey", "Silver keys", "data_silver_key", layout.m_EdtSilverKey, &L::SetKey_Silver),
-                 Edit(layout, "ReviveTicket", "Revive tickets", "data_revive_ticket", layout.m_EdtReviveTicket,
-                      &L::SetReviveTicket),
-                 Edit(layout, "SelectItemChestS", "S chest picks", "data_chest_select_s", layout.m_EdtSelectItemChestS,
-                      &L::SetChestSelectS),
-                 Edit(layout, "SelectItemChestEpic", "Epic chest picks", "data_chest_select_epic",
-                      layout.m_EdtSelectItemChestEpic, &L::SetChestSelectEpic),
-                 Edit(layout, "AdWatchedToday", "Ads today", "data_ad_watched_today", layout.m_EdtAdWatchedToday,
-                      &L::SetAdWatchedToday),
-                 Edit(layout, "AdSEquipmentOffer", "S gear ads", "data_ad_s_equipment", layout.m_EdtAdSEquipmentOffer,
-                      &L::SetAdClaimSEquipment)),
-            Card(CardHeader("Hero shards").Localized("data_shards", LanguageCategory::Debug),
-                 Shard(layout, 0, layout.m_EdtKnightShard), Shard(layout, 1, layout.m_EdtPirateKingShard),
-                 Shard(layout, 2, layout.m_EdtNinjaShard), Shard(layout, 3, layout.m_EdtWitchShard),
-                 Shard(layout, 4, layout.m_EdtDraculaShard), Shard(layout, 5, layout.m_EdtSantaShard),
-                 Shard(layout, 6, layout.m_EdtSnowyShard), Shard(layout, 7, layout.m_EdtFortuneShard),
-                 Edit(layout, "RandomShard", "Random", "data_random_shard", layout.m_EdtRandomShard,
-                      &L::GetRandomHeroShard)),
-            Card(CardHeader("Segment").Localized("data_segment", LanguageCategory::Debug),
-                 Text().Named("LbUserSegment").Into(layout.m_LbUserSegment),
-                 Row({.gap = 12},
-                     Tier("ToggleTierNonSpender", "None", "data_tier_non_spender", layout.m_ToggleTier_NonSpender),
-                     Tier("ToggleTierMinnow", "Minnow", "data_tier_minnow", layout.m_ToggerTier_Minnow),
-                     Tier("ToggleTierDolphin", "Dolphin", "data_tier_dolphin", layout.m_ToggerTier_Dolphin),
-                     Tier("ToggleTierWhale", "Whale", "data_tier_whale", layout.m_ToggerTier_Whale)),
-                 Edit(layout, "LoginDayCount", "Login days", "data_login_day_count", layout.m_EdtLoginDayCount,
-                      &L::SetLoginDayCount),
-                 Edit(layout, "AdCount", "Ads watched", "data_ad_count", layout.m_EdtAdCount, &L::SetAdCount),
-                 Edit(layout, "IAPCount", "Purchases", "data_iap_count", layout.m_EdtIAPCount, &L::SetIAPCount),
-                 Edit(layout, "IAPValue", "Money spent", "data_iap_value", layout.m_EdtIAPValue, &L::SetIAPValue),
-                 Edit(layout, "SessionCount", "Sessions", "data_session_count", layout.m_EdtSessionCount,
-                      &L::SetSessionCount),
-                 Edit(layout, "SeriLose", "Losses in a row", "data_seri_lose", layout.m_EdtSeriLose, &L::SetSeriLose),
-                 Edit(layout, "SeriWin", "Wins in a row", "data_seri_win", layout.m_EdtSeriWin, &L::SetSeriWin),
-                 Edit(layout, "WinAfterPurchase", "Wins after a purchase", "data_win_after_purchase",
-                      layout.m_EdtWinAfterPurchase, &L::SetWinAfterPurchase),
-                 Edit(layout, "WinAfterPurchase10", "Wins after 10 spent", "data_win_after_purchase_10",
-                      layout.m_EdtWinAfterPurchase10, &L::SetWinAfterPurchase10)),
-            Card(CardHeader("Configuration set").Localized("data_config_set", LanguageCategory::Debug),
-                 Row({.gap = 8}, TextField("EdtConfigTest").Grow().Into(layout.m_EdtConfigTest),
-                     Term(SmallButton("BtnSetConfigTest", "Sign out and use", Tone::Danger), "data_use_config_set")
-                         .OnTap(layout, &L::SetConfigTest))
-                     .FillWidth()))
+        Column({.gap = 8},
+               Card(CardHeader("Currencies").Localized("data_currencies", LanguageCategory::Debug),
+                    Edits(layout, kCurrencies)),
+               Card(CardHeader("Hero shards").Localized("data_shards", LanguageCategory::Debug),
+                    Shard(layout, 0, layout.m_EdtKnightShard), Shard(layout, 1, layout.m_EdtPirateKingShard),
+                    Shard(layout, 2, layout.m_EdtNinjaShard), Shard(layout, 3, layout.m_EdtWitchShard),
+                    Shard(layout, 4, layout.m_EdtDraculaShard), Shard(layout, 5, layout.m_EdtSantaShard),
+                    Shard(layout, 6, layout.m_EdtSnowyShard), Shard(layout, 7, layout.m_EdtFortuneShard),
+                    Edit(layout, "RandomShard", "Random", "data_random_shard", layout.m_EdtRandomShard,
+                         &L::GetRandomHeroShard)),
+               Card(CardHeader("Segment").Localized("data_segment", LanguageCategory::Debug),
+                    Text().Named("LbUserSegment").Into(layout.m_LbUserSegment),
+                    Row({.gap = 12},
+                        Tier("ToggleTierNonSpender", "None", "data_tier_non_spender", layout.m_ToggleTier_NonSpender),
+                        Tier("ToggleTierMinnow", "Minnow", "data_tier_minnow", layout.m_ToggerTier_Minnow),
+                        Tier("ToggleTierDolphin", "Dolphin", "data_tier_dolphin", layout.m_ToggerTier_Dolphin),
+                        Tier("ToggleTierWhale", "Whale", "data_tier_whale", layout.m_ToggerTier_Whale)),
+                    Edits(layout, kSegmentFigures)),
+               Card(CardHeader("Configuration set").Localized("data_config_set", LanguageCategory::Debug),
+                    Row({.gap = 8}, TextField("EdtConfigTest").Grow().Into(layout.m_EdtConfigTest),
+                        Term(SmallButton("BtnSetConfigTest", "Sign out and use", Tone::Danger), "data_use_config_set")
+                            .OnTap(layout, &L::SetConfigTest))
+                        .FillWidth()))
             .FillWidth());
 }
 GV_TEMPLATE(TestLayoutTemplates::kGameData, BuildUITestGameData);

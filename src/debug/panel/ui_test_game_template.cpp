@@ -1,6 +1,8 @@
 // The debug panel: a draggable knob over every screen, which opens into a panel of the main layout (the other
 // layouts' buttons, the switches, the grants and resets, a saved run to resume, the device) and the other layouts.
 
+#include <span>
+
 #include "debug/panel/log_console.h"
 #include "debug/panel/ui_test_game.h"
 #include "engine/scene/template.h"
@@ -30,6 +32,41 @@ View Command(UITestGame& panel, std::string_view name, std::string_view text, st
     return Term(SmallButton(name, text, tone), term).FillWidth().OnTap(panel, handler);
 }
 
+struct CommandRow {
+    std::string_view name, text, term;
+    void (UITestGame::*handler)();
+    Tone tone;
+};
+
+constexpr CommandRow kGrantsAndResets[] = {
+    {"BtnGetEquipments", "All gear", "get_equipments", &UITestGame::OnClickTestGetEquipments, Tone::Reward},
+    {"BtnGetAlchemyStones", "All stones", "get_alchemy_stones", &UITestGame::OnClickTestGetAlchemyStones, Tone::Reward},
+    {"BtnGetRandomAlchemyStones", "10 random stones", "get_random_alchemy_stones",
+     &UITestGame::OnClickTestGetRandomAlchemyStones, Tone::Reward},
+    {"BtnGetAllMaterial", "All materials", "get_all_material", &UITestGame::OnClickGetAllMaterial, Tone::Reward},
+    {"BtnUnlockAllHeroes", "All heroes", "unlock_all_heroes", &UITestGame::OnClickUnlockAllHeroes, Tone::Reward},
+    {"BtnGetAllTalent", "All talents", "get_all_talent", &UITestGame::OnClickGetAllTalent, Tone::Reward},
+    {"BtnUnlockAllLevel", "Open all worlds", "unlock_all_level", &UITestGame::OnClickUnlockAndClearAllLevel,
+     Tone::Reward},
+    {"BtnResetEventData", "Reset season", "reset_event_data", &UITestGame::OnClickResetEventData, Tone::Danger},
+    {"BtnResetIAPData", "Reset purchases", "reset_iap_data", &UITestGame::OnClickResetIAPData, Tone::Danger},
+    {"BtnResetDailyChallenge", "Reset daily challenge", "reset_daily_challenge",
+     &UITestGame::OnClickResetDailyChallenge, Tone::Danger},
+    {"BtnResetBigAdReward", "Reset big ad reward", "reset_big_ad_reward", &UITestGame::OnClickResetBigAdReward,
+     Tone::Danger},
+    {"BtnResetAdClaimSEquipment", "Reset S gear ad", "reset_ad_s_equipment", &UITestGame::OnClickResetAdClaimSEquipment,
+     Tone::Danger},
+    {"BtnResetHireHero", "Reset hire", "reset_hire_hero", &UITestGame::OnClickResetHireHero, Tone::Danger},
+    {"BtnResetAdHero", "Reset ad hero", "reset_ad_hero", &UITestGame::OnClickResetAdHero, Tone::Danger},
+};
+
+Views Commands(UITestGame& panel, std::span<const CommandRow> rows) {
+    Views views;
+    for (const CommandRow& row : rows)
+        views.push_back(Command(panel, row.name, row.text, row.term, row.handler, row.tone));
+    return views;
+}
+
 // Another folder's layout, when its template is there.
 View OtherLayout(std::string_view path, Ref<TestLayout>& field) {
     if (!Templates::Find(path)) return View("MissingLayout").Hidden();
@@ -51,35 +88,7 @@ View MainLayout(UITestGame& panel) {
              Switch("ToggleShowTestIngame", "Run test panel", "show_test_ingame", panel.m_ToggleShowTestIngame),
              Switch("ToggleEnableAllShopItems", "All shop offers", "enable_all_shop_items",
                     panel.m_ToggleEnableAllShopItems)),
-        Grid({.gap = 8, .columns = 2},
-             Command(panel, "BtnGetEquipments", "All gear", "get_equipments", &UITestGame::OnClickTestGetEquipments,
-                     Tone::Reward),
-             Command(panel, "BtnGetAlchemyStones", "All stones", "get_alchemy_stones",
-                     &UITestGame::OnClickTestGetAlchemyStones, Tone::Reward),
-             Command(panel, "BtnGetRandomAlchemyStones", "10 random stones", "get_random_alchemy_stones",
-                     &UITestGame::OnClickTestGetRandomAlchemyStones, Tone::Reward),
-             Command(panel, "BtnGetAllMaterial", "All materials", "get_all_material",
-                     &UITestGame::OnClickGetAllMaterial, Tone::Reward),
-             Command(panel, "BtnUnlockAllHeroes", "All heroes", "unlock_all_heroes",
-                     &UITestGame::OnClickUnlockAllHeroes, Tone::Reward),
-             Command(panel, "BtnGetAllTalent", "All talents", "get_all_talent", &UITestGame::OnClickGetAllTalent,
-                     Tone::Reward),
-             Command(panel, "BtnUnlockAllLevel", "Open all worlds", "unlock_all_level",
-                     &UITestGame::OnClickUnlockAndClearAllLevel, Tone::Reward),
-             Command(panel, "BtnResetEventData", "Reset season", "reset_event_data", &UITestGame::OnClickResetEventData,
-                     Tone::Danger),
-             Command(panel, "BtnResetIAPData", "Reset purchases", "reset_iap_data", &UITestGame::OnClickResetIAPData,
-                     Tone::Danger),
-             Command(panel, "BtnResetDailyChallenge", "Reset daily challenge", "reset_daily_challenge",
-                     &UITestGame::OnClickResetDailyChallenge, Tone::Danger),
-             Command(panel, "BtnResetBigAdReward", "Reset big ad reward", "reset_big_ad_reward",
-                     &UITestGame::OnClickResetBigAdReward, Tone::Danger),
-             Command(panel, "BtnResetAdClaimSEquipment", "Reset S gear ad", "reset_ad_s_equipment",
-                     &UITestGame::OnClickResetAdClaimSEquipment, Tone::Danger),
-             Command(panel, "BtnResetHireHero", "Reset hire", "reset_hire_hero", &UITestGame::OnClickResetHireHero,
-                     Tone::Danger),
-             Command(panel, "BtnResetAdHero", "Reset ad hero", "reset_ad_hero", &UITestGame::OnClickResetAdHero,
-                     Tone::Danger)),
+        Grid({.gap = 8, .columns = 2}, Commands(panel, kGrantsAndResets)),
         Row({.gap = 8},
             Term(TextField("EdtProgressInGame", "Saved run"), "saved_run").Grow().Into(panel.m_EdtProgressInGame),
             Term(SmallButton("BtnPlaySavedGame", "Resume", Tone::Confirm), "play_saved_run")
