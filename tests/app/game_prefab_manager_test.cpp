@@ -47,7 +47,7 @@ TEST_F(GamePrefabManagerTest, EnemiesAreCachedBySkinAndPooledUpToTheConfiguredLi
     EXPECT_FALSE(plain.Spawn({}));
 
     // A missing template is none, and is not remembered.
-    EXPECT_FALSE(m_Manager.GetPrefabEnemy(EnemyNameCode::act40_yeti1, BossNameCode::None));
+    EXPECT_FALSE(m_Manager.GetPrefabEnemy(EnemyNameCode::None, BossNameCode::None));
     EXPECT_EQ(m_Manager.listPrefabEnemy.size(), 1u);
 }
 
