@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/singletons/singleton_object.h"
+#include "foundation/text/language_utils.h"
 
 PopupLoading& PopupLoading::getInstance() {
     Ref<PopupLoading>& instance = InstanceOf<PopupLoading>();
@@ -19,7 +20,8 @@ void PopupLoading::OnCreate() {
 
 void PopupLoading::ShowWithMsg(std::string_view msg) {
     StopRoutine(hideTask);
-    m_LbMsg->SetText(msg);
+    // Callers name the message as the English player reads it; its translation is the term of that name.
+    m_LbMsg->SetText(LanguageUtils::GetLocalizeString(msg, msg, LanguageCategory::Common));
     SetActive(true);
     bgTransparent->SetActive(true);
     m_Root->SetActive(false);

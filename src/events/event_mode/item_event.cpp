@@ -35,9 +35,9 @@ std::string Localized(std::string_view term) {
     return LanguageUtils::GetLocalizeShort(term, LanguageCategory::Default);
 }
 
-std::string Upper(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
+// Accented letters too: "ÁGUA".
+std::string Upper(std::string_view text) {
+    return StringUtils::ToUpper(text);
 }
 
 int MinutesUntil(DateTime moment) {

@@ -301,8 +301,9 @@ void UIHeader::CheckStamina() {
         if (txtStaminaCountdown) {
             txtStaminaCountdown->GetNode().SetActive(regrows);
             if (regrows)
-                txtStaminaCountdown->SetText(
-                    fmt::format("+ {} in {}", gain, MyUtils::FormatTimeSeconds(static_cast<int>(left))));
+                txtStaminaCountdown->SetText(StringUtils::Format(
+                    LanguageUtils::GetLocalizeString("stamina_countdown", "+ {0} in {1}", LanguageCategory::Home), gain,
+                    MyUtils::FormatTimeSeconds(static_cast<int>(left))));
         }
         if (left > 0 || !regrows || period <= 0) return;
         const int periods = static_cast<int>(elapsed / period);

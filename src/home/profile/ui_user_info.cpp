@@ -46,7 +46,7 @@ void UIUserInfo::ShowUserID() {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
     if (!player || !m_LbUserID) return;
     m_LbUserID->SetText(LanguageUtils::GetLocalizeString("player_id", "Player ID", LanguageCategory::Settings) + ": " +
-                        player->game_id);
+                        PlayerName::Shown(player->game_id));
 }
 
 void UIUserInfo::OnEnable() {
@@ -55,6 +55,7 @@ void UIUserInfo::OnEnable() {
         ShowName();
         ShowUserID();
     });
+    ShowName();
     ShowUserID();
 }
 

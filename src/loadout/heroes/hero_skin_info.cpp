@@ -13,7 +13,7 @@ void HeroSkinInfo::UpdateInfo(const SkinableItem& item) {
     if (heroSkin) heroSkin->SetHeroSkin(SkinType::Default, item, nullptr);
     if (txtName) txtName->SetText(StringUtils::ToUpper(LanguageUtils::GetLocalizeShort("default")));
     ShowRarity(static_cast<int>(item.GetRarity()));
-    if (txtHeroName) txtHeroName->SetText(item.GetName());
+    if (txtHeroName) txtHeroName->SetText(item.GetShownName());
     if (btnBuy) btnBuy->SetActive(false);
 }
 
@@ -23,7 +23,7 @@ void HeroSkinInfo::UpdateInfo(SkinType type, const SkinableItem& item, Shared<DB
         return UpdateInfo(item);
     }
     if (heroSkin) heroSkin->SetHeroSkin(type, item, skin);
-    if (txtHeroName) txtHeroName->SetText(item.GetName());
+    if (txtHeroName) txtHeroName->SetText(item.GetShownName());
     _dbSkin = skin;
     if (txtName) txtName->SetText(LanguageUtils::GetLocalizeShort(skin->name, LanguageCategory::Default));
     ShowRarity(skin->rarity);

@@ -203,7 +203,7 @@ void PopupSkin::LoadWeapon(Shared<WeaponModel> weapon) {
     LoadWeaponSkins();
     const Shared<DBSkin> worn = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(weaponModel->m_NameCode));
     ShowInfo(true, worn ? SkinType::Custom : SkinType::Default, *weaponModel, worn);
-    SetText(txtWeaponName, weaponModel->m_Name);
+    SetText(txtWeaponName, weaponModel->GetShownName());
     if (m_Hero) m_Hero->ReloadSkinWeapon(*weaponModel, worn ? worn->skin_name : "");
     UpdateWeapon(*weaponModel);
 }

@@ -39,12 +39,14 @@ void ButtonBattlePass::Decorate(Node& button) {
 void ButtonBattlePass::OnEnable() {
     MessageBus::AddReceiver(this, GameConstants::GameEvent::UPDATE_BP_TOKEN, &ButtonBattlePass::UpdateValue);
     MessageBus::AddReceiver(this, GameConstants::GameEvent::BP_UPDATE_NOTI, &ButtonBattlePass::UpdateValue);
+    MessageBus::AddReceiver(this, GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE, &ButtonBattlePass::UpdateValue);
     UpdateValue();
 }
 
 void ButtonBattlePass::OnDisable() {
     MessageBus::RemoveReceiver(this, GameConstants::GameEvent::UPDATE_BP_TOKEN);
     MessageBus::RemoveReceiver(this, GameConstants::GameEvent::BP_UPDATE_NOTI);
+    MessageBus::RemoveReceiver(this, GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE);
 }
 
 void ButtonBattlePass::UpdateValue() {

@@ -49,7 +49,10 @@ void MailContent::SetMail(Shared<DBMail> mail) {
     if (MailUtils::IsGiftMail(*m_Mail)) {
         Show(m_RewardParent, true);
         const bool claimed = MailUtils::IsGiftClaimed(*m_Mail);
-        if (!m_Mail->gift) return label(claimed ? "Delete" : "Claim", kit::Tone::Info);
+        if (!m_Mail->gift)
+            return label(claimed ? LanguageUtils::GetLocalizeString("mail_delete", "Delete", LanguageCategory::Mail)
+                                 : LanguageUtils::GetLocalizeString("claim", "Claim", LanguageCategory::Common),
+                         kit::Tone::Info);
         if (m_RewardGrid) OfferMgr::Show(m_Mail->gift, *m_RewardGrid);
         Show(m_Claimed, claimed);
         if (claimed) return label(Upper("mail_delete", "Delete", LanguageCategory::Mail), kit::Tone::Danger);

@@ -20,6 +20,8 @@ public:
     virtual Sprite GetDefaultSprite() const = 0;
     virtual Sprite GetSpriteWithSkin(const DBSkin& skin) const = 0;
     virtual std::string GetName() const = 0;
+    // The name as the screens write it, in the language shown.
+    virtual std::string GetShownName() const { return GetName(); }
     virtual SkinItemType GetItemType() const = 0;
 
 protected:

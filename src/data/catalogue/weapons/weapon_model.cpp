@@ -2,6 +2,7 @@
 
 #include "data/catalogue/equipment/equipment.h"
 #include "foundation/text/formulas.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 
 void WeaponModel::Normalize() {
@@ -50,4 +51,8 @@ WeaponPoseType WeaponModel::LoadWeaponTypePose(std::string_view nameCode) {
         default:
             return WeaponPoseType::gun1;
     }
+}
+
+std::string WeaponModel::GetShownName() const {
+    return LanguageUtils::GetLocalizeString(m_NameCode, m_Name, LanguageCategory::Equipment);
 }

@@ -52,5 +52,7 @@ struct WeaponModel : SkinableItem {
     Sprite GetDefaultSprite() const override;
     Sprite GetSpriteWithSkin(const DBSkin& skin) const override;
     std::string GetName() const override { return m_Name; }
+    // The gear's name of the weapon, else the table's.
+    std::string GetShownName() const override;
     SkinItemType GetItemType() const override { return SkinItemType::Weapon; }
 };

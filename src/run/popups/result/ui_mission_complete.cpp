@@ -1,7 +1,6 @@
 #include "run/popups/result/ui_mission_complete.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/monetization_manager.h"
@@ -33,6 +32,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
+#include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "rewards/icons/item_reward.h"
@@ -64,9 +64,9 @@ std::string Localized(std::string_view term, std::string_view fallback, Language
     return LanguageUtils::GetLocalizeString(term, fallback, category);
 }
 
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+// Accented letters too: "VITÓRIA".
+std::string Upper(std::string_view text) {
+    return StringUtils::ToUpper(text);
 }
 
 std::string Title(int world) {
