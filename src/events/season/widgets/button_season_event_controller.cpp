@@ -2,7 +2,9 @@
 
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
+#include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/text/language_utils.h"
 
@@ -27,4 +29,14 @@ void ButtonSeasonEventController::UpdateUI() {
     if (!config) return m_LbEventName->SetText("");
     m_LbEventName->SetText(LanguageUtils::GetLocalizeString("season_event_name_" + config->_EventName,
                                                             config->_EventName, LanguageCategory::SeasonEvent));
+}
+
+void ButtonSeasonEventController::OnEnable() {
+    MessageBus::AddReceiver(this, GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE,
+                            &ButtonSeasonEventController::UpdateUI);
+    UpdateUI();
+}
+
+void ButtonSeasonEventController::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE);
 }

@@ -16,5 +16,7 @@ public:
     Ref<UiLabel> m_LbEventName;
 
 protected:
-    void OnEnable() override { UpdateUI(); }
+    // The name follows the language.
+    void OnEnable() override;
+    void OnDisable() override;
 };
