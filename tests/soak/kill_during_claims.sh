@@ -13,25 +13,27 @@ source "$here/kill_claims.sh"
 holding() { holding_of gold ruby; }
 
 options=(--seed 14)
-# The taps through three features that the home shows in turn, the first of them up.
-take_three_features() {
+# The taps through COUNT features that the home shows in turn, the first of them up.
+take_features() {
     local feature
-    for feature in 1 2 3; do
+    for ((feature = 1; feature <= $1; feature++)); do
         ((feature == 1)) || printf 'wait-gone PopupUnlockNewFeature 3\nwait-for PopupUnlockNewFeature/FeatureName\n'
         printf 'tap PopupUnlockNewFeature/TapArea\n'
     done
 }
 # A new player's first three runs, which open the quests and the seven-day challenge; the features they open are shown.
+# Home brings the lost run's advert only half a minute after the revive's, so the result screen waits that long.
 to_home="wait-for StoryMode 20
 autoplay 700 until PopupUnlockWorld
 tap PopupUnlockWorld/TapArea
 wait-for PopupUnlockNewFeature/FeatureName
-$(take_three_features)
+$(take_features 4)
 wait 3
 tap BtnStart
 wait-for StoryMode 20
 autoplay 400 stand
 wait-for UIMissionComplete/BtnContinue 10
+wait 30
 tap UIMissionComplete/BtnContinue
 wait-for PanelBattle 20
 wait-for PopupUnlockNewFeature/FeatureName
@@ -57,7 +59,7 @@ autoplay 1500 until PanelBattle
 wait-for PopupUnlockNewFeature/FeatureName
 wait-for PopupUnlockNewFeature/FeatureName
 wait 1
-$(take_three_features)
+$(take_features 3)
 wait 3"
 # Opened again, the home shows the day's reward by itself, and then the feature that it announces on this visit.
 home_again='wait-for PanelBattle 30

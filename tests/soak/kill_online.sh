@@ -45,6 +45,9 @@ wait 3
 wait-for PopupUnlockNewFeature/FeatureName 10
 tap PopupUnlockNewFeature/TapArea
 wait 3
+wait-for PopupUnlockNewFeature/FeatureName 10
+tap PopupUnlockNewFeature/TapArea
+wait 3
 state
 tap BtnChapterChest
 wait 1

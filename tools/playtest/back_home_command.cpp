@@ -19,9 +19,9 @@ constexpr double kDefaultSeconds = 900;
 // How long a step gets to show its effect, as a popup slides in or out.
 constexpr double kStepSeconds = 1;
 
-// Home with nothing over it: its Start button takes a tap.
+// Home with nothing over it: its Start button takes a tap (not the start of a daily event's card over it).
 bool AtHome() {
-    return Scenes::Current() == SceneConfig::SCENE_HOME && FindTapPoint("BtnStart");
+    return Scenes::Current() == SceneConfig::SCENE_HOME && FindTapPoint("PanelBattle/BtnStart");
 }
 
 bool InRun() {

@@ -368,11 +368,13 @@ constexpr HomeFeature kFeatures[] = {
 };
 
 // The tabs whose screens the game has, the features whose button lies outside the table (the endless card is on
-// the world map), and those that are only a tutorial's lesson. The other tabs answer "coming soon".
-constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode,     GameFeature::ChapterChest,   GameFeature::Loadout,
-                                      GameFeature::Talent,        GameFeature::Alchemy,        GameFeature::GrowthFund,
-                                      GameFeature::ChallengeMode, GameFeature::DailyChallenge, GameFeature::EndlessMode,
-                                      GameFeature::PlayStory,     GameFeature::FirstDailyRuby};
+// the world map, the mini events' on the daily events), and those that are only a tutorial's lesson. The other tabs
+// answer "coming soon".
+constexpr GameFeature kBuiltTabs[] = {GameFeature::StoryMode,   GameFeature::Shop,          GameFeature::ChapterChest,
+                                      GameFeature::Loadout,     GameFeature::Talent,        GameFeature::Alchemy,
+                                      GameFeature::GrowthFund,  GameFeature::ChallengeMode, GameFeature::DailyChallenge,
+                                      GameFeature::EndlessMode, GameFeature::Monopoly,      GameFeature::WhackAMole,
+                                      GameFeature::PlayStory,   GameFeature::FirstDailyRuby};
 
 }  // namespace
 

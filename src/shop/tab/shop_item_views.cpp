@@ -33,6 +33,7 @@
 namespace {
 
 constexpr Color kShortColour = Color::Hex(0xee4d5f);
+constexpr std::string_view kSilverChest = "Chest1";
 
 bool Is(std::string_view unit, ShopPriceUnit member) {
     return unit == EnumName(member);
@@ -102,6 +103,8 @@ void ShopChestView::SetShopItem(Shared<DBShopItem> row) {
             imgChest->SetSprite(Sprite::Load("Images/Shop/" + m_Row->data->icon));
         first_load = false;
     }
+    // The shop's lesson points at the silver chest's price by this name, which no other button may carry.
+    if (btnPrice) btnPrice->SetName(m_Row && m_Row->name_code == kSilverChest ? "ButtonRuby" : "BtnPrice");
     UpdateText();
     ReloadShopItem();
 }

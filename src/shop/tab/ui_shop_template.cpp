@@ -80,8 +80,7 @@ View ChestPicture(ShopChestView& view, bool rig) {
 
 View ChestButtons(ShopChestView& view, bool tenPull, bool timed) {
     std::vector<View> buttons;
-    // The chests' own price is in rubies, and the tutorial points at it by that name.
-    buttons.push_back(PriceButton(timed ? "ButtonRuby" : "BtnPrice", Tone::Confirm, view.iconPrice, view.txtPrice)
+    buttons.push_back(PriceButton("BtnPrice", Tone::Confirm, view.iconPrice, view.txtPrice)
                           .OnTap(view, [&view] { view.ClickBuy(false); })
                           .Hidden()
                           .Into(view.btnPrice));

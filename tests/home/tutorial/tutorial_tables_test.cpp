@@ -3,6 +3,7 @@
 #include "data/config/tutorials.h"
 #include "data/enums/game_feature.h"
 #include "data/store/db_service.h"
+#include "home/features/home_features.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "support/data_test.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 using TutorialTablesTest = ShippedDataTest;
 
-// Every shipped tutorial starts when its feature opens, and each of its steps can be shown and left.
+// Every shipped tutorial starts when its feature opens, which the home announces, and each of its steps can be shown
+// and left.
 TEST_F(TutorialTablesTest, EveryTutorialOpensWithAFeatureAndEachStepCanBeShownInBothLanguages) {
     const Rows<DBTutorial> tutorials = DBService::getInstance().GetList<DBTutorial>();
     ASSERT_FALSE(tutorials.empty());
@@ -20,6 +22,7 @@ TEST_F(TutorialTablesTest, EveryTutorialOpensWithAFeatureAndEachStepCanBeShownIn
         const std::optional<GameFeature> feature =
             ParseEnum<GameFeature>(tutorial->trigger.substr(std::string_view("unlock_feature_").size()));
         ASSERT_TRUE(feature.has_value());
+        EXPECT_TRUE(feature && HomeFeatures::IsBuilt(*feature)) << "a feature never announced never brings its lesson";
         const bool actionOnly = tutorial->data && tutorial->data->action_only > 0;
         if (actionOnly && feature)
             EXPECT_EQ(tutorial->name_code, EnumName(*feature)) << "the unlock popup finds the flag under this name";
