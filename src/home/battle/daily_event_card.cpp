@@ -5,6 +5,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 
 void DailyEventCard::OnEnable() {
@@ -25,7 +26,8 @@ void DailyEventCard::ShowCount(const Ref<UiLabel>& label, bool ads, int count) {
         ads ? LanguageUtils::GetLocalizeString("gold_mine_ad_count_left", "Ads left : ", LanguageCategory::DailyEvent)
             : LanguageUtils::GetLocalizeString("gold_mine_count_left",
                                                "Challenge left : ", LanguageCategory::DailyEvent);
-    label->SetText(fmt::format("{} {}", text, count));
+    // The fallback texts end in a blank of their own; one blank parts the label from its number.
+    label->SetText(fmt::format("{} {}", StringUtils::Trim(text), count));
 }
 
 void DailyEventCard::Enable(const Ref<UiButton>& button, bool on) {

@@ -76,7 +76,8 @@ TEST_F(DailyEventCardsTest, TheRaidsFirstPlayIsFreeTheNextTwoCostRubiesAndThenOn
     EXPECT_TRUE(card.groupButtonPlay->IsActive());
     EXPECT_FALSE(card.btnPlayRuby->IsInteractable());
     EXPECT_TRUE(card.btnPlayAd->IsInteractable());
-    EXPECT_NE(card.txtPlayTimeAd->Text().find('3'), std::string::npos);
+    EXPECT_EQ(card.txtPlayTimeAd->Text(), "Ads left : 3");
+    EXPECT_EQ(card.txtPlayTimeRuby->Text(), "Challenge left : 0");
 }
 
 TEST_F(DailyEventCardsTest, ARaidPlayShortOfRubiesSpendsNothingAndTakesNoPlay) {
