@@ -79,7 +79,9 @@ void PopupMonthlyCard::UpdateCard(MonthlyCardType cardType) {
         // Dark on the card's paper, where white would not read.
         view.txtStatus->SetColor(running ? MyUtils::ParseColor("2e9e5b") : kit::palette::kInk);
     }
-    SetText(view.txtPatrol, Bonus("patrol_reward", config.m_Bonus_PatrolEarning * 100));
+    // A float fraction such as 0.29 times 100 falls a hair short of 29; the nudge keeps the truncation from
+    // dropping a whole percent.
+    SetText(view.txtPatrol, Bonus("patrol_reward", double{config.m_Bonus_PatrolEarning} * 100 + 1e-4));
     SetText(view.txtQuickPatrol, Bonus("quick_patrol_reward", config.m_Bonus_QuickPatrols));
     SetText(view.txtStamina, Bonus("stamina_reward", config.m_Bonus_MaxStamina));
     SetText(view.txtChest, Bonus("chest_reward", config.m_Bonus_S_Grade_Chance));
