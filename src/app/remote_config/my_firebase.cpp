@@ -16,6 +16,7 @@
 #include "engine/assets/package.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/time/wall_clock.h"
 #include "foundation/constants.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
@@ -303,5 +304,6 @@ void MyFirebase::OnFirebaseInitComplete() {
 void MyFirebase::OnApplicationPause(bool paused) {
     if (!paused) return;
     DBHelper::PersitGameData();
-    GamePlayerPrefs::SetDate(GamePlayerPrefs::PREF_LAST_PLAY_TIME, MyTimeManager::Now());
+    // On the device's clock, as the comeback test that reads it measures the absence.
+    GamePlayerPrefs::SetDate(GamePlayerPrefs::PREF_LAST_PLAY_TIME, WallClock::Now());
 }

@@ -1,5 +1,9 @@
 #include "progression/comeback/comeback_utils.h"
 
+#include "app/remote_config/my_firebase.h"
+#include "app/time/my_time_manager.h"
+#include "backend/api/api_service.h"
+#include "backend/scripted_backend.h"
 #include "data/config/game_player_prefs.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
@@ -51,6 +55,21 @@ TEST_F(ComebackTest, TheGiftIsEveryRewardOfItsSettingAndIsTakenOnce) {
               std::tuple(ruby + 100, 1));
     SaveAndRestart();
     EXPECT_FALSE(IsGiftDue());
+}
+
+// The server's clock stands a year and a half behind the device's: leaving the app must not count as a long absence.
+TEST_F(ComebackTest, LeavingTheAppStoresTheTimeOnTheClockTheTestReads) {
+    ScriptedBackend backend;
+    APIService::getInstance().API_ENDPOINT = backend.Url();
+    backend.Answer(200, R"({"success": 1, "data": {"timestamp": "1700000000000"}})");
+    MyTimeManager::ReloadServerTime();
+    ASSERT_TRUE(RunUntil([] { return MyTimeManager::IsSynced(); }));
+
+    EXPECT_FALSE(CheckComeback());
+    MyFirebase::getInstance().OnApplicationPause(true);
+    GetClock().Advance(TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(CheckComeback()) << "a minute away";
+    EndWorld();
 }
 
 TEST_F(ComebackTest, AnEmptyGiftIsNeverGranted) {
