@@ -154,7 +154,7 @@ void PopupPatrol::ShowReward() {
 void PopupPatrol::UpdateBonusRateText() {
     if (!m_TxtHeroDeployed) return;
     const Shared<PatrolData> patrol = DBHelper::GetPatrolData();
-    m_TxtHeroDeployed->SetText(fmt::format("{}: {}/{} <color='#4fbf5f'>(+{}%)</color>",
+    m_TxtHeroDeployed->SetText(fmt::format("{}: {}/{} <color=#00FF00>(+{}%)</color>",
                                            Text("hero_deployed", "Heroes on patrol"), patrol->list_hero_patrol.size(),
                                            PatrolHeroes::UsableSlots(),
                                            static_cast<int>(std::nearbyint(patrol->bonus_patrol_rate * 100))));
