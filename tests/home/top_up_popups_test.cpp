@@ -25,6 +25,7 @@ protected:
         AddRows<DBGachaBox>(R"({"boxId": "ShopGold1", "item": "Gold", "min": 2000, "max": 2000})");
         AddRows<DBShopItem>(
             R"({"name_code": "Gold1", "box": "ShopGold1", "data": {"price_unit": "ruby", "price": 160}})");
+        SetConfig("max_patrol_level", "3");
         SetConfig("patrol_base_gold", "1000|2000|3000");
         CreatePlayer();
         Save().level = 10;
@@ -56,7 +57,7 @@ TEST_F(TopUpPopupsTest, TheRubyPriceFollowsTheShopsRateWithAFloorOfFive) {
 }
 
 TEST_F(TopUpPopupsTest, AFlatPatrolOffersTheShopInsteadOfAPrice) {
-    SetConfig("patrol_base_gold", "1000|1000");
+    SetConfig("patrol_base_gold", "1000|1000|1000");
     EXPECT_EQ(PopupBuyGold::RubiesFor(5000), std::nullopt);
     PopupBuyGold::Show(5000, {});
     RunSeconds(0.5f);

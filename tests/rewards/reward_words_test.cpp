@@ -14,6 +14,7 @@ void ExpectBundle(const Shared<OfferData>& bundle, const char* expected) {
 using RewardWordsTest = LootTest;
 
 TEST_F(RewardWordsTest, WordsResolveWithTheirTags) {
+    SetConfig("max_patrol_level", "2");
     SetConfig("patrol_base_gold", "100|160");
     const struct {
         const char *word, *tag, *expected;

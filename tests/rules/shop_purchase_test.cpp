@@ -91,6 +91,7 @@ TEST_F(ShopPurchaseTest, APriceIsCheckedThenTakenInItsUnit) {
 TEST_F(ShopPurchaseTest, ThePityBoxComesSoonerWithABonusAndTheFirstBoxAfterIt) {
     const DBShopItem item = Item({.pity_count = 10, .pity_box = "Pity", .first_box = "First"});
     std::vector<int64_t> paid;
+    paid.reserve(6);
     for (int buy = 0; buy < 6; ++buy) paid.push_back(Buy(item, 2));
     EXPECT_EQ(paid, (std::vector<int64_t>{2, 1, 1, 1, 4, 2}));
     SaveAndRestart();
@@ -136,6 +137,7 @@ TEST_F(ShopPurchaseTest, TheSilverChestsFirstTenPullOpensItsOwnTableOnce) {
 }
 
 TEST_F(ShopPurchaseTest, AGoldPackPaysInHoursOfPatrolGold) {
+    SetConfig("max_patrol_level", "2");
     SetConfig("patrol_base_gold", "250|500");
     DBShopItem pack = Item({}, "Gold1", "Gold");
     pack.box = "Pack";

@@ -1,5 +1,7 @@
 #include "progression/patrol/patrol_utils.h"
 
+#include <fmt/core.h>
+
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
 #include "app/notifications/local_notification_mgr.h"
@@ -43,9 +45,12 @@ std::vector<int> LevelList(std::string_view key, int (*standard)(int level)) {
     return values;
 }
 
-// Levels beyond a list pay what its last entry does.
-int At(const std::vector<int>& values, size_t index) {
-    return values.at(std::min(index, values.size() - 1));
+// Every level needs its own entry: a short list is a mistake in the configuration, not a rule to repeat its last.
+std::vector<int> Checked(std::string_view key, std::vector<int> values, int levels) {
+    if (std::ssize(values) < levels)
+        throw PatrolConfigError(
+            fmt::format("\"{}\" lists {} entries where the patrol has {} levels", key, values.size(), levels));
+    return values;
 }
 
 }  // namespace
@@ -163,20 +168,21 @@ PatrolConfig GetPatrolConfig() {
     const Formula expOf = ParseConfigFunc("fn_patrol_exp", "exp + (exp*(world-1)*0.1)", {"exp", "world"});
     const Formula materialOf = ParseConfigFunc("fn_patrol_material", "material", {"material", "world"});
     const Formula heroMaterialOf = ParseConfigFunc("fn_patrol_hero_material", "hero_material", {"hero_material"});
-    const std::vector<int> gold = GetListPatrolGold();
-    const std::vector<int> exp = GetListPatrolExp();
-    const std::vector<int> material = GetListPatrolMaterial();
-    const std::vector<int> equipment = GetListPatrolEquipment();
-    const std::vector<int> heroMaterial = GetListPatrolHeroMaterial();
+    const int levels = DBHelper::GetMaxPatrolLevel();
+    const std::vector<int> gold = Checked("patrol_base_gold", GetListPatrolGold(), levels);
+    const std::vector<int> exp = Checked("patrol_base_exp", GetListPatrolExp(), levels);
+    const std::vector<int> material = Checked("patrol_base_material", GetListPatrolMaterial(), levels);
+    const std::vector<int> equipment = Checked("patrol_base_equipment", GetListPatrolEquipment(), levels);
+    const std::vector<int> heroMaterial = Checked("patrol_base_hero_material", GetListPatrolHeroMaterial(), levels);
     const int world = UserData::GetBestWorld();
 
-    PatrolConfig config{DBHelper::GetQuickPatrolLevel(), DBHelper::GetMaxPatrolLevel(), {}};
-    for (int i = 0; i < config.max_patrol_level; ++i) {
-        config.list_config.push_back({.patrol_gold = TruncateToInt(goldOf(At(gold, i), world)),
-                                      .patrol_exp = TruncateToInt(expOf(At(exp, i), world)),
-                                      .patrol_material = TruncateToInt(materialOf(At(material, i), world)),
-                                      .patrol_equipment = At(equipment, i),
-                                      .patrol_hero_material = TruncateToInt(heroMaterialOf(At(heroMaterial, i)))});
+    PatrolConfig config{DBHelper::GetQuickPatrolLevel(), levels, {}};
+    for (size_t i = 0; std::ssize(config.list_config) < levels; ++i) {
+        config.list_config.push_back({.patrol_gold = TruncateToInt(goldOf(gold[i], world)),
+                                      .patrol_exp = TruncateToInt(expOf(exp[i], world)),
+                                      .patrol_material = TruncateToInt(materialOf(material[i], world)),
+                                      .patrol_equipment = equipment[i],
+                                      .patrol_hero_material = TruncateToInt(heroMaterialOf(heroMaterial[i]))});
     }
     return config;
 }

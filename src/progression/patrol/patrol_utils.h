@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "data/enums/item_rarity.h"
@@ -10,6 +11,12 @@ struct BaseRewardData;
 
 // The patrol's rules.
 namespace PatrolUtils {
+
+// A patrol table that its configuration cannot fill: a list with fewer entries than the levels it must pay.
+class PatrolConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The first time that this finds the feature open, the patrol sets out: time before the unlock pays nothing.
 bool IsUnlockPatrol();
@@ -38,7 +45,8 @@ int GetAdditionalSlot();
 void SetAdditionalSlot(int increase);
 bool CheckBoughtAdditionalPatrolSlots();
 
-// Built anew from the configuration, for the player's best world.
+// Built anew from the configuration, for the player's best world. Throws PatrolConfigError for a list shorter than
+// the levels, and FormulaError for a formula that does not compile, so that the claim that asked stops unpaid.
 PatrolConfig GetPatrolConfig();
 
 // The pay of each level, from level 1, before the world's formulas.

@@ -59,6 +59,11 @@ bool HasStaminaLeft() {
     return DBHelper::GetQuickPatrolTimeLeft(QuickPatrolType::Stamina) > 0;
 }
 
+// A table that its configuration cannot fill throws here, before the price is taken.
+void CheckTable() {
+    static_cast<void>(PatrolUtils::GetPatrolConfig());
+}
+
 }  // namespace
 
 int StaminaCost() {
@@ -77,6 +82,7 @@ bool OffersRubyButton() {
 
 Taken TakeWithStamina() {
     if (!HasStaminaLeft()) return {Outcome::NoneLeft, nullptr};
+    CheckTable();
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     const int cost = StaminaCost();
     const int before = gameData->stamina->value;
@@ -92,6 +98,7 @@ Taken TakeWithStamina() {
 
 Taken TakeWithRuby() {
     if (!HasStaminaLeft()) return {Outcome::NoneLeft, nullptr};
+    CheckTable();
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     const OfflineLogic::Price price = OfflineLogic::RubyPrice(RubyCost());
     if (OfflineLogic::CheckPrice(*gameData, price)) return {Outcome::Short, nullptr};
@@ -103,6 +110,7 @@ Taken TakeWithRuby() {
 
 Taken TakeAfterAd() {
     if (!HasAdLeft()) return {Outcome::NoneLeft, nullptr};
+    CheckTable();
     ++DBHelper::GetPatrolData()->count_quick_claim_ad;
     DBHelper::SaveGameData(DBHelper::GetGameData());
     return Receive(QuickPatrolType::Ad);

@@ -29,6 +29,27 @@ protected:
     Shared<DBGameData> m_Game;
 };
 
+TEST_F(QuickPatrolTest, AListShorterThanTheLevelsStopsEveryClaimBeforeAnythingIsPaid) {
+    SetConfig("patrol_base_gold", "3000|6000|9000");
+    ASSERT_TRUE(CanGetPatrol());
+    const auto wealth = [&] {
+        return std::tuple(m_Game->stamina->value, m_Game->ruby, m_Game->gold, GetPatrolData()->last_receive,
+                          GetQuickPatrolTimeLeft(QuickPatrolType::Stamina),
+                          GetQuickPatrolTimeLeft(QuickPatrolType::Ad));
+    };
+    const auto before = wealth();
+    try {
+        PatrolUtils::ReceivePatrol();
+        ADD_FAILURE() << "a claim on a short list";
+    } catch (const PatrolUtils::PatrolConfigError& error) {
+        EXPECT_EQ(std::string(error.what()), "\"patrol_base_gold\" lists 3 entries where the patrol has 24 levels");
+    }
+    EXPECT_THROW(QuickPatrol::TakeWithStamina(), PatrolUtils::PatrolConfigError);
+    EXPECT_THROW(QuickPatrol::TakeWithRuby(), PatrolUtils::PatrolConfigError);
+    EXPECT_THROW(QuickPatrol::TakeAfterAd(), PatrolUtils::PatrolConfigError);
+    EXPECT_EQ(wealth(), before);
+}
+
 TEST_F(QuickPatrolTest, StaminaAndRubiesShareThreeADayAndAnAdvertHasOneOfItsOwn) {
     AnalyticsSpy analytics;
     const int level = GetPatrolLevel();
