@@ -11,8 +11,6 @@ class UiLabel;
 // and a tooltip on a tap.
 class MonopolySlot : public Component {
 public:
-    static constexpr char kTemplate[] = "Prefabs/UI/MiniEvent/Monopoly/MonopolySlot";
-
     void SetSlot(const MonopolySlotModel& model);
     void SetSlotBackground(MonopolySlotType type);
     void UpdateUI();

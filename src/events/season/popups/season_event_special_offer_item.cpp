@@ -78,8 +78,10 @@ void SeasonEventSpecialOfferItem::UpdateText() {
     if (testing) name += "\n" + row.name_code;
     txtName->SetText(name);
     const float multiple = row.data->multiple;
+    // The whole percent, of the value as written: 1.15 is stored a hair under, which must still read 115.
+    const int percent = static_cast<int>(std::floor(multiple * 100 + 1e-3f));
     txtMultiple->SetText(multiple > 1
-                             ? StringUtils::Replace("{0}%", "{0}", std::to_string(static_cast<int>(multiple * 100)))
+                             ? StringUtils::Replace("{0}%", "{0}", std::to_string(percent))
                              : LanguageUtils::GetLocalizeString("best_seller", "Best Seller", LanguageCategory::Shop));
     multipleHolder->SetActive(true);
     const int left = std::max(0, row.data->max_buy - DBHelper::GetSeasonEventOfferBuyCount(row.name_code));
