@@ -90,7 +90,7 @@ void MoleHolePlayField::ResetGame() {
     animScore = currentMoleKill = smashDownCount = 0;
     whackAMoleGameTimer = spawnTimer = 0;
     txtScore->SetText(Label("score", "Score") + ": 0");
-    txtTimeRemain->SetText(Label("time", "Time") + ": 0.00");
+    txtTimeRemain->SetText(Label("time", "Time") + ": " + Decimal(0));
 }
 
 Routine MoleHolePlayField::GameLoop() {
@@ -99,7 +99,7 @@ Routine MoleHolePlayField::GameLoop() {
     txtTimeRemain->SetText(Label("time", "Time") + ": " + Decimal(WhackAMoleRules::kGameSeconds));
     while (true) {
         if (whackAMoleGameTimer > WhackAMoleRules::kGameSeconds) {
-            txtTimeRemain->SetText(Label("time", "Time") + ": <color=red>0.00</color>");
+            txtTimeRemain->SetText(Label("time", "Time") + ": <color=red>" + Decimal(0) + "</color>");
             WhackAMoleGameOver();
             co_return;
         }
@@ -261,5 +261,5 @@ void MoleHolePlayField::ClearUnFinishGameIfExits() {
 
 void MoleHolePlayField::UpdateUI() {
     txtScore->SetText(Label("score", "Score") + ": " + (isPlaying ? std::to_string(animScore) : "0"));
-    if (!isPlaying) txtTimeRemain->SetText(Label("time", "Time") + ": 0.00");
+    if (!isPlaying) txtTimeRemain->SetText(Label("time", "Time") + ": " + Decimal(0));
 }
