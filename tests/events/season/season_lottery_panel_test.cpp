@@ -3,6 +3,8 @@
 #include "data/season_event/db_season_event_item.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
@@ -61,6 +63,11 @@ TEST_F(SeasonLotteryPanelTest, PlaysCompleteThreeLinesAndClaimingThemAllDealsANe
     EXPECT_EQ(m_Save->gold, plays);
     EXPECT_TRUE(panel.btnClaimAll->IsActiveSelf());
     EXPECT_FALSE(panel.btnPlay->IsActiveSelf());
+    for (const auto& ticket : panel.lotteryItems) {
+        if (ticket->faceUp) continue;
+        EXPECT_EQ(ticket->imgModel->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1})) << "the rest of the board darkens";
+        EXPECT_FALSE(ticket->btnBuy->IsInteractable());
+    }
 
     const int lines = static_cast<int>(Season().list_completed_lottery_reward.size());
     panel.OnClickClaimAllLotteryReward();
@@ -70,6 +77,71 @@ TEST_F(SeasonLotteryPanelTest, PlaysCompleteThreeLinesAndClaimingThemAllDealsANe
     EXPECT_FALSE(Season().list_lottery_reward.empty()) << "a new board is dealt";
     EXPECT_TRUE(panel.btnPlay->IsActiveSelf());
 }
+
+// The light show passes over the face-down tickets, the one that it ends on among them, for its whole length: also
+// when that one is the last face down, and when it is shown without a play, which pays nothing.
+struct LightShow {
+    const char* name;
+    bool play;
+    bool lastFaceDown;  // every other ticket is open
+};
+
+void PrintTo(const LightShow& show, std::ostream* out) {
+    *out << show.name;
+}
+
+class SeasonLotteryLightShowTest : public SeasonLotteryPanelTest, public testing::WithParamInterface<LightShow> {};
+
+int LitTickets(const SeasonEventLotteryPanel& panel) {
+    return static_cast<int>(std::ranges::count_if(
+        panel.lotteryItems, [](const auto& ticket) { return ticket->glowEffect->IsActiveSelf(); }));
+}
+
+TEST_P(SeasonLotteryLightShowTest, LightsTheFaceDownTicketsForItsWholeLength) {
+    SeasonEventLotteryPanel& panel = *Hub().panelLottery;
+    constexpr int kLast = 7;
+    if (GetParam().lastFaceDown) {
+        for (int slot = 0; slot < 25; ++slot) {
+            if (slot == kLast) continue;
+            Season().list_claimed_lottery_ticket.push_back(slot);
+            Season().list_lottery_ticket[slot] = "t";
+        }
+        Season().list_claimable_lottery_ticket.clear();
+        Season().last_lottery_ticket_to_claim = kLast;
+        panel.ReloadRound();
+    }
+    Season().season_event_token = 1;
+    int slot = kLast;
+    if (GetParam().play) {
+        panel.OnClickPlay();
+        ASSERT_TRUE(panel.isSpinning);
+        const auto& answer = panel.m_CurSpinResponse;
+        ASSERT_TRUE(answer.has_value());
+        if (answer) slot = answer->reward_slot;
+    } else {
+        panel.RunAnimSpin(kLast);
+    }
+    if (GetParam().lastFaceDown) ASSERT_EQ(slot, kLast);
+
+    RunSeconds(2);
+    EXPECT_EQ(LitTickets(panel), 1) << "ten steps of 0.3 s";
+    EXPECT_EQ(panel.isSpinning, GetParam().play);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(panel.lotteryItems[slot]->glowEffect->IsActiveSelf()) << "the light rests on the ticket";
+    EXPECT_EQ(LitTickets(panel), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(LitTickets(panel), 0);
+    EXPECT_FALSE(panel.isSpinning);
+    if (GetParam().play) CloseReveal();
+    EXPECT_EQ(panel.lotteryItems[slot]->faceUp, GetParam().play || GetParam().lastFaceDown);
+    EXPECT_EQ(Season().season_event_token, GetParam().play ? 0 : 1);
+    EXPECT_EQ(Season().today_spin, GetParam().play ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shows, SeasonLotteryLightShowTest,
+                         testing::Values(LightShow{"a play on a new board", true, false},
+                                         LightShow{"a play of the last face-down ticket", true, true},
+                                         LightShow{"a show without a play", false, false}));
 
 TEST_F(SeasonLotteryPanelTest, ABoughtTicketCostsItsPriceOnce) {
     m_Save->ruby = 1000;

@@ -12,6 +12,7 @@
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
 #include "engine/async/waits.h"
+#include "engine/core/color.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"
@@ -43,6 +44,9 @@ SeasonEventData& Season() {
 std::string EventCode() {
     return DBHelper::GetRunningSeasonEventCode();
 }
+
+// A ticket that this round can no longer open is darkened.
+constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
 
 void ShowFirst(ItemReward& icon, const Shared<DBSeasonEventItem>& row) {
     if (!row || row->item_data.empty()) return;
@@ -86,7 +90,7 @@ void SeasonEventLotteryTicketItem::SetOpenLottery(bool isOpen) {
 
 void SeasonEventLotteryTicketItem::SetDisableTicket(bool isDisable) {
     Tweens::Scale(GetNode(), isDisable ? 0.9f : 1, 0.1f).InRealTime();
-    imgModel->SetGrey(isDisable);
+    imgModel->SetColor(isDisable ? kDisabledTint : Color::White());
     btnBuy->SetInteractable(!isDisable);
 }
 
@@ -282,18 +286,22 @@ void SeasonEventLotteryPanel::Play(bool byAd) {
     m_CurSpinResponse = std::move(response);
     isSpinning = true;
     UpdateButton(false);
-    RestartRoutine(m_Pick, IDecide(kPickSteps, spinDuration, slot));
+    RunAnimSpin(slot);
     UpdateUISpin();
 }
 
-// The light passes over face-down tickets at random, then rests on the one that the play opens.
+void SeasonEventLotteryPanel::RunAnimSpin(int index) {
+    RestartRoutine(m_Pick, IDecide(kPickSteps, spinDuration, index));
+}
+
+// The light passes over face-down tickets at random, the one that the play opens among them, then rests on that one.
+// It runs its whole length however few tickets are left face down.
 Routine SeasonEventLotteryPanel::IDecide(int steps, float duration, int slot) {
     const float step = duration / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
         std::vector<Ref<SeasonEventLotteryTicketItem>> faceDown;
         for (const auto& ticket : lotteryItems)
-            if (const auto& model = ticket->lotteryTicketModel; !ticket->faceUp && model && model->slot_id != slot)
-                faceDown.push_back(ticket);
+            if (!ticket->faceUp && ticket->lotteryTicketModel) faceDown.push_back(ticket);
         if (faceDown.empty()) break;
         const Ref<SeasonEventLotteryTicketItem> lit =
             faceDown[Random::Cosmetic().Range(0, static_cast<int>(faceDown.size()))];

@@ -79,6 +79,8 @@ public:
     void UpdateButton(bool isRoundOver);
     void ReloadRound();
     void OnClickPlay();
+    // The light show that ends on the ticket at `index`; by itself it plays and pays nothing.
+    void RunAnimSpin(int index);
     void Skip();
     void OnClickClaimAllLotteryReward();
     void OnClickShowLotteryGuide();
