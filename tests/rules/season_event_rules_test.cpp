@@ -1,6 +1,7 @@
 #include "rules/season_event/season_event_rules.h"
 
 #include "data/season_event/db_season_event_quest.h"
+#include "data/season_event/season_shop.h"
 #include "rewards/chests/popup_chest_open2.h"
 #include "rewards/icons/item_reward.h"
 #include "rules/season_fixture.h"
@@ -118,6 +119,20 @@ TEST_F(SeasonEventRulesTest, TokensAndBattleTicketsCostTheirRubiesExactly) {
         EXPECT_EQ(Season().today_play_battle, test.battle ? 3 : 5);
         EXPECT_EQ(Season().season_event_token, tokens + (test.battle ? 0 : 2));
     }
+}
+
+// The save that spends the coins holds the count too: a kill once it is written keeps both, so the row's limit still
+// holds.
+TEST_F(SeasonEventRulesTest, AnExchangeIsCountedInTheSaveThatSpendsTheCoins) {
+    DBSeasonEventShopItem item{.event_code = "sun", .item_id = "7", .price = 12, .item_data = {}};
+    Season().season_event_coin = 30;
+    ASSERT_EQ(ExchangeSeasonEventItem(item).success, 1);
+    SaveAndRestart();
+    EXPECT_EQ(std::tuple(Season().season_event_coin, DBHelper::GetSeasonEventExchangeCount("7")), std::tuple(18, 1));
+    Season().season_event_coin = 5;
+    EXPECT_EQ(ExchangeSeasonEventItem(item).success, 0);
+    SaveAndRestart();
+    EXPECT_EQ(DBHelper::GetSeasonEventExchangeCount("7"), 1) << "a refusal counts nothing";
 }
 
 TEST_F(SeasonEventRulesTest, AnExchangeSpendsTheCoinsDownToNothing) {

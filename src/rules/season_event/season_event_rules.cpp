@@ -146,6 +146,8 @@ BaseRewardResponse ExchangeSeasonEventItem(const DBSeasonEventShopItem& item) {
                                   season->gameData, kLocation, customData);
     DBHelper::DecreaseSeasonEventCoin(*season->gameData, item.price, kLocation, customData);
     season->progress->season_event_coin = std::max(0, season->progress->season_event_coin);
+    // Counted in the grant's own save: a kill just after cannot give the item once more.
+    ++season->progress->exchange_count[item.item_id];
     SaveGranted(season->gameData, reward);
     // The exchange shows what it gave by itself; the reveal goes on after the answer.
     RewardShower(reward, true).ShowReward(true);

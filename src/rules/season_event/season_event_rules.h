@@ -43,8 +43,8 @@ BaseRewardResponse BuySeasonEventToken(int buyCount, int price);
 // Leaves exactly `buyCount` battles for today, whatever was left before.
 BaseRewardResponse BuySeasonEventBattleTicket(int buyCount, int price);
 
-// Coins for the row's items, shown in the reward reveal. Too few coins are refused with EVENT_NOT_ENOUGH_EVENT_COIN;
-// the exchange count and the row's limit are the caller's.
+// Coins for the row's items, shown in the reward reveal, and the row's exchange counted in the same save. Too few coins
+// are refused with EVENT_NOT_ENOUGH_EVENT_COIN; the row's limit is the caller's.
 BaseRewardResponse ExchangeSeasonEventItem(const DBSeasonEventShopItem& item);
 
 }  // namespace OfflineLogic

@@ -45,10 +45,7 @@ void SeasonEventExchangeItem::OnClickExchange() {
         const BaseRewardResponse response = OfflineLogic::ExchangeSeasonEventItem(*m_ExchangeData);
         success = response.success == 1;
         if (success) {
-            DBHelper::SetSeasonEventExchangeBuyCount(
-                m_ExchangeData->item_id, DBHelper::GetSeasonEventExchangeCount(m_ExchangeData->item_id) + 1);
-            // On disk with the coins the rule took, so that a kill now cannot sell past the limit.
-            DBHelper::PersitGameData();
+            // The rule has counted the exchange, in the save that took the coins.
             MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
             UpdateUI();
         }
