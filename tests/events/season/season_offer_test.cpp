@@ -18,6 +18,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/text/language_utils.h"
 #include "platform/translations.h"
+#include "shop/offers/offer_fuse.h"
 #include "support/free_rewards_test.h"
 
 namespace {
@@ -103,6 +104,30 @@ TEST_F(SeasonOfferTest, RemoveAdsOnSaleStaysHiddenForAnOwnerAcrossRefreshes) {
     Offers().Show();
     RunFrames(3);
     EXPECT_FALSE(Offers().listSpecialOffer[0]->GetNode().IsActiveSelf());
+}
+
+// A fuse row sells the running fuse offer's piece, not its box: it hides for an owner of remove-ads only when what it
+// sells is remove-ads, on its first fill as on every refresh.
+TEST_F(SeasonOfferTest, AFuseRowHidesForAnOwnerByWhatItSells) {
+    const std::unique_ptr<void, void (*)(void*)> forget(&OfferFuseMgr::offer_fuse,
+                                                        [](void*) { OfferFuseMgr::offer_fuse = nullptr; });
+    AddRows<DBShopItem>(R"({"name_code":"noads","category":"SeasonEventSpecialOffers","box":"noads_box",
+        "cond_type":"Fuse","data":{"price_unit":"usd","price":2.99,"max_buy":1}})");
+    TKAdUtils::SetRemoveAds(1);
+    for (const bool fusing : {false, true}) {
+        SCOPED_TRACE(fusing);
+        OfferFuseMgr::offer_fuse = fusing ? ShareCopy(OfferFuseData{.shopItem = DBHelper::GetShopByNameCode("noads"),
+                                                                    .itemNameCode = "IronHelm",
+                                                                    .equipmentKey = "helm-1"})
+                                          : nullptr;
+        SeasonEventSpecialOfferItem& item =
+            Prefab<SeasonEventSpecialOfferItem>::Load(SeasonEventSpecialOfferItem::kTemplate).Instantiate({});
+        item.SetShopItem(DBHelper::GetShopByNameCode("noads"));
+        EXPECT_EQ(item.GetNode().IsActiveSelf(), fusing) << "on the first fill";
+        EXPECT_EQ(item.SellsOwnedRemoveAds(), !fusing) << "as the refresh asks";
+        item.GetNode().Destroy();
+        RunFrames(1);
+    }
 }
 
 // Each special row shows its name, what it is worth and its price now, by its price unit.

@@ -1,6 +1,5 @@
 #include "events/season/popups/popup_season_event_offer.h"
 
-#include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
 #include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
@@ -27,7 +26,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/features/server_time_gate.h"
-#include "rewards/loot/gacha_manager.h"
 
 namespace {
 
@@ -40,11 +38,6 @@ int Bought(const DBShopItem& row) {
 
 bool SoldOut(const DBShopItem& row) {
     return Bought(row) >= (row.data ? row.data->max_buy : 0);
-}
-
-// Remove-ads is never sold twice.
-bool SellsOwnedRemoveAds(const DBShopItem& row) {
-    return TKAdUtils::CheckRemoveAds() && GachaManager::HasRemoveAds(row.box);
 }
 
 }  // namespace
@@ -142,7 +135,7 @@ void PopupSeasonEventOffer::UpdateUI() {
         const DBShopItem& row = *item->dbShopItem;
         item->UpdateText();
         item->ReloadShopItem();
-        item->GetNode().SetActive(!SoldOut(row) && !SellsOwnedRemoveAds(row));
+        item->GetNode().SetActive(!SoldOut(row) && !item->SellsOwnedRemoveAds());
     }
     if (!m_SeasonEventConfig) return;
     txtTitle->SetText(LanguageUtils::GetLocalizeString("season_event_offer_title_" + m_SeasonEventConfig->_EventName,

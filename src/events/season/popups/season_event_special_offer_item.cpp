@@ -39,6 +39,10 @@ Sprite PriceIcon(const std::string& unit) {
     return {};
 }
 
+bool IsFusing(const DBShopItem& row) {
+    return row.cond_type == "Fuse" && OfferFuseMgr::offer_fuse;
+}
+
 }  // namespace
 
 void SeasonEventSpecialOfferItem::OnEnable() {
@@ -54,17 +58,22 @@ void SeasonEventSpecialOfferItem::SetShopItem(const Shared<DBShopItem>& row) {
     if (!row || !row->data) return;
     status = ShopUtils::GetChestStatus(*row);
     GetNode().SetName("SeasonEventSpecialOfferItem_" + row->name_code);
-    const Shared<OfferFuseData>& fuse = OfferFuseMgr::offer_fuse;
-    const bool fusing = row->cond_type == "Fuse" && fuse;
-    if (fusing)
-        gachaBoxItem->ShowOfferData(fuse->GetOfferData());
+    if (IsFusing(*row))
+        gachaBoxItem->ShowOfferData(OfferFuseMgr::offer_fuse->GetOfferData());
     else
         gachaBoxItem->ShowGachaBox(row->box);
     GameUtils::LoadSeasonEventSpecialOfferItemBG(*bg, *row);
     UpdateText();
     UpdateStatus();
-    // A fuse offer sells a piece of gear; a box is rolled only for an owner, to look for remove-ads in it.
-    if (!fusing && TKAdUtils::CheckRemoveAds() && GachaManager::HasRemoveAds(row->box)) GetNode().SetActive(false);
+    if (SellsOwnedRemoveAds()) GetNode().SetActive(false);
+}
+
+bool SeasonEventSpecialOfferItem::SellsOwnedRemoveAds() const {
+    if (!dbShopItem || !TKAdUtils::CheckRemoveAds()) return false;
+    // What a purchase gives: the running fuse offer's piece for a fuse row, else a roll of the box, made only for an
+    // owner.
+    if (IsFusing(*dbShopItem)) return OfferFuseMgr::offer_fuse->GetOfferData()->remove_ads > 0;
+    return GachaManager::HasRemoveAds(dbShopItem->box);
 }
 
 void SeasonEventSpecialOfferItem::UpdateText() {

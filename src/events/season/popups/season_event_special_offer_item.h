@@ -24,6 +24,8 @@ public:
     void ReloadShopItem();
     const std::string& GetNameCode() const;
     void ClickBuy();
+    // Remove-ads is never sold twice: true when what the row sells gives it and the player has it already.
+    bool SellsOwnedRemoveAds() const;
 
     Ref<UiLabel> txtName, txtPrice, txtOldPrice, txtMultiple, txtChance;
     Ref<Node> multipleHolder, oldPriceHolder;
