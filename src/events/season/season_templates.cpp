@@ -2,6 +2,7 @@
 // exchange and the popup that sells tokens.
 
 #include "app/images/remote_image.h"
+#include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_slider.h"
 #include "events/event_mode/event_difficulty_play_view.h"
@@ -46,6 +47,7 @@ constexpr float kPanelHeight = 640;
 constexpr float kWheel = 420;
 // The inside of a dialog's box.
 constexpr float kOfferWidth = 528;
+constexpr Vec2 kCheckinCard{112, 172};
 
 View TokenIcon(float size) {
     return Icon(kToken, size).With<SeasonEventToken>();
@@ -465,40 +467,56 @@ void BuildSeasonEventSpecialOfferItem(SeasonEventSpecialOfferItem& item) {
 }
 GV_TEMPLATE(SeasonEventSpecialOfferItem::kTemplate, BuildSeasonEventSpecialOfferItem);
 
+// A missed day keeps its reward in sight: the button that makes it up sits below it, where today's card is plain.
 void BuildSeasonEventCheckinItem(SeasonEventCheckinItem& item) {
-    Compose(item,
-            Card(Column({.gap = 4}, Caption().Named("LbDay").Into(item.txtDay),
-                        Instance(ItemReward::kTemplate).Named("Reward").Size(72).Into(item.itemReward)))
-                .IntoBackground(item.m_ImgBg)
-                .Add(Tinted(shapes::kOutline, palette::kGold).Named("Today").Cover().Hidden().Into(item.m_Hightlight),
-                     Stack(Tinted(shapes::kRounded, palette::kDim).Cover(), Icon(icons::kCheck, 48))
-                         .Named("Claimed")
-                         .Cover()
-                         .Hidden()
-                         .Into(item.m_ClaimedPanel),
-                     Stack(Tinted(shapes::kRounded, palette::kDim).Cover(),
-                           IconButton("BtnRecheckAd", icons::kVideo, Tone::Reward)
-                               .OnTap(item, &SeasonEventCheckinItem::OnClickDoRecheckin)
-                               .Hidden()
-                               .Into(item.m_RecheckAds),
-                           Button("BtnRecheckRuby", Tone::Reward, Icon(icons::kRuby, 22),
-                                  Text("100").Into(item.txtRecheckinPrice))
-                               .Width(100)
-                               .OnTap(item, &SeasonEventCheckinItem::OnClickDoRecheckin)
-                               .Hidden()
-                               .Into(item.m_RecheckRuby))
-                         .Named("Missed")
-                         .Cover()
-                         .Hidden()
-                         .Into(item.m_RecheckPanel))
-                .OnTap(item, &SeasonEventCheckinItem::OnClickClaim)
-                .Size(112, 136)
-                .Named("SeasonEventCheckinItem"));
+    const auto recheck = [&item](View button) {
+        return button.Size(kCheckinCard.x - 12, 44)
+            .At(Anchor::Bottom, {0, 6})
+            .OnTap(item, &SeasonEventCheckinItem::OnClickDoRecheckin)
+            .Hidden();
+    };
+    Compose(
+        item,
+        Card(Column({.gap = 4}, Caption().Named("LbDay").Into(item.txtDay),
+                    Instance(ItemReward::kTemplate).Named("Reward").Size(72).Into(item.itemReward))
+                 .At(Anchor::Top, {0, -10}))
+            .IntoBackground(item.m_ImgBg)
+            .Add(
+                Tinted(shapes::kOutline, palette::kGold).Named("Today").Cover().Hidden().Into(item.m_Hightlight),
+                Stack(Tinted(shapes::kRounded, palette::kDim).Cover(), Icon(icons::kCheck, 48))
+                    .Named("Claimed")
+                    .Cover()
+                    .Hidden()
+                    .Into(item.m_ClaimedPanel),
+                View("Missed")
+                    .Cover()
+                    .Add(Tinted(shapes::kRounded, Color::Hex(0x1e102e, 0.3f)).Cover(),
+                         recheck(Button("BtnRecheckAd", Tone::Reward, Icon(icons::kVideo, 32))).Into(item.m_RecheckAds),
+                         recheck(Button("BtnRecheckRuby", Tone::Reward, Icon(icons::kRuby, 22),
+                                        Text("100").Into(item.txtRecheckinPrice)))
+                             .Into(item.m_RecheckRuby))
+                    .Hidden()
+                    .Into(item.m_RecheckPanel))
+            .OnTap(item, &SeasonEventCheckinItem::OnClickClaim)
+            .Size(kCheckinCard.x, kCheckinCard.y)
+            .Named("SeasonEventCheckinItem"));
 }
 GV_TEMPLATE(SeasonEventCheckinItem::kTemplate, BuildSeasonEventCheckinItem);
 
 void BuildSeasonEventCheckinSumRewardItem(SeasonEventCheckinSumRewardItem& item) {
-    Compose(item, Column({.gap = 2}, Instance(ItemReward::kTemplate).Named("Reward").Size(64).Into(item.itemReward),
+    constexpr float kIcon = 64;
+    Compose(item, Column({.gap = 2},
+                         Stack(Showcase({kIcon + 24, kIcon + 24}, (kIcon + 24) / 1.28f, (kIcon + 24) / 2)
+                                   .Named("Item_Noti")
+                                   .Over(Anchor::Center)
+                                   .Do([&item](Node& showcase) {
+                                       Rig& glow =
+                                           showcase.Child(0).AddChild("Rig").Add<Rig>("rewards/checkin_glow", "idle");
+                                       glow.m_Clock = Clock::Real;
+                                       item.m_AnimNoti = glow;
+                                   }),
+                               Instance(ItemReward::kTemplate).Named("Reward").Size(kIcon).Into(item.itemReward))
+                             .Size(kIcon, kIcon),
                          Caption().Named("LbDay").Into(item.txtDay))
                       .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden().Into(item.m_IcNoti),
                            Icon(icons::kCheck, 36).Named("Check").At(Anchor::Center).Hidden().Into(item.m_Check))

@@ -6,6 +6,9 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
 #include "data/season_event/season_shop.h"
+#include "engine/animation/rig.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_space.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/hub/season_event_quest_item.h"
 #include "events/season/panels/season_event_checkin_panel.h"
@@ -16,6 +19,7 @@
 #include "events/season/season_event_utils.h"
 #include "events/shared/popup_buy_x2_offer.h"
 #include "platform/device.h"
+#include "rewards/icons/item_reward.h"
 #include "support/free_rewards_test.h"
 
 namespace {
@@ -125,6 +129,38 @@ TEST_F(SeasonHubTest, ACheckInPaysItsDayOnceAndAMissedDayIsMadeUpByAnAdvert) {
     checkin.list_sum_reward[0]->OnClickReward();
     CloseReveal();
     EXPECT_EQ(m_Save->ruby, 9) << "two days claimed unlock the reward for two";
+}
+
+// The days come in one after another; a missed day shows what it pays beside its make-up button; the reward for days
+// claimed glows while it waits for its claim.
+TEST_F(SeasonHubTest, TheCheckInDealsItsDaysKeepsAMissedRewardInSightAndLightsAClaimableSum) {
+    Hub().OnClickTabCheckin();
+    ASSERT_TRUE(RunUntil([] { return Hub().panelCheckin && !Hub().panelCheckin->list_daily_reward.empty(); }));
+    SeasonEventCheckinPanel& checkin = *Hub().panelCheckin;
+    EXPECT_EQ(checkin.list_daily_reward.size(), 1u) << "the first day at once, the next ones later";
+    Hub().OnClickTabMissions();
+    RunSeconds(0.5f);
+    EXPECT_EQ(checkin.list_daily_reward.size(), 1u) << "nothing is made while the tab is away";
+    Hub().OnClickTabCheckin();
+    RunSeconds(0.5f);
+    ASSERT_EQ(checkin.list_daily_reward.size(), 3u) << "and the rest at the next showing";
+
+    const SeasonEventCheckinItem& missed = *checkin.list_daily_reward[0];
+    ASSERT_TRUE(missed.m_RecheckAds->IsActive());
+    EXPECT_EQ(missed.txtDay->Text(), "Day 1");
+    EXPECT_FALSE(Ui::ScreenRect(*missed.m_RecheckAds).Overlaps(Ui::ScreenRect(missed.itemReward->GetNode())));
+
+    const SeasonEventCheckinSumRewardItem& sum = *checkin.list_sum_reward.at(0);
+    EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "idle"));
+    checkin.list_daily_reward[2]->OnClickClaim();
+    CloseReveal();
+    checkin.list_daily_reward[1]->OnClickDoRecheckin();
+    WatchAd();
+    CloseReveal();
+    EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "noti")) << "two days claimed";
+    checkin.list_sum_reward[0]->OnClickReward();
+    CloseReveal();
+    EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "idle")) << "claimed";
 }
 
 TEST_F(SeasonHubTest, AnExchangeSpendsCoinsUpToItsLimit) {

@@ -13,6 +13,8 @@
 #include "data/season_event/season_checkin.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
+#include "engine/animation/rig.h"
+#include "engine/async/waits.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
@@ -56,6 +58,13 @@ std::string DayWord(int days) {
     return LocaleFormat::Counted("season_event_days", days, "day(s)", LanguageCategory::SeasonEvent);
 }
 
+LogParams ClaimLog(int day) {
+    const SeasonEventData& season = Season();
+    return {{"day", std::to_string(day)},
+            {"login_day", std::to_string(season.login_count)},
+            {"season_event_day", std::to_string(season.last_day_login)}};
+}
+
 void AfterClaim() {
     if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) {
         hub->UpdateCurrency(true);
@@ -72,8 +81,7 @@ void SeasonEventCheckinItem::SetReward(const std::string& eventName, int dayInde
     if (dbCheckin) ShowIcon(*itemReward, *dbCheckin);
     reset_price = DBHelper::GetConfigInt("season_event_recheckin_price", 100);
     txtRecheckinPrice->SetText(std::to_string(reset_price));
-    txtDay->SetText(LanguageUtils::GetLocalizeString("season_event_day", "Day", LanguageCategory::SeasonEvent) + " " +
-                    std::to_string(day));
+    txtDay->SetText(LanguageUtils::GetLocalizeShort("Day", LanguageCategory::Default) + " " + std::to_string(day));
     m_ImgBg->SetColor(day % 7 == 0 ? kit::palette::kBad : Color::Hex(0xffffff));
     UpdateUI();
 }
@@ -120,6 +128,8 @@ void SeasonEventCheckinSumRewardItem::UpdateUI() {
     is_claimed = std::ranges::count(Season().list_claimed_checkin_sum, dbCheckin->day) > 0;
     m_Check->SetActive(is_claimed);
     m_IcNoti->SetActive(can_claim && !is_claimed);
+    const char* animation = can_claim && !is_claimed ? "noti" : "idle";
+    if (m_AnimNoti && !m_AnimNoti->IsCurrent(0, animation)) m_AnimNoti->Set(0, animation, true);
 }
 
 void SeasonEventCheckinSumRewardItem::OnClickReward() {
@@ -138,16 +148,28 @@ void SeasonEventCheckinPanel::Show() {
         first_load = false;
         return;
     }
+    if (!listDBSeasonEventCheckinSum.empty() && !m_Spawning && m_NextSpawn < DaysShown().size())
+        m_Spawning = StartRoutine(SpawnCheckinItemCo());
     UpdateUI();
 }
 
-void SeasonEventCheckinPanel::InitUI() {
-    for (const auto& item : list_daily_reward)
-        if (item) item->GetNode().Destroy();
+void SeasonEventCheckinPanel::ClearSumReward() {
     for (const auto& item : list_sum_reward)
         if (item) item->GetNode().Destroy();
-    list_daily_reward.clear();
     list_sum_reward.clear();
+}
+
+void SeasonEventCheckinPanel::ClearDailyCheckin() {
+    StopRoutine(m_Spawning);
+    for (const auto& item : list_daily_reward)
+        if (item) item->GetNode().Destroy();
+    list_daily_reward.clear();
+    m_NextSpawn = 0;
+}
+
+void SeasonEventCheckinPanel::InitUI() {
+    ClearSumReward();
+    ClearDailyCheckin();
     if (listDBSeasonEventCheckinSum.empty()) return;
     max_sum_reward = std::max(1, listDBSeasonEventCheckinSum.back()->day);
     const Prefab<SeasonEventCheckinSumRewardItem> sumPrefab =
@@ -160,31 +182,49 @@ void SeasonEventCheckinPanel::InitUI() {
         item.SetReward(listDBSeasonEventCheckinSum[i]);
         list_sum_reward.emplace_back(item);
     }
-    SpawnCheckinItem();
+    m_Spawning = StartRoutine(SpawnCheckinItemCo());
     UpdateBar();
 }
 
-void SeasonEventCheckinPanel::SpawnCheckinItem() {
-    const Prefab<SeasonEventCheckinItem> prefab =
-        Prefab<SeasonEventCheckinItem>::Load(SeasonEventCheckinItem::kTemplate);
-    const std::string code = event_config->_EventCode;
+std::vector<int> SeasonEventCheckinPanel::DaysShown() const {
     // A season runs for many weeks: the days shown are the last week, so that a missed day can be made up, and the
     // next few.
     const int today = Season().last_day_login;
+    std::vector<int> rows;
     for (int i = 0; i < std::ssize(listDBSeasonEventCheckinDaily); ++i) {
         const int day = listDBSeasonEventCheckinDaily[i]->day;
-        if (day < today - kDaysBack || day > today + kDaysAhead) continue;
-        SeasonEventCheckinItem& item = prefab.Instantiate({.parent = &*dailyCheckinHolder});
-        item.GetNode().SetName("CheckinDay_" + std::to_string(listDBSeasonEventCheckinDaily[i]->day));
-        item.index = i;
-        item.onClickClaim = Bind(this, &SeasonEventCheckinPanel::OnClickClaimCheckinReward);
-        item.onClickRecheckin = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckin);
-        item.onClickRecheckinAd = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckinAd);
-        item.SetReward(code, listDBSeasonEventCheckinDaily[i]->day, listDBSeasonEventCheckinDaily[i]);
-        list_daily_reward.emplace_back(item);
-        item.GetNode().SetLocalScale({0, 0});
-        Tweens::Scale(item.GetNode(), 1, 0.25f).InRealTime();
+        if (day >= today - kDaysBack && day <= today + kDaysAhead) rows.push_back(i);
     }
+    return rows;
+}
+
+void SeasonEventCheckinPanel::SpawnDay(int row) {
+    const Shared<DBSeasonEventCheckin>& data = listDBSeasonEventCheckinDaily[row];
+    SeasonEventCheckinItem& item = Prefab<SeasonEventCheckinItem>::Load(SeasonEventCheckinItem::kTemplate)
+                                       .Instantiate({.parent = &*dailyCheckinHolder});
+    item.GetNode().SetName("CheckinDay_" + std::to_string(data->day));
+    item.index = row;
+    item.onClickClaim = Bind(this, &SeasonEventCheckinPanel::OnClickClaimCheckinReward);
+    item.onClickRecheckin = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckin);
+    item.onClickRecheckinAd = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckinAd);
+    item.SetReward(event_config->_EventCode, data->day, data);
+    list_daily_reward.emplace_back(item);
+    item.GetNode().SetLocalScale({0, 0});
+    Tweens::Scale(item.GetNode(), 1, 0.25f).InRealTime();
+}
+
+Routine SeasonEventCheckinPanel::SpawnCheckinItemCo() {
+    const std::vector<int> rows = DaysShown();
+    while (m_NextSpawn < rows.size()) {
+        SpawnDay(rows[m_NextSpawn++]);
+        co_await RealSeconds(kSpawnInterval);
+    }
+}
+
+void SeasonEventCheckinPanel::SpawnCheckinItem() {
+    StopRoutine(m_Spawning);
+    const std::vector<int> rows = DaysShown();
+    while (m_NextSpawn < rows.size()) SpawnDay(rows[m_NextSpawn++]);
 }
 
 void SeasonEventCheckinPanel::UpdateBar() {
@@ -233,11 +273,7 @@ Task<> SeasonEventCheckinPanel::Grant(Shared<DBSeasonEventCheckin> row, bool byA
     if (price > 0)
         DBHelper::DecreaseRuby(*DBHelper::GetGameData(), price, "season_event_recheckin",
                                {{"day", std::to_string(row->day)}});
-    const SeasonEventData& season = Season();
-    TKGameLog::LogEvent("season_event_claim_checkin_daily",
-                        {{"day", std::to_string(row->day)},
-                         {"login_day", std::to_string(season.login_count)},
-                         {"season_event_day", std::to_string(season.last_day_login)}});
+    LogTrackClaimCheckinReward(row->day);
     co_await ClaimTail::Claim({.location = "claim_season_event_checkin_daily_reward",
                                .customData = {{"day", std::to_string(row->day)}},
                                .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards),
@@ -257,11 +293,7 @@ Task<> SeasonEventCheckinPanel::GrantSum(Shared<DBSeasonEventCheckin> row) {
     if (!SeasonEventManager::CheckSeasonEventAvailable() ||
         std::ranges::count(Season().list_claimed_checkin_sum, row->day) > 0)
         co_return;
-    const SeasonEventData& season = Season();
-    TKGameLog::LogEvent("season_event_claim_checkin_sum",
-                        {{"day", std::to_string(row->day)},
-                         {"login_day", std::to_string(season.login_count)},
-                         {"season_event_day", std::to_string(season.last_day_login)}});
+    LogTrackClaimSumReward(row->day);
     co_await ClaimTail::Claim({.location = "claim_season_event_checkin_sum_reward",
                                .customData = {{"day", std::to_string(row->day)}},
                                .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards),
@@ -270,4 +302,12 @@ Task<> SeasonEventCheckinPanel::GrantSum(Shared<DBSeasonEventCheckin> row) {
                                    UpdateUI();
                                    AfterClaim();
                                }});
+}
+
+void SeasonEventCheckinPanel::LogTrackClaimCheckinReward(int day) {
+    TKGameLog::LogEvent("season_event_claim_checkin_daily", ClaimLog(day));
+}
+
+void SeasonEventCheckinPanel::LogTrackClaimSumReward(int day) {
+    TKGameLog::LogEvent("season_event_claim_checkin_sum", ClaimLog(day));
 }

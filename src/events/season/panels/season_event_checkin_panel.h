@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/season_event/db_season_event_quest.h"
+#include "engine/async/routine.h"
+#include "engine/async/strand.h"
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
@@ -11,6 +13,7 @@
 struct SeasonEventConfigModel;
 class FillBar;
 class ItemReward;
+class Rig;
 class UiImage;
 class UiLabel;
 
@@ -36,7 +39,7 @@ public:
     Action<int> onClickClaim, onClickRecheckin, onClickRecheckinAd;
 };
 
-// A reward for a number of days claimed, on the check-in's bar.
+// A reward for a number of days claimed, on the check-in's bar. It calls for attention while it can be claimed.
 class SeasonEventCheckinSumRewardItem : public Component {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/SeasonEventCheckinSumRewardItem";
@@ -51,6 +54,7 @@ public:
     Ref<UiLabel> txtDay;
     Ref<ItemReward> itemReward;
     Ref<Node> m_IcNoti, m_Check;
+    Ref<Rig> m_AnimNoti;
     Action<int> onClickReward;
 };
 
@@ -67,6 +71,14 @@ public:
     void OnClickRecheckin(int index);
     void OnClickRecheckinAd(int index);
     void OnClickClaimSumReward(int index);
+    void ClearSumReward();
+    void ClearDailyCheckin();
+    // The days one after another, each growing in; a panel switched off midway goes on at its next showing.
+    Routine SpawnCheckinItemCo();
+    // The same days at once.
+    void SpawnCheckinItem();
+    void LogTrackClaimCheckinReward(int day);
+    void LogTrackClaimSumReward(int day);
 
     std::vector<Shared<DBSeasonEventCheckin>> listDBSeasonEventCheckinDaily, listDBSeasonEventCheckinSum;
     std::vector<Ref<SeasonEventCheckinItem>> list_daily_reward;
@@ -78,9 +90,16 @@ public:
     int max_sum_reward = 0;
     bool first_load = true;
 
+    static constexpr float kSpawnInterval = 0.02f;
+
 private:
     Task<> Grant(Shared<DBSeasonEventCheckin> row, bool byAd, int price);
     Task<> GrantSum(Shared<DBSeasonEventCheckin> row);
-    void SpawnCheckinItem();
+    // The rows of the days shown, and the next of them still to make.
+    std::vector<int> DaysShown() const;
+    void SpawnDay(int row);
     void UpdateBar();
+
+    size_t m_NextSpawn = 0;
+    RoutineHandle m_Spawning;
 };
