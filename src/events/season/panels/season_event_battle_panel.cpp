@@ -1,6 +1,7 @@
 #include "events/season/panels/season_event_battle_panel.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/home_log.h"
@@ -113,31 +114,36 @@ DefenseScale ScaleOf(const SeasonEventConfigModel& config, EventDifficult diffic
     return result;
 }
 
-// What a start that the rules have allowed does: count the battle and open the run.
+// What a start that the rules have allowed does: count the battle and open the run. A fault on the way ends the
+// steps where it arises, and is logged.
 void OpenBattle(PlayType playType, EventDifficult difficulty, int maps, float worldScale, bool byAd) {
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
-    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
-    SeasonEventData& season = *DBHelper::GetSeasonEventData();
-    ++(byAd ? season.today_play_battle_ad : season.today_play_battle);
-    ++season.total_play_battle;
-    GameDataManager& run = GameDataManager::getInstance();
-    run.m_GameMode = GameMode::Event;
-    run.m_GameplayType = playType;
-    run.m_EventName = config->GetBattleMapName();
-    run.m_EventDifficult = difficulty;
-    run.m_CurWorld = Random::Range(1, maps + 1);
-    run.m_WorldScale = worldScale;
-    run.m_GoldScale = static_cast<float>(UserData::GetDataInt("best_world", 1));
-    run.m_PerkScale = 1;
-    run.ClearMissionData();
-    GamePlayerPrefs::SetInt("pref_click_play_event_count",
-                            GamePlayerPrefs::GetInt("pref_click_play_event_count", 0) + 1);
-    const Shared<DBGameData> gameData = DBHelper::GetGameData();
-    ++gameData->data->play_event_mode_count;
-    ++gameData->data->GetGamePlayCount(GameMode::Event, run.m_CurWorld)->m_PlayCount;
-    DBHelper::SaveGameData(gameData);
-    TaskCreator::AddTaskUpdateGameData();
-    SceneStoryMode::Open(false);
+    try {
+        if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+        const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
+        SeasonEventData& season = *DBHelper::GetSeasonEventData();
+        ++(byAd ? season.today_play_battle_ad : season.today_play_battle);
+        ++season.total_play_battle;
+        GameDataManager& run = GameDataManager::getInstance();
+        run.m_GameMode = GameMode::Event;
+        run.m_GameplayType = playType;
+        run.m_EventName = config->GetBattleMapName();
+        run.m_EventDifficult = difficulty;
+        run.m_CurWorld = Random::Range(1, maps + 1);
+        run.m_WorldScale = worldScale;
+        run.m_GoldScale = static_cast<float>(UserData::GetDataInt("best_world", 1));
+        run.m_PerkScale = 1;
+        run.ClearMissionData();
+        GamePlayerPrefs::SetInt("pref_click_play_event_count",
+                                GamePlayerPrefs::GetInt("pref_click_play_event_count", 0) + 1);
+        const Shared<DBGameData> gameData = DBHelper::GetGameData();
+        ++gameData->data->play_event_mode_count;
+        ++gameData->data->GetGamePlayCount(GameMode::Event, run.m_CurWorld)->m_PlayCount;
+        DBHelper::SaveGameData(gameData);
+        TaskCreator::AddTaskUpdateGameData();
+        SceneStoryMode::Open(false);
+    } catch (const std::exception& error) {
+        TKGameLog::LogException(error);
+    }
 }
 
 void OnStartRefused(int errorCode, const BaseResponse& response) {
