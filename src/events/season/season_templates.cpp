@@ -6,6 +6,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_slider.h"
 #include "events/event_mode/event_difficulty_play_view.h"
+#include "events/mini/game_popup/game_popup_views.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/hub/season_event_quest_item.h"
 #include "events/season/panels/season_event_battle_panel.h"
@@ -45,6 +46,9 @@ constexpr char kLotteryTicket[] = "Images/SeasonEvent/lottery_ticket";
 constexpr float kButtonWidth = 132;
 constexpr float kPanelHeight = 640;
 constexpr float kWheel = 420;
+// The wheel with its rim of lights round it, and the board of lights in its frame.
+constexpr float kWheelFrame = kWheel + 44;
+constexpr float kBoardFrame = 480;
 // The inside of a dialog's box.
 constexpr float kOfferWidth = 528;
 constexpr Vec2 kCheckinCard{112, 172};
@@ -69,6 +73,11 @@ void BackTheBox(Ref<Node>& box, Ref<RemoteImage>& remote) {
 
 View SeasonText(std::string_view text, std::string_view term) {
     return Text(text).Localized(term, LanguageCategory::SeasonEvent);
+}
+
+// The little wheel on the spin buttons of both layouts.
+View SpinEmblem(Ref<Rig>& into) {
+    return RigFigure("SpinEmblem", 48, "SeasonEvent/spin_button", "idle", into);
 }
 
 View HubTab(PopupSeasonEventSpin& popup, EventTab tab, std::string_view text) {
@@ -164,13 +173,12 @@ void BuildSeasonEventSpinPanel(SeasonEventSpinPanel& panel) {
     Compose(
         panel,
         Column({.gap = 10},
-               Stack(Tinted(shapes::kCircle, palette::kGold).Size(kWheel + 16),
-                     Stack(Image(kSpinBg).Size(kWheel).Named("SpinBG").With<SeasonEventSpinBG>())
+               Stack(Stack(Image(kSpinBg).Size(kWheel).Named("SpinBG").With<SeasonEventSpinBG>())
                          .Size(kWheel, kWheel)
                          .Named("Wheel")
                          .Into(panel.spinWheel),
-                     Icon(icons::kDown, 56).Named("Pointer").At(Anchor::Top, {0, 14}))
-                   .Size(kWheel + 16, kWheel + 16),
+                     RigFigure("Spinner", kWheelFrame, "SeasonEvent/spin_pointer", "spin_idle", panel.animSpiner))
+                   .Size(kWheelFrame, kWheelFrame),
                Row({.gap = 10},
                    Column({.gap = 4, .align = UiAlign::Start},
                           Row({.gap = 4}, SeasonText("Spins today:", "season_event_spins_today"),
@@ -178,17 +186,19 @@ void BuildSeasonEventSpinPanel(SeasonEventSpinPanel& panel) {
                           Row({.gap = 4}, Icon(icons::kClock, 24),
                               Caption().Named("LbChancesTime").Into(panel.txtChancesTime)))
                        .Grow(),
-                   Button("BtnSpin", Tone::Reward,
+                   Button("BtnSpin", Tone::Reward, SpinEmblem(panel.animBtnSpin),
                           Column({.gap = 0}, SeasonText("Spin", "season_event_push_to_spin").Into(panel.txtPushToSpin),
                                  SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip),
                                  Row({.gap = 4}, TokenIcon(28).Named("IconToken").Into(panel.iconToken),
                                      Icon(icons::kVideo, 28).Named("IconWatchAd").Hidden().Into(panel.iconWatchAd),
                                      Text("x1"))
                                      .Into(panel.spinPriceHolder)))
-                       .Width(200)
+                       .Width(220)
                        .OnTap(panel, &SeasonEventSpinPanel::OnClickSpin)),
                Row({.gap = 10}, Bar(Tone::Reward, 0).Named("ChestProgress").With<FillBar>().Into(panel.spinFillbar),
-                   IconButton("BtnClaimChest", icons::kGift, Tone::Reward)
+                   Button("BtnClaimChest", Tone::Reward,
+                          RigFigure("ChestSpin", 56, "SeasonEvent/spin_chest", "idle", panel.m_AnimNotiClaimChestSpin))
+                       .Size(84)
                        .OnTap(panel, &SeasonEventSpinPanel::OnClickClaimChest)
                        .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden())
                        .Into(panel.btnClaimChest)))
@@ -312,23 +322,25 @@ View BoardSlot(SeasonEventSpinPanel2& panel, int slot) {
 
 void BuildSeasonEventSpinPanel2(SeasonEventSpinPanel2& panel) {
     // Eight slots clockwise round the spin button, from the top left.
-    Compose(
-        panel,
-        Column({.gap = 12},
-               Grid({.gap = 10, .columns = 3}, BoardSlot(panel, 0), BoardSlot(panel, 1), BoardSlot(panel, 2),
-                    BoardSlot(panel, 7),
-                    Button("BtnSpin", Tone::Reward,
-                           Column({.gap = 0}, SeasonText("Spin", "season_event_push_to_spin").Into(panel.txtPushToSpin),
-                                  SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip),
-                                  Row({.gap = 4}, TokenIcon(28), Text("x1"))))
-                        .Size(132, 132)
-                        .OnTap(panel, &SeasonEventSpinPanel2::OnClickSpin),
-                    BoardSlot(panel, 3), BoardSlot(panel, 6), BoardSlot(panel, 5), BoardSlot(panel, 4))
-                   .Named("Board"),
-               Row({.gap = 6}, SeasonText("Spins today:", "season_event_spins_today"),
-                   Text("0").Named("LbChances").Into(panel.txtChancesCount), Icon(icons::kClock, 24),
-                   Caption().Named("LbChancesTime").Into(panel.txtChancesTime)))
-            .Named("SeasonEventSpinPanel2"));
+    Compose(panel,
+            Column({.gap = 12},
+                   Stack(RigFigure("BoardFrame", kBoardFrame, "SeasonEvent/spin_board", "Idle_start", panel.animSpiner),
+                         Grid({.gap = 10, .columns = 3}, BoardSlot(panel, 0), BoardSlot(panel, 1), BoardSlot(panel, 2),
+                              BoardSlot(panel, 7),
+                              Button("BtnSpin", Tone::Reward,
+                                     Column({.gap = 0}, SpinEmblem(panel.animBtnSpin),
+                                            SeasonText("Spin", "season_event_push_to_spin").Into(panel.txtPushToSpin),
+                                            SeasonText("Skip", "skip").Hidden().Into(panel.txtSkip),
+                                            Row({.gap = 4}, TokenIcon(28), Text("x1"))))
+                                  .Size(132, 132)
+                                  .OnTap(panel, &SeasonEventSpinPanel2::OnClickSpin),
+                              BoardSlot(panel, 3), BoardSlot(panel, 6), BoardSlot(panel, 5), BoardSlot(panel, 4))
+                             .Named("Board"))
+                       .Size(kWheelFrame, kWheelFrame),
+                   Row({.gap = 6}, SeasonText("Spins today:", "season_event_spins_today"),
+                       Text("0").Named("LbChances").Into(panel.txtChancesCount), Icon(icons::kClock, 24),
+                       Caption().Named("LbChancesTime").Into(panel.txtChancesTime)))
+                .Named("SeasonEventSpinPanel2"));
 }
 GV_TEMPLATE(SeasonEventSpinPanel2::kTemplate, BuildSeasonEventSpinPanel2);
 

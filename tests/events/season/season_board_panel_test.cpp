@@ -3,6 +3,7 @@
 #include "data/season_event/db_season_event_item.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "engine/animation/rig.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_panel2.h"
 #include "events/season/season_event_utils.h"
@@ -36,14 +37,26 @@ TEST_F(SeasonBoardPanelTest, TheLightRunsFourTimesRoundAndOnToThePrizeWhichATapS
     SeasonEventSpinPanel2& board = *PopupSeasonEventSpin::getInstance().panelSpin2;
     ASSERT_EQ(board.list_reward.size(), 8u);
 
+    Rig& frame = *board.animSpiner;
+    EXPECT_TRUE(frame.IsCurrent(0, "Idle_start"));
     DBHelper::GetSeasonEventData()->season_event_token = 1;
     board.OnClickSpin();
     EXPECT_TRUE(board.isSpinning);
     EXPECT_EQ(m_Save->gold, 20) << "paid before the light runs";
+    EXPECT_TRUE(frame.IsCurrent(0, "Shake") && frame.Current(0)->Loops());
+    EXPECT_TRUE(board.animBtnSpin->IsCurrent(0, "click"));
     board.OnClickSpin();
-    RunSeconds(0.5f);
-    EXPECT_FALSE(board.isSpinning);
     EXPECT_EQ(board.current_reward_index, 1);
+    EXPECT_TRUE(frame.IsCurrent(0, "Open"));
+    const float open = frame.DurationOf("Open");
+    ASSERT_GT(open, 0.3f);
+    RunSeconds(open - 0.2f);
+    EXPECT_TRUE(board.isSpinning) << "the prize shows once the board has opened";
+    EXPECT_FALSE(IsShown("PopupChestOpen2"));
+    RunSeconds(0.4f);
+    EXPECT_FALSE(board.isSpinning);
+    EXPECT_TRUE(frame.IsCurrent(0, "Idle_start"));
+    EXPECT_TRUE(board.animBtnSpin->IsCurrent(0, "idle"));
     CloseReveal();
     EXPECT_EQ(m_Save->gold, 20);
 

@@ -7,6 +7,7 @@
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "engine/async/waits.h"
 #include "engine/ui/ui_label.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "foundation/popups/toast.h"
@@ -18,8 +19,6 @@
 #include "rules/season_event/season_event_rules.h"
 
 namespace {
-
-constexpr char kChances[] = "PlayChances";
 
 const SeasonEventData& Season() {
     return *DBHelper::GetSeasonEventData();
@@ -35,10 +34,6 @@ void SeasonEventPlayPanel::OnCreate() {
 void SeasonEventPlayPanel::OnEnable() {
     UpdateUISpin();
     CheckChancesReset();
-}
-
-void SeasonEventPlayPanel::OnDisable() {
-    CancelInvoke(kChances);
 }
 
 int SeasonEventPlayPanel::Progress() const {
@@ -62,23 +57,24 @@ void SeasonEventPlayPanel::UpdatePlayStatus(bool updateEventCoin) {
 }
 
 void SeasonEventPlayPanel::CheckChancesReset() {
-    CancelInvoke(kChances);
-    InvokeRepeating(kChances, 0, 1, [this] {
+    RestartRoutine(m_Countdown, CountDown());
+}
+
+Routine SeasonEventPlayPanel::CountDown() {
+    for (;;) {
         const double seconds = DBHelper::GetSeasonEventSpinTimeRemainInSeconds();
-        if (seconds > 1) {
-            txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
-            return;
+        if (seconds <= 1) break;
+        txtChancesTime->SetText(MyUtils::FormatTimeSecondsSimple(static_cast<int>(seconds)));
+        co_await RealSeconds(seconds >= 60 ? 60 : 1);
+    }
+    // Midnight: the day's plays come back once, and the countdown waits for the next showing.
+    PopupLoading::Show("Loading");
+    Invoke("NewDay", 2, [this] {
+        PopupLoading::Hide();
+        if (DBHelper::CheckDailyLoginSeasonEvent()) {
+            if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
         }
-        // Midnight: the day's plays come back once, and the countdown waits for the next showing.
-        CancelInvoke(kChances);
-        PopupLoading::Show("Loading");
-        Invoke("NewDay", 2, [this] {
-            PopupLoading::Hide();
-            if (DBHelper::CheckDailyLoginSeasonEvent()) {
-                if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateNoti();
-            }
-            UpdateUISpin();
-        });
+        UpdateUISpin();
     });
 }
 

@@ -16,7 +16,8 @@ public:
 
     // The hub's counts, the plays left, the chest and the notices, and whatever the layout shows besides.
     virtual void UpdateUISpin() = 0;
-    // One countdown, however often the tab is shown.
+    // Starts the countdown to midnight afresh: one for the label, however often the tab is shown. It reads the clock
+    // once a minute, and each second in the last minute.
     void CheckChancesReset();
     void OnClickClaimChest();
 
@@ -33,7 +34,6 @@ protected:
     SeasonEventPlayPanel(EventTab tab, bool playsByAd) : m_Tab(tab), m_PlaysByAd(playsByAd) {}
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     // The shared part of UpdateUISpin.
     void UpdatePlayStatus(bool updateEventCoin);
@@ -46,7 +46,9 @@ protected:
 
 private:
     Task<> ClaimChest();
+    Routine CountDown();
 
     EventTab m_Tab;
     bool m_PlaysByAd;
+    RoutineHandle m_Countdown;
 };

@@ -8,6 +8,7 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
 #include "data/season_event/season_quests.h"
+#include "engine/animation/rig.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
@@ -48,10 +49,18 @@ float SeasonEventSpinPanel::RotationTarget(int index, int count) {
 
 void SeasonEventSpinPanel::OnCreate() {
     SeasonEventPlayPanel::OnCreate();
+    spinTime = animSpiner->DurationOf("spin_run");
     m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
     if (m_SeasonEventConfig && !m_SeasonEventConfig->_EventCode.empty())
         listEventItem = DBHelper::GetDBSeasonEventItem(m_SeasonEventConfig->_EventCode, SeasonEventItemType::Spin);
     LoadSpinReward();
+    InitAnim();
+}
+
+void SeasonEventSpinPanel::InitAnim() {
+    animSpiner->m_OnEvent.Add(this, [](const TrackEntry&, std::string_view event) {
+        if (event == "Event_Spinner") SoundConfig::getInstance().PlaySoundSpinWheel();
+    });
 }
 
 void SeasonEventSpinPanel::LoadSpinReward() {
@@ -75,6 +84,8 @@ void SeasonEventSpinPanel::LoadSpinReward() {
 
 void SeasonEventSpinPanel::UpdateUISpin() {
     UpdatePlayStatus(false);
+    const char* chest = Progress() >= spin_reward_goal ? "noti" : "idle";
+    if (!m_AnimNotiClaimChestSpin->IsCurrent(0, chest)) m_AnimNotiClaimChestSpin->Set(0, chest, true);
     UpdateButton();
 }
 
@@ -122,7 +133,8 @@ void SeasonEventSpinPanel::Spin(bool byAd) {
         }
     }
     m_CurSpinResponse = std::move(response);
-    ++current_spin_id;
+    const int spinId = ++current_spin_id;
+    Invoke("SpinEnd", spinTime, [this, spinId] { DoSpinEnd(spinId); });
     isSpinning = true;
     RunAnimSpin();
     UpdateUISpin();
@@ -134,11 +146,13 @@ void SeasonEventSpinPanel::RunAnimSpin() {
     m_RotationTarget = RotationTarget(current_reward_index, static_cast<int>(listEventItem.size()));
     // From the same angle within one turn, so that every spin makes its whole turns.
     spinWheel->SetLocalRotation(std::fmod(spinWheel->LocalRotation(), 360.0f));
-    SoundConfig::getInstance().PlaySoundSpinWheel();
-    const int spinId = current_spin_id;
-    m_Turn = Tweens::Rotate(*spinWheel, m_RotationTarget, spinTime)
-                 .SetEase(Ease::OutQuad)
-                 .OnComplete(Bind(this, [this, spinId] { DoSpinEnd(spinId); }));
+    animSpiner->ClearTracks();
+    animSpiner->Set(0, "spin_run");
+    animSpiner->Queue(0, "spin_idle", true);
+    animBtnSpin->ClearTracks();
+    animBtnSpin->Set(0, "click");
+    animBtnSpin->Queue(0, "idle", true);
+    m_Turn = Tweens::Rotate(*spinWheel, m_RotationTarget, spinTime).SetEase(Ease::OutQuad);
 }
 
 void SeasonEventSpinPanel::Skip() {
@@ -150,11 +164,19 @@ void SeasonEventSpinPanel::Skip() {
 
 void SeasonEventSpinPanel::DoSpinEnd(int spinId) {
     if (!isSpinning || spinId != current_spin_id) return;
-    isSpinning = false;
+    OnSpinEnd();
     RefreshHeader();
     if (m_CurSpinResponse) ClaimTail::Finish(m_CurSpinResponse->data, {});
     if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->UpdateCurrency(true);
     UpdateButton();
+}
+
+void SeasonEventSpinPanel::OnSpinEnd() {
+    txtPushToSpin->GetNode().SetActive(true);
+    txtSkip->GetNode().SetActive(false);
+    isSpinning = false;
+    animSpiner->ClearTracks();
+    animSpiner->Set(0, "spin_idle", true);
 }
 
 void SeasonEventSpinPanel::OnClickClaimQuest(SeasonEventQuestType questType, int point) {

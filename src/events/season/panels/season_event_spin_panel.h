@@ -12,6 +12,7 @@
 struct DBSeasonEventItem;
 struct SeasonEventConfigModel;
 class ItemReward;
+class Rig;
 class UiLabel;
 
 // A slot of a wheel: the prize that its spin row shows.
@@ -31,8 +32,9 @@ public:
 
 // The first layout of the season's wheel: a round wheel turns under a fixed pointer for one token, or for an advert
 // once the tokens are spent. The rules grant the prize first; the wheel only shows where it stopped, and a press
-// during the turn skips to it. Below stand the spins left today with the time to midnight, and a bar that counts every
-// spin towards the event chest.
+// during the turn skips to it. A turn lasts as long as the pointer's "spin_run", which ticks the wheel's sound at each
+// of its "Event_Spinner" events. Below stand the spins left today with the time to midnight, and a bar that counts
+// every spin towards the event chest, which hops on its "noti" once it can be claimed.
 class SeasonEventSpinPanel : public SeasonEventPlayPanel {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventSpinPanel";
@@ -49,7 +51,8 @@ public:
     // Where the wheel stops for the slot `index` of `count`: the slot's own turn cancelled after whole turns.
     static float RotationTarget(int index, int count);
 
-    float spinTime = 4;
+    // The length of the pointer's "spin_run".
+    float spinTime = 0;
     int current_reward_index = 0, current_spin_id = 0;
     float m_RotationTarget = 0;
     std::optional<SeasonEventSpinResponse> m_CurSpinResponse;
@@ -58,6 +61,8 @@ public:
     std::vector<Ref<SeasonEventSpinRewardItem>> listSpinItem;
 
     Ref<Node> spinWheel, iconToken, iconWatchAd, spinPriceHolder;
+    // The pointer with the wheel's frame, the spin button's emblem and the chest.
+    Ref<Rig> animSpiner, animBtnSpin, m_AnimNotiClaimChestSpin;
     Ref<UiLabel> txtPushToSpin, txtSkip, txtSpinProgress;
 
 protected:
@@ -65,9 +70,11 @@ protected:
 
 private:
     void LoadSpinReward();
+    void InitAnim();
     void Spin(bool byAd);
     Task<> SpinAd();
     void RunAnimSpin();
     void DoSpinEnd(int spinId);
+    void OnSpinEnd();
     Tween m_Turn;
 };

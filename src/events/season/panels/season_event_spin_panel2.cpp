@@ -5,6 +5,7 @@
 #include "analytics/tk_game_log.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
+#include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_panel.h"
@@ -65,11 +66,19 @@ void SeasonEventSpinPanel2::Spin() {
     m_CurSpinResponse = std::move(response);
     isSpinning = true;
     next_reward_index = target;
+    RunAnimSpin(target);
+    UpdateUISpin();
+    TKGameLog::LogEvent("season_event_spin", {{"reward_id", std::to_string(target)}});
+}
+
+void SeasonEventSpinPanel2::RunAnimSpin(int target) {
+    MoveHighlight(-1);
+    animSpiner->Set(0, "Shake", true);
+    animBtnSpin->Set(0, "click");
+    animBtnSpin->Queue(0, "idle", true);
     current_anim_reward_index = current_reward_index;
     const int count = static_cast<int>(list_reward.size());
     RestartRoutine(m_Light, IDecide(Steps(current_reward_index, target, count), spinDuration, target));
-    UpdateUISpin();
-    TKGameLog::LogEvent("season_event_spin", {{"reward_id", std::to_string(target)}});
 }
 
 Routine SeasonEventSpinPanel2::IDecide(int steps, float duration, int target) {
@@ -100,10 +109,12 @@ void SeasonEventSpinPanel2::DoSpinEnd(int slot) {
     if (!isSpinning) return;
     current_reward_index = slot;
     MoveHighlight(slot);
+    // The board opens on the prize before it is shown.
+    animSpiner->ClearTracks();
+    animSpiner->SetToSetupPose();
+    animSpiner->Set(0, "Open").OnComplete(Bind(this, &SeasonEventSpinPanel2::OnSpinEnd));
     if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
     UpdateCurrency(true);
-    // The board opens on the prize before it is shown.
-    Invoke("Open", 0.3f, [this] { OnSpinEnd(); });
 }
 
 void SeasonEventSpinPanel2::OnSpinEnd() {
@@ -111,5 +122,6 @@ void SeasonEventSpinPanel2::OnSpinEnd() {
     txtPushToSpin->SetActive(true);
     txtSkip->SetActive(false);
     isSpinning = false;
+    animSpiner->Play("Idle_start", true);
     if (m_CurSpinResponse) ClaimTail::Finish(m_CurSpinResponse->data, {});
 }

@@ -8,11 +8,13 @@
 #include "rules/season_event/season_event_rules.h"
 
 struct DBSeasonEventItem;
+class Rig;
 class SeasonEventSpinRewardItem;
 
 // The second layout of the season's wheel: a light runs round a fixed board of slots, four times round and on to the
-// slot of the prize that the rules have granted, then rests there until the next spin. A press during the run skips
-// to it. Spins take a token; this layout has no spins for an advert, and no chest.
+// slot of the prize that the rules have granted, then rests there until the next spin, while the board shakes. A press
+// during the run skips to it. The board then opens on the prize, which shows once its "Open" has played. Spins take a
+// token; this layout has no spins for an advert, and no chest.
 class SeasonEventSpinPanel2 : public SeasonEventPlayPanel {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventSpinPanel2";
@@ -31,12 +33,15 @@ public:
     std::vector<Shared<DBSeasonEventItem>> listDBReward;
     std::vector<Ref<SeasonEventSpinRewardItem>> list_reward;
     Ref<Node> txtPushToSpin, txtSkip;
+    // The board's frame and the spin button's emblem.
+    Ref<Rig> animSpiner, animBtnSpin;
 
 protected:
     void OnCreate() override;
 
 private:
     void Spin();
+    void RunAnimSpin(int target);
     Routine IDecide(int steps, float duration, int target);
     void DoSpinEnd(int slot);
     void OnSpinEnd();
