@@ -1,3 +1,4 @@
+#include "data/config/game_config_manager.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/db_season_event_config.h"
@@ -21,6 +22,7 @@
 #include "platform/device.h"
 #include "rewards/icons/item_reward.h"
 #include "support/free_rewards_test.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -161,6 +163,33 @@ TEST_F(SeasonHubTest, TheCheckInDealsItsDaysKeepsAMissedRewardInSightAndLightsAC
     checkin.list_sum_reward[0]->OnClickReward();
     CloseReveal();
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "idle")) << "claimed";
+}
+
+// Where adverts make up no days, a missed day costs gems: too few open the top-up and take nothing.
+TEST_F(SeasonHubTest, WithoutAdvertsAMissedDayIsMadeUpForGems) {
+    bool& byAd = GameConfigManager::getInstance().CF_SEASON_EVENT_RECHECKIN_AD;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&byAd, [](bool* flag) { *flag = true; });
+    byAd = false;
+    Hub().OnClickTabCheckin();
+    RunSeconds(1);
+    SeasonEventCheckinItem& missed = *Hub().panelCheckin->list_daily_reward.at(1);
+    missed.UpdateUI();
+    ASSERT_TRUE(missed.m_RecheckRuby->IsActive());
+    EXPECT_FALSE(missed.m_RecheckAds->IsActive());
+    EXPECT_EQ(missed.txtRecheckinPrice->Text(), "100");
+    Screenshot("season_checkin_gems");
+    m_Save->ruby = 99;
+    missed.OnClickDoRecheckin();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("PopupBuyRuby"));
+    EXPECT_EQ(std::tuple(m_Save->ruby, m_Save->gold), std::tuple(int64_t{99}, int64_t{0}));
+    Tap("PopupBuyRuby/BtnClose");
+    RunSeconds(0.5f);
+    m_Save->ruby = 100;
+    missed.OnClickDoRecheckin();
+    CloseReveal();
+    EXPECT_EQ(std::tuple(m_Save->ruby, m_Save->gold), std::tuple(int64_t{0}, int64_t{2}));
+    EXPECT_TRUE(missed.m_ClaimedPanel->IsActive());
 }
 
 TEST_F(SeasonHubTest, AnExchangeSpendsCoinsUpToItsLimit) {

@@ -95,10 +95,28 @@ void SeasonEventCheckinItem::UpdateUI() {
     const SeasonEventData& season = Season();
     is_checkin = day == season.last_day_login;
     is_claim = std::ranges::count(season.list_claimed_checkin_daily, day) > 0;
+    if (day > season.last_day_login) return ShowComingSoon();
+    if (is_claim) return ShowClaimed();
+    if (is_checkin) return ShowUnclaimed();
+    ShowUncheckin();
+}
+
+void SeasonEventCheckinItem::ShowComingSoon() {
     HideAllPanel();
-    if (day > season.last_day_login) return;
-    if (is_claim) return m_ClaimedPanel->SetActive(true);
-    if (is_checkin) return m_Hightlight->SetActive(true);
+}
+
+void SeasonEventCheckinItem::ShowClaimed() {
+    HideAllPanel();
+    m_ClaimedPanel->SetActive(true);
+}
+
+void SeasonEventCheckinItem::ShowUnclaimed() {
+    HideAllPanel();
+    m_Hightlight->SetActive(true);
+}
+
+void SeasonEventCheckinItem::ShowUncheckin() {
+    HideAllPanel();
     m_RecheckPanel->SetActive(true);
     (RecheckByAd() ? m_RecheckAds : m_RecheckRuby)->SetActive(true);
 }

@@ -25,6 +25,11 @@ public:
 
     void SetReward(const std::string& eventName, int dayIndex, const Shared<DBSeasonEventCheckin>& data);
     void UpdateUI();
+    // The four states, each on its own overlays.
+    void ShowClaimed();
+    void ShowUnclaimed();
+    void ShowUncheckin();
+    void ShowComingSoon();
     void HideAllPanel();
     void OnClickClaim();
     void OnClickDoRecheckin();
