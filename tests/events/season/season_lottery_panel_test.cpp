@@ -64,7 +64,12 @@ TEST_F(SeasonLotteryPanelTest, PlaysCompleteThreeLinesAndClaimingThemAllDealsANe
     EXPECT_TRUE(panel.btnClaimAll->IsActiveSelf());
     EXPECT_FALSE(panel.btnPlay->IsActiveSelf());
     for (const auto& ticket : panel.lotteryItems) {
-        if (ticket->faceUp) continue;
+        // The prize that ended the round among them, which turned over after the board was told.
+        if (ticket->faceUp) {
+            EXPECT_EQ(ticket->imgModel->GetColor(), Color::White());
+            EXPECT_TRUE(ticket->btnBuy->IsInteractable());
+            continue;
+        }
         EXPECT_EQ(ticket->imgModel->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1})) << "the rest of the board darkens";
         EXPECT_FALSE(ticket->btnBuy->IsInteractable());
     }

@@ -229,7 +229,13 @@ bool SeasonEventLotteryPanel::IsRoundOver() const {
 
 void SeasonEventLotteryPanel::UpdateStatus() {
     const bool over = IsRoundOver();
-    for (const auto& ticket : lotteryItems) ticket->SetDisableTicket(over && !ticket->faceUp);
+    // The ticket that a play has just opened counts as face up while it turns, so that the prize which ends the round
+    // is not greyed out with the rest.
+    for (const auto& ticket : lotteryItems) {
+        const std::optional<SeasonEventLotteryTicketModel>& model = ticket->lotteryTicketModel;
+        const bool open = ticket->faceUp || (model && model->is_claimed);
+        ticket->SetDisableTicket(over && !open);
+    }
     UpdateButton(over);
 }
 
