@@ -129,6 +129,23 @@ void ExpectNear(Stage&, Arguments& arguments) {
     if (gap > most) Fail("{} lies {:.0f} pixels from {}, more than {}", name, gap, other, most);
 }
 
+void ExpectApart(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string other = arguments.Word();
+    const std::vector<Ref<Node>> first = Ui::FindActive(name);
+    const std::vector<Ref<Node>> second = Ui::FindActive(other);
+    if (first.empty() || second.empty()) Fail("{} is not there", first.empty() ? name : other);
+    for (const Ref<Node>& one : first) {
+        const Rect a = Ui::ScreenRect(*one);
+        for (const Ref<Node>& two : second) {
+            const Rect b = Ui::ScreenRect(*two);
+            const float across = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+            const float up = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+            if (across > 0 && up > 0) Fail("{} overlaps {} by {:.0f} by {:.0f} pixels", name, other, across, up);
+        }
+    }
+}
+
 void Tree(Stage&, Arguments&) {
     for (const Ui::VisibleItem& item : Ui::ListVisible()) {
         const bool isControl = item.kind == Ui::VisibleItem::Kind::Control;
@@ -150,6 +167,7 @@ const CommandRegistrar kCommands[] = {
     {"expect-on-screen", ExpectOnScreen},
     {"expect-contrast", ExpectContrast},
     {"expect-near", ExpectNear},
+    {"expect-apart", ExpectApart},
     {"expect-text-size", ExpectTextSize},
     {"expect-fit", ExpectFit},
     {"tree", Tree},

@@ -15,7 +15,9 @@ using namespace kit;
 namespace {
 
 constexpr int kChests = 3;
-constexpr float kChestSize = 100;
+constexpr float kChestSize = 72;
+// Narrow enough to stand between the home's feature columns, which stay in view beside it.
+constexpr float kPanelWidth = 360;
 
 View ChestView(DailyChallengeUI& panel, int number) {
     return Make<DailyChallengeChest>([&panel, number](DailyChallengeChest& chest) {
@@ -47,15 +49,16 @@ View ChestView(DailyChallengeUI& panel, int number) {
         .Named("DailyChallengeChest" + std::to_string(number));
 }
 
-View RuleButton(std::string_view name, std::string_view icon, Tone tone, std::string_view kind,
-                std::string_view kindTerm, Ref<UiLabel>& title, Ref<Node>& anchor) {
-    return Card(Row({.gap = 8}, Stack(Tinted(shapes::kGlow, ToneColor(tone)).Size(64), Icon(icon, 44)).Size(64),
-                    Column({.gap = 0, .align = UiAlign::Start},
-                           Caption(kind).Localized(kindTerm, LanguageCategory::DailyChallenge),
-                           Text().Named("LbRule").TextColor(ToneColor(tone)).Into(title))
-                        .Grow()))
+// One of the day's two rules, as a row of the rules card; a tap explains it.
+View RuleRow(std::string_view name, std::string_view icon, Tone tone, std::string_view kind, std::string_view kindTerm,
+             Ref<UiLabel>& title, Ref<Node>& anchor) {
+    return Row({.gap = 8}, Stack(Tinted(shapes::kGlow, ToneColor(tone)).Size(52), Icon(icon, 38)).Size(52),
+               Column({.gap = 0, .align = UiAlign::Start},
+                      Caption(kind).Localized(kindTerm, LanguageCategory::DailyChallenge),
+                      Text().Named("LbRule").TextColor(ToneColor(tone)).Into(title))
+                   .Grow())
         .Named(name)
-        .Width(280)
+        .FillWidth()
         .Into(anchor);
 }
 
@@ -65,31 +68,34 @@ View DailyChallengePanelView(SceneHome& scene) {
     return Make<DailyChallengeUI>([&scene](DailyChallengeUI& panel) {
                Views chests;
                for (int n = 1; n <= kChests; ++n) chests.push_back(ChestView(panel, n));
-               return Column({.gap = 12},
+               // Lower than the story's card, whose place it takes: its ribbon stays clear of the offers above.
+               return Column({.gap = 6, .padding = {0, 80, 0, 0}},
                              Stack(Make<ItemWorld>([&panel](ItemWorld& world) {
                                        panel.m_MapArt = world;
-                                       return View("Art").Size(540, 220).Clipped().Into(world.m_ArtHolder);
+                                       return View("Art").Size(kPanelWidth, 150).Clipped().Into(world.m_ArtHolder);
                                    }).Named("MapArt"),
                                    Ribbon("Daily Challenge")
                                        .Localized("daily_challenge", LanguageCategory::DailyChallenge)
-                                       .Over(Anchor::Top, {0, 16}),
+                                       .Over(Anchor::Top, {0, 10}),
                                    Counter(icons::kClock, "")
                                        .Named("LbTime")
                                        .Into(panel.m_TimeText)
                                        .Over(Anchor::Bottom, {0, 30})),
                              Tag("", Tone::Info).Named("LbMap").Into(panel.m_TxtMap),
-                             Row({.gap = 12},
-                                 RuleButton("BtnAdvantage", icons::kUpgrade, Tone::Confirm, "Advantage", "advantage",
-                                            panel.m_TxtAdvantage, panel.m_AdvantageTransform)
-                                     .OnTap(panel, &DailyChallengeUI::OnClickAdvantageButton),
-                                 RuleButton("BtnDisadvantage", icons::kSkull, Tone::Danger, "Disadvantage",
-                                            "disadvantage", panel.m_TxtDisadvantage, panel.m_DisadvantageTranform)
-                                     .OnTap(panel, &DailyChallengeUI::OnClickDisadvantageButton)),
-                             Row({.gap = 40}, chests).Named("Chests"),
+                             Card(Column({.gap = 4},
+                                         RuleRow("BtnAdvantage", icons::kUpgrade, Tone::Confirm, "Advantage",
+                                                 "advantage", panel.m_TxtAdvantage, panel.m_AdvantageTransform)
+                                             .OnTap(panel, &DailyChallengeUI::OnClickAdvantageButton),
+                                         RuleRow("BtnDisadvantage", icons::kSkull, Tone::Danger, "Disadvantage",
+                                                 "disadvantage", panel.m_TxtDisadvantage, panel.m_DisadvantageTranform)
+                                             .OnTap(panel, &DailyChallengeUI::OnClickDisadvantageButton)))
+                                 .Named("Rules")
+                                 .Width(kPanelWidth),
+                             Row({.gap = 28}, chests).Named("Chests"),
                              Button("BtnPlayDaily", Tone::Reward,
                                     Title("Start").Localized("start", LanguageCategory::Home),
                                     Price(icons::kStamina, "x5").Named("StaminaCost").Into(panel.m_TxtStamina))
-                                 .Size(360, 112)
+                                 .Size(kPanelWidth, 96)
                                  .OnTap(scene, &SceneHome::ClickStart)
                                  .Add(Badge().Named("icon_notice").Hidden())
                                  .Into(panel.m_ButtonPlay)

@@ -167,11 +167,14 @@ View BattlePanel(SceneHome& scene) {
                        .At(Anchor::Center, {0, 10}),
                    Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), WorldEventButton(scene),
                           InventoryButton(scene))
+                       .Named("FeaturesLeft")
                        .At(Anchor::BottomLeft, {10, 20}),
                    Row({.gap = 10}, OfferColumn::Describe().Into(scene.m_OfferColumn),
                        OfferMgr::HomeStrip::Describe().Into(scene.offerMgr))
                        .At(Anchor::TopLeft, {12, -6}),
-                   FeatureColumn(scene, HomeFeature::Side::Right).At(Anchor::BottomRight, {-10, 20}),
+                   FeatureColumn(scene, HomeFeature::Side::Right)
+                       .Named("FeaturesRight")
+                       .At(Anchor::BottomRight, {-10, 20}),
                    PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
                        .Localized("free", LanguageCategory::Shop)
                        .Add(Icon(icons::kVideo, 34).Over(Anchor::TopRight, {4, 4}))
