@@ -17,7 +17,7 @@ void ButtonBattlePass::Decorate(Node& button) {
     self.bpPoint = point;
     Stack(Tinted(shapes::kCircle, palette::kGold).Size(38), Text("1").FontSize(font::kLeast).Into(point.txtLevel))
         .Named("BPLevel")
-        .At(Anchor::TopLeft, {-6, 6})
+        .At(Anchor::TopLeft, {-6, 9})
         .Build(button);
     // The points as a bar across the picture's foot; the button has no room for their figures, the popup shows them.
     Bar(Tone::Reward, 0)
@@ -26,11 +26,12 @@ void ButtonBattlePass::Decorate(Node& button) {
         .At(Anchor::Bottom, {0, 36})
         .Into(point.imgProgress)
         .Build(button);
+    // The season's name lies across the picture, above the bar: the level's disc and the red dot keep the corners.
     Text("")
         .FontSize(font::kLeast)
         .Outlined()
         .Named("SeasonName")
-        .At(Anchor::Top, {22, -2})
+        .At(Anchor::Bottom, {0, 46})
         .Into(self.seasonName)
         .Build(button);
     self.UpdateValue();
