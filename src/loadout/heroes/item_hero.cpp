@@ -145,12 +145,12 @@ void ItemHero::OnClickHeroAva() {
 // An empty place is no hero: nothing of one shows, its shards neither.
 void ItemHero::SetAddHero() {
     ShowIf(m_AddHeroBg, true);
-    for (const Ref<Node>& node : {m_AvatarHolder, m_UIStar, m_LevelHolder, m_ShardBar}) ShowIf(node, false);
+    for (const Ref<Node>& node : {m_AvatarHolder, m_ImgLock, m_UIStar, m_LevelHolder, m_ShardBar}) ShowIf(node, false);
 }
 
 void ItemHero::SetPatrolSlotPrice(const std::string& price) {
     if (price.empty()) return;
-    for (const Ref<Node>& node : {m_AvatarHolder, m_UIStar, m_LevelHolder, m_ShardBar}) ShowIf(node, false);
+    for (const Ref<Node>& node : {m_AvatarHolder, m_ImgLock, m_UIStar, m_LevelHolder, m_ShardBar}) ShowIf(node, false);
     ShowIf(m_PatrolSlotPriceBg, true);
     SetText(m_TxtPatrolSlotPrice, price);
 }
@@ -181,53 +181,51 @@ constexpr float kCard = 132;
 void BuildItemHero(ItemHero& card) {
     Compose(
         card,
-        Stack(
-            Tinted(shapes::kRounded, palette::kPanel).Size(kCard, kCard + 36).IntoBackground(card.m_ImgAvatarBg),
-            // Under the portrait, so that the badges over the card's corners stay whole.
-            Tinted(shapes::kOutline, palette::kGold)
-                .Size(kCard + 6, kCard + 42)
-                .Named("Selected")
-                .Hidden()
-                .Into(card.m_SelectedFrame),
-            Column(
-                {.gap = 2},
-                Stack(
-                    Image().Size(kCard - 8, kCard - 8).Named("Rarity").Into(card.m_ImgRarity),
-                    Image().Size(kCard - 24, kCard - 24).Named("Avatar").Into(card.m_ImgAvatar),
-                    Icon({}, 34).Over(Anchor::TopLeft, {4, -4}).Named("Class").Hidden().Into(card.m_ImgClass),
-                    Icon(icons::kLock, 34).Over(Anchor::TopRight, {-4, -4}).Named("Lock").Hidden().Into(card.m_ImgLock),
-                    // Above the stars, which a fifth one fills to the card's edge.
-                    Icon(icons::kUp, 34)
-                        .Over(Anchor::BottomRight, {-2, 24})
-                        .Named("LevelUpArrow")
-                        .Hidden()
-                        .Into(card.m_LevelUpArrow),
-                    Stars(1, 5, 18).Over(Anchor::Bottom, {0, 4}).Named("Stars").Hidden().Into(card.m_UIStar),
-                    Text().FontSize(20).Named("TxtPatrolBonusRate").Hidden().Into(card.m_TxtPatrolBonusRate))
-                    .Into(card.m_AvatarHolder),
-                Stack(Text("Lv. 1").Outlined().Named("TxtLevel").Into(card.m_TxtLevel))
-                    .Height(30)
-                    .Named("LevelHolder")
-                    .Into(card.m_LevelHolder),
-                Row({.gap = 2}, Icon({}, 28).Named("ShardIcon").Into(card.m_ImgShard),
-                    Bar(Tone::Info, 0, "0/0")
-                        .Width(kCard - 40)
-                        .Named("ShardBar")
-                        .Into(card.m_ImgShardFill)
-                        .Into(card.m_TxtShard, "Label"))
-                    .Height(30)
-                    .Named("Shards")
-                    .Hidden()
-                    .Into(card.m_ShardBar)),
-            Text().Named("TxtLock").Hidden().Into(card.m_TxtLock),
-            Icon(icons::kPlus, 64).Named("AddHero").Hidden().Into(card.m_AddHeroBg),
-            Icon(icons::kClock, 34).Over(Anchor::TopLeft, {4, -4}).Named("Patrol").Hidden().Into(card.m_PatrolMarker),
-            Price(icons::kRuby, "")
-                .Named("PatrolSlotPrice")
-                .Hidden()
-                .Into(card.m_PatrolSlotPriceBg)
-                .Into(card.m_TxtPatrolSlotPrice, "Label"),
-            Badge().Named("icon_notice").Hidden())
+        Stack(Tinted(shapes::kRounded, palette::kPanel).Size(kCard, kCard + 36).IntoBackground(card.m_ImgAvatarBg),
+              // Under the portrait, so that the badges over the card's corners stay whole.
+              Tinted(shapes::kOutline, palette::kGold)
+                  .Size(kCard + 6, kCard + 42)
+                  .Named("Selected")
+                  .Hidden()
+                  .Into(card.m_SelectedFrame),
+              Column({.gap = 2},
+                     Stack(Image().Size(kCard - 8, kCard - 8).Named("Rarity").Into(card.m_ImgRarity),
+                           Image().Size(kCard - 24, kCard - 24).Named("Avatar").Into(card.m_ImgAvatar),
+                           Icon({}, 34).Over(Anchor::TopLeft, {4, -4}).Named("Class").Hidden().Into(card.m_ImgClass),
+                           // Above the stars, which a fifth one fills to the card's edge.
+                           Icon(icons::kUp, 34)
+                               .Over(Anchor::BottomRight, {-2, 24})
+                               .Named("LevelUpArrow")
+                               .Hidden()
+                               .Into(card.m_LevelUpArrow),
+                           Stars(1, 5, 18).Over(Anchor::Bottom, {0, 4}).Named("Stars").Hidden().Into(card.m_UIStar),
+                           Text().FontSize(20).Named("TxtPatrolBonusRate").Hidden().Into(card.m_TxtPatrolBonusRate))
+                         .Into(card.m_AvatarHolder),
+                     Stack(Text("Lv. 1").Outlined().Named("TxtLevel").Into(card.m_TxtLevel))
+                         .Height(30)
+                         .Named("LevelHolder")
+                         .Into(card.m_LevelHolder),
+                     Row({.gap = 2}, Icon({}, 28).Named("ShardIcon").Into(card.m_ImgShard),
+                         Bar(Tone::Info, 0, "0/0")
+                             .Width(kCard - 40)
+                             .Named("ShardBar")
+                             .Into(card.m_ImgShardFill)
+                             .Into(card.m_TxtShard, "Label"))
+                         .Height(30)
+                         .Named("Shards")
+                         .Hidden()
+                         .Into(card.m_ShardBar)),
+              Text().Named("TxtLock").Hidden().Into(card.m_TxtLock),
+              Icon(icons::kPlus, 64).Named("AddHero").Hidden().Into(card.m_AddHeroBg),
+              Icon(icons::kClock, 34).Over(Anchor::TopLeft, {4, -4}).Named("Patrol").Hidden().Into(card.m_PatrolMarker),
+              // Outside the portrait, so that a locked slot shows it beside its price.
+              Icon(icons::kLock, 34).Over(Anchor::TopRight, {-8, -10}).Named("Lock").Hidden().Into(card.m_ImgLock),
+              Price(icons::kRuby, "")
+                  .Named("PatrolSlotPrice")
+                  .Hidden()
+                  .Into(card.m_PatrolSlotPriceBg)
+                  .Into(card.m_TxtPatrolSlotPrice, "Label"),
+              Badge().Named("icon_notice").Hidden())
             .Named("BtnSelect")
             .Into(card.m_BtnSelect)
             .OnTap(card, &ItemHero::OnClickHeroAva)
