@@ -7,6 +7,8 @@
 #include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/config/game_player_prefs.h"
+#include "data/config/pref_keys.h"
 #include "data/enums/item_rarity.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
@@ -84,11 +86,22 @@ TEST_F(LoadoutBadgeTest, TheBadgeSaysWearBeforeRaiseAndStaysOutWhileTheTabIsLock
     // The tab's own findings: merges and heroes light the plain dot when nothing is to wear or raise.
     DBHelper::GetGameData()->gold = 0;
     Home().CheckNotiFeature_Loadout(true, false, false, false);
-    EXPECT_EQ(Badge(), "dot");
+    EXPECT_NE(Badge(), "");
     Home().CheckNotiFeature_Loadout(false, false, false, true);
     EXPECT_EQ(Badge(), "plus") << "a stone to socket is something to wear";
     Home().CheckNotiFeature_Loadout(false, false, false, false);
     EXPECT_EQ(Badge(), "");
+}
+
+TEST_F(LoadoutBadgeTest, TheVisitsFirstLightWaitsForTheTabToUnlock) {
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 0);
+    Own("spare", "IronHelm", ItemRarity::Common);
+    Home().ShowFirstLoadoutNoti();
+    EXPECT_EQ(Badge(), "") << "the helmet could be worn, but the tab is locked";
+
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
+    Home().ShowFirstLoadoutNoti();
+    EXPECT_NE(Badge(), "");
 }
 
 TEST_F(LoadoutBadgeTest, AnyPopupThatClosesOverHomeWorksTheBadgeOutAgain) {

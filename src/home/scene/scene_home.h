@@ -121,6 +121,8 @@ public:
                                   bool canEquipAlchemy);
     // Lit while the tab is unlocked and any of the four holds; the picture says wear first, then raise.
     void ShowLoadoutNoti(bool can_equip, bool can_upgrade, bool can_upgrade_hero, bool can_fuse_equipment);
+    // The badge of a visit's start, by a simpler rule, once the first drop of gear is over.
+    void ShowFirstLoadoutNoti();
     // The bag's red dot: a chest in it to open.
     void CheckNotiFeature_Inventory();
     // The quest button's dot: a daily, weekly or lifetime reward waits. Rolls nothing over.
@@ -207,8 +209,6 @@ private:
     // The feature rows' badges of one kind: those that need the server's time, or the others.
     void RefreshBadges(bool needingServerTime);
     void RecheckAfterPopup();
-    // The badge of a visit's start, by a simpler rule, once the first drop of gear is over.
-    void ShowFirstLoadoutNoti();
 
     HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;
     BattleSubScreen m_CurBattleSubScreen = BattleSubScreen::None;

@@ -42,9 +42,11 @@ void SceneHome::ShowFirstLoadoutNoti() {
     const bool tutorialDone = !TutorialMgr::IsTutorialOn() || UserData::GetDataInt(UserData::FIRST_DROP_FINISH) > 0 ||
                               MyFirebase::GetRemoteConfigString("shop_lock_chest_tut", "Equipment").empty();
     if (!tutorialDone || EquipmentUtils::CanShowAllNew() || !m_BtnLoadout) return;
-    MyUtils::ShowNoticeOnObject(m_BtnLoadout->GetNode(), EquipmentUtils::CanUpgradeEquipment() ||
-                                                             EquipmentUtils::CanEquipSome() ||
-                                                             EquipmentUtils::CanEquipSomeAlchemy());
+    // A locked tab has nothing to offer yet, whatever its gear could do.
+    MyUtils::ShowNoticeOnObject(m_BtnLoadout->GetNode(),
+                                GameFeaturesUtils::IsUnlockedFeature(GameFeature::Loadout) &&
+                                    (EquipmentUtils::CanUpgradeEquipment() || EquipmentUtils::CanEquipSome() ||
+                                     EquipmentUtils::CanEquipSomeAlchemy()));
 }
 
 void SceneHome::CheckNotiFeature_Inventory() {
