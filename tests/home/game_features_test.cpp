@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/catalogue/alchemy/alchemy_stones.h"
+#include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/player_equipment.h"
 #include "data/enums/game_mode.h"
+#include "data/save/account.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/game_play_count_model.h"
@@ -85,6 +92,42 @@ TEST_F(GameFeaturesTest, TheUnlockCelebrationStoresTheFeatureOnTheTapThatEndsIt)
     EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(DailyReward));
     EXPECT_FALSE(IsShown("PopupUnlockNewFeature"));
     EXPECT_FALSE(PopupUnlockNewFeature::IS_WAITING_UNLOCK);
+}
+
+class StoneLessonTest : public WithUi<ShippedDataTest> {
+protected:
+    StoneLessonTest() { CreatePlayer(); }
+
+    static void OwnStone() {
+        DBHelper::AddNewItem(
+            ShareCopy(DBPlayerAlchemyStoneItem{.uid = "stone",
+                                               .playerUid = DBHelper::GetPlayerId(),
+                                               .e_name_code = DBHelper::GetListAlchemyStones().front()->name_code}));
+    }
+    static void OwnGear() {
+        DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{
+            .uid = "helm", .playerUid = DBHelper::GetPlayerId(), .level = 1, .e_name_code = "IronHelm"}));
+    }
+    static bool Lists(GameFeature feature) {
+        const std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
+        return std::ranges::find(found, feature) != found.end();
+    }
+};
+
+// Stones that come before any gear keep their lesson, which goes through the Loadout tab, until the tab opens.
+TEST_F(StoneLessonTest, TheStonesWaitForTheLoadoutTab) {
+    OwnStone();
+    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(Alchemy));
+    EXPECT_FALSE(Lists(Alchemy)) << "no gear yet, so the tab is locked";
+
+    OwnGear();
+    const std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0], Loadout);
+    EXPECT_EQ(found[1], Alchemy) << "right after the tab that it leads to";
+
+    GameFeaturesUtils::SetUnlockFeature(Loadout);
+    EXPECT_TRUE(Lists(Alchemy));
 }
 
 }  // namespace

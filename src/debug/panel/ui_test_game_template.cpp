@@ -104,7 +104,8 @@ void BuildUITestGame(UITestGame& panel) {
             .Size(88)
             .Background(ButtonSprite(Tone::Magic))
             .Add(Icon(icons::kGear, 56).Spin(-30))
-            .With<DragableUI>()
+            // High on the right edge, above every place where a lesson puts its text.
+            .With<DragableUI>([](DragableUI& knob) { knob.RestAt({0.5f, 0.3f}); })
             .Into(panel.m_PanelCollapse),
         Panel(Row(IconButton("BtnBack", icons::kBack, Tone::Neutral)
                       .OnTap(panel, &UITestGame::OnClickShowMainPanel)

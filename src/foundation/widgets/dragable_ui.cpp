@@ -16,7 +16,7 @@ void DragableUI::OnCreate() {
     if (Node* parent = GetNode().Parent()) canvasTR = UiRect::Of(*parent);
     halfSize = popupTransform->Size() * 0.5f;
     const Vec2 anchored = popupTransform->AnchoredPosition();
-    normalizedPosition = anchored != Vec2{0, 0} ? Normalized(anchored) : Vec2{0.5f, 0};
+    normalizedPosition = anchored != Vec2{0, 0} ? Normalized(anchored) : restingPlace;
 }
 
 Vec2 DragableUI::ParentSize() const {

@@ -13,6 +13,12 @@ public:
     // To the edge nearest its current place, or, `immediately`, at once to its resting place as a share of the
     // parent's size (after the parent has changed its size). Left and right win only when strictly nearer.
     void UpdatePosition(bool immediately);
+    // Where it rests until it is first dragged, as a share of the parent's size from its middle: the right edge's
+    // middle unless given.
+    void RestAt(Vec2 share) {
+        restingPlace = share;
+        normalizedPosition = share;
+    }
 
     bool TakesDrag(Vec2) const override { return true; }
     void OnBeginDrag(const UiPointer& pointer) override;
@@ -27,6 +33,7 @@ private:
     Ref<UiRect> popupTransform;
     Ref<UiRect> canvasTR;
     Vec2 halfSize{0, 0};
+    Vec2 restingPlace{0.5f, 0};
     Vec2 normalizedPosition{0.5f, 0};
     bool isPopupBeingDragged = false;
     RoutineHandle m_Glide;

@@ -217,6 +217,10 @@ std::vector<GameFeature> GetListNewFeatureUnlock() {
     for (const GameFeature feature : kPresentedInOrder) {
         if (game->data->IsUnlockedFeature(feature) || !CanUnlockFeature(feature)) continue;
         if (feature == GameFeature::SeasonEvent && !SeasonEventManager::CheckSeasonEventAvailable()) continue;
+        // The stones' lesson leads through the Loadout tab, so it waits for that tab to open first.
+        if (feature == GameFeature::Alchemy && !game->data->IsUnlockedFeature(GameFeature::Loadout) &&
+            std::ranges::find(found, GameFeature::Loadout) == found.end())
+            continue;
         found.push_back(feature);
     }
     return found;

@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kScrollSeconds = 0.25f;
-constexpr float kSkipMargin = 24;
-constexpr float kSkipTop = -196;
 
 Ref<UiButton> ButtonOf(Node& node) {
     if (const Ref<UiButton> own = node.Get<UiButton>()) return own;
@@ -62,19 +60,6 @@ bool CanPayForSilverChest() {
     if (!chest || !game) return false;
     const float price = chest->data ? chest->data->alt_price : 0;
     return price <= static_cast<float>(game->ruby);
-}
-
-// The skip button stands in the top right corner, unless the hole lies there: then its arrow would be under it, and
-// the button moves to the top left.
-void PlaceSkipButton(Node& skip, const Ref<Node>& target) {
-    const Vec2 screen = Screen::Size();
-    const Vec2 hole = target ? Ui::ScreenRect(*target).Center() : Vec2{};
-    const bool holeTopRight = target && hole.x > screen.x * 0.6f && hole.y > screen.y * 0.6f;
-    const float side = holeTopRight ? 0.f : 1.f;
-    UiRect& rect = UiRect::Of(skip);
-    rect.SetAnchors({side, 1}, {side, 1});
-    rect.SetPivot({side, 1});
-    rect.SetAnchoredPosition({holeTopRight ? kSkipMargin : -kSkipMargin, kSkipTop});
 }
 
 }  // namespace
@@ -146,7 +131,6 @@ void PopupTutorialMask::Reveal(uint64_t ticket) {
     Show();
     SetShown(mask, true);
     PlaceTextBox();
-    if (btnSkip) PlaceSkipButton(*btnSkip, m_Target);
 }
 
 void PopupTutorialMask::Show() {

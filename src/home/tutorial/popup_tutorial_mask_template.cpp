@@ -12,6 +12,9 @@ constexpr float kArrowSize = 104;
 // How far the arrow's middle stands off the edge of the hole.
 constexpr float kArrowGap = 76;
 constexpr int kOrder = 1100;
+// The header's mail and settings buttons take this much of its right end, and its middle lies this far down.
+constexpr float kSkipFromRight = 172;
+constexpr float kSkipFromTop = 38;
 
 // The arrow points at the step's target from the side that its name gives.
 View Arrow(PopupTutorialMask& popup, std::string_view position, Anchor side, Vec2 offset, float degrees) {
@@ -62,10 +65,12 @@ void BuildPopupTutorialMask(PopupTutorialMask& popup) {
                           Arrow(popup, "left", Anchor::Left, {-kArrowGap, 0}, 90),
                           Arrow(popup, "right", Anchor::Right, {kArrowGap, 0}, -90))
                      .Into(popup.arrowFrame),
+                 // In the header's band, between the player's name and the mail: no lesson's hole or arrow lies
+                 // there, and no screen's tabs or lists, whatever the screen's shape.
                  SmallButton("BtnSkip", "Skip", Tone::Neutral)
                      .Localized("skip", LanguageCategory::Tutorial)
                      .OnTap(popup, &PopupTutorialMask::Skip)
-                     .At(Anchor::TopRight, {-24, -196})
+                     .At(Anchor::TopRight, {-kSkipFromRight, -kSkipFromTop})
                      .Hidden()
                      .Into(popup.btnSkip))
             .Hidden()
