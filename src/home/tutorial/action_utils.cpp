@@ -6,6 +6,7 @@
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "loadout/equipment/scene_equipment.h"
 #include "progression/battle_pass/popup_battle_pass.h"
@@ -40,8 +41,11 @@ bool CanGoTo(const std::string& goTo) {
 void DoGoTo(const std::string& goTo) {
     if (goTo == "mail") return PopupMailbox::getInstance().Show();
     if (goTo == "event") return SceneEvent::Open("");
-    // The talents are a tab of the home, which the player is on already.
-    if (goTo == "upgrade") return;
+    // The talents are a tab of the home, where the notices and the mails are read; a locked tab says so.
+    if (goTo == "upgrade") {
+        if (SceneHome* home = SceneHome::instance()) home->OnClickEvolve();
+        return;
+    }
     if (goTo == "load_out") return SceneEquipment::Open();
     if (goTo == "battle_pass") PopupBattlePass::ShowBattlePass();
 }

@@ -8,6 +8,9 @@
 #include "data/enums/game_feature.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
+#include "foundation/scenes/scene_config.h"
+#include "home/features/game_features_utils.h"
+#include "home/scene/scene_home.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -55,6 +58,30 @@ TEST_F(GoToTargetsTest, ThePassOpensItselfWithoutTheHomeAroundIt) {
     ActionUtils::DoGoTo("battle_pass");
     RunFrames(10);
     EXPECT_TRUE(IsShown("PopupBattlePass"));
+}
+
+// A player at home, on the Battle tab.
+class GoToFromHomeTest : public WithUi<ShippedDataTest> {
+protected:
+    GoToFromHomeTest() {
+        CreatePlayer();
+        ReadFirstNotices();
+        SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+        EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_F(GoToFromHomeTest, TheTalentsOpenTheirTabOnceItIsUnlocked) {
+    ActionUtils::DoGoTo("upgrade");
+    RunSeconds(0.5f);
+    EXPECT_EQ(SceneHome::instance()->CurrentTab(), SceneHome::HomeSubScreen::Battle) << "the tab is still locked";
+
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Talent);
+    ActionUtils::DoGoTo("upgrade");
+    RunSeconds(0.5f);
+    EXPECT_EQ(SceneHome::instance()->CurrentTab(), SceneHome::HomeSubScreen::Talent);
+    EXPECT_TRUE(IsShown("PanelEvolve"));
 }
 
 }  // namespace
