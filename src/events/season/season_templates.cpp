@@ -300,7 +300,9 @@ void BuildSeasonEventLotteryPanel(SeasonEventLotteryPanel& panel) {
                 IconButton("BtnLotteryGuide", icons::kHelp, Tone::Info)
                     .OnTap(panel, &SeasonEventLotteryPanel::OnClickShowLotteryGuide),
                 Bar(Tone::Reward, 0).Named("ChestProgress").With<FillBar>().Into(panel.spinFillbar),
-                IconButton("BtnClaimChest", icons::kGift, Tone::Reward)
+                Button("BtnClaimChest", Tone::Reward,
+                       RigFigure("ChestSpin", 56, "SeasonEvent/spin_chest", "idle", panel.m_AnimNotiClaimChestSpin))
+                    .Size(84)
                     .OnTap(panel, &SeasonEventLotteryPanel::OnClickClaimChest)
                     .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden())
                     .Into(panel.btnClaimChest)))

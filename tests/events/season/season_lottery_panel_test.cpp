@@ -1,8 +1,10 @@
+#include "data/catalogue/loot/db_gacha_box.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/db_season_event_config.h"
 #include "data/season_event/db_season_event_item.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "events/season/hub/popup_season_event_spin.h"
@@ -147,6 +149,27 @@ INSTANTIATE_TEST_SUITE_P(Shows, SeasonLotteryLightShowTest,
                          testing::Values(LightShow{"a play on a new board", true, false},
                                          LightShow{"a play of the last face-down ticket", true, true},
                                          LightShow{"a show without a play", false, false}));
+
+TEST_F(SeasonLotteryPanelTest, TheChestHopsOnceThePlaysReachItsGoalAndPaysOneChest) {
+    AddRows<DBGachaBox>(R"({"boxId":"SeasonEventSummerChest","item":"Gold","min":50,"max":50})");
+    SeasonEventLotteryPanel& panel = *Hub().panelLottery;
+    const Rig& chest = *panel.m_AnimNotiClaimChestSpin;
+    panel.spin_reward_goal = 2;
+    Season().season_event_token = 5;
+    for (const char* animation : {"idle", "noti"}) {
+        panel.OnClickClaimChest();
+        RunFrames(2);
+        EXPECT_EQ(Season().get_event_chest, 0) << "below the goal the chest waits";
+        panel.OnClickPlay();
+        panel.OnClickPlay();
+        CloseReveal();
+        EXPECT_TRUE(chest.IsCurrent(0, animation) && chest.Current(0)->Loops()) << animation;
+    }
+    panel.OnClickClaimChest();
+    CloseReveal();
+    EXPECT_EQ(std::tuple(Season().get_event_chest, m_Save->gold), std::tuple(1, 52));
+    EXPECT_TRUE(chest.IsCurrent(0, "idle"));
+}
 
 TEST_F(SeasonLotteryPanelTest, ABoughtTicketCostsItsPriceOnce) {
     m_Save->ruby = 1000;

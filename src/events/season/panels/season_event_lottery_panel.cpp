@@ -11,6 +11,7 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
+#include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "engine/core/color.h"
 #include "engine/core/random.h"
@@ -221,6 +222,8 @@ void SeasonEventLotteryPanel::OnEnable() {
 
 void SeasonEventLotteryPanel::UpdateUISpin() {
     UpdatePlayStatus(true);
+    const char* chest = Progress() >= spin_reward_goal ? "noti" : "idle";
+    if (!m_AnimNotiClaimChestSpin->IsCurrent(0, chest)) m_AnimNotiClaimChestSpin->Set(0, chest, true);
 }
 
 bool SeasonEventLotteryPanel::IsRoundOver() const {

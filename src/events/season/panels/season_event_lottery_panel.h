@@ -11,6 +11,7 @@
 #include "rules/season_event/season_lottery_rules.h"
 
 class ItemReward;
+class Rig;
 class UiButton;
 class UiImage;
 class UiLabel;
@@ -90,6 +91,8 @@ public:
     std::vector<Ref<SeasonEventLotteryTicketItem>> lotteryItems;
     std::vector<Ref<SeasonEventLotteryRewardItem>> lotteryRewardItems;
     Ref<Node> ticketHolder, btnPlay, btnClaimAll, iconWatchAd, iconToken, txtPlayGroup, txtSkip;
+    // The event chest: it rests, or hops once it can be claimed.
+    Ref<Rig> m_AnimNotiClaimChestSpin;
     bool first_load = true;
 
 protected:
