@@ -85,6 +85,35 @@ TEST_F(SeasonLotteryPanelTest, PlaysCompleteThreeLinesAndClaimingThemAllDealsANe
     EXPECT_TRUE(panel.btnPlay->IsActiveSelf());
 }
 
+TEST_F(SeasonLotteryPanelTest, LinesClaimedOneByOneDealANewBoardAtTheLast) {
+    SeasonEventLotteryPanel& panel = *Hub().panelLottery;
+    Season().season_event_token = 30;
+    while (Season().list_completed_lottery_reward.size() < 3 && Season().season_event_token > 0) {
+        panel.OnClickPlay();
+        panel.OnClickPlay();
+        CloseReveal();
+    }
+    const std::vector<int> lines = Season().list_completed_lottery_reward;
+    ASSERT_GE(lines.size(), 3u);
+    const int64_t gold = m_Save->gold;
+    panel.lotteryRewardItems[lines[0]]->OnClick();
+    CloseReveal();
+    EXPECT_TRUE(panel.lotteryRewardItems[lines[0]]->claimedMask->IsActiveSelf());
+    panel.lotteryRewardItems[lines[0]]->OnClick();  // shows what it paid, and pays nothing more
+    RunSeconds(1);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_TRUE(panel.btnClaimAll->IsActiveSelf()) << "the round lasts until its last line is claimed";
+        panel.lotteryRewardItems[lines[i]]->OnClick();
+        CloseReveal();
+    }
+    EXPECT_EQ(m_Save->gold, gold + 1000 * static_cast<int64_t>(lines.size()));
+    EXPECT_TRUE(Season().list_completed_lottery_reward.empty());
+    EXPECT_FALSE(Season().list_lottery_reward.empty()) << "a new board is dealt";
+    EXPECT_TRUE(panel.btnPlay->IsActiveSelf());
+    for (const auto& ticket : panel.lotteryItems) EXPECT_FALSE(ticket->faceUp);
+    for (const auto& line : panel.lotteryRewardItems) EXPECT_TRUE(line->lockMask->IsActiveSelf());
+}
+
 // The light show passes over the face-down tickets, the one that it ends on among them, for its whole length: also
 // when that one is the last face down, and when it is shown without a play, which pays nothing.
 struct LightShow {
