@@ -7,76 +7,37 @@
 #include "events/season/widgets/season_pictures.h"
 #include "foundation/loaders/images.h"
 
-namespace {
-
-// The shipped picture of the season's token name, shown until the address arrives and in its place when it never does.
-void ShowShipped(RemoteImage& remote, const Ref<UiImage>& image, const std::string& name, const std::string& folder) {
-    if (name.empty()) return;
-    const Sprite sprite = GameUtils::LoadImage(name, folder + name);
-    if (!sprite || !image) return;
-    image->SetSprite(sprite);
-    remote.ShowUntilLoaded(sprite);
-}
-
-}  // namespace
-
-void SeasonEventToken::OnCreate() {
+void SeasonArt::OnCreate() {
     m_Remote = GetNode().GetOrAdd<RemoteImage>();
-    if (!m_ImgSeasonEventToken) m_ImgSeasonEventToken = GetNode().Get<UiImage>();
+    m_Image = GetNode().Get<UiImage>();
 }
 
-void SeasonEventToken::OnEnable() {
+void SeasonArt::OnEnable() {
     if (m_Shown) return;
     const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
     if (!config) return;
     m_Shown = true;
-    ShowShipped(*m_Remote, m_ImgSeasonEventToken, config->_TokenIc, kFolder);
-    SeasonPictures::Load(*m_Remote, config->_TokenImg);
+    const std::string& name = config->_TokenIc;
+    if (*m_Row.shippedFolder && !name.empty() && m_Image) {
+        if (const Sprite sprite = GameUtils::LoadImage(name, m_Row.shippedFolder + name)) {
+            m_Image->SetSprite(sprite);
+            m_Remote->ShowUntilLoaded(sprite);
+        }
+    }
+    if (m_Row.needsTokenPicture && config->_TokenImg.empty()) return;
+    SeasonPictures::Load(*m_Remote, (*config).*m_Row.address, m_Row.keepBorder);
 }
 
-void SeasonEventCoin::OnCreate() {
-    m_Remote = GetNode().GetOrAdd<RemoteImage>();
-    if (!m_ImgSeasonEventCoin) m_ImgSeasonEventCoin = GetNode().Get<UiImage>();
-}
+SeasonEventToken::SeasonEventToken()
+    : SeasonArt({.shippedFolder = kFolder, .address = &SeasonEventConfigModel::_TokenImg}) {}
 
-void SeasonEventCoin::OnEnable() {
-    if (m_Shown) return;
-    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
-    if (!config) return;
-    m_Shown = true;
-    ShowShipped(*m_Remote, m_ImgSeasonEventCoin, config->_TokenIc, kFolder);
-    SeasonPictures::Load(*m_Remote, config->_CoinImg);
-}
+SeasonEventCoin::SeasonEventCoin()
+    : SeasonArt({.shippedFolder = kFolder, .address = &SeasonEventConfigModel::_CoinImg}) {}
 
-void SeasonEventX2TokenIc::OnEnable() {
-    if (m_Shown) return;
-    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
-    if (!config) return;
-    m_Shown = true;
-    if (RemoteImage* remote = GetNode().Get<RemoteImage>().Get()) SeasonPictures::Load(*remote, config->_X2TokenIc);
-}
+SeasonEventX2TokenIc::SeasonEventX2TokenIc() : SeasonArt({.address = &SeasonEventConfigModel::_X2TokenIc}) {}
 
-void SeasonEventCenterBar::OnCreate() {
-    m_Remote = GetNode().GetOrAdd<RemoteImage>();
-}
+SeasonEventCenterBar::SeasonEventCenterBar()
+    : SeasonArt({.address = &SeasonEventConfigModel::_CenterBarImg, .keepBorder = true}) {}
 
-void SeasonEventCenterBar::OnEnable() {
-    if (m_Shown) return;
-    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
-    if (!config) return;
-    m_Shown = true;
-    SeasonPictures::Load(*m_Remote, config->_CenterBarImg, true);
-}
-
-void SeasonEventSpinBG::OnCreate() {
-    m_RemoteImageToken = GetNode().GetOrAdd<RemoteImage>();
-    if (!m_ImgSeasonEventSpinBG) m_ImgSeasonEventSpinBG = GetNode().Get<UiImage>();
-}
-
-void SeasonEventSpinBG::OnEnable() {
-    if (m_Shown) return;
-    const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
-    if (!config) return;
-    m_Shown = true;
-    if (!config->_TokenImg.empty()) SeasonPictures::Load(*m_RemoteImageToken, config->_SpinBG);
-}
+SeasonEventSpinBG::SeasonEventSpinBG()
+    : SeasonArt({.address = &SeasonEventConfigModel::_SpinBG, .needsTokenPicture = true}) {}
