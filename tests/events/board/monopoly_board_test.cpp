@@ -5,6 +5,7 @@
 #include "data/save/progress.h"
 #include "events/board/monopoly_utils.h"
 #include "events/mini/mini_event_utils.h"
+#include "events/mini/with_mini_event.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"
 
@@ -13,14 +14,11 @@ namespace {
 using DBHelper::Progress;
 
 // A ring of plain gold slots, with the kinds a case needs put in by slot.
-class MonopolyBoardTest : public DataTest {
+class MonopolyBoardTest : public WithMiniEvent<MiniEventType::Monopoly, DataTest> {
 protected:
     MonopolyBoardTest() {
-        GetClock().Set(DateTime(2026, 3, 2, 10, 0));
         CreatePlayer();
-        AddRows<DBMiniEventConfig>(R"({"mini_event_name_code":"mini_event_monopoly","mini_event_duration":"7d"})");
-        MiniEventUtils::SetActiveEvent(MiniEventType::Monopoly);
-        DBHelper::CheckDailyLoginMiniEvent(MiniEventType::Monopoly);
+        OpenWindow();
     }
 
     void Ring(std::map<int, std::string> kinds) {

@@ -7,6 +7,7 @@
 #include "events/board/monopoly_slot.h"
 #include "events/board/popup_monopoly.h"
 #include "events/mini/mini_event_utils.h"
+#include "events/mini/with_mini_event.h"
 #include "rewards/icons/item_reward.h"
 #include "support/free_rewards_test.h"
 
@@ -14,11 +15,9 @@ namespace {
 
 // The board game's popup over a ring of gold slots, with a start at 0, a lucky slot at 3, a special at 5 and the
 // jackpot at 10; slot 1 pays two amounts of gold.
-class MonopolySpinPanelTest : public FreeRewardsTest<> {
+class MonopolySpinPanelTest : public WithMiniEvent<MiniEventType::Monopoly, FreeRewardsTest<>> {
 protected:
     MonopolySpinPanelTest() {
-        GetClock().Set(DateTime(2026, 3, 2, 10, 0));
-        AddRows<DBMiniEventConfig>(R"({"mini_event_name_code":"mini_event_monopoly","mini_event_duration":"7d"})");
         const std::map<int, std::string> kinds{
             {0, R"("Start","rewards":[])"},
             {1, R"("Reward","rewards":[{"item_type":"gold","amount":800},{"item_type":"gold","amount":200}])"},
@@ -35,8 +34,7 @@ protected:
                                                                   100 + slot));
         }
         AddRows<DBMiniEventMonopolySpin>(rows + "]");
-        MiniEventUtils::SetActiveEvent(MiniEventType::Monopoly);
-        DBHelper::CheckDailyLoginMiniEvent(MiniEventType::Monopoly);
+        OpenWindow();
         PopupMonopoly::getInstance().Show();
         RunFrames(5);
     }

@@ -6,6 +6,7 @@
 #include "data/shop/shop_item.h"
 #include "events/mini/mini_event_offers.h"
 #include "events/mini/mini_event_utils.h"
+#include "events/mini/with_mini_event.h"
 #include "shop/purchase/shop_counters.h"
 #include "support/data_test.h"
 
@@ -14,14 +15,12 @@ namespace {
 using namespace MiniEventClaims;
 using DBHelper::Progress;
 
-class MiniEventClaimsTest : public DataTest {
+class MiniEventClaimsTest : public WithMiniEvent<MiniEventType::Monopoly, DataTest> {
 protected:
-    MiniEventClaimsTest() {
-        GetClock().Set(DateTime(2026, 3, 2, 10, 0));
+    MiniEventClaimsTest() : WithMiniEvent("1d") {
         CreatePlayer();
         SetConfig("mini_event_daily_quest_easy_count", "2");
         SetConfig("mini_event_daily_quest_hard_count", "1");
-        AddRows<DBMiniEventConfig>(R"({"mini_event_name_code":"mini_event_monopoly","mini_event_duration":"1d"})");
         AddRows<DBMiniEventDailyQuest>(R"([
             {"mini_event_name_code":"mini_event_monopoly","questId":"login","difficult":"easy","variable":"Login",
              "value":1,"rewards":[{"item_type":"gold","amount":10}]},
@@ -38,8 +37,7 @@ protected:
              "rewards":[{"item_type":"gold","amount":100}]},
             {"index":2,"mini_event_name_code":"mini_event_monopoly","category":"progress","goal":3,
              "rewards":[{"item_type":"gold","amount":300}]}])");
-        MiniEventUtils::SetActiveEvent(MiniEventType::Monopoly);
-        DBHelper::CheckDailyLoginMiniEvent(MiniEventType::Monopoly);
+        OpenWindow();
     }
 
     static MiniEventData& Day() { return *DBHelper::GetMiniEventData("mini_event_monopoly"); }

@@ -5,6 +5,7 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_battle_panel.h"
 #include "events/season/season_event_utils.h"
+#include "events/season/with_season.h"
 #include "platform/device.h"
 #include "support/analytics_spy.h"
 #include "support/free_rewards_test.h"
@@ -13,14 +14,12 @@
 namespace {
 
 // A season "sun" whose battle is fought on the shipped summer maps, five a day at a ticket price.
-class SeasonBattlePanelTest : public FreeRewardsTest<> {
+class SeasonBattlePanelTest : public WithSeason<> {
 protected:
-    SeasonBattlePanelTest() {
-        GetClock().Set(DateTime(2025, 6, 3, 12, 0));
-        AddRows<DBSeasonEventConfig>(R"({"event_code":"sun","event_name":"Summer","event_activity":"spin1",
-            "start_date":"2025-06-01 00:00:00","end_date":"2025-06-15 00:00:00","show_date":"2025-05-30 00:00:00",
-            "data":{"mini_games":"LuckyWheel,Battle","battle_map":"Summer","battle_mode":"Standard"}})");
-        SeasonEventUtils::ReloadSeasonEventData();
+    SeasonBattlePanelTest()
+        : WithSeason(R"("event_code":"sun","event_name":"Summer","event_activity":"spin1",
+            "show_date":"2025-05-30 00:00:00",
+            "data":{"mini_games":"LuckyWheel,Battle","battle_map":"Summer","battle_mode":"Standard"})") {
         SetConfig("season_event_battle_price", "10");
         Hub().Show();
         Hub().OnClickTabBattle();

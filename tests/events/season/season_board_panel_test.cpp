@@ -7,22 +7,19 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_panel2.h"
 #include "events/season/season_event_utils.h"
+#include "events/season/with_season.h"
 #include "support/free_rewards_test.h"
 
 namespace {
 
 // A season "leaf" with the board of lights: eight slots, of which only slot 1 can be drawn.
-class SeasonBoardPanelTest : public FreeRewardsTest<> {
+class SeasonBoardPanelTest : public WithSeason<> {
 protected:
-    SeasonBoardPanelTest() {
-        GetClock().Set(DateTime(2025, 6, 3, 12, 0));
-        AddRows<DBSeasonEventConfig>(R"({"event_code":"leaf","event_name":"Harvest","event_activity":"spin2",
-            "start_date":"2025-06-01 00:00:00","end_date":"2025-06-15 00:00:00"})");
+    SeasonBoardPanelTest() : WithSeason(R"("event_code":"leaf","event_name":"Harvest","event_activity":"spin2")") {
         for (int i = 0; i < 8; ++i)
             AddRows<DBSeasonEventItem>(fmt::format(R"({{"event_code":"leaf","item_id":"s{}","category":"Spin",
                 "item_data":[{{"item_type":"gold","amount":{}}}],"data":{{"spin_rate":{}}}}})",
                                                    i, 10 * (i + 1), i == 1 ? 1 : 0));
-        SeasonEventUtils::ReloadSeasonEventData();
         m_Save->gold = 0;
         EXPECT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
         PopupSeasonEventSpin::getInstance().Show();

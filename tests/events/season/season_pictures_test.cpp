@@ -19,6 +19,7 @@
 #include "events/season/season_event_utils.h"
 #include "events/season/widgets/button_season_event_controller.h"
 #include "events/season/widgets/season_event_art.h"
+#include "events/season/with_season.h"
 #include "foundation/loaders/images.h"
 #include "local_backend/local_backend.h"
 #include "support/data_test.h"
@@ -58,16 +59,13 @@ TEST_F(SeasonArtContent, EachSeasonHasItsOwnTokenCoinAndBattlePictureAndTheServe
 }
 
 // A wheel season "moon" whose token is "lantern" and whose header pictures lie on the server.
-class SeasonPicturesTest : public FreeRewardsTest<> {
+class SeasonPicturesTest : public WithSeason<> {
 protected:
-    SeasonPicturesTest() {
-        GetClock().Set(DateTime(2025, 6, 3, 12, 0));
-        AddRows<DBSeasonEventConfig>(R"({"event_code":"moon","event_name":"Lantern","event_activity":"spin1",
-            "start_date":"2025-06-01 00:00:00","end_date":"2025-06-15 00:00:00","show_date":"2025-05-30 00:00:00",
+    SeasonPicturesTest()
+        : WithSeason(R"("event_code":"moon","event_name":"Lantern","event_activity":"spin1",
+            "show_date":"2025-05-30 00:00:00",
             "data":{"token_ic":"lantern","top_bg_img":"/images/moon/top.png","popup_bg":"/images/moon/box.png",
-            "bot_bg_img":"/images/moon/missing.png"}})");
-        SeasonEventUtils::ReloadSeasonEventData();
-    }
+            "bot_bg_img":"/images/moon/missing.png"})") {}
 
     static std::string PictureOf(const Node& node) { return node.Require<UiImage>().GetSprite().Path(); }
 };

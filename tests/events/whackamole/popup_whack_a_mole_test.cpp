@@ -5,6 +5,7 @@
 #include "data/save/progress.h"
 #include "data/save/user_properties.h"
 #include "events/mini/mini_event_utils.h"
+#include "events/mini/with_mini_event.h"
 #include "events/whackamole/mole_hole.h"
 #include "events/whackamole/mole_hole_play_field.h"
 #include "events/whackamole/whack_a_mole_play_panel.h"
@@ -13,17 +14,14 @@
 namespace {
 
 // Whack-a-mole's popup, its rules already seen, with one token and one score tier that any game reaches.
-class PopupWhackAMoleTest : public FreeRewardsTest<> {
+class PopupWhackAMoleTest : public WithMiniEvent<MiniEventType::WhackAMole, FreeRewardsTest<>> {
 protected:
     PopupWhackAMoleTest() {
-        GetClock().Set(DateTime(2026, 3, 2, 10, 0));
-        AddRows<DBMiniEventConfig>(R"({"mini_event_name_code":"mini_event_whackamole","mini_event_duration":"7d"})");
         AddRows<DBMiniEventWhackAMoleHole>(
             R"({"mode_type":"Normal","health":1,"point":10,"show_time":"1|1|1","spawn_rate":"1|1|1"})");
         AddRows<DBMiniEventReward>(R"({"index":1,"mini_event_name_code":"mini_event_whackamole",
             "category":"WhackAMoleSmashPoint","goal":0,"rewards":[{"item_type":"gold","amount":100}]})");
-        MiniEventUtils::SetActiveEvent(MiniEventType::WhackAMole);
-        DBHelper::CheckDailyLoginMiniEvent(MiniEventType::WhackAMole);
+        OpenWindow();
         DBHelper::SetUserProperty("is_first_time_open_WhackAMole", "1");
         DBHelper::Progress().mini_event_whackamole_data->mini_event_whackamole_token = 1;
         DBHelper::Progress().mini_event_whackamole_data->first_time_show_offer = true;

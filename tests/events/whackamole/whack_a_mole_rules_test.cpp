@@ -5,6 +5,7 @@
 #include "data/rewards/base_reward_data.h"
 #include "data/save/progress.h"
 #include "events/mini/mini_event_utils.h"
+#include "events/mini/with_mini_event.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"
 
@@ -13,12 +14,10 @@ namespace {
 using namespace WhackAMoleRules;
 using DBHelper::Progress;
 
-class WhackAMoleRulesTest : public DataTest {
+class WhackAMoleRulesTest : public WithMiniEvent<MiniEventType::WhackAMole, DataTest> {
 protected:
     WhackAMoleRulesTest() {
-        GetClock().Set(DateTime(2026, 3, 2, 10, 0));
         CreatePlayer();
-        AddRows<DBMiniEventConfig>(R"({"mini_event_name_code":"mini_event_whackamole","mini_event_duration":"7d"})");
         AddRows<DBMiniEventWhackAMoleHole>(R"([
             {"mode_type":"Normal","health":1,"point":10,"show_time":"1|1.2|0.8","spawn_rate":"0.5|0.3|1"},
             {"mode_type":"Boom","health":1,"point":-20,"show_time":"1|1|1","spawn_rate":"0.25|0.3|0"},
@@ -32,8 +31,7 @@ protected:
             {"index":3,"mini_event_name_code":"mini_event_whackamole","category":"WhackAMoleSmashPoint","goal":150,
              "rewards":[{"item_type":"gold","amount":400}]},
             {"index":1,"mini_event_name_code":"mini_event_whackamole","category":"Progress","goal":10}])");
-        MiniEventUtils::SetActiveEvent(MiniEventType::WhackAMole);
-        DBHelper::CheckDailyLoginMiniEvent(MiniEventType::WhackAMole);
+        OpenWindow();
     }
 
     static WhackAMoleData& Moles() { return *Progress().mini_event_whackamole_data; }
