@@ -19,8 +19,13 @@ using namespace kit;
 namespace {
 
 constexpr int kSide = 6;  // slots along each side of the ring
-constexpr float kCell = 80;
+constexpr float kCell = 86;
 constexpr float kBoard = kSide * kCell;
+constexpr float kTile = kCell - 4;
+// The slot's name keeps clear of the tile's rim, and the piece stands above the name.
+constexpr float kNameWidth = kTile - 8;
+constexpr float kNameLift = 9;
+constexpr float kPiece = 50;
 constexpr char kTokenIcon[] = "Images/UI/mini_event_monopoly_token";
 constexpr char kDiceIcon[] = "Images/UI/mini_event_monopoly_elective_dice";
 
@@ -57,10 +62,10 @@ View SpinPanel() {
                                                        .Into(tile.itemReward),
                                                    Caption()
                                                        .Named("LbName")
-                                                       .Width(kCell - 4)
-                                                       .At(Anchor::Bottom, {0, 4})
+                                                       .Width(kNameWidth)
+                                                       .At(Anchor::Bottom, {0, kNameLift})
                                                        .Into(tile.txtSlotName))
-                                          .Size(kCell - 4, kCell - 4)
+                                          .Size(kTile, kTile)
                                           .OnTap(tile, &MonopolySlot::OnClickSlot);
                                   }).At(Anchor::Center, RingPosition(slot)));
                }
@@ -96,8 +101,11 @@ View SpinPanel() {
                            Text("0").Named("LbLaps").Into(panel.txtCumulativeSpins)),
                        Row({.gap = 4}, Icon(kTokenIcon, 32), Text("x0").Named("LbTokens").Into(panel.txtTokenCount))),
                    Stack(Panel().Cover(), ring, middle,
-                         RigFigure("Piece", 64, "MiniEvent/piece", "idle", panel.playerAnim, Clock::Real)
+                         View("Piece")
+                             .Size(kTile)
                              .At(Anchor::Center, RingPosition(0))
+                             .Add(RigFigure("Figure", kPiece, "MiniEvent/piece", "idle", panel.playerAnim, Clock::Real)
+                                      .At(Anchor::Top))
                              .Into(panel.playerGO))
                        .Size(kBoard, kBoard)
                        .Into(panel.boardHolder),

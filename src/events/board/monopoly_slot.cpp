@@ -2,9 +2,11 @@
 
 #include "data/rewards/item_reward_data_config.h"
 #include "data/rewards/offer_data.h"
+#include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "events/shared/event_amount_text.h"
+#include "foundation/events/game_event.h"
 #include "foundation/loaders/images.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/text/language_utils.h"
@@ -41,6 +43,20 @@ void MonopolySlot::SetSlot(const MonopolySlotModel& slot) {
     txtSlotName->SetText(
         IsNamed(slotType) ? LanguageUtils::GetLocalizeShort(EnumName(slotType), LanguageCategory::MiniEvent) : "");
     txtSlotName->GetNode().SetActive(IsNamed(slotType));
+}
+
+// The board is laid out once, so a slot draws itself again for a language chosen since: its name and its amount.
+void MonopolySlot::OnEnable() {
+    MessageBus::AddReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE, &MonopolySlot::OnLocalizeChange);
+    OnLocalizeChange();
+}
+
+void MonopolySlot::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE);
+}
+
+void MonopolySlot::OnLocalizeChange() {
+    if (slotType != MonopolySlotType::None) SetSlot(model);
 }
 
 void MonopolySlot::SetSlotBackground(MonopolySlotType type) {

@@ -15,6 +15,7 @@ public:
     void SetSlotBackground(MonopolySlotType type);
     void UpdateUI();
     void OnClickSlot();
+    void OnLocalizeChange();
 
     int slotNumber = 0;
     MonopolySlotType slotType = MonopolySlotType::None;
@@ -22,4 +23,8 @@ public:
     Ref<UiLabel> txtSlotName;
     Ref<UiImage> imgSlotImage;
     Ref<ItemReward> itemReward;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };

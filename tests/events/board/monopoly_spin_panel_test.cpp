@@ -4,10 +4,14 @@
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "engine/animation/rig.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_label.h"
 #include "events/board/monopoly_slot.h"
 #include "events/board/popup_monopoly.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/mini/with_mini_event.h"
+#include "foundation/events/game_event.h"
+#include "platform/translations.h"
 #include "rewards/icons/item_reward.h"
 #include "support/free_rewards_test.h"
 
@@ -56,6 +60,19 @@ TEST_F(MonopolySpinPanelTest, OnlyRewardSlotsShowAnIconAndItIsTheirRowsFirstEntr
     const ItemReward& two = *Panel()._monopolySlots[1]->itemReward;
     EXPECT_EQ(two.data.type, RewardType::gold);
     EXPECT_EQ(two.data.count, 800) << "the first entry, not the sum the slot grants";
+}
+
+TEST_F(MonopolySpinPanelTest, SlotNamesFollowALanguageChosenAfterTheBoardWasLaidOut) {
+    const auto name = [](int slot) { return Panel()._monopolySlots[slot]->txtSlotName->Text(); };
+    EXPECT_EQ(name(3), "Lucky");
+    ASSERT_TRUE(Services::Get<Translations>().SetLanguage("pt"));
+    MessageBus::Post(GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE);
+    RunFrames(1);
+    EXPECT_EQ(name(0), "Início");
+    EXPECT_EQ(name(3), "Sorte");
+    EXPECT_EQ(name(5), "Especial");
+    EXPECT_EQ(name(1), "") << "a reward slot has no name";
+    Services::Get<Translations>().SetLanguage("en");
 }
 
 TEST_F(MonopolySpinPanelTest, TheThrowButtonPlaysItsClickOnlyForAThrowItStartsThenIdlesAgain) {
