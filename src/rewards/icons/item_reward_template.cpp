@@ -2,6 +2,7 @@
 // until a redraw picks what the entry shows.
 
 #include "engine/animation/rig.h"
+#include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/icons/item_reward.h"
@@ -105,8 +106,13 @@ void BuildItemReward(ItemReward& icon) {
                  Fixed("Pieces", "Images/UI/Reward/pieces").Into(icon.icon_Pieces),
                  Fixed("GoldenChest", "Images/UI/Reward/golden_chest").Into(icon.icon_GoldenChest),
                  Fixed("RemoveAds", "Images/UI/Reward/remove_ads").Into(icon.icon_RemoveAds),
-                 Fixed("SeasonToken", "Images/Event/season_event_token").Into(icon.m_SeasonEventToken),
-                 Fixed("SeasonCoin", "Images/Event/season_event_coin").Into(icon.m_SeasonEventCoin),
+                 // The running season's own token and coin, over the pictures shown between seasons.
+                 Fixed("SeasonToken", "Images/Event/season_event_token")
+                     .With<SeasonEventToken>()
+                     .Into(icon.m_SeasonEventToken),
+                 Fixed("SeasonCoin", "Images/Event/season_event_coin")
+                     .With<SeasonEventCoin>()
+                     .Into(icon.m_SeasonEventCoin),
                  Figure("Chest", "rewards/chest", "idle_chest_1", 0.8f, 16)
                      .With<ChestAnimation>([](ChestAnimation& chest) {
                          chest.skelGraphic = chest.GetNode().GetInChildren<Rig>(Inactive::Include);

@@ -20,8 +20,10 @@
 #include "events/season/widgets/button_season_event_controller.h"
 #include "events/season/widgets/season_event_art.h"
 #include "events/season/with_season.h"
+#include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
 #include "local_backend/local_backend.h"
+#include "rewards/icons/item_reward.h"
 #include "support/data_test.h"
 #include "support/free_rewards_test.h"
 
@@ -87,6 +89,18 @@ TEST_F(SeasonPicturesTest, TheHubShowsTheServersPicturesOverTheShippedOnesAndThe
     RunSeconds(1);
     EXPECT_EQ(PictureOf(hub.m_ImgBotBG->GetNode()), "Images/SeasonEvent/hub_bot_bg") << "a missing picture";
     EXPECT_EQ(PictureOf(*hub.m_TargetMoveEventToken), "Images/SeasonEvent/EventTokenIc/event_token_lantern");
+}
+
+TEST_F(SeasonPicturesTest, RewardIconsShowTheRunningSeasonsTokenAndCoin) {
+    Ref<Node> holder;
+    kit::Hud(Node::Create("Screen"), kit::View("Holder").Size(104).Over(kit::Anchor::Center).Into(holder));
+    ItemReward& icon = Prefab<ItemReward>::Load(ItemReward::kTemplate).Instantiate({.parent = &*holder});
+    icon.SetData(ItemRewardData(RewardType::season_event_token, 4));
+    RunFrames(2);
+    EXPECT_EQ(PictureOf(*icon.m_SeasonEventToken), "Images/SeasonEvent/EventTokenIc/event_token_lantern");
+    icon.SetData(ItemRewardData(RewardType::season_event_coin, 4));
+    RunFrames(2);
+    EXPECT_EQ(PictureOf(*icon.m_SeasonEventCoin), "Images/SeasonEvent/EventTokenIc/event_coin_lantern");
 }
 
 TEST_F(SeasonPicturesTest, ATabsPanelIsMadeUnderTheLoadingOverlay) {
