@@ -15,6 +15,7 @@
 #include "foundation/world/layers.h"
 #include "run/core/in_game_manager.h"
 #include "support/data_test.h"
+#include "support/standing_hero.h"
 
 // A run with the shipped catalogue and enemy templates, and a hero standing at the origin for enemies to chase.
 class EnemyTest : public ShippedDataTest {
@@ -22,21 +23,12 @@ protected:
     EnemyTest() { CreateHero(); }
 
     void CreateHero() {
-        Node& node = Node::Create("Hero");
-        node.SetTag("Hero");
-        node.SetLayer(Layers::Hero);
-        node.Add<Body>(BodyType::Dynamic);
-        node.Add<CircleCollider>(0.3f);
-        m_Hero = node.Add<HeroController>();
-        m_Hero->m_ZombieTargetAttack = node.AddChild("Target").Add<ZombieTargetAttack>();
         HeroModel stats;
         stats.m_HP = 10000;
         // Every blow that an enemy deals reaches the hero: no dodge, and no immortality after a hit.
         stats.m_Stat_DodgeChance = -0.01f;
         GameConfigManager::getInstance().CF_HERO_IMMORTAL_AFTER_HIT = 0;
-        m_Hero->SetHeroData(stats, true);
-        m_Hero->StartControl(true);
-        InGameManager::getInstance().m_Hero = m_Hero;
+        m_Hero = MakeStandingHero(stats);
     }
 
     // A kind of the shipped catalogue, placed as a spawner would and run until it has appeared.

@@ -22,6 +22,7 @@
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "support/data_test.h"
+#include "support/standing_hero.h"
 
 // A run scene with the shipped catalogue and enemy templates, a sturdy hero at the origin, and rounds built from
 // level descriptions as a mission builds them.
@@ -38,18 +39,9 @@ protected:
         m_Scene->m_IsStartMission = true;
         InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
 
-        Node& node = Node::Create("Hero");
-        node.SetTag("Hero");
-        node.SetLayer(Layers::Hero);
-        node.Add<Body>(BodyType::Dynamic);
-        node.Add<CircleCollider>(0.3f);
-        m_Hero = node.Add<HeroController>();
-        m_Hero->m_ZombieTargetAttack = node.AddChild("Target").Add<ZombieTargetAttack>();
         HeroModel stats;
         stats.m_HP = 1e9f;
-        m_Hero->SetHeroData(stats, true);
-        m_Hero->StartControl(true);
-        InGameManager::getInstance().m_Hero = m_Hero;
+        m_Hero = MakeStandingHero(stats);
         m_Scene->m_Hero = m_Hero;
     }
 
