@@ -3,23 +3,6 @@
 #include "enemies/units/character_animation_controller.h"
 #include "engine/physics/body.h"
 
-// As an enemy's, but the stats come from no record, and there are no shields to put out.
-void MapObjectEnemy::OnCreate() {
-    GetNode().SetTag("Enemy");
-    m_CacheTransform = GetNode();
-    m_PlayTeam = PlayTeam::Team_B;
-    m_DamHistory = DamHistory();
-    LoadConfig();
-    if (m_CharacterAnimation) {
-        m_CharacterAnimation->Initialize();
-        if (!IsBoss()) m_CharacterAnimation->AddAction("die", Bind(this, &EnemyController::DoDisappear));
-    }
-    UpdateRenderOrder();
-    if (m_HitBox) m_HitBox->SetActive(true);
-    EndFreezing();
-    LoadPrefabs();
-}
-
 void MapObjectEnemy::LoadConfig() {
     m_ZombieData->m_HP = 0;
     m_HP = 0;

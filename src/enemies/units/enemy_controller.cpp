@@ -47,7 +47,7 @@ void EnemyController::OnCreate() {
     m_CacheTransform = GetNode();
     m_PlayTeam = PlayTeam::Team_B;
     m_DamHistory = DamHistory();
-    m_ZombieData = CalcStats(*m_ZombieData);
+    LoadConfig();
     if (m_CharacterAnimation) {
         m_CharacterAnimation->Initialize();
         if (!IsBoss()) m_CharacterAnimation->AddAction("die", Bind(this, &EnemyController::DoDisappear));
@@ -58,6 +58,10 @@ void EnemyController::OnCreate() {
     LoadPrefabs();
     if (m_HPShield) m_HPShield->TurnOffShield();
     if (m_ImmortalShieldEffect) m_ImmortalShieldEffect->GetNode().SetActive(false);
+}
+
+void EnemyController::LoadConfig() {
+    m_ZombieData = CalcStats(*m_ZombieData);
 }
 
 void EnemyController::OnEnable() {

@@ -222,6 +222,8 @@ public:
     std::string m_AnimAppearName = "appear";
 
 protected:
+    // The stats it fights with, read as it is made: the catalogue's record of its kind.
+    virtual void LoadConfig();
     // The per-frame hooks of a kind; empty in the base.
     virtual void UpdateAI() {}
     virtual void UpdateAIMoving() {}
