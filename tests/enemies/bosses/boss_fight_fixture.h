@@ -40,12 +40,7 @@ protected:
         m_Run->wallBotPos = {0, -kHalfHeight};
         m_Run->wallTopPos = {0, kHalfHeight};
         m_Hero->GetNode().Get<Body>()->SetType(BodyType::Static);
-        Node& hitBox = m_Hero->GetNode().AddChild("HitBox");
-        hitBox.SetLayer(Layers::HeroHitBox);
-        hitBox.Add<BoxCollider>(Vec2{0.5f, 0.8f}, Collider::Trigger);
-        HeroHitboxController& box = hitBox.Add<HeroHitboxController>();
-        box.m_Hero = m_Hero;
-        m_Hero->m_HitBox = box;
+        GiveHeroHitBox();
         HeroModel sturdy;
         sturdy.m_HP = kHeroHP;
         sturdy.m_Stat_DodgeChance = -0.01f;

@@ -14,12 +14,7 @@
 class BulletTest : public EnemyRunTest {
 protected:
     BulletTest() {
-        Node& hitBox = m_Hero->GetNode().AddChild("HitBox");
-        hitBox.SetLayer(Layers::HeroHitBox);
-        hitBox.Add<BoxCollider>(Vec2{0.5f, 0.8f}, Collider::Trigger);
-        HeroHitboxController& box = hitBox.Add<HeroHitboxController>();
-        box.m_Hero = m_Hero;
-        m_Hero->m_HitBox = box;
+        GiveHeroHitBox();
         m_Hero->GetNode().Get<Body>()->SetConstraints(Constraints::FreezeAll);
     }
 

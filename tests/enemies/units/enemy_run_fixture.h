@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/hero/hero_hitbox_controller.h"
 #include "enemy_fixture.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
@@ -16,6 +17,16 @@ protected:
         CreateHero();
         m_Run->m_Hero = m_Hero;
         InGameManager::getInstance().m_CurrentGameBase = m_Run;
+    }
+
+    // A hit box on the hero, for the enemies' shots to find.
+    void GiveHeroHitBox() {
+        Node& hitBox = m_Hero->GetNode().AddChild("HitBox");
+        hitBox.SetLayer(Layers::HeroHitBox);
+        hitBox.Add<BoxCollider>(Vec2{0.5f, 0.8f}, Collider::Trigger);
+        HeroHitboxController& box = hitBox.Add<HeroHitboxController>();
+        box.m_Hero = m_Hero;
+        m_Hero->m_HitBox = box;
     }
 
     Ref<InGameBase> m_Run;
