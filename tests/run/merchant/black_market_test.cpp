@@ -19,6 +19,7 @@
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "support/free_rewards_test.h"
+#include "support/party_hero.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -35,12 +36,7 @@ protected:
         Run().m_Level = 3;
         Run().LoadAllPerksData();
         m_Scene = Node::Create("Run").Add<InGameBase>();
-        HeroController& hero = Node::Create("Hero").Add<HeroController>();
-        hero.m_HeroData = MakeShared<HeroModel>();
-        hero.m_HeroDataCurrent = MakeShared<HeroModel>();
-        hero.IS_ALIVE = true;
-        Manager().m_Hero = hero;
-        Manager().m_ListHeroParty = {hero};
+        MakePartyHero();
         InGameManager::IS_ON_GAME = true;
     }
     ~BlackMarketTest() override {
@@ -48,7 +44,6 @@ protected:
     }
 
     static GameDataManager& Run() { return GameDataManager::getInstance(); }
-    static InGameManager& Manager() { return InGameManager::getInstance(); }
     static PopupBlackMarket& Market() { return PopupBlackMarket::getInstance(); }
 
     void Open() {

@@ -28,6 +28,7 @@
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "support/free_rewards_test.h"
+#include "support/party_hero.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -45,12 +46,7 @@ protected:
         m_Scene = Node::Create("Run").Add<InGameBase>();
         Run().m_Level = 7;
         Run().LoadAllPerksData();
-        HeroController& hero = Node::Create("Hero").Add<HeroController>();
-        hero.m_HeroData = MakeShared<HeroModel>();
-        hero.m_HeroDataCurrent = MakeShared<HeroModel>();
-        hero.IS_ALIVE = true;
-        Manager().m_Hero = hero;
-        Manager().m_ListHeroParty = {hero};
+        MakePartyHero();
         InGameManager::IS_ON_GAME = true;
         Run().m_PerkSelectTimes = 3;  // passives are on offer
         Run().AddPerk(Perk("IronAnvil"));
@@ -60,10 +56,9 @@ protected:
     }
 
     static GameDataManager& Run() { return GameDataManager::getInstance(); }
-    static InGameManager& Manager() { return InGameManager::getInstance(); }
     static Shared<PerkModel> Perk(std::string_view code) {
         Run().RefreshListPerks();
-        return PerkRules::FindType(Run().m_ListAllPerks, *ParseEnum<PerkType>(code));
+        return PerkRules::FindType(Run().m_ListAllPerks, ParseEnum<PerkType>(code).value_or(PerkType::None));
     }
     static int Level(const PerkModel& offered) {
         for (const PerkList* owned : {&Run().m_ListPerks, &Run().m_ListPassivePerks})
@@ -102,7 +97,7 @@ TEST_F(PerkPopupsTest, ATappedCardIsAppliedAfterItsConfirmationAndTheRunResumesA
         return perk->m_Category == PerkCategory::PassiveSkill || perk->m_Category == PerkCategory::ActiveSkill;
     });
     ASSERT_NE(skill, popup.m_ListPerks.end());
-    const Shared<PerkModel> chosen = *skill;
+    const Shared<PerkModel>& chosen = *skill;
     const int index = static_cast<int>(skill - popup.m_ListPerks.begin());
     const int before = Level(*chosen);
     const std::string other = popup.m_ListPerks[(index + 1) % 3]->m_NameCode;
