@@ -3,13 +3,14 @@
 
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/heroes.h"
+#include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "playtest/command.h"
 
 namespace {
 
-// progress best_world N | progress level N | progress ruby N | progress hero NAME [LEVEL]
+// progress best_world N | progress level N | progress ruby N | progress hero NAME [LEVEL] | progress tester
 void SetProgress(Stage&, Arguments& arguments) {
     const std::string what = arguments.Word();
     const Shared<DBGameData> game = DBHelper::GetGameData();
@@ -33,8 +34,11 @@ void SetProgress(Stage&, Arguments& arguments) {
         }
         hero->level = level;
         DBHelper::SavePlayerHero(hero);
+    } else if (what == "tester") {
+        // As the build's tester code makes the player one.
+        game->data->is_tester = 1;
     } else {
-        Fail("progress knows best_world, level, ruby and hero, not {}", what);
+        Fail("progress knows best_world, level, ruby, hero and tester, not {}", what);
     }
     DBHelper::SaveGameData(game, true);
 }
