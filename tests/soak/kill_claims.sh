@@ -43,8 +43,7 @@ state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does no
 state
 ${tap[$name]}
 state"
-        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 |
-            holding) || fail "$name killed at frame $frame does not open again"
+        held=$(held_after "$data" holding)
         echo "$name killed at frame $frame: $held"
         [[ $held == "${after[$name]}" ]] && continue
         [[ -z ${shown[$name]} ]] || ((frame < shown[$name])) ||

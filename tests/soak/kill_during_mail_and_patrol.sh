@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# kill_during_mail_and_patrol.sh PLAYTEST: kills the game with SIGKILL at random moments of the reveal that follows three claims
-# (a mail's gift, the patrol's hours and a quick patrol paid with stamina), opens it again on the same data, and
-# checks that the claim was paid exactly once: it is on disk before its reveal begins, so no kill loses it, and no
-# reopening pays it again. RANDOM_SEED picks the moments.
+# kill_during_mail_and_patrol.sh PLAYTEST: kills the game with SIGKILL in the frames of the tap that makes each of three
+# claims (a mail's gift, the patrol's hours and a quick patrol paid with stamina) and at random moments of the reveal
+# that follows, opens it again on the same data, and checks that the claim was paid exactly once: it is on disk before
+# its reveal begins, so no kill loses it, and no reopening pays it again. RANDOM_SEED picks the moments of the reveal.
 source "$(dirname "$0")/kill_trials.sh"
 
 holding() { holding_of gold ruby stamina; }
@@ -10,11 +10,12 @@ holding() { holding_of gold ruby stamina; }
 seed=${RANDOM_SEED:-$RANDOM}
 echo "moments drawn from seed $seed"
 RANDOM=$seed
-# Ten frames of each play after its first line of state, from its tap's release on; the claim follows that tap.
-moments() {
+# Ten frames of each play after its first line of state: the three from its tap's release on, where the claim is
+# made, and seven of its reveal. They are drawn in this shell: a subshell would roll dice of its own, whatever the seed.
+draw_moments() {
     local -A picked=()
-    while ((${#picked[@]} < 10)); do picked[$((2 + RANDOM % 150))]=1; done
-    printf '%s\n' "${!picked[@]}" | sort -n
+    while ((${#picked[@]} < 7)); do picked[$((5 + RANDOM % 147))]=1; done
+    mapfile -t moments < <(printf '%s\n' 2 3 4 "${!picked[@]}" | sort -n)
 }
 
 options=(--seed 5 --backend-content "$here/../play/patrol/patrol_codes.json")
@@ -29,10 +30,11 @@ claim_once() {
     before=$(head -1 <<<"$states" | holding)
     paid=$(tail -1 <<<"$states" | holding)
     [[ $before != "$paid" ]] || fail "$name: the claim paid nothing ($paid)"
-    for offset in $(moments); do
+    draw_moments
+    for offset in "${moments[@]}"; do
         data="$scratch/$name-$offset"
         kill_after_state "$offset" "$data" "$script"
-        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | holding)
+        held=$(held_after "$data" holding)
         echo "$name +$offset: $held"
         if ((offset > 3)); then
             [[ $held == "$paid" ]] || fail "$name killed $offset frames into its reveal holds $held, not $paid"

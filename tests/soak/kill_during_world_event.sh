@@ -54,7 +54,7 @@ for ((i = 0; i < random; i++)); do
     frame=$((first + RANDOM % span))
     data=$(mktemp -d "$scratch/kill-$frame.XXX")
     kill_at_frame "$frame" "$data" "$play"
-    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | holding)
+    held=$(held_after "$data" holding)
     echo "frame $frame ($((frame - end)) from the Continue): $held"
     if ((frame >= end)); then
         [[ $held == "$paid" ]] || fail "killed $((frame - end)) frames after the Continue showed it holds $held, not $paid"

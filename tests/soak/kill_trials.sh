@@ -73,6 +73,14 @@ kill_play() {
 # frames drawn at random between the first line of state and the last, on `RANDOM`.
 reopen='wait-for PanelBattle 30
 state'
+# What the game holds, as the function HOLDING says, once opened again on DATA with `reopen`; fails with the game's
+# last words when it does not get there.
+held_after() {
+    local data=$1 holding=$2 output
+    output=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>&1) ||
+        fail "$data does not open again: $(grep -v '^{' <<<"$output" | tail -2)"
+    grep '^{' <<<"$output" | tail -1 | "$holding"
+}
 kill_around() {
     local name=$1 script=$2 holding=$3 delay=$4 states start offset data held
     shift 4
@@ -92,7 +100,7 @@ kill_around() {
     for offset in "${offsets[@]}"; do
         data=$(mktemp -d "$scratch/$name-$offset.XXX")
         kill_after_state $((delay + offset)) "$data" "$script"
-        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"$reopen" 2>/dev/null | grep '^{' | tail -1 | "$holding")
+        held=$(held_after "$data" "$holding")
         echo "$name +$offset: $held"
         [[ " $* " == *" $held "* ]] || fail "$name killed $offset frames after its moment holds $held, not one of $*"
     done

@@ -14,6 +14,7 @@
 #include "platform/clipboard.h"
 #include "platform/data_folder.h"
 #include "platform/http_client.h"
+#include "platform/preferences.h"
 #include "playtest/remote_file.h"
 
 namespace {
@@ -86,6 +87,10 @@ void Stage::RunFrames(int frames) {
         if (!m_World) throw std::runtime_error("the game is not open");
         m_World->Tick(kFrame);
         ++m_Frames;
+        // The preferences reach the disk on a thread of their own, a moment later by the real clock, which a busy
+        // machine stretches over any number of frames: a play that is to be killed writes them as each frame ends,
+        // so that its kill finds the same files whatever the load.
+        if (m_Options.killAtFrame || m_Options.killAfterState) Services::Get<Preferences>().Flush();
         if (m_Frames == m_Options.killAtFrame || m_Frames == m_KillFrame) std::raise(SIGKILL);
         ThrowLoggedError();
     }
