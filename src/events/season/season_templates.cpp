@@ -3,6 +3,7 @@
 
 #include "app/images/remote_image.h"
 #include "engine/animation/rig.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_slider.h"
 #include "events/event_mode/event_difficulty_play_view.h"
@@ -15,6 +16,7 @@
 #include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/panels/season_event_spin_panel2.h"
+#include "events/season/panels/season_event_spin_reward_item2.h"
 #include "events/season/popups/popup_buy_season_event_battle_ticket.h"
 #include "events/season/popups/popup_season_event_offer.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
@@ -43,6 +45,9 @@ constexpr char kCenterBar[] = "Images/SeasonEvent/center_bar";
 constexpr char kOfferHeader[] = "Images/SeasonEvent/offer_header";
 constexpr char kSpinBg[] = "Images/SeasonEvent/spin_bg";
 constexpr char kLotteryTicket[] = "Images/SeasonEvent/lottery_ticket";
+constexpr char kSpinSpark[] = "Images/SeasonEvent/spin_spark";
+constexpr char kSlotFlash[] = "Images/SeasonEvent/spin_slot_flash";
+constexpr char kSlotHighlight[] = "Images/SeasonEvent/spin_slot_highlight";
 constexpr float kButtonWidth = 132;
 constexpr float kPanelHeight = 640;
 constexpr float kWheel = 420;
@@ -310,13 +315,57 @@ void BuildSeasonEventLotteryPanel(SeasonEventLotteryPanel& panel) {
 }
 GV_TEMPLATE(SeasonEventLotteryPanel::kTemplate, BuildSeasonEventLotteryPanel);
 
+// As the light passes, a slot flashes and sparks fly from it, on the light's own clock.
+ParticleSettings SlotSparks() {
+    return {
+        .sprite = Sprite::Load(kSpinSpark),
+        .additive = true,
+        .burst = 12,
+        .duration = 0.1f,
+        .playOnEnable = false,
+        .clock = Clock::Real,
+        .lifetime = {0.35f, 0.6f},
+        .shape = ParticleShape::Ring,
+        .area = {1.1f, 1.1f},
+        .local = true,
+        .speed = {0.6f, 1.4f},
+        .drag = 3,
+        .size = {0.2f, 0.36f},
+        .endScale = 0.3f,
+        .spin = {-240, 240},
+        .color = Color::Hex(0xffd75e),
+        .otherColor = Color::Hex(0xfff6d0),
+        .fadeOut = 0.6f,
+    };
+}
+
+ParticleSettings SlotFlash() {
+    return {
+        .sprite = Sprite::Load(kSlotFlash),
+        .additive = true,
+        .burst = 1,
+        .duration = 0.1f,
+        .playOnEnable = false,
+        .clock = Clock::Real,
+        .lifetime = 0.4f,
+        .local = true,
+        .size = 1.44f,
+        .endScale = 1.06f,
+        .color = Color::Hex(0xffe27a),
+        .fadeOut = 1,
+    };
+}
+
 View BoardSlot(SeasonEventSpinPanel2& panel, int slot) {
-    return Make<SeasonEventSpinRewardItem>([&panel](SeasonEventSpinRewardItem& item) {
+    return Make<SeasonEventSpinRewardItem2>([&panel](SeasonEventSpinRewardItem2& item) {
                panel.list_reward.emplace_back(item);
-               return Stack(
-                          Tinted(shapes::kGlow, palette::kGold).Size(150).Named("Light").Hidden().Into(item.spinEffect),
-                          Tinted(shapes::kRounded, palette::kPaper).Size(124),
-                          Instance(ItemReward::kTemplate).Named("Reward").Size(100).Into(item.m_ItemReward))
+               return Stack(Tinted(shapes::kRounded, palette::kPaper).Size(124),
+                            Instance(ItemReward::kTemplate).Named("Reward").Size(100).Into(item.m_ItemReward),
+                            Showcase({132, 132}, 100, 66).Named("Sparks").Do([&item](Node& showcase) {
+                                Node& stage = showcase.Child(0);
+                                stage.AddChild("Flash").Add<ParticleSystem>(SlotFlash());
+                                item.spinEffect = stage.Add<ParticleSystem>(SlotSparks());
+                            }))
                    .Size(132, 132);
            })
         .Named("BoardSlot_" + std::to_string(slot));
@@ -337,7 +386,13 @@ void BuildSeasonEventSpinPanel2(SeasonEventSpinPanel2& panel) {
                                   .Size(132, 132)
                                   .OnTap(panel, &SeasonEventSpinPanel2::OnClickSpin),
                               BoardSlot(panel, 3), BoardSlot(panel, 6), BoardSlot(panel, 5), BoardSlot(panel, 4))
-                             .Named("Board"))
+                             .Named("Board"),
+                         Image(kSlotHighlight)
+                             .Size(152)
+                             .Named("SelectedSlot")
+                             .Over(Anchor::Center)
+                             .Hidden()
+                             .Into(panel.selectedSlotEffect))
                        .Size(kWheelFrame, kWheelFrame),
                    Row({.gap = 6}, SeasonText("Spins today:", "season_event_spins_today"),
                        Text("0").Named("LbChances").Into(panel.txtChancesCount), Icon(icons::kClock, 24),

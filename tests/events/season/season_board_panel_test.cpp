@@ -4,8 +4,10 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
 #include "engine/animation/rig.h"
+#include "engine/render/particle_system.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_panel2.h"
+#include "events/season/panels/season_event_spin_reward_item2.h"
 #include "events/season/season_event_utils.h"
 #include "events/season/with_season.h"
 #include "support/free_rewards_test.h"
@@ -24,6 +26,13 @@ protected:
         EXPECT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
         PopupSeasonEventSpin::getInstance().Show();
         RunFrames(5);
+    }
+
+    static SeasonEventSpinPanel2& Board() { return *PopupSeasonEventSpin::getInstance().panelSpin2; }
+    static bool Sparks(int slot) { return Board().list_reward.at(slot)->spinEffect->IsAlive(); }
+    static bool HighlightOn(int slot) {
+        const Node& highlight = *Board().selectedSlotEffect;
+        return highlight.IsActive() && highlight.IsWithin(Board().list_reward.at(slot)->GetNode());
     }
 };
 
@@ -60,6 +69,28 @@ TEST_F(SeasonBoardPanelTest, TheLightRunsFourTimesRoundAndOnToThePrizeWhichATapS
     board.OnClickSpin();
     RunFrames(3);
     EXPECT_TRUE(IsShown("PopupSeasonEventSpinBuyToken")) << "this board has no spins for an advert";
+}
+
+TEST_F(SeasonBoardPanelTest, TheHighlightRestsWhereTheLightStopsAndEverySlotThatItPassesSparks) {
+    SeasonEventSpinPanel2& board = Board();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(HighlightOn(2));
+    for (int slot = 0; slot < 8; ++slot) EXPECT_FALSE(Sparks(slot)) << slot;
+
+    DBHelper::GetSeasonEventData()->season_event_token = 1;
+    board.OnClickSpin();
+    EXPECT_FALSE(board.selectedSlotEffect->IsActive()) << "hidden while the light runs";
+    // The light leaves slot 2 at once and moves on every 3 / 39 s.
+    RunSeconds(0.1f);
+    EXPECT_TRUE(Sparks(3));
+    EXPECT_TRUE(Sparks(4));
+    EXPECT_FALSE(Sparks(6));
+    EXPECT_FALSE(board.selectedSlotEffect->IsActive());
+
+    RunSeconds(board.spinDuration + board.animSpiner->DurationOf("Open"));
+    EXPECT_FALSE(board.isSpinning);
+    EXPECT_TRUE(HighlightOn(1));
+    CloseReveal();
 }
 
 }  // namespace

@@ -38,10 +38,6 @@ void SeasonEventSpinRewardItem::SetReward(const Shared<DBSeasonEventItem>& row) 
     m_ItemReward->UpdateUI();
 }
 
-void SeasonEventSpinRewardItem::ShowSpinEffect(bool on) {
-    if (spinEffect) spinEffect->SetActive(on);
-}
-
 float SeasonEventSpinPanel::RotationTarget(int index, int count) {
     if (count < 1) return 0;
     return (kSpinRound + 1 - static_cast<float>(index) / static_cast<float>(count)) * -360;

@@ -21,13 +21,10 @@ public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/SeasonEventSpinRewardItem";
 
     void SetReward(const Shared<DBSeasonEventItem>& row);
-    // The light of the second wheel passing over it.
-    void ShowSpinEffect(bool on);
 
     Shared<DBSeasonEventItem> dataItem;
     int reward_index = 0;
     Ref<ItemReward> m_ItemReward;
-    Ref<Node> spinEffect;
 };
 
 // The first layout of the season's wheel: a round wheel turns under a fixed pointer for one token, or for an advert

@@ -7,9 +7,9 @@
 #include "data/season_event/season_event.h"
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
+#include "engine/time/time.h"
 #include "events/season/hub/popup_season_event_spin.h"
-#include "events/season/panels/season_event_spin_panel.h"
-#include "foundation/sound/sound_config.h"
+#include "events/season/panels/season_event_spin_reward_item2.h"
 #include "home/header/ui_header.h"
 #include "rewards/claim/claim_tail.h"
 
@@ -21,7 +21,7 @@ int SeasonEventSpinPanel2::Steps(int from, int target, int count) {
 void SeasonEventSpinPanel2::OnCreate() {
     SeasonEventPlayPanel::OnCreate();
     // The template lays the slots round the board; the panel holds them in the light's order.
-    std::ranges::sort(list_reward, {}, [](const Ref<SeasonEventSpinRewardItem>& item) {
+    std::ranges::sort(list_reward, {}, [](const Ref<SeasonEventSpinRewardItem2>& item) {
         const std::string& name = item->GetNode().Name();
         return std::stoi(name.substr(name.find('_') + 1));
     });
@@ -57,7 +57,7 @@ void SeasonEventSpinPanel2::Spin() {
         return;
     }
     int target = 0;
-    for (const Ref<SeasonEventSpinRewardItem>& item : list_reward) {
+    for (const Ref<SeasonEventSpinRewardItem2>& item : list_reward) {
         if (item->dataItem && item->dataItem->item_id == response.reward_id) {
             target = item->reward_index;
             break;
@@ -84,12 +84,12 @@ void SeasonEventSpinPanel2::RunAnimSpin(int target) {
 Routine SeasonEventSpinPanel2::IDecide(int steps, float duration, int target) {
     const float step = steps > 0 ? duration / static_cast<float>(steps) : 0;
     const int count = static_cast<int>(list_reward.size());
+    // Each step is timed from the start, so that waits rounded up to whole frames do not add up past the duration.
+    const double start = Time::Now(Clock::Real);
     for (int i = 0; i < steps && count > 0; ++i) {
-        list_reward[current_anim_reward_index]->ShowSpinEffect(false);
         current_anim_reward_index = (current_anim_reward_index + 1) % count;
         list_reward[current_anim_reward_index]->ShowSpinEffect(true);
-        SoundConfig::getInstance().PlaySoundSpinWheel();
-        co_await RealSeconds(step);
+        co_await RealSeconds(static_cast<float>(start + step * (i + 1) - Time::Now(Clock::Real)));
     }
     DoSpinEnd(target);
 }
@@ -100,9 +100,14 @@ void SeasonEventSpinPanel2::Skip() {
     DoSpinEnd(next_reward_index);
 }
 
-// The light rests on the slot where the last spin stopped.
+// The highlight marks the slot where the last spin stopped; -1 hides it.
 void SeasonEventSpinPanel2::MoveHighlight(int slot) {
-    for (int i = 0; i < std::ssize(list_reward); ++i) list_reward[i]->ShowSpinEffect(i == slot);
+    if (slot < 0 || slot >= std::ssize(list_reward)) {
+        selectedSlotEffect->SetActive(false);
+        return;
+    }
+    selectedSlotEffect->SetParent(&list_reward[slot]->GetNode(), Node::Keep::Local);
+    selectedSlotEffect->SetActive(true);
 }
 
 void SeasonEventSpinPanel2::DoSpinEnd(int slot) {
