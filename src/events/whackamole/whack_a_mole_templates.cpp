@@ -24,14 +24,16 @@ constexpr char kTokenIcon[] = "Images/UI/mini_event_whackamole_token";
 
 View Hole(MoleHolePlayField& field, int index) {
     const int column = index % 3 - 1, row = 1 - index / 3;
-    const Vec2 at{static_cast<float>(column) * kHoleSpacing, static_cast<float>(row) * kHoleSpacing - 20};
+    // Raised a little, as an orc rises above its pit: the top row's orcs and the bottom row's pits both stay clear of
+    // the field's edges.
+    const Vec2 at{static_cast<float>(column) * kHoleSpacing, static_cast<float>(row) * kHoleSpacing + 10};
     return Make<MoleHole>([&field, index](MoleHole& hole) {
                field.moleHoles[index] = hole;
                return Stack(RigFigure("Pit", kHole, "MiniEvent/mole_hole", "pit_rest", hole.animHole),
                             View("Hitbox").Size(96, 100).At(Anchor::Center, {0, 8}).Into(hole.hitbox),
                             Tag("1", Tone::Danger)
                                 .Named("LbHealth")
-                                .Over(Anchor::Top, {0, 0})
+                                .Over(Anchor::Top, {0, -12})
                                 .Hidden()
                                 .Into(hole.txtHealth)
                                 .Into(hole.healthTag))
@@ -77,15 +79,15 @@ View PlayField() {
                              .Into(field.hammer),
                          Row().Named("SpecialReward").At(Anchor::TopRight, {-8, -8}).Into(field.itemRewardHolder),
                          Stack(View("Dim").Background(shapes::kRounded, palette::kDim).Cover().Blocking(),
-                               Column(
-                                   {.gap = 8},
-                                   RigFigure("Countdown", 200, "MiniEvent/countdown", "countdown", field.animCountDown),
-                                   Paragraph("A special orc will show up in this game!")
-                                       .Localized("whack_a_mole_special_appear", LanguageCategory::MiniEvent)
-                                       .Named("LbSpecial")
-                                       .Width(400)
-                                       .Hidden()
-                                       .Into(field.txtSpecialMoleAppear))
+                               Column({.gap = 8},
+                                      RigFigure("Countdown", 200, "MiniEvent/countdown", "countdown",
+                                                field.animCountDown, Clock::Game, 100),
+                                      Paragraph("A special orc will show up in this game!")
+                                          .Localized("whack_a_mole_special_appear", LanguageCategory::MiniEvent)
+                                          .Named("LbSpecial")
+                                          .Width(400)
+                                          .Hidden()
+                                          .Into(field.txtSpecialMoleAppear))
                                    .At(Anchor::Center, {0, 0}))
                              .Cover()
                              .Named("Countdown")

@@ -4,6 +4,7 @@
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/save/user_properties.h"
+#include "engine/ui/ui_space.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/mini/with_mini_event.h"
 #include "events/whackamole/mole_hole.h"
@@ -71,6 +72,18 @@ TEST_F(PopupWhackAMoleTest, AnOrcShowsTheHitsItStillTakesUntilItHides) {
     hole.Hide();
     ASSERT_TRUE(RunUntil([&hole] { return !hole.isShowing; }, 3));
     EXPECT_FALSE(IsShown("Hole5/LbHealth"));
+}
+
+TEST_F(PopupWhackAMoleTest, EveryHoleLiesInsideTheFieldClearOfItsEdges) {
+    const Rect field = Ui::ScreenRect(*Field().fieldHolder);
+    const float margin = (field.max.y - field.min.y) / 50;
+    for (int index = 0; index < MoleHolePlayField::kHoles; ++index) {
+        const Rect hole = Ui::ScreenRect(Field().moleHoles[index]->GetNode());
+        EXPECT_GE(hole.min.x - field.min.x, margin) << "hole " << index + 1;
+        EXPECT_GE(field.max.x - hole.max.x, margin) << "hole " << index + 1;
+        EXPECT_GE(hole.min.y - field.min.y, margin) << "hole " << index + 1;
+        EXPECT_GE(field.max.y - hole.max.y, margin) << "hole " << index + 1;
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ View MiniGameTab(std::vector<Ref<TabButton>>& buttons, std::vector<Ref<Node>>& d
 }
 
 View RigFigure(std::string_view name, float size, std::string_view rig, std::string_view animation, Ref<Rig>& into,
-               Clock clock) {
-    return Showcase({size, size}, size / 1.28f, 0).Named(name).Do([rig, animation, &into, clock](Node& showcase) {
+               Clock clock, float floor) {
+    return Showcase({size, size}, size / 1.28f, floor).Named(name).Do([rig, animation, &into, clock](Node& showcase) {
         Rig& figure = showcase.Child(0).AddChild("Rig").Add<Rig>(rig, animation);
         figure.m_Clock = clock;
         into = figure;

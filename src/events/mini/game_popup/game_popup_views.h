@@ -15,8 +15,9 @@ namespace kit {
 // the popup's lists in order.
 View MiniGameTab(std::vector<Ref<TabButton>>& buttons, std::vector<Ref<Node>>& dots, std::string_view name,
                  std::string_view term, std::string_view text);
-// A rig posed in a square of `size`, as the games show their die, piece, hammer and holes.
+// A rig posed in a square of `size`, as the games show their die, piece, hammer and holes, its origin `floor` above
+// the bottom edge: a rig drawn around its middle takes half the size.
 View RigFigure(std::string_view name, float size, std::string_view rig, std::string_view animation, Ref<Rig>& into,
-               Clock clock = Clock::Game);
+               Clock clock = Clock::Game, float floor = 0);
 
 }  // namespace kit
