@@ -31,6 +31,10 @@ constexpr Color kBarColor = Color::Hex(0x2b2040);
 // The switch between the story and the daily challenge, one at a time, sits low between the two columns of feature
 // buttons, whose lowest ones it would cover in a corner.
 constexpr float kModeSwitchLift = 4;
+// The feature columns stand beside the world card, each as wide as a button's caption, so the card takes only the
+// room between them; its picture keeps the shape of a world's art.
+constexpr float kColumnInset = 8;
+constexpr Vec2 kWorldArt = {380, 240};
 
 View BarButton(SceneHome& scene, std::string_view name, std::string_view icon, std::string_view label,
                std::string_view term, void (SceneHome::*open)(), Ref<ButtonBottomHome>& into,
@@ -135,7 +139,7 @@ View WorldCard(SceneHome& scene) {
     return Make<ItemWorld>([&scene](ItemWorld& card) {
                scene.itemWorld = card;
                return Column({.gap = 8},
-                             Stack(View("Art").Size(540, 340).Into(card.m_ArtHolder),
+                             Stack(View("Art").Size(kWorldArt.x, kWorldArt.y).Into(card.m_ArtHolder),
                                    Ribbon().Named("LbWorldName").Over(Anchor::Top, {0, 18}).Into(card.txtName),
                                    Counter(icons::kLeft, "World map")
                                        .Localized("world_map", LanguageCategory::Home)
@@ -168,13 +172,13 @@ View BattlePanel(SceneHome& scene) {
                    Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), WorldEventButton(scene),
                           InventoryButton(scene))
                        .Named("FeaturesLeft")
-                       .At(Anchor::BottomLeft, {10, 20}),
+                       .At(Anchor::BottomLeft, {kColumnInset, 20}),
                    Row({.gap = 10}, OfferColumn::Describe().Into(scene.m_OfferColumn),
                        OfferMgr::HomeStrip::Describe().Into(scene.offerMgr))
                        .At(Anchor::TopLeft, {12, -6}),
                    FeatureColumn(scene, HomeFeature::Side::Right)
                        .Named("FeaturesRight")
-                       .At(Anchor::BottomRight, {-10, 20}),
+                       .At(Anchor::BottomRight, {-kColumnInset, 20}),
                    PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
                        .Localized("free", LanguageCategory::Shop)
                        .Add(Icon(icons::kVideo, 34).Over(Anchor::TopRight, {4, 4}))
