@@ -192,6 +192,33 @@ TEST_F(SeasonHubTest, WithoutAdvertsAMissedDayIsMadeUpForGems) {
     EXPECT_TRUE(missed.m_ClaimedPanel->IsActive());
 }
 
+// The check-in shows the week around today; a hub kept open over days shows today's week at its next showing.
+TEST_F(SeasonHubTest, TheCheckInShowsTodaysWeekAfterDaysWithTheHubKept) {
+    for (int day = 4; day <= 14; ++day)
+        AddRows<DBSeasonEventCheckin>(fmt::format(R"({{"event_code":"sun","name_code":"d{0}","type":"Daily",
+            "day":{0},"rewards":[{{"item_type":"gold","amount":{0}}}]}})",
+                                                  day));
+    const auto days = [] {
+        std::vector<int> shown;
+        for (const auto& item : Hub().panelCheckin->list_daily_reward) shown.push_back(item->day);
+        return shown;
+    };
+    Hub().OnClickTabCheckin();
+    RunSeconds(1);
+    EXPECT_EQ(days(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    Hub().OnClickTabMissions();
+    GetClock().Set(DateTime(2025, 6, 12, 12, 0));
+    ASSERT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
+    Hub().OnClickTabCheckin();
+    RunSeconds(1);
+    EXPECT_EQ(days(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    SeasonEventCheckinItem& today = *Hub().panelCheckin->list_daily_reward.at(7);
+    EXPECT_TRUE(today.m_Hightlight->IsActiveSelf());
+    today.OnClickClaim();
+    CloseReveal();
+    EXPECT_EQ(m_Save->gold, 12);
+}
+
 TEST_F(SeasonHubTest, AnExchangeSpendsCoinsUpToItsLimit) {
     Hub().OnClickTabExchange();
     RunFrames(3);

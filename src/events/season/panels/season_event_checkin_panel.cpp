@@ -166,8 +166,11 @@ void SeasonEventCheckinPanel::Show() {
         first_load = false;
         return;
     }
-    if (!listDBSeasonEventCheckinSum.empty() && !m_Spawning && m_NextSpawn < DaysShown().size())
-        m_Spawning = StartRoutine(SpawnCheckinItemCo());
+    if (!listDBSeasonEventCheckinSum.empty()) {
+        // A hub kept across days still shows the week around the day it was built for: it is dealt again for today.
+        if (m_WindowDay != Season().last_day_login) ClearDailyCheckin();
+        if (!m_Spawning && m_NextSpawn < DaysShown().size()) m_Spawning = StartRoutine(SpawnCheckinItemCo());
+    }
     UpdateUI();
 }
 
@@ -183,6 +186,7 @@ void SeasonEventCheckinPanel::ClearDailyCheckin() {
         if (item) item->GetNode().Destroy();
     list_daily_reward.clear();
     m_NextSpawn = 0;
+    m_WindowDay = Season().last_day_login;
 }
 
 void SeasonEventCheckinPanel::InitUI() {

@@ -106,5 +106,7 @@ private:
     void UpdateBar();
 
     size_t m_NextSpawn = 0;
+    // The season day whose days are shown.
+    int m_WindowDay = 0;
     RoutineHandle m_Spawning;
 };
