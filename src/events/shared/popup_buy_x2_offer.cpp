@@ -39,6 +39,10 @@ void PopupBuyX2Offer::OnClickBuy() {
 Task<> PopupBuyX2Offer::Buy() {
     if (!dbShopItem->data || dbShopItem->data->price_unit != "usd") co_return;
     if (m_Offer.isOwned && m_Offer.isOwned()) co_return;
+    if (m_Offer.isOpen && !m_Offer.isOpen()) {
+        Hide();
+        co_return;
+    }
     m_Buying = true;
     const BaseRewardResponse taken = co_await ShopPacks::TakePack(dbShopItem, {.isOffer = true});
     m_Buying = false;

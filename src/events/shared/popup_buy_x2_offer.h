@@ -20,12 +20,15 @@ struct X2Offer {
     std::string location;  // where the popup was opened from, for the analytics
     std::string showEvent, clickEvent, successEvent;
     std::function<bool()> isOwned;
+    // Whether the event still runs: once it has ended the pack would double nothing, so it is no longer sold.
+    std::function<bool()> isOpen;
     // Sets and saves the flag. Runs before anything is shown of the purchase, so a kill then keeps it.
     std::function<void()> markOwned;
 };
 
 // The popup that sells an event's double offer. It closes at once when the offer is owned; a purchase sets the flag,
-// says so, runs the success action with true and closes; a failed one shows why and closes.
+// says so, runs the success action with true and closes; a failed one shows why and closes. After the event's end a
+// tap on buy only closes it.
 class PopupBuyX2Offer : public SingletonPopup<PopupBuyX2Offer> {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/Events/PopupBuyX2Offer";

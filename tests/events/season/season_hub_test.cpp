@@ -7,6 +7,7 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
 #include "data/season_event/season_shop.h"
+#include "data/shop/shop_item.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_space.h"
@@ -266,6 +267,25 @@ TEST_F(SeasonX2OfferTest, TheDoubleTokenOfferComesUpEverySoManyBattlesUntilItIsO
     SeasonX2TokenOffer::Show("test", {});
     RunFrames(3);
     EXPECT_FALSE(IsShown("PopupBuyX2Offer")) << "an owned offer closes at once";
+}
+
+// Left open over the season's end, the offer sells nothing more: its tokens would be doubled in no battle.
+TEST_F(SeasonX2OfferTest, TheDoubleTokenOfferSellsOnlyWhileTheSeasonRuns) {
+    AddRows<DBShopItem>(R"({"name_code":"X2SeasonEventToken","category":"SeasonEventX2",
+        "data":{"price_unit":"usd","price":2.99,"max_buy":1}})");
+    const std::tuple<DateTime, bool> cases[] = {{DateTime(2025, 6, 15, 0, 0, 1), false},
+                                                {DateTime(2025, 6, 14, 23, 0), true}};
+    for (const auto& [now, sold] : cases) {
+        bool bought = false;
+        SeasonX2TokenOffer::Show("test", [&bought](bool) { bought = true; });
+        RunFrames(3);
+        ASSERT_TRUE(IsShown("PopupBuyX2Offer"));
+        GetClock().Set(now);
+        PopupBuyX2Offer::getInstance().OnClickBuy();
+        RunSeconds(1);
+        EXPECT_EQ(std::tuple(bought, Season().buy_x2_token_battle), std::tuple(sold, sold ? 1 : 0)) << sold;
+        EXPECT_FALSE(IsShown("PopupBuyX2Offer"));
+    }
 }
 
 }  // namespace

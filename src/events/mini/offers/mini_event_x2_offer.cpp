@@ -23,6 +23,7 @@ void Show(MiniEventType type, Action<bool> onBuySuccess) {
          .clickEvent = "mini_event_buy_x2_token_click",
          .successEvent = "mini_event_buy_x2_token_success",
          .isOwned = [type] { return MiniEventUtils::IsBoughtX2MiniEventOffer(type); },
+         .isOpen = [type] { return MiniEventUtils::CheckMiniEventAvailable(type); },
          .markOwned = [type] { MiniEventOffers::MarkX2Bought(type); }},
         std::move(onBuySuccess));
 }

@@ -7,6 +7,7 @@
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
+#include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
 #include "events/season/widgets/season_event_art.h"
 #include "events/shared/popup_buy_x2_offer.h"
@@ -49,6 +50,7 @@ void Show(const std::string& location, Action<bool> onBuySuccess) {
          .clickEvent = "season_event_buy_x2_token_click",
          .successEvent = "season_event_buy_x2_token_success",
          .isOwned = [] { return SeasonEventUtils::IsBoughtX2SeasonEventToken(); },
+         .isOpen = [] { return SeasonEventManager::CheckSeasonEventAvailable(); },
          .markOwned =
              [] {
                  DBHelper::GetSeasonEventData()->buy_x2_token_battle = 1;
