@@ -7,6 +7,7 @@
 #include "data/config/config_values.h"
 #include "events/shared/event_quest_go_to.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/text/locale_format.h"
 #include "foundation/util/simple_log.h"
 #include "home/features/game_features_utils.h"
 
@@ -42,8 +43,9 @@ int EventDailyQuestBook::ResetPrice(std::string_view difficulty) const {
                                 : DBHelper::GetConfigInt(m_Prefix + "_daily_quest_reset_price_easy", 30);
 }
 
-std::string EventDailyQuestBook::Describe(const std::string& variable) const {
-    return LanguageUtils::GetLocalizeShort(m_Prefix + "_daily_quest_desc_" + variable, m_Category);
+std::string EventDailyQuestBook::Describe(const std::string& variable, int goal) const {
+    const std::string term = m_Prefix + "_daily_quest_desc_" + variable;
+    return LocaleFormat::Counted(term, goal, LanguageUtils::GetLocalizeShort(term, m_Category), m_Category);
 }
 
 // Every event's blocks share the season's titles.

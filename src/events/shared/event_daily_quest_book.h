@@ -51,8 +51,8 @@ public:
     // Easy quests are then skipped for an advert rather than swapped for rubies.
     virtual bool EasySkipByAd() const { return false; }
 
-    // The description of a quest kind, with {0} for its goal.
-    std::string Describe(const std::string& variable) const;
+    // The description of a quest kind for a goal of `goal`, with {0} for the goal.
+    std::string Describe(const std::string& variable, int goal) const;
     // "QuestEasy", "QuestHard" or "SpecialAchievement".
     std::string Title(std::string_view block) const;
 

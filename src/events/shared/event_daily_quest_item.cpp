@@ -42,7 +42,8 @@ void EventDailyQuestItem::UpdateUI() {
     quest_model = book->Fresh(*line);
     is_claimed = quest_model.is_claimed;
     const int goal = quest_model.goal;
-    txtQuestDesc->SetText(StringUtils::Replace(book->Describe(line->variable), "{0}", LocaleFormat::Grouped(goal)));
+    txtQuestDesc->SetText(
+        StringUtils::Replace(book->Describe(line->variable, goal), "{0}", LocaleFormat::Grouped(goal)));
     ShowProgress(*imgProgressBar, is_claimed ? goal : quest_model.point, goal);
     txtResetPrice->SetText(std::to_string(reset_price));
     ShowIcon(*itemReward, line->rewards);
@@ -131,7 +132,7 @@ void EventSpecialQuestItem::UpdateUI() {
     next_goal = static_cast<int>(quest_panel->EasyItems().size() + quest_panel->HardItems().size());
     quest_current_point = GetCurrentPoint();
     txtQuestDesc->SetText(
-        StringUtils::Replace(book->Describe(line->variable), "{0}", LocaleFormat::Grouped(next_goal)));
+        StringUtils::Replace(book->Describe(line->variable, next_goal), "{0}", LocaleFormat::Grouped(next_goal)));
     ShowProgress(*imgProgressBar, quest_current_point, next_goal);
     ShowIcon(*itemReward, line->rewards);
     is_claimed = book->Progress().is_claimed_special_achievement;

@@ -28,9 +28,10 @@ void ChallengeQuestItem::UpdateUI() {
     is_claimed = DBHelper::IsChallengeQuestClaim(quest.c_uid);
     is_reclaimed = DBHelper::IsChallengeQuestReClaim(quest.c_uid);
 
+    const std::string term = "beginner_challenge_desc_" + StringUtils::ToLower(EnumName(quest.quest_type));
     const std::string desc =
-        LanguageUtils::GetLocalizeShort("beginner_challenge_desc_" + StringUtils::ToLower(EnumName(quest.quest_type)),
-                                        LanguageCategory::BeginnerChallenge);
+        LocaleFormat::Counted(term, goal, LanguageUtils::GetLocalizeShort(term, LanguageCategory::BeginnerChallenge),
+                              LanguageCategory::BeginnerChallenge);
     txtChallengeDesc->SetText(StringUtils::Replace(desc, "{0}", LocaleFormat::Grouped(goal)));
     imgProgressBar->SetValue(std::min(points, goal), goal, fmt::format("{}/{}", std::min(points, goal), goal));
     const Shared<OfferData> bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(quest.rewards);

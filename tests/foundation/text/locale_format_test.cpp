@@ -51,6 +51,12 @@ TEST_F(LocaleFormatTest, NumbersAndTimesAreWrittenAsEachLanguageReadsThem) {
          "{x}d left", "Faltam {x} dias"},
         {"no day", [] { return LocaleFormat::Counted("time_left_day_clone", 0, "", LanguageCategory::Common); },
          "{x}d left", "Faltam {x} dias"},
+        {"a quest's goal of one",
+         [] {
+             return LocaleFormat::Counted("season_event_daily_quest_desc_QuickPatrol", 1, "",
+                                          LanguageCategory::SeasonEvent);
+         },
+         "Go on {0} quick patrol", "Faça {0} patrulha rápida"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.format(), row.english) << row.what;
     ASSERT_TRUE(Services::Get<Translations>().SetLanguage("pt"));
