@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/ui_element.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_space.h"
+#include "engine/ui/ui_tree.h"
 #include "playtest/command.h"
 #include "playtest/sight.h"
 
@@ -146,6 +149,22 @@ void ExpectApart(Stage&, Arguments& arguments) {
     }
 }
 
+// Every NAME that shows is drawn before, so under, every OTHER that shows.
+void ExpectBehind(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string other = arguments.Word();
+    const std::vector<Ref<Node>> first = Ui::FindActive(name);
+    const std::vector<Ref<Node>> second = Ui::FindActive(other);
+    if (first.empty() || second.empty()) Fail("{} is not there", first.empty() ? name : other);
+    const std::vector<UiTree::Entry> entries = UiTree::Flatten();
+    const auto drawnAt = [&](const Ref<Node>& node) {
+        return std::ranges::find(entries, node.Get(), &UiTree::Entry::node) - entries.begin();
+    };
+    for (const Ref<Node>& one : first)
+        for (const Ref<Node>& two : second)
+            if (drawnAt(one) > drawnAt(two)) Fail("{} is drawn over {}", name, other);
+}
+
 void Tree(Stage&, Arguments&) {
     for (const Ui::VisibleItem& item : Ui::ListVisible()) {
         const bool isControl = item.kind == Ui::VisibleItem::Kind::Control;
@@ -168,6 +187,7 @@ const CommandRegistrar kCommands[] = {
     {"expect-contrast", ExpectContrast},
     {"expect-near", ExpectNear},
     {"expect-apart", ExpectApart},
+    {"expect-behind", ExpectBehind},
     {"expect-text-size", ExpectTextSize},
     {"expect-fit", ExpectFit},
     {"tree", Tree},

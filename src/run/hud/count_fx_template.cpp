@@ -2,7 +2,7 @@
 //
 //     CountFXManager   CountFXManager, on a see-through canvas above the popups
 //       PanelHolder    where the icons fly
-//       BtnInventory   the bag that cards without a counter fly into, shown only meanwhile
+//       BtnInventory   the bag that cards without a counter fly into, shown only meanwhile, under the popups
 //
 // and one icon template for each currency, "Prefabs/UI/Common/CountFXManager/<type>".
 #include "foundation/kit/kit.h"
@@ -45,6 +45,9 @@ void BuildCountFXManager(CountFXManager& manager) {
             .Size(88)
             .Named("BtnInventory")
             .At(Anchor::BottomRight, {-24, 140})
+            // The cards fly over everything, but the bag lingers: over an open popup it would hide what the popup
+            // shows, so it lies beneath them, where only a bare screen lets it through.
+            .Order(static_cast<int>(PopupOrder::Transparent) - 1)
             .Into(manager.m_InventoryTransform));
     for (const IconRow& row : kIcons) manager.*row.field = Prefab<CoinMoveFX>::Load(IconPath(row.type));
     manager.m_PrefItemReward = Prefab<ItemReward>::Load(ItemReward::kTemplate);
