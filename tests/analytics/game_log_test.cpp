@@ -140,12 +140,12 @@ TEST_F(GameLogTest, APurchaseIsSentToAcquisitionUntilTheServerAcceptsIt) {
     QuillonGameUA& kit = QuillonGameUA::getInstance();
     kit.ua_host = host.Url();
     const PurchaseItemData purchase = StorePurchaseOf("pack", 2);
-    TKGameLog::LogPurchaseEvent("test", purchase);
+    TKGameLog::LogPurchaseEvent("test", {}, purchase);
     EXPECT_THAT(host.TakeRequests(), IsEmpty()) << "the kit is off";
 
     kit.ENABLE_QUILLON_UA = true;
     kit.InitSDK("game", "token");
-    TKGameLog::LogPurchaseEvent("test", purchase);
+    TKGameLog::LogPurchaseEvent("test", {}, purchase);
     RunSeconds(11);
     host.Put("/iap", R"({"status": 1})");
     RunSeconds(30);
@@ -160,7 +160,7 @@ TEST_F(GameLogTest, ATestersPurchaseStillQueuesItsExtraRewardsButReachesNoAcquis
     kit.ENABLE_QUILLON_UA = true;
     AddRows<DbPurchaseReward>(R"({"iap_id": "pack", "type": 0, "reward_list": "Gold:100"})");
     m_Progress.is_tester = 1;
-    TKGameLog::LogPurchaseEvent("test", StorePurchaseOf("pack", 2));
+    TKGameLog::LogPurchaseEvent("test", {}, StorePurchaseOf("pack", 2));
     EXPECT_THAT(Sql("select name_code from DBUpdateTask"), HasSubstr("task_update_purchase_reward"));
     RunSeconds(1);
     EXPECT_THAT(host.TakeRequests(), IsEmpty());

@@ -52,12 +52,14 @@ void ShowStaminaPopup(std::string_view location) {
 void BuyStamina(std::string_view paymentType, const PurchaseItemData& purchase) {
     const bool fromStore = paymentType == "usd";
     BaseLog(stamina_buy, {{"type", paymentType}}, !fromStore);
-    if (fromStore) LogPurchaseEvent(stamina_buy, purchase);
+    if (fromStore) LogPurchaseEvent(stamina_buy, {{"type", paymentType}}, purchase);
 }
 
-void LogPurchaseEvent(std::string_view eventName, const PurchaseItemData& purchase) {
+void LogPurchaseEvent(std::string_view eventName, const LogParams& parameters, const PurchaseItemData& purchase) {
     PurchaseRewardUtils::UpdatePurchase(purchase.iap_id);
-    SimpleLog::Log("IAP: log purchase", eventName, purchase.validPurchase, purchase.iap_id, purchase.price,
+    std::string shown;
+    for (const auto& [name, value] : parameters.Entries()) shown += " " + name + "=" + value.Text();
+    SimpleLog::Log("IAP: log purchase", eventName, shown, purchase.validPurchase, purchase.iap_id, purchase.price,
                    purchase.isoCode);
     if (!GameUtils::IsTester()) QuillonGameUA::getInstance().SendPurchase(purchase);
 }

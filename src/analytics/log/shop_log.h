@@ -21,7 +21,8 @@ void LogTrialPlay(std::string_view trialNameCode, std::string_view nameCode);
 void ShowStaminaPopup(std::string_view location);
 void BuyStamina(std::string_view paymentType, const PurchaseItemData& purchase);
 
-// Once for each store purchase. This does more than report: it grants the product's extra rewards.
-void LogPurchaseEvent(std::string_view eventName, const PurchaseItemData& purchase);
+// Once for each store purchase. This does more than report: it grants the product's extra rewards. The name and the
+// parameters go only to the debug log.
+void LogPurchaseEvent(std::string_view eventName, const LogParams& parameters, const PurchaseItemData& purchase);
 
 }  // namespace TKGameLog

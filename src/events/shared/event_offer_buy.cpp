@@ -57,7 +57,7 @@ Task<bool> Buy(Shared<DBShopItem> row, std::function<void(int by)> count) {
         granted = Sell(*row, status, true);
     } else if (status.price_unit == "usd") {
         counted(1);
-        granted = co_await ShopPacks::TakePack(row, {.isOffer = true});
+        granted = co_await ShopPacks::TakePack(row, {});
     } else if (status.price_unit == "ruby") {
         if (!co_await PopupConfirmRuby::ShowAsync({}, {.ruby = static_cast<int>(status.price)})) co_return false;
         counted(1);

@@ -1,6 +1,10 @@
 #include "events/shared/popup_buy_x2_offer.h"
 
+#include "analytics/log/shop_log.h"
 #include "analytics/tk_game_log.h"
+#include "analytics/tk_game_log_code.h"
+#include "app/loading/popup_loading.h"
+#include "backend/errors/error_mgr.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
@@ -10,8 +14,8 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/simple_log.h"
+#include "rules/shop/shop_purchase.h"
 #include "shop/purchase/store_purchase.h"
-#include "shop/purchase/take_pack.h"
 
 void PopupBuyX2Offer::Show(X2Offer offer, Action<bool> onBuySuccess) {
     m_Offer = std::move(offer);
@@ -33,6 +37,7 @@ void PopupBuyX2Offer::Show(X2Offer offer, Action<bool> onBuySuccess) {
 void PopupBuyX2Offer::OnClickBuy() {
     TKGameLog::LogEvent(m_Offer.clickEvent, {{"location", m_Offer.location}});
     if (m_Buying || !dbShopItem || dbShopItem->name_code != m_Offer.shopItem) return;
+    TKGameLog::LogShopItemClick(*dbShopItem);
     Buy();
 }
 
@@ -44,9 +49,14 @@ Task<> PopupBuyX2Offer::Buy() {
         co_return;
     }
     m_Buying = true;
-    const BaseRewardResponse taken = co_await ShopPacks::TakePack(dbShopItem, {.isOffer = true});
+    const DBShopItem row = *dbShopItem;
+    PopupLoading::Show("Loading");
+    const PurchaseItemData purchase = StorePurchase::Buy(row, "shop");
+    const BaseRewardResponse granted = co_await OfflineLogic::PurchaseShopItem(purchase, row, false, 1);
+    PopupLoading::Hide();
     m_Buying = false;
-    if (taken.success != 1) {
+    if (granted.success != 1) {
+        ErrorMgr::ShowError(&granted);
         Hide();
         co_return;
     }
@@ -54,6 +64,16 @@ Task<> PopupBuyX2Offer::Buy() {
     DBHelper::PersitGameData();
     TKGameLog::LogEvent(m_Offer.successEvent, {{"location", m_Offer.location}});
     PopupMessage::Show(LanguageUtils::GetPurchaseSuccessMsg(), "", "OK", {});
+    // Logged as a shop purchase, not an offer's.
+    TKGameLog::LogShopBuyItem(row, row.data->price, row.data->price_unit);
+    TKGameLog::LogShopPurchase(row.name_code);
+    TKGameLog::LogPurchaseEvent(TKGameLogCode::shop_purchase_item,
+                                {{"item_id", row.name_code},
+                                 {"item_type", row.category},
+                                 {"price", row.data->price},
+                                 {"iap_id", row.data->iap_id},
+                                 {"location", m_Offer.location}},
+                                purchase);
     OnBuySuccess();
 }
 

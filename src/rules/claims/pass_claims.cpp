@@ -54,7 +54,7 @@ EventParams SeasonData(const DBBattlePassReward& reward) {
 // The bought pack, for analytics and for the backend's records.
 // The spending was counted when the pass or fund was bought (shop/purchase/store_purchase.h).
 void RecordPurchase(const PurchaseItemData& purchase, std::string_view kind, std::string_view eventName) {
-    TKGameLog::LogPurchaseEvent(eventName, purchase);
+    TKGameLog::LogPurchaseEvent(eventName, {}, purchase);
     DBPlayerShopItem record{.uid = Crypto::NewGuid(),
                             .playerUid = DBHelper::GetPlayerId(),
                             .item_code = purchase.iap_id,

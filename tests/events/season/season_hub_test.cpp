@@ -22,6 +22,7 @@
 #include "events/shared/popup_buy_x2_offer.h"
 #include "platform/device.h"
 #include "rewards/icons/item_reward.h"
+#include "support/analytics_spy.h"
 #include "support/free_rewards_test.h"
 #include "support/screenshot.h"
 
@@ -269,8 +270,10 @@ TEST_F(SeasonX2OfferTest, TheDoubleTokenOfferComesUpEverySoManyBattlesUntilItIsO
     EXPECT_FALSE(IsShown("PopupBuyX2Offer")) << "an owned offer closes at once";
 }
 
-// Left open over the season's end, the offer sells nothing more: its tokens would be doubled in no battle.
+// Left open over the season's end, the offer sells nothing more: its tokens would be doubled in no battle. A sale is
+// logged as the shop's purchase, not an offer's.
 TEST_F(SeasonX2OfferTest, TheDoubleTokenOfferSellsOnlyWhileTheSeasonRuns) {
+    AnalyticsSpy spy;
     AddRows<DBShopItem>(R"({"name_code":"X2SeasonEventToken","category":"SeasonEventX2",
         "data":{"price_unit":"usd","price":2.99,"max_buy":1}})");
     const std::tuple<DateTime, bool> cases[] = {{DateTime(2025, 6, 15, 0, 0, 1), false},
@@ -286,6 +289,10 @@ TEST_F(SeasonX2OfferTest, TheDoubleTokenOfferSellsOnlyWhileTheSeasonRuns) {
         EXPECT_EQ(std::tuple(bought, Season().buy_x2_token_battle), std::tuple(sold, sold ? 1 : 0)) << sold;
         EXPECT_FALSE(IsShown("PopupBuyX2Offer"));
     }
+    ASSERT_EQ(spy.Events("S4").size(), 1u);
+    EXPECT_EQ(spy.Events("S4")[0].at("offer_id"), "X2SeasonEventToken");
+    EXPECT_EQ(spy.Events("S2").size(), 1u);
+    EXPECT_TRUE(spy.Events("O2").empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "foundation/text/language_utils.h"
 #include "platform/translations.h"
 #include "shop/offers/offer_fuse.h"
+#include "support/analytics_spy.h"
 #include "support/free_rewards_test.h"
 
 namespace {
@@ -93,6 +94,23 @@ TEST_F(SeasonOfferTest, AGemOfferCountsInTheGrantsOwnSaveAndARefusalCountsNothin
               std::tuple(1, 70, 50));
 }
 
+// An offer goes through the shop's ordinary buy: its purchase is logged as the shop's, not as an offer's.
+TEST_F(SeasonOfferTest, AMoneyOfferIsLoggedAsTheShopsPurchase) {
+    AddRows<DBShopItem>(R"({"name_code":"noads","category":"SeasonEventSpecialOffers","box":"free_box",
+        "data":{"price_unit":"usd","price":2.99,"max_buy":1}})");
+    AnalyticsSpy spy;
+    Offers().Show();
+    RunFrames(3);
+    ASSERT_EQ(Offers().listSpecialOffer.size(), 1u);
+    Offers().listSpecialOffer[0]->ClickBuy();
+    RunSeconds(1);
+    CloseReveal();
+    EXPECT_EQ(std::tuple(DBHelper::GetSeasonEventOfferBuyCount("noads"), m_Save->gold), std::tuple(1, 50));
+    ASSERT_EQ(spy.Events("S4").size(), 1u);
+    EXPECT_EQ(spy.Events("S4")[0].at("offer_id"), "noads");
+    EXPECT_TRUE(spy.Events("O2").empty());
+}
+
 TEST_F(SeasonOfferTest, RemoveAdsOnSaleStaysHiddenForAnOwnerAcrossRefreshes) {
     TKAdUtils::SetRemoveAds(1);
     Offers().Show();
@@ -140,7 +158,7 @@ TEST_F(SeasonOfferTest, ASpecialRowShowsItsNameValueAndPriceByUnit) {
     };
     const Case cases[] = {
         {R"("price_unit":"ruby","price":300,"multiple":1.5)", "300", "150%", ""},
-        {R"("price_unit":"usd","price":4.99,"multiple":1)", "$4.99", "Best Seller", "$9.98"},
+        {R"("price_unit":"usd","price":4.99,"multiple":1)", "4.99 usd", "Best Seller", "9.98 usd"},
         {R"("price_unit":"ad","multiple":2)", "Free", "200%", ""},
         {R"("price_unit":"ruby","price":300,"multiple":1.15)", "300", "115%", ""},  // 1.15 is a hair under in a float
         {R"("price_unit":"key_gold","key_need":3)", "2/3", "Best Seller", ""},

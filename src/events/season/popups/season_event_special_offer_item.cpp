@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/save/user_properties.h"
 #include "data/season_event/season_shop.h"
@@ -21,7 +23,6 @@
 #include "rewards/reveal/gacha_box_item.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/offers/offer_fuse.h"
-#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -112,9 +113,9 @@ void SeasonEventSpecialOfferItem::UpdateStatus() {
     } else if (unit == "ruby" || unit == "gold") {
         txtPrice->SetText(Amount(status.price));
     } else if (unit == "usd") {
-        // The store gives no price of its own here: the row's dollars stand for it.
-        txtPrice->SetText(StorePurchase::PriceLabel(row));
-        txtOldPrice->SetText(StorePurchase::PriceLabel(row.data->price * 2));
+        // The store gives no price of its own here: the row's price and its unit stand for it.
+        txtPrice->SetText(fmt::format("{} {}", row.data->price, unit));
+        txtOldPrice->SetText(fmt::format("{} {}", row.data->price * 2, unit));
     } else if (unit == "key_gold") {
         txtPrice->SetText(std::to_string(DBHelper::GetKey("gold")) + "/" + std::to_string(row.data->key_need));
     } else if (unit == "key_silver") {
