@@ -1,7 +1,6 @@
 #include "app/login/popup_term.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
+#include "analytics/log/home_log.h"
 #include "app/assets_check/scene_check_assets.h"
 #include "app/bundles/asset_bundle_manager.h"
 #include "app/notifications/one_signal_manager.h"
@@ -20,13 +19,15 @@
 void PopupTerm::Show() {
     SingletonPopup::Show();
     import_ok = !APIHelper::GetPlayerToken().empty();
-    APIHelper::CheckUpdateGameConfig([](bool ok) {
-        TKGameLog::LogEvent(ok ? TKGameLogCode::load_config_success : TKGameLogCode::load_config_fail);
-    });
+    APIHelper::CheckUpdateGameConfig(TKGameLog::LogLoadConfig);
 }
 
 void PopupTerm::ClickAgree() {
-    TKGameLog::LogEvent(import_ok ? TKGameLogCode::accept_term : TKGameLogCode::accept_term_fail);
+    if (import_ok) {
+        TKGameLog::LogAcceptTerm();
+    } else {
+        TKGameLog::LogAcceptTermFail();
+    }
     GoToHome();
     OneSignalManager::getInstance().Init();
 }
@@ -61,7 +62,7 @@ void PopupTerm::GoToFlashScreen() {
 }
 
 void PopupTerm::AskRetry() {
-    TKGameLog::LogEvent(TKGameLogCode::retry_term);
+    TKGameLog::LogTermRetry();
 }
 
 void PopupTerm::ClickPrivacy() {

@@ -1,3 +1,4 @@
+#include "analytics/log/run_log.h"
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
 #include "data/catalogue/worlds/db_event.h"
@@ -29,8 +30,7 @@ std::string EventRoomKey(int worldId, int difficulty) {
 
 void ReportBestRoom(int world, int time, const std::string& room) {
     TKGameLog::SetFirebaseUserProperty("best_time", room);
-    TKGameLog::LogEvent("change_best_room",
-                        {{"time", std::to_string(time)}, {"world", std::to_string(world)}, {"best_room", room}});
+    TKGameLog::LogChangeBestRoom(world, time, room);
 }
 
 void SetBestChapter(int world, int time, const std::string& room) {

@@ -1,5 +1,6 @@
 #include "progression/battle_pass/panel_bp_mission.h"
 
+#include "analytics/log/progression_log.h"
 #include "analytics/tk_game_log.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/quests/achievements.h"
@@ -123,7 +124,7 @@ Task<> PanelBPMission::Claim(Shared<DBBattlePassTask> task) {
                     task->type == "season" ? *listSeasonMission : *listDailyMission);
     MessageBus::Post(GameConstants::GameEvent::UPDATE_BP_TOKEN);
     co_await ClaimTail::Finish(response.data, {});
-    TKGameLog::LogEvent("bpct", {{"action", task->action}});
+    TKGameLog::LogClaimBPTask(*task);
     BattlePassUtils::CheckAndRestDailyTask();
     MessageBus::Post(GameConstants::GameEvent::UPDATE_BP_TOKEN);
     MessageBus::Post(GameConstants::GameEvent::BP_UPDATE_NOTI);

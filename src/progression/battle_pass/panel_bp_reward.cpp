@@ -1,5 +1,6 @@
 #include "progression/battle_pass/panel_bp_reward.h"
 
+#include "analytics/log/progression_log.h"
 #include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "data/battle_pass/battle_pass.h"
@@ -103,7 +104,7 @@ Task<> PanelBPReward::Claim(Ref<BPRewardItem> item, Shared<DBBattlePassReward> r
     const BaseRewardResponse response = OfflineLogic::ClaimBPReward(*reward, type);
     if (response.success != 1) co_return;
     co_await ClaimTail::Finish(response.data, {});
-    TKGameLog::LogEvent("bpcr", {{"rewardId", std::to_string(reward->rewardId)}});
+    TKGameLog::LogClaimBPReward(*reward);
     MessageBus::Post(UPDATE_MONEY);
     MessageBus::Post(BP_UPDATE_NOTI);
     BattlePassUtils::CheckAndResetBattlePass();

@@ -2,6 +2,7 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/log_params.h"
+#include "analytics/log/progression_log.h"
 #include "analytics/tk_game_log.h"
 #include "app/images/remote_image.h"
 #include "app/loading/popup_loading.h"
@@ -271,7 +272,7 @@ Task<> PopupBattlePass::Claim(Shared<DBBattlePassReward> reward, BPRewardType ty
                               {"season_id", std::to_string(BattlePassUtils::GetRunningSeason().season)},
                               {"claim_type", std::string(EnumName(type))}};
     TKGameLog::LogEvent(again ? "battle_pass_reclaim" : "battle_pass_claim", params);
-    TKGameLog::LogEvent("bpcr", {{"rewardId", std::to_string(reward->rewardId)}});
+    TKGameLog::LogClaimBPReward(*reward);
     co_await ClaimTail::Finish(response.data, {});
     MessageBus::Post(BP_UPDATE_NOTI);
     AfterClaim(*reward);

@@ -1,5 +1,6 @@
 #include "progression/battle_pass/popup_purchase_bp.h"
 
+#include "analytics/log/progression_log.h"
 #include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "data/battle_pass/battle_pass.h"
@@ -49,7 +50,7 @@ void PopupPurchaseBP::Show() {
     SingletonPopup::Show();
     UpdateBPBoost();
     UpdateTime();
-    TKGameLog::LogEvent("bpop");
+    TKGameLog::LogOpenPopupPurchaseBP();
 }
 
 void PopupPurchaseBP::UpdateBPBoost() {
@@ -104,7 +105,7 @@ Task<> PopupPurchaseBP::Purchase() {
         co_return;
     }
     RemovePopup();
-    TKGameLog::LogEvent("bpp");
+    TKGameLog::LogPurchaseBP();
     TKGameLog::LogEvent("battle_pass_purchase_success",
                         {{"level", std::to_string(BattlePassUtils::GetCurrentBPLevel())},
                          {"season_id", std::to_string(_battlePassSeason->season)},
