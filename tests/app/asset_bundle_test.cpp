@@ -85,6 +85,16 @@ TEST_F(AssetBundleTest, DownloadedAssetsWinAndAreCachedForTheNextStart) {
     EXPECT_THAT(m_Host.TakeRequests(), Each(StartsWith("HEAD")));
 }
 
+TEST_F(AssetBundleTest, UnloadingTheScenesDropsTheSceneBundleAlone) {
+    AssetBundleManager::getInstance().UnloadAllScenes();
+    ASSERT_EQ(Download(), "complete");
+    EXPECT_EQ(Package::Find("levels/scene.txt"), "scene");
+    AssetBundleManager::getInstance().UnloadAllScenes();
+    EXPECT_EQ(Package::Find("levels/scene.txt"), std::nullopt);
+    EXPECT_FALSE(AssetBundleManager::getInstance().IsAssetLoaded("scene"));
+    EXPECT_EQ(Package::Find("levels/enemy.txt"), "enemy");
+}
+
 TEST_F(AssetBundleTest, ItsOwnPanelNamesThePackageAndItsProgress) {
     AssetBundleManager& bundles = AssetBundleManager::getInstance();
     EXPECT_EQ(bundles.BASE_URL, APIService::getInstance().ASSETS_ENDPOINT + "/assets") << "the host of the settings";

@@ -65,6 +65,8 @@ void AssetBundleManager::InitListAssets(bool additional) {
     IS_FORCE_UPDATE = DBHelper::GetConfigInt("force_update_bundle") > 0;
     m_ListABDownload.clear();
     if (!additional) {
+        if (!m_ListAB.empty()) UnloadAllScenes();
+        for (const auto& [name, model] : m_ListAB) model->m_AssetBundle = nullptr;
         m_ListAB.clear();
         for (const char* name : {ASSET_DEPENDENCE, ASSET_LEVELDESIGN, ASSET_ENEMY, ASSET_WEAPON, ASSET_UI, ASSET_IMAGES,
                                  ASSET_AUDIO, ASSET_SCENE, ASSET_HERO_SHARE}) {
@@ -74,6 +76,12 @@ void AssetBundleManager::InitListAssets(bool additional) {
             Enqueue(GetBundleNameHero(hero->m_NameCode), "hero");
     }
     m_HasCache = std::ranges::all_of(m_ListABDownload, [](const auto& model) { return model->IsCached(); });
+}
+
+void AssetBundleManager::UnloadAllScenes() {
+    const auto scene = m_ListAB.find(ASSET_SCENE);
+    if (scene == m_ListAB.end()) return SimpleLog::Log("AssetBundle: there is no scene bundle to unload");
+    scene->second->m_AssetBundle = nullptr;
 }
 
 void AssetBundleManager::Enqueue(const std::string& name, const std::string& group) {

@@ -49,6 +49,8 @@ public:
     // In the background: no size check, and a bundle that fails is passed over.
     void StartDownloadAsync();
     static void ClearCaches() { AssetBundleModel::ClearAllCaches(); }
+    // Drops the scene bundle, so that its levels give way to the game's own again.
+    void UnloadAllScenes();
 
     bool IsAssetLoaded(std::string_view name) const { return static_cast<bool>(GetLoadedBundle(name)); }
     Shared<AssetBundle> GetLoadedBundle(std::string_view name) const;
