@@ -42,7 +42,8 @@ SignInOutcome IdentityService::Next(std::deque<SignInOutcome>& script) {
     return next;
 }
 
-void IdentityService::SignIn(Provider provider, std::string hashedNonce, ProviderCallback done) {
+void IdentityService::SignIn(Provider provider, std::string hashedNonce, std::vector<std::string> permissions,
+                             ProviderCallback done) {
     const int index = static_cast<int>(provider);
     const std::string installation = Services::Get<Device>().UniqueId();
     const std::scoped_lock lock(m_Lock);
@@ -53,12 +54,18 @@ void IdentityService::SignIn(Provider provider, std::string hashedNonce, Provide
         answer.token = RandomToken();
         if (provider == Provider::Vendor) answer.authorizationCode = RandomToken();
         answer.userId = user.id;
-        m_Issued.push_back({provider, answer.token, std::move(hashedNonce), user});
+        m_Issued.push_back({provider, answer.token, std::move(hashedNonce), std::move(permissions), user});
     } else {
         answer.message = answer.outcome == SignInOutcome::Cancel ? "The player closed the sign-in."
                                                                  : "The sign-in service cannot be reached.";
     }
     m_Due.push_back([done = std::move(done), answer] { done(answer); });
+}
+
+std::vector<std::string> IdentityService::GrantedPermissions(Provider provider) const {
+    const std::scoped_lock lock(m_Lock);
+    const auto latest = std::ranges::find(m_Issued.rbegin(), m_Issued.rend(), provider, &Issued::provider);
+    return latest == m_Issued.rend() ? std::vector<std::string>() : latest->permissions;
 }
 
 void IdentityService::ShareLink(std::string /*url*/, std::function<void(const ShareAnswer&)> done) {

@@ -71,8 +71,12 @@ public:
     Settings m_Settings;
 
     // The providers' sign-ins. The vendor's takes the SHA-256 form of the nonce that its credential must later carry
-    // in raw form. The answer comes from a later Deliver, never from inside the call.
-    virtual void SignIn(Provider provider, std::string hashedNonce, ProviderCallback done);
+    // in raw form; the social network's takes the permissions to read, such as "public_profile". The answer comes from
+    // a later Deliver, never from inside the call.
+    virtual void SignIn(Provider provider, std::string hashedNonce, std::vector<std::string> permissions,
+                        ProviderCallback done);
+    // What the provider's latest successful sign-in let the game read; the stand-in grants all that was asked.
+    std::vector<std::string> GrantedPermissions(Provider provider) const;
     // Posts a link to the social network, which answers like a social sign-in: as scripted, on a later frame.
     struct ShareAnswer {
         SignInOutcome outcome = SignInOutcome::Fail;
@@ -95,6 +99,7 @@ private:
         Provider provider;
         std::string token;
         std::string hashedNonce;
+        std::vector<std::string> permissions;
         User user;
     };
 

@@ -105,6 +105,7 @@ TEST_F(SignInProviders, TheLoginHelperHearsWhetherTheSocialLoginWorked) {
     LoginFBHelper helper;
     helper.LoginFacebook([&](bool success) { heard.push_back(success); });
     RunFrames(2);
+    EXPECT_EQ(Identity().GrantedPermissions(Provider::Social), (std::vector<std::string>{"public_profile", "email"}));
     helper.LoginFacebook([&](bool success) { heard.push_back(success); });
     RunFrames(2);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));

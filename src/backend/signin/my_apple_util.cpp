@@ -32,7 +32,7 @@ Task<std::optional<MyAppleUtil::LoginData>> MyAppleUtil::DoLogin(LoginCallback c
         CallIfSet(callback, std::nullopt);
         co_return std::nullopt;
     }
-    Identity().SignIn(IdentityService::Provider::Vendor, _Nonce,
+    Identity().SignIn(IdentityService::Provider::Vendor, _Nonce, {},
                       Bind(this, [this, callback](const IdentityService::ProviderAnswer& answer) {
                           if (answer.outcome != SignInOutcome::Succeed) {
                               Log::Warning("The vendor's sign-in did not complete: {}", answer.message);
@@ -65,7 +65,7 @@ void MyAppleUtil::DoLoginApple(Action<AppleUserInfo> onSuccess, Action<std::stri
     OnLoginFail = std::move(onFail);
     if (!m_HasManager) return CallIfSet(OnLoginFail, std::string("The vendor's sign-in is not on this platform."));
     Identity().SignIn(
-        IdentityService::Provider::Vendor, "", Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
+        IdentityService::Provider::Vendor, "", {}, Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
             if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
             _AppleAccountInfo = {
                 ._ID = answer.userId, ._IdentityToken = answer.token, ._AuthorizationCode = answer.authorizationCode};

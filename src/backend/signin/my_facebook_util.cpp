@@ -46,8 +46,7 @@ Task<LoginFBResult> MyFacebookUtil::DoLoginFB() {
 void MyFacebookUtil::DoLoginFB(Action<FBUserInfo> onSuccess, Action<std::string> onFail) {
     OnLoginSuccess = std::move(onSuccess);
     OnLoginFail = std::move(onFail);
-    // The permissions asked for are the public profile and the e-mail address.
-    Identity().SignIn(IdentityService::Provider::Social, "",
+    Identity().SignIn(IdentityService::Provider::Social, "", {"public_profile", "email"},
                       Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
                           if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
                           m_AccessToken = answer.token;

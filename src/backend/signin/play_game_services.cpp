@@ -24,7 +24,7 @@ void PlayGameServices::SignInWithPlayServices(Action<PlayServiceResult> done) {
         SimpleLog::Log("Game service sign-in failed: the service is not set up");
         return CallIfSet(done, PlayServiceResult{});
     }
-    Identity().SignIn(IdentityService::Provider::GameService, "",
+    Identity().SignIn(IdentityService::Provider::GameService, "", {},
                       Bind(this, [this, done](const IdentityService::ProviderAnswer& answer) {
                           if (answer.outcome != SignInOutcome::Succeed) {
                               SimpleLog::Log("Game service sign-in failed:", answer.message);
@@ -36,13 +36,14 @@ void PlayGameServices::SignInWithPlayServices(Action<PlayServiceResult> done) {
 }
 
 void PlayGameServices::SignInWithGoogle(Action<LoginGoogleResult> done) {
-    Identity().SignIn(IdentityService::Provider::Account, "", [done](const IdentityService::ProviderAnswer& answer) {
-        if (answer.outcome != SignInOutcome::Succeed) {
-            SimpleLog::Log("Account sign-in failed:", answer.message);
-            return CallIfSet(done, LoginGoogleResult{});
-        }
-        CallIfSet(done, LoginGoogleResult{.success = true, .googleIdToken = answer.token});
-    });
+    Identity().SignIn(IdentityService::Provider::Account, "", {},
+                      [done](const IdentityService::ProviderAnswer& answer) {
+                          if (answer.outcome != SignInOutcome::Succeed) {
+                              SimpleLog::Log("Account sign-in failed:", answer.message);
+                              return CallIfSet(done, LoginGoogleResult{});
+                          }
+                          CallIfSet(done, LoginGoogleResult{.success = true, .googleIdToken = answer.token});
+                      });
 }
 
 Task<PlayServiceResult> PlayGameServices::LoginPlayServicesAsync() {

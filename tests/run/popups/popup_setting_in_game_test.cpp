@@ -154,8 +154,10 @@ TEST_F(PopupSettingInGameTest, AnAccountLinkThatNeedsNoReloadKeepsTheRun) {
 // The vendor's sheet stays up: the player neither signs in nor closes it.
 class UnansweredVendor : public IdentityService {
 public:
-    void SignIn(Provider provider, std::string hashedNonce, ProviderCallback done) override {
-        if (provider != Provider::Vendor) IdentityService::SignIn(provider, std::move(hashedNonce), std::move(done));
+    void SignIn(Provider provider, std::string hashedNonce, std::vector<std::string> permissions,
+                ProviderCallback done) override {
+        if (provider != Provider::Vendor)
+            IdentityService::SignIn(provider, std::move(hashedNonce), std::move(permissions), std::move(done));
     }
 };
 
