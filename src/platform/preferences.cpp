@@ -8,9 +8,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "engine/reflect/json_value.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/json_file.h"
 
 using nlohmann::json;
 
@@ -19,15 +19,7 @@ using nlohmann::json;
 class Preferences::Store {
 public:
     explicit Store(std::filesystem::path file) : m_File(std::move(file)) {
-        if (const std::optional<std::string> text = Files::Read(m_File)) {
-            // The library's parser has no bound on nesting, and its values are freed recursively.
-            m_Values =
-                Json::NestsTooDeeply(*text) ? json(json::value_t::discarded) : json::parse(*text, nullptr, false);
-            if (!m_Values.is_object()) {
-                Files::SetAside(m_File);
-                m_Values = json::object();
-            }
-        }
+        m_Values = JsonFile::ReadObject(m_File).value_or(json::object());
         m_Writer = std::jthread([this](std::stop_token stop) { WriteChanges(stop); });
     }
 

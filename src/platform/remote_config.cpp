@@ -1,27 +1,24 @@
 #include "platform/remote_config.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "platform/data_folder.h"
+#include "platform/json_file.h"
 
 void RemoteConfig::SetDefaults(std::map<std::string, std::string, std::less<>> defaults) {
     m_Defaults = std::move(defaults);
 }
 
 bool RemoteConfig::FetchAndActivate() {
-    std::ifstream file(Services::Get<DataFolder>().Resolve(kFileName));
-    if (!file) return false;
-    const nlohmann::json fetched = nlohmann::json::parse(file, nullptr, false);
-    if (!fetched.is_object()) {
-        Log::Warning("Remote configuration: {} is not a JSON object", kFileName);
-        return false;
+    std::optional<nlohmann::json> fetched;
+    try {
+        fetched = JsonFile::ReadObject(Services::Get<DataFolder>().Resolve(kFileName));
+    } catch (const std::system_error& error) {
+        Log::Warning("Remote configuration: {}", error.what());
     }
+    if (!fetched) return false;
     m_Active.clear();
-    for (const auto& [key, value] : fetched.items())
+    for (const auto& [key, value] : fetched->items())
         m_Active.insert_or_assign(key, value.is_string() ? value.get<std::string>() : value.dump());
     return true;
 }

@@ -1,11 +1,10 @@
 #include "platform/secret_store.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/services.h"
 #include "platform/crypto.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/json_file.h"
 #include "platform/notices.h"
 
 namespace {
@@ -44,10 +43,10 @@ std::string LoadOrMakeKey(const std::filesystem::path& file) {
 SecretStore::SecretStore()
     : m_File(Services::Get<DataFolder>().Resolve("secrets.json")),
       m_Key(LoadOrMakeKey(Services::Get<DataFolder>().Resolve("secrets.key"))) {
-    const std::optional<std::string> text = Files::Read(m_File);
-    if (!text) return;
+    const std::optional<nlohmann::json> stored = JsonFile::ReadObject(m_File);
+    if (!stored) return;
     try {
-        nlohmann::json::parse(*text).get_to(m_Protected);
+        stored->get_to(m_Protected);
     } catch (const nlohmann::json::exception&) {
         Files::SetAside(m_File);
     }

@@ -1,9 +1,8 @@
 #include "platform/translations.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/package.h"
 #include "engine/core/log.h"
+#include "platform/json_file.h"
 
 namespace {
 
@@ -17,8 +16,10 @@ std::string NameBelow(std::string_view folder, std::string_view file) {
 }
 
 std::map<std::string, std::string> ReadTable(const std::string& file) {
+    const nlohmann::json table = JsonFile::Parse(Package::Load(file).value_or(""));
+    if (!table.is_object()) throw FatalError(fmt::format("{} is not a table of texts: no JSON object", file));
     try {
-        return nlohmann::json::parse(Package::Load(file).value_or(""));
+        return table.get<std::map<std::string, std::string>>();
     } catch (const nlohmann::json::exception& error) {
         throw FatalError(fmt::format("{} is not a table of texts: {}", file, error.what()));
     }

@@ -3,10 +3,13 @@
 #include "platform/files.h"
 #include "platform/notices.h"
 #include "platform/preferences.h"
+#include "platform/remote_config.h"
 #include "platform/secret_store.h"
 #include "support/engine_test.h"
 #include "support/scoped_variable.h"
 
+#include <functional>
+#include <map>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -123,19 +126,42 @@ TEST_F(Storage, PreferencesReachTheDiskUnasked) {
     EXPECT_THAT(Content("preferences.json"), HasSubstr("first_open"));
 }
 
-TEST_F(Storage, DamagedPreferencesAreKeptAsideAndThePlayerHearsOfIt) {
+// Each JSON file of the data folder, read as the game reads it.
+TEST_F(Storage, DamagedJsonFilesAreKeptAsideAndThePlayerHearsOfIt) {
+    const std::map<std::string, std::function<void()>> readers{
+        {"preferences.json",
+         [] {
+             Services::Get<Preferences>().SetInt("count", 1);
+             EXPECT_TRUE(Services::Get<Preferences>().Flush());
+         }},
+        {"remote_config.json", [] { EXPECT_FALSE(Services::Get<RemoteConfig>().FetchAndActivate()); }},
+        {"secrets.json", [] { EXPECT_FALSE(Services::Get<SecretStore>().Get("token")); }},
+    };
     const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
-    for (const std::string& damaged : {std::string(R"({"count": 3)"), std::string(), nested}) {
-        SCOPED_TRACE(damaged.substr(0, 12));
-        Restart();
-        fs::remove(PathOf("preferences.json.damaged"));
-        Files::WriteAtomically(PathOf("preferences.json"), damaged);
-        Services::Get<Preferences>().SetInt("count", 1);
-        Services::Get<Preferences>().Flush();
-        EXPECT_EQ(Content("preferences.json.damaged"), damaged);
-        EXPECT_THAT(Services::Get<Notices>().Take(),
-                    ElementsAre(HasSubstr("preferences.json could not be read. It is kept as "
-                                          "preferences.json.damaged")));
+    const std::string nestedInObject = R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const auto& [name, read] : readers) {
+        for (const std::string& damaged : {std::string(R"({"count": 3)"), std::string(), std::string("[1]"), nested,
+                                           nestedInObject, std::string("folder")}) {
+            SCOPED_TRACE(name + ": " + damaged.substr(0, 12));
+            Restart();
+            const fs::path file = PathOf(name.c_str());
+            const fs::path aside = file.string() + ".damaged";
+            fs::remove_all(aside);
+            fs::remove_all(file);
+            if (damaged == "folder") {
+                fs::create_directories(file / "inside");
+            } else {
+                Files::WriteAtomically(file, damaged);
+            }
+            read();
+            if (damaged == "folder") {
+                EXPECT_TRUE(fs::is_directory(aside / "inside"));
+            } else {
+                EXPECT_EQ(Files::Read(aside), damaged);
+            }
+            EXPECT_THAT(Services::Get<Notices>().Take(),
+                        ElementsAre(HasSubstr(name + " could not be read. It is kept as " + name + ".damaged")));
+        }
     }
 }
 

@@ -19,9 +19,15 @@
 
 namespace {
 
-// Plays leave the tutorials out, as a tester's switch would, unless the script has set the switch itself.
+// Plays leave the tutorials out, as a tester's switch would, unless the script has set the switch itself. A file that
+// is no JSON is left as it lies, for the game to set aside.
 void KeepTutorialsOff() {
-    Json config = ReadRemoteFile();
+    Json config;
+    try {
+        config = ReadRemoteFile();
+    } catch (const JsonError&) {
+        return;
+    }
     if (config.Has("disable_tut")) return;
     config.Set("disable_tut", Json("1"));
     WriteRemoteFile(config);

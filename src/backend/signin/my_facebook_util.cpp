@@ -9,6 +9,7 @@
 #include "foundation/util/simple_log.h"
 #include "platform/http_client.h"
 #include "platform/identity_service.h"
+#include "platform/json_file.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void MyFacebookUtil::DoGetUserInfo() {
     if (m_AccessToken.empty()) return DoLoginFB(OnLoginSuccess, OnLoginFail);
     AskGraph("/me", m_AccessToken, Bind(this, [this](const HttpResponse& answer) {
                  if (!answer.IsSuccess()) return OnUserInfo(answer.error.empty() ? "No answer" : answer.error, "");
-                 const nlohmann::json me = nlohmann::json::parse(answer.body, nullptr, false);
+                 const nlohmann::json me = JsonFile::Parse(answer.body);
                  const bool named = me.is_object() && me.contains("name") && me["name"].is_string();
                  OnUserInfo(named ? "" : "The answer has no name", named ? me["name"].get<std::string>() : "");
              }));
