@@ -2,10 +2,13 @@
 #include "data/season_event/db_season_event_config.h"
 #include "enemies/defense/defense_target.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "run/hud/blood_bar.h"
 #include "run/hud/defense_health_bar.h"
 #include "run/hud/main_game_ui.h"
+// Beside the bar's header: the game has one SegmentObject, so the two compile together.
+#include "run/movers/lines.h"
 #include "run/run_scene_fixture.h"
 
 namespace {
@@ -119,14 +122,18 @@ TEST_F(DefenseTargetsTest, MilestonesGreyOutAsThePoolFallsBelowThem) {
                                       true);
     const std::vector<Ref<SegmentObject>>& marks = m_Scene->mainGameUI->m_DefenseHealthBar->m_SegmentsImage;
     ASSERT_EQ(marks.size(), 2);
-    EXPECT_EQ(marks[1]->m_LbValue->Text(), "25");
+    EXPECT_EQ(marks[1]->text->Text(), "25");
     EXPECT_FLOAT_EQ(marks[0]->m_SegmentValue, 0.75f);
+    const Color lit = marks[1]->text->GetColor();
 
     m_Scene->OnDefenseTargetHit(40);
     EXPECT_TRUE(marks[0]->IsDisabled());
     EXPECT_FALSE(marks[1]->IsDisabled());
     m_Scene->OnDefenseTargetHit(60);
     EXPECT_TRUE(marks[1]->IsDisabled()) << "a fallen pool greys out every mark";
+    marks[1]->DisableToken(false);
+    EXPECT_FALSE(marks[1]->img->IsGrey());
+    EXPECT_EQ(marks[1]->text->GetColor(), lit) << "a mark lit again reads as before";
     EXPECT_FALSE(m_Scene->m_ListDefenseTargets[0]->m_Shadow->IsActive()) << "a fallen target loses its shadow";
 }
 

@@ -61,7 +61,7 @@ Ref<E_BulletController> FireFollowingGun(BossController& boss, const Shared<Enem
     spawned->SetData(*boss.m_ZombieData, *config, boss);
     spawned->RemoveCallback();
     if (boss.m_CurGun && boss.m_CurGun->m_Homing && boss.m_TargetAttack) {
-        spawned->StartMove(direction, Ref<Node>(boss.m_TargetAttack->GetNode()));
+        spawned->StartMove(direction, Ref<Node>(boss.m_TargetAttack->GetNode()), false, true);
     } else {
         spawned->StartMove(direction);
     }

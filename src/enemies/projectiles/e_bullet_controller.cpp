@@ -130,7 +130,8 @@ void E_BulletController::StartMove(Vec2 direction, Vec2 /*aimPosition*/) {
 void E_BulletController::StartMove(Vec2 direction, const Ref<Node>& target, bool /*separate*/, bool homing) {
     ResetData();
     SetDirection(direction);
-    if (m_BulletData.m_FireType == FireType::SpreadShoot && m_BulletData.m_Homing) m_TargetMove = target;
+    // Asked to home, it homes whatever its own row says.
+    if (homing || (m_BulletData.m_FireType == FireType::SpreadShoot && m_BulletData.m_Homing)) m_TargetMove = target;
     m_Homing = homing;
     DoStartMove();
 }

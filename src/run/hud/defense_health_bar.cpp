@@ -11,14 +11,17 @@
 #include "engine/ui/ui_rect.h"
 #include "foundation/kit/kit.h"
 
-void SegmentObject::SetText(std::string_view text) {
-    if (m_LbValue) m_LbValue->SetText(text);
+void SegmentObject::SetText(std::string_view label) {
+    if (text) text->SetText(label);
 }
 
-void SegmentObject::SetDisable() {
-    m_Disabled = true;
-    if (m_ImgIcon) m_ImgIcon->SetGrey(true);
-    if (m_LbValue) m_LbValue->SetColor(Color::Hex(0x9a93a8));
+void SegmentObject::DisableToken(bool disable) {
+    if (disable == m_Disabled) return;
+    m_Disabled = disable;
+    if (img) img->SetGrey(disable);
+    if (!text) return;
+    if (disable) m_LitColor = text->GetColor();
+    text->SetColor(disable ? Color::Hex(0x9a93a8) : m_LitColor);
 }
 
 void DefenseHealthBar::SetValue(float value) {
@@ -61,13 +64,13 @@ using namespace kit;
 View Mark(SegmentObject& mark, bool isEvent) {
     return Tinted(shapes::kCircle, palette::kInk)
         .Size(isEvent ? 40 : 34)
-        .Add(Icon(isEvent ? icons::kGift : icons::kStar, isEvent ? 30 : 26).Over(Anchor::Center).Into(mark.m_ImgIcon),
+        .Add(Icon(isEvent ? icons::kGift : icons::kStar, isEvent ? 30 : 26).Over(Anchor::Center).Into(mark.img),
              Text()
                  .FontSize(font::kSmall)
                  .Outlined()
                  .Named("LbValue")
                  .Over(Anchor::Bottom, {0, -26})
-                 .Into(mark.m_LbValue)
+                 .Into(mark.text)
                  .Hidden(!isEvent));
 }
 

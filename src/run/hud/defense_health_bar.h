@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 #include "run/hud/level_progress_bar.h"
@@ -17,17 +18,18 @@ public:
     static constexpr std::string_view kTemplate = "Prefabs/UI/Defense/MilestoneSegment";
     static constexpr std::string_view kEventTemplate = "Prefabs/UI/Defense/EventMilestoneSegment";
 
-    void SetText(std::string_view text);
-    // A mark the pool has fallen below greys out for good; a new set of marks starts lit.
-    void SetDisable();
+    void SetText(std::string_view label);
+    // Greys the mark out, or lights it again; a new set of marks starts lit.
+    void DisableToken(bool disable);
     bool IsDisabled() const { return m_Disabled; }
 
+    Ref<UiImage> img;
+    Ref<UiLabel> text;
     float m_SegmentValue = 0;  // the share of the pool it stands for
-    Ref<UiLabel> m_LbValue;
-    Ref<UiImage> m_ImgIcon;
 
 private:
     bool m_Disabled = false;
+    Color m_LitColor;
 };
 
 // The defence run's bar at the top of the screen: the share of hit points that the defended targets have left, with

@@ -75,7 +75,3 @@ void ColliderZoneController::OnTriggerEnter(Collider& other) {
 void ColliderZoneController::OnTriggerExit(Collider& other) {
     if (other.HasTag("HeroHitBox") && m_OnHeroLeftZone) m_OnHeroLeftZone();
 }
-
-void SegmentObject::DisableToken(bool disable) {
-    if (img) img->SetGrey(disable);
-}

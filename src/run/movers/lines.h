@@ -6,8 +6,6 @@
 #include "engine/scene/component.h"
 
 class LineRenderer;
-class UiImage;
-class UiLabel;
 
 // A line from one point to another, fading out towards its end: the hero's aiming line. With m_CastByLength it runs
 // on past the end point, m_Length halves of the way between the two.
@@ -52,14 +50,4 @@ public:
 
     Action<> m_OnHeroJoinZone;
     Action<> m_OnHeroLeftZone;
-};
-
-// One mark on a segmented bar: greyed out once its share of the bar is spent.
-class SegmentObject : public Component {
-public:
-    void DisableToken(bool disable);
-
-    Ref<UiImage> img;
-    Ref<UiLabel> text;
-    float m_SegmentValue = 0;
 };

@@ -142,7 +142,7 @@ void InGameBase::OnDefenseChangeHP(float ratio) {
     if (!bar) return;
     bar->SetValue(ratio);
     for (const Ref<SegmentObject>& mark : bar->m_SegmentsImage) {
-        if (mark && (ratio <= 0 || mark->m_SegmentValue > ratio)) mark->SetDisable();
+        if (mark && (ratio <= 0 || mark->m_SegmentValue > ratio)) mark->DisableToken(true);
     }
 }
 

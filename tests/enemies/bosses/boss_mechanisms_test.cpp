@@ -1,13 +1,16 @@
 #include <map>
+#include <set>
 
 #include "app/pools/game_prefab_manager.h"
 #include "boss_fight_fixture.h"
+#include "enemies/bosses/bat_bosses.h"
 #include "enemies/bosses/boss_arena.h"
 #include "enemies/bosses/boss_choices.h"
 #include "enemies/bosses/charge_and_shoot_bosses.h"
 #include "enemies/bosses/cycle_boss.h"
 #include "enemies/bosses/poison_trail.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
+#include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/scene/pool.h"
 #include "engine/time/time.h"
@@ -117,6 +120,34 @@ TEST_F(BossMechanismsTest, AVolleyTurnsToTheTargetByItsOwnGunsFlag) {
         ASSERT_TRUE(RunUntil([&] { return !boss.m_Attacking; }, 2));
         ASSERT_EQ(fired.size(), 2u);
         EXPECT_NEAR(Distance(fired[0], fired[1]), 0, 1e-3);
+    }
+}
+
+// The bat's round bullets home exactly when its own gun does, whatever the round gun's row says.
+TEST_F(BossMechanismsTest, TheBatsRoundBulletsHomeWhenItsOwnGunHomes) {
+    Act34_Bat3& bat = static_cast<Act34_Bat3&>(SpawnBoss("act34_bat3"));
+    ASSERT_TRUE(RunUntil([&] { return bat.m_TargetAttack != nullptr; }, 2));
+    ASSERT_TRUE(bat.m_RoundBulletConfig && bat.m_CurGun);
+    ASSERT_FALSE(bat.m_RoundBulletConfig->m_Homing) << "the round gun's row flies straight";
+    for (const bool homes : {true, false}) {
+        SCOPED_TRACE(homes);
+        bat.m_CurGun = bat.m_CurGun->Clone();
+        bat.m_CurGun->m_Homing = homes;
+        const auto live = [] {
+            std::set<E_BulletController*> found;
+            for (Node* node : InGameManager::GetEnemyBulletParent().Children())
+                if (const Ref<E_BulletController> bullet = node->Get<E_BulletController>(); bullet && node->IsActive())
+                    found.insert(bullet.Get());
+            return found;
+        };
+        const std::set<E_BulletController*> before = live();
+        bat.SpawnRoundBullet(bat.Position(), {1, 0});
+        std::vector<E_BulletController*> fired;
+        std::ranges::set_difference(live(), before, std::back_inserter(fired));
+        ASSERT_EQ(fired.size(), 1u);
+        const E_BulletController* bullet = fired[0];
+        EXPECT_EQ(bullet->m_Homing, homes);
+        EXPECT_EQ(bullet->m_TargetMove.Get() != nullptr, homes);
     }
 }
 
