@@ -391,7 +391,8 @@ TEST_F(PerkPopupsTest, TheGoldWheelLandsOnFiveBagsAndCountsFiveGoldAStep) {
 
 namespace {
 
-TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksAndCanBeClosedFromTheStart) {
+// The notice cannot be closed while it lists and for two seconds after, and says so only once it can.
+TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksThenMayBeClosedTwoSecondsLater) {
     Run().m_CurWorld = 3;  // which unlocks them
     Run().LoadAllPerksData();
     PopupNewPerks& notice = PopupNewPerks::getInstance();
@@ -400,9 +401,15 @@ TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksAndCanBeClosedFromTheStart) 
     EXPECT_TRUE(InGameManager::IS_PAUSE);
     RunSeconds(0.15f);
     EXPECT_EQ(notice.m_NewPerkContainer->ChildCount(), 2);
-    EXPECT_TRUE(IsShown("PopupNewPerks/Skip")) << "while the entries still come in";
+    EXPECT_FALSE(IsShown("PopupNewPerks/Skip")) << "while the entries still come in";
     RunSeconds(1);
     EXPECT_EQ(notice.m_NewPerkContainer->ChildCount(), 3);
+    PressKey(Key::Escape);
+    TapAt({8, 8});  // beside the panel
+    EXPECT_TRUE(notice.IsShowing()) << "locked for two seconds after the last entry";
+    EXPECT_FALSE(IsShown("PopupNewPerks/Skip"));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsShown("PopupNewPerks/Skip"));
     Screenshot("new_perks");
     PressKey(Key::Escape);
     EXPECT_FALSE(notice.IsShowing());
@@ -415,6 +422,10 @@ TEST_F(PerkPopupsTest, TheNewPerkNoticeListsItsPerksAndCanBeClosedFromTheStart) 
     EXPECT_FALSE(notice.IsActive());
     EXPECT_EQ(closed, 1);
 }
+
+}  // namespace
+
+namespace {
 
 TEST_F(PerkPopupsTest, TheAppliedPerkBannerGoesByItselfUnlessItHasNoDuration) {
     UIApplyPerkInGame& banner = UIApplyPerkInGame::getInstance();

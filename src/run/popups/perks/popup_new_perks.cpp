@@ -14,18 +14,18 @@ namespace {
 
 constexpr float kEntryGrow = 0.35f;
 constexpr float kEntryGap = 0.1f;
+// The entries are read before the notice may be closed.
+constexpr float kReadFirst = 2;
 
 }  // namespace
 
 void PopupNewPerks::ShowNewPerkTut(const PerkList& perks, Action<> onHide) {
     if (!InGameManager::IS_ON_GAME) return SetActive(false);
     if (perks.empty()) return Hide();
+    ResetUI();
     Show();
     m_OnHide = std::move(onHide);
-    // The way on shows from the start: a player who does not think of scrolling the list must not be left without
-    // one.
-    m_SkipText->SetActive(true);
-    m_CanExit = true;
+    m_CanExit = false;
     InGameManager::PauseGame();
     RestartRoutine(m_Listing, ListPerks(perks));
 }
@@ -42,6 +42,10 @@ Routine PopupNewPerks::ListPerks(PerkList perks) {
         co_await RealSeconds(kEntryGap);
     }
     m_ScrollRect->SetVerticalPosition(1);
+    co_await RealSeconds(kReadFirst);
+    // From here on the notice may go: its hint says so, and the back key, a tap on it or beside the panel close it.
+    m_SkipText->SetActive(true);
+    m_CanExit = true;
 }
 
 void PopupNewPerks::LateUpdate() {

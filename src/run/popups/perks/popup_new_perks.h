@@ -7,8 +7,8 @@
 class NewPerkDesc;
 class UiScroll;
 
-// The notice at the start of a run of the perks that the player's progress has just unlocked. It can be closed from
-// the moment it shows; the run waits meanwhile.
+// The notice at the start of a run of the perks that the player's progress has just unlocked. It lists them one by
+// one and can be closed two seconds after the last, when its hint shows; the run waits meanwhile.
 class PopupNewPerks : public SingletonPopup<PopupNewPerks> {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/InGame/PopupNewPerks";
