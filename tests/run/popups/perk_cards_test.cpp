@@ -1,6 +1,8 @@
 #include "run/popups/perks/perk_cards.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_label.h"
+#include "foundation/text/language_utils.h"
 #include "run/perks/run_perks_fixture.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/perk_image.h"
@@ -33,8 +35,19 @@ TEST_F(PerkCardsTest, APassiveCardShowsTheSkillsItEvolvesWithAndPulsesThoseOwned
     card.SetPerk(Perk(PerkType::IronAnvil), true, 0, 1);
     ASSERT_TRUE(card.m_EvoContainer->IsActive());
     EXPECT_EQ(Partners(card), 1) << "the axe, for the red chopper";
-    RunSeconds(0.25f);
-    EXPECT_GT(card.m_EvoContainer->Child(0).Child(0).LocalScale().x, 1) << "owned, so it pulses";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(card.m_EvoContainer->Child(0).Child(0).LocalScale().x, 3, 0.05f) << "owned, so it pulses";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(card.m_EvoContainer->Child(0).Child(0).LocalScale().x, 1, 0.05f);
+    RunSeconds(0.9f);
+    EXPECT_NEAR(card.m_EvoContainer->Child(0).Child(0).LocalScale().x, 1, 0.05f) << "a second at rest";
+
+    // The info button's long description, which goes on past the card's own line.
+    card.ShowInfo(true);
+    EXPECT_TRUE(card.m_PerkInfoHolder->IsActive());
+    EXPECT_EQ(card.m_LbPerkDesc->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Default));
+    EXPECT_NE(card.m_LbPerkDesc->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Perk));
+    card.ShowInfo(false);
 
     card.SetPerk(Perk(PerkType::TheHeart), true, 0, 1);
     EXPECT_EQ(Partners(card), 1) << "the magic ball, not owned";

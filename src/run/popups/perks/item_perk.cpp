@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kDelayPerStar = 0.1f;
 constexpr float kBlink = 0.5f;
+constexpr float kPartnerPulse = 3;  // the scale an owned partner's picture beats to
 constexpr float kHoldAfterConfirm = 0.35f;
 constexpr int kEpicRarity = 3;
 
@@ -170,7 +171,7 @@ void ItemPerk::AddPartner(PerkType type, bool owned) {
     Node& picture = frame.Child(0);
     if (!owned) return;
     allTweeningSequence.push_back(Tweens::Sequence(*m_PerkBG)
-                                      .Append(Tweens::Scale(picture, 1.3f, kBlink))
+                                      .Append(Tweens::Scale(picture, kPartnerPulse, kBlink))
                                       .Append(Tweens::Scale(picture, 1, kBlink))
                                       .AppendInterval(1)
                                       .SetLoops(-1)
@@ -219,5 +220,5 @@ void ItemPerk::ShowInfo(bool isShow) {
     if (!m_PerkInfoHolder) return;
     m_PerkInfoHolder->SetActive(isShow);
     if (isShow && m_PerkData)
-        m_LbPerkDesc->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode, LanguageCategory::Perk));
+        m_LbPerkDesc->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode, LanguageCategory::Default));
 }
