@@ -5,6 +5,7 @@
 #include "data/catalogue/perks/perks.h"
 #include "data/shop/shop_item.h"
 #include "engine/core/random.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
@@ -27,6 +28,7 @@
 #include "run/popups/perks/ui_apply_perk_in_game.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
+#include "shop/purchase/store_purchase.h"
 #include "support/free_rewards_test.h"
 #include "support/party_hero.h"
 #include "support/screenshot.h"
@@ -182,6 +184,30 @@ TEST_F(PerkPopupsTest, RubyRerollsRiseInPriceAndAVideoRerollCountsAsAPaidOne) {
     RunSeconds(0.6f);
     EXPECT_EQ(m_Save->ruby, 200 - 50 - 100 - 150 + 150);  // the third could not be paid
     EXPECT_EQ(popup.m_CountReRoll, 2);
+}
+
+// The offer opens on the run's experience bar, full and sparkling; beside its video reroll it sells the remove-ads
+// pack, after which the video is granted at once.
+TEST_F(PerkPopupsTest, TheOfferOpensOnAFullBarAndSellsTheRemoveAdsPackBesideItsVideo) {
+    PopupPerkLevelUp& popup = OpenLevelUp();
+    ASSERT_TRUE(popup.m_ExpBar && popup.m_EXPParticle);
+    EXPECT_EQ(popup.m_ExpBar->m_Value, 1);
+    EXPECT_TRUE(popup.m_ExpBar->m_ImgCompletedProgress->IsActive()) << "a full bar runs through its colours";
+    EXPECT_TRUE(popup.m_EXPParticle->IsAlive());
+    ASSERT_TRUE(IsShown("PopupPerkLevelUp/BtnRemoveAds"));
+    EXPECT_EQ(popup.txtRemoveAdsPrice->Text(), StorePurchase::PriceLabel(*popup.dbShopItemRemoveAds));
+    Screenshot("perk_offer_remove_ads");
+
+    Tap("PopupPerkLevelUp/BtnRemoveAds");
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupMessage/BtnMiddle"); }));
+    EXPECT_TRUE(TKAdUtils::CheckRemoveAds());
+    EXPECT_FALSE(IsShown("PopupPerkLevelUp/BtnRemoveAds"));
+    Tap("PopupMessage/BtnMiddle");
+    RunSeconds(0.5f);
+    Tap("BtnRerollAd");
+    RunSeconds(0.6f);
+    EXPECT_EQ(popup.m_CountReRollAd, 1) << "no video to watch";
+    EXPECT_FALSE(IsShown("PopupPerkLevelUp/BtnRemoveAds"));
 }
 
 TEST_F(PerkPopupsTest, AVideoRerollDrawsAFreshOfferAndLeavesTheRubyPriceAtItsSecondStep) {

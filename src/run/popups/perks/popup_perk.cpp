@@ -1,5 +1,7 @@
 #include "run/popups/perks/popup_perk.h"
 
+#include "analytics/ads/tk_ad_utils.h"
+#include "analytics/log/shop_log.h"
 #include "analytics/run/run_analytics.h"
 #include "analytics/run/run_facts_reader.h"
 #include "analytics/tk_game_log.h"
@@ -12,24 +14,31 @@
 #include "data/save/game_data.h"
 #include "data/save/game_play_count_model.h"
 #include "data/save/user_data.h"
+#include "data/shop/shop_item.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/popups/popup_message.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/formulas.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "rules/run_flow/run_flow.h"
+#include "rules/shop/shop_purchase.h"
 #include "rules/talents/upgrade_utils.h"
 #include "run/core/in_game_manager.h"
 #include "run/core/run_advert.h"
+#include "run/hud/exp_bar.h"
 #include "run/perks/perk_rules.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/perk_cards.h"
 #include "run/popups/perks/perk_image.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -105,7 +114,12 @@ bool PopupPerk::Show(Action<> onShow, Action<> onHide, Action<const Shared<PerkM
     TrackOffer("show_perk");
     InGameManager::IS_SHOWING_POPUP_PERK = true;
     PlayShowAnimations(GetNode());
+    if (m_EXPParticle) {
+        m_EXPParticle->Stop();
+        m_EXPParticle->Play();
+    }
     if (m_TextLevel) m_TextLevel->SetText(LocaleFormat::Level(Run().m_Level));
+    if (m_ExpBar) m_ExpBar->SetValue(1);
     SoundConfig::getInstance().PlaySoundPopupPerk();
     return true;
 }
@@ -268,15 +282,17 @@ void PopupPerk::UpdatePrice() {
     if (gameData->data->play_story_mode_count <= 1 && Run().m_Level < kRerollsFromLevel) return;
     for (const Ref<Node>& button : {btnClaimAdRight, btnClaimRubyRight, btnFreeReroll})
         if (button) button->SetActive(false);
-    RevealRerolls(UpgradeUtils::HasRerollPerk() && m_CountReRoll == 0 && Run().m_CountFreeReroll < 1);
-    // The remove-ads pack is the shop's to sell; a player who owns it gets every video here at once.
     if (btnSkipAds) btnSkipAds->SetActive(false);
+    RevealRerolls(UpgradeUtils::HasRerollPerk() && m_CountReRoll == 0 && Run().m_CountFreeReroll < 1);
 }
 
 void PopupPerk::RevealRerolls(bool free) {
     if (free) return ShowButtonLater(btnFreeReroll);
     const int maxReroll = MyFirebase::GetRemoteConfigInt("max_re_roll", 3);
-    if (m_CountReRollAd < 1 && m_CountReRollNotFree < 1) ShowButtonLater(btnClaimAdRight);
+    if (m_CountReRollAd < 1 && m_CountReRollNotFree < 1) {
+        ShowButtonLater(btnClaimAdRight);
+        OfferRemoveAds();
+    }
     if (m_CountReRollNotFree < maxReroll) ShowButtonLater(btnClaimRubyRight);
     ruby_require =
         static_cast<int>(MyUtils::ParseConfigFunc("ruby_reroll", "(count + 1) * 50", {"count"})(m_CountReRollNotFree));
@@ -314,6 +330,37 @@ void PopupPerk::OnRerollVideo(bool rewarded) {
     ++m_CountReRollAd;
     ++Run().m_CountRerollAd;
     ReRoll();
+}
+
+// Beside the video reroll, for a player who would rather not watch: the pack's price in the store's money.
+void PopupPerk::OfferRemoveAds() {
+    if (!btnSkipAds || TKAdUtils::CheckRemoveAds()) return;
+    dbShopItemRemoveAds = TKAdUtils::GetRemoveAdShopItem();
+    if (!dbShopItemRemoveAds || !dbShopItemRemoveAds->data) return;
+    if (txtRemoveAdsPrice) txtRemoveAdsPrice->SetText(StorePurchase::PriceLabel(*dbShopItemRemoveAds));
+    ShowButtonLater(btnSkipAds);
+}
+
+void PopupPerk::ClickRemoveAds() {
+    if (m_PickPending || m_BuyingRemoveAds || !dbShopItemRemoveAds) return;
+    BuyRemoveAds();
+}
+
+Task<> PopupPerk::BuyRemoveAds() {
+    const Ref<PopupPerk> self(*this);
+    const Shared<DBShopItem> item = dbShopItemRemoveAds;
+    m_BuyingRemoveAds = true;
+    TKGameLog::LogShopItemClick(*item);
+    const BaseRewardResponse response =
+        co_await OfflineLogic::PurchaseShopItem(StorePurchase::Buy(*item, m_PopupName), *item, true, 0);
+    if (!self) co_return;
+    m_BuyingRemoveAds = false;
+    if (response.success != 1) co_return ErrorMgr::ShowError(&response);
+    TKAdUtils::SetRemoveAds(1);
+    DBHelper::PersitGameData();
+    MessageBus::Post(GameEvent::EVENT_BUY_REMOVE_AD);
+    if (btnSkipAds) btnSkipAds->SetActive(false);
+    PopupMessage::Show(LanguageUtils::GetPurchaseSuccessMsg(), "", "OK");
 }
 
 void PopupPerk::OnSpinStart(ItemPerk& /*item*/) {

@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
 #include "run/state/run_progress.h"
 
+class EXPBar;
 class LogParams;
 class ItemPerk;
+class ParticleSystem;
 class PerkImage;
 class UiLabel;
+struct DBShopItem;
 
 // The base of the run's perk offers: it pauses the run, shows cards drawn for the player, applies the one picked, and
 // offers rerolls (a free one from a talent, some paid in rubies, one for a video). It also shows the perks owned so
@@ -46,6 +50,9 @@ public:
     virtual void ClickFreeReroll();
     virtual void ClickRerollRuby();
     virtual void ClickRerollAd();
+    // The remove-ads pack, bought with money through the shop's purchase; with it owned, every video here is granted
+    // at once.
+    void ClickRemoveAds();
 
     // Switches the popup off and nothing else, as the run scene does when it makes it.
     void JustHideObject();
@@ -60,6 +67,8 @@ public:
 
     Ref<Node> btnClaimRubyRight, btnClaimAdRight, btnFreeReroll, btnSkipAds;
     Ref<UiLabel> txtRuby;
+    Ref<UiLabel> txtRemoveAdsPrice;
+    Shared<DBShopItem> dbShopItemRemoveAds;
     int ruby_require = 0;
     std::string m_PopupName = "PopupPerk";
     Ref<Node> layoutBtn;
@@ -79,6 +88,8 @@ public:
     bool isShowInfo = false;
     bool animSpin = false;
     bool canClickPerk = true;
+    Ref<ParticleSystem> m_EXPParticle;
+    Ref<EXPBar> m_ExpBar;
     Ref<UiLabel> m_TextLevel;
 
 protected:
@@ -100,4 +111,8 @@ private:
     void FocusCard(int index);
     void RevealRerolls(bool free);
     void OnRerollVideo(bool rewarded);
+    void OfferRemoveAds();
+    Task<> BuyRemoveAds();
+
+    bool m_BuyingRemoveAds = false;
 };

@@ -1,9 +1,11 @@
 // The three perk offers share one layout: the title ribbon, the run level on a full bar, the perks owned so far, the
 // row of three cards, and below them the buttons of the offer.
 
+#include "engine/render/particle_system.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "run/hud/exp_bar.h"
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/perk_offer_views.h"
 #include "run/popups/perks/perk_views.h"
@@ -21,16 +23,51 @@ constexpr int kCards = 3;
 // The full bar lies over the heads-up display's experience bar: 18 units of margin, the 68 of the pause row and a
 // gap of 10 above it, 34 high across the width but for 16 units at each side, on a phone as on a tablet.
 constexpr float kHudBarTop = 96, kHudBarHeight = 34, kHudSideMargin = 16;
+// The sparks' stage, in canvas units, and how many of them make one unit of the world.
+constexpr float kSparksWidth = 600, kSparksZoom = 100;
 
 }  // namespace
 
+// The run's experience bar, full, running through its colours, with a shower of sparks along it as the offer opens.
 void AddLevelBar(PopupPerk& popup) {
-    Bar(Tone::Confirm, 1, "Lv. 1")
-        .Named("Level")
-        .Height(kHudBarHeight)
+    Make<EXPBar>([&popup](EXPBar& bar) {
+        return Bar(Tone::Confirm, 1)
+            .Named("Level")
+            .Height(kHudBarHeight)
+            .Add(Tinted("kit/fill", Color::White()).Named("Completed").Cover(4).Into(bar.m_ImgCompletedProgress),
+                 Tinted("kit/fill", Color::Clear()).Named("Blink").Cover(4).Into(bar.m_ImgBlink),
+                 Text("Lv. 1")
+                     .FontSize(font::kControl)
+                     .Outlined()
+                     .Named("Label")
+                     .FillWidth(14)
+                     .FillHeight()
+                     .Into(popup.m_TextLevel),
+                 Showcase({kSparksWidth, kHudBarHeight}, kSparksZoom, kHudBarHeight / 2)
+                     .Named("Sparks")
+                     .Cover()
+                     .Do([&popup](Node& showcase) {
+                         popup.m_EXPParticle = showcase.Child(0).Add<ParticleSystem>(ParticleSettings{
+                             .sprite = Sprite::Load("Fx/Sparkle"),
+                             .burst = 36,
+                             .playOnEnable = false,
+                             .clock = Clock::Real,
+                             .lifetime = {0.5f, 1},
+                             .shape = ParticleShape::Box,
+                             .area = {kSparksWidth / kSparksZoom, 0.2f},
+                             .speed = {0.3f, 1},
+                             .spread = 120,
+                             .size = {0.1f, 0.22f},
+                             .endScale = 0.2f,
+                             .color = Color::Hex(0xfff3a0),
+                             .fadeOut = 0.4f,
+                         });
+                     }))
+            .Into(bar.m_ImgMainProgress);
+    })
+        .Into(popup.m_ExpBar)
         .FillWidth(kHudSideMargin)
         .At(Anchor::Top, {0, -kHudBarTop})
-        .Into(popup.m_TextLevel, "Label")
         .Build(*popup.GetNode().FindDescendant("SafeArea"));
 }
 
@@ -68,29 +105,40 @@ View Rerolls(PopupPerk& popup) {
         .Into(popup.layoutBtn);
 }
 
+// Under the rerolls: the pack that grants every video of the offer at once, at its store price.
+View RemoveAds(PopupPerk& popup) {
+    return Button("BtnRemoveAds", Tone::Info, Icon("Images/UI/Reward/remove_ads", 44),
+                  Text("Remove Ads").Localized("remove_ads", LanguageCategory::Common), Price({}, "$2.99"))
+        .OnTap(popup, &PopupPerk::ClickRemoveAds)
+        .Hidden()
+        .Into(popup.btnSkipAds)
+        .Into(popup.txtRemoveAdsPrice, "Price");
+}
+
 }  // namespace PerkOfferViews
 
 namespace {
 
 using namespace PerkOfferViews;
 
-void Offer(PopupPerk& popup, const View& title, const View& guide, const View& buttons) {
+void Offer(PopupPerk& popup, const View& title, const View& guide, const View& buttons,
+           const View& more = View("NoMore").Hidden()) {
     Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 22}, title,
           PerkViews::OwnedPerks(popup.m_ListActivePerkImages, popup.m_ListPassivePerkImages, popup.m_ActivePerkPanel,
                                 popup.m_PassivePerkPanel),
-          guide, Cards(popup), Row({.gap = 16}, buttons, InfoButton(popup)));
+          guide, Cards(popup), Row({.gap = 16}, buttons, InfoButton(popup)), more);
     AddLevelBar(popup);
 }
 
 void BuildPopupPerkLevelUp(PopupPerkLevelUp& popup) {
     Offer(popup, Ribbon("LEVEL UP!").Localized("level_up", LanguageCategory::Perk, true),
-          Text().Named("Msg").Hidden().Into(popup.m_LbMsg), Rerolls(popup));
+          Text().Named("Msg").Hidden().Into(popup.m_LbMsg), Rerolls(popup), RemoveAds(popup));
 }
 GV_TEMPLATE(PopupPerkLevelUp::kTemplate, BuildPopupPerkLevelUp);
 
 void BuildPopupPerkInstant(PopupPerkInstant& popup) {
     Offer(popup, Ribbon("Pick a skill").Localized("pick_a_skill", LanguageCategory::Perk).Into(popup.lbTitle, "Title"),
-          Text().Named("Guide").Outlined().Into(popup.lbGuide), Rerolls(popup));
+          Text().Named("Guide").Outlined().Into(popup.lbGuide), Rerolls(popup), RemoveAds(popup));
     popup.lbReroll = popup.btnClaimRubyRight->FindDescendant("Reroll")->Require<UiLabel>();
 }
 GV_TEMPLATE(PopupPerkInstant::kTemplate, BuildPopupPerkInstant);
