@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
@@ -165,6 +166,26 @@ void ExpectBehind(Stage&, Arguments& arguments) {
             if (drawnAt(one) > drawnAt(two)) Fail("{} is drawn over {}", name, other);
 }
 
+// A text at or below the node that is turned by more than a degree either way, if any.
+Node* TurnedText(Node& node) {
+    if (!node.IsActive()) return nullptr;
+    if (node.Get<UiLabel>() && std::abs(std::remainder(node.Rotation(), 360.0f)) > 1) return &node;
+    for (Node* child : node.Children())
+        if (Node* turned = TurnedText(*child)) return turned;
+    return nullptr;
+}
+
+// Every text at and below each NAME that shows reads upright, as the numbers on a turning wheel must.
+void ExpectUpright(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::vector<Ref<Node>> nodes = Ui::FindActive(name);
+    if (nodes.empty()) Fail("{} is not there", name);
+    for (const Ref<Node>& node : nodes)
+        if (Node* turned = TurnedText(*node))
+            Fail("\"{}\" under {} is turned {:.0f} degrees", Ui::TextOf(*turned), name,
+                 std::remainder(turned->Rotation(), 360.0f));
+}
+
 void Tree(Stage&, Arguments&) {
     for (const Ui::VisibleItem& item : Ui::ListVisible()) {
         const bool isControl = item.kind == Ui::VisibleItem::Kind::Control;
@@ -188,6 +209,7 @@ const CommandRegistrar kCommands[] = {
     {"expect-near", ExpectNear},
     {"expect-apart", ExpectApart},
     {"expect-behind", ExpectBehind},
+    {"expect-upright", ExpectUpright},
     {"expect-text-size", ExpectTextSize},
     {"expect-fit", ExpectFit},
     {"tree", Tree},

@@ -165,12 +165,13 @@ void BuildSeasonEventQuestItem(SeasonEventQuestItem& row) {
 GV_TEMPLATE(SeasonEventQuestItem::kTemplate, BuildSeasonEventQuestItem);
 
 void BuildSeasonEventSpinRewardItem(SeasonEventSpinRewardItem& slot) {
-    Compose(
-        slot,
-        Stack(
-            Instance(ItemReward::kTemplate).Named("Reward").Size(76).At(Anchor::Top, {0, -26}).Into(slot.m_ItemReward))
-            .Size(kWheel, kWheel)
-            .Named("SeasonEventSpinRewardItem"));
+    Compose(slot, Stack(Instance(ItemReward::kTemplate)
+                            .Named("Reward")
+                            .Size(76)
+                            .Over(Anchor::Top, {0, -64})
+                            .Into(slot.m_ItemReward))
+                      .Size(kWheel, kWheel)
+                      .Named("SeasonEventSpinRewardItem"));
 }
 GV_TEMPLATE(SeasonEventSpinRewardItem::kTemplate, BuildSeasonEventSpinRewardItem);
 

@@ -38,6 +38,10 @@ void SeasonEventSpinRewardItem::SetReward(const Shared<DBSeasonEventItem>& row) 
     m_ItemReward->UpdateUI();
 }
 
+void SeasonEventSpinRewardItem::LateUpdate() {
+    if (m_ItemReward) m_ItemReward->GetNode().SetRotation(0);
+}
+
 float SeasonEventSpinPanel::RotationTarget(int index, int count) {
     if (count < 1) return 0;
     return (kSpinRound + 1 - static_cast<float>(index) / static_cast<float>(count)) * -360;

@@ -15,12 +15,14 @@ class ItemReward;
 class Rig;
 class UiLabel;
 
-// A slot of a wheel: the prize that its spin row shows.
+// A slot of a wheel: the prize that its spin row shows. The slot turns with its slice; the prize stands upright in it,
+// so that its number reads at every angle.
 class SeasonEventSpinRewardItem : public Component {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/SeasonEventSpinRewardItem";
 
     void SetReward(const Shared<DBSeasonEventItem>& row);
+    void LateUpdate() override;
 
     Shared<DBSeasonEventItem> dataItem;
     int reward_index = 0;
