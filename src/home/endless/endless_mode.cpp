@@ -32,6 +32,7 @@
 #include "home/league/endless_rank_num_item.h"
 #include "home/league/popup_endless_leaderboard.h"
 #include "loadout/heroes/item_hero.h"
+#include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"
 
 namespace {
@@ -134,7 +135,7 @@ void EndlessMode::LoadListHeroDeploy() {
         }
         // A locked slot with its price in money, which the card's ruby would misstate.
         tile.SetHeroData(MakeShared<HeroModel>());
-        tile.SetPatrolSlotPrice(fmt::format("${:.2f}", item->data->price));
+        tile.SetPatrolSlotPrice(StorePurchase::PriceLabel(*item));
         if (tile.m_PatrolSlotPriceBg) {
             if (const Ref<Node> ruby = tile.m_PatrolSlotPriceBg->FindChild("Icon")) ruby->SetActive(false);
         }

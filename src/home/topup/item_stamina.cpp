@@ -16,6 +16,7 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/header/stamina_utils.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void ItemStamina::SetConfig(const DBStaminaConfig& config) {
         ApplyAdWait();
     } else if (config.price_unit == "usd") {
         ShowButton(btnUsd, true);
-        txtUsd->SetText(fmt::format("${}", config.price));
+        txtUsd->SetText(StorePurchase::PriceLabel(static_cast<float>(config.price)));
     }
     txtReward->SetText("x" + std::to_string(config.value));
     if (config.price_unit != "ad") return;

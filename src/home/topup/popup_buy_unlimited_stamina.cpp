@@ -53,7 +53,7 @@ void PopupBuyUnlimitedStamina::Show(const std::string& location) {
         txtDesc->SetText(LanguageUtils::GetLocalizeString("buy_unlimited_stamina_desc",
                                                           "Play games comfortably without worrying about your Stamina",
                                                           LanguageCategory::Shop));
-        if (dbShopItem && dbShopItem->data) txtPrice->SetText(fmt::format("${}", dbShopItem->data->price));
+        if (dbShopItem && dbShopItem->data) txtPrice->SetText(StorePurchase::PriceLabel(*dbShopItem));
     }
     SingletonPopup::Show();
     TKGameLog::LogEvent("stamina_unlimited_show", {{"location", m_Location}});

@@ -27,6 +27,7 @@
 #include "loadout/heroes/hero_grid.h"
 #include "rules/heroes/hero_status.h"
 #include "run/state/game_data_manager.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void PopupHeroes::ShowUnlockStatus(const HeroModel& hero) {
     const bool pack = !allowed && shards < need && m_CurShopItemHeroSelect;
     ShowIf(btnBuyPack, pack);
     if (pack && m_CurShopItemHeroSelect->data)
-        SetText(txtPackPrice, fmt::format("${:.2f}", m_CurShopItemHeroSelect->data->price));
+        SetText(txtPackPrice, StorePurchase::PriceLabel(*m_CurShopItemHeroSelect));
     ShowIf(btnFreeAdLevelUp, false);
     ShowIf(btnUnlockByAd, allowed);
     MyUtils::ShowNoticeOnObject(btnUnlock, shards >= need);

@@ -150,7 +150,7 @@ void PopupBuySpeedUp::Show(const std::string& location, Action<bool> onHide) {
         if (dbShopItem && dbShopItem->data && dbShopItem->data->iap_id.empty())
             dbShopItem->data->iap_id = "unlimited_speed_up";
     }
-    txtPrice->SetText(dbShopItem && dbShopItem->data ? fmt::format("${0:.2f}", dbShopItem->data->price) : "");
+    txtPrice->SetText(dbShopItem && dbShopItem->data ? StorePurchase::PriceLabel(*dbShopItem) : "");
     TKGameLog::LogEvent(TKGameLogCode::speed_up_unlimited_show, {{"location", m_Location}});
 }
 

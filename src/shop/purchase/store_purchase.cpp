@@ -31,7 +31,7 @@ std::string PriceLabel(const DBShopItem& row) {
 }
 
 std::string PriceLabel(float priceUsd) {
-    return fmt::format("${}", priceUsd);
+    return fmt::format("${:.2f}", priceUsd);
 }
 
 }  // namespace StorePurchase

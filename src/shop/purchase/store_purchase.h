@@ -18,7 +18,7 @@ PurchaseItemData Buy(const DBShopItem& row, std::string_view location);
 // A product that has no catalogue row of its own, such as a pass or a stamina pack.
 PurchaseItemData Buy(const std::string& productId, float priceUsd, std::string_view location);
 
-// What the buy button shows: the row's `price` in dollars, "$4.99".
+// What every buy button and struck old price shows: the row's `price` in dollars and cents, "$4.99", "$10.00".
 std::string PriceLabel(const DBShopItem& row);
 std::string PriceLabel(float priceUsd);
 

@@ -157,8 +157,10 @@ void ShopChestView::UpdateStatus() {
             m_Kind->colourGold && Is(m_Status.alt_price_unit, ShopPriceUnit::gold) && m_Status.alt_price > Gold();
         txtPrice10->SetColor(short10 ? kShortColour : Color::White());
     }
+    // A key price calls for the player only once the keys held open the chest.
     bool notice = false;
     for (const char* noticeUnit : m_Kind->noticeUnits) notice = notice || unit == noticeUnit;
+    if (unit.starts_with("key_")) notice = notice && DBHelper::GetKey(unit.substr(4)) >= data.key_need;
     ShowIf(m_Notice, notice);
 
     const std::string pity = PityText();

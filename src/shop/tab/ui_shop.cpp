@@ -164,8 +164,10 @@ void UIShop::ScrollToCategory(ShopCategory category) {
             break;
     }
     if (!section) return shopScroll->SetVerticalPosition(1);
+    // The section's heading at the top of the view, with nothing of the section above it showing.
     UiRect::RebuildLayout();
-    shopScroll->ScrollTo(*section);
+    const float view = shopScroll->GetRect().Size().y;
+    shopScroll->ScrollTo(*section, view > 0 ? UiRect::Of(*section).Size().y / 2 / view : 0.5f);
 }
 
 void UIShop::OnClickReviewBanner() {

@@ -158,7 +158,7 @@ TEST_F(SeasonOfferTest, ASpecialRowShowsItsNameValueAndPriceByUnit) {
     };
     const Case cases[] = {
         {R"("price_unit":"ruby","price":300,"multiple":1.5)", "300", "150%", ""},
-        {R"("price_unit":"usd","price":4.99,"multiple":1)", "4.99 usd", "Best Seller", "9.98 usd"},
+        {R"("price_unit":"usd","price":4.99,"multiple":1)", "$4.99", "Best Seller", "$9.98"},
         {R"("price_unit":"ad","multiple":2)", "Free", "200%", ""},
         {R"("price_unit":"ruby","price":300,"multiple":1.15)", "300", "115%", ""},  // 1.15 is a hair under in a float
         {R"("price_unit":"key_gold","key_need":3)", "2/3", "Best Seller", ""},

@@ -131,7 +131,7 @@ TEST_F(LimitedOfferMgrTest, ACardPricesInItsUnitAndCountsTheKeysThatTheSaleTakes
                  {"key_gold", "1/3", false},
                  {"ruby", "250", false},
                  {"gold", "250", false},
-                 {"usd", "$250", true}};
+                 {"usd", "$250.00", true}};
     for (const auto& test : cases) {
         AddRows<DBShopItem>(fmt::format(R"({{"name_code": "Keys_{0}", "category": "LimitedOffer", "data": {{
                 "price_unit": "{0}", "price": 250, "key_need": 3}}}})",

@@ -23,6 +23,7 @@
 #include "rewards/reveal/gacha_box_item.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/offers/offer_fuse.h"
+#include "shop/purchase/store_purchase.h"
 
 namespace {
 
@@ -113,9 +114,8 @@ void SeasonEventSpecialOfferItem::UpdateStatus() {
     } else if (unit == "ruby" || unit == "gold") {
         txtPrice->SetText(Amount(status.price));
     } else if (unit == "usd") {
-        // The store gives no price of its own here: the row's price and its unit stand for it.
-        txtPrice->SetText(fmt::format("{} {}", row.data->price, unit));
-        txtOldPrice->SetText(fmt::format("{} {}", row.data->price * 2, unit));
+        txtPrice->SetText(StorePurchase::PriceLabel(row));
+        txtOldPrice->SetText(StorePurchase::PriceLabel(row.data->price * 2));
     } else if (unit == "key_gold") {
         txtPrice->SetText(std::to_string(DBHelper::GetKey("gold")) + "/" + std::to_string(row.data->key_need));
     } else if (unit == "key_silver") {
