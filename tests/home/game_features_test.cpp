@@ -12,6 +12,7 @@
 #include "data/save/game_data.h"
 #include "data/save/game_play_count_model.h"
 #include "data/save/user_data.h"
+#include "engine/ui/ui_image.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "support/data_test.h"
@@ -92,6 +93,22 @@ TEST_F(GameFeaturesTest, TheUnlockCelebrationStoresTheFeatureOnTheTapThatEndsIt)
     EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(DailyReward));
     EXPECT_FALSE(IsShown("PopupUnlockNewFeature"));
     EXPECT_FALSE(PopupUnlockNewFeature::IS_WAITING_UNLOCK);
+}
+
+// The season event is shown by its season's token, in place of the feature's icon, which flies with it.
+TEST_F(GameFeaturesTest, TheSeasonEventsCelebrationShowsTheSeasonsTokenInPlaceOfTheIcon) {
+    Player(5, 2, 3);
+    PopupUnlockNewFeature& popup = PopupUnlockNewFeature::getInstance();
+    popup.Show(SeasonEvent);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(IsShown("PopupUnlockNewFeature/EventToken"));
+    EXPECT_FALSE(popup.m_ImgIconFeature->IsEnabled());
+    EXPECT_EQ(popup.m_ImgSeasonEventToken->GetColor(), Color::White()) << "lit once the burst is over";
+    Tap("TapArea");
+    RunSeconds(1);
+    PopupUnlockNewFeature::getInstance().Show(DailyReward);
+    EXPECT_FALSE(IsShown("PopupUnlockNewFeature/EventToken"));
+    EXPECT_TRUE(PopupUnlockNewFeature::getInstance().m_ImgIconFeature->IsEnabled());
 }
 
 class StoneLessonTest : public WithUi<ShippedDataTest> {

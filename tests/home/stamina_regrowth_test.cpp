@@ -52,10 +52,25 @@ TEST_F(StaminaRegrowthTest, TheCountdownShowsWhileThereIsRoomAndAGrantRestartsTh
     EXPECT_EQ(TextOf("TxtStaminaCountdown").substr(0, 11), "+ 1 in 14m5");
 }
 
-TEST_F(StaminaRegrowthTest, TimeSpentFullIsNotStoredUpForAfterTheNextSpend) {
+// Two hours full hold eight periods, which the first tick after a spend grants up to the maximum.
+TEST_F(StaminaRegrowthTest, ThePeriodsRunWhileTheBarIsFullAndAreGrantedAfterTheNextSpend) {
     Hold(30, 120);
-    RunSeconds(1.2f);
+    const DateTime lastGrant = DBHelper::GetGameData()->stamina->start_time;
+    RunSeconds(2.2f);
     EXPECT_FALSE(IsShown("TxtStaminaCountdown"));
+    EXPECT_EQ(DBHelper::GetGameData()->stamina->start_time, lastGrant) << "a full bar leaves the clock alone";
+    DBHelper::GetGameData()->stamina->value = 20;
+    RunSeconds(1.2f);
+    EXPECT_EQ(Stamina(), 28);
+    DBHelper::GetGameData()->stamina->value = 25;
+    RunSeconds(1.2f);
+    EXPECT_EQ(Stamina(), 25) << "the grant restarted the clock";
+}
+
+TEST_F(StaminaRegrowthTest, ANewPlayersUnsetClockStartsAtTheFirstLookRatherThanCountingFromTheStartOfTime) {
+    Hold(30, 0);
+    DBHelper::GetGameData()->stamina->start_time = DateTime::MinValue();
+    RunSeconds(1.2f);
     DBHelper::GetGameData()->stamina->value = 25;
     RunSeconds(1.2f);
     EXPECT_EQ(Stamina(), 25);

@@ -5,6 +5,17 @@
 #include "home/features/home_features.h"
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
+#include "shop/limited_offer/limited_offer_button.h"
+#include "shop/offers/offer_column.h"
+
+namespace {
+
+// The features with a button on the home go where their button does.
+void Press(GameFeature feature, SceneHome& home) {
+    if (const HomeFeature* row = HomeFeatures::Find(feature); row && row->press) row->press(home);
+}
+
+}  // namespace
 
 namespace GameFeaturesUtils {
 
@@ -38,11 +49,23 @@ void GoToFeature(GameFeature feature) {
             return home->OnClickChapterChest();
         case Mail:
             return home->ClickMail();
+        case GrowthFund:
+            if (home->m_OfferColumn) home->m_OfferColumn->ClickGrowthFund();
+            return;
+        case LimitedOffer:
+            if (home->m_OfferColumn && home->m_OfferColumn->m_Limited) home->m_OfferColumn->m_Limited->OnClickItem();
+            return;
+        // The daily events' hub holds the gold mine, the boss raid and the mini events.
+        case GoldMine:
+        case BossRaid:
+        case Monopoly:
+        case WhackAMole:
+            return Press(DailyEvent, *home);
+        case QuickPatrol:
+            return Press(Patrol, *home);
         default:
-            break;
+            return Press(feature, *home);
     }
-    // The features with a button on the home go where their button does.
-    if (const HomeFeature* row = HomeFeatures::Find(feature); row && row->press) row->press(*home);
 }
 
 bool IsOnSameTabTutorial(std::string_view tab_button, SceneHome::HomeSubScreen homeSubScreen) {

@@ -5,9 +5,12 @@
 #include "analytics/tk_game_log_code.h"
 #include "app/loading/popup_loading.h"
 #include "app/time/my_time_manager.h"
+#include "backend/errors/internet_helper.h"
 #include "data/account/account_claims.h"
 #include "data/ad_rewards/ad_rewards.h"
+#include "data/battle_pass/battle_pass.h"
 #include "data/challenge/challenge_7days.h"
+#include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "data/daily_gift/daily_gifts.h"
 #include "data/offers/piggy_bank.h"
@@ -22,7 +25,9 @@
 #include "events/season/widgets/button_season_event_controller.h"
 #include "foundation/kit/theme.h"
 #include "foundation/popups/toast.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/platform_utils.h"
+#include "foundation/util/string_utils.h"
 #include "home/battle/popup_daily_event.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/server_time_gate.h"
@@ -168,9 +173,19 @@ bool BattlePassBadge(SceneHome&) {
     return BattlePassUtils::HasPendingReward(stored) && BattlePassUtils::IsSeasonRunning(stored);
 }
 
+// The pass opens while its season runs, and wants the network unless the remote switch lets it go without.
 void BattlePassPress(SceneHome&) {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass)) return;
-    ServerTimeGate::Run([] { PopupBattlePass::ShowBattlePass(); });
+    if (!InternetHelper::CanPlayWithNoInternet("bp_require_internet")) return Toast::ShowNoInternet("require_internet");
+    const int season = BattlePassUtils::GetRunningSeason().season;
+    if (BattlePassUtils::IsSeasonRunning(season))
+        PopupBattlePass::ShowBattlePass();
+    else
+        Toast::getInstance().showToast(
+            LanguageUtils::GetLocalizeString("bp_ended", "Battle Pass Ended", LanguageCategory::BattlePass), 3);
+    if (const Shared<DBBattlePassSeason> row = DBHelper::GetBPSeason(season))
+        TKGameLog::LogEvent(
+            TKGameLogCode::battle_pass_click_home,
+            {{"name_code", row->name_code}, {"level", BattlePassUtils::GetCurrentBPLevel()}, {"season_id", season}});
 }
 
 bool PatrolVisible() {
@@ -183,9 +198,17 @@ bool PatrolBadge(SceneHome&) {
     return PatrolUtils::ShouldShowNoti();
 }
 
+// A quest's way to a patrol still locked says when it opens.
 void PatrolPress(SceneHome&) {
-    if (!PatrolUtils::IsUnlockPatrol()) return;
-    ServerTimeGate::Run([] { PopupPatrol::getInstance().Show(); });
+    TKGameLog::LogEvent(TKGameLogCode::patrol_click_home);
+    ServerTimeGate::Run([] {
+        if (PatrolUtils::IsUnlockPatrol()) return PopupPatrol::getInstance().Show();
+        Toast::getInstance().showToast(
+            StringUtils::Format(LanguageUtils::GetLocalizeString("patrol_unlock_level", "Unlock at level {0}",
+                                                                 LanguageCategory::Patrol),
+                                GameConfigManager::getInstance().GetLevelUnlock_Patrol()),
+            2);
+    });
 }
 
 // Behind the loading box: the count first, then the popup, or the word that there is no connection.

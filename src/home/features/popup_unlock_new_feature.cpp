@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
 #include "foundation/popups/back_button.h"
@@ -92,6 +93,7 @@ void PopupUnlockNewFeature::Show(GameFeature gameFeature) {
         m_AnimUnlock->SetLocalScale(0.2f);
         Tweens::Scale(*m_AnimUnlock, 1, kBurstSeconds).SetEase(Ease::OutBack);
     }
+    if (m_ImgSeasonEventToken) m_ImgSeasonEventToken->SetColor(kUnlit);
     if (m_ImgIconFeature) {
         m_ImgIconFeature->SetColor(kUnlit);
         m_ImgIconFeature->GetNode().SetLocalScale(0);
@@ -105,7 +107,10 @@ void PopupUnlockNewFeature::Show(GameFeature gameFeature) {
 
 void PopupUnlockNewFeature::UpdateUI() {
     if (m_LbFeatureName) m_LbFeatureName->SetText(GameFeaturesUtils::GetFeatureName(m_GameFeature));
+    const bool season = m_GameFeature == GameFeature::SeasonEvent;
+    SetShown(m_ImgEventToken, season);
     if (!m_ImgIconFeature) return;
+    m_ImgIconFeature->SetEnabled(!season);
     const std::string path = GameFeaturesUtils::GetFeatureImage(m_GameFeature);
     m_ImgIconFeature->SetSprite(GameUtils::LoadImage(path.substr(path.rfind('/') + 1), path));
 }
@@ -113,6 +118,7 @@ void PopupUnlockNewFeature::UpdateUI() {
 void PopupUnlockNewFeature::OnUnlockFinish() {
     SetShown(m_LbTapToContinue, true);
     if (m_ImgIconFeature) Tweens::Tint(*m_ImgIconFeature, Color::White(), 0.2f);
+    if (m_ImgSeasonEventToken) Tweens::Tint(*m_ImgSeasonEventToken, Color::White(), 0.2f);
     // The shop gains its alchemy section, and rebuilds every section when it next shows.
     if (m_GameFeature == GameFeature::Alchemy) UIShop::forceUpdateShop = true;
     SetShown(m_Title, true);
@@ -160,7 +166,15 @@ void BuildPopupUnlockNewFeature(PopupUnlockNewFeature& popup) {
     Reveal(
         popup, {.order = 700},
         Stack(Rays(420).Named("AnimUnlock").Into(popup.m_AnimUnlock).Spin(),
-              Icon({}, 180).Named("IconFeature").Into(popup.m_ImgIconFeature)),
+              Icon({}, 180)
+                  .Named("IconFeature")
+                  .Into(popup.m_ImgIconFeature)
+                  .Add(Icon(SeasonEventToken::kFolder + std::string("summer"), 150)
+                           .With<SeasonEventToken>()
+                           .Named("EventToken")
+                           .Into(popup.m_ImgSeasonEventToken)
+                           .Into(popup.m_ImgEventToken)
+                           .Hidden())),
         Ribbon("New feature!").Localized("new_feature", LanguageCategory::Tutorial).Named("Title").Into(popup.m_Title),
         Title().Outlined().Named("FeatureName").Into(popup.m_LbFeatureName),
         Caption("Tap to continue")

@@ -31,6 +31,9 @@ public:
     Ref<Node> m_Title, m_LbTapToContinue, m_AnimUnlock;
     Ref<UiLabel> m_LbFeatureName;
     Ref<UiImage> m_ImgIconFeature;
+    // The season event is shown by its season's token in place of the feature's icon.
+    Ref<Node> m_ImgEventToken;
+    Ref<UiImage> m_ImgSeasonEventToken;
 
 private:
     bool m_CanTap = false;

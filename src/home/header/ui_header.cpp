@@ -289,15 +289,17 @@ void UIHeader::CheckStamina() {
     try {
         const Shared<DBGameData> game = DBHelper::GetGameData();
         if (!game || !game->stamina) return SimpleLog::Log("Null stamina");
-        const DBStamina& stamina = *game->stamina;
+        DBStamina& stamina = *game->stamina;
+        // A new player's clock is unset: there was no grant to count from, so it starts with the first look.
+        if (stamina.start_time == DateTime::MinValue()) stamina.start_time = MyTimeManager::Now();
         const int max = GameUtils::GetMaxStamina();
         const int period = StaminaUtils::GetGainTime();
         const int gain = StaminaUtils::GetGainValue();
         const double elapsed = (MyTimeManager::Now() - stamina.start_time).TotalSeconds();
         const double left = std::max(0.0, period - elapsed);
+        // Only a grant restarts the clock: the whole periods that pass while the bar is full are granted at the first
+        // tick after a spend, up to the maximum.
         const bool regrows = stamina.type == DBStamina::kCounted && stamina.value < max;
-        // The clock runs only while there is room: time spent full is not stored up for after the next spend.
-        if (stamina.type == DBStamina::kCounted && !regrows) game->stamina->start_time = MyTimeManager::Now();
         if (txtStaminaCountdown) {
             txtStaminaCountdown->GetNode().SetActive(regrows);
             if (regrows)

@@ -4,6 +4,9 @@
 #include "analytics/tk_game_log_code.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "events/season/popups/popup_season_event_offer.h"
+#include "events/season/season_event_manager.h"
+#include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
 #include "home/features/game_features_utils.h"
 #include "shop/ad_hero/offer_ad_hero_item.h"
@@ -69,6 +72,17 @@ View GrowthFundButton(OfferColumn& column) {
         .Hidden();
 }
 
+View SeasonOfferButton(OfferColumn& column) {
+    return Stack(Slot(Tone::Magic).Size(kButton),
+                 Icon(SeasonEventToken::kFolder + std::string("summer"), kButton - 16).With<SeasonEventToken>(),
+                 Tag("%").At(Anchor::TopRight, {4, 4}))
+        .Size(kButton)
+        .OnTap(column, &OfferColumn::ClickSeasonEventOffer)
+        .Named("btnSeasonEventOffer")
+        .Into(column.m_SeasonEventOffer)
+        .Hidden();
+}
+
 View LimitedButton(OfferColumn& column) {
     return Make<LimitedOfferButton>([](LimitedOfferButton& item) {
                return OfferButton(Slot(Tone::Danger, "Images/GameFeatureIcon/icFeature_LimitedOffer").Size(kButton),
@@ -85,7 +99,7 @@ View LimitedButton(OfferColumn& column) {
 View OfferColumn::Describe() {
     return Make<OfferColumn>([](OfferColumn& column) {
                return Row({.gap = 10}, AdHeroButton(column), GoldButton(column), MergeButton(column),
-                          GrowthFundButton(column), LimitedButton(column));
+                          GrowthFundButton(column), SeasonOfferButton(column), LimitedButton(column));
            })
         .Named("OfferColumn");
 }
@@ -101,6 +115,14 @@ void OfferColumn::Refresh() {
     const bool fund = GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund);
     if (m_GrowthFund) m_GrowthFund->SetActive(fund);
     if (fund && m_GrowthFundNoti) m_GrowthFundNoti->SetActive(GrowthFundUtils::ShouldShowGrowthNoti());
+    if (m_SeasonEventOffer)
+        m_SeasonEventOffer->SetActive(SeasonEventManager::CheckSeasonEventAvailable() &&
+                                      GameFeaturesUtils::IsUnlockedFeature(GameFeature::SeasonEvent) &&
+                                      SeasonEventManager::CheckSeasonOfferAvailable());
+}
+
+void OfferColumn::ClickSeasonEventOffer() {
+    PopupSeasonEventOffer::OnClickSeasonEventOffer();
 }
 
 void OfferColumn::ClickGrowthFund() {

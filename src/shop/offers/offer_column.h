@@ -17,6 +17,7 @@ public:
     void Refresh();
     void ClickGold();
     void ClickGrowthFund();
+    void ClickSeasonEventOffer();
 
     Ref<OfferAdHeroItem> m_AdHero;
     Ref<OfferMergeItem> m_Merge;
@@ -26,4 +27,6 @@ public:
     Ref<UiLabel> m_GoldTime;
     // The growth fund, once its feature opens, with a dot while a reached rung waits.
     Ref<Node> m_GrowthFund, m_GrowthFundNoti;
+    // The running season's offer, while a pack of it is left to buy.
+    Ref<Node> m_SeasonEventOffer;
 };

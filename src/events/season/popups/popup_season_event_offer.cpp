@@ -23,7 +23,9 @@
 #include "events/shared/event_offer_item.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
+#include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/platform_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/features/server_time_gate.h"
 
@@ -58,6 +60,7 @@ bool PopupSeasonEventOffer::TriggerOffer() {
 }
 
 void PopupSeasonEventOffer::OnClickSeasonEventOffer() {
+    if (!MyUtils::CheckInternet()) return PopupMessage::ShowNoInternet();
     const auto event = SeasonEventUtils::GetSeasonEventConfigModel();
     TKGameLog::LogEvent("season_event_click_offer",
                         {{"event_code", event ? event->_EventCode : std::string()},

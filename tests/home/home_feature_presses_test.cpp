@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/save/db_user_property.h"
+#include "data/save/game_data.h"
+#include "data/save/progress.h"
+#include "data/shop/shop_item.h"
+#include "engine/core/services.h"
+#include "foundation/scenes/scene_config.h"
+#include "home/features/game_features_utils.h"
+#include "home/features/home_features.h"
+#include "home/scene/scene_home.h"
+#include "platform/data_folder.h"
+#include "platform/device.h"
+#include "platform/remote_config.h"
+#include "support/analytics_spy.h"
+#include "support/data_test.h"
+#include "support/ui_test.h"
+
+namespace {
+
+using enum GameFeature;
+
+// A level-six player at home on a day of the second pass season, with the welcome already seen.
+class HomeFeaturePressesTest : public WithUi<ShippedDataTest> {
+protected:
+    HomeFeaturePressesTest() {
+        m_Game->level = 6;
+        ReadFirstNotices();
+        SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+        EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+        RunSeconds(1);
+    }
+
+    static SceneHome& Home() { return *SceneHome::instance(); }
+    void Press(GameFeature feature) {
+        HomeFeatures::Find(feature)->press(Home());
+        RunSeconds(1);
+    }
+    static void Remote(std::string_view json) {
+        std::ofstream(Services::Get<DataFolder>().Resolve(RemoteConfig::kFileName)) << json;
+        ASSERT_TRUE(Services::Get<RemoteConfig>().FetchAndActivate());
+    }
+
+    Shared<DBGameData> m_Game = CreatePlayer();
+    AnalyticsSpy m_Analytics;
+};
+
+// Each feature that a quest, a mail or an event's mission names leads to the screen that serves it.
+TEST_F(HomeFeaturePressesTest, TheWayToAFeatureOpensTheScreenThatServesIt) {
+    struct Case {
+        GameFeature feature;
+        std::vector<GameFeature> unlocked;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {LimitedOffer, {Shop}, "PopupLimitedOffer"}, {GrowthFund, {GrowthFund}, "PopupGrowthFund"},
+        {GoldMine, {DailyEvent}, "PopupDailyEvent"}, {BossRaid, {DailyEvent}, "PopupDailyEvent"},
+        {Monopoly, {DailyEvent}, "PopupDailyEvent"}, {WhackAMole, {DailyEvent}, "PopupDailyEvent"},
+        {QuickPatrol, {Patrol}, "PopupPatrol"},
+    };
+    AddRows<DBShopItem>(R"({"name_code": "LO_Always", "category": "LimitedOffer", "data": {"price_unit": "usd",
+        "price": 1.99, "max_buy": 1}})");
+    for (const Case& c : cases) {
+        for (const GameFeature feature : c.unlocked) DBHelper::Progress().SetUnlockedFeature(feature);
+        GameFeaturesUtils::GoToFeature(c.feature);
+        RunSeconds(1);
+        EXPECT_TRUE(IsShown(c.shown)) << EnumName(c.feature);
+        Restart();
+        SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+        ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+        RunSeconds(1);
+    }
+}
+
+TEST_F(HomeFeaturePressesTest, AQuickPatrolsWayBeforeThePatrolOpensSaysTheLevelThatOpensIt) {
+    GameFeaturesUtils::GoToFeature(QuickPatrol);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupPatrol"));
+    EXPECT_EQ(TextOf("Toast"), "Unlock at level 3");
+    EXPECT_EQ(m_Analytics.Events("patrol_click_home").size(), 1u);
+}
+
+TEST_F(HomeFeaturePressesTest, ThePassOpensWhileItsSeasonRunsAndLogsTheSeasonAndTheLevel) {
+    Press(BattlePass);
+    EXPECT_TRUE(IsShown("PopupBattlePass"));
+    ASSERT_EQ(m_Analytics.Events("battle_pass_click_home").size(), 1u);
+    const EventParams& logged = m_Analytics.Events("battle_pass_click_home").front();
+    EXPECT_EQ(logged.at("season_id"), "2");
+    EXPECT_EQ(logged.at("name_code"), "2");
+    EXPECT_EQ(logged.at("level"), "1");
+}
+
+TEST_F(HomeFeaturePressesTest, ThePassWantsTheNetworkUnlessTheRemoteSwitchLetsItGoWithout) {
+    Services::Get<Device>().m_IsOnline = false;
+    Press(BattlePass);
+    EXPECT_FALSE(IsShown("PopupBattlePass"));
+    EXPECT_TRUE(IsShown("Toast"));
+    Remote(R"({"bp_require_internet": 0})");
+    Press(BattlePass);
+    EXPECT_TRUE(IsShown("PopupBattlePass"));
+}
+
+TEST_F(HomeFeaturePressesTest, AfterTheLastSeasonThePassSaysItHasEnded) {
+    GetClock().Set(DateTime(2032, 2, 1, 10, 0, 0));
+    Press(BattlePass);
+    EXPECT_FALSE(IsShown("PopupBattlePass"));
+    EXPECT_EQ(TextOf("Toast"), "Battle Pass Ended");
+    EXPECT_EQ(m_Analytics.Events("battle_pass_click_home").size(), 1u) << "the season's row is there";
+}
+
+}  // namespace
