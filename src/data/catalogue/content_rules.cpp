@@ -20,7 +20,8 @@ std::vector<std::pair<const Row*, const std::string*>> RowsOf(const AuthoredTabl
 
 void RequireWorlds(const AuthoredTables& tables) {
     for (const auto& [world, place] : RowsOf<DBWorldConfig>(tables, "DBWorldConfig")) {
-        if (world->rewards.empty())
+        // The endless world is climbed, never cleared.
+        if (world->type != "endless" && world->rewards.empty())
             throw DatabaseError(
                 fmt::format("{}: world {} has no \"rewards\": clearing it would pay nothing", *place, world->index));
         if (!world->data || world->data->enemy_scale <= 0)

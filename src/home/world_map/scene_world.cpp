@@ -21,6 +21,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/text/world_scale.h"
 #include "foundation/util/colors.h"
+#include "foundation/util/string_utils.h"
 #include "home/endless/endless_mode.h"
 #include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"
@@ -274,10 +275,13 @@ void SceneWorld::LoadTower() {
 
 void ItemTower::SetTower(const DBTower& tower) {
     if (txtName) txtName->SetText(LanguageUtils::GetLocalizeShort(tower.name_code));
-    if (txtFloor) txtFloor->SetText(fmt::format("{} floors with 20 rooms", tower.floor));
+    if (txtFloor)
+        txtFloor->SetText(StringUtils::Format(
+            LanguageUtils::GetLocalizeString("tower_floors", "{0} floors with 20 rooms", LanguageCategory::Default),
+            tower.floor));
     if (imgElement && tower.data) imgElement->SetSprite(GameUtils::LoadElementImg(tower.data->enemy_v));
     if (imgKey) imgKey->SetSprite(GameUtils::LoadKeyIcon(tower.price_unit));
-    // Towers take no keys yet, so the player holds none of them.
+    // Towers cannot be entered, so the player holds none of their keys.
     if (txtKey) txtKey->SetText(MyUtils::FormatPriceColor(0, false) + "/" + std::to_string(tower.price));
     // A tower without its own picture keeps the card's placeholder.
     if (const Sprite picture = GameUtils::LoadImage(tower.name_code, "Images/Tower/" + tower.name_code);

@@ -8,8 +8,10 @@
 namespace WorldTexts {
 
 std::string Name(const DBWorldConfig& world) {
-    return fmt::format("{}. {}", world.index,
-                       LanguageUtils::GetLocalizeShort(fmt::format("WORLD_{}", world.index), LanguageCategory::Home));
+    const std::string name =
+        LanguageUtils::GetLocalizeShort(fmt::format("WORLD_{}", world.index), LanguageCategory::Home);
+    // Only the story worlds are counted; the others' numbers are no place in a row.
+    return world.type == "story" ? fmt::format("{}. {}", world.index, name) : name;
 }
 
 std::string Story(const DBWorldConfig& world) {

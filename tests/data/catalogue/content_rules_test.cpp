@@ -37,6 +37,10 @@ constexpr char kWorld1[] =
 
 TEST_F(ContentRules, AWorldNeedsItsRewardsAndEnemyScaleAndTheConfigItsCurvesAndRevivePrice) {
     EXPECT_NO_THROW(Pack(fmt::format("[{}]", kWorld1), ConfigWithout("")));
+    EXPECT_NO_THROW(
+        Pack(fmt::format(R"([{}, {{"index": 1000, "type": "endless", "data": {{"enemy_scale": 1}}}}])", kWorld1),
+             ConfigWithout("")))
+        << "the endless world is never cleared, so it pays nothing";
 
     struct Case {
         std::string worlds, config, says;
