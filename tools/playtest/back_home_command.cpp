@@ -1,10 +1,15 @@
 // back-home [SECONDS]: finds the way home from whatever is on screen, as a player would, and fails loudly, listing
 // what shows, when a screen holds on. See docs/playtest.md.
 
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/inspect.h"
+#include "foundation/popups/popup.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/language_utils.h"
 #include "playtest/autoplay/popups.h"
@@ -16,6 +21,8 @@ namespace {
 
 // Enough for a run without an exit to be lost standing still.
 constexpr double kDefaultSeconds = 900;
+// How long a run is played on before its exit is tried again.
+constexpr double kPlayOnSeconds = 30;
 // How long a step gets to show its effect, as a popup slides in or out.
 constexpr double kStepSeconds = 1;
 
@@ -35,35 +42,51 @@ bool TapIfThere(Stage& stage, std::string_view name) {
     return true;
 }
 
-// The question that the settings' exit asks, in the language shown.
-bool AsksToExit() {
-    const std::string question =
-        LanguageUtils::GetLocalizeString("title_quit_level", "Exit level?", LanguageCategory::Ingame);
+// Whether an open message asks the question, in the language shown.
+bool Asks(std::string_view nameCode, std::string_view english, LanguageCategory category) {
+    const std::string question = LanguageUtils::GetLocalizeString(nameCode, english, category);
     for (const Ref<Node>& popup : Ui::FindActive("PopupMessage")) {
         if (Ui::TextOf(*popup).find(question) != std::string::npos) return true;
     }
     return false;
 }
 
+// The question that the settings' exit asks.
+bool AsksToExit() {
+    return Asks("title_quit_level", "Exit level?", LanguageCategory::Ingame);
+}
+
+// The question whether to quit the game, which the back key asks at home.
+bool AsksToQuit() {
+    return Asks("exit_game_msg", "Do you want to exit?", LanguageCategory::Common);
+}
+
 // Out through the pause, the settings' exit and the question's yes, from whichever of them shows. A run without an
-// exit, as the first one is, or whose pause a popup covers, is played on, standing, past its result screen, to home or
-// to the event scene that a world event's run goes back to.
+// exit, as the first one is, or whose pause a popup covers, is played on, standing, for a while, then tried again, and
+// so past its result screen, to home or to the event scene that a world event's run goes back to.
 void LeaveRun(Stage& stage, double seconds) {
     TapIfThere(stage, "BtnPause");
     TapIfThere(stage, "PopupSettingInGame/BtnExitBattle");
     if (AsksToExit() && TapIfThere(stage, "PopupMessage/BtnLeft")) return;
-    RunLine(stage, fmt::format("autoplay {} stand until \"{}|{}\"", seconds, SceneConfig::SCENE_HOME,
-                               SceneConfig::SCENE_EVENT));
+    RunLine(stage, fmt::format("autoplay {} stand until \"{}|{}\"", std::min(seconds, kPlayOnSeconds),
+                               SceneConfig::SCENE_HOME, SceneConfig::SCENE_EVENT));
 }
 
-// An open drop-down list or tooltip first, by a tap beside it; home's Battle tab from another tab; then the back key,
-// then the buttons that close most popups, then the screen's back arrow.
-void StepBack(Stage& stage, PopupAnswers& answers, int step) {
+// An open drop-down list or tooltip first, by a tap beside it; the question whether to quit, by its cancel; home's
+// Battle tab from another tab, and its story from the daily challenge; then the back key, then the buttons that close
+// most popups, then the screen's back arrow. Once the back key has asked to quit, it is left out: what holds home then
+// takes no back key.
+void StepBack(Stage& stage, PopupAnswers& answers, int step, bool& backKeyQuits) {
     if (FindTapPoint("Outside")) TapIfThere(stage, "Outside");
-    if (Scenes::Current() == SceneConfig::SCENE_HOME && Ui::FindActive("PanelBattle").empty() &&
-        TapIfThere(stage, "BtnBattle"))
+    if (AsksToQuit() && TapIfThere(stage, "PopupMessage/BtnLeft")) {
+        backKeyQuits = true;
         return;
-    if (step % 2 == 0) {
+    }
+    if (Scenes::Current() == SceneConfig::SCENE_HOME) {
+        if (Ui::FindActive("PanelBattle").empty() && TapIfThere(stage, "BtnBattle")) return;
+        if (FindTapPoint("PanelBattle/BtnToMainStory") && TapIfThere(stage, "PanelBattle/BtnToMainStory")) return;
+    }
+    if (step % 2 == 0 && !backKeyQuits) {
         Input::FeedKey(Key::Escape, true);
         stage.RunFrames();
         Input::FeedKey(Key::Escape, false);
@@ -71,6 +94,15 @@ void StepBack(Stage& stage, PopupAnswers& answers, int step) {
     } else if (answers.AnswerAny(stage) != PopupAnswer::Tapped) {
         TapIfThere(stage, "BtnBack");
     }
+}
+
+// What holds the way: the popups open, or the screen itself when none is.
+std::string Blocker() {
+    std::vector<std::string> names;
+    for (const Ref<Popup>& popup : FindAllOfType<Popup>()) {
+        if (!popup->IsClosing()) names.push_back(popup->GetNode().Name());
+    }
+    return names.empty() ? "the screen itself, with no popup open" : fmt::format("{}", fmt::join(names, ", "));
 }
 
 std::string Showing() {
@@ -85,15 +117,18 @@ std::string Showing() {
 void BackHome(Stage& stage, Arguments& arguments) {
     const double end = Time::RealNow() + arguments.NumberOr(kDefaultSeconds);
     PopupAnswers answers;
+    bool backKeyQuits = false;
     for (int step = 0; !AtHome() && Time::RealNow() < end; ++step) {
         if (InRun()) {
             LeaveRun(stage, end - Time::RealNow());
         } else {
-            StepBack(stage, answers, step);
+            StepBack(stage, answers, step, backKeyQuits);
         }
         stage.RunSeconds(kStepSeconds);
     }
-    if (!AtHome()) Fail("home cannot be reached from scene {}; showing:{}", Scenes::Current(), Showing());
+    if (!AtHome()) {
+        Fail("home cannot be reached from scene {}, held by {}; showing:{}", Scenes::Current(), Blocker(), Showing());
+    }
 }
 
 const CommandRegistrar kCommands[] = {{"back-home", BackHome}};
