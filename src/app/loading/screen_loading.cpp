@@ -32,6 +32,11 @@ ScreenLoading& ScreenLoading::getInstance() {
     return *instance;
 }
 
+bool ScreenLoading::IsUp() {
+    const Ref<ScreenLoading>& instance = InstanceOf<ScreenLoading>();
+    return instance && instance->IsShowing();
+}
+
 bool& ScreenLoading::IS_SHOWING_LOADING_IMG() {
     return Services::Get<LoadingPicture>().showing;
 }

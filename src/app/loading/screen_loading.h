@@ -15,6 +15,8 @@ public:
     static constexpr const char* kTemplate = "Prefabs/Manager/ScreenLoading";
 
     static ScreenLoading& getInstance();
+    // Whether the screen shows: the keys then reach nothing under it, as the taps do not.
+    static bool IsUp();
     // True from a show with the picture to the hide: the run scenes then hide the screen themselves.
     static bool& IS_SHOWING_LOADING_IMG();
 

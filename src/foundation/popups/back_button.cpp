@@ -1,6 +1,7 @@
 #include "foundation/popups/back_button.h"
 
 #include "app/loading/popup_loading.h"
+#include "app/loading/screen_loading.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_dropdown.h"
@@ -16,8 +17,9 @@ namespace {
 
 // Offers the keys for the button when its canvas lies at the top order of the popup stack or above.
 void OfferWhenOnTop(Component& key, Key first, Key second) {
-    // The loading overlay holds the keys back as it holds taps: what waits under it for an answer stays.
-    if (!key.IsActive() || PopupLoading::getInstance().IsBlocking()) return;
+    // The loading overlay and the loading screen hold the keys back as they hold taps: what waits under them for an
+    // answer, or a scene being left, stays.
+    if (!key.IsActive() || PopupLoading::getInstance().IsBlocking() || ScreenLoading::IsUp()) return;
     // An open drop-down list takes the back key for itself.
     if (UiDropdown::HoldsBackKey()) return;
     const Ref<UiButton> button = key.GetNode().Get<UiButton>();

@@ -63,12 +63,13 @@ Routine SceneConfig::LoadPlain(std::string sceneName, Finish finishCallback) {
 Routine SceneConfig::LoadWithProgress(std::string sceneName, Progress progressCallback, Finish finishCallback) {
     SimpleLog::Log("Do Load Scene", sceneName);
     float percent = 0;
-    const double fakeEnd = Time::Now(Clock::Game) + kFakeSeconds;
+    // On the real clock: a game paused meanwhile, as a run that its own menu pauses, must not hold the load.
+    const double fakeEnd = Time::Now(Clock::Real) + kFakeSeconds;
     Report(progressCallback, 0);
-    while (!Time::HasReached(Clock::Game, fakeEnd)) {
+    while (!Time::HasReached(Clock::Real, fakeEnd)) {
         percent += kFakeStepPercent;
         Report(progressCallback, percent / 100);
-        co_await Seconds(kFakeSeconds / kFakeStepsPerDuration);
+        co_await RealSeconds(kFakeSeconds / kFakeStepsPerDuration);
     }
 
     const float rest = 100 - percent;

@@ -1,6 +1,7 @@
 #include "foundation/singletons/on_back_press_listener.h"
 
 #include "app/loading/popup_loading.h"
+#include "app/loading/screen_loading.h"
 #include "engine/ui/ui_keys.h"
 
 OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Action<> onBackPress) {
@@ -10,7 +11,8 @@ OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Actio
 }
 
 void OnBackPressListener::Update() {
-    // Under the loading overlay the back key is held back, as a tap is.
-    if (!m_OnBackPress || PopupLoading::getInstance().IsBlocking()) return;
+    // Under the loading overlay and the loading screen the back key is held back, as a tap is: a run being left for
+    // another scene must not pause on its way out.
+    if (!m_OnBackPress || PopupLoading::getInstance().IsBlocking() || ScreenLoading::IsUp()) return;
     UiKeys::Offer(Key::Escape, GetNode(), Bind(this, [this] { CallIfSet(m_OnBackPress); }));
 }
