@@ -175,13 +175,12 @@ TEST_F(ShopUtilsTest, HomeOffersHideWhenSoldOutOrOutOfTheirConditions) {
     EXPECT_TRUE(CanShowMenuOfferItem(offer));
     offer.cond_type = "Unknown";
     EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    // Without the key, the suggestion shows from level 4 and the shards' section from level 5.
     offer.cond_type = "Suggest";
-    Game()->level = 4;
+    Game()->level = 3;
     EXPECT_FALSE(CanShowMenuOfferItem(offer));
-    Game()->level = 5;
-    EXPECT_TRUE(CanShowMenuOfferItem(offer));
-
     Game()->level = 4;
+    EXPECT_TRUE(CanShowMenuOfferItem(offer));
     EXPECT_FALSE(CanShowShopCategory(ShopCategory::HeroShard));
     Game()->level = 5;
     EXPECT_TRUE(CanShowShopCategory(ShopCategory::HeroShard));

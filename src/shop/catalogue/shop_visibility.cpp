@@ -63,8 +63,9 @@ bool CanShowMenuOfferItem(const DBShopItem& row) {
     if (row.cond_type == "Fuse")
         return OfferFuseMgr::CanShowShopOffer(row) && seasonAllows() &&
                ShopOfferUtils::CheckTimeAvail(true, row, FuseKey(row));
+    // The suggestion comes a level before the shards' section opens: the same key, read with its own default.
     if (row.cond_type == "Suggest")
-        return PlayerLevel() >= DBHelper::GetConfigInt("shop_shard_level_show", 5) && seasonAllows();
+        return PlayerLevel() >= DBHelper::GetConfigInt("shop_shard_level_show", 4) && seasonAllows();
     return PassesCondition(row) && seasonAllows() && ShopOfferUtils::CheckTimeAvail(true, row, "");
 }
 
