@@ -137,7 +137,12 @@ void PopupEquipmentDetail::ClickFreeAdUpgrade() {
                         {"item_rarity", item.m_Rarity}};
     UpgradeFlow::FreeAd(
         "free_ad_upgrade_equipment", log, [require, item] { return APIHelper::DoUpgradeEquipment(require, item); },
-        Bind(this, [this](bool) { AfterUpgrade("level_up", true, true); }));
+        Bind(this, [this](bool) { AfterUpgrade("level_up", true, true); }),
+        [] {
+            Toast::getInstance().showToast(LanguageUtils::GetLocalizeString("ad_try_again", "Please try again latter!",
+                                                                            LanguageCategory::Equipment),
+                                           kToastSeconds);
+        });
 }
 
 void PopupEquipmentDetail::AfterUpgrade(const std::string& upgradeType, bool freeAd, bool single) {

@@ -11,11 +11,11 @@ void Paid(const Grant& grant, const Action<bool>& done) {
     CallIfSet(done, false);
 }
 
-void FreeAd(const std::string& placement, LogParams log, Grant grant, Action<bool> done) {
+void FreeAd(const std::string& placement, LogParams log, Grant grant, Action<bool> done, Action<> notRewarded) {
     TKAdUtils::ShowRewardedVideo(
         placement,
-        [grant = std::move(grant), done = std::move(done)](bool rewarded) {
-            if (!rewarded) return;
+        [grant = std::move(grant), done = std::move(done), notRewarded = std::move(notRewarded)](bool rewarded) {
+            if (!rewarded) return CallIfSet(notRewarded);
             const BaseResponse response = grant();
             if (response.success != 1) return ErrorMgr::ShowError(&response);
             CallIfSet(done, true);

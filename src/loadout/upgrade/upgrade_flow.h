@@ -17,7 +17,7 @@ using Grant = std::function<BaseResponse()>;
 // Grants at once; `done` runs on success with false, for a paid level-up.
 void Paid(const Grant& grant, const Action<bool>& done);
 // Shows the rewarded ad at `placement`; once the ad rewards, grants, and on success `done` runs with true. An ad that
-// rewards nothing changes nothing.
-void FreeAd(const std::string& placement, LogParams log, Grant grant, Action<bool> done);
+// rewards nothing changes nothing but runs `notRewarded`.
+void FreeAd(const std::string& placement, LogParams log, Grant grant, Action<bool> done, Action<> notRewarded = {});
 
 }  // namespace UpgradeFlow

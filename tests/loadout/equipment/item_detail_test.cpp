@@ -5,6 +5,8 @@
 #include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/catalogue/talents/talents.h"
+#include "data/save/game_data.h"
 #include "data/store/tables.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -15,6 +17,7 @@
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "support/data_test.h"
+#include "support/free_rewards_test.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -122,6 +125,31 @@ TEST_F(ItemDetailTest, AtHomeAShowingRedrawsTheLoadoutBadge) {
         EXPECT_TRUE(IsShown(name));
         EXPECT_TRUE(IsShown("BtnLoadout/icon_notice"));
     }
+}
+
+class GearFreeUpgradeTest : public FreeRewardsTest<ShippedDataTest> {
+protected:
+    GearFreeUpgradeTest() { CreatePlayer(); }
+};
+
+TEST_F(GearFreeUpgradeTest, AnAdvertClosedEarlyAsksToTryAgainForASecondAndRaisesNothing) {
+    DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{
+        .uid = "coat", .playerUid = kPlayerId, .level = 1, .rarity = 2, .e_name_code = "CorsairCoat"}));
+    // Short of gold after three paid levels, the next is offered for an advert.
+    DBHelper::GetGameData()->gold = 0;
+    DBHelper::GetAdUpgradeData("UpgradeEquipment")->SetCumulativeNormalUpgrade(3);
+    PopupEquipmentDetail::OpenAsync(DBHelper::GetPlayerEquipmentItemByUid("coat"), false);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(IsShown("PopupEquipmentDetail/BtnFreeAdUpgrade"));
+    Tap("PopupEquipmentDetail/BtnFreeAdUpgrade");
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCloseAd"); }));
+    RunSeconds(1);
+    Tap("BtnCloseAd");
+    ASSERT_TRUE(RunUntil([] { return IsShown("Toast"); }));
+    EXPECT_EQ(TextOf("Toast"), "Please try again latter!");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsShown("Toast")) << "shown for a second";
+    EXPECT_EQ(DBHelper::GetPlayerEquipmentItemByUid("coat")->m_Level, 1);
 }
 
 }  // namespace
