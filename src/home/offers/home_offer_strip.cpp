@@ -19,6 +19,7 @@
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/offers/offer_item.h"
+#include "shop/offers/offer_fuse.h"
 #include "shop/offers/popup_offer.h"
 #include "shop/offers/shop_offer_utils.h"
 
@@ -56,6 +57,8 @@ void HomeStrip::OnShopUpdateItem(const Message& message) {
 }
 
 void HomeStrip::UpdateOfferList() {
+    // The fuse rows are home offers: which of them is on offer is asked anew, for the pairs owned now.
+    OfferFuseMgr::CheckFuseItem();
     homeMenuOfferItems = ShopOfferUtils::GetHomeMenuOffer();
     SortByOrder(homeMenuOfferItems);
     if (std::ssize(homeMenuOfferItems) > kStripSize) homeMenuOfferItems.resize(kStripSize);

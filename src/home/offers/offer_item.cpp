@@ -7,8 +7,20 @@
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/remote_images.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/string_utils.h"
 #include "home/scene/scene_home.h"
 #include "shop/offers/offer_fuse.h"
+
+namespace {
+
+// Weapons keep their pictures apart from the other gear.
+Sprite FusePicture(const OfferFuseData& fuse) {
+    const bool weapon = fuse.gachaBox && StringUtils::CompareStringAlphabet(fuse.gachaBox->item, "weapon", true);
+    return weapon ? GameUtils::LoadWeaponImage(fuse.itemNameCode)
+                  : GameUtils::LoadEquipmentImage(fuse.itemNameCode, false, false);
+}
+
+}  // namespace
 
 void OfferItem::OnEnable() {
     MessageBus::AddReceiver(this, "OnLocalizeChange", [this](const Message&) { UpdateText(); });
@@ -25,8 +37,7 @@ void OfferItem::SetShopOffer(const Shared<DBShopItem>& offer) {
     if (offerImg) {
         const Shared<OfferFuseData> fuse = OfferFuseMgr::offer_fuse;
         if (_shopItem->cond_type == "Fuse" && fuse) {
-            if (const Ref<UiImage> image = offerImg->Get<UiImage>())
-                image->SetSprite(GameUtils::LoadEquipmentImage(fuse->itemNameCode, false, false));
+            if (const Ref<UiImage> image = offerImg->Get<UiImage>()) image->SetSprite(FusePicture(*fuse));
         } else {
             GameUtils::LoadHomeOfferIcon(*offerImg, *_shopItem);
         }

@@ -7,6 +7,8 @@
 #include "data/config/config_values.h"
 #include "data/enums/equipment_type.h"
 #include "data/offers/offer_timers.h"
+#include "data/save/db_game_data.h"
+#include "data/save/game_data.h"
 #include "data/shop/shop.h"
 #include "engine/core/random.h"
 #include "engine/time/wall_clock.h"
@@ -31,7 +33,10 @@ FuseItem NoOffer() {
 }
 
 bool HeldBack() {
-    if (Random::Range(0, 10000) < DBHelper::GetConfigInt("offer_fuse_chance", -1)) return true;
+    // No draw can fall below a chance of 0 or less, so none is made: a home that only rebuilds its offers leaves the
+    // game's dice as they were.
+    const int chance = DBHelper::GetConfigInt("offer_fuse_chance", -1);
+    if (chance > 0 && Random::Range(0, 10000) < chance) return true;
     const std::optional<DateTime> last = DBHelper::GetOfferPopupTime("Fuse");
     const int cooldown = MyUtils::ParseTime(DBHelper::GetConfigString("offer_fuse_cooldown", "5m"));
     return last && (WallClock::UtcNow() - *last).TotalMinutes() < cooldown;
@@ -44,6 +49,12 @@ bool CanShowShopOffer(const DBShopItem& row) {
 }
 
 FuseItem CheckFuseItem() {
+    // Without a save there is no pair, and no window to forget.
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) {
+        offer_fuse = nullptr;
+        return {};
+    }
     if (HeldBack()) return NoOffer();
     struct Candidate {
         Shared<DBShopItem> row;

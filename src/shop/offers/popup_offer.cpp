@@ -8,6 +8,7 @@
 #include "home/scene/scene_home.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "run/state/game_data_manager.h"
+#include "shop/offers/offer_fuse.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
 
@@ -41,7 +42,12 @@ void PopupOffer::UpdateUI() {
     ShowIf(m_EndOfTrialText, m_IsIngame);
     _offerTrial = DBHelper::GetOfferTrialByShopNamecode(nameCode);
     ShowIf(m_TrialButton, _offerTrial && !m_IsIngame);
-    if (gachaBoxItem) gachaBoxItem->ShowGachaBox(_shopItem->box);
+    // A fuse row pays the third piece of the pair, not a roll of its box.
+    if (gachaBoxItem && _shopItem->cond_type == "Fuse" && OfferFuseMgr::offer_fuse) {
+        gachaBoxItem->ShowOfferData(OfferFuseMgr::offer_fuse->GetOfferData());
+    } else if (gachaBoxItem) {
+        gachaBoxItem->ShowGachaBox(_shopItem->box);
+    }
     if (bg) GameUtils::LoadHomeOfferItemBG(*bg, *_shopItem);
     ShowOfferAnimation(m_AnimOffer, bg, kAnimations + nameCode);
     SetText(txtMultiple, MultipleText(_shopItem->data->multiple));

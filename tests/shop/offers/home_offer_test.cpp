@@ -1,11 +1,15 @@
 #include "home/offers/home_offer_strip.h"
 
+#include "data/catalogue/equipment/db_equipment.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/player_equipment.h"
 #include "data/offers/offer_timers.h"
 #include "data/offers/offer_trial.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "engine/time/wall_clock.h"
 #include "home/offers/offer_item.h"
+#include "shop/offers/offer_fuse.h"
 #include "shop/offers/popup_offer.h"
 #include "support/rules_test.h"
 #include "support/ui_test.h"
@@ -105,6 +109,32 @@ TEST_F(HomeOfferTest, ATrialIsOfferedAtHomeAndItsEndIsToldInTheRun) {
     EXPECT_TRUE(popup.m_EndOfTrialText->IsActive());
     popup.Hide();
     EXPECT_TRUE(popup.IsShowing()) << "within its first second";
+}
+
+TEST_F(HomeOfferTest, AFuseRowStandsOnTheStripWhileAPairIsOwned) {
+    AddRows<DBEquipment>(R"({"name_code": "Bow", "type": "weapon"})");
+    AddRows<DBGachaBox>(R"({"boxId": "FuseBow", "item": "Weapon", "rarity": 2, "min": 1, "max": 1})");
+    AddRows<DBShopItem>(R"({"name_code": "FuseBow", "category": "HomeOffers", "box": "FuseBow", "cond_type": "Fuse",
+                            "data": {"price_unit": "usd", "price": 1.99, "mmp": 1, "duration": "1d"}})");
+    const auto own = [](int copy) {
+        DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{.uid = fmt::format("bow-{}", copy),
+                                                             .playerUid = kPlayerId,
+                                                             .level = 1,
+                                                             .rarity = 2,
+                                                             .e_name_code = "Bow"}));
+    };
+    own(1);
+    strip.UpdateOfferList();
+    EXPECT_EQ(Strip(), std::vector<std::string>{}) << "one bow is no pair";
+    own(2);
+    strip.UpdateOfferList();
+    EXPECT_EQ(Strip(), std::vector<std::string>{"FuseBow"});
+    ASSERT_TRUE(OfferFuseMgr::offer_fuse);
+    EXPECT_EQ(OfferFuseMgr::offer_fuse->itemNameCode, "Bow");
+    own(3);
+    strip.UpdateOfferList();
+    EXPECT_EQ(Strip(), std::vector<std::string>{}) << "three bows merge without it";
+    EXPECT_FALSE(OfferFuseMgr::offer_fuse);
 }
 
 }  // namespace
