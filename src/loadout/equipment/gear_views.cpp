@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_list.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loaders/templates.h"
 #include "loadout/equipment/equipment_helper.h"
 #include "loadout/equipment/equipment_material.h"
 #include "loadout/equipment/panel_list_equipments.h"
@@ -20,19 +21,17 @@ View GearSlot(std::string_view type, float size, Ref<BasicSlotItem>& into) {
         .Size(size);
 }
 
-// The entries follow the list's material order, and are named after their material.
-View MaterialEntry(PanelListEquipments& list, int index) {
-    return Make<EquipmentMaterial>([&list](EquipmentMaterial& entry) {
-               list.m_Materials.push_back(entry);
-               return Row({.gap = 4}, Icon({}, 30).Into(entry.imgIcon),
-                          Text("0").FontSize(font::kSmall).Outlined().Into(entry.txtValue))
-                   .OnTap(entry, &EquipmentMaterial::Click);
-           })
-        .Named("Material_" + std::string(PanelListEquipments::materialOrder[index]))
-        .Hidden();
+// One entry of the material row: the material's icon and the count held.
+void BuildEquipmentMaterial(EquipmentMaterial& entry) {
+    Compose(entry, Row({.gap = 4}, Icon({}, 30).Into(entry.imgIcon),
+                       Text("0").FontSize(font::kSmall).Outlined().Into(entry.txtValue))
+                       .OnTap(entry, &EquipmentMaterial::Click)
+                       .Named("EquipmentMaterial"));
 }
 
 }  // namespace
+
+GV_TEMPLATE(PanelListEquipments::kMaterialTemplate, BuildEquipmentMaterial);
 
 namespace GearViews {
 
@@ -58,10 +57,8 @@ View Inventory(Ref<PanelListEquipments>& into, int lanes, std::optional<View> fo
     return Make<PanelListEquipments>([&into, lanes, footer](PanelListEquipments& list) {
                into = list;
                list.equipmentHelper = list.GetNode().GetOrAdd<EquipmentHelper>();
-               const View materials =
-                   Row({.gap = 12}, Times(static_cast<int>(PanelListEquipments::materialOrder.size()),
-                                          [&list](int index) { return MaterialEntry(list, index); }))
-                       .Named("Materials");
+               list.prefab_Material = Prefab<EquipmentMaterial>::Load(PanelListEquipments::kMaterialTemplate);
+               const View materials = Row({.gap = 12}).Named("Materials").Into(list.listMaterialHolder);
                const View sort = SmallButton("BtnSort", "By Slot", Tone::Neutral)
                                      .OnTap(list, &PanelListEquipments::ClickSort)
                                      .Into(list.txtSort, "Label");

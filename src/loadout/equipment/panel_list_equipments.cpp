@@ -1,7 +1,11 @@
 #include "loadout/equipment/panel_list_equipments.h"
 
 #include "data/catalogue/equipment/player_equipment.h"
+#include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
+#include "engine/async/waits.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_list.h"
 #include "foundation/popups/popup_tooltip.h"
@@ -11,13 +15,15 @@
 #include "foundation/util/scene_utils.h"
 #include "loadout/equipment/equipment_helper.h"
 #include "loadout/equipment/equipment_material.h"
+#include "loadout/equipment/ui_equipment.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/equipment/merge_requirement.h"
 #include "rules/heroes/hero_gear.h"
 
 void PanelListEquipments::UpdateUI() {
+    StopAllRoutines();
     LoadEquipmentList();
-    LoadMaterialList();
+    m_MaterialLoad = StartRoutine(LoadMaterialCo());
 }
 
 // Every reload sorts and hands the count to the grid, which draws only the cells in view.
@@ -44,6 +50,7 @@ void PanelListEquipments::Fill(Node& cell, int index) {
     const bool material = index >= m_FirstMaterial;
     cell.SetName((material ? "MergingMaterial_" : "EquipmentItem_") +
                  std::to_string(material ? index - m_FirstMaterial : index));
+    GrowIn(cell);
     slot->SetEquipmentModel(m_Shown[index], true);
     slot->ActionClickEquipment = {};
     if (!material)
@@ -52,17 +59,56 @@ void PanelListEquipments::Fill(Node& cell, int index) {
         });
 }
 
-void PanelListEquipments::LoadMaterialList() {
-    const Shared<DBGameData> gameData = DBHelper::GetGameData();
-    for (size_t i = 0; i < m_Materials.size() && i < materialOrder.size(); ++i) {
-        const Ref<EquipmentMaterial>& entry = m_Materials[i];
-        if (!entry) continue;
-        const int count = gameData ? MyUtils::GetMaterial(*gameData, materialOrder[i]) : 0;
-        entry->SetActive(count >= 1);
-        entry->SetEquipmentNameCode(materialOrder[i]);
-        entry->SetValue(count);
-        entry->ClickAction = Bind(this, &PanelListEquipments::ClickMaterial);
+void PanelListEquipments::GrowIn(Node& cell) {
+    if (std::ranges::find(m_Cells, Ref<Node>(cell)) != m_Cells.end()) {
+        Tweens::Kill(cell);
+        cell.SetLocalScale({1, 1});
+        return;
     }
+    std::erase_if(m_Cells, [](const Ref<Node>& known) { return !known; });
+    m_Cells.emplace_back(cell);
+    const float delay = std::max(0.0f, m_NextGrowIn - Time::Now());
+    m_NextGrowIn = Time::Now() + delay + kGrowStagger;
+    cell.SetLocalScale({0, 0});
+    Tweens::Scale(cell, 1, kGrowSeconds).SetDelay(delay);
+}
+
+void PanelListEquipments::LoadMaterialList() {
+    StopRoutine(m_MaterialLoad);
+    m_MaterialLoad = StartRoutine(LoadMaterialCo());
+}
+
+Routine PanelListEquipments::LoadMaterialCo() {
+    if (listMaterialHolder) listMaterialHolder->DestroyChildren();
+    m_Materials.clear();
+    co_await EndOfFrame();
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data || gameData->data->material.empty()) {
+        ReloadLayout();
+        co_return;
+    }
+    co_await Seconds(kMaterialInterval);
+    for (const char* slotName : materialOrder) {
+        const int count = MyUtils::GetMaterial(*gameData, slotName);
+        if (count < 1) continue;
+        AddMaterial(slotName, count);
+        co_await Seconds(kMaterialInterval);
+    }
+    ReloadLayout();
+}
+
+void PanelListEquipments::AddMaterial(const std::string& slotName, int count) {
+    if (!listMaterialHolder || !prefab_Material) return;
+    EquipmentMaterial& entry = prefab_Material.Instantiate({.parent = &*listMaterialHolder});
+    entry.GetNode().SetName("Material_" + slotName);
+    entry.SetEquipmentNameCode(slotName);
+    entry.SetValue(count);
+    entry.ClickAction = Bind(this, &PanelListEquipments::ClickMaterial);
+    m_Materials.emplace_back(entry);
+}
+
+void PanelListEquipments::ReloadLayout() {
+    if (uIEquipment) uIEquipment->ReloadLayout();
 }
 
 void PanelListEquipments::ClickSort() {

@@ -3,10 +3,14 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
+#include "data/config/game_player_prefs.h"
 #include "engine/scene/message_bus.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/events/game_event.h"
+#include "foundation/util/call_func_delay.h"
 #include "foundation/util/scene_utils.h"
 #include "home/features/game_features_utils.h"
+#include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "loadout/alchemy/popup_alchemy.h"
 #include "loadout/equipment/panel_list_equipments.h"
@@ -18,8 +22,15 @@
 #include "rules/equipment/stone_sockets.h"
 #include "rules/fusion/fusion.h"
 #include "rules/heroes/hero_status.h"
+#include "run/state/game_data_manager.h"
 
 namespace Events = GameConstants::GameEvent;
+
+namespace {
+
+constexpr float kLayoutDelaySeconds = 0.1f;
+
+}  // namespace
 
 void UIEquipment::OnEnable() {
     MessageBus::AddReceiver(this, Events::EVENT_RELOAD_HERO, [this] { DoReloadEquipment(false); });
@@ -44,6 +55,12 @@ void UIEquipment::OnDisable() {
 
 void UIEquipment::Show() {
     SetActive(true);
+    // The bar above the tab shows only the money, under the tab's title.
+    UIHeader& header = UIHeader::getInstance();
+    if (!m_TitleShown) header.ShowTitle(HeaderTitleModel("equipment", Bind(this, &UIEquipment::OnClickBack)));
+    m_TitleShown = true;
+    header.Show();
+    header.ShowOnlyMoney();
     GetNode().SetLocalScale({1, 1});
     if (panelListEquipments) {
         panelListEquipments->btnMerge = m_BtnMerge;
@@ -54,16 +71,30 @@ void UIEquipment::Show() {
 
 void UIEquipment::Hide() {
     if (m_Preview) m_Preview->DestroyPreview();
+    // The home's other tabs show the player again.
+    if (IsActive() && SceneHome::instance()) UIHeader::getInstance().ShowUserInfo();
     SetActive(false);
+}
+
+void UIEquipment::ReloadLayout() {
+    CallFuncDelay::CallFunc(kLayoutDelaySeconds, true, Bind(this, [this] {
+                                if (const Ref<UiRect> rect = GetNode().Get<UiRect>()) rect->MarkDirty();
+                                UiRect::RebuildLayout();
+                            }));
 }
 
 void UIEquipment::OnSelectHero(Shared<HeroModel> hero) {
     if (!hero) return;
     hero->LoadEquipments();
     m_CurHeroSelect = hero->Clone();
+    // The hero on show is the one the next run takes.
+    GameDataManager& run = GameDataManager::getInstance();
+    run.m_CurHero = hero->Clone();
+    run.m_Hero_UID = hero->m_PlayerHeroUId;
     if (m_Preview) m_Preview->ShowHero(*hero);
     if (panelHeroDetail) panelHeroDetail->SetHero(hero);
     if (playerEquipmentUI) playerEquipmentUI->LoadData(*hero);
+    GamePlayerPrefs::SaveCurHeroID(hero->m_PlayerHeroUId);
     // Asking may put the hero's free upgrade on offer, as the roster would.
     OfflineLogic::CheckLevelUpStatus(*hero);
 }

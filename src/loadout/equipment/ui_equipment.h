@@ -23,7 +23,8 @@ public:
     void OnSelectHero(Shared<HeroModel> hero);
     // The hero, slots and red dots again; with `reloadList`, the gear not worn too.
     void DoReloadEquipment(bool reloadList);
-    void ReloadLayout() {}
+    // A moment later by the real clock, once the lists have settled.
+    void ReloadLayout();
     bool UpdateBtnMerge();
     void OnSelectTabHero();
     void ClickMerge();
@@ -54,4 +55,7 @@ protected:
 private:
     void OnReloadEquipmentId(const struct Message& message);
     void UpdateBadges(bool canFuseEquipment);
+
+    // The tab's title goes on the header's stack once.
+    bool m_TitleShown = false;
 };

@@ -1,0 +1,129 @@
+// The home's Loadout tab: the header it asks for, the hero it makes the run's, and the way its lists fill in.
+
+#include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/player_equipment.h"
+#include "data/catalogue/heroes/db_player_hero.h"
+#include "data/catalogue/heroes/hero_model.h"
+#include "data/catalogue/heroes/heroes.h"
+#include "data/config/game_player_prefs.h"
+#include "data/save/game_data.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_list.h"
+#include "foundation/scenes/scene_config.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/util/materials.h"
+#include "home/features/game_features_utils.h"
+#include "home/header/ui_header.h"
+#include "home/scene/scene_home.h"
+#include "loadout/equipment/equipment_material.h"
+#include "loadout/equipment/panel_list_equipments.h"
+#include "loadout/equipment/ui_equipment.h"
+#include "run/state/game_data_manager.h"
+#include "support/data_test.h"
+#include "support/ui_test.h"
+
+namespace {
+
+class LoadoutTabTest : public WithUi<ShippedDataTest> {
+protected:
+    LoadoutTabTest() {
+        CreatePlayer();
+        ReadFirstNotices();
+        GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
+    }
+
+    static void OwnGear(int pieces) {
+        for (int piece = 0; piece < pieces; ++piece)
+            DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{.uid = fmt::format("coat-{}", piece),
+                                                                 .playerUid = kPlayerId,
+                                                                 .level = 1,
+                                                                 .rarity = 1,
+                                                                 .e_name_code = "CorsairCoat"}));
+    }
+    UIEquipment& OpenTab() {
+        SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+        EXPECT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+        RunSeconds(0.5f);
+        Tap("BtnLoadout");
+        return *SceneHome::instance()->panelLoadout;
+    }
+    static std::vector<std::string> Materials(const PanelListEquipments& list) {
+        std::vector<std::string> shown;
+        shown.reserve(list.m_Materials.size());
+        for (const Ref<EquipmentMaterial>& entry : list.m_Materials) shown.push_back(entry->key);
+        return shown;
+    }
+};
+
+TEST_F(LoadoutTabTest, TheHeaderShowsOnlyTheMoneyUnderTheTabsTitleAndTheOtherTabsThePlayer) {
+    UIEquipment& tab = OpenTab();
+    ASSERT_TRUE(tab.IsActive());
+    const UIHeader& header = UIHeader::getInstance();
+    EXPECT_TRUE(header.IsShow());
+    EXPECT_FALSE(header.m_PanelUserInfo->IsActive());
+    EXPECT_FALSE(header.m_panelBackButton->IsActive());
+    EXPECT_TRUE(header.m_panelCurrency->IsActive());
+    EXPECT_EQ(header.m_LbTitle->Text(), LanguageUtils::GetLocalizeShort("equipment"));
+    Tap("BtnBattle");
+    EXPECT_TRUE(header.m_PanelUserInfo->IsActive());
+    EXPECT_TRUE(header.m_panelCurrency->IsActive());
+}
+
+TEST_F(LoadoutTabTest, TheHeroOnShowIsTheRunsAndIsSaved) {
+    UIEquipment& tab = OpenTab();
+    auto witch = MakeShared<DBPlayerHero>();
+    witch->uid = "witch-1";
+    witch->hero_name_code = "Witch";
+    witch->level = 1;
+    witch->evolve = 1;
+    DBHelper::SavePlayerHero(witch);
+    const Shared<HeroModel> hero = DBHelper::GetHeroFromPlayerHeroId("witch-1");
+    ASSERT_TRUE(hero);
+    tab.OnSelectHero(hero);
+    const GameDataManager& run = GameDataManager::getInstance();
+    ASSERT_TRUE(run.m_CurHero);
+    EXPECT_EQ(run.m_CurHero->m_PlayerHeroUId, "witch-1");
+    EXPECT_NE(run.m_CurHero.Get(), hero.Get()) << "a copy of its own";
+    EXPECT_EQ(run.m_Hero_UID, "witch-1");
+    EXPECT_EQ(GamePlayerPrefs::GetCurHeroID(), "witch-1");
+}
+
+TEST_F(LoadoutTabTest, NewCellsGrowInOneAfterAnotherAndUsedOnesShowAtOnce) {
+    OwnGear(6);
+    UIEquipment& tab = OpenTab();
+    PanelListEquipments& list = *tab.panelListEquipments;
+    RunFrames();
+    const auto scales = [&list] {
+        std::vector<float> shown;
+        for (int index = 0; index < 6; ++index)
+            if (const Ref<Node> cell = list.m_List->CellOf(index)) shown.push_back(cell->LocalScale().x);
+        return shown;
+    };
+    ASSERT_EQ(scales().size(), 6u);
+    EXPECT_LT(scales().back(), 1) << "the last has not grown yet";
+    RunSeconds(PanelListEquipments::kGrowStagger * 2);
+    const std::vector<float> midway = scales();
+    EXPECT_FLOAT_EQ(midway.front(), 1);
+    EXPECT_GT(midway[1], midway[4]) << "each begins after the one before";
+    RunSeconds(1);
+    EXPECT_EQ(scales(), std::vector<float>(6, 1));
+    list.UpdateUI();
+    EXPECT_EQ(scales(), std::vector<float>(6, 1)) << "a used cell does not grow again";
+}
+
+TEST_F(LoadoutTabTest, TheMaterialRowIsDealtAnEntryAtATimeInItsOwnOrder) {
+    DBGameData& game = *DBHelper::GetGameData();
+    for (const auto& [slot, count] : {std::pair{"boots", 4}, {"weapon", 2}, {"helmet", 0}, {"gloves", 7}})
+        MyUtils::AddMaterial(game, slot, count);
+    PanelListEquipments& list = *OpenTab().panelListEquipments;
+    ASSERT_TRUE(RunUntil([&list] { return !list.m_Materials.empty(); }, 1));
+    EXPECT_EQ(Materials(list), std::vector<std::string>{"weapon"});
+    // The next a little later, but before the one after it.
+    RunSeconds(PanelListEquipments::kMaterialInterval * 1.3f);
+    EXPECT_EQ(Materials(list), (std::vector<std::string>{"weapon", "gloves"}));
+    RunSeconds(1);
+    EXPECT_EQ(Materials(list), (std::vector<std::string>{"weapon", "gloves", "boots"})) << "none of a count of 0";
+    EXPECT_EQ(TextOf("Material_gloves"), "7");
+}
+
+}  // namespace
