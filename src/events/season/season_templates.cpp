@@ -595,15 +595,35 @@ void BuildSeasonEventCheckinSumRewardItem(SeasonEventCheckinSumRewardItem& item)
 }
 GV_TEMPLATE(SeasonEventCheckinSumRewardItem::kTemplate, BuildSeasonEventCheckinSumRewardItem);
 
+// The rewards for so many days hang over the bar where their counts fall on it. Both are inset by half a reward, so
+// that the last, at the bar's end, stays inside the panel; a dot on the bar marks the days claimed.
 void BuildSeasonEventCheckinPanel(SeasonEventCheckinPanel& panel) {
-    Compose(panel, Column({.gap = 10},
-                          Row({.gap = 8}, SeasonText("Days claimed:", "season_event_checkin_days"),
-                              Text("0").Named("LbCheckinSum").Into(panel.txtCurrentCheckinSum)),
-                          Bar(Tone::Reward, 0).Named("CheckinProgress").With<FillBar>().Into(panel.checkinProgress),
-                          Row({.gap = 12}).Named("SumRewards").Into(panel.sumRewardHolder),
-                          Well(Scroll(Grid({.gap = 8, .columns = 4}).Named("Days").Into(panel.dailyCheckinHolder)))
-                              .GrowingMaxHeight(kPanelHeight - 200))
-                       .Named("SeasonEventCheckinPanel"));
+    constexpr float kSumWidth = 88;
+    constexpr float kSumHeight = 100;
+    Compose(
+        panel,
+        Column({.gap = 10},
+               Row({.gap = 8}, SeasonText("Days claimed:", "season_event_checkin_days"),
+                   Text("0").Named("LbCheckinSum").Into(panel.txtCurrentCheckinSum)),
+               Column({.gap = 4, .padding = {kSumWidth / 2, 0}},
+                      View("SumRewards").FillWidth().Height(kSumHeight).Into(panel.sumRewardHolder),
+                      Bar(Tone::Reward, 0)
+                          .Named("CheckinProgress")
+                          .With<FillBar>()
+                          .Into(panel.checkinProgress)
+                          .FillWidth()
+                          .Add(Tinted(shapes::kCircle, palette::kGold)
+                                   .Size(22)
+                                   .Named("CheckinMarker")
+                                   .Into(panel.objCurrentCheckinSum)))
+                   .FillWidth(),
+               Well(List({.size = kCheckinCard, .lanes = SeasonEventCheckinPanel::kDayLanes, .gap = 8, .padding = 8},
+                         Instance(SeasonEventCheckinItem::kTemplate))
+                        .Into(panel.dailyCheckinHolder)
+                        .On(&UiList::m_OnFill, panel, &SeasonEventCheckinPanel::FillDay)
+                        .Named("Days"))
+                   .Height(kPanelHeight - 200))
+            .Named("SeasonEventCheckinPanel"));
 }
 GV_TEMPLATE(SeasonEventCheckinPanel::kTemplate, BuildSeasonEventCheckinPanel);
 

@@ -10,6 +10,8 @@
 #include "data/shop/shop_item.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_list.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_space.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/hub/season_event_quest_item.h"
@@ -141,13 +143,15 @@ TEST_F(SeasonHubTest, TheCheckInDealsItsDaysKeepsAMissedRewardInSightAndLightsAC
     Hub().OnClickTabCheckin();
     ASSERT_TRUE(RunUntil([] { return Hub().panelCheckin && !Hub().panelCheckin->list_daily_reward.empty(); }));
     SeasonEventCheckinPanel& checkin = *Hub().panelCheckin;
-    EXPECT_EQ(checkin.list_daily_reward.size(), 1u) << "the first day at once, the next ones later";
+    ASSERT_EQ(checkin.list_daily_reward.size(), 3u);
+    const auto scale = [&checkin](int day) { return checkin.list_daily_reward[day - 1]->GetNode().LocalScale().x; };
+    EXPECT_LT(scale(3), scale(1)) << "one after another";
     Hub().OnClickTabMissions();
     RunSeconds(0.5f);
-    EXPECT_EQ(checkin.list_daily_reward.size(), 1u) << "nothing is made while the tab is away";
+    EXPECT_LT(scale(3), 1) << "nothing grows while the tab is away";
     Hub().OnClickTabCheckin();
     RunSeconds(0.5f);
-    ASSERT_EQ(checkin.list_daily_reward.size(), 3u) << "and the rest at the next showing";
+    EXPECT_EQ(scale(3), 1) << "and the rest at the next showing";
 
     const SeasonEventCheckinItem& missed = *checkin.list_daily_reward[0];
     ASSERT_TRUE(missed.m_RecheckAds->IsActive());
@@ -194,29 +198,42 @@ TEST_F(SeasonHubTest, WithoutAdvertsAMissedDayIsMadeUpForGems) {
     EXPECT_TRUE(missed.m_ClaimedPanel->IsActive());
 }
 
-// The check-in shows the week around today; a hub kept open over days shows today's week at its next showing.
-TEST_F(SeasonHubTest, TheCheckInShowsTodaysWeekAfterDaysWithTheHubKept) {
-    for (int day = 4; day <= 14; ++day)
+// Every day of a long season is in the list, yet only a screenful of cards is made. The list opens on today, also for
+// a hub kept open over days at its next showing, and the rewards for so many days stand where their counts fall on
+// the bar.
+TEST_F(SeasonHubTest, ALongSeasonListsEveryDayOnAScreenfulOfCardsOpenOnToday) {
+    for (int day = 4; day <= 400; ++day)
         AddRows<DBSeasonEventCheckin>(fmt::format(R"({{"event_code":"sun","name_code":"d{0}","type":"Daily",
             "day":{0},"rewards":[{{"item_type":"gold","amount":{0}}}]}})",
                                                   day));
-    const auto days = [] {
-        std::vector<int> shown;
-        for (const auto& item : Hub().panelCheckin->list_daily_reward) shown.push_back(item->day);
-        return shown;
+    AddRows<DBSeasonEventCheckin>(R"({"event_code":"sun","name_code":"s20","type":"Sum","day":20,
+        "rewards":[{"item_type":"ruby","amount":1}]})");
+    const auto todays = [] {
+        for (const auto& card : Hub().panelCheckin->list_daily_reward)
+            if (card && card->IsActive() && card->is_checkin) return card;
+        return Ref<SeasonEventCheckinItem>();
     };
     Hub().OnClickTabCheckin();
     RunSeconds(1);
-    EXPECT_EQ(days(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    SeasonEventCheckinPanel& checkin = *Hub().panelCheckin;
+    EXPECT_EQ(checkin.dailyCheckinHolder->Count(), 400);
+    EXPECT_LT(checkin.list_daily_reward.size(), 40u);
+    ASSERT_TRUE(todays());
+    EXPECT_EQ(todays()->day, 3);
+    EXPECT_TRUE(todays()->m_Hightlight->IsActiveSelf());
+    ASSERT_EQ(checkin.list_sum_reward.size(), 2u);
+    EXPECT_FLOAT_EQ(UiRect::Of(checkin.list_sum_reward[0]->GetNode()).AnchorMin().x, 0.1f);
+    EXPECT_FLOAT_EQ(UiRect::Of(checkin.list_sum_reward[1]->GetNode()).AnchorMin().x, 1);
+
     Hub().OnClickTabMissions();
     GetClock().Set(DateTime(2025, 6, 12, 12, 0));
     ASSERT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
     Hub().OnClickTabCheckin();
     RunSeconds(1);
-    EXPECT_EQ(days(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
-    SeasonEventCheckinItem& today = *Hub().panelCheckin->list_daily_reward.at(7);
-    EXPECT_TRUE(today.m_Hightlight->IsActiveSelf());
-    today.OnClickClaim();
+    ASSERT_TRUE(todays());
+    EXPECT_EQ(todays()->day, 12);
+    EXPECT_TRUE(Ui::TapPoint(todays()->GetNode())) << "in view";
+    todays()->OnClickClaim();
     CloseReveal();
     EXPECT_EQ(m_Save->gold, 12);
 }

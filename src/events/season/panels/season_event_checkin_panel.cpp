@@ -19,6 +19,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_list.h"
+#include "engine/ui/ui_rect.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
@@ -32,9 +34,6 @@
 #include "rewards/icons/item_reward.h"
 
 namespace {
-
-constexpr int kDaysBack = 7;
-constexpr int kDaysAhead = 4;
 
 SeasonEventData& Season() {
     return *DBHelper::GetSeasonEventData();
@@ -166,11 +165,7 @@ void SeasonEventCheckinPanel::Show() {
         first_load = false;
         return;
     }
-    if (!listDBSeasonEventCheckinSum.empty()) {
-        // A hub kept across days still shows the week around the day it was built for: it is dealt again for today.
-        if (m_WindowDay != Season().last_day_login) ClearDailyCheckin();
-        if (!m_Spawning && m_NextSpawn < DaysShown().size()) m_Spawning = StartRoutine(SpawnCheckinItemCo());
-    }
+    if (!listDBSeasonEventCheckinSum.empty() && !m_Spawning) m_Spawning = StartRoutine(SpawnCheckinItemCo());
     UpdateUI();
 }
 
@@ -182,11 +177,8 @@ void SeasonEventCheckinPanel::ClearSumReward() {
 
 void SeasonEventCheckinPanel::ClearDailyCheckin() {
     StopRoutine(m_Spawning);
-    for (const auto& item : list_daily_reward)
-        if (item) item->GetNode().Destroy();
-    list_daily_reward.clear();
-    m_NextSpawn = 0;
-    m_WindowDay = Season().last_day_login;
+    m_ToGrow.clear();
+    if (dailyCheckinHolder) dailyCheckinHolder->SetCount(0);
 }
 
 void SeasonEventCheckinPanel::InitUI() {
@@ -197,69 +189,99 @@ void SeasonEventCheckinPanel::InitUI() {
     const Prefab<SeasonEventCheckinSumRewardItem> sumPrefab =
         Prefab<SeasonEventCheckinSumRewardItem>::Load(SeasonEventCheckinSumRewardItem::kTemplate);
     for (int i = 0; i < std::ssize(listDBSeasonEventCheckinSum); ++i) {
+        const Shared<DBSeasonEventCheckin>& row = listDBSeasonEventCheckinSum[i];
         SeasonEventCheckinSumRewardItem& item = sumPrefab.Instantiate({.parent = &*sumRewardHolder});
-        item.GetNode().SetName("CheckinSum_" + std::to_string(listDBSeasonEventCheckinSum[i]->day));
+        item.GetNode().SetName("CheckinSum_" + std::to_string(row->day));
         item.index = i;
         item.onClickReward = Bind(this, &SeasonEventCheckinPanel::OnClickClaimSumReward);
-        item.SetReward(listDBSeasonEventCheckinSum[i]);
+        item.SetReward(row);
+        // Where its count of days falls on the bar.
+        const float along = static_cast<float>(row->day) / static_cast<float>(max_sum_reward);
+        UiRect& rect = UiRect::Of(item.GetNode());
+        rect.SetIgnoresLayout(true);
+        rect.SetAnchors({along, 1}, {along, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetAnchoredPosition({0, 0});
         list_sum_reward.emplace_back(item);
     }
+    ShowDays();
     m_Spawning = StartRoutine(SpawnCheckinItemCo());
     UpdateBar();
 }
 
-std::vector<int> SeasonEventCheckinPanel::DaysShown() const {
-    // A season runs for many weeks: the days shown are the last week, so that a missed day can be made up, and the
-    // next few.
-    const int today = Season().last_day_login;
-    std::vector<int> rows;
-    for (int i = 0; i < std::ssize(listDBSeasonEventCheckinDaily); ++i) {
-        const int day = listDBSeasonEventCheckinDaily[i]->day;
-        if (day >= today - kDaysBack && day <= today + kDaysAhead) rows.push_back(i);
-    }
-    return rows;
+void SeasonEventCheckinPanel::ShowDays() {
+    current_day = Season().last_day_login;
+    if (!dailyCheckinHolder) return;
+    dailyCheckinHolder->SetCount(static_cast<int>(listDBSeasonEventCheckinDaily.size()));
+    // Today in the second line, the line before it holding the days just missed.
+    const auto today = std::ranges::find_if(listDBSeasonEventCheckinDaily,
+                                            [this](const auto& row) { return row->day >= current_day; });
+    const int index = static_cast<int>(today - listDBSeasonEventCheckinDaily.begin());
+    dailyCheckinHolder->ScrollTo(std::max(0, index - kDayLanes));
 }
 
-void SeasonEventCheckinPanel::SpawnDay(int row) {
-    const Shared<DBSeasonEventCheckin>& data = listDBSeasonEventCheckinDaily[row];
-    SeasonEventCheckinItem& item = Prefab<SeasonEventCheckinItem>::Load(SeasonEventCheckinItem::kTemplate)
-                                       .Instantiate({.parent = &*dailyCheckinHolder});
-    item.GetNode().SetName("CheckinDay_" + std::to_string(data->day));
-    item.index = row;
-    item.onClickClaim = Bind(this, &SeasonEventCheckinPanel::OnClickClaimCheckinReward);
-    item.onClickRecheckin = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckin);
-    item.onClickRecheckinAd = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckinAd);
-    item.SetReward(event_config->_EventCode, data->day, data);
-    list_daily_reward.emplace_back(item);
-    item.GetNode().SetLocalScale({0, 0});
-    Tweens::Scale(item.GetNode(), 1, 0.25f).InRealTime();
+void SeasonEventCheckinPanel::FillDay(Node& cell, int index) {
+    const Ref<SeasonEventCheckinItem> item = cell.Get<SeasonEventCheckinItem>();
+    if (!item || !event_config || index < 0 || index >= std::ssize(listDBSeasonEventCheckinDaily)) return;
+    if (std::ranges::find(list_daily_reward, item) == list_daily_reward.end()) {
+        std::erase_if(list_daily_reward, [](const auto& made) { return !made; });
+        list_daily_reward.push_back(item);
+        cell.SetLocalScale({0, 0});
+        m_ToGrow.emplace_back(cell);
+    }
+    const Shared<DBSeasonEventCheckin>& row = listDBSeasonEventCheckinDaily[index];
+    cell.SetName("CheckinDay_" + std::to_string(row->day));
+    item->index = index;
+    item->onClickClaim = Bind(this, &SeasonEventCheckinPanel::OnClickClaimCheckinReward);
+    item->onClickRecheckin = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckin);
+    item->onClickRecheckinAd = Bind(this, &SeasonEventCheckinPanel::OnClickRecheckinAd);
+    item->SetReward(event_config->_EventCode, row->day, row);
 }
 
 Routine SeasonEventCheckinPanel::SpawnCheckinItemCo() {
-    const std::vector<int> rows = DaysShown();
-    while (m_NextSpawn < rows.size()) {
-        SpawnDay(rows[m_NextSpawn++]);
+    for (;;) {
+        if (m_ToGrow.empty()) {
+            co_await NextFrame();
+            continue;
+        }
+        const Ref<Node> cell = m_ToGrow.front();
+        m_ToGrow.pop_front();
+        if (!cell) continue;
+        Tweens::Scale(*cell, 1, kGrowSeconds).InRealTime();
         co_await RealSeconds(kSpawnInterval);
     }
 }
 
 void SeasonEventCheckinPanel::SpawnCheckinItem() {
     StopRoutine(m_Spawning);
-    const std::vector<int> rows = DaysShown();
-    while (m_NextSpawn < rows.size()) SpawnDay(rows[m_NextSpawn++]);
+    for (const Ref<Node>& cell : m_ToGrow)
+        if (cell) cell->SetLocalScale({1, 1});
+    m_ToGrow.clear();
 }
 
 void SeasonEventCheckinPanel::UpdateBar() {
     const int claimed = ClaimedDays();
+    const float along =
+        std::clamp(static_cast<float>(claimed) / static_cast<float>(std::max(max_sum_reward, 1)), 0.0f, 1.0f);
     checkinProgress->SetValue(std::min(claimed, max_sum_reward), std::max(max_sum_reward, 1),
                               std::to_string(claimed) + "/" + std::to_string(max_sum_reward));
+    if (objCurrentCheckinSum) {
+        UiRect& marker = UiRect::Of(*objCurrentCheckinSum);
+        marker.SetIgnoresLayout(true);
+        marker.SetAnchors({along, 1}, {along, 1});
+        marker.SetPivot({0.5f, 1});
+        marker.SetAnchoredPosition({0, 0});
+    }
     txtCurrentCheckinSum->SetText(std::to_string(claimed) + " " + DayWord(claimed));
 }
 
 void SeasonEventCheckinPanel::UpdateUI() {
     UpdateBar();
     for (const auto& item : list_sum_reward) item->UpdateUI();
-    for (const auto& item : list_daily_reward) item->UpdateUI();
+    // A hub kept open across midnight scrolls to the new day.
+    if (current_day != Season().last_day_login) ShowDays();
+    for (const auto& item : list_daily_reward)
+        if (item && item->IsActive()) item->UpdateUI();
 }
 
 void SeasonEventCheckinPanel::OnClickClaimCheckinReward(int index) {

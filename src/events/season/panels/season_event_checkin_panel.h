@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class ItemReward;
 class Rig;
 class UiImage;
 class UiLabel;
+class UiList;
 
 // A day of the season's check-in: coming, today's to claim, claimed, or missed and made up for by an advert (or gems,
 // where adverts do not make up days).
@@ -63,11 +65,15 @@ public:
     Action<int> onClickReward;
 };
 
-// The Checkin tab: a reward for every day of the season, claimed on its day or made up for later, and a bar of the
-// days claimed that carries the rewards for so many days.
+// The Checkin tab: a card for every day of the season, claimed on its day or made up for later, in a recycling list
+// that scrolls to today, so that a season of hundreds of days costs a screenful of cards; and a bar of the days
+// claimed that carries the rewards for so many days, each where its count falls on the bar.
 class SeasonEventCheckinPanel : public Component {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/SeasonEvent/Panel/SeasonEventCheckinPanel";
+    static constexpr int kDayLanes = 4;
+    static constexpr float kSpawnInterval = 0.02f;
+    static constexpr float kGrowSeconds = 0.25f;
 
     void Show();
     void InitUI();
@@ -78,35 +84,37 @@ public:
     void OnClickClaimSumReward(int index);
     void ClearSumReward();
     void ClearDailyCheckin();
-    // The days one after another, each growing in; a panel switched off midway goes on at its next showing.
+    // Grows the cards the list makes, one after another; a panel switched off midway goes on at its next showing.
     Routine SpawnCheckinItemCo();
-    // The same days at once.
+    // The same cards at their size at once.
     void SpawnCheckinItem();
     void LogTrackClaimCheckinReward(int day);
     void LogTrackClaimSumReward(int day);
 
     std::vector<Shared<DBSeasonEventCheckin>> listDBSeasonEventCheckinDaily, listDBSeasonEventCheckinSum;
+    // The cards the list has made, which it fills again for the days that scroll into view.
     std::vector<Ref<SeasonEventCheckinItem>> list_daily_reward;
     std::vector<Ref<SeasonEventCheckinSumRewardItem>> list_sum_reward;
     Shared<SeasonEventConfigModel> event_config;
     Ref<UiLabel> txtCurrentCheckinSum;
+    Ref<Node> objCurrentCheckinSum;
     Ref<FillBar> checkinProgress;
-    Ref<Node> sumRewardHolder, dailyCheckinHolder;
+    Ref<Node> sumRewardHolder;
+    Ref<UiList> dailyCheckinHolder;
+    int current_day = 0;
     int max_sum_reward = 0;
     bool first_load = true;
 
-    static constexpr float kSpawnInterval = 0.02f;
+    void FillDay(Node& cell, int index);
 
 private:
     Task<> Grant(Shared<DBSeasonEventCheckin> row, bool byAd, int price);
     Task<> GrantSum(Shared<DBSeasonEventCheckin> row);
-    // The rows of the days shown, and the next of them still to make.
-    std::vector<int> DaysShown() const;
-    void SpawnDay(int row);
+    // Every day in the list, scrolled so that the last few days and today are in view.
+    void ShowDays();
     void UpdateBar();
 
-    size_t m_NextSpawn = 0;
-    // The season day whose days are shown.
-    int m_WindowDay = 0;
+    // Cards made and not yet grown, in the order they were made.
+    std::deque<Ref<Node>> m_ToGrow;
     RoutineHandle m_Spawning;
 };
