@@ -4,6 +4,7 @@
 #include "data/rewards/item_reward_data_config.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
+#include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -70,8 +71,15 @@ TEST_F(DailyRewardTest, OnDayEightANewPageOpensWhoseDaysCanBeClaimedAgain) {
     CloseReveal();
 }
 
+// What the chest plays, and whether it plays it in a loop.
+std::string Playing(const DailyRewardChest& chest) {
+    const TrackEntry* entry = chest.m_AnimChest->Current(0);
+    return entry ? fmt::format("{}{}", entry->Name(), entry->Loops() ? " looping" : "") : "nothing";
+}
+
 TEST_F(DailyRewardTest, AChestOpensOnceItsDayIsReachedAndOnlyOnce) {
     PopupDailyReward& popup = Open();
+    EXPECT_EQ(Playing(*popup.listDailyRewardChests[0]), "idle");
     Tap("DailyRewardChest1");
     RunSeconds(1);
     EXPECT_EQ(m_Save->ruby, 0) << "day 2 is not reached";
@@ -80,10 +88,13 @@ TEST_F(DailyRewardTest, AChestOpensOnceItsDayIsReachedAndOnlyOnce) {
     ComeBackTomorrow();
     Open();
     EXPECT_TRUE(popup.listDailyRewardChests[0]->noti->IsActiveSelf());
+    EXPECT_EQ(Playing(*popup.listDailyRewardChests[0]), "noti looping");
+    EXPECT_EQ(Playing(*popup.listDailyRewardChests[1]), "idle");
     Tap("DailyRewardChest1");
     EXPECT_EQ(m_Save->ruby, 2);
     CloseReveal();
     EXPECT_FALSE(popup.listDailyRewardChests[0]->noti->IsActiveSelf());
+    EXPECT_EQ(Playing(*popup.listDailyRewardChests[0]), "open");
     Tap("DailyRewardChest1");
     RunSeconds(1);
     EXPECT_EQ(m_Save->ruby, 2);

@@ -6,12 +6,12 @@
 #include "data/quests/quests.h"
 #include "data/rewards/base_response.h"
 #include "data/rewards/item_reward_data_config.h"
+#include "engine/animation/rig.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/scene/scene_home.h"
-#include "rewards/chests/chest_animation.h"
 #include "rewards/free/free_reward_reveal.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/gacha_box_item.h"
@@ -87,13 +87,9 @@ void DailyRewardChest::SetChest(int chestDay) {
 void DailyRewardChest::UpdateUI() {
     is_completed = DBHelper::GetCurrentDailyRewardDay() >= goal_point;
     is_claimed = is_completed && DBHelper::IsDailyRewardChestClaimed(goal_point);
-    noti->SetActive(is_completed && !is_claimed);
-    if (is_claimed) {
-        m_AnimChest->ShowOpenAnim(std::nullopt);
-    } else {
-        // The gold chest's idle is the livelier one: it calls for a tap.
-        m_AnimChest->ShowAnim(is_completed ? "ChestGold" : "ChestWood");
-    }
+    const bool waiting = is_completed && !is_claimed;
+    noti->SetActive(waiting);
+    m_AnimChest->Set(0, is_claimed ? "open" : waiting ? "noti" : "idle", waiting);
 }
 
 void DailyRewardChest::OnClickClaim() {

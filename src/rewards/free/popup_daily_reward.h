@@ -6,8 +6,8 @@
 #include "engine/core/callback.h"
 #include "foundation/singletons/singleton_popup.h"
 
-class ChestAnimation;
 class GachaBoxItem;
+class Rig;
 class ItemReward;
 class UiImage;
 class UiLabel;
@@ -47,7 +47,8 @@ public:
     int day = 0;
     int goal_point = 0;
     Ref<UiLabel> point;
-    Ref<ChestAnimation> m_AnimChest;
+    // Shut while its day is to come, shaking once it is reached, open once claimed.
+    Ref<Rig> m_AnimChest;
     Ref<Node> noti;
     bool is_completed = false;
     bool is_claimed = false;

@@ -1,17 +1,18 @@
 // The login calendar: the running day and the time to the next, the page of seven days, and the bar of ten days with
 // its five chests.
 
+#include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
-#include "rewards/chests/chest_animation.h"
-#include "rewards/chests/chest_views.h"
 #include "rewards/free/popup_daily_reward.h"
 #include "rewards/reveal/gacha_box_item.h"
 
 using namespace kit;
 
 namespace {
+
+constexpr float kChestSize = 96;
 
 void BuildDailyRewardItem(DailyRewardItem& item) {
     Compose(item,
@@ -28,14 +29,18 @@ void BuildDailyRewardItem(DailyRewardItem& item) {
 GV_TEMPLATE(DailyRewardItem::kTemplate, BuildDailyRewardItem);
 
 void BuildDailyRewardChest(DailyRewardChest& chest) {
-    Compose(chest, Column({.gap = 0}, Make<ChestAnimation>([&chest](ChestAnimation& anim) {
-                              chest.m_AnimChest = anim;
-                              return ChestViews::Chest(anim, 96);
-                          }),
-                          Tag("", Tone::Info).Into(chest.point))
-                       .Named("DailyRewardChest")
-                       .OnTap(chest, &DailyRewardChest::OnClickClaim)
-                       .Add(Badge().Into(chest.noti)));
+    Compose(chest,
+            Column({.gap = 0},
+                   Showcase({kChestSize, kChestSize}, kChestSize / 1.28f, 0).Named("Chest").Do([&chest](Node& stage) {
+                       Rig& rig = stage.Child(0).AddChild("Rig").Add<Rig>("rewards/quest_chest", "idle");
+                       // The popup is up in a pause too.
+                       rig.m_Clock = Clock::Real;
+                       chest.m_AnimChest = rig;
+                   }),
+                   Tag("", Tone::Info).Into(chest.point))
+                .Named("DailyRewardChest")
+                .OnTap(chest, &DailyRewardChest::OnClickClaim)
+                .Add(Badge().Into(chest.noti)));
 }
 GV_TEMPLATE(DailyRewardChest::kTemplate, BuildDailyRewardChest);
 
