@@ -1,6 +1,8 @@
 #include "app/loading/screen_loading.h"
 
+#include "engine/animation/rig.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/effects/auto_loop_anim.h"
 #include "foundation/scenes/scene_config.h"
 #include "support/data_test.h"
 #include "support/screenshot.h"
@@ -44,6 +46,20 @@ TEST_F(ScreenLoadingTest, TheBarGoesOnceTheLoadIsAllButDone) {
     EXPECT_FLOAT_EQ(m_Screen.m_PrgBar->FillAmount(), 0.95f);
     m_Screen.UpdateProgress(0.96f);
     EXPECT_FALSE(m_Screen.m_PrgBar->GetNode().IsActive());
+}
+
+TEST_F(ScreenLoadingTest, EachShowingStartsTheKnightsRunAfresh) {
+    const Rig& knight = *m_Screen.autoLoopAnim->skeletonGraphic;
+    for (int showing = 0; showing < 2; ++showing) {
+        m_Screen.AnimShow(true);
+        RunFrames();
+        ASSERT_TRUE(knight.Current(0));
+        EXPECT_EQ(knight.Current(0)->Name(), "appear") << "showing " << showing;
+        RunSeconds(1);
+        EXPECT_EQ(knight.Current(0)->Name(), "run");
+        EXPECT_TRUE(knight.Current(0)->Loops());
+        m_Screen.AnimHide();
+    }
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "app/loading/splash_title.h"
 
 #include "analytics/ads/ad_mediation_mgr.h"
+#include "engine/animation/rig.h"
 #include "engine/core/services.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/effects/auto_loop_anim.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/scenes/scene_config.h"
@@ -64,6 +66,7 @@ void ScreenLoading::AnimShow(bool showLoadingImg) {
     ShowBar(false);
     m_Root->SetActive(true);
     m_PanelLoadingImg->SetActive(showLoadingImg);
+    autoLoopAnim->PlayAnim();
 }
 
 void ScreenLoading::UpdateProgress(float value) {
@@ -117,24 +120,40 @@ namespace {
 
 using namespace kit;
 
-// The dusk of the splash under a darkening veil, and the bar low down, where the splash has its own.
+constexpr float kRunnerSize = 96;
+
+// A knight who jumps in and then runs on the spot, while the game loads.
+View Runner(Ref<AutoLoopAnim>& loop) {
+    return Showcase({kRunnerSize, kRunnerSize}, kRunnerSize * 0.8f, 6).Named("Runner").Do([&loop](Node& stage) {
+        Rig& rig = stage.Child(0).AddChild("Knight").Add<Rig>("Heroes/Knight", "idle");
+        // Scenes load under a paused clock too.
+        rig.m_Clock = Clock::Real;
+        loop = stage.Add<AutoLoopAnim>();
+        loop->skeletonGraphic = rig;
+        loop->anim_start = "appear";
+        loop->anim_loop = "run";
+    });
+}
+
+// The dusk of the splash under a darkening veil, and the bar low down, where the splash has its own, with a knight
+// running above it.
 void BuildScreenLoading(ScreenLoading& screen) {
     Hud(screen, {.order = static_cast<int>(PopupOrder::Loading) - 10},
         View("Root")
             .Cover()
             .Blocking()
             .Into(screen.m_Root)
-            .Add(
-                Image("UI/Splash/splash")
-                    .Cover()
-                    .With<UiImage>(CoverLikeTheSplash)
-                    .Named("PanelLoadingImg")
-                    .Into(screen.m_PanelLoadingImg)
-                    .Add(SplashTitle(screen.m_ImgLogo)),
-                Column({.gap = 12}, Bar(Tone::Reward, 0).Height(30).FillWidth(40).Named("PrgBar").Into(screen.m_PrgBar),
-                       Caption("Loading").Outlined().Named("LbLoading"))
-                    .FillWidth(40)
-                    .At(Anchor::Bottom, {0, 80})));
+            .Add(Image("UI/Splash/splash")
+                     .Cover()
+                     .With<UiImage>(CoverLikeTheSplash)
+                     .Named("PanelLoadingImg")
+                     .Into(screen.m_PanelLoadingImg)
+                     .Add(SplashTitle(screen.m_ImgLogo)),
+                 Column({.gap = 12}, Runner(screen.autoLoopAnim),
+                        Bar(Tone::Reward, 0).Height(30).FillWidth(40).Named("PrgBar").Into(screen.m_PrgBar),
+                        Caption("Loading").Outlined().Named("LbLoading"))
+                     .FillWidth(40)
+                     .At(Anchor::Bottom, {0, 80})));
     screen.m_SplashLoader = screen.GetNode().Add<SplashLoader>();
     screen.m_SplashLoader->imgSplash = screen.m_PanelLoadingImg;
     screen.m_SplashLoader->imgLogo = screen.m_ImgLogo;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class AutoLoopAnim;
 class SplashLoader;
 class UiImage;
 
@@ -40,6 +41,8 @@ public:
     Ref<Node> m_PanelLoadingImg;
     Ref<Node> m_ImgLogo;
     Ref<SplashLoader> m_SplashLoader;
+    // The knight that runs beside the bar while the screen shows.
+    Ref<AutoLoopAnim> autoLoopAnim;
     // A banner below the screen needs a longer look at the new scene before the screen goes.
     bool m_ShowBanner = false;
     bool m_ShowLoadingImg = true;
