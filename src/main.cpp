@@ -15,6 +15,7 @@
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/desktop_window.h"
+#include "platform/device.h"
 #include "platform/log_file.h"
 #include "platform/version.h"
 
@@ -30,6 +31,7 @@ void RunLoop(World& world, Window& window) {
         const Window::Events events = window.PumpEvents();
         if (events.quit) break;
         if (events.fullscreenSwitched) RememberFullscreen(window);
+        if (events.lowMemory) Services::Get<Device>().WarnLowMemory();
         const SteadyClock::time_point previous = std::exchange(frameStart, SteadyClock::now());
         world.SetPaused(events.inBackground);
         if (!events.inBackground) world.Tick(FloatSeconds(frameStart - previous).count());

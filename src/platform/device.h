@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/version.h"
@@ -17,6 +18,11 @@ public:
     virtual bool IsOnline() const { return m_IsOnline; }
     // A random identifier, made once for each installation.
     std::string UniqueId() const;
+    // The system's warning that memory runs short goes to the one listener: it should let go of what it can.
+    void ListenLowMemory(std::function<void()> listener) { m_LowMemoryListener = std::move(listener); }
+    void WarnLowMemory() const {
+        if (m_LowMemoryListener) m_LowMemoryListener();
+    }
 
     float m_BatteryLevel = 1;
     int m_FreeMemoryMb = 4096;
@@ -32,4 +38,7 @@ public:
     std::string m_ProductName = "Gorvask";
     std::string m_AppVersion = Version::Name();
     int m_AppVersionCode = Version::Code();
+
+private:
+    std::function<void()> m_LowMemoryListener;
 };

@@ -1,8 +1,10 @@
 #include "app/deeplinks/my_deeplink_manager.h"
 #include "app/device/application_manager.h"
 #include "data/config/build_configs.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
+#include "foundation/constants.h"
 #include "platform/deep_links.h"
 #include "platform/device.h"
 #include "support/data_test.h"
@@ -74,6 +76,30 @@ TEST_F(AppServicesTest, TheCountryIsKeptInLowerCaseAndAFailedLookupIsTriedAgain)
     ASSERT_TRUE(RunUntil([] { return !ApplicationManager::GetCountryCode().empty(); }));
     EXPECT_EQ(ApplicationManager::GetCountryCode(), "vn");
     EndWorld();
+}
+
+TEST_F(AppServicesTest, ALowMemoryWarningLetsGoOfTheSoundsThatNothingHolds) {
+    Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
+    Services::Get<DeepLinks>().SetLaunchLink("");
+    ApplicationManager::InitApp();
+    const Shared<AudioClip> held = AudioClip::Find("Audio/UI/click");
+    ASSERT_TRUE(held);
+    const std::weak_ptr<AudioClip> dropped = AudioClip::Find("Audio/UI/btn_buy").Pointer();
+    ASSERT_FALSE(dropped.expired()) << "the clips stay loaded until memory runs short";
+
+    Phone().WarnLowMemory();
+    EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("System info: On Low Memory")));
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(AudioClip::Find("Audio/UI/click"), held);
+}
+
+TEST_F(AppServicesTest, AStartThatFailsSaysWhereItFailed) {
+    Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
+    SetConfig("player_level_up_func", "500+");
+    ApplicationManager::InitApp();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], testing::MatchesRegex("Init App Error: - Msg: .*500\\+.* - StackTrace: .+"));
 }
 
 }  // namespace

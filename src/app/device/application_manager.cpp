@@ -11,6 +11,7 @@
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
+#include "engine/assets/unused_assets.h"
 #include "engine/core/services.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
@@ -20,8 +21,19 @@
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 #include "platform/device.h"
+#include "platform/stack_trace.h"
+
+namespace {
+
+void OnLowMemory() {
+    SimpleLog::Log("System info: On Low Memory");
+    Assets::UnloadUnused();
+}
+
+}  // namespace
 
 void ApplicationManager::InitApp() {
+    Services::Get<Device>().ListenLowMemory(OnLowMemory);
     try {
         AdMediationMgr::InitAds();
         MyAdjust::StartAdjust();
@@ -31,7 +43,8 @@ void ApplicationManager::InitApp() {
         PlayGameServices::getInstance().Init();
         MyUtils::LoadFunc();
     } catch (const std::exception& error) {
-        if (Constants::Get().SHOW_LOG) SimpleLog::LogError(fmt::format("Init App Error: - Msg: {}", error.what()));
+        if (Constants::Get().SHOW_LOG)
+            SimpleLog::LogError(fmt::format("Init App Error: - Msg: {} - StackTrace: {}", error.what(), StackTrace()));
     }
 }
 

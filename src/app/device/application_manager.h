@@ -7,7 +7,8 @@
 // watches the device's battery and memory, so that the game can go easy on a struggling one.
 class ApplicationManager {
 public:
-    // Every pass through the splash runs it again, so each service it starts takes a repeat in its stride.
+    // Every pass through the splash runs it again, so each service it starts takes a repeat in its stride. From then
+    // on, the system's warning that memory runs short lets go of the assets that nothing uses.
     static void InitApp();
 
     // Asks the lookup service when the country is unknown. An empty answer is kept too, and asked again next time.

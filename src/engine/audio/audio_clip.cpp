@@ -41,6 +41,11 @@ std::vector<Shared<AudioClip>> AudioClip::FindAll(std::string_view folder) {
     return clips;
 }
 
+void AudioClip::ForgetUnused() {
+    std::erase_if(Services::Get<Clips>().byResource,
+                  [](const auto& entry) { return entry.second.Pointer().use_count() <= 1; });
+}
+
 Shared<AudioClip> AudioClip::Decode(std::string_view name, std::string_view bytes) {
     SDL_AudioSpec format;
     Uint8* data = nullptr;

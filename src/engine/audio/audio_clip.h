@@ -19,6 +19,8 @@ struct AudioClip {
     // None when there is no such clip. A malformed one is a FatalError.
     static Shared<AudioClip> Find(std::string_view path);
     static std::vector<Shared<AudioClip>> FindAll(std::string_view folder);
+    // Lets go of the clips that nobody holds; they load again when next asked for.
+    static void ForgetUnused();
     // None when the bytes are no mono 16-bit WAV file.
     static Shared<AudioClip> Decode(std::string_view name, std::string_view bytes);
 };

@@ -59,6 +59,8 @@ Window::Events Window::PumpEvents() {
                 SetFullscreen(!IsFullscreen());
                 events.fullscreenSwitched = true;
             }
+        } else if (event.type == SDL_APP_LOWMEMORY) {
+            events.lowMemory = true;
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             m_Device->ForgetTextures();
         } else if (event.type != SDL_WINDOWEVENT) {
@@ -85,6 +87,10 @@ Bitmap Window::Capture() {
 
 int Window::DrawCalls() const {
     return m_Device->DrawCalls();
+}
+
+void Window::ForgetTextures() {
+    m_Device->ForgetTextures();
 }
 
 void Window::SetFullscreen(bool fullscreen) {

@@ -21,6 +21,8 @@ public:
         bool inBackground = false;
         // F11 or Alt+Enter switched between the whole screen and a window; the game heard neither key.
         bool fullscreenSwitched = false;
+        // The system warns that memory runs short.
+        bool lowMemory = false;
     };
 
     // Makes the app's window on the desktop. Throws a FatalError when there is no display.
@@ -37,6 +39,8 @@ public:
     Bitmap Capture();
     // Of the latest drawing.
     int DrawCalls() const;
+    // Lets go of the pictures drawn for the screen, which are drawn again as they are next shown.
+    void ForgetTextures();
 
     // The desktop's whole screen, or a window of the size it had. A window off screen stays as it is.
     void SetFullscreen(bool fullscreen);

@@ -43,11 +43,13 @@ TEST_F(WindowTest, FollowsItsSizeAndFeedsTheGameWhatThePlayerDoes) {
     EXPECT_EQ(Input::MoveKeys(), Vec2(1, 0));
 
     Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    Push({.type = SDL_APP_LOWMEMORY});
     Push({.type = SDL_QUIT});
     const Window::Events events = window.PumpEvents();
     RunFrames();
     EXPECT_TRUE(events.quit);
     EXPECT_TRUE(events.inBackground);
+    EXPECT_TRUE(events.lowMemory);
     EXPECT_EQ(Input::MoveKeys(), Vec2(0, 0));
 }
 
