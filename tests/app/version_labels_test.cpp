@@ -22,7 +22,8 @@ TEST_F(VersionLabelsTest, TheLabelNamesThePlayerTheBuildTheSetAndTheServer) {
     EXPECT_EQ(AppVersionLabel::VersionText(), "Guest-1.0.0-update_32-Live");
 
     Constants::Get().TEST_MODE = true;
-    EXPECT_THAT(AppVersionLabel::VersionText(), testing::StartsWith("Guest:Version Live-1.0.0.32(update_32) Date:"));
+    EXPECT_THAT(AppVersionLabel::VersionText(),
+                testing::StartsWith("Guest:Version Live-1.0.0.32(update_32) Date:03/28/2024 18:14:26 Map: 0"));
     Constants::Get().TEST_MODE = false;
 }
 

@@ -1,14 +1,33 @@
 #pragma once
 
+#include "app/loading/logo_anim.h"
+#include "engine/animation/rig.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 
-// The emblem and the game's name high up on the splash picture. The loading screen that follows the splash shows the
-// same picture, so it keeps them too and the title stays while the first scene loads.
+// The emblem with its shine and the game's name high up on the splash picture. The loading screen that follows the
+// splash shows the same picture, so it keeps them too and the title stays while the first scene loads.
 template <class Logo>
 kit::View SplashTitle(Ref<Logo>& logo) {
     using namespace kit;
-    return Column({.gap = 0}, Image("UI/Splash/logo").Size(220).Named("ImgLogo").Into(logo),
+    constexpr float kLogoSize = 220;
+    // The shine's drawing is as big as the emblem's, 256 art pixels at 100 to a unit.
+    constexpr float kShineZoom = kLogoSize / 2.56f;
+    return Column({.gap = 0},
+                  Image("UI/Splash/logo")
+                      .Size(kLogoSize)
+                      .Named("ImgLogo")
+                      .Into(logo)
+                      .Add(Showcase({kLogoSize, kLogoSize}, kShineZoom, 0)
+                               .Over(Anchor::Center)
+                               .Named("LogoShine")
+                               .Do([](Node& stage) {
+                                   Rig& rig = stage.Child(0).AddChild("Shine").Add<Rig>("ui/logo_shine");
+                                   rig.m_Clock = Clock::Real;
+                                   LogoAnim& shine = stage.Add<LogoAnim>();
+                                   shine.skelGraphic = rig;
+                                   shine.ShowAnimAndRepeat("appear", "idle");
+                               })),
                   Title("GORVASK").FontSize(84).Outlined().Named("LbTitle"))
         .At(Anchor::Top, {0, -90});
 }

@@ -8,7 +8,7 @@ class UiLabel;
 
 namespace BuildInfo {
 // When this build was made: month/day/year hours:minutes:seconds.
-inline constexpr const char* BUILD_TIME = "12/28/2026 18:00:00";
+inline constexpr const char* BUILD_TIME = "03/28/2024 18:14:26";
 }  // namespace BuildInfo
 
 // "v." and the app's version, on the label of its node.
