@@ -133,19 +133,49 @@ void ExpectNear(Stage&, Arguments& arguments) {
     if (gap > most) Fail("{} lies {:.0f} pixels from {}, more than {}", name, gap, other, most);
 }
 
+bool Overlap(const Rect& a, const Rect& b, Vec2& by) {
+    by = {std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x),
+          std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y)};
+    return by.x > 0 && by.y > 0;
+}
+
+bool Holds(const Node& outer, const Node* inner) {
+    for (; inner; inner = inner->Parent())
+        if (inner == &outer) return true;
+    return false;
+}
+
+// Every control and text that shows lies clear of every other, but for a text on its own control and a control on
+// another: a screen whose parts all keep apart.
+void ExpectAllApart() {
+    const std::vector<Ui::VisibleItem> items = Ui::ListVisible();
+    std::string overlaps;
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            const Ui::VisibleItem& one = items[i];
+            const Ui::VisibleItem& two = items[j];
+            if (one.node == two.node || Holds(*one.node, two.node.Get()) || Holds(*two.node, one.node.Get())) continue;
+            Vec2 by;
+            if (Overlap(one.rect, two.rect, by))
+                overlaps += fmt::format("\n  {} \"{}\" overlaps {} \"{}\" by {:.0f} by {:.0f} pixels", one.name,
+                                        one.text, two.name, two.text, by.x, by.y);
+        }
+    }
+    if (!overlaps.empty()) Fail("what shows overlaps:{}", overlaps);
+}
+
 void ExpectApart(Stage&, Arguments& arguments) {
+    if (arguments.AtEnd()) return ExpectAllApart();
     const std::string name = arguments.Word();
     const std::string other = arguments.Word();
     const std::vector<Ref<Node>> first = Ui::FindActive(name);
     const std::vector<Ref<Node>> second = Ui::FindActive(other);
     if (first.empty() || second.empty()) Fail("{} is not there", first.empty() ? name : other);
     for (const Ref<Node>& one : first) {
-        const Rect a = Ui::ScreenRect(*one);
         for (const Ref<Node>& two : second) {
-            const Rect b = Ui::ScreenRect(*two);
-            const float across = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
-            const float up = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
-            if (across > 0 && up > 0) Fail("{} overlaps {} by {:.0f} by {:.0f} pixels", name, other, across, up);
+            Vec2 by;
+            if (Overlap(Ui::ScreenRect(*one), Ui::ScreenRect(*two), by))
+                Fail("{} overlaps {} by {:.0f} by {:.0f} pixels", name, other, by.x, by.y);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/battle/daily_challenge_views.h"
+#include "home/battle/feature_columns_fit.h"
 #include "home/battle/home_bg.h"
 #include "home/battle/home_panels.h"
 #include "home/battle/trials_views.h"
@@ -31,9 +32,13 @@ constexpr Color kBarColor = Color::Hex(0x2b2040);
 // The switch between the story and the daily challenge, one at a time, sits low between the two columns of feature
 // buttons, whose lowest ones it would cover in a corner.
 constexpr float kModeSwitchLift = 4;
-// The feature columns stand beside the world card, each as wide as a button's caption, so the card takes only the
-// room between them; its picture keeps the shape of a world's art.
-constexpr float kColumnInset = 8;
+// The feature columns stand beside the world card, each as wide as a button's longest caption and reaching into the
+// page's margin, so the card takes only the room between them; its picture keeps the shape of a world's art.
+constexpr float kColumnInset = -8;
+constexpr float kColumnWidth = FeatureColumnsFit::kPicture + 32;
+// The offers along the top, and the columns below them, which shrink to the room between the offers and the bottom.
+constexpr Vec2 kOffersAt = {12, -6};
+constexpr float kColumnsLift = 20;
 constexpr Vec2 kWorldArt = {380, 240};
 
 View BarButton(SceneHome& scene, std::string_view name, std::string_view icon, std::string_view label,
@@ -91,8 +96,9 @@ View BottomBar(SceneHome& scene) {
 }
 
 View FeatureButton(SceneHome& scene, const HomeFeature& row) {
-    return PictureButton(row.button, row.icon, row.caption, 84)
+    return PictureButton(row.button, row.icon, row.caption, FeatureColumnsFit::kPicture)
         .Localized(row.caption, LanguageCategory::GameFeatures)
+        .Wrapped()
         .Add(Badge().Named("icon_notice").Hidden())
         .Hidden()
         .OnTap(scene, [&scene, press = row.press] { press(scene); })
@@ -106,7 +112,7 @@ View FeatureColumn(SceneHome& scene, HomeFeature::Side side) {
     std::vector<View> buttons;
     for (const HomeFeature& row : HomeFeatures::All())
         if (row.side == side) buttons.push_back(FeatureButton(scene, row));
-    return Column({.gap = 14}, buttons);
+    return Column({.gap = FeatureColumnsFit::kGap}, buttons).Width(kColumnWidth);
 }
 
 // The world events, in the event scene.
@@ -155,6 +161,9 @@ View WorldCard(SceneHome& scene) {
 View BattlePanel(SceneHome& scene) {
     return Make<UIBattle>([&scene](UIBattle& panel) {
                scene.panelBattle = panel;
+               FeatureColumnsFit& fit = panel.GetNode().Add<FeatureColumnsFit>();
+               fit.m_TopMargin = -kOffersAt.y;
+               fit.m_BottomMargin = kColumnsLift;
                return Stack(
                    Column({.gap = 18},
                           Column({.gap = 18}, WorldCard(scene),
@@ -169,16 +178,21 @@ View BattlePanel(SceneHome& scene) {
                               .Into(scene.m_MainStoryPanel),
                           DailyChallengePanelView(scene).Hidden().Into(scene.m_DailyChallengePanel))
                        .At(Anchor::Center, {0, 10}),
-                   Column({.gap = 14}, FeatureColumn(scene, HomeFeature::Side::Left), WorldEventButton(scene),
-                          InventoryButton(scene))
+                   Column({.gap = FeatureColumnsFit::kGap}, FeatureColumn(scene, HomeFeature::Side::Left),
+                          WorldEventButton(scene), InventoryButton(scene))
+                       .Width(kColumnWidth)
                        .Named("FeaturesLeft")
-                       .At(Anchor::BottomLeft, {kColumnInset, 20}),
+                       .At(Anchor::BottomLeft, {kColumnInset, kColumnsLift})
+                       .Do([&fit](Node& node) { fit.m_Columns.emplace_back(node); }),
                    Row({.gap = 10}, OfferColumn::Describe().Into(scene.m_OfferColumn),
                        OfferMgr::HomeStrip::Describe().Into(scene.offerMgr))
-                       .At(Anchor::TopLeft, {12, -6}),
+                       .Named("HomeOffers")
+                       .At(Anchor::TopLeft, kOffersAt)
+                       .Do([&fit](Node& node) { fit.m_Offers = node; }),
                    FeatureColumn(scene, HomeFeature::Side::Right)
                        .Named("FeaturesRight")
-                       .At(Anchor::BottomRight, {-kColumnInset, 20}),
+                       .At(Anchor::BottomRight, {-kColumnInset, kColumnsLift})
+                       .Do([&fit](Node& node) { fit.m_Columns.emplace_back(node); }),
                    PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
                        .Localized("free", LanguageCategory::Shop)
                        .Add(Icon(icons::kVideo, 34).Over(Anchor::TopRight, {4, 4}))

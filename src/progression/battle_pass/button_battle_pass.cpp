@@ -11,28 +11,33 @@
 
 using namespace kit;
 
+namespace {
+
+// The button's parts overlap a little, as a caption tucks under its picture; the name keeps clear of the caption.
+constexpr float kNameDrop = 10;
+
+}  // namespace
+
 void ButtonBattlePass::Decorate(Node& button) {
     ButtonBattlePass& self = button.GetOrAdd<ButtonBattlePass>();
     BPPoint& point = button.GetOrAdd<BPPoint>();
     self.bpPoint = point;
+    // The level's disc on the picture's corner and the points as a bar across its foot, pinned to the picture so that
+    // they follow it as it shrinks; the button has no room for the points' figures, the popup shows them.
+    Node& picture = button.FindChild("Icon") ? *button.FindChild("Icon") : button;
     Stack(Tinted(shapes::kCircle, palette::kGold).Size(38), Text("1").FontSize(font::kLeast).Into(point.txtLevel))
         .Named("BPLevel")
-        .At(Anchor::TopLeft, {-6, 9})
-        .Build(button);
-    // The points as a bar across the picture's foot; the button has no room for their figures, the popup shows them.
+        .At(Anchor::TopLeft, {-12, -10})
+        .Build(picture);
     Bar(Tone::Reward, 0)
         .Named("BPPoints")
         .Size(70, 12)
-        .At(Anchor::Bottom, {0, 36})
+        .At(Anchor::Bottom, {0, 2})
         .Into(point.imgProgress)
-        .Build(button);
-    // The season's name lies across the picture, above the bar: the level's disc and the red dot keep the corners.
-    Text("")
-        .FontSize(font::kLeast)
-        .Outlined()
-        .Named("SeasonName")
-        .At(Anchor::Bottom, {0, 46})
-        .Into(self.seasonName)
+        .Build(picture);
+    // The season's name under the caption, clear of the disc, the bar and the red dot.
+    Column({.gap = 0, .padding = {0, kNameDrop, 0, 0}},
+           Text("").FontSize(font::kLeast).Outlined().Wrapped().Named("SeasonName").Into(self.seasonName))
         .Build(button);
     self.UpdateValue();
 }

@@ -12,12 +12,9 @@ using namespace kit;
 
 void ButtonSeasonEventController::Decorate(Node& button) {
     ButtonSeasonEventController& self = button.GetOrAdd<ButtonSeasonEventController>();
-    Text("")
-        .FontSize(font::kLeast)
-        .Outlined()
-        .Named("LbEventName")
-        .At(Anchor::Top, {0, -2})
-        .Into(self.m_LbEventName)
+    // The button's parts overlap a little, as a caption tucks under its picture; the name keeps clear of the caption.
+    Column({.gap = 0, .padding = {0, 10, 0, 0}},
+           Text("").FontSize(font::kLeast).Outlined().Wrapped().Named("LbEventName").Into(self.m_LbEventName))
         .Build(button);
     self.UpdateUI();
 }

@@ -8,7 +8,7 @@ class UiLabel;
 // Home's season button: the running season's name over its picture.
 class ButtonSeasonEventController : public Component {
 public:
-    // Puts the name's label on the button.
+    // Puts the season's name under the button's caption, clear of its picture and its red dot.
     static void Decorate(Node& button);
 
     void UpdateUI();
