@@ -9,6 +9,7 @@
 #include "data/season_event/season_event_data.h"
 #include "data/season_event/season_quests.h"
 #include "data/season_event/season_shop.h"
+#include "engine/core/services.h"
 #include "engine/scene/message_bus.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_label.h"
@@ -35,6 +36,7 @@
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/time_utils.h"
+#include "platform/translations.h"
 #include "run/hud/count_fx_manager.h"
 
 namespace {
@@ -74,6 +76,7 @@ void PopupSeasonEventSpin::OnDisable() {
 }
 
 void PopupSeasonEventSpin::InitPopup() {
+    m_Language = Services::Get<Translations>().Language();
     m_SeasonEventConfig = SeasonEventUtils::GetSeasonEventConfigModel();
     if (!m_SeasonEventConfig) return;
     SeasonPictures::Load(*m_ImgTopBG, m_SeasonEventConfig->_TopBgImg);
@@ -119,7 +122,25 @@ PopupSeasonEventSpin::SpinType PopupSeasonEventSpin::GetSpinType() const {
     return ParseEnum<SpinType>(m_SeasonEventConfig->_EventActivity).value_or(SpinType::spin1);
 }
 
+void PopupSeasonEventSpin::DropPanelsOfOtherLanguage() {
+    if (m_Language == Services::Get<Translations>().Language() || IsSeasonEventMiniGamePlaying()) return;
+    CancelInvoke(kLoadPanel);
+    for (const EventTab tab : {EventTab::Spin, EventTab::Lottery, EventTab::Battle, EventTab::DailyQuest,
+                               EventTab::Checkin, EventTab::Exchange})
+        if (const Ref<Node> panel = PanelOf(tab)) panel->Destroy();
+    panelSpin = {};
+    panelSpin1 = {};
+    panelSpin2 = {};
+    panelLottery = {};
+    panelBattle = {};
+    panelDailyQuest = {};
+    panelCheckin = {};
+    panelExchange = {};
+    InitPopup();
+}
+
 void PopupSeasonEventSpin::Show() {
+    DropPanelsOfOtherLanguage();
     SingletonPopup::Show();
     btnTest->SetActive(GameUtils::IsTester());
     m_SecondsSinceText = 60;

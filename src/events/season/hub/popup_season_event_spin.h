@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/reflect/enum.h"
@@ -83,6 +84,8 @@ public:
     Ref<SeasonEventExchangePanel> panelExchange;
     Ref<Node> missionHolder;
     std::vector<Ref<SeasonEventQuestItem>> listQuestItem;
+    // The language that its texts and panels were made in.
+    std::string m_Language;
 
 protected:
     void OnCreate() override;
@@ -91,6 +94,8 @@ protected:
 
 private:
     void InitPopup();
+    // A hub kept from before the player chose another language: its panels go, to be made again in the new one.
+    void DropPanelsOfOtherLanguage();
     void UpdateMiniGames();
     void BuildMissions();
     // Under the loading overlay, from the next frame; the tab shows once its panel is there.
