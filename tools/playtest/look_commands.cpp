@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
@@ -196,6 +197,25 @@ void ExpectBehind(Stage&, Arguments& arguments) {
             if (drawnAt(one) > drawnAt(two)) Fail("{} is drawn over {}", name, other);
 }
 
+// Notes where the front NAME lies on the screen the first time, and fails later when it lies elsewhere, by more than a
+// pixel: a control that must not move under the finger as its screen changes.
+void ExpectInPlace(Stage&, Arguments& arguments) {
+    static std::map<std::string, Rect> noted;
+    const std::string name = arguments.Word();
+    const std::vector<Ref<Node>> nodes = Ui::FindActive(name);
+    if (nodes.empty()) Fail("{} is not there", name);
+    const Rect box = Ui::ScreenRect(*nodes.front());
+    const auto [kept, first] = noted.try_emplace(name, box);
+    if (first) return;
+    const Rect& was = kept->second;
+    const float moved = std::max({std::abs(box.min.x - was.min.x), std::abs(box.min.y - was.min.y),
+                                  std::abs(box.max.x - was.max.x), std::abs(box.max.y - was.max.y)});
+    if (moved > 1)
+        Fail("{} lies at {:.0f} {:.0f} to {:.0f} {:.0f}, and lay at {:.0f} {:.0f} to {:.0f} {:.0f}", name, box.min.x,
+             box.min.y, box.max.x, box.max.y, kept->second.min.x, kept->second.min.y, kept->second.max.x,
+             kept->second.max.y);
+}
+
 // A text at or below the node that is turned by more than a degree either way, if any.
 Node* TurnedText(Node& node) {
     if (!node.IsActive()) return nullptr;
@@ -240,6 +260,7 @@ const CommandRegistrar kCommands[] = {
     {"expect-apart", ExpectApart},
     {"expect-behind", ExpectBehind},
     {"expect-upright", ExpectUpright},
+    {"expect-in-place", ExpectInPlace},
     {"expect-text-size", ExpectTextSize},
     {"expect-fit", ExpectFit},
     {"tree", Tree},

@@ -99,6 +99,9 @@ public:
     // At most `height` on the design screen, and as much more as the screen is taller: a list on a long phone shows
     // more of itself.
     [[nodiscard]] View GrowingMaxHeight(float height) const;
+    // Just so tall, whatever its content, and as much more as the screen is taller: a list that keeps its place and
+    // the controls around it while its rows change.
+    [[nodiscard]] View GrowingHeight(float height) const;
     // All the room that the parent has along that axis. A container with such a child does the same. The margin counts
     // only outside rows, columns and grids.
     [[nodiscard]] View FillWidth(float margin = 0) const;

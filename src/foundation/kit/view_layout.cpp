@@ -63,6 +63,13 @@ View View::GrowingMaxHeight(float height) const {
     return MaxHeight(height).With<TallScreenRoom>([=](TallScreenRoom& room) { room.m_Height = height; });
 }
 
+View View::GrowingHeight(float height) const {
+    return MaxHeight(height).MinSize(0, height).With<TallScreenRoom>([=](TallScreenRoom& room) {
+        room.m_Height = height;
+        room.m_Fixed = true;
+    });
+}
+
 View View::Filling(int axis, float margin) const {
     View view = With<UiRect>([=](UiRect& rect) {
         Vec2 pivot = rect.Pivot();

@@ -11,5 +11,7 @@ void TallScreenRoom::Apply() {
     if (!canvas || m_Height <= 0) return;
     const float tallerBy = std::max(0.0f, Screen::Height() / canvas->ScaleFactor() - Screen::kDesignHeight);
     UiRect& rect = UiRect::Of(GetNode());
-    if (rect.MaxSize().y != m_Height + tallerBy) rect.SetMaxSize({rect.MaxSize().x, m_Height + tallerBy});
+    const float height = m_Height + tallerBy;
+    if (rect.MaxSize().y != height) rect.SetMaxSize({rect.MaxSize().x, height});
+    if (m_Fixed && rect.MinSize().y != height) rect.SetMinSize({rect.MinSize().x, height});
 }

@@ -8,6 +8,8 @@ class TallScreenRoom : public Component {
 public:
     // The cap on the design screen.
     float m_Height = 0;
+    // The height too, not only the cap.
+    bool m_Fixed = false;
 
     void OnEnable() override { Apply(); }
     void LateUpdate() override { Apply(); }

@@ -19,11 +19,14 @@ namespace {
 
 constexpr char kExpIcon[] = "Images/UI/icon_exp";
 constexpr float kButtonWidth = 220;
+// One row of the loot's icons.
+constexpr float kLootRow = 104;
 
 View LootPreview(Ref<GachaBoxItem>& field, std::string_view name) {
     return Make<GachaBoxItem>([&field, name](GachaBoxItem& preview) {
         field = preview;
-        return Well(Grid({.gap = 6, .columns = 5}).Named(name).Into(preview.layoutHolder));
+        // A row's room even while empty, so that collecting leaves the buttons below where they were.
+        return Well(Grid({.gap = 6, .columns = 5}).Named(name).MinSize(0, kLootRow).Into(preview.layoutHolder));
     });
 }
 

@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kChests = 5;
 constexpr float kChestSize = 84;
-constexpr float kRowsHeight = 620;
+constexpr float kClockRow = 32;
+// The token bar, the clock and six rows.
+constexpr float kPanelHeight = 850;
 constexpr float kButtonWidth = 140;
 
 View QuestTab(PopupDailyQuest& popup, const QuestKind& kind) {
@@ -74,13 +76,15 @@ View QuestPanelView(PopupDailyQuest& popup, const QuestKind& kind) {
                if (kind.tab == static_cast<int>(PopupDailyQuest::Tab::Daily))
                    tokens = tokens.Into(popup.m_DailyQuestTokenTargetTransform);
                return Column({.gap = 10}, tokens,
-                             Row({.gap = 6}, Icon(icons::kClock, 32), Caption().Named("LbTime").Into(panel.txtTime))
-                                 .Hidden(kind.secondsLeft == nullptr),
-                             Well(Scroll(Column({.gap = 8}).Named("Rows").FillWidth().Into(panel.rowHolder)))
-                                 .GrowingMaxHeight(kRowsHeight));
+                             Row({.gap = 6}, Icon(icons::kClock, 32).Hidden(kind.secondsLeft == nullptr),
+                                 Caption().Named("LbTime").Hidden(kind.secondsLeft == nullptr).Into(panel.txtTime))
+                                 .Height(kClockRow),
+                             Well(Scroll(Column({.gap = 8}).Named("Rows").FillWidth().Into(panel.rowHolder))).Grow());
            })
         .Named(std::string("Panel") + kind.title)
-        .FillWidth();
+        .FillWidth()
+        // Every tab just so tall, the rows taking the room of a bar that the tab lacks: the tabs above stay put.
+        .GrowingHeight(kPanelHeight);
 }
 
 void BuildPopupDailyQuest(PopupDailyQuest& popup) {
