@@ -115,6 +115,16 @@ View FeatureColumn(SceneHome& scene, HomeFeature::Side side) {
     return Column({.gap = FeatureColumnsFit::kGap}, buttons).Width(kColumnWidth);
 }
 
+// Rubies for an advert, on top of the right-hand column while the pacing allows one.
+View RubyAdvertButton(SceneHome& scene) {
+    return PictureButton("BtnAdsRuby", icons::kRuby, "Free", FeatureColumnsFit::kPicture)
+        .Localized("free", LanguageCategory::Shop)
+        .Add(Icon(icons::kVideo, 34).Over(Anchor::TopRight, {4, 4}))
+        .OnTap(scene, &SceneHome::ShowPopupRubyAds)
+        .Hidden()
+        .Into(scene.btnAdsRuby);
+}
+
 // The world events, in the event scene.
 View WorldEventButton(SceneHome& scene) {
     return PictureButton("BtnWorldEvent", "Images/GameFeatureIcon/icFeature_WorldEvent", "Events", 84)
@@ -189,17 +199,12 @@ View BattlePanel(SceneHome& scene) {
                        .Named("HomeOffers")
                        .At(Anchor::TopLeft, kOffersAt)
                        .Do([&fit](Node& node) { fit.m_Offers = node; }),
-                   FeatureColumn(scene, HomeFeature::Side::Right)
+                   Column({.gap = FeatureColumnsFit::kGap}, RubyAdvertButton(scene),
+                          FeatureColumn(scene, HomeFeature::Side::Right))
+                       .Width(kColumnWidth)
                        .Named("FeaturesRight")
                        .At(Anchor::BottomRight, {-kColumnInset, kColumnsLift})
                        .Do([&fit](Node& node) { fit.m_Columns.emplace_back(node); }),
-                   PictureButton("BtnAdsRuby", icons::kRuby, "Free", 84)
-                       .Localized("free", LanguageCategory::Shop)
-                       .Add(Icon(icons::kVideo, 34).Over(Anchor::TopRight, {4, 4}))
-                       .OnTap(scene, &SceneHome::ShowPopupRubyAds)
-                       .Hidden()
-                       .Into(scene.btnAdsRuby)
-                       .At(Anchor::TopRight, {-10, -10}),
                    SmallButton("BtnToDailyChallenge", "Daily", Tone::Info)
                        .Localized("to_daily_challenge", LanguageCategory::Home)
                        .Add(Badge().Named("icon_notice").Hidden())
