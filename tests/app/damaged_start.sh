@@ -129,15 +129,21 @@ full_disk() {
     cp -a "$base" "$mount/data"
     avail=$(df -B1 --output=avail "$mount" | tail -1)
     fallocate -l $((avail - free)) "$mount/filler"
-    # What the start shows first decides how the player goes on.
-    output=$("$playtest" --seed 11 --data-dir "$mount/data" - 2>&1 <<<'wait 15
-tree') || fail "$name: $(tail -5 <<<"$output")"
+    # The player answers what the start shows, and the message that the save cannot be written, on the way home.
+    output=$("$playtest" --log --seed 11 --data-dir "$mount/data" - 2>&1 <<<'wait 15
+tree
+back-home 120
+wait 3
+expect-no PopupMessage
+state') || fail "$name: $(tail -5 <<<"$output")"
     if grep -q 'Paragraph.*free space' <<<"$output"; then
         grep -q "Paragraph.*local_backend.db" <<<"$output" || fail "$name: the message names no file"
-        output=$(open_game "$mount/data" "free space") || fail "$name: $(tail -5 <<<"$output")"
         echo "$name: told that the disk is full"
-    else
-        output=$(open_game "$mount/data" "") || fail "$name: $(tail -5 <<<"$output")"
+    fi
+    if grep -q 'Paragraph.*cannot write its save\|told that the save cannot be written' <<<"$output"; then
+        echo "$name: told that the save cannot be written"
+    elif ((free == 0)); then
+        fail "$name: not told that the save cannot be written: $(grep Paragraph <<<"$output")"
     fi
     state=$(grep '^{' <<<"$output" | tail -1)
     [[ $(field player <<<"$state") == "$player" && $(field gold <<<"$state") == "$gold" ]] ||

@@ -61,10 +61,12 @@ bool AsksToQuit() {
     return Asks("exit_game_msg", "Do you want to exit?", LanguageCategory::Common);
 }
 
-// Out through the pause, the settings' exit and the question's yes, from whichever of them shows. A run without an
-// exit, as the first one is, or whose pause a popup covers, is played on, standing, for a while, then tried again, and
-// so past its result screen, to home or to the event scene that a world event's run goes back to.
+// Out through the pause, the settings' exit and the question's yes, from whichever of them shows, once a message over
+// the run has its OK. A run without an exit, as the first one is, or whose pause a popup covers, is played on,
+// standing, for a while, then tried again, and so past its result screen, to home or to the event scene that a world
+// event's run goes back to.
 void LeaveRun(Stage& stage, double seconds) {
+    if (TapIfThere(stage, "PopupMessage/BtnMiddle")) return;
     TapIfThere(stage, "BtnPause");
     TapIfThere(stage, "PopupSettingInGame/BtnExitBattle");
     if (AsksToExit() && TapIfThere(stage, "PopupMessage/BtnLeft")) return;

@@ -1,5 +1,6 @@
 #include "app/launch/launch.h"
 
+#include "app/device/save_trouble_notice.h"
 #include "backend/api/api_service.h"
 #include "data/config/build_configs.h"
 #include "engine/core/log.h"
@@ -38,5 +39,6 @@ void LaunchGame(const LaunchOptions& options) {
     } else if (!options.offline) {
         APIService::getInstance().API_ENDPOINT = options.server;
     }
+    SaveTroubleNotice::getInstance();
     Scenes::Load(SceneConfig::SCENE_SPLASH);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/store/save_trouble.h"
 #include "engine/core/services.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
@@ -48,6 +49,8 @@ void ShowError(const BaseResponse* response, Action<> callback, Action<BuyGoldRe
     const int code = response ? response->error_code : ErrorCode::NO_ANSWER;
     Last().saved_error_code = code;
     Last().callbackAction = std::move(callback);
+    // This message is the one that tells of the refused save.
+    if (code == ErrorCode::NOT_SAVED) Services::Get<SaveTrouble>().Told();
     const std::string text = getErrorCodeString(code);
     if (ShouldBuyGold(code)) return PopupBuyGold::Show(response ? response->gold_need : 0, std::move(buyGoldCallback));
     if (ShouldBuyRuby(code)) {

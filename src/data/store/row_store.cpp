@@ -4,6 +4,7 @@
 
 #include "data/store/database_file.h"
 #include "data/store/row_codec.h"
+#include "data/store/save_trouble.h"
 #include "data/store/shared_connection.h"
 #include "data/store/table_sql.h"
 #include "engine/async/worker.h"
@@ -238,7 +239,28 @@ std::optional<std::string> RowStore::KeepBeforeReplacing() {
 }
 
 void RowStore::AllOrNothing(const std::function<void()>& steps) {
-    Use([&](SqlConnection& connection) { connection.InTransaction(steps); });
+    bool committed = false;
+    try {
+        Use([&](SqlConnection& connection) {
+            const int64_t before = connection.TotalChanges();
+            connection.InTransaction(steps);
+            committed = !connection.IsInTransaction() && connection.TotalChanges() > before;
+        });
+    } catch (const DatabaseError& error) {
+        Services::Get<SaveTrouble>().Refused(error.what());
+        throw;
+    }
+    if (committed) Services::Get<SaveTrouble>().Wrote();
+}
+
+void RowStore::NoteWrite(const Table& table, const DatabaseError* error) {
+    if (!BelongsToPlayer(table)) return;
+    SaveTrouble& trouble = Services::Get<SaveTrouble>();
+    if (error) {
+        trouble.Refused(error->what());
+    } else {
+        trouble.Wrote();
+    }
 }
 
 void RowStore::Use(const Step& step) {
@@ -249,9 +271,17 @@ void RowStore::Use(const Step& step) {
 bool RowStore::Write(const Table& table, OnError onError, const Step& step) {
     m_Kept.reset();
     try {
-        Use([&](SqlConnection& connection) { connection.InTransaction([&] { step(connection); }); });
+        // Only rows that reached the disk show that it takes writes again: a step that changed none wrote nothing.
+        bool committed = false;
+        Use([&](SqlConnection& connection) {
+            const int64_t before = connection.TotalChanges();
+            connection.InTransaction([&] { step(connection); });
+            committed = !connection.IsInTransaction() && connection.TotalChanges() > before;
+        });
+        if (committed) NoteWrite(table, nullptr);
         return true;
     } catch (const DatabaseError& error) {
+        NoteWrite(table, &error);
         return Fail(onError, WriteFailure(table, error));
     }
 }
@@ -262,10 +292,14 @@ Task<> RowStore::WriteAsync(const Table& table, Step step) {
         Write(table, OnError::Warn, step);
         co_return;
     }
-    m_Connection->Queue([&table, step](SqlConnection& connection) {
+    m_Connection->Queue([&table, step, &trouble = Services::Get<SaveTrouble>()](SqlConnection& connection) {
+        const bool players = BelongsToPlayer(table);
         try {
+            const int64_t before = connection.TotalChanges();
             connection.InTransaction([&] { step(connection); });
+            if (players && connection.TotalChanges() > before) trouble.Wrote();
         } catch (const DatabaseError& error) {
+            if (players) trouble.Refused(error.what());
             Fail(OnError::Warn, WriteFailure(table, error));
         }
     });

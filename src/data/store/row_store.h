@@ -74,6 +74,8 @@ private:
     // The flags say whether it was done.
     bool Write(const Table& table, OnError onError, const Step& step);
     Task<> WriteAsync(const Table& table, Step step);
+    // Tells SaveTrouble how a write of the player's records went: through, or refused with the error.
+    static void NoteWrite(const Table& table, const DatabaseError* error);
     bool IsReadable(const Table& table);
     bool HoldsPlayerRows();
     bool CopyAside(OnError onError);

@@ -117,6 +117,10 @@ void SqlConnection::InTransaction(const std::function<void()>& steps) {
     }
 }
 
+int64_t SqlConnection::TotalChanges() const {
+    return sqlite3_total_changes64(m_Handle);
+}
+
 int64_t SqlConnection::LastInsertedId() const {
     return sqlite3_last_insert_rowid(m_Handle);
 }

@@ -34,7 +34,11 @@ public:
     // All of `steps` or none. Inside another, it is part of that one: a failure of its own then undoes the whole,
     // even when the caller carries on.
     void InTransaction(const std::function<void()>& steps);
+    // Inside InTransaction: what is written is not yet on the disk.
+    bool IsInTransaction() const { return m_Depth > 0; }
     int64_t LastInsertedId() const;
+    // Rows inserted, changed or deleted since the file was opened.
+    int64_t TotalChanges() const;
 
 private:
     void Close();

@@ -14,6 +14,9 @@
 #include "data/save/db_user_property_records.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
+#include "data/store/db_service.h"
+#include "data/store/tables.h"
+#include "engine/core/log.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/weekly_quest_utils.h"
@@ -105,6 +108,22 @@ bool IsBetterRun(const EndlessHighScore& best, int floor, float time) {
 }
 
 }  // namespace
+
+std::optional<BaseRewardResponse> FinishTogether(const std::function<std::optional<BaseRewardResponse>()>& finish) {
+    std::optional<BaseRewardResponse> response;
+    try {
+        DBService::getInstance().AllOrNothing([&] {
+            response = finish();
+            // The saved game waits a moment before it is written, which would leave it out of the others.
+            DBHelper::PersitGameData();
+        });
+    } catch (const DatabaseError& error) {
+        Log::Warning("The run's result is not saved: {}", error.what());
+        DBHelper::ClearCache();
+        return RefusedAs<BaseRewardResponse>(Refused(ErrorCode::NOT_SAVED));
+    }
+    return response;
+}
 
 std::optional<float> TimeModeCap(TimeMode timeMode) {
     switch (timeMode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "data/rewards/base_response.h"
@@ -12,9 +13,14 @@ struct RunLaunch;
 enum class TimeMode;
 
 // The end of a run, one operation per mode: count the win or loss, feed the offers and progress that the mode feeds,
-// grant the run's bundle, save and queue. They never refuse. The modes that read how the run was launched take that
-// record: the run scene passes the run state holder.
+// grant the run's bundle, save and queue. They never refuse, but for a disk that refuses their writes, when they run
+// through FinishTogether. The modes that read how the run was launched take that record: the run scene passes the run
+// state holder.
 namespace OfflineLogic {
+
+// Runs a finish so that all it writes reaches the disk together or not at all. A disk that refuses them leaves the save
+// as it was, also the game's copy in memory, and the answer is then a refusal with ErrorCode::NOT_SAVED.
+std::optional<BaseRewardResponse> FinishTogether(const std::function<std::optional<BaseRewardResponse>()>& finish);
 
 // The story: also records the survived time (capped by the mission's length) against a world of type "story".
 BaseRewardResponse FinishWorld(bool won, const RoomModel& mission, float timeSurvived, const Shared<OfferData>& bundle);

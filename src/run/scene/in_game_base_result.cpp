@@ -108,29 +108,32 @@ void InGameBase::HandResult(bool isWin) {
     const Shared<OfferData> reward = GetLevelReward(isWin, run.m_CurWorld);
     const int round = m_MissionController ? m_MissionController->currentRound : 0;
     const RoomModel mission = run.m_CurMission ? *run.m_CurMission : RoomModel{};
-    std::optional<BaseRewardResponse> response;
-    switch (run.m_GameMode) {
-        case GameMode::Challenge:
-            if (run.m_CurrentChallengeModel)
-                response = OfflineLogic::FinishChallenge(isWin, *run.m_CurrentChallengeModel);
-            break;
-        case GameMode::GoldRush:
-            response = OfflineLogic::FinishGoldRush(isWin, reward, run);
-            break;
-        case GameMode::TrialMode:
-            break;
-        case GameMode::Event: {
-            const bool fullStars = isWin && run.m_GameplayType == PlayType::Defense && IsDefenseFullStars();
-            response = OfflineLogic::FinishEvent(isWin, mission, reward, fullStars, run);
-            break;
+    const std::optional<BaseRewardResponse> response = OfflineLogic::FinishTogether([&] {
+        std::optional<BaseRewardResponse> finished;
+        switch (run.m_GameMode) {
+            case GameMode::Challenge:
+                if (run.m_CurrentChallengeModel)
+                    finished = OfflineLogic::FinishChallenge(isWin, *run.m_CurrentChallengeModel);
+                break;
+            case GameMode::GoldRush:
+                finished = OfflineLogic::FinishGoldRush(isWin, reward, run);
+                break;
+            case GameMode::TrialMode:
+                break;
+            case GameMode::Event: {
+                const bool fullStars = isWin && run.m_GameplayType == PlayType::Defense && IsDefenseFullStars();
+                finished = OfflineLogic::FinishEvent(isWin, mission, reward, fullStars, run);
+                break;
+            }
+            case GameMode::DailyChallenge:
+                finished = OfflineLogic::FinishDailyChallenge(isWin, mission, round, reward);
+                break;
+            default:
+                if (reward->CountItems() >= 1) finished = OfflineLogic::FinishWorld(isWin, mission, m_Timer, reward);
+                break;
         }
-        case GameMode::DailyChallenge:
-            response = OfflineLogic::FinishDailyChallenge(isWin, mission, round, reward);
-            break;
-        default:
-            if (reward->CountItems() >= 1) response = OfflineLogic::FinishWorld(isWin, mission, m_Timer, reward);
-            break;
-    }
+        return finished;
+    });
     if (response && response->success != 1) ErrorMgr::ShowError(&*response, {}, {}, true);
     KeepResult();
     UIMissionComplete::getInstance().Show(isWin, m_Timer, m_KilledEnemies, static_cast<int>(run.m_CoinCollected),

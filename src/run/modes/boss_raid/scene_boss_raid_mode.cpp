@@ -181,7 +181,9 @@ void SceneBossRaidMode::ShowUIMissionFail() {
 void SceneBossRaidMode::Settle(bool isWin) {
     GameDataManager& run = Run();
     const Shared<OfferData> reward = GetLevelReward(isWin, run.m_CurWorld);
-    const BaseRewardResponse response = OfflineLogic::FinishBossRaid(isWin, reward, run);
+    const BaseRewardResponse response = OfflineLogic::FinishTogether([&] {
+                                            return OfflineLogic::FinishBossRaid(isWin, reward, run);
+                                        }).value_or(BaseRewardResponse{});
     if (response.success != 1) ErrorMgr::ShowError(&response, {}, {}, true);
     KeepResult();
     const MissionBossRaidController* controller = Controller();

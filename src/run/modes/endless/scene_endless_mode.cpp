@@ -264,7 +264,10 @@ void SceneEndlessMode::OnMissionComplete() {
     SoundConfig::getInstance().PlaySoundMissionComplete();
     const int round = m_MissionEndlessController ? m_MissionEndlessController->currentRound : 0;
     const Shared<OfferData> reward = GetLevelReward(true, round);
-    const auto response = MakeShared<BaseRewardResponse>(OfflineLogic::FinishEndless(round + 1, m_Timer, reward));
+    const auto response =
+        MakeShared<BaseRewardResponse>(OfflineLogic::FinishTogether([&] {
+                                           return OfflineLogic::FinishEndless(round + 1, m_Timer, reward);
+                                       }).value_or(BaseRewardResponse{}));
     if (response->success != 1) ErrorMgr::ShowError(response);
     GamePlayerPrefs::SaveCurMissionStats("");
     UIMissionComplete::getInstance().Show(true, m_Timer, m_KilledEnemies, static_cast<int>(run.m_CoinCollected),
