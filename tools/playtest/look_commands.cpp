@@ -146,10 +146,18 @@ bool Holds(const Node& outer, const Node* inner) {
     return false;
 }
 
-// Every control and text that shows lies clear of every other, but for a text on its own control and a control on
+// Under another canvas that stops the pointer, as what a popup's backdrop dims: such a part is not in sight to clash.
+bool Covered(const Ui::VisibleItem& item) {
+    const Ref<Node> hit = Ui::HitTest(item.rect.Center());
+    if (!hit || Holds(*item.node, hit.Get()) || Holds(*hit, item.node.Get())) return false;
+    return UiCanvas::Of(*hit) != UiCanvas::Of(*item.node);
+}
+
+// Every control and text in sight lies clear of every other, but for a text on its own control and a control on
 // another: a screen whose parts all keep apart.
 void ExpectAllApart() {
-    const std::vector<Ui::VisibleItem> items = Ui::ListVisible();
+    std::vector<Ui::VisibleItem> items = Ui::ListVisible();
+    std::erase_if(items, Covered);
     std::string overlaps;
     for (size_t i = 0; i < items.size(); ++i) {
         for (size_t j = i + 1; j < items.size(); ++j) {

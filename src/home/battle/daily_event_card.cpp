@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/services.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
+#include "platform/translations.h"
 
 void DailyEventCard::OnEnable() {
     StartRoutine(CountDown());
@@ -14,8 +16,11 @@ void DailyEventCard::OnEnable() {
 
 void DailyEventCard::ShowTexts(std::string_view name, std::string_view nameFallback, std::string_view desc,
                                std::string_view descFallback) {
-    if (!first_load) return;
+    // Once, and again after the player chose another language: the popup is kept from one visit to the next.
+    const std::string& language = Services::Get<Translations>().Language();
+    if (!first_load && m_TextsLanguage == language) return;
     first_load = false;
+    m_TextsLanguage = language;
     if (txtName) txtName->SetText(LanguageUtils::GetLocalizeString(name, nameFallback, LanguageCategory::DailyEvent));
     if (txtDesc) txtDesc->SetText(LanguageUtils::GetLocalizeString(desc, descFallback, LanguageCategory::DailyEvent));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -20,6 +21,8 @@ public:
     Ref<UiLabel> txtDesc;
     Ref<Node> imgPlay;
     bool first_load = true;
+    // The language that the name and the blurb were set in.
+    std::string m_TextsLanguage;
 
 protected:
     // The name and description of the event, the first time only.

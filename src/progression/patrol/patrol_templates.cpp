@@ -26,7 +26,7 @@ View LootPreview(Ref<GachaBoxItem>& field, std::string_view name) {
     return Make<GachaBoxItem>([&field, name](GachaBoxItem& preview) {
         field = preview;
         // A row's room even while empty, so that collecting leaves the buttons below where they were.
-        return Well(Grid({.gap = 6, .columns = 5}).Named(name).MinSize(0, kLootRow).Into(preview.layoutHolder));
+        return Well(Grid({.gap = 6, .columns = 4}).Named(name).MinSize(0, kLootRow).Into(preview.layoutHolder));
     });
 }
 
