@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# kill_during_hero_purchase.sh PLAYTEST: kills the game with SIGKILL at moments around the hire of a hero by an advert
-# and around the purchase of a hero's look with skin buttons, opens it again on the same data, and checks that what the
-# player holds (the day's hires, gold, rubies, shards, heroes, skin buttons, looks unlocked and worn) is wholly what
-# it was before or wholly what the purchase left.
+# kill_during_hero_purchase.sh PLAYTEST: kills the game with SIGKILL at moments around the hire of a hero by an advert,
+# around the purchase of a hero's look with skin buttons and around a hero's level-up for gold, opens it again on the
+# same data, and checks that what the player holds (the day's hires, gold, rubies, shards, heroes, skin buttons, looks
+# unlocked and worn) is wholly what it was before or wholly what the purchase left.
 source "$(dirname "$0")/kill_trials.sh"
 
 holding() { holding_of hires skin_button skins worn gold ruby heroes shards; }
@@ -44,4 +44,18 @@ wait 3
 state"
 offsets=(0 1 2 3 5 20 60 61 62 63 64 65 66 70 120)
 kill_around skin "$skin" holding 0
-echo "every hire and purchase was whole or undone"
+# The Knight's level-up from the roster, for 400 of the gift's gold and its hero material, on the frame of the tap.
+levelup="$at_home
+tap BtnLoadout
+wait-for PanelLoadout 5
+wait 1
+tap BtnHeroes
+wait-for PopupHeroes 5
+wait 2
+state
+tap BtnLevelUp
+wait 3
+state"
+offsets=(0 1 2 3 5 20 60 61 62 63 64 65 66 70 120)
+kill_around levelup "$levelup" holding 0
+echo "every hire, purchase and level-up was whole or undone"

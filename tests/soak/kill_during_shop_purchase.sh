@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# kill_during_shop_purchase.sh PLAYTEST [--random N]: kills the game with SIGKILL at moments around four shop sales (a
+# kill_during_shop_purchase.sh PLAYTEST [--random N]: kills the game with SIGKILL at moments around five shop sales (a
 # silver chest opened with a key, a royal chest opened ten at a time for rubies after its confirmation, a ruby pack
-# taken for money, a gold pack bought with rubies after its confirmation), opens it again on the same data, and checks
-# that what the player holds is wholly what it was before the sale or wholly what the sale left: nothing is paid twice,
-# and nothing is taken without its goods. --random N kills at N random moments of the four instead.
+# taken for money, a gold pack bought with rubies after its confirmation, a daily deal's silver key bought with gold),
+# opens it again on the same data, and checks that what the player holds is wholly what it was before the sale or
+# wholly what the sale left: nothing is paid twice, and nothing is taken without its goods. --random N kills at N
+# random moments of the five instead.
 source "$(dirname "$0")/kill_trials.sh"
 kills_at_random "${@:2}"
 
@@ -21,26 +22,31 @@ wait 1
 tap BtnShop
 wait 1.5'
 
-kill_around_purchase chest 0 4 "$at_shop" 'tap ShopChest/Chest1/BtnKey
+kill_around_purchase chest 0 5 "$at_shop" 'tap ShopChest/Chest1/BtnKey
 wait 3'
 
 # The royal chest's ten-pull asks first, and opens its ten on the frame of the confirmation's tap.
-kill_around_purchase royal 1 4 "$at_shop
+kill_around_purchase royal 1 5 "$at_shop
 drag 320 900 320 500 0.3
 wait 1
 tap SpecialChest1/BtnPrice10
 wait 1" 'tap PopupConfirmRuby/BtnContinue
 wait 2'
 
-kill_around_purchase pack 2 4 "$at_shop
+kill_around_purchase pack 2 5 "$at_shop
 tap BtnAddRuby
 wait 1.5" 'tap ShopRuby/Ruby2/BtnBuy
 wait 3'
 
-kill_around_purchase gold 3 4 "$at_shop
+kill_around_purchase gold 3 5 "$at_shop
 tap BtnAddGold
 wait 1.5
 tap ShopGold/Gold2/BtnBuy
 wait 1" 'tap PopupConfirmRuby/BtnContinue
+wait 3'
+# The daily deals lie just above the chests, where the shop opens.
+kill_around_purchase daily 4 5 "$at_shop
+drag 320 400 320 800 0.5
+wait 1" 'tap ShopDaily/Daily4/BtnBuy
 wait 3'
 echo "every sale was whole or undone"

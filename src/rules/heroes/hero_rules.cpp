@@ -9,6 +9,9 @@
 #include "data/catalogue/talents/talents.h"
 #include "data/save/account.h"
 #include "data/save/game_data.h"
+#include "data/store/db_service.h"
+#include "data/store/tables.h"
+#include "engine/core/log.h"
 #include "platform/crypto.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
@@ -26,10 +29,23 @@ Shared<HeroModel> AsStored(const Shared<DBPlayerHero>& row, const HeroModel& fal
     return hero ? hero : ShareCopy(fallback);
 }
 
-void StoreHero(const Shared<DBGameData>& gameData, const Shared<DBPlayerHero>& row) {
-    SaveChanged(gameData);
-    DBHelper::SavePlayerHero(row);
-    TaskCreator::AddTaskUpdateHeroId(row->uid);
+// The hero and what paid for it (gold, rubies, material or shards, all in the saved game) reach the file in one write:
+// apart, a kill between them would give the level for nothing or take the price for none. False when the disk refused
+// them; the game then goes back to what the file holds.
+bool StoreHero(const Shared<DBGameData>& gameData, const Shared<DBPlayerHero>& row) {
+    try {
+        DBService::getInstance().AllOrNothing([&] {
+            SaveChanged(gameData);
+            DBHelper::PersitGameData();
+            DBHelper::SavePlayerHero(row);
+            TaskCreator::AddTaskUpdateHeroId(row->uid);
+        });
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Warning("A hero is not saved: {}", error.what());
+        DBHelper::ClearCache();
+        return false;
+    }
 }
 
 UnlockHeroResponse Unlock(const HeroModel& hero, bool byAd) {
@@ -55,7 +71,7 @@ UnlockHeroResponse Unlock(const HeroModel& hero, bool byAd) {
     }
     LimitedOfferUtils::RecordTrigger(*gameData, "UnlockHero", hero.m_NameCode);
     if (byAd) DBHelper::SetUnlockHeroByAd();
-    StoreHero(gameData, row);
+    if (!StoreHero(gameData, row)) return RefusedAs<UnlockHeroResponse>(Refused(ErrorCode::NOT_SAVED));
     TKGameLog::LogUnlockhero(*AsStored(row, hero));
     return DoneWith<UnlockHeroResponse>(ShareCopy(UnlockHeroData{row}));
 }
@@ -98,7 +114,7 @@ LevelUpHeroResponse LevelUp(const HeroLevelUpStatus& status, const HeroModel& he
     }
     ++row->level;
     LimitedOfferUtils::RecordTrigger(*gameData, TriggerType::LevelUpHero, row->level);
-    StoreHero(gameData, row);
+    if (!StoreHero(gameData, row)) return Refused(ErrorCode::NOT_SAVED);
     TKGameLog::LogLevelUpHero(*AsStored(row, hero), cost->price, cost->material);
     return Done();
 }
@@ -119,7 +135,7 @@ BaseResponse Evolve(const HeroEvolveStatus& status, const HeroModel& hero) {
                                       {"change_after", std::to_string(left)},
                                       {"change_before", std::to_string(status.current_shard)}});
     LimitedOfferUtils::RecordTrigger(*gameData, TriggerType::EvolveHero, row->evolve);
-    StoreHero(gameData, row);
+    if (!StoreHero(gameData, row)) return Refused(ErrorCode::NOT_SAVED);
     TKGameLog::LogEvolveHero(*AsStored(row, hero), status.need_shard);
     return Done();
 }
