@@ -12,8 +12,17 @@ namespace {
 
 using namespace kit;
 
+constexpr Vec2 kFigure{220, 170};
+// The figure's height in the rig's units.
+constexpr float kFigureUnits = 1.7f;
+
 View Backdrop(PopupOfferAdHero& popup) {
     return Stack(Image().Size(500, 280).Named("Bg").With<RemoteImage>().Into(popup.bg),
+                 // The hero itself, standing on the backdrop's ground, left of the name and clear of the presents.
+                 Showcase({kFigure.x, kFigure.y}, kFigure.y / kFigureUnits, 24)
+                     .Named("HeroStage")
+                     .Do([&popup](Node& show) { popup.m_HeroStage = show.Child(0); })
+                     .At(Anchor::Bottom, {-80, 60}),
                  Ribbon("Free hero", Tone::Reward)
                      .Localized("offer_ad_hero_title", LanguageCategory::Shop)
                      .Named("TxtTitle")

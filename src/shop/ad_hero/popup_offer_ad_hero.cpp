@@ -5,16 +5,21 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "app/loading/popup_loading.h"
 #include "app/time/my_time_manager.h"
+#include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/db_hero_config.h"
+#include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_skills.h"
+#include "data/catalogue/heroes/heroes.h"
 #include "data/config/config_values.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/progress.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/loaders/remote_images.h"
+#include "foundation/loaders/templates.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "loadout/heroes/popup_hire_hero.h"
+#include "run/hud/blood_bar.h"
 #include "shop/ad_hero/offer_ad_hero_utils.h"
 #include "shop/offers/offer_window.h"
 
@@ -60,9 +65,28 @@ void PopupOfferAdHero::UpdateUI() {
     SetText(txtHeroName, m_HeroAd->hero_name);
     LoadSkill(current_skill_level_display);
     const std::string asset = m_HeroAd->data ? m_HeroAd->data->hire_offer_asset : "";
+    ShowHeroFigure();
     if (asset.empty()) return;
     if (bg) GameUtils::LoadHomeOfferItemBG(*bg, asset);
     ShowOfferAnimation(m_AnimOffer, bg, kAnimations + asset);
+}
+
+void PopupOfferAdHero::ShowHeroFigure() {
+    const std::string& name = m_HeroAd->hero_name_code;
+    if (m_HeroFigure && m_HeroFigure->GetNode().Name() == name) return;
+    if (m_HeroFigure) m_HeroFigure->GetNode().Destroy();
+    m_HeroFigure = {};
+    const Shared<HeroModel> hero = DBHelper::GetHeroByNameCode(name);
+    if (!hero || !m_HeroStage) return;
+    const Prefab<HeroController> prefab = GameUtils::LoadPrefabHero(*hero).As<HeroController>();
+    if (!prefab) return;
+    HeroController& figure = prefab.Instantiate({.position = Vec2{0, 0}, .parent = &*m_HeroStage});
+    figure.GetNode().SetName(name);
+    figure.SetHeroData(*hero, false);
+    if (figure.m_BloodBar) figure.m_BloodBar->GetNode().SetActive(false);
+    figure.ReLoadSkinData();
+    figure.DoDance();
+    m_HeroFigure = figure;
 }
 
 void PopupOfferAdHero::UpdateAdText() {

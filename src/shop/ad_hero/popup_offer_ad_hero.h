@@ -3,6 +3,7 @@
 #include "shop/offers/offer_popup.h"
 
 class AnimShowUI;
+class HeroController;
 class UiImage;
 struct DBHeroConfig;
 
@@ -31,7 +32,11 @@ public:
     Ref<UiLabel> txtHeroName, txtViews, txtTimeLeft, txtSkillName, txtSkillDesc, txtEvolve, txtDesc;
     Ref<UiImage> imgSkill;
     Ref<Node> panelSkill, btnSkillNext, btnSkillPrev, bg, m_AnimOffer;
+    // Where the hero on offer stands and dances, in front of its backdrop's animation.
+    Ref<Node> m_HeroStage;
+    Ref<HeroController> m_HeroFigure;
 
 private:
+    void ShowHeroFigure();
     Task<> OnWatched(bool rewarded);
 };
