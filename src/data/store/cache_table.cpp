@@ -1,5 +1,14 @@
 #include "data/store/cache_table.h"
 
+#include <unordered_set>
+
+namespace {
+
+// Fewer ids than this are cheaper to erase one by one.
+constexpr size_t kOnePassFrom = 16;
+
+}  // namespace
+
 AnyRow CacheTable::GetItem(std::string_view id) const {
     const auto found = m_Data.find(id);
     return found == m_Data.end() ? nullptr : found->second;
@@ -27,6 +36,17 @@ void CacheTable::ReplaceItems(const AnyRows& items) {
     AddItems(items);
 }
 
+// An erase from the ordered map moves every row after it, so many ids are taken out in one pass over the rows.
 void CacheTable::DeleteIds(const std::vector<std::string>& ids) {
-    for (const std::string& id : ids) m_Data.erase(id);
+    if (ids.size() < kOnePassFrom) {
+        for (const std::string& id : ids) m_Data.erase(id);
+        return;
+    }
+    const std::unordered_set<std::string_view> gone(ids.begin(), ids.end());
+    decltype(m_Data) kept;
+    kept.reserve(m_Data.size());
+    for (const auto& [id, row] : m_Data) {
+        if (!gone.contains(id)) kept.emplace(id, row);
+    }
+    m_Data = std::move(kept);
 }

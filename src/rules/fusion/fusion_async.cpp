@@ -2,7 +2,7 @@
 // one, and writes what it fused in it, the new items, the removal of their inputs and their uploads, in one write, so
 // that a long merge never holds up a frame and a kill leaves every group either whole or merged.
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/async/waits.h"
 #include "rules/equipment/merge_requirement.h"
@@ -16,21 +16,75 @@ namespace Fusion {
 
 namespace {
 
-// Of a frame of 16.7 ms at 60 frames a second, what the merge may take before it waits for the next. It is read on
-// the steady clock, which the game's clocks do not stand for: they move by whole frames.
-constexpr std::chrono::milliseconds kShareOfFrame{6};
+// Of a frame of 16.7 ms at 60 frames a second, what the merge may take, its write included, before it waits for the
+// next.
+constexpr double kShareOfFrameMs = 6;
+// What the write of one group is taken to cost until a write has been timed.
+constexpr double kFirstWriteMsPerGroup = 0.1;
 
+// The thread's own time: a busy machine that takes the thread away stretches the wall clock, not the work that a
+// share of a frame holds.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One frame's share: what it has used, and what writing its groups is expected to add, from the writes before.
+class Slice {
+public:
+    void Begin() { m_Start = ThreadMs(); }
+    // Whether one more group and the write of all of them still fit.
+    bool Fits(int groups) const { return ThreadMs() - m_Start + (groups + 1) * m_WriteMsPerGroup < kShareOfFrameMs; }
+    // Times the write of `groups`; a write of none costs nothing to time.
+    bool Write(const std::function<void()>& writes, int groups) {
+        if (groups == 0) return true;
+        const double start = ThreadMs();
+        const bool written = WriteTogether(writes);
+        m_WriteMsPerGroup = (ThreadMs() - start) / groups;
+        return written;
+    }
+
+private:
+    double m_Start = 0;
+    double m_WriteMsPerGroup = kFirstWriteMsPerGroup;
+};
+
+// The groups fused in a frame, written together as it ends: their new rows in one batch and their inputs taken out in
+// another, with each group's uploads queued in the order in which the groups fused.
+template <class Kind>
 class Pending {
 public:
-    void Add(std::function<void()> writes) { m_Writes.push_back(std::move(writes)); }
-    std::function<void()> Take() {
-        return [writes = std::exchange(m_Writes, {})] {
-            for (const std::function<void()>& write : writes) write();
+    void Add(const Shared<typename Kind::Row>& row, std::vector<std::string> uids, bool worn) {
+        m_Rows.push_back(row);
+        m_Deleted.insert(m_Deleted.end(), uids.begin(), uids.end());
+        m_Groups.push_back({std::move(uids), worn});
+        m_Worn |= worn;
+    }
+    int Groups() const { return static_cast<int>(m_Groups.size()); }
+    std::function<void()> Take(const Shared<DBPlayerEquipment>& loadout) {
+        return [rows = std::exchange(m_Rows, {}), deleted = std::exchange(m_Deleted, {}),
+                groups = std::exchange(m_Groups, {}), worn = std::exchange(m_Worn, false), loadout] {
+            DBHelper::AddNewItems(rows);
+            Kind::Delete(deleted);
+            if (worn) DBHelper::AddNewItem(loadout);
+            for (size_t i = 0; i < groups.size(); ++i) {
+                if (groups[i].worn) TaskCreator::AddTaskUpdatePlayerEquipment();
+                Kind::QueueAdded(*rows[i]);
+                Kind::QueueDeleted(groups[i].uids);
+            }
         };
     }
 
 private:
-    std::vector<std::function<void()>> m_Writes;
+    struct Group {
+        std::vector<std::string> uids;
+        bool worn = false;
+    };
+    Rows<typename Kind::Row> m_Rows;
+    std::vector<std::string> m_Deleted;
+    std::vector<Group> m_Groups;
+    bool m_Worn = false;
 };
 
 // The candidates sorted so that equal items lie together, cut into threes where a name and rarity up to Rare
@@ -60,39 +114,36 @@ std::vector<Triple<Kind>> SortedTriples(std::vector<Shared<typename Kind::Model>
 
 template <class Kind>
 Task<FuseAllResponse> FuseEverythingAsync() {
+    Slice slice;
+    slice.Begin();
     MergeAll<Kind> merge;
     merge.alsoDeleteMade = true;
-    auto frameEnd = std::chrono::steady_clock::now() + kShareOfFrame;
-    // The groups fused in this frame, written together as it ends: whole groups reach the file, or none of them.
-    Pending pending;
+    // The groups fused in this frame: whole groups reach the file, or none of them.
+    Pending<Kind> pending;
     std::vector<Shared<typename Kind::Model>> candidates = Kind::Pool();
     while (Kind::CanMergeAllAsync(candidates)) {
         const Shared<DBPlayerEquipment> loadout = DBHelper::GetPlayerEquipment();
         const std::vector<Triple<Kind>> triples = SortedTriples<Kind>(candidates);
         if (triples.empty()) break;
         for (const Triple<Kind>& triple : triples) {
-            if (std::chrono::steady_clock::now() >= frameEnd) {
-                if (!WriteTogether(pending.Take())) co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
-                co_await EndOfFrame();
-                frameEnd = std::chrono::steady_clock::now() + kShareOfFrame;
+            // A frame fuses one group at least, however dear its writes have been.
+            if (const int groups = pending.Groups(); groups > 0 && !slice.Fits(groups)) {
+                if (!slice.Write(pending.Take(loadout), groups))
+                    co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
+                co_await NextFrame();
+                slice.Begin();
             }
             std::vector<std::string> uids;
             bool worn = false;
             const auto row = merge.Fuse(triple, *loadout, uids, worn);
-            pending.Add([row, uids, worn, loadout] {
-                DBHelper::AddNewItem(row);
-                Kind::Delete(uids);
-                if (worn) {
-                    DBHelper::AddNewItem(loadout);
-                    TaskCreator::AddTaskUpdatePlayerEquipment();
-                }
-                Kind::QueueAdded(*row);
-                Kind::QueueDeleted(uids);
-            });
+            pending.Add(row, std::move(uids), worn);
         }
-        if (!WriteTogether(pending.Take())) co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
+        if (const int groups = pending.Groups(); !slice.Write(pending.Take(loadout), groups))
+            co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
         candidates = Kind::Pool();
     }
+    // Saving the counts and showing what was made take a frame of their own.
+    co_await NextFrame();
     co_return merge.Finish();
 }
 
