@@ -12,7 +12,7 @@ find_package(CLI11 REQUIRED)
 find_package(date REQUIRED)
 find_package(utf8cpp REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libcurl cpp-httplib muparser libcrypto libzip pugixml)
+                  sdl2 x11 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libcurl cpp-httplib muparser libcrypto libzip pugixml)
 
 add_library(libraries INTERFACE)
 target_include_directories(libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/backend/atlas.h"
+#include "engine/render/backend/window_manager.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 
@@ -105,12 +106,35 @@ Vec2 GraphicsDevice::WindowSize() const {
 }
 
 void GraphicsDevice::SetFullscreen(bool fullscreen) {
+    if (m_Uncovered && !fullscreen) {
+        const Vec2 size = m_Uncovered->Size();
+        SDL_SetWindowSize(m_Window.get(), RoundToInt(size.x), RoundToInt(size.y));
+        SDL_SetWindowPosition(m_Window.get(), RoundToInt(m_Uncovered->min.x), RoundToInt(m_Uncovered->min.y));
+        m_Uncovered.reset();
+        return;
+    }
+    if (fullscreen && !IsFullscreen() && !HasWindowManager(m_Window.get())) return CoverDisplay();
     if (SDL_SetWindowFullscreen(m_Window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Cannot switch the window {}: {}", fullscreen ? "to the whole screen" : "back", SDL_GetError());
     }
 }
 
+void GraphicsDevice::CoverDisplay() {
+    SDL_Window* window = m_Window.get();
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+        return Log::Warning("Cannot switch the window to the whole screen: {}", SDL_GetError());
+    }
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    m_Uncovered = Rect{Vec2(x, y), Vec2(x + width, y + height)};
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+}
+
 bool GraphicsDevice::IsFullscreen() const {
+    if (m_Uncovered) return true;
     return (SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 

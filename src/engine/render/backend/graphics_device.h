@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -29,7 +30,8 @@ public:
     // Pixels to a unit of the desktop's pointer positions.
     float PixelDensity() const;
     Vec2 WindowSize() const;
-    // The desktop's whole screen at its own resolution, or the window as it was.
+    // The desktop's whole screen at its own resolution, or the window as it was. Where no window manager would do it,
+    // the window itself is laid over the display, and back where it stood.
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
     void SetIcon(const Bitmap& icon);
@@ -49,6 +51,7 @@ private:
     };
 
     void DrawFrame(Vec2 size, Color background, const Painter& paint);
+    void CoverDisplay();
 
     Video m_Video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
@@ -56,4 +59,6 @@ private:
     std::unique_ptr<Atlas> m_Atlas;
     std::unique_ptr<DrawList> m_List;
     int m_DrawCalls = 0;
+    // Where the window stood, in the desktop's units, while it is laid over the whole display.
+    std::optional<Rect> m_Uncovered;
 };
