@@ -4,7 +4,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 
 void PopupLinkFB::Show(const ExternalModules::LoginManager::LinkFBInfo& info, Action<LinkFBResult> callback) {
@@ -36,8 +35,7 @@ constexpr LanguageCategory kTexts = LanguageCategory::Settings;
 void BuildPopupLinkFB(PopupLinkFB& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::TransparentInfo3)},
-        Heading("Account found").Localized("link_title", kTexts),
-        CloseButton().OnTap(popup, &PopupLinkFB::ClickClose).With<Utils::BackButton>(),
+        Heading("Account found").Localized("link_title", kTexts), CloseButton().OnTap(popup, &PopupLinkFB::ClickClose),
         Paragraph("This sign-in already has progress of its own. Which progress do you want to play?")
             .Localized("link_desc", kTexts),
         Card(Row({.gap = 24}, Slot(Tone::Info, "UI/SignIn/Social").Size(120, 120).Into(popup.m_ImgUserAvatar),

@@ -3,7 +3,6 @@
 #include "data/config/config_values.h"
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/util/platform_utils.h"
 
@@ -41,7 +40,7 @@ View ProviderButton(std::string_view name, std::string_view icon, std::string_vi
 void BuildPopupLoginSelect(PopupLoginSelect& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo3)},
            Heading("Sign in").Localized("login_title", LanguageCategory::Settings),
-           CloseButton().OnTap(popup, &PopupLoginSelect::ClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupLoginSelect::ClickClose),
            Paragraph("Keep your heroes and progress safe, and play them on any device.")
                .Localized("login_desc", LanguageCategory::Settings),
            Column({.gap = 14},

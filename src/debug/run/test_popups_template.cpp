@@ -4,6 +4,7 @@
 #include "debug/run/popup_test_perk.h"
 #include "debug/run/popup_test_weapon.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/perks/perk_views.h"
 
@@ -21,7 +22,8 @@ void TestOffer(PopupTestOffer& popup, std::string_view title, std::string_view t
           Scroll(Grid({.gap = 8, .columns = kColumns}).Named("Cards").Into(popup.m_PanelPerks)),
           Button("BtnClose", "Close", Tone::Neutral)
               .Localized("test_close", LanguageCategory::Debug)
-              .OnTap(popup, [&popup] { popup.Hide(); }));
+              .OnTap(popup, [&popup] { popup.Hide(); })
+              .With<Utils::BackButton>());
 }
 
 void BuildPopupTestPerk(PopupTestPerk& popup) {

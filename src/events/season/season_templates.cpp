@@ -24,7 +24,6 @@
 #include "events/season/widgets/season_event_art.h"
 #include "events/shared/event_offer_item.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
@@ -106,8 +105,7 @@ View Claim(Ref<UiImage>& image, Ref<UiButton>& button, Ref<Node>& node, SeasonEv
 void BuildPopupSeasonEventSpin(PopupSeasonEventSpin& popup) {
     Ref<Node> box;
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 8, .content = &box},
-           Heading("Event Lucky Wheel").Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &PopupSeasonEventSpin::Hide).With<Utils::BackButton>(),
+           Heading("Event Lucky Wheel").Into(popup.txtTitle), CloseButton().OnTap(popup, &PopupSeasonEventSpin::Hide),
            Backed(kTopBg, popup.m_ImgTopBG,
                   Column({.padding = {18, 14, 18, 14}},
                          Caption().Named("LbDesc").Wrapped().Outlined().Into(popup.txtDesc).FillWidth())
@@ -446,8 +444,7 @@ GV_TEMPLATE(SeasonEventBattlePanel::kTemplate, BuildSeasonEventBattlePanel);
 template <class Popup>
 void BuildBuyCountPopup(Popup& popup, std::string_view title, const View& art, const View& countIcon) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
-           Heading(title).Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &Popup::Hide).template With<Utils::BackButton>(), art.Named("BuyArt"),
+           Heading(title).Into(popup.txtTitle), CloseButton().OnTap(popup, &Popup::Hide), art.Named("BuyArt"),
            Paragraph().Named("LbDesc").Into(popup.txtDesc),
            Row({.gap = 10}, IconButton("BtnSub", icons::kMinus, Tone::Info).OnTap(popup, &Popup::OnClickSubToken),
                Slider("Slider", 1, 1, 100, true)
@@ -474,8 +471,7 @@ void BuildPopupSeasonEventOffer(PopupSeasonEventOffer& popup) {
     };
     Ref<Node> box;
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10, .content = &box},
-           Heading("Event Discount").Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &PopupSeasonEventOffer::Hide).With<Utils::BackButton>(),
+           Heading("Event Discount").Into(popup.txtTitle), CloseButton().OnTap(popup, &PopupSeasonEventOffer::Hide),
            Stack(Image(kOfferHeader).Size(kOfferWidth, 100).Named("ImgDeco").With<RemoteImage>().Into(popup.m_ImgDeco),
                  Row({.gap = 6}, Icon(icons::kClock, 28), Caption().Named("LbTimer").Outlined().Into(popup.txtTimer))),
            Backed(kBotBg, popup.m_ImgBotBG,

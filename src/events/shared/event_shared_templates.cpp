@@ -7,7 +7,6 @@
 #include "events/shared/event_offer_item.h"
 #include "events/shared/popup_buy_x2_offer.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
@@ -130,8 +129,7 @@ GV_TEMPLATE(EventOfferItem::kTemplate, BuildEventOfferItem);
 
 void BuildPopupBuyX2Offer(PopupBuyX2Offer& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
-           Heading("X2").Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &PopupBuyX2Offer::Hide).With<Utils::BackButton>(),
+           Heading("X2").Into(popup.txtTitle), CloseButton().OnTap(popup, &PopupBuyX2Offer::Hide),
            Stack(Tinted(shapes::kGlow, palette::kGold).Size(180), Icon(icons::kGift, 128).Into(popup.mainIconImg))
                .Named("OfferArt"),
            Paragraph().Named("LbDesc").Into(popup.txtDesc),

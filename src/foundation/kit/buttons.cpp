@@ -3,6 +3,7 @@
 #include "foundation/kit/controls.h"
 #include "foundation/kit/displays.h"
 #include "foundation/kit/surface.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/sound/sound_button.h"
 
 namespace kit {
@@ -50,7 +51,8 @@ View CloseButton(std::string_view name) {
     return IconButton(name, icons::kClose, Tone::Danger)
         .Size(64)
         .Over(Anchor::TopRight, {-20, -14})
-        .With<StackedCloseButton>();
+        .With<StackedCloseButton>()
+        .With<Utils::BackButton>();
 }
 
 View Tab(std::string_view name, std::string_view text, bool selected) {

@@ -19,7 +19,7 @@ View SmallButton(std::string_view name, std::string_view text = {}, Tone tone = 
 View IconButton(std::string_view name, std::string_view icon, Tone tone = Tone::Neutral);
 // A bare picture that can be tapped, with a caption under it if there is one. Parts: "Icon" and "Label".
 View PictureButton(std::string_view name, std::string_view icon, std::string_view caption = {}, float size = 80);
-// The red cross on the top right corner of its parent.
+// The red cross on the top right corner of its parent. The back key presses it while its popup is in front.
 View CloseButton(std::string_view name = "BtnClose");
 
 // A button with the parts "On", "Off" and "Label", which shares its Row with the other tabs. It does not select itself.

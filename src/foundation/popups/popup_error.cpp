@@ -4,7 +4,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 
 void PopupError::Show(std::string_view msg, std::string_view title, std::string_view lbMiddle, Action<> onClickMiddle,
@@ -66,8 +65,8 @@ using namespace kit;
 
 void BuildPopupError(PopupError& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Noti)}, Heading({}, Tone::Danger).Into(popup.m_LbTitle),
-           CloseButton().OnTap(popup, &PopupError::ClosePopup).With<Utils::BackButton>().Into(popup.btnX),
-           Icon(icons::kAlert, 72), Paragraph().Into(popup.m_LbMsg),
+           CloseButton().OnTap(popup, &PopupError::ClosePopup).Into(popup.btnX), Icon(icons::kAlert, 72),
+           Paragraph().Into(popup.m_LbMsg),
            Row({.gap = 16},
                Button("BtnLeft", "OK")
                    .OnTap(popup, &PopupError::ClickLeft)

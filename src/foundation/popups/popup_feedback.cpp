@@ -8,7 +8,6 @@
 #include "engine/ui/ui_text_field.h"
 #include "foundation/constants.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/util/platform_utils.h"
 #include "platform/device.h"
@@ -64,7 +63,7 @@ using namespace kit;
 void BuildPopupFeedback(PopupFeedback& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo2)},
            Heading("Feedback").Localized("feedback_title", LanguageCategory::Settings),
-           CloseButton().OnTap(popup, &PopupFeedback::ClickHide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupFeedback::ClickHide),
            Paragraph("Tell us what you love and what we could do better.")
                .Localized("feedback_desc", LanguageCategory::Settings),
            TextField("TxtContent", "Write here...", 500, UiTextField::Content::Lines)

@@ -9,7 +9,6 @@
 #include "engine/ui/ui_scroll.h"
 #include "events/mini/hub/mini_event_card.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "home/battle/boss_raid_mode.h"
 #include "home/battle/gold_mine_mode.h"
@@ -96,7 +95,7 @@ void BuildPopupDailyEvent(PopupDailyEvent& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
         Heading("Daily events", Tone::Reward).Localized("daily_event", LanguageCategory::DailyEvent),
-        CloseButton().OnTap(popup, &PopupDailyEvent::ClickClose).With<Utils::BackButton>(),
+        CloseButton().OnTap(popup, &PopupDailyEvent::ClickClose),
         Scroll(
             Column(
                 {.gap = 12}, Instance(GoldMineMode::kTemplate).Into(popup.goldMineMode),

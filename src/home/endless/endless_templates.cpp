@@ -53,7 +53,7 @@ void BuildPopupAssignHero(PopupAssignHero& popup) {
     popup.m_PrefabItemHero = Prefab<ItemHero>::Load(ItemHero::kTemplate);
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
            Heading("Choose a hero", Tone::Info).Localized("choose_hero", LanguageCategory::Endless),
-           CloseButton().OnTap(popup, &PopupAssignHero::ClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupAssignHero::ClickClose),
            Scroll(Grid({.gap = 12, .cell = kSlot}).Named("HeroGrid").Into(popup.m_GridHeroesList)).Height(720));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
@@ -62,7 +62,11 @@ GV_TEMPLATE(PopupAssignHero::kTemplate, BuildPopupAssignHero);
 void BuildPopupGuideText(PopupGuideText& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
            Heading("Rules", Tone::Info).Localized("endless_rules", LanguageCategory::Endless),
-           CloseButton().OnTap(popup, &PopupGuideText::ClickClose), Paragraph().Named("TxtGuide").Into(popup.m_Text));
+           // Rules are closed by their button alone: the back key does nothing on them.
+           CloseButton().OnTap(popup, &PopupGuideText::ClickClose).With<Utils::BackButton>([](Utils::BackButton& key) {
+               key.SetEnabled(false);
+           }),
+           Paragraph().Named("TxtGuide").Into(popup.m_Text));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupGuideText::kTemplate, BuildPopupGuideText);

@@ -2,7 +2,6 @@
 
 #include "engine/ui/ui_text_field.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/code_entry_dialog.h"
 #include "home/giftcode/popup_gift_code.h"
 
@@ -15,7 +14,7 @@ constexpr int kCodeLimit = 32;
 void BuildPopupGiftCode(PopupGiftCode& popup) {
     CodeEntryDialog(
         popup, Heading("Gift code", Tone::Reward).Localized("gift_code", LanguageCategory::Settings),
-        CloseButton().OnTap(popup, &PopupGiftCode::RemovePopup).With<Utils::BackButton>(), icons::kGift,
+        CloseButton().OnTap(popup, &PopupGiftCode::RemovePopup), icons::kGift,
         Paragraph("Type a gift code to claim its reward.").Localized("giftcode_desc", LanguageCategory::Common),
         {TextField("TxtCode", "Gift code", kCodeLimit)
              .Localized("gift_code", LanguageCategory::Settings)

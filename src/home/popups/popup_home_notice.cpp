@@ -1,5 +1,4 @@
 #include "home/popups/popup_home_notice.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/open_link.h"
 
 #include "analytics/log/home_log.h"
@@ -91,7 +90,7 @@ namespace {
 
 void BuildPopupHomeNotice(PopupHomeNotice& popup) {
     Dialog(popup, {.order = 600}, Heading().Into(popup.title),
-           CloseButton().OnTap(popup, &PopupHomeNotice::ClickHidePopup).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupHomeNotice::ClickHidePopup),
            View("Bg").Add(Icon({}, 160).Named("ImgIcon").Into(popup.imgIcon)).Into(popup.bg),
            Paragraph().Into(popup.desc), Caption().Into(popup.txtNote),
            Button("BtnAction", Tone::Confirm, Text().Into(popup.txtBtnAction))

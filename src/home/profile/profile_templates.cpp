@@ -6,7 +6,6 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_text_field.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/text/player_name.h"
 #include "foundation/widgets/fill_bar.h"
@@ -38,7 +37,7 @@ void BuildPopupUserProfile(PopupUserProfile& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
         Heading("Profile", Tone::Info).Localized("profile", LanguageCategory::Settings),
-        CloseButton().OnTap(popup, &PopupUserProfile::RemovePopup).With<Utils::BackButton>(),
+        CloseButton().OnTap(popup, &PopupUserProfile::RemovePopup),
         Row({.gap = 20}, Portrait(popup.avatar, 128),
             Column({.gap = 10, .align = UiAlign::Start},
                    Row({.gap = 10}, Title().Outlined().MaxWidth(250).Named("TxtProfileName").Into(popup.txtProfileName),
@@ -69,7 +68,7 @@ GV_TEMPLATE(PopupUserProfile::kTemplate, BuildPopupUserProfile);
 void BuildPopupChangeName(PopupChangeName& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
            Heading("Change name", Tone::Info).Localized("change_name", LanguageCategory::Settings),
-           CloseButton().OnTap(popup, &PopupChangeName::RemovePopup).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupChangeName::RemovePopup),
            Paragraph("Pick the name that other players will see.")
                .Localized("change_name_desc", LanguageCategory::Settings),
            TextField("TxtName", "Your name", kNameLimit)
@@ -96,8 +95,7 @@ GV_TEMPLATE(kMedalItem, BuildMedalItem);
 
 void BuildPopupMedalInfo(PopupMedalInfo& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
-           Heading().Named("TxtName").Into(popup.txtName),
-           CloseButton().OnTap(popup, &PopupMedalInfo::RemovePopup).With<Utils::BackButton>(),
+           Heading().Named("TxtName").Into(popup.txtName), CloseButton().OnTap(popup, &PopupMedalInfo::RemovePopup),
            Slot(Tone::Reward).Size(140).Into(popup.imgMedal), Paragraph().Named("TxtDesc").Into(popup.txtDesc));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "home/profile/ui_user_info.h"
 #include "home/settings/popup_settings.h"
 #include "home/settings/setting_widgets.h"
@@ -57,8 +56,7 @@ void BuildPopupSettings(PopupSettings& popup) {
     Dialog(
         popup, {.order = 700, .gap = 12},
         Heading("Settings", Tone::Info).Localized("settings", LanguageCategory::Settings),
-        CloseButton().OnTap(popup, &PopupSettings::OnClickExit).With<Utils::BackButton>(),
-        Make<UIUserInfo>([&popup](UIUserInfo& info) {
+        CloseButton().OnTap(popup, &PopupSettings::OnClickExit), Make<UIUserInfo>([&popup](UIUserInfo& info) {
             popup.m_UIUserInfo = info;
             // The name takes what the player ID leaves, and a long one ends in an ellipsis: the ID, which support
             // asks for, always reads whole.

@@ -4,7 +4,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "home/topup/item_stamina.h"
 #include "home/topup/popup_buy_unlimited_stamina.h"
@@ -53,7 +52,7 @@ void BuildPopupStamina(PopupStamina& popup) {
     popup.prefab_itemStamina = Prefab<ItemStamina>::Load(PopupStamina::kRowTemplate);
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 14},
            Heading("Stamina", Tone::Info).Localized("stamina", LanguageCategory::Common),
-           CloseButton().OnTap(popup, &PopupStamina::OnClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupStamina::OnClickClose),
            Paragraph("Every mission costs stamina. Refill it now and keep fighting.")
                .Localized("stamina_popup_desc", LanguageCategory::Home),
            Column({.gap = 10}).Named("Packs").Into(popup.gridList));

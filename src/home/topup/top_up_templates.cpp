@@ -3,7 +3,6 @@
 
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "home/topup/popup_buy_gold.h"
 #include "home/topup/popup_buy_ruby.h"
@@ -27,8 +26,8 @@ View Shortfall(Ref<ItemReward>& into) {
 void BuildPopupBuyGold(PopupBuyGold& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo2), .gap = 16},
            Heading("Not enough gold", Tone::Reward).Localized("not_enough_gold", LanguageCategory::Shop),
-           CloseButton().OnTap(popup, &PopupBuyGold::RemovePopup).With<Utils::BackButton>(),
-           Shortfall(popup.m_ItemReward), Price(icons::kGold, "0").Named("TxtGold").Into(popup.txtGold),
+           CloseButton().OnTap(popup, &PopupBuyGold::RemovePopup), Shortfall(popup.m_ItemReward),
+           Price(icons::kGold, "0").Named("TxtGold").Into(popup.txtGold),
            Paragraph().Named("TxtDesc").Into(popup.txtDesc),
            Row({.gap = 14},
                Button("BtnRuby", Tone::Confirm, Price(icons::kRuby, "0").Into(popup.txtRuby))
@@ -56,8 +55,8 @@ void BuildPopupBuyRuby(PopupBuyRuby& popup) {
     // Above a run's popups too: a revive asks for it.
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo3), .gap = 16},
            Heading("Not enough rubies", Tone::Danger).Localized("not_enough_ruby", LanguageCategory::Shop),
-           CloseButton().OnTap(popup, &PopupBuyRuby::ClickCloseButton).With<Utils::BackButton>(),
-           Shortfall(popup.m_ItemReward), Paragraph().Named("TxtDesc").Into(popup.txtDesc),
+           CloseButton().OnTap(popup, &PopupBuyRuby::ClickCloseButton), Shortfall(popup.m_ItemReward),
+           Paragraph().Named("TxtDesc").Into(popup.txtDesc),
            Button("BtnShop", "Shop", Tone::Confirm)
                .Localized("shop", LanguageCategory::Shop)
                .OnTap(popup, &PopupBuyRuby::ClickShop)
@@ -76,8 +75,7 @@ void BuildPopupNotEnoughResource(PopupNotEnoughResource& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::TransparentInfo2), .gap = 14},
         Heading("Not enough", Tone::Danger).Named("TxtTitle").Into(popup.txtTitle),
-        CloseButton().OnTap(popup, &PopupNotEnoughResource::RemovePopup).With<Utils::BackButton>(),
-        Shortfall(popup.m_ItemReward),
+        CloseButton().OnTap(popup, &PopupNotEnoughResource::RemovePopup), Shortfall(popup.m_ItemReward),
         Row({.gap = 8}, Text().Outlined().Named("TxtDesc").Into(popup.txtDesc),
             Title("0").Outlined().Named("TxtAmount").Into(popup.txtAmount)),
         Stack(Well(Column({.gap = 10},
@@ -96,7 +94,7 @@ GV_TEMPLATE(PopupNotEnoughResource::kTemplate, BuildPopupNotEnoughResource);
 void BuildPopupHomeAdsRuby(PopupHomeAdsRuby& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
            Heading("Free rubies", Tone::Reward).Localized("free_rubies", LanguageCategory::Shop),
-           CloseButton().OnTap(popup, &PopupHomeAdsRuby::RemovePopup).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupHomeAdsRuby::RemovePopup),
            Stack(Rays(190, palette::kGold.WithAlpha(0.35f)), Icon(icons::kRuby, 110)).Size(190),
            Title("0").Outlined().Named("TxtRuby").Into(popup.txtRuby),
            Paragraph("Watch a short video for rubies.").Localized("home_ads_ruby_desc", LanguageCategory::Shop),

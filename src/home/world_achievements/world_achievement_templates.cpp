@@ -4,7 +4,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
 #include "home/world_achievements/item_world_achievement.h"
@@ -54,7 +53,7 @@ GV_TEMPLATE(ItemWorldAchievement::kTemplate, BuildItemWorldAchievement);
 void BuildPopupWorldAchievement(PopupWorldAchievement& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
            Heading("Chapter chests").Localized("chapter_chest", LanguageCategory::Home),
-           CloseButton().OnTap(popup, &PopupWorldAchievement::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupWorldAchievement::Hide),
            Stack(Tinted(shapes::kPill, palette::kPanel).Size(500, 16),
                  View("FlagHolder").Size(kLadderSize.x, kLadderSize.y).Into(popup.flagHolder))
                .Named("FlagGroup")

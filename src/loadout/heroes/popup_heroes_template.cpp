@@ -4,7 +4,6 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "loadout/heroes/hero_bonus_rows.h"
 #include "loadout/heroes/hero_grid.h"
@@ -188,10 +187,7 @@ View StageOverlay(PopupHeroes& popup) {
                         Row({.gap = 6}, Icon({}, 34).Named("ImgClass").Into(popup.imgClass),
                             Text("Lv. 1/1").Outlined().Named("TxtLevel").Into(popup.txtLevel)))
                      .At(Anchor::TopLeft, {16, -12}),
-                 CloseButton()
-                     .OnTap(popup, &PopupHeroes::Hide)
-                     .With<Utils::BackButton>()
-                     .At(Anchor::TopRight, {-12, -12}),
+                 CloseButton().OnTap(popup, &PopupHeroes::Hide).At(Anchor::TopRight, {-12, -12}),
                  PictureButton("BtnOutfit", "Images/Morvane/Skin/skin_button", "Looks", 72)
                      .Localized("outfit", LanguageCategory::Hero)
                      .OnTap(popup, &PopupHeroes::ClickSkins)

@@ -37,7 +37,6 @@ void BuildPopupHireHero(PopupHireHero& popup) {
            Heading("HIRE A HERO").Localized("hire_title", LanguageCategory::Hero).Named("TxtTitle"),
            CloseButton()
                .OnTap(popup, &PopupHireHero::Hide)
-               .With<Utils::BackButton>()
                .With<AnimShowUI>()
                .Into(popup.m_BtnClose)
                .Into(popup.m_AnimShowClose)

@@ -3,7 +3,6 @@
 
 #include "data/catalogue/skins/db_skin.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "loadout/heroes/hero_skin_info.h"
 #include "loadout/heroes/popup_skin.h"
@@ -67,7 +66,7 @@ View SkinSection(std::string_view title, std::string_view term, Ref<Node>& row, 
 void BuildPopupSkin(PopupSkin& popup) {
     popup.prefab_ItemHeroSkin = Prefab<ItemHeroSkin>::Load(ItemHeroSkin::kTemplate);
     Page(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
-         CloseButton().OnTap(popup, &PopupSkin::RemovePopup).With<Utils::BackButton>().At(Anchor::TopRight, {-12, -12}),
+         CloseButton().OnTap(popup, &PopupSkin::RemovePopup).At(Anchor::TopRight, {-12, -12}),
          Row({.gap = 10, .padding = {16, 12, 16, 0}},
              Counter("Images/Morvane/Skin/skin_button", "0").Named("SkinButtons").Into(popup.txtSkinButton, "Label"),
              SmallButton("BtnAddSkinButtonTest", "+10000", Tone::Info)

@@ -4,7 +4,6 @@
 #include "app/images/remote_image.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
 #include "progression/battle_pass/bp_boost_item.h"
@@ -98,8 +97,7 @@ View PassTab(PopupBattlePass& popup, PopupBattlePass::Tab tab, std::string_view 
 
 void BuildPopupBattlePass(PopupBattlePass& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
-           Heading("Battle Pass").Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &PopupBattlePass::Hide).With<Utils::BackButton>(),
+           Heading("Battle Pass").Into(popup.txtTitle), CloseButton().OnTap(popup, &PopupBattlePass::Hide),
            Stack(Image(kSeasonBanner).Size(560, 96).Named("ImgTop").With<RemoteImage>().Into(popup.m_ImgTop),
                  Column({.gap = 4}, Title().Outlined().Named("LbSeasonName").Into(popup.txtName),
                         Row({.gap = 6}, Icon(icons::kClock, 32),
@@ -159,8 +157,7 @@ GV_TEMPLATE(BPTaskItem::kTemplate, BuildBPTaskItem);
 void BuildPopupPurchaseBP(PopupPurchaseBP& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
-        Heading("Premium Pass").Into(popup.txtPassName),
-        CloseButton().OnTap(popup, &PopupPurchaseBP::RemovePopup).With<Utils::BackButton>(),
+        Heading("Premium Pass").Into(popup.txtPassName), CloseButton().OnTap(popup, &PopupPurchaseBP::RemovePopup),
         Stack(Tinted(shapes::kRounded, palette::kGold).Size(150).Into(popup.bg_top),
               Icon(kPassArt, 128).Into(popup.icon))
             .Named("PassArt"),

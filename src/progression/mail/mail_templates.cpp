@@ -3,7 +3,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "progression/mail/item_mail.h"
 #include "progression/mail/popup_mail_content.h"
@@ -19,7 +18,7 @@ constexpr float kEnvelope = 84;
 void BuildPopupMailbox(PopupMailbox& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
            Heading("Mail", Tone::Info).Localized("mail", LanguageCategory::Mail),
-           CloseButton().OnTap(popup, &PopupMailbox::ClickBack).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupMailbox::ClickBack),
            Stack(Well(Scroll(Column({.gap = 8}).Named("MailList").FillWidth().Into(popup.m_ListHolder)))
                      .GrowingMaxHeight(kListHeight),
                  Instance(ItemMailEmpty::kTemplate).Named("EmptyLayout").Hidden().Into(popup.m_EmptyLayout))
@@ -57,7 +56,7 @@ GV_TEMPLATE(ItemMailEmpty::kTemplate, BuildItemMailEmpty);
 void BuildPopupMailContent(PopupMailContent& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
            Heading("Mail", Tone::Info).Localized("mail", LanguageCategory::Mail),
-           CloseButton().OnTap(popup, &PopupMailContent::ClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupMailContent::ClickClose),
            Make<MailContent>([&popup](MailContent& content) {
                popup.m_Content = content;
                return Column({.gap = 14}, Title().Named("LbTitle").Wrapped().Into(content.m_TxtTitle),

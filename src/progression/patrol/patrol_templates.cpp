@@ -5,7 +5,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "progression/patrol/popup_patrol.h"
 #include "progression/patrol/popup_patrol_assign_hero.h"
@@ -34,7 +33,7 @@ void BuildPopupPatrol(PopupPatrol& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
         Heading("Patrol").Localized("patrol", LanguageCategory::Patrol),
-        CloseButton().OnTap(popup, &PopupPatrol::ClickClose).With<Utils::BackButton>(),
+        CloseButton().OnTap(popup, &PopupPatrol::ClickClose),
         IconButton("BtnInfo", icons::kHelp).At(Anchor::TopLeft, {24, -24}).OnTap(popup, &PopupPatrol::OnClickInfo),
         Stack(Image("UI/Patrol/PatrolCamp").Size(500, 190),
               Counter(icons::kClock).Named("LbPatrolTime").Into(popup.m_TxtPatrolTime).At(Anchor::Bottom, {0, 8}))
@@ -74,7 +73,7 @@ View PayButton(std::string_view name, Tone tone, std::string_view icon, Ref<UiLa
 void BuildPopupQuickPatrol(PopupQuickPatrol& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 14},
            Heading("Quick patrol").Localized("quick_patrol", LanguageCategory::Patrol),
-           CloseButton().OnTap(popup, &PopupQuickPatrol::ClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupQuickPatrol::ClickClose),
            Stack(Rays(170, palette::kGold.WithAlpha(0.3f)), Icon(icons::kFast, 110)).Size(170),
            Paragraph("Collect five hours of patrol loot at once, without stopping the patrol.")
                .Localized("quick_patrol_desc", LanguageCategory::Patrol),
@@ -102,7 +101,7 @@ GV_TEMPLATE(PopupQuickPatrol::kTemplate, BuildPopupQuickPatrol);
 void BuildPopupPatrolAssignHero(PopupPatrolAssignHero& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
            Heading("Send a hero").Localized("patrol_assign_hero", LanguageCategory::Patrol),
-           CloseButton().OnTap(popup, &PopupPatrolAssignHero::ClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupPatrolAssignHero::ClickClose),
            Paragraph("Each hero on patrol raises its loot. Tap a hero on patrol to call it back.")
                .Localized("patrol_assign_desc", LanguageCategory::Patrol),
            Well(Scroll(Grid({.gap = 10, .columns = 3}).Named("Heroes").Into(popup.m_Grid))).GrowingMaxHeight(640));
@@ -117,7 +116,7 @@ View GuideLine(std::string_view icon, std::string_view term, std::string_view te
 void BuildPopupPatrolAssignHeroGuide(PopupPatrolAssignHeroGuide& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo2), .gap = 12},
            Heading("How it works", Tone::Info).Localized("patrol_guide", LanguageCategory::Patrol),
-           CloseButton().OnTap(popup, &PopupPatrolAssignHeroGuide::ClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupPatrolAssignHeroGuide::ClickClose),
            GuideLine(icons::kClock, "patrol_guide_time",
                      "Every whole hour on patrol adds a level of loot, up to a day's worth."),
            GuideLine(icons::kStar, "patrol_guide_rarity",

@@ -15,7 +15,7 @@ constexpr float kStarScale = 2.4f;
 void BuildPopupRate(PopupRate& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 18, .width = 560},
            Heading("Enjoying Gorvask?").Localized("rate_title", LanguageCategory::Common),
-           CloseButton().OnTap(popup, &PopupRate::HideRate).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupRate::HideRate),
            Paragraph("Tap the stars to rate your adventure so far.").Localized("rate_desc", LanguageCategory::Common),
            View("Stars").With<Star>().Into(popup.star).Scale(kStarScale),
            Button("BtnRate", "Rate", Tone::Reward)

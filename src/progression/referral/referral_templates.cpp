@@ -6,7 +6,6 @@
 #include "engine/ui/ui_scroll.h"
 #include "engine/ui/ui_text_field.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/code_entry_dialog.h"
 #include "foundation/popups/popup_order.h"
 #include "progression/referral/popup_enter_referral_code.h"
@@ -23,8 +22,7 @@ constexpr int kCodeLimit = 16;
 void BuildPopupReferFriend(PopupReferFriend& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
            Heading("Invite friends", Tone::Confirm).Localized("invite_friend", LanguageCategory::InviteFriend),
-           CloseButton().OnTap(popup, &PopupReferFriend::ClickClose).With<Utils::BackButton>(),
-           Image("UI/Referral/Friends").Size(300, 150),
+           CloseButton().OnTap(popup, &PopupReferFriend::ClickClose), Image("UI/Referral/Friends").Size(300, 150),
            Paragraph("Share your code. Every friend who enters it brings you closer to the rewards below.")
                .Localized("invite_friend_desc", LanguageCategory::InviteFriend),
            Panel(Row({.gap = 12}, Caption("Your code").Localized("referral_my_code", LanguageCategory::InviteFriend),
@@ -85,7 +83,7 @@ void BuildPopupEnterReferralCode(PopupEnterReferralCode& popup) {
     CodeEntryDialog(
         popup,
         Heading("Friend's code", Tone::Confirm).Localized("referral_enter_title", LanguageCategory::InviteFriend),
-        CloseButton().OnTap(popup, &PopupEnterReferralCode::ClickClose).With<Utils::BackButton>(), icons::kRuby,
+        CloseButton().OnTap(popup, &PopupEnterReferralCode::ClickClose), icons::kRuby,
         Paragraph("Enter the code a friend gave you and receive rubies. A code can be entered once.")
             .Localized("referral_enter_desc", LanguageCategory::InviteFriend),
         {TextField("TxtCode", "Code", kCodeLimit)

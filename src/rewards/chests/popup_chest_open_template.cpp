@@ -40,7 +40,8 @@ void BuildPopupChestOpen(PopupChestOpen& popup) {
                    .Into(popup.btnAgain),
                Button("BtnClose", "OK", Tone::Confirm)
                    .OnTap(popup, &PopupChestOpen::ClickClose)
-                   .With<Utils::EnterButton>())
+                   .With<Utils::EnterButton>()
+                   .With<Utils::BackButton>())
                .Height(100)
                .Into(popup.btnHolder));
     popup.m_Canvas = popup.GetNode().Get<UiCanvas>();

@@ -14,7 +14,6 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/home_popups.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
@@ -160,7 +159,7 @@ using namespace kit;
 
 void BuildPopupChestSelectItem(PopupChestSelectItem& popup) {
     Dialog(popup, {.gap = 16}, Heading("Pick a reward").Localized("pick_a_reward", LanguageCategory::Common),
-           CloseButton().OnTap(popup, &PopupChestSelectItem::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupChestSelectItem::Hide),
            Instance(ItemReward::kTemplate).Into(popup.m_CurChest), Paragraph().Named("Prompt").Into(popup.txtMsg),
            Well(Scroll(Grid({.gap = 10, .columns = 4, .cell = {104, 104}}).Named("Picks").Into(popup.m_PanelItems)))
                .Height(470),

@@ -3,7 +3,6 @@
 
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
@@ -55,7 +54,7 @@ void BuildPopupAdRewards(PopupAdRewards& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 14},
         Heading("Ad rewards").Localized("ad_rewards", LanguageCategory::AdRewards),
-        CloseButton().OnTap(popup, &PopupAdRewards::Hide).With<Utils::BackButton>(),
+        CloseButton().OnTap(popup, &PopupAdRewards::Hide),
         Counter(icons::kClock).Named("Timer").Into(popup.txtTimer, "Label"),
         Card(Row({.gap = 12},
                  Make<ChestAnimation>([&popup](ChestAnimation& chest) {
@@ -106,7 +105,7 @@ void BuildPopupBigAdRewardsGuide(PopupBigAdRewardsGuide& popup) {
     popup.m_RewardGuideItemPref = Prefab<BigRewardGuideItem>::Load(BigRewardGuideItem::kTemplate);
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo)},
            Heading("Ad chests").Localized("ad_rewards_big", LanguageCategory::AdRewards),
-           CloseButton().OnTap(popup, &PopupBigAdRewardsGuide::ClickClose).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupBigAdRewardsGuide::ClickClose),
            Scroll().Named("Steps").Height(640).Into(popup.m_ScrollItemContainer, "Content"));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }

@@ -3,7 +3,6 @@
 
 #include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/free/popup_daily_reward.h"
 #include "rewards/reveal/gacha_box_item.h"
@@ -47,7 +46,7 @@ GV_TEMPLATE(DailyRewardChest::kTemplate, BuildDailyRewardChest);
 void BuildPopupDailyReward(PopupDailyReward& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16},
            Heading("Daily reward").Localized("daily_reward", LanguageCategory::DailyReward),
-           CloseButton().OnTap(popup, &PopupDailyReward::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupDailyReward::Hide),
            Row({.gap = 16},
                Row({.gap = 6}, Text("Day").Localized("day", LanguageCategory::Common),
                    Text().FontSize(font::kTitle).Named("CurrentDay").Into(popup.txtCurrentDay)),

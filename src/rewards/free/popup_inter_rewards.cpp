@@ -101,7 +101,7 @@ using namespace kit;
 void BuildPopupInterRewards(PopupInterRewards& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .width = 500},
            Heading("Thank you!").Localized("inter_reward_title", LanguageCategory::Common),
-           CloseButton().OnTap(popup, &PopupInterRewards::Close).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupInterRewards::Close),
            Well(Row({.gap = 12}).Named("Rewards").Height(120).Into(popup.rewardHolder)),
            Button("BtnReceive", "Claim", Tone::Reward)
                .Localized("claim", LanguageCategory::Common)

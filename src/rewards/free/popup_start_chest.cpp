@@ -11,7 +11,6 @@
 #include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/challenge/challenge_7days_util.h"
@@ -81,7 +80,7 @@ using namespace kit;
 void BuildPopupStartChest(PopupStartChest& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .width = 520},
            Heading("Free chest").Localized("start_chest", LanguageCategory::Common),
-           CloseButton().OnTap(popup, &PopupStartChest::ClosePopup).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupStartChest::ClosePopup),
            Stack(Rays(300, Color::Hex(0xffc83d, 0.3f)), Make<ChestAnimation>([](ChestAnimation& chest) {
                      chest.m_ChestType = "ChestGold";
                      return ChestViews::Chest(chest, 240);

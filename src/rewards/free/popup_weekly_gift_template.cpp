@@ -2,7 +2,6 @@
 
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/free/button_rewarded_video.h"
 #include "rewards/free/popup_weekly_gift.h"
@@ -37,7 +36,7 @@ GV_TEMPLATE(WeeklyGiftItem::kTemplate, BuildWeeklyGiftItem);
 void BuildPopupWeeklyGift(PopupWeeklyGift& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 18},
            Heading("Weekly gift").Localized("weekly_gift", LanguageCategory::DailyReward),
-           CloseButton().OnTap(popup, &PopupWeeklyGift::ClickHidePopup).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupWeeklyGift::ClickHidePopup),
            Paragraph("Come back every day: each day has its own gift.")
                .Localized("weekly_gift_desc", LanguageCategory::DailyReward),
            Grid({.gap = 8, .columns = 4, .cell = {120, 188}},

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "foundation/widgets/money_panel.h"
@@ -129,7 +130,9 @@ void BuildPopupBlackMarket(PopupBlackMarket& popup) {
           Spacer(kHudTop),
           // The wallet and the way out take the pause row's place at the top, above the level bar.
           Row({.gap = 12}, Make<MoneyPanel>(&MoneyPanel::Describe).Into(popup.moneyPanel), Spacer(),
-              IconButton("BtnClose", icons::kClose, Tone::Danger).OnTap(popup, &PopupPerk::Hide))
+              IconButton("BtnClose", icons::kClose, Tone::Danger)
+                  .OnTap(popup, &PopupPerk::Hide)
+                  .With<Utils::BackButton>())
               .FillWidth(kTopRowSide)
               .Height(kTopRowHeight)
               .At(Anchor::Top, {0, -kTopRowTop}),

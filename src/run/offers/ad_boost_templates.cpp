@@ -4,7 +4,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "run/offers/item_ad_boost.h"
 #include "run/offers/popup_ad_boost.h"
@@ -36,7 +35,7 @@ void BuildPopupAdBoost(PopupAdBoost& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 18, .width = 540},
         Heading("Lucky boost", Tone::Info).Localized("ad_boost_title", LanguageCategory::Default),
-        CloseButton().OnTap(popup, &PopupAdBoost::ClickCancel).With<Utils::BackButton>().Into(popup.m_BtnClose),
+        CloseButton().OnTap(popup, &PopupAdBoost::ClickCancel).Into(popup.m_BtnClose),
         Stack(Rays(240, palette::kGold.WithAlpha(0.35f)), Instance(PopupAdBoost::kRowTemplate).Into(popup.itemAdBoost))
             .Size(220),
         Paragraph("Watch a video to spin a boost for this mission.")

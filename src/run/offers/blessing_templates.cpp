@@ -3,7 +3,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "run/offers/ad_blessing_item.h"
 #include "run/offers/popup_blessing.h"
@@ -58,7 +57,7 @@ void BuildPopupBlessing(PopupBlessing& popup) {
     popup.m_BlessingPrefab = Prefab<AdBlessingItem>::Load(PopupBlessing::kRowTemplate);
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 16, .width = 560},
            Heading("Blessing", Tone::Magic).Into(popup.txtTitle, "Title"),
-           CloseButton().OnTap(popup, &PopupBlessing::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupBlessing::Hide),
            Stack(Rays(190, palette::kGold.WithAlpha(0.35f)), Icon("Images/Blessing/Magnet", 130).Bob()).Size(170),
            Paragraph().Named("Desc").Into(popup.txtTimeDesc),
            Bar(Tone::Magic, 0).Named("Progress").Height(22).Into(popup.progressFillbar),

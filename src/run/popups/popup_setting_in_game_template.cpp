@@ -4,7 +4,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/icons/item_reward.h"
 #include "run/popups/perks/perk_image.h"
@@ -62,7 +61,7 @@ void BuildPopupSettingInGame(PopupSettingInGame& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
         Heading("Paused", Tone::Info).Localized("paused", LanguageCategory::Ingame),
-        CloseButton().OnTap(popup, &PopupSettingInGame::Hide).With<Utils::BackButton>(),
+        CloseButton().OnTap(popup, &PopupSettingInGame::Hide),
         Row({.gap = 48}, MuteSwitch("ToggleSound", icons::kSound, "Sound", "sound", popup.m_ToggleSound),
             MuteSwitch("ToggleMusic", icons::kMusic, "Music", "music", popup.m_ToggleMusic),
             Switch("ToggleVibrate", icons::kVibrate, "Vibration", "vibration", popup.m_ToggleVibrate)),

@@ -2,7 +2,6 @@
 
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/popup_speed_up.h"
 
@@ -35,7 +34,7 @@ GV_TEMPLATE(PopupSpeedUp::kTemplate, BuildPopupSpeedUp);
 void BuildPopupBuySpeedUp(PopupBuySpeedUp& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 18, .width = 500},
            Heading("Always fast", Tone::Reward).Localized("speed_up_unlimited_title", LanguageCategory::Ingame),
-           CloseButton().OnTap(popup, &PopupBuySpeedUp::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupBuySpeedUp::Hide),
            Stack(Rays(220), Icon(icons::kFast, 130).Bob()).Size(200),
            Paragraph("Every run starts with double speed unlocked, for good.")
                .Localized("speed_up_unlimited_desc", LanguageCategory::Ingame),

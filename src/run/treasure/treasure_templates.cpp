@@ -3,7 +3,6 @@
 
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/icons/item_reward.h"
 #include "run/popups/perks/perk_image.h"
@@ -47,7 +46,7 @@ View Reel(PopupHiddenTreasure& popup) {
 void BuildPopupHiddenTreasure(PopupHiddenTreasure& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 18, .width = 520},
            Heading("Hidden treasure", Tone::Reward).Localized("hidden_treasure_title", LanguageCategory::Ingame),
-           CloseButton().OnTap(popup, &PopupHiddenTreasure::Hide).With<Utils::BackButton>().Into(popup.m_BtnClose),
+           CloseButton().OnTap(popup, &PopupHiddenTreasure::Hide).Into(popup.m_BtnClose),
            Stack(Rays(230, palette::kGold.WithAlpha(0.35f)), Icon("Rewards/Chest", 120).Bob()).Size(170),
            Paragraph("Watch a video to spin for what the chest holds.")
                .Localized("hidden_treasure_desc", LanguageCategory::Ingame)

@@ -2,7 +2,6 @@
 // way to the shop.
 
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "shop/first_purchase/popup_first_time_purchase_reward.h"
 #include "shop/offers/offer_kit.h"
@@ -14,7 +13,7 @@ using namespace kit;
 void BuildPopupFirstTimePurchaseReward(PopupFirstTimePurchaseReward& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
            Heading("Top up for amazing gifts", Tone::Reward).Named("LbTitle").Into(popup.m_LbTitle),
-           CloseButton().OnTap(popup, &PopupFirstTimePurchaseReward::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupFirstTimePurchaseReward::Hide),
            Stack(Rays(220, palette::kGold.WithAlpha(0.35f)),
                  Icon("Images/GameFeatureIcon/icFeature_FirstPurchaseReward", 150))
                .Size(220),

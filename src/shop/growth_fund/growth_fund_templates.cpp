@@ -2,7 +2,6 @@
 
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "progression/ladder/ladder_views.h"
 #include "shop/growth_fund/popup_growth_fund.h"
@@ -27,7 +26,7 @@ void BuildPopupGrowthFund(PopupGrowthFund& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
         Heading("Growth Fund").Localized("growth_fund_title", LanguageCategory::GrowthFund),
-        CloseButton().OnTap(popup, &PopupGrowthFund::Hide).With<Utils::BackButton>(),
+        CloseButton().OnTap(popup, &PopupGrowthFund::Hide),
         Paragraph("Grow your account level and collect a reward at every step.")
             .Localized("growth_fund_desc", LanguageCategory::GrowthFund),
         LadderViews::Captions(

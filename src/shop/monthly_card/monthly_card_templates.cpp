@@ -2,7 +2,6 @@
 // and the buy or claim button.
 
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/icons/item_reward.h"
 #include "shop/monthly_card/popup_monthly_card.h"
@@ -46,7 +45,7 @@ View CardOf(PopupMonthlyCard& popup, MonthlyCardType type, std::string_view titl
 void BuildPopupMonthlyCard(PopupMonthlyCard& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 14},
            Heading("Monthly cards", Tone::Magic).Localized("monthly_cards", LanguageCategory::MonthlyCard),
-           CloseButton().OnTap(popup, &PopupMonthlyCard::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupMonthlyCard::Hide),
            CardOf(popup, MonthlyCardType::MonthlyCard, "Monthly Card", Tone::Info,
                   &PopupMonthlyCard::OnClickBuyMonthlyCard, &PopupMonthlyCard::OnClickClaimDailyReward_MonthlyCard),
            CardOf(popup, MonthlyCardType::SuperMonthlyCard, "Super Monthly Card", Tone::Magic,

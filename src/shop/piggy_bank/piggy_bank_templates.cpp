@@ -4,7 +4,6 @@
 
 #include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/counting_label.h"
 #include "shop/piggy_bank/popup_piggy_bank.h"
@@ -44,7 +43,7 @@ void BuildPopupPiggyBank(PopupPiggyBank& popup) {
     Dialog(
         popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 14},
         Heading("Piggy Bank", Tone::Reward).Named("TxtTitle").Into(popup.txtTitle),
-        CloseButton().OnTap(popup, &PopupPiggyBank::ClickClose).With<Utils::BackButton>(),
+        CloseButton().OnTap(popup, &PopupPiggyBank::ClickClose),
         Stack(Rays(200, palette::kGold.WithAlpha(0.3f)), Pig(popup)).Size(200),
         Paragraph().Named("TxtDesc").Into(popup.txtDesc).Width(440), Progress(popup),
         Counter(icons::kClock).Named("TxtTimer").Into(popup.txtTimer, "Label").Into(popup.m_Timer).Hidden(),

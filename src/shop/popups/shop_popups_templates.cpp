@@ -2,7 +2,6 @@
 
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/money_panel.h"
 #include "shop/popups/shop_popups.h"
@@ -29,7 +28,7 @@ template <class Popup>
 void BuildRubyShop(Popup& popup, std::string_view title) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::PopupShop), .gap = 14, .width = 600},
            View("Controller").With<SceneShop>(), Heading(title).Localized("section_ruby", LanguageCategory::Shop),
-           CloseButton().OnTap(popup, &Popup::ClickClose).template With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &Popup::ClickClose),
            Make<MoneyPanel>(&MoneyPanel::Describe).Into(popup.moneyPanel), RubyPacks(popup.shopGem));
     popup.GetNode().template Add<PopupOrderController>(PopupOrder::PopupShop);
 }
@@ -46,9 +45,8 @@ GV_TEMPLATE(PopupShopIngame::kTemplate, BuildPopupShopIngame);
 
 void BuildPopupShopToken(PopupShopToken& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo2), .gap = 14}, Heading().Into(popup.txtTitle),
-           CloseButton().OnTap(popup, &PopupShopToken::RemovePopup).With<Utils::BackButton>(),
-           Image().Size(160).Named("Img").Into(popup.img), Title().Named("TxtSubTitle").Into(popup.txtSubTitle),
-           Paragraph().Named("TxtDesc").Into(popup.txtDesc));
+           CloseButton().OnTap(popup, &PopupShopToken::RemovePopup), Image().Size(160).Named("Img").Into(popup.img),
+           Title().Named("TxtSubTitle").Into(popup.txtSubTitle), Paragraph().Named("TxtDesc").Into(popup.txtDesc));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo2);
 }
 GV_TEMPLATE(PopupShopToken::kTemplate, BuildPopupShopToken);

@@ -2,7 +2,6 @@
 // it and the buy button.
 
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "shop/offers/offer_kit.h"
 #include "shop/remove_ads/popup_purchase_remove_ad.h"
@@ -14,7 +13,7 @@ using namespace kit;
 void BuildPopupPurchaseRemoveAd(PopupPurchaseRemoveAd& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
            Heading("Remove ads", Tone::Danger).Localized("RemoveAds", LanguageCategory::GameFeatures),
-           CloseButton().OnTap(popup, &PopupPurchaseRemoveAd::Hide).With<Utils::BackButton>(),
+           CloseButton().OnTap(popup, &PopupPurchaseRemoveAd::Hide),
            Stack(Icon("Images/GameFeatureIcon/icFeature_RemoveAds", 170), Tag("-25%", Tone::Danger)
                                                                               .Named("SaleTag")
                                                                               .Into(popup.m_SaleTag)

@@ -53,6 +53,7 @@ TEST_F(PopupWhackAMoleTest, NeitherTheBackKeyNorATabLeavesAGameUntilItsRewardIsG
     Tap("BtnResultOk");
     RunSeconds(0.5f);
     PressKey(Key::Escape);
+    RunSeconds(0.2f);
     EXPECT_FALSE(Popup().IsShowing());
 }
 
