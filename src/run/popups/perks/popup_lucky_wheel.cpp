@@ -87,6 +87,7 @@ void PopupLuckyWheel::ResetSpin() {
     m_CoinParticle->Stop();
     m_FireworksParticle->Play();
     m_OnClickSkip = {};
+    m_SpunForVideo = false;
     currentIndex = -1;
     currentGold = pendingGold = originalGold = 0;
     ShowGold(0);
@@ -191,6 +192,7 @@ void PopupLuckyWheel::OnClickBtnAd() {
                              UserData::SetDataInt("ads_ingame_perk_watched",
                                                   UserData::GetDataInt("ads_ingame_perk_watched") + 1);
                              ++Run().m_LuckyWheelSpin;
+                             m_SpunForVideo = true;
                              ShowAdSpin(false);
                              m_Spin.FilterPerk(std::min(Run().m_LuckyWheelSpin + 1, kMostAdPerks));
                              m_Spin.PreCalculateResult();
@@ -222,7 +224,7 @@ void PopupLuckyWheel::Hide() {
     m_ResultBG->SetActive(false);
     SetActive(false);
     InGameManager::IS_SHOWING_POPUP_PERK = false;
-    if (TKAdUtils::CheckShowAdInterstitial(AdInterPlace::chest_after_boss)) {
+    if (!std::exchange(m_SpunForVideo, false) && TKAdUtils::CheckShowAdInterstitial(AdInterPlace::chest_after_boss)) {
         TKAdUtils::ShowInterstitial("chest_after_boss", [instance = Ref<PopupLuckyWheel>(*this)](bool) {
             if (instance) instance->FinishHide();
         });

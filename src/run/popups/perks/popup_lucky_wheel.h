@@ -56,6 +56,8 @@ public:
     int currentIndex = -1;
     Action<> m_OnHide;
     Action<> m_OnClickSkip;
+    // This showing's spin was paid with a video: its close brings no advert on top of the one just watched.
+    bool m_SpunForVideo = false;
 
     Ref<Node> m_ResultBG;
     Ref<Node> m_PerkBanner, m_GoldBanner;
