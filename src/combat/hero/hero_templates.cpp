@@ -110,6 +110,11 @@ void BuildHero(HeroController& hero, const HeroLook& look) {
     hitBox.Add<BoxCollider>(Vec2{look.height * 0.4f, look.height * 0.75f}, Collider::Trigger,
                             Vec2{0, look.height * 0.4f});
     hero.m_HitBox = hitBox.Add<HeroHitboxController>();
+    // A trigger where the body is solid, for the zones that heed only a hero's trigger.
+    Node& sensor = node.AddChild("ZoneSensor");
+    sensor.SetLayer(Layers::HeroSensor);
+    sensor.SetTag("Hero");
+    sensor.Add<CircleCollider>(look.height * 0.22f, Collider::Trigger, Vec2{0, look.height * 0.15f});
 
     node.AddChild("Shadow").Add<SpriteRenderer>("Fx/Shadow", 20).SetSize({look.height * 0.6f, look.height * 0.2f});
 

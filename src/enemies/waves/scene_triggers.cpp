@@ -30,9 +30,9 @@ void RespawnPoint::OnCreate() {
     GetNode().SetLayer(Layers::HeroWall);
 }
 
-// The hero's body is what meets this layer: its hit box is a trigger of another layer, and decoys carry no hero.
+// Only a trigger of the hero's counts: its zone sensor, never its solid body or a decoy, which carries no hero.
 void RespawnPoint::OnTriggerEnter(Collider& other) {
-    if (!other.HasTag(GameTag::HERO)) return;
-    if (const Ref<HeroController> hero = other.GetNode().Get<HeroController>())
+    if (!other.m_IsTrigger || !other.HasTag(GameTag::HERO)) return;
+    if (const Ref<HeroController> hero = other.GetNode().GetInParents<HeroController>())
         hero->SetRespawnPos(GetNode().Position(), true);
 }

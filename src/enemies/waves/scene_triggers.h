@@ -17,7 +17,8 @@ public:
     Ref<Rig> m_JawSkeleton;
 };
 
-// A zone that moves the hero's respawn point to itself when the hero walks in.
+// A zone that moves the hero's respawn point to itself when the hero walks in: when the hero's own trigger, its zone
+// sensor, comes in.
 class RespawnPoint : public Component {
 public:
     void OnCreate() override;

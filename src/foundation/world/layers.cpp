@@ -19,6 +19,7 @@ constexpr LayerMatrix kMatrix =
         .Meet(ZombieBullet, {HeroHitBox, HeroShield, Ground, Platform, PhysicsObject})
         .Meet(Hazard, {Hero, HeroHitBox})
         .Meet(Chasm, {HeroHitBox, Enemy})
+        .Meet(HeroSensor, HeroWall)
         .Meet(ItemDrop, {Hero, Collector})
         .Meet(CamBox, MapTile);
 

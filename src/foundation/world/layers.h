@@ -25,6 +25,7 @@ enum : int {
     CamBox,           // What the camera sees.
     MapTile,          // Waits for the camera to come near.
     Chasm,            // A drop in the ground: heroes' hit boxes and walking enemies fall in.
+    HeroSensor,       // A trigger of the hero's own that feels its zones, beside the body that meets them.
 };
 
 }  // namespace Layers

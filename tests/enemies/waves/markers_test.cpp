@@ -78,7 +78,7 @@ TEST_F(MarkersTest, APortalIdlesItsShowTimeAndHalfASecondBeforeItCloses) {
 
 using RespawnPointTest = KnightRun<DataTest>;
 
-// The Knight's body walks in: neither its hit box, a trigger on a layer of its own, nor a decoy moves the point.
+// Only a trigger of the hero's moves the point: the Knight's zone sensor does, its solid body alone and a decoy do not.
 TEST_F(RespawnPointTest, TheKnightWalkingIntoTheZoneMovesItsRespawnPoint) {
     HeroController& hero = Spawn({0, 0});
     Node& zone = Node::Create("Respawn");
@@ -94,7 +94,12 @@ TEST_F(RespawnPointTest, TheKnightWalkingIntoTheZoneMovesItsRespawnPoint) {
     decoy.SetPosition({20, 0});
     RunFrames(3);
     EXPECT_EQ(hero.m_RespawnPos, (Vec2{-1, -1})) << "a decoy is no hero";
+    Collider& sensor = hero.GetNode().FindDescendant("ZoneSensor")->Require<Collider>();
+    sensor.SetEnabled(false);
     hero.SetPosition({20, 0});
+    RunFrames(3);
+    EXPECT_EQ(hero.m_RespawnPos, (Vec2{-1, -1})) << "the solid body, tagged Hero, is no trigger";
+    sensor.SetEnabled(true);
     RunFrames(3);
     EXPECT_EQ(hero.m_RespawnPos, (Vec2{20, 0}));
 }
