@@ -1,7 +1,7 @@
 # Expands the level descriptions of assets/levels/ into the level JSON that the mission templates carry. Built from
 # the few files it needs, like the table packer, so that levels are not expanded again whenever the game changes.
 set(level_sources camera_property enemy_group_model enemy_subwave_model enemy_wave_model enemy_zone_model
-                  level_description level_json)
+                  level_description level_json level_place_model)
 list(TRANSFORM level_sources REPLACE ".+" "${PROJECT_SOURCE_DIR}/src/data/levels/\\0.cpp")
 add_executable(expand_levels ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${level_sources}
                              ${PROJECT_SOURCE_DIR}/src/data/catalogue/worlds/room_model.cpp

@@ -1,5 +1,7 @@
 #include "data/levels/level_description.h"
 
+#include "data/levels/level_place_model.h"
+
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -9,6 +11,7 @@
 
 #include "data/enums/damage_type.h"
 #include "data/levels/enemy_zone_model.h"
+#include "data/levels/level_place_model.h"
 
 namespace {
 
@@ -99,6 +102,7 @@ std::vector<Vec2> Ring(int count) {
 
 std::vector<Vec2> Row(int count) {
     std::vector<Vec2> offsets;
+    offsets.reserve(count);
     for (int i = 0; i < count; ++i) offsets.emplace_back(Round2((i - (count - 1) / 2.0f) * kFormationSpacing), 0);
     return offsets;
 }
@@ -257,6 +261,10 @@ private:
             return;
         }
         if (keyword == "defense") return ReadDefense(line);
+        if (keyword == "lesson") return ReadPlace(line, LevelPlaceKind::Lesson);
+        if (keyword == "tip") return ReadPlace(line, LevelPlaceKind::Tip);
+        if (keyword == "marker") return ReadPlace(line, LevelPlaceKind::Marker);
+        if (keyword == "chest") return ReadPlace(line, LevelPlaceKind::HiddenChest);
         if (keyword == "round") return ReadRound(line);
         if (keyword == "wave") return ReadWave(line, WaveType::Normal);
         if (keyword == "huge") return ReadWave(line, WaveType::Big);
@@ -347,6 +355,61 @@ private:
         m_Room.m_DefenseFormationType = Member<DefenseFormationType>(line.head, "defended formation");
         m_Room.m_DefenseHPLossStandstill = line.head.TakeIf("standstill");
         End(line.head);
+    }
+
+    // ---- what the map holds besides enemies
+
+    // "lesson Move start around 3 [delay T] [once] [lock]", "lesson Move end at X Y size W H",
+    // "tip CODE around 10 [for T] [always]", "marker at X Y size W H", "chest at X Y".
+    void ReadPlace(Line& line, LevelPlaceKind kind) {
+        NoItems(line);
+        Words& words = line.head;
+        auto place = MakeShared<LevelPlaceModel>();
+        place->m_Kind = kind;
+        if (kind == LevelPlaceKind::Lesson || kind == LevelPlaceKind::Tip) {
+            if (words.Done() || words.Peek() == "at" || words.Peek() == "around")
+                Fail(kind == LevelPlaceKind::Lesson ? "say the lesson's step, as in \"lesson Move start around 3\""
+                                                    : "say the tip's code, as in \"tip tip_gems around 10\"");
+            place->m_Code = words.Take();
+        }
+        if (kind == LevelPlaceKind::Lesson) {
+            if (words.TakeIf("end"))
+                place->m_End = true;
+            else if (!words.TakeIf("start"))
+                Fail("say whether the zone starts its step or ends it: \"start\" or \"end\"");
+        }
+        if (words.TakeIf("around")) {
+            if (kind == LevelPlaceKind::HiddenChest) Fail("a chest stands at a place: \"chest at X Y\"");
+            place->m_Around = Amount(words, "the frame's half-width");
+            if (place->m_Around <= 0) Fail("the frame's half-width should be above 0");
+        } else if (words.TakeIf("at")) {
+            place->m_Pos.x = Number(words, "the place's x");
+            place->m_Pos.y = Number(words, "the place's y");
+            if (kind != LevelPlaceKind::HiddenChest) {
+                if (!words.TakeIf("size")) Fail("say the zone's size, as in \"at 0 4 size 6 2\"");
+                place->m_Size.x = Amount(words, "the zone's width");
+                place->m_Size.y = Amount(words, "the zone's height");
+            }
+        } else {
+            Fail("say where: \"at X Y\" or, for a zone, \"around R\"");
+        }
+        while (!words.Done()) {
+            const std::string option(words.Peek());
+            if (kind == LevelPlaceKind::Lesson && !place->m_End && words.TakeIf("delay")) {
+                place->m_Delay = Amount(words, "the delay");
+            } else if (kind == LevelPlaceKind::Lesson && !place->m_End && words.TakeIf("once")) {
+                place->m_Once = true;
+            } else if (kind == LevelPlaceKind::Lesson && !place->m_End && words.TakeIf("lock")) {
+                place->m_Lock = true;
+            } else if (kind == LevelPlaceKind::Tip && words.TakeIf("for")) {
+                place->m_Time = Amount(words, "the tip's time");
+            } else if (kind == LevelPlaceKind::Tip && words.TakeIf("always")) {
+                place->m_Always = true;
+            } else {
+                Fail(fmt::format("\"{}\" is not understood here", option));
+            }
+        }
+        m_Room.m_ListPlaces.push_back(place);
     }
 
     // ---- rounds and waves

@@ -3,6 +3,7 @@
 
 #include "data/levels/enemy_zone_model.h"
 #include "data/levels/level_description.h"
+#include "data/levels/level_place_model.h"
 #include "engine/reflect/json_value.h"
 #include "foundation/constants.h"
 #include "level_log.h"
@@ -157,6 +158,47 @@ TEST(LevelDescription, TheGameReadsTheExpansionBackWithoutComplaint) {
     EXPECT_EQ(room.ConvertToJSON(false).Dump(), text);
 }
 
+// What the map holds besides enemies: lesson and tip zones, as boxes or frames round the start, markers and a chest.
+TEST(LevelDescription, PlacesExpandAndReadBack) {
+    const std::string text = ExpandLevel(R"(world 1
+map Downtown
+time Minutes8
+lesson Move start around 3 delay 0.5 once lock
+lesson Move end at 0 8 size 10 2
+tip tip_gems around 10 for 4 always
+marker at -12 0 size 2 60
+chest at 4 -3.5
+round
+  boss 60 skip
+)",
+                                         "Places.level")
+                                 .ConvertToJSON(false)
+                                 .Dump();
+    RoomModel room;
+    ASSERT_TRUE(room.ParseData(text));
+    ASSERT_EQ(room.m_ListPlaces.size(), 5u);
+    const LevelPlaceModel &start = *room.m_ListPlaces[0], &end = *room.m_ListPlaces[1], &tip = *room.m_ListPlaces[2],
+                          &marker = *room.m_ListPlaces[3], &chest = *room.m_ListPlaces[4];
+    EXPECT_EQ(start.m_Kind, LevelPlaceKind::Lesson);
+    EXPECT_EQ(start.m_Code, "Move");
+    EXPECT_FALSE(start.m_End);
+    EXPECT_EQ(start.m_Around, 3);
+    EXPECT_EQ(start.m_Delay, 0.5f);
+    EXPECT_TRUE(start.m_Once && start.m_Lock);
+    EXPECT_TRUE(end.m_End);
+    EXPECT_EQ(end.m_Pos, (Vec2{0, 8}));
+    EXPECT_EQ(end.m_Size, (Vec2{10, 2}));
+    EXPECT_FALSE(end.m_Once);
+    EXPECT_EQ(tip.m_Code, "tip_gems");
+    EXPECT_EQ(tip.m_Time, 4);
+    EXPECT_TRUE(tip.m_Always);
+    EXPECT_EQ(marker.m_Kind, LevelPlaceKind::Marker);
+    EXPECT_EQ(marker.m_Pos, (Vec2{-12, 0}));
+    EXPECT_EQ(chest.m_Kind, LevelPlaceKind::HiddenChest);
+    EXPECT_EQ(chest.m_Pos, (Vec2{4, -3.5f}));
+    EXPECT_EQ(room.ConvertToJSON(false).Dump(), text);
+}
+
 template <class E>
 std::string FirstOfWorld(int world) {
     const std::string prefix = fmt::format("act{}_", world);
@@ -211,6 +253,12 @@ TEST(LevelDescription, AFaultStopsTheExpansionWithItsFileAndLine) {
         {"round\nboss 60\n", "Bad.level:5: ", "names its bosses after a colon or says \"skip\""},
         {"", "Bad.level:3: ", "the level has no round"},
         {"world 2\n", "Bad.level:4: ", "the world is given twice"},
+        {"lesson around 3\n", "Bad.level:4: ", "say the lesson's step"},
+        {"lesson Move around 3\n", "Bad.level:4: ", "\"start\" or \"end\""},
+        {"tip tip_gems at 1 2\n", "Bad.level:4: ", "say the zone's size"},
+        {"chest around 4\n", "Bad.level:4: ", "a chest stands at a place"},
+        {"marker\n", "Bad.level:4: ", "say where"},
+        {"lesson Move end around 5 once\n", "Bad.level:4: ", "\"once\" is not understood here"},
     };
     const auto expectFault = [](const std::string& text, const std::string& where, const std::string& says) {
         try {

@@ -169,7 +169,7 @@ TEST(LevelRecords, KeysAreWrittenInTheirOrder) {
                 ElementsAre("act_number", "map_type", "time_mode", "ListZoneData", "boxSpawnInterval", "boxesPerSpawn",
                             "IsGenerateStartEXP", "boxMaxDistance", "boxMinDistance", "blackout", "defense",
                             "defense_type", "defense_hp_loss_standstill", "trapSpawnInterval", "trapsPerSpawn",
-                            "trapMaxDistance", "trapMinDistance", "trap_config"));
+                            "trapMaxDistance", "trapMinDistance", "trap_config", "ListPlaces"));
 }
 
 TEST(LevelRecords, SubwaveKeysHaveTheirOwnDefaults) {
@@ -253,6 +253,7 @@ TEST(LevelRecords, WavesAndZonesNormaliseTheirCopies) {
     EXPECT_THAT(zone.m_EXPDropChance[0].rewards, ElementsAre(EXPItem::Blue, EXPItem::Blue, EXPItem::Green));
     const auto rates = [](const EnemyZoneModel& z) {
         std::vector<float> list;
+        list.reserve(z.m_EXPDropChance.size());
         for (const auto& chance : z.m_EXPDropChance) list.push_back(chance.rate);
         return list;
     };

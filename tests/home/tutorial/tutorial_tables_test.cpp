@@ -18,6 +18,7 @@ TEST_F(TutorialTablesTest, EveryTutorialOpensWithAFeatureAndEachStepCanBeShownIn
     ASSERT_FALSE(tutorials.empty());
     for (const Shared<DBTutorial>& tutorial : tutorials) {
         SCOPED_TRACE(tutorial->name_code);
+        if (tutorial->trigger == "in_run") continue;  // the run's lesson and tip texts, below
         ASSERT_TRUE(tutorial->trigger.starts_with("unlock_feature_"));
         const std::optional<GameFeature> feature =
             ParseEnum<GameFeature>(tutorial->trigger.substr(std::string_view("unlock_feature_").size()));
@@ -44,6 +45,22 @@ TEST_F(TutorialTablesTest, EveryTutorialOpensWithAFeatureAndEachStepCanBeShownIn
         }
         EXPECT_NE(steps.back()->action, "wait") << "a tutorial ends on a step the player sees";
     }
+}
+
+// The run's lessons and tips read the first step of a tutorial that nothing at home starts: one line each, in both
+// languages.
+TEST_F(TutorialTablesTest, EachLessonAndTipOfTheRunHasItsLineInBothLanguages) {
+    int texts = 0;
+    for (const Shared<DBTutorial>& tutorial : DBService::getInstance().GetList<DBTutorial>()) {
+        if (tutorial->trigger != "in_run") continue;
+        SCOPED_TRACE(tutorial->name_code);
+        ++texts;
+        const Rows<DBTutorialAction> steps = DBHelper::GetTutorialActions(tutorial->tutorialId);
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0]->scene, "in_run");
+        for (const char* language : {"en", "pt"}) EXPECT_FALSE(steps[0]->languages[language].empty()) << language;
+    }
+    EXPECT_GE(texts, 2) << "the move lesson's two lines at least";
 }
 
 }  // namespace

@@ -1,8 +1,18 @@
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_skill_controller.h"
+#include "data/catalogue/loot/db_treasure.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/catalogue/worlds/room_model.h"
+#include "data/config/db_mediation.h"
+#include "data/config/db_tutorial.h"
 #include "data/config/game_player_prefs.h"
+#include "data/levels/level_description.h"
+#include "data/save/user_data.h"
 #include "engine/physics/collider.h"
+#include "engine/reflect/json_value.h"
+#include "engine/ui/ui_label.h"
+#include "run/drops/item_support.h"
+#include "run/modes/story/mission_places.h"
 #include "run/popups/tutorial/in_game_tutorial_controller.h"
 #include "run/popups/tutorial/popup_ingame_tutorial.h"
 #include "run/popups/tutorial/pos_trigger.h"
@@ -121,6 +131,117 @@ TEST_F(TutorialTest, MarkersAreNumberedLeftToRightAndReportOnce) {
     Hero().GetNode().SetTag("Hero");
     markers.m_ListPos[1]->OnTriggerEnter(Hero().GetNode().GetOrAdd<BoxCollider>());
     EXPECT_FALSE(markers.m_ListPos[1]->GetNode().IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+// A lesson's start shows its hint until its end zone puts the next one in its place; a tip shows for its time, once.
+TEST_F(TutorialTest, ALessonsHintStaysUntilItsEndAndATipGoesAfterItsTime) {
+    using TutCode = InGameTutorialController::TutCode;
+    for (const auto& [id, code, text] : {std::tuple{1, "tut_move", "Keep moving"},
+                                         {2, "tut_run_next_room", "Walk on"},
+                                         {3, "tip_gems", "Gems level you up"}}) {
+        AddRows<DBTutorial>(
+            fmt::format(R"({{"id": {0}, "tutorialId": {0}, "name_code": "{1}", "trigger": "in_run"}})", id, code));
+        AddRows<DBTutorialAction>(fmt::format(
+            R"({{"id": {0}, "tutorialId": {0}, "scene": "in_run", "action": "speak", "languages": {{"en": "{1}"}}}})",
+            id, text));
+    }
+    InGameTutorialController& overlay = InGameTutorialController::getInstance();
+    overlay.OnTriggerTut(Hero(), TutCode::Move, TriggerPhase::StartTut, 0, false);
+    RunSeconds(10);
+    ASSERT_TRUE(IsShown("InGameTutorialController/Hint"));
+    EXPECT_EQ(overlay.m_LbHint->Text(), "Keep moving");
+    overlay.OnTriggerTut(Hero(), TutCode::Move, TriggerPhase::EndTut, 0, false);
+    RunSeconds(10);
+    ASSERT_TRUE(IsShown("InGameTutorialController/Hint"));
+    EXPECT_EQ(overlay.m_LbHint->Text(), "Walk on");
+
+    GamePlayerPrefs::DeleteKey("tip_gems");
+    Node& zone = Node::Create("Tip");
+    zone.Add<BoxCollider>(Vec2{1, 1}, Collider::Trigger);
+    TipTrigger& tip = zone.Add<TipTrigger>();
+    tip.m_TipCode = "tip_gems";
+    tip.Arm();
+    Hero().GetNode().SetTag("Hero");
+    tip.OnTriggerEnter(Hero().GetNode().GetOrAdd<BoxCollider>());
+    EXPECT_EQ(overlay.m_LbHint->Text(), "Gems level you up");
+    EXPECT_FALSE(zone.IsActive()) << "once";
+    RunSeconds(4.9f);
+    EXPECT_TRUE(IsShown("InGameTutorialController/Hint"));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(IsShown("InGameTutorialController/Hint"));
+}
+
+}  // namespace
+
+namespace {
+
+// What a level sets out besides enemies: the lesson's zones for a learner only, the tips, the markers numbered from
+// left to right, and a chest that shows as the mission starts when a treasure is drawn.
+TEST_F(TutorialTest, ALevelSetsOutItsLessonsTipsMarkersAndHiddenChest) {
+    RoomModel level;
+    ASSERT_TRUE(level.ParseData(ExpandLevel(R"(world 1
+map Downtown
+time Minutes8
+lesson Move start around 3 once
+lesson Move end around 7
+tip tip_gems around 10
+marker at 12 0 size 2 40
+marker at -12 0 size 2 40
+chest at 4 0
+round
+  boss 60 skip
+)",
+                                            "Places.level")
+                                    .ConvertToJSON(false)
+                                    .Dump()));
+    AddRows<DBMediation>(R"({"placement": "RewardHiddenTreasure", "cap": 3, "pace": 60, "chance": 10000})");
+    AddRows<DBTreasure>(R"({"item": "Gold", "weight": 1, "worlds": [100, 300]})");
+    for (const bool learner : {true, false}) {
+        SCOPED_TRACE(learner);
+        UserData::SaveIsFinishTut(!learner);
+        Node& places = Node::Create("Places");
+        MissionPlaces::Build(places, level);
+        EXPECT_EQ(static_cast<bool>(places.FindChild("Lessons")), learner);
+        if (learner) {
+            const std::vector<Ref<TutTrigger>> lessons = places.GetAllInChildren<TutTrigger>();
+            ASSERT_EQ(lessons.size(), 2u);
+            EXPECT_FALSE(lessons[0]->CAN_LOOP);
+            EXPECT_EQ(lessons[1]->m_TriggerPhase, TriggerPhase::EndTut);
+            const auto& parts = lessons[0]->GetNode().Components();
+            EXPECT_EQ(
+                std::ranges::count_if(parts, [](const auto& part) { return dynamic_cast<BoxCollider*>(part.get()); }),
+                4)
+                << "a frame of four sides";
+        }
+        ASSERT_TRUE(places.FindChild("Tips/TipTrigger_tip_gems"));
+        const Ref<PosTriggerManager> markers = places.FindChild("Markers")->Get<PosTriggerManager>();
+        ASSERT_TRUE(markers);
+        ASSERT_EQ(markers->m_ListPos.size(), 2u);
+        EXPECT_EQ(markers->m_ListPos[0]->GetNode().Position().x, -12);
+        EXPECT_EQ(markers->m_ListPos[0]->GetNode().Name(), "PosTrigger_1");
+
+        const Ref<ItemHiddenChest> chest = places.GetInChildren<ItemHiddenChest>(Inactive::Include);
+        ASSERT_TRUE(chest);
+        EXPECT_EQ(chest->GetNode().Position(), (Vec2{4, 0}));
+        EXPECT_FALSE(chest->IsActive()) << "waits for the mission to start";
+        Hero().SetPosition({4, 3.5f});
+        RunFrames(2);
+        EXPECT_FALSE(chest->IsActive()) << "nor before the mission has started";
+        MissionPlaces::ShowPlacedChests(places);
+        RunFrames(2);
+        EXPECT_FALSE(chest->IsActive()) << "until the hero comes near";
+        EXPECT_FALSE(chest->m_Treasure) << "nothing drawn yet";
+        Hero().SetPosition({4, 2.5f});
+        RunFrames(2);
+        EXPECT_TRUE(chest->IsActive());
+        EXPECT_TRUE(chest->m_Treasure);
+        places.Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

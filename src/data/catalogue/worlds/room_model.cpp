@@ -2,6 +2,7 @@
 
 #include "data/levels/enemy_zone_model.h"
 #include "data/levels/level_json.h"
+#include "data/levels/level_place_model.h"
 
 using namespace LevelJson;
 
@@ -46,6 +47,7 @@ Json RoomModel::ConvertToJSON(bool justMainData) const {
         traps.Push(Json::Object({{"rate", chance.rate}, {"rewards", kinds}}));
     }
     json.Set("trap_config", traps);
+    json.Set("ListPlaces", NestedTexts(m_ListPlaces));
     return json;
 }
 
@@ -61,6 +63,12 @@ bool RoomModel::ParseData(std::string_view data) {
             auto zone = MakeShared<EnemyZoneModel>();
             zone->ParseData(text);
             m_ListZoneData.push_back(zone);
+        }
+
+        m_ListPlaces.clear();
+        for (const std::string& text : Texts(json, "ListPlaces")) {
+            auto place = MakeShared<LevelPlaceModel>();
+            if (place->ParseData(text)) m_ListPlaces.push_back(place);
         }
 
         const auto readIfPresent = [&](std::string_view key, auto& field) {

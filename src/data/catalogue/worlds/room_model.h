@@ -12,6 +12,7 @@
 
 class Json;
 struct EnemyZoneModel;
+struct LevelPlaceModel;
 
 // The level record of a mission: its world, map and length, how boxes and traps appear, and its rounds of enemies.
 // Distances are in map tiles.
@@ -35,6 +36,7 @@ struct RoomModel {
     float m_TrapSpawnDistanceMaxScale = 2;
     std::vector<GachaRate<TrapType>> m_TrapConfig;
     std::vector<Shared<EnemyZoneModel>> m_ListZoneData;  // one for each round
+    std::vector<Shared<LevelPlaceModel>> m_ListPlaces;   // the zones, markers and chest set out on the map
 
     void Normalize() {
         if (m_WorldID < 0) m_WorldID = 1;

@@ -18,6 +18,7 @@
 #include "events/season/season_event_utils.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
+#include "run/modes/story/mission_places.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -57,7 +58,14 @@ bool MissionStoryModeController::ExtractMapData() {
 
 void MissionStoryModeController::GenerateZones() {
     GenerateMap();
+    GeneratePlaces();
     GenerateEnemies();
+}
+
+void MissionStoryModeController::GeneratePlaces() {
+    if (m_PlaceParent) m_PlaceParent->Destroy();
+    m_PlaceParent = GetNode().AddChild("PlaceContainer");
+    if (m_RoomModel) MissionPlaces::Build(*m_PlaceParent, *m_RoomModel);
 }
 
 void MissionStoryModeController::GenerateMap() {
@@ -169,6 +177,7 @@ void MissionStoryModeController::StartLevel(int roundStart) {
     currentRound = round;
     SetRoundStatScale(currentRound);
     run.m_CurRound = currentRound;
+    if (m_PlaceParent) MissionPlaces::ShowPlacedChests(*m_PlaceParent);
     BeginRound();
 }
 
@@ -183,6 +192,7 @@ void MissionStoryModeController::ContinueLevel(int time, int roundStart) {
     }
     GameDataManager::getInstance().m_CurRound = currentRound;
     SetRoundStatScale(currentRound);
+    if (m_PlaceParent) MissionPlaces::ShowPlacedChests(*m_PlaceParent);
 
     const int before = SecondsBefore(currentRound);
     float elapsed = time < before ? 0.f : static_cast<float>(time - before);

@@ -28,6 +28,8 @@ public:
     virtual void GenerateZones();
     virtual void GenerateMap();
     void GenerateEnemies();
+    // The level's lesson and tip zones, markers and hidden chests, under the place container.
+    void GeneratePlaces();
 
     // Readies the built map and rounds, once the run scene has its hero.
     virtual void InitRoom();
@@ -75,6 +77,7 @@ public:
     std::vector<Ref<EnemyRoundController>> m_ListRoundEnemy;
     Ref<Node> m_MapParent;
     Ref<Node> m_ZoneParent;
+    Ref<Node> m_PlaceParent;
     Ref<MapControllerGenerate> m_MapController;
     bool IS_CLEAR = false;
     int currentRound = 0;  // from 0

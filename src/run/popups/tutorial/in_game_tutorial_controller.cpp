@@ -189,10 +189,10 @@ void InGameTutorialController::Hide() {
 
 void InGameTutorialController::ShowHint(const std::string& text, float seconds) {
     SingletonPopup::Show();
-    m_LbHint->SetActive(true);
+    m_Hint->SetActive(true);
     m_LbHint->SetText(text);
-    StopRoutine(m_Hint);
-    if (seconds > 0) m_Hint = StartRoutine(HideHintLater(seconds));
+    StopRoutine(m_HintTimer);
+    if (seconds > 0) m_HintTimer = StartRoutine(HideHintLater(seconds));
 }
 
 Routine InGameTutorialController::HideHintLater(float seconds) {
@@ -201,8 +201,8 @@ Routine InGameTutorialController::HideHintLater(float seconds) {
 }
 
 void InGameTutorialController::HideHint() {
-    StopRoutine(m_Hint);
-    m_LbHint->SetActive(false);
+    StopRoutine(m_HintTimer);
+    m_Hint->SetActive(false);
 }
 
 // While learning, a hit that leaves the hero low gives a tenth of its health back.

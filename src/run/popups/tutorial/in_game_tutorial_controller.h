@@ -53,6 +53,7 @@ public:
     Ref<Node> m_Tut_HoldDevice;
     Ref<UiLabel> m_LbTapToContinue;
     Ref<Rig> m_AnimTut;
+    Ref<Node> m_Hint;  // the ribbon of the hint text
     Ref<UiLabel> m_LbHint;
     bool FINISH_TUT = false;
     DateTime m_MoveTutTime;
@@ -70,5 +71,5 @@ private:
     Routine IHideAnimGuide();
     Routine HideHintLater(float seconds);
 
-    RoutineHandle m_ShowGuide, m_HideGuide, m_Hint;
+    RoutineHandle m_ShowGuide, m_HideGuide, m_HintTimer;
 };

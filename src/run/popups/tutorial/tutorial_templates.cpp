@@ -39,7 +39,12 @@ GV_TEMPLATE(PopupIngameTutorial::kTemplate, BuildPopupIngameTutorial);
 
 void BuildInGameTutorialController(InGameTutorialController& overlay) {
     Hud(overlay, {.order = static_cast<int>(PopupOrder::Transparent)},
-        Ribbon("", Tone::Info).Named("Hint").Hidden().Into(overlay.m_LbHint).At(Anchor::Top, {0, -190}),
+        Ribbon("", Tone::Info)
+            .Named("Hint")
+            .Hidden()
+            .Into(overlay.m_Hint)
+            .Into(overlay.m_LbHint)
+            .At(Anchor::Top, {0, -260}),
         Hand("HandGuide", &overlay.m_AnimTut).At(Anchor::Bottom, {0, 320}),
         Stack(Tinted(shapes::kRounded, palette::kDim).Cover(-2000),
               Column({.gap = 24}, Icon(icons::kHelp, 140).Bob(),

@@ -36,7 +36,7 @@ void TutTrigger::OnTriggerEnter(Collider& other) {
     GetNode().SetLocalScale(0.0f);
 }
 
-void TipTrigger::OnCreate() {
+void TipTrigger::Arm() {
     SetActive(GamePlayerPrefs::GetInt(m_TipCode) < 1 || FORCE_SHOW);
 }
 

@@ -34,8 +34,10 @@ public:
 // A zone that shows a one-off hint when the hero walks in, or every time when forced.
 class TipTrigger : public Component {
 public:
-    void OnCreate() override;
+    void OnCreate() override { Arm(); }
     void OnTriggerEnter(Collider& other) override;
+    // Active only while its tip is unseen, unless it is forced.
+    void Arm();
 
     std::string m_TipCode;  // the preference, and the name code of the text
     float m_TimeShow = 5;

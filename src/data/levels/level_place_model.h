@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/shared.h"
+#include "engine/reflect/enum.h"
+
+class Json;
+
+// What a level sets out on its map besides enemies: the zones of the first run's lessons and of the one-off tips, the
+// markers that report how far players get, and the hidden chest.
+GV_ENUM(LevelPlaceKind, Lesson, Tip, Marker, HiddenChest);
+
+// One of them, as the level's JSON keeps it. Places are in world units from where the hero starts. A zone is a box, or
+// with `m_Around` above 0 a square frame of that half-width round the start, which the hero crosses whichever way it
+// walks.
+struct LevelPlaceModel {
+    LevelPlaceKind m_Kind = LevelPlaceKind::Tip;
+    Vec2 m_Pos{0, 0};
+    Vec2 m_Size{2, 2};
+    float m_Around = 0;
+    std::string m_Code;     // a lesson's step, a member of the tutorial's codes; a tip's code, also its text's
+    bool m_End = false;     // a lesson zone that ends its step rather than starting it
+    bool m_Once = false;    // a lesson zone that starts its step in the player's first run only
+    bool m_Lock = false;    // a lesson's start hides the controls and stops the hero
+    bool m_Always = false;  // a tip shown on every pass, not once
+    float m_Delay = 0;      // seconds of game time before a lesson's step starts
+    float m_Time = 5;       // a tip's seconds on screen
+
+    Shared<LevelPlaceModel> Clone() const { return ShareCopy(*this); }
+    Json ConvertToJSON() const;
+    // False, with a warning, for a text that cannot be read.
+    bool ParseData(std::string_view data);
+};
