@@ -7,6 +7,8 @@ set(GORVASK_ENGINE_OPTIMIZATION -O2 CACHE STRING "Optimisation level of src/engi
 set(GORVASK_GAME_OPTIMIZATION -O2 CACHE STRING "Optimisation level of everything else")
 option(GORVASK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(GORVASK_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+# A build that runs only some of the unit tests compiles only their folders of tests/.
+set(GORVASK_TEST_FOLDERS "" CACHE STRING "The folders of tests/ whose unit tests are built; all when empty")
 # On in the presets that developers and CI build, off for a packager, whose newer compiler may warn of more.
 option(GORVASK_WARNINGS_AS_ERRORS "Stop the build at any warning" OFF)
 
