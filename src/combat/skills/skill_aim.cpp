@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/hero/hero_controller.h"
-#include "enemies/hazards/e_fence.h"
 #include "enemies/units/enemy_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
@@ -12,8 +11,8 @@
 
 bool IsTargetableEnemy(const EnemyController* enemy) {
     // Fences are no target: they cannot be hurt.
-    return enemy && !dynamic_cast<const E_Fence*>(enemy) && enemy->m_CurrentState != ZombieState::Die &&
-           enemy->IS_ALIVE && enemy->CAN_GET_DAM && enemy->CAN_FOCUS && enemy->GetNode().IsActive();
+    return enemy && !enemy->m_IsFence && enemy->m_CurrentState != ZombieState::Die && enemy->IS_ALIVE &&
+           enemy->CAN_GET_DAM && enemy->CAN_FOCUS && enemy->GetNode().IsActive();
 }
 
 std::optional<Vec2> NearestEnemyPoint(const HeroController& hero, float radius) {

@@ -6,6 +6,7 @@
 // vanishes at once when the arena comes down, posting "OnFenceRemoved".
 class E_Fence : public MapObjectEnemy {
 public:
+    E_Fence() { m_IsFence = true; }
     // Fences cannot be damaged.
     bool DoHitted(DamModel damData, Callback onDeath = {}, Callback onDisappear = {}) override;
     // Whatever the death animation asks.

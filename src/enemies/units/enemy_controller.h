@@ -163,6 +163,7 @@ public:
     MoveDirect m_CurrentDirect = MoveDirect::None;
     MoveDirect m_TowardDirect = MoveDirect::Right;
     bool CAN_GET_DAM = true;
+    bool m_IsFence = false;  // a post of the arena's wall, which no aim takes: read for every enemy of every search
     bool CAN_MOVE = false;
     bool IS_MOVING = false;
     bool m_Attacking = false;
