@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/callback.h"
+
 class Node;
 class Object;
 
@@ -19,5 +21,11 @@ namespace HomePopups {
 void Attach(const Object& owner, HomePopupHost& host);
 // None while no home scene is loaded.
 HomePopupHost* Host();
+
+// The popups of home that are open, each with the way it closes. A run that starts closes them all, so that none stays
+// over it; one that opens again replaces its entry.
+void Opened(const Object& popup, Action<> close);
+void Closed(const Object& popup);
+void CloseAll();
 
 }  // namespace HomePopups

@@ -32,6 +32,7 @@ public:
             m_Counted = true;
             if (HomePopupHost* home = HomePopups::Host()) home->OnShowPopup(GetNode());
         }
+        if (m_CountsInHome) HomePopups::Opened(*this, Bind(this, [this] { CloseForRun(); }));
     }
     virtual void Hide() {
         SetActive(false);
@@ -76,6 +77,9 @@ protected:
         EndShowing();
     }
 
+    // How the popup goes when a run starts under it: as its close button would, unless a subclass says otherwise.
+    virtual void CloseForRun() { Hide(); }
+
     // For a subclass's own creation hook. A popup that leaves the key to its close button offers none, so that it
     // does not hold the key back from one in front of it.
     void BindBackPress() {
@@ -95,6 +99,7 @@ private:
     }
     void EndShowing() {
         Answer(false);
+        HomePopups::Closed(*this);
         if (!std::exchange(m_Counted, false)) return;
         if (HomePopupHost* home = HomePopups::Host()) home->OnHidePopup(GetNode(), m_CheckFeaturesOnHide);
     }

@@ -57,6 +57,8 @@ protected:
                                     if (showing == m_Showings) m_CanClose = true;
                                 }));
     }
+    // A run that starts takes no heed of the guard.
+    void CloseForRun() override { CloseNow(); }
     // Closes at once, as the end of a purchase or a popup that has nothing to show does.
     void CloseNow() {
         m_CanClose = true;

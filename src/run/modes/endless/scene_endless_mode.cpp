@@ -18,6 +18,7 @@
 #include "data/save/game_data.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/popups/home_popups.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
@@ -55,6 +56,8 @@ GameDataManager& Run() {
 
 void SceneEndlessMode::Open(bool /*fromTut*/) {
     InGameManager::IS_TO_GAME = true;
+    // What home had open goes: nothing of it stands over the run.
+    HomePopups::CloseAll();
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_ENDLESS, true, false);
     if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
 }

@@ -32,6 +32,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/popups/home_popups.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/on_back_press_listener.h"
 #include "foundation/sound/sound_config.h"
@@ -96,6 +97,8 @@ void SceneStoryMode::Open(bool fromTut) {
 
 void SceneStoryMode::OpenScene(const char* scene, bool fromTut) {
     InGameManager::IS_TO_GAME = true;
+    // What home had open goes: nothing of it stands over the run.
+    HomePopups::CloseAll();
     Run().isFromTut = fromTut;
     SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
