@@ -10,7 +10,8 @@
 
 namespace {
 
-// progress best_world N | progress level N | progress ruby N | progress hero NAME [LEVEL] | progress tester
+// progress best_world N | progress level N | progress exp N | progress ruby N | progress hero NAME [LEVEL] | progress
+// tester
 void SetProgress(Stage&, Arguments& arguments) {
     const std::string what = arguments.Word();
     const Shared<DBGameData> game = DBHelper::GetGameData();
@@ -19,6 +20,8 @@ void SetProgress(Stage&, Arguments& arguments) {
         UserData::SetBestWorld(static_cast<int>(arguments.Number()));
     } else if (what == "level") {
         game->level = static_cast<int>(arguments.Number());
+    } else if (what == "exp") {
+        game->exp = static_cast<int64_t>(arguments.Number());
     } else if (what == "ruby") {
         game->ruby = static_cast<int>(arguments.Number());
     } else if (what == "hero") {
@@ -38,7 +41,7 @@ void SetProgress(Stage&, Arguments& arguments) {
         // As the build's tester code makes the player one.
         game->data->is_tester = 1;
     } else {
-        Fail("progress knows best_world, level, ruby, hero and tester, not {}", what);
+        Fail("progress knows best_world, level, exp, ruby, hero and tester, not {}", what);
     }
     DBHelper::SaveGameData(game, true);
 }

@@ -1,5 +1,6 @@
 #include "home/profile/popup_user_profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analytics/log/home_log.h"
@@ -7,6 +8,7 @@
 #include "app/loading/screen_loading.h"
 #include "backend/api/player_token.h"
 #include "backend/signin/my_facebook_util.h"
+#include "data/account/player_levels.h"
 #include "data/config/game_player_prefs.h"
 #include "data/config/pref_keys.h"
 #include "data/save/account.h"
@@ -28,9 +30,11 @@ namespace {
 
 constexpr float kMedalSaveDelay = 1;
 
-// The experience that the level needs, from the account curve; below level 2 that of level 1.
-int ExperienceNeeded(int level) {
-    return static_cast<int>(std::floor(MyUtils::fnExpRequire()(std::max(level, 1))));
+// The experience that the level needs: that of the level table, which levels the player up, as the header's bar
+// reads it; the account curve only past the table's last level. Below level 2 that of level 1.
+int64_t ExperienceNeeded(int level) {
+    if (const int64_t needed = DBHelper::GetXPLevel(std::max(level, 1)); needed > 0) return needed;
+    return static_cast<int64_t>(std::floor(MyUtils::fnExpRequire()(std::max(level, 1))));
 }
 
 }  // namespace
@@ -42,12 +46,13 @@ void PopupUserProfile::Show() {
     const int level = game ? game->level : 1;
     if (txtLevel) txtLevel->SetText(std::to_string(level));
     if (avatar) avatar->LoadAvatar(player ? player->avatar : "");
-    const int needed = ExperienceNeeded(level);
-    const int64_t exp = game ? game->exp : 0;
+    const int64_t needed = ExperienceNeeded(level);
+    // Experience held past the need (the level-up not yet counted) reads as a full bar.
+    const int64_t exp = std::clamp<int64_t>(game ? game->exp : 0, 0, needed);
     SimpleLog::Log(fmt::format("EXP require: {}", needed));
     if (fillBar) {
-        const int percent = needed > 0 ? static_cast<int>(exp * 100 / needed) : 0;
-        fillBar->SetValue(static_cast<int>(exp), needed, fmt::format("{}%", percent));
+        const int64_t percent = needed > 0 ? exp * 100 / needed : 0;
+        fillBar->SetValue(static_cast<int>(exp), static_cast<int>(needed), fmt::format("{}%", percent));
     }
     SingletonPopup::Show();
     if (btnLogout) btnLogout->SetActive(Constants::Get().TEST_MODE);

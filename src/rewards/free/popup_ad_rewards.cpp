@@ -1,5 +1,7 @@
 #include "rewards/free/popup_ad_rewards.h"
 
+#include <algorithm>
+
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
@@ -150,8 +152,10 @@ void PopupAdRewards::UpdateBigReward() {
     m_GachaBoxItem->SetActive(true);
     if (!m_CurrentBigReward->box.empty()) m_GachaBoxItem->ShowGachaBox(m_CurrentBigReward->box);
     m_TextFullBigReward->SetActive(false);
-    m_BigRewardProgress->SetFillAmount(goal > 0 ? static_cast<float>(watched) / static_cast<float>(goal) : 1);
-    m_BigRewardProgressText->SetText(fmt::format("{0}/{1}", watched, goal));
+    m_BigRewardProgress->SetFillAmount(goal > 0 ? std::min(1.0f, static_cast<float>(watched) / static_cast<float>(goal))
+                                                : 1);
+    // Ads past the goal only wait for the chest to be opened: the count stops at it.
+    m_BigRewardProgressText->SetText(fmt::format("{0}/{1}", std::min(watched, goal), goal));
     m_ChestButton->SetActive(true);
     const bool open = watched >= goal;
     m_ChestNoti->SetActive(open);
