@@ -1,5 +1,7 @@
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
 
+#include <algorithm>
+
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "data/rewards/offer_data.h"
@@ -76,12 +78,24 @@ void MiniEventRewardProgressBar::ClearRewardItems() {
     dbMiniEventRewards.clear();
 }
 
+// The bar reaches each chest as its goal is reached, as the chests stand in a row along it, and between two chests it
+// moves with the points towards the next goal, which its text reads.
 void MiniEventRewardProgressBar::UpdateUI() {
     const int count = static_cast<int>(listRewardChest.size());
-    for (int i = 0; i < count; ++i) {
-        listRewardChest[i]->UpdateUI();
-        if (listRewardChest[i]->is_completed) rewardProgressBar->SetValue(i + 1, count, "");
+    if (count == 0) return;
+    for (const Ref<MiniEventRewardChest>& chest : listRewardChest) chest->UpdateUI();
+    const int points = DBHelper::GetPlayerMiniEventRewardPoint(type);
+    int reached = 0;
+    while (reached < count && listRewardChest[reached]->is_completed) ++reached;
+    float filled = static_cast<float>(reached);
+    int goal = listRewardChest[count - 1]->goal_point;
+    if (reached < count) {
+        const int from = reached > 0 ? listRewardChest[reached - 1]->goal_point : 0;
+        goal = listRewardChest[reached]->goal_point;
+        if (goal > from)
+            filled += std::clamp(static_cast<float>(points - from) / static_cast<float>(goal - from), 0.f, 1.f);
     }
+    rewardProgressBar->SetValue(filled, static_cast<float>(count), fmt::format("{}/{}", std::min(points, goal), goal));
 }
 
 void MiniEventRewardProgressBar::OnClickClaimChestReward(int chestId) {
