@@ -20,10 +20,18 @@ void LadderCell::ShowMarks(const LadderMarks& marks) {
         objClaim->SetActive(done);
         objReClaim->SetActive(!done);
         notiReclaim->SetActive(!done);
+        ClaimOnIcon(!done);
         return;
     }
     objLock->SetActive(marks.locked);
     notiClaim->SetActive(marks.claimable);
+    ClaimOnIcon(marks.claimable);
+}
+
+// While something waits, the reward's picture is the cell as much as its edge is: a tap on it claims. Otherwise it
+// tells what the reward is.
+void LadderCell::ClaimOnIcon(bool claims) {
+    itemReward->OnClickAction = claims ? Bind(this, [this](ItemReward&) { OnClickClaim(); }) : Action<ItemReward&>{};
 }
 
 void LadderCell::SetBtnColor() {

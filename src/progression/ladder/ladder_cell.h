@@ -18,7 +18,8 @@ struct LadderMarks {
 
 // One track's reward on a rung of a ladder: the battle pass's levels and the growth fund's rungs. It shows the reward
 // on a button coloured by its rarity, and over it the claimed mark, the advert mark of a second claim or the lock, with
-// a dot while something waits. A tap hands the cell's track to its row.
+// a dot while something waits. A tap anywhere on it, its picture too while something waits, hands the cell's track to
+// its row.
 class LadderCell : public Component {
 public:
     // Shows the reward and colours the button to match its frame.
@@ -35,4 +36,7 @@ public:
     Ref<UiImage> imgBtn;
     Ref<Node> objClaim, objReClaim, objLock, notiClaim, notiReclaim;
     Action<int> onClickClaim;
+
+private:
+    void ClaimOnIcon(bool claims);
 };

@@ -94,6 +94,12 @@ void SeasonEventCheckinItem::UpdateUI() {
     const SeasonEventData& season = Season();
     is_checkin = day == season.last_day_login;
     is_claim = std::ranges::count(season.list_claimed_checkin_daily, day) > 0;
+    // Today's card claims on a tap on its reward as on its edge; any other card's reward tells what it is.
+    if (itemReward) {
+        itemReward->OnClickAction = is_checkin && !is_claim && day <= season.last_day_login
+                                        ? Bind(this, [this](ItemReward&) { OnClickClaim(); })
+                                        : Action<ItemReward&>{};
+    }
     if (day > season.last_day_login) return ShowComingSoon();
     if (is_claim) return ShowClaimed();
     if (is_checkin) return ShowUnclaimed();
