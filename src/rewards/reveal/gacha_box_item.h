@@ -11,7 +11,8 @@ struct DBGachaBox;
 struct OfferData;
 
 // A preview of what a loot table or a reward text gives, as a grid of icons. A table that rolls at random previews
-// one possible outcome; one whose rows carry pictures of their own is shown elsewhere, and hides the grid.
+// one possible outcome, but a piece of gear or a stone that it draws at random shows as such, with its rarity; one
+// whose rows carry pictures of their own is shown elsewhere, and hides the grid.
 class GachaBoxItem : public Component {
 public:
     Ref<Node> layoutHolder;
