@@ -107,11 +107,13 @@ TEST_F(ClaimsTest, ABoughtPassBelongsToTheRunningSeason) {
     GetClock().Set(DateTime(2025, 3, 2));
     AddRows<DBBattlePassSeason>(
         R"({"season": 3, "show": 1, "name_code": "thaw", "start_date": "2025-03-01", "end_date": "2025-04-01"})");
-    const PurchaseItemData purchase = StorePurchase::Buy("bp_premium", BPPriceUsd(BPRewardType::Premium), "pass");
+    const PurchaseItemData purchase =
+        StorePurchase::Buy("bp_premium", BPPriceUsd(BPRewardType::Premium), "pass").Result().value();
     EXPECT_EQ(PurchaseBPPremium(purchase, BPRewardType::Premium).success, 1);
     EXPECT_EQ(PurchaseBPPremium(purchase, BPRewardType::Premium2).success, 1);
     EXPECT_EQ(std::tuple(Progress().bp_purchase, Progress().bp_purchase2), std::tuple("bp_2025_3_1", "bp_2025_3_1"));
-    EXPECT_EQ(PurchaseGFFund(StorePurchase::Buy(GF_IAP_2, GFPriceUsd(GF_IAP_2), "growth_fund")).success, 1);
+    EXPECT_EQ(
+        PurchaseGFFund(StorePurchase::Buy(GF_IAP_2, GFPriceUsd(GF_IAP_2), "growth_fund").Result().value()).success, 1);
     EXPECT_EQ(Progress().purchase_count, 2) << "the spending is counted by the purchase, not by its grant";
     EXPECT_FLOAT_EQ(Progress().usd_spent, 4.99f + 19.99f);
     SaveAndRestart();

@@ -11,6 +11,7 @@
 #include "data/store/sql_connection.h"
 #include "foundation/constants.h"
 #include "platform/data_folder.h"
+#include "shop/purchase/store_sheet.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ DataTest::~DataTest() {
 void DataTest::ProvideServices(const ManualClock& clock) {
     Services::Provide<DataFolder>(std::make_unique<DataFolder>(m_Folder));
     Services::Provide<WallClock>(std::make_unique<ManualClock>(clock));
+    // The store's sheet says yes at once: what a purchase pays is what these tests look at.
+    StoreSheet::AnswerAtOnce(true);
     MyTimeManager::TrustDeviceClock();
     if (m_Tables == Tables::Empty) Services::Get<ShippedDatabase>().folder = m_Folder / "no-package";
 }

@@ -47,6 +47,7 @@ std::string getErrorCodeString(int error_code) {
 
 void ShowError(const BaseResponse* response, Action<> callback, Action<BuyGoldResult> buyGoldCallback, bool isIngame) {
     const int code = response ? response->error_code : ErrorCode::NO_ANSWER;
+    if (code == ErrorCode::PURCHASE_CANCELLED) return;
     Last().saved_error_code = code;
     Last().callbackAction = std::move(callback);
     // This message is the one that tells of the refused save.

@@ -8,6 +8,8 @@ namespace ErrorCode {
 inline constexpr int NO_ANSWER = -1;
 // An answer that came, which the device could not write, as on a full disk.
 inline constexpr int NOT_SAVED = -2;
+// A store purchase that the player cancelled on the store's sheet: nothing was charged, and nothing needs saying.
+inline constexpr int PURCHASE_CANCELLED = -3;
 
 inline constexpr int NONE = 0;
 inline constexpr int AUTHENTICATION_ERROR = 1;

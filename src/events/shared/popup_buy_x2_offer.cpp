@@ -50,9 +50,13 @@ Task<> PopupBuyX2Offer::Buy() {
     }
     m_Buying = true;
     const DBShopItem row = *dbShopItem;
+    const std::optional<PurchaseItemData> purchase = co_await StorePurchase::Buy(row, "shop");
+    if (!purchase) {
+        m_Buying = false;
+        co_return;
+    }
     PopupLoading::Show("Loading");
-    const PurchaseItemData purchase = StorePurchase::Buy(row, "shop");
-    const BaseRewardResponse granted = co_await OfflineLogic::PurchaseShopItem(purchase, row, false, 1);
+    const BaseRewardResponse granted = co_await OfflineLogic::PurchaseShopItem(*purchase, row, false, 1);
     PopupLoading::Hide();
     m_Buying = false;
     if (granted.success != 1) {
@@ -73,7 +77,7 @@ Task<> PopupBuyX2Offer::Buy() {
                                  {"price", row.data->price},
                                  {"iap_id", row.data->iap_id},
                                  {"location", m_Offer.location}},
-                                purchase);
+                                *purchase);
     OnBuySuccess();
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/kit/screens.h"
 
 #include "foundation/popups/button_keys.h"
+#include "foundation/popups/opening_guard.h"
 
 #include "foundation/kit/containers.h"
 #include "foundation/kit/displays.h"
@@ -52,9 +53,11 @@ void BuildScreen(ScreenKind kind, Node& root, const ScreenStyle& style, const Vi
         .Order(style.order.value_or(DefaultOrder(kind)))
         .Add(Backdrop(kind, style), View("SafeArea").Cover().With<UiSafeArea>().Add(content))
         .ApplyTo(root);
-    // A popup's buttons answer the keyboard as well as taps.
-    if (kind == ScreenKind::Dialog || kind == ScreenKind::Popup || kind == ScreenKind::Reveal)
+    // A popup's buttons answer the keyboard as well as taps, once it has popped in.
+    if (kind == ScreenKind::Dialog || kind == ScreenKind::Popup || kind == ScreenKind::Reveal) {
+        root.GetOrAdd<OpeningGuard>();
         root.GetOrAdd<ButtonKeys>();
+    }
 }
 
 View Boxed(const Views& children) {

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_keys.h"
 #include "foundation/kit/displays.h"
 #include "foundation/kit/theme.h"
+#include "foundation/popups/opening_guard.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ std::vector<Reachable> ReachableButtons(const Node& popup) {
 
 void ButtonKeys::Update() {
     const Node& popup = GetNode();
+    if (OpeningGuard::Guards(popup)) return;
     if (UiKeys::Struck(Key::Right) || UiKeys::Struck(Key::D) || UiKeys::Struck(Key::Left) || UiKeys::Struck(Key::A)) {
         UiKeys::Offer(Key::Right, Key::D, popup, Bind(this, [this] { Step(1); }));
         UiKeys::Offer(Key::Left, Key::A, popup, Bind(this, [this] { Step(-1); }));
@@ -64,9 +66,13 @@ void ButtonKeys::Step(int step) {
     if (buttons.empty()) return Light({});
     const auto lit = std::ranges::find(buttons, m_Lit.Get(), [](const Reachable& item) { return item.button.Get(); });
     const int count = static_cast<int>(buttons.size());
-    int index = step > 0 ? 0 : count - 1;
-    if (lit != buttons.end()) index = (static_cast<int>(lit - buttons.begin()) + step + count) % count;
-    Light(buttons[index].button);
+    if (lit != buttons.end())
+        return Light(buttons[(static_cast<int>(lit - buttons.begin()) + step + count) % count].button);
+    // From nothing lit, the first button at that end that spends nothing; none when all of them spend.
+    for (int k = 0; k < count; ++k) {
+        const Reachable& button = buttons[step > 0 ? k : count - 1 - k];
+        if (!button.button->GetNode().Get<SpendingButton>()) return Light(button.button);
+    }
 }
 
 // A gold ring around the lit button, which breathes so that it reads as a highlight and not as the art.

@@ -75,8 +75,9 @@ Task<> PopupBuyUnlimitedStamina::Buy() {
         Hide();
         co_return;
     }
-    const PurchaseItemData purchase = StorePurchase::Buy(*item, "stamina");
-    const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(purchase, *item, false, 1);
+    const std::optional<PurchaseItemData> purchase = co_await StorePurchase::Buy(*item, "stamina");
+    if (!purchase) co_return;
+    const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(*purchase, *item, false, 1);
     if (response.success == 1) {
         TKGameLog::LogEvent("stamina_unlimited_buy_success", {{"location", location}});
         PopupMessage::Show(LanguageUtils::GetPurchaseSuccessMsg(), "", "OK", {});

@@ -85,8 +85,11 @@ void PopupStamina::BuyRuby(const DBStaminaConfig& config, Ref<Node> /*icon*/) {
     RequestStamina(config, {});
 }
 
-void PopupStamina::Purchase(const DBStaminaConfig& config) {
-    RequestStamina(config, StorePurchase::Buy(config.iap_id, config.price, "stamina"));
+Task<> PopupStamina::Purchase(DBStaminaConfig config) {
+    const Ref<PopupStamina> self(*this);
+    const std::optional<PurchaseItemData> purchase =
+        co_await StorePurchase::Buy(config.iap_id, config.price, "stamina");
+    if (purchase && self) RequestStamina(config, *purchase);
 }
 
 void PopupStamina::RequestStamina(const DBStaminaConfig& config, const PurchaseItemData& purchase) {

@@ -30,7 +30,7 @@ public:
 
     void WatchAds(const DBStaminaConfig& config);
     void BuyRuby(const DBStaminaConfig& config, Ref<Node> icon);
-    void Purchase(const DBStaminaConfig& config);
+    Task<> Purchase(DBStaminaConfig config);
     void RequestStamina(const DBStaminaConfig& config, const PurchaseItemData& purchase);
 
     Ref<Node> gridList;

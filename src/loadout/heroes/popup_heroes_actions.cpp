@@ -191,8 +191,9 @@ void PopupHeroes::ClickUnlockHeroByIAP() {
         return ErrorMgr::ShowError(&refusal);
     }
     [](Ref<PopupHeroes> self, Shared<DBShopItem> pack, std::string nameCode) -> Task<> {
-        const PurchaseItemData purchase = StorePurchase::Buy(*pack, "hero_pack");
-        const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(purchase, *pack, false, 1);
+        const std::optional<PurchaseItemData> purchase = co_await StorePurchase::Buy(*pack, "hero_pack");
+        if (!purchase) co_return;
+        const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(*purchase, *pack, false, 1);
         if (response.success != 1) {
             ErrorMgr::ShowError(&response);
             co_return;

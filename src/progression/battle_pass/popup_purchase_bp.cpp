@@ -96,10 +96,11 @@ Task<> PopupPurchaseBP::Purchase() {
         co_return;
     if (is_promax ? BattlePassUtils::IsPurchasedBP2() : BattlePassUtils::IsPurchasedBP()) co_return;
     m_Buying = true;
-    const PurchaseItemData purchase = co_await ShopPacks::TakeProduct(
+    const std::optional<PurchaseItemData> purchase = co_await ShopPacks::TakeProduct(
         is_promax ? kElitePassProduct : kPassProduct, OfflineLogic::BPPriceUsd(rewardType), "battle_pass");
-    const BaseResponse response = OfflineLogic::PurchaseBPPremium(purchase, rewardType);
     m_Buying = false;
+    if (!purchase) co_return;
+    const BaseResponse response = OfflineLogic::PurchaseBPPremium(*purchase, rewardType);
     if (response.success != 1) {
         ErrorMgr::ShowError(&response);
         co_return;

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
+#include "foundation/popups/button_keys.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "foundation/widgets/money_panel.h"
@@ -117,7 +118,8 @@ void BuildMerchantItem(MerchantItem& item) {
                                .Into(item.priceIcon),
                            Text("0").Named("Price").Into(item.txtPrice))
                         .IntoBackground(item.btnBuyImage)
-                        .OnTap(item, &MerchantItem::Click)))
+                        .OnTap(item, &MerchantItem::Click)
+                        .With<SpendingButton>()))
             .Named("Good")
             .Width(kGood));
 }

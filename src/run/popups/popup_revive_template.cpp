@@ -3,6 +3,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/button_keys.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/popup_revive.h"
 
@@ -31,6 +32,7 @@ void BuildPopupRevive(PopupRevive& popup) {
                .Into(popup.m_BtnRevive),
            Button("BtnRuby", Tone::Info, Price(icons::kRuby).Into(popup.m_txtRuby, "Label"))
                .OnTap(popup, &PopupRevive::ClickRuby)
+               .With<SpendingButton>()
                .Into(popup.m_BtnRuby),
            Button("BtnReviveAds", Tone::Reward, Icon(icons::kVideo, 40), Text("Free revive"))
                .Localized("revive_free_ad", LanguageCategory::Ingame)

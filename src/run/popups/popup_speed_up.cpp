@@ -166,8 +166,9 @@ Routine PopupBuySpeedUp::Buy() {
         co_return Hide();
     }
     const DBShopItem item = *dbShopItem;
-    const BaseRewardResponse response =
-        co_await OfflineLogic::PurchaseShopItem(StorePurchase::Buy(item, "speed_up"), item, true, 0);
+    const std::optional<PurchaseItemData> purchase = co_await StorePurchase::Buy(item, "speed_up");
+    if (!purchase) co_return;
+    const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(*purchase, item, true, 0);
     if (response.success != 1) {
         ErrorMgr::ShowError(&response);
         co_return Hide();

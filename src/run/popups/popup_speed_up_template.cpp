@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/button_keys.h"
 #include "foundation/popups/popup_order.h"
 #include "run/popups/popup_speed_up.h"
 
@@ -26,6 +27,7 @@ void BuildPopupSpeedUp(PopupSpeedUp& popup) {
                    .Into(popup.m_BtnSpeedUpAd),
                Button("BtnSpeedUpRuby", Tone::Info, Price(icons::kRuby).Into(popup.m_LbRubyPrice, "Label"))
                    .OnTap(popup, &PopupSpeedUp::ClickRuby)
+                   .With<SpendingButton>()
                    .Into(popup.m_BtnSpeedUpRuby)));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
 }
@@ -39,7 +41,8 @@ void BuildPopupBuySpeedUp(PopupBuySpeedUp& popup) {
            Paragraph("Every run starts with double speed unlocked, for good.")
                .Localized("speed_up_unlimited_desc", LanguageCategory::Ingame),
            Button("BtnBuy", Tone::Reward, Text().FontSize(font::kControl).Into(popup.txtPrice))
-               .OnTap(popup, &PopupBuySpeedUp::OnClickBuy));
+               .OnTap(popup, &PopupBuySpeedUp::OnClickBuy)
+               .With<SpendingButton>());
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupBuySpeedUp::kTemplate, BuildPopupBuySpeedUp);

@@ -199,12 +199,16 @@ Task<> PopupGrowthFund::ClickPurchaseFund(GrowthFundType type) {
     m_Buying = true;
     const LogParams params = {{"level", std::to_string(DBHelper::GetGameData()->level)}, {"iap_id", iap}};
     TKGameLog::LogEvent(TKGameLogCode::growth_fund_click_purchase, params);
-    const PurchaseItemData purchase =
+    const std::optional<PurchaseItemData> purchase =
         co_await ShopPacks::TakeProduct(iap, OfflineLogic::GFPriceUsd(iap), "growth_fund");
+    if (!purchase) {
+        m_Buying = false;
+        co_return;
+    }
     // The fund is recorded in the same save as the purchase's record, so that a fund paid for is never lost.
     const Shared<DBGameData> game = DBHelper::GetGameData();
     GrowthFundUtils::SetPurchaseGF(type, true, game.Get());
-    const BaseResponse response = OfflineLogic::PurchaseGFFund(purchase);
+    const BaseResponse response = OfflineLogic::PurchaseGFFund(*purchase);
     m_Buying = false;
     if (response.success != 1) {
         ErrorMgr::ShowError(&response);

@@ -94,7 +94,10 @@ Task<> PopupMonthlyCard::DoUnlockMonthlyCard(MonthlyCardType cardType) {
     const std::string name = EnumName(cardType);
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     TKGameLog::LogEvent("click_buy_" + name, {{"level", gameData->level}, {"iap_id", row->data->iap_id}});
-    co_await ShopPacks::TakeProduct(row->data->iap_id, row->data->price, "shop");
+    if (!co_await ShopPacks::TakeProduct(row->data->iap_id, row->data->price, "shop")) {
+        m_Busy = false;
+        co_return;
+    }
     const int quickPatrols = MonthlyCardUtils::GetMonthlyCardConfig(cardType).m_Bonus_QuickPatrols;
     co_await ClaimTail::Claim({.location = "claim_purchased_" + name,
                                .bundle = MonthlyCardUtils::GetPurchasedReward(cardType),

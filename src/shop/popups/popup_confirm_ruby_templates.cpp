@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/button_keys.h"
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
@@ -39,7 +40,8 @@ void BuildPopupConfirmRuby(PopupConfirmRuby& popup) {
            CloseButton().OnTap(popup, &PopupConfirmRuby::Close), Body(popup.m_Body),
            Button("BtnContinue", Tone::Confirm, Text("Buy").Localized("buy", LanguageCategory::Shop))
                .Width(240)
-               .OnTap(popup, &PopupConfirmRuby::ClickContinue));
+               .OnTap(popup, &PopupConfirmRuby::ClickContinue)
+               .With<SpendingButton>());
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo2);
 }
 GV_TEMPLATE(PopupConfirmRuby::kTemplate, BuildPopupConfirmRuby);
@@ -51,7 +53,8 @@ void BuildPopupConfirmRubyOrAd(PopupConfirmRubyOrAd& popup) {
            Row({.gap = 14},
                Button("BtnContinue", Tone::Confirm, Text("Buy").Localized("buy", LanguageCategory::Shop))
                    .Width(220)
-                   .OnTap(popup, &PopupConfirmRubyOrAd::ClickContinueWithRuby),
+                   .OnTap(popup, &PopupConfirmRubyOrAd::ClickContinueWithRuby)
+                   .With<SpendingButton>(),
                Button("BtnFreeAd", Tone::Reward, Icon(icons::kVideo, 34),
                       Column({.gap = 0}, Text("Free").Localized("free", LanguageCategory::Shop),
                              Caption().Named("TxtFreeAdLeft").Into(popup.txtFreeAdLeft)))

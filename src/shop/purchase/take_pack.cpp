@@ -31,10 +31,11 @@ Task<BaseRewardResponse> TakePack(Shared<DBShopItem> row, PackTake take) {
         co_return refusal;
     }
     const ShopSaleStatus status = ShopUtils::GetChestStatus(*row);
+    const std::optional<PurchaseItemData> purchase = co_await StorePurchase::Buy(*row, take.location);
+    if (!purchase) co_return Refusal(ErrorCode::PURCHASE_CANCELLED);
     PopupLoading::Show(kLoading);
-    const PurchaseItemData purchase = StorePurchase::Buy(*row, take.location);
     BaseRewardResponse response =
-        co_await OfflineLogic::PurchaseShopItem(purchase, *row, take.ingame, take.bonusSChance);
+        co_await OfflineLogic::PurchaseShopItem(*purchase, *row, take.ingame, take.bonusSChance);
     PopupLoading::Hide();
     if (response.success != 1) {
         ErrorMgr::ShowError(&response);
@@ -51,11 +52,8 @@ Task<BaseRewardResponse> TakePack(Shared<DBShopItem> row, PackTake take) {
     co_return response;
 }
 
-Task<PurchaseItemData> TakeProduct(std::string productId, float priceUsd, std::string location) {
-    PopupLoading::Show(kLoading);
-    PurchaseItemData purchase = StorePurchase::Buy(productId, priceUsd, location);
-    PopupLoading::Hide();
-    co_return purchase;
+Task<std::optional<PurchaseItemData>> TakeProduct(std::string productId, float priceUsd, std::string location) {
+    co_return co_await StorePurchase::Buy(std::move(productId), priceUsd, std::move(location));
 }
 
 }  // namespace ShopPacks

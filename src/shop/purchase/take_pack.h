@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/rewards/base_response.h"
@@ -19,8 +20,9 @@ struct PurchaseItemData;
 //     ... the offer's own steps ...
 //     co_await RewardShower(taken.data, true).ShowReward(true);
 //
-// The flow shows the loading overlay, buys through the store (`StorePurchase`, which counts the spending), grants,
-// hides the overlay, shows a refusal, and logs the shop buy ("S2") and the purchase ("O2" for an offer, else "S4").
+// The flow buys through the store (`StorePurchase`, which asks on the store's sheet and counts the spending), shows
+// the loading overlay, grants, hides the overlay, shows a refusal (a cancel on the sheet is one that says nothing), and
+// logs the shop buy ("S2") and the purchase ("O2" for an offer, else "S4").
 // What the screens redraw, which quest counters the buy feeds and the reveal stay with the caller.
 //
 // A product that the rules grant in their own way (a pass, a monthly card, a growth fund) takes `TakeProduct` and
@@ -36,7 +38,7 @@ struct PackTake {
 
 Task<BaseRewardResponse> TakePack(Shared<DBShopItem> row, PackTake take);
 
-// The overlay and the store's purchase of a product without a row to grant.
-Task<PurchaseItemData> TakeProduct(std::string productId, float priceUsd, std::string location);
+// The store's purchase of a product without a row to grant; none when the player cancels on the store's sheet.
+Task<std::optional<PurchaseItemData>> TakeProduct(std::string productId, float priceUsd, std::string location);
 
 }  // namespace ShopPacks

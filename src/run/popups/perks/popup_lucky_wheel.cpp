@@ -248,8 +248,9 @@ void PopupLuckyWheel::ForceHideSelf() {
 Task<> PopupLuckyWheel::ClickBuy(Shared<DBShopItem> item) {
     if (!item || !item->data || item->name_code != kRemoveAds) co_return;
     const Ref<PopupLuckyWheel> self(*this);
-    const BaseRewardResponse response =
-        co_await OfflineLogic::PurchaseShopItem(StorePurchase::Buy(*item, "lucky_wheel"), *item, true, 0);
+    const std::optional<PurchaseItemData> purchase = co_await StorePurchase::Buy(*item, "lucky_wheel");
+    if (!purchase) co_return;
+    const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(*purchase, *item, true, 0);
     if (response.success != 1) {
         ErrorMgr::ShowError(&response);
         co_return;
