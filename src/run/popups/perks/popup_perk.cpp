@@ -351,8 +351,13 @@ Task<> PopupPerk::BuyRemoveAds() {
     const Shared<DBShopItem> item = dbShopItemRemoveAds;
     m_BuyingRemoveAds = true;
     TKGameLog::LogShopItemClick(*item);
-    const BaseRewardResponse response =
-        co_await OfflineLogic::PurchaseShopItem(StorePurchase::Buy(*item, m_PopupName), *item, true, 0);
+    const std::optional<PurchaseItemData> purchase = co_await StorePurchase::Buy(*item, m_PopupName);
+    if (!self) co_return;
+    if (!purchase) {
+        m_BuyingRemoveAds = false;
+        co_return;
+    }
+    const BaseRewardResponse response = co_await OfflineLogic::PurchaseShopItem(*purchase, *item, true, 0);
     if (!self) co_return;
     m_BuyingRemoveAds = false;
     if (response.success != 1) co_return ErrorMgr::ShowError(&response);
