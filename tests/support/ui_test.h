@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/inspect.h"
+#include "foundation/popups/opening_guard.h"
 #include "support/engine_test.h"
 
 // Works the UI as a player does: through the input queue and real hit-testing. Names are those of Ui::FindActive.
@@ -11,6 +12,7 @@ class WithUi : public Fixture {
 protected:
     // Fails the test when there is no such control, or it is covered or off screen.
     void Tap(std::string_view name) {
+        AfterPopIn();
         for (const Ref<Node>& node : Ui::FindActive(name)) {
             if (const std::optional<Vec2> point = Ui::TapPoint(*node)) return TapAt(*point);
         }
@@ -18,6 +20,7 @@ protected:
     }
 
     void TapAt(Vec2 point) {
+        AfterPopIn();
         Input::FeedPointerDown(point);
         this->RunFrames();
         Input::FeedPointerUp(point);
@@ -25,6 +28,7 @@ protected:
     }
 
     void Drag(Vec2 from, Vec2 to, int frames = 10) {
+        AfterPopIn();
         Input::FeedPointerDown(from);
         for (int frame = 1; frame <= frames; ++frame) {
             Input::FeedPointerMove(Lerp(from, to, static_cast<float>(frame) / frames));
@@ -34,7 +38,14 @@ protected:
         this->RunFrames();
     }
 
+    // A finger or a key comes once the popups just opened have popped in, as a player's does: until then they take
+    // neither (OpeningGuard).
+    void AfterPopIn() {
+        for (int frames = 0; frames < 60 && OpeningGuard::AnyGuards(); ++frames) this->RunFrames();
+    }
+
     void PressKey(Key key) {
+        AfterPopIn();
         Input::FeedKey(key, true);
         this->RunFrames();
         Input::FeedKey(key, false);

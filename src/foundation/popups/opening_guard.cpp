@@ -1,5 +1,7 @@
 #include "foundation/popups/opening_guard.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "foundation/kit/kit.h"
@@ -14,6 +16,12 @@ void OpeningGuard::OnEnable() {
 
 void OpeningGuard::Update() {
     if (m_Cover && m_Cover->IsActiveSelf() && Time::RealNow() - m_OpenedAt >= kSeconds) m_Cover->SetActive(false);
+}
+
+bool OpeningGuard::AnyGuards() {
+    return std::ranges::any_of(FindAllOfType<OpeningGuard>(), [](const Ref<OpeningGuard>& guard) {
+        return Time::RealNow() - guard->m_OpenedAt < kSeconds;
+    });
 }
 
 bool OpeningGuard::Guards(const Node& node) {

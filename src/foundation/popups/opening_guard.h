@@ -14,6 +14,8 @@ public:
 
     // Whether the popup at or above `node` is still within its guard.
     static bool Guards(const Node& node);
+    // Whether any popup is.
+    static bool AnyGuards();
 
 private:
     Ref<Node> m_Cover;
