@@ -114,6 +114,8 @@ tap BtnAddStamina
 wait-for PopupStamina 5
 wait 1
 tap PopupStamina/BtnUsd
+wait-for StoreSheet/BtnStoreBuy 4
+tap StoreSheet/BtnStoreBuy
 wait-for BtnOk 5
 wait 1
 tap BtnOk
