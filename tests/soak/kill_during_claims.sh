@@ -22,6 +22,7 @@ take_features() {
     done
 }
 # A new player's first three runs, which open the quests and the seven-day challenge; the features they open are shown.
+# The third run's are the seven-day challenge and the daily reward: the first day's rubies open with no popup.
 # Home brings the lost run's advert only half a minute after the revive's, so the result screen waits that long.
 to_home="wait-for StoryMode 20
 autoplay 700 until PopupUnlockWorld
@@ -59,7 +60,7 @@ autoplay 1500 until PanelBattle
 wait-for PopupUnlockNewFeature/FeatureName
 wait-for PopupUnlockNewFeature/FeatureName
 wait 1
-$(take_features 3)
+$(take_features 2)
 wait 3"
 # Opened again, the home shows the day's reward by itself, and then the feature that it announces on this visit.
 home_again='wait-for PanelBattle 30
