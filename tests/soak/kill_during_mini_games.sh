@@ -39,6 +39,8 @@ $board
 tap PopupMonopoly/BtnOffers
 wait-for PopupMiniEventOffer/EventOfferItem_MonopolyOfferBig 5
 tap EventOfferItem_MonopolyOfferBig/BtnBuy
+wait-for StoreSheet/BtnStoreBuy 4
+tap StoreSheet/BtnStoreBuy
 wait 2
 tap BtnOk
 wait 1
@@ -63,6 +65,8 @@ wait 1
 tap PopupWhackAMole/BtnOffers
 wait-for PopupMiniEventOffer/EventOfferItem_WhackAMoleOfferSmall 5
 tap EventOfferItem_WhackAMoleOfferSmall/BtnBuy
+wait-for StoreSheet/BtnStoreBuy 4
+tap StoreSheet/BtnStoreBuy
 wait 2
 tap BtnOk
 wait 1
@@ -77,15 +81,16 @@ wait 8
 tap BtnOk
 wait 1'
 way[game]=$whack
-# The taps land where the orcs show; the result shows at the line of state before its OK.
-tap[game]='tap PopupWhackAMole/BtnPlayWhack
+# The taps go round the holes, where the orcs show (random taps would also open the rules or the offers over the
+# game); the result shows at the line of state before its OK.
+tap[game]="tap PopupWhackAMole/BtnPlayWhack
 wait 4
-monkey 40
+$(for _ in 1 2 3 4; do for hole in 1 2 3 4 5 6 7 8 9; do printf 'tap Hole%s\nwait 0.3\n' "$hole"; done; done)
 wait-for ResultScreen/BtnResultOk 25
 wait 1
 state
 tap BtnResultOk
-wait 1'
+wait 1"
 shows[game]=1
 way[claim]=$board
 tap[claim]='tap Chest1

@@ -20,12 +20,15 @@ back-home 60
 wait 2"
 
 # The store answers at once: the card, its rubies and the purchase's count reach the file together, a few frames after
-# the tap.
+# the tap on the store's sheet.
 offsets=(0 1 2 3 4 5 8 20 60 100 120)
 kill_around_purchase card 0 3 "$at_home
 tap btnMonthlyCard
 wait-for PopupMonthlyCard 5
-wait 1" 'tap PopupMonthlyCard/MonthlyCard/BtnBuy
+wait 1
+tap PopupMonthlyCard/MonthlyCard/BtnBuy
+wait-for StoreSheet/BtnStoreBuy 4
+wait 0.5" 'tap StoreSheet/BtnStoreBuy
 wait 2'
 
 # A story round fills the first level; its pack breaks the bank open, and the bank, opened again and seeing the pack
@@ -42,7 +45,10 @@ wait 3
 back-home
 tap btnPiggyBank
 wait-for PopupPiggyBank 5
-wait 2" 'tap PopupPiggyBank/BtnBuy
+wait 2
+tap PopupPiggyBank/BtnBuy
+wait-for StoreSheet/BtnStoreBuy 4
+wait 0.5" 'tap StoreSheet/BtnStoreBuy
 wait 2
 tap BtnOk
 wait 2
@@ -54,6 +60,9 @@ wait 1'
 kill_around_purchase ads 2 3 "$at_home
 tap btnRemoveAds
 wait-for PopupPurchaseRemoveAd 5
-wait 1" 'tap PopupPurchaseRemoveAd/BtnBuy
+wait 1
+tap PopupPurchaseRemoveAd/BtnBuy
+wait-for StoreSheet/BtnStoreBuy 4
+wait 0.5" 'tap StoreSheet/BtnStoreBuy
 wait 2'
 echo "every offer was whole or undone"
