@@ -24,15 +24,17 @@ state"
 offsets=(1 198 199 200 201 202 203 205 210 240)
 kill_around hire "$hire" holding 0
 
-# The golden Knight, 800 of the gift's 1,000 buttons, bought from the roster's look screen three frames after the tap;
-# the save reaches the file a second later.
-skin="$at_home
+# The hero roster, from home's Loadout tab.
+roster="$at_home
 tap BtnLoadout
 wait-for PanelLoadout 5
 wait 1
 tap BtnHeroes
 wait-for PopupHeroes 5
-wait 2
+wait 2"
+# The golden Knight, 800 of the gift's 1,000 buttons, bought from the roster's look screen three frames after the tap;
+# the save reaches the file a second later.
+skin="$roster
 tap BtnOutfit
 wait-for PopupSkin 5
 wait 2
@@ -45,13 +47,7 @@ state"
 offsets=(0 1 2 3 5 20 60 61 62 63 64 65 66 70 120)
 kill_around skin "$skin" holding 0
 # The Knight's level-up from the roster, for 400 of the gift's gold and its hero material, on the frame of the tap.
-levelup="$at_home
-tap BtnLoadout
-wait-for PanelLoadout 5
-wait 1
-tap BtnHeroes
-wait-for PopupHeroes 5
-wait 2
+levelup="$roster
 state
 tap BtnLevelUp
 wait 3
