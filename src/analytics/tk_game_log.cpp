@@ -7,9 +7,9 @@
 #include "analytics/log/conversion_log_check.h"
 #include "analytics/tk_game_log_code.h"
 #include "analytics/user_property.h"
-#include "app/remote_config/my_firebase.h"
 #include "data/config/game_config_manager.h"
 #include "engine/core/services.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "platform/analytics_service.h"
 
 namespace TKGameLog {

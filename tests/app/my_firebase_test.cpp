@@ -1,4 +1,4 @@
-#include "app/remote_config/my_firebase.h"
+#include "foundation/remote_config/my_firebase.h"
 
 #include <fstream>
 

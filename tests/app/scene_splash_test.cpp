@@ -4,10 +4,10 @@
 #include <fstream>
 #include <thread>
 
-#include "app/time/my_time_manager.h"
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
 #include "backend/records/sign_in_record.h"
+#include "foundation/time/my_time_manager.h"
 
 #include "backend/scripted_backend.h"
 #include "data/catalogue/heroes/db_player_hero.h"

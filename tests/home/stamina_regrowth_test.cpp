@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/time/my_time_manager.h"
 #include "data/save/game_data.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/header/ui_header.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"

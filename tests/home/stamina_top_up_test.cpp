@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/time/my_time_manager.h"
 #include "data/account/db_stamina_config.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/header/ui_header.h"
 #include "home/topup/popup_buy_unlimited_stamina.h"
 #include "home/topup/popup_stamina.h"

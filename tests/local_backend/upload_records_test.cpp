@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/time/my_time_manager.h"
 #include "engine/core/services.h"
 #include "engine/reflect/json.h"
 #include "engine/reflect/type.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/time/my_time_manager.h"
 #include "local_backend/upload_records.h"
 
 namespace {

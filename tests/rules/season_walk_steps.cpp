@@ -1,6 +1,5 @@
 // The season event's wheel, lottery, quests, sales and exchange in the ledger walk.
 
-#include "app/time/my_time_manager.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/config/db_game_config.h"
 #include "data/save/season_progress.h"
@@ -11,6 +10,7 @@
 #include "data/season_event/season_lottery.h"
 #include "data/store/tables.h"
 #include "engine/reflect/json.h"
+#include "foundation/time/my_time_manager.h"
 #include "rules/season_event/season_event_rules.h"
 #include "rules/season_event/season_lottery_rules.h"
 #include "support/ledger_walk.h"

@@ -1,8 +1,8 @@
 #include "shop/offers/offer_popup.h"
 
-#include "app/images/remote_image.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/loaders/remote_images.h"
 #include "support/ui_test.h"
 

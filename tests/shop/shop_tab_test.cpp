@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/loading/popup_loading.h"
-#include "app/time/my_time_manager.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/config/game_config_manager.h"
 #include "data/enums/game_feature.h"
@@ -13,7 +11,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/scene/scene_home.h"
 #include "shop/popups/popup_confirm_ruby.h"
 #include "shop/popups/shop_popups.h"

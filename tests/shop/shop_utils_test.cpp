@@ -1,11 +1,11 @@
 #include "shop/catalogue/shop_utils.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/enums/game_feature.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
+#include "foundation/time/my_time_manager.h"
 #include "shop/offers/offer_fuse.h"
 #include "support/rules_test.h"
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/time/my_time_manager.h"
 #include "data/config/db_game_config.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
@@ -10,6 +9,7 @@
 #include "data/store/db_service.h"
 #include "data/store/sql_connection.h"
 #include "foundation/constants.h"
+#include "foundation/time/my_time_manager.h"
 #include "platform/data_folder.h"
 #include "shop/purchase/store_sheet.h"
 

@@ -1,12 +1,12 @@
 #include "analytics/ads/monetization_manager.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "app/remote_config/my_firebase.h"
 #include "data/config/config_values.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_properties.h"
+#include "foundation/remote_config/my_firebase.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
 #include "analytics/user_property.h"
-#include "app/remote_config/my_firebase.h"
 #include "data/config/config_values.h"
 #include "data/save/account.h"
 #include "data/save/db_game_data.h"
@@ -9,6 +8,7 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "foundation/constants.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/util/game_utils.h"
 #include "platform/analytics_service.h"
 

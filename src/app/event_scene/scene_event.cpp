@@ -1,6 +1,5 @@
 #include "app/event_scene/scene_event.h"
 
-#include "app/remote_config/my_firebase.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/errors/internet_helper.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -20,6 +19,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
 #include "foundation/popups/toast.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/on_back_press_listener.h"
 #include "foundation/text/language_utils.h"

@@ -1,6 +1,5 @@
 #include "app/loading/version_labels.h"
 
-#include "app/remote_config/my_firebase.h"
 #include "backend/api/api_service.h"
 #include "backend/helper/config_sync.h"
 #include "data/config/build_configs.h"
@@ -14,6 +13,7 @@
 #include "engine/core/services.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/constants.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "platform/device.h"
 
 namespace {

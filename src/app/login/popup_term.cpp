@@ -4,7 +4,6 @@
 #include "app/assets_check/scene_check_assets.h"
 #include "app/bundles/asset_bundle_manager.h"
 #include "app/notifications/one_signal_manager.h"
-#include "app/remote_config/my_firebase.h"
 #include "backend/api/player_token.h"
 #include "backend/helper/config_sync.h"
 #include "backend/tasks/update_task_mgr.h"
@@ -13,6 +12,7 @@
 #include "engine/core/services.h"
 #include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_error.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/header/ui_header.h"
 

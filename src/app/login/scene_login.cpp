@@ -1,6 +1,5 @@
 #include "app/login/scene_login.h"
 
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/signin/login_manager.h"
 #include "data/catalogue/heroes/heroes.h"
@@ -10,6 +9,7 @@
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "engine/async/task.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/random_name.h"
 #include "foundation/util/simple_log.h"

@@ -2,7 +2,6 @@
 
 #include "analytics/tk_game_log.h"
 #include "analytics/tracking/game_tracking.h"
-#include "app/time/my_time_manager.h"
 #include "backend/helper/account.h"
 #include "backend/tasks/task_creator.h"
 #include "data/ad_rewards/ad_rewards.h"
@@ -20,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "foundation/constants.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/time_utils.h"
 #include "platform/attribution_service.h"
 #include "rewards/free/watch_ad_reward_utils.h"

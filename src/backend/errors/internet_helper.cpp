@@ -1,9 +1,9 @@
 #include "backend/errors/internet_helper.h"
 
 #include "analytics/tk_game_log.h"
-#include "app/loading/popup_loading.h"
-#include "app/remote_config/my_firebase.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/platform_utils.h"

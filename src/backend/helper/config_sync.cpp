@@ -1,12 +1,12 @@
 #include "backend/helper/config_sync.h"
 
-#include "app/remote_config/my_firebase.h"
 #include "backend/api/endpoints/config.h"
 #include "data/store/db_service.h"
 #include "data/store/synced_tables.h"
 #include "data/store/tables.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "foundation/remote_config/my_firebase.h"
 
 namespace APIHelper {
 

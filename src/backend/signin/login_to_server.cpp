@@ -1,6 +1,5 @@
 // The backend half of signing in, with the conflict between an account and this device's progress.
 
-#include "app/loading/popup_loading.h"
 #include "backend/api/player_token.h"
 #include "backend/helper/account.h"
 #include "backend/signin/login_manager.h"
@@ -14,6 +13,7 @@
 #include "data/store/db_service.h"
 #include "data/store/tables.h"
 #include "engine/core/log.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/util/simple_log.h"
 
 namespace ExternalModules::LoginManager {

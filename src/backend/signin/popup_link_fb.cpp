@@ -1,8 +1,8 @@
 #include "backend/signin/popup_link_fb.h"
 
-#include "app/images/remote_image.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/remote_config/my_firebase.h"
 #include "backend/api/player_token.h"
 #include "backend/tasks/task_runner.h"
 #include "engine/core/log.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
 

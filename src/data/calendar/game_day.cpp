@@ -1,7 +1,7 @@
 #include "data/calendar/game_day.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/save/user_properties.h"
+#include "foundation/time/my_time_manager.h"
 
 namespace GameDay {
 

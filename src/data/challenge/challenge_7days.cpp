@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/save/progress.h"
 #include "data/store/tables.h"
 #include "engine/assets/package.h"
 #include "engine/reflect/json.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/time/my_time_manager.h"
 
 Shared<Challenge7Days> Challenge7Days::New() {
     const auto challenge = MakeShared<Challenge7Days>();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
+#include "foundation/time/my_time_manager.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "data/offers/piggy_bank.h"
 
 #include "analytics/tk_game_log.h"
-#include "app/time/my_time_manager.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/config/config_values.h"
 #include "data/save/progress.h"
@@ -9,6 +8,7 @@
 #include "data/store/rows_by_field.h"
 #include "engine/core/math.h"
 #include "engine/core/services.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"
 #include "platform/preferences.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "analytics/ads/monetization_manager.h"
-#include "app/time/my_time_manager.h"
 #include "data/calendar/game_day.h"
 #include "data/config/config_values.h"
 #include "data/save/progress.h"
 #include "engine/core/math.h"
+#include "foundation/time/my_time_manager.h"
 #include "progression/patrol/patrol_utils.h"
 #include "shop/monthly_card/monthly_card_utils.h"
 

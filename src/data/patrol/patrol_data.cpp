@@ -1,8 +1,8 @@
 #include "data/patrol/patrol_data.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/patrol/patrol.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/time/my_time_manager.h"
 
 Shared<PatrolData> PatrolData::Start() {
     const auto patrol = MakeShared<PatrolData>();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "app/time/my_time_manager.h"
 #include "data/quests/quest_state.h"
 #include "data/save/progress.h"
 #include "data/store/tables.h"
+#include "foundation/time/my_time_manager.h"
 #include "progression/quests/weekly_quest_utils.h"
 
 namespace DBHelper {

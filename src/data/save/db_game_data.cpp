@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/time/my_time_manager.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/config/config_values.h"
 #include "data/patrol/patrol_data.h"
 #include "data/save/db_user_property.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/simple_log.h"
 #include "platform/crypto.h"

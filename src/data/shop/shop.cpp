@@ -1,10 +1,10 @@
 #include "data/shop/shop.h"
 
-#include "app/remote_config/my_firebase.h"
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/save/progress.h"
 #include "data/store/rows_by_field.h"
+#include "foundation/remote_config/my_firebase.h"
+#include "foundation/time/my_time_manager.h"
 
 namespace DBHelper {
 

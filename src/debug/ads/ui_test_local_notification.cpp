@@ -1,6 +1,6 @@
 #include "debug/ads/ui_test_local_notification.h"
 
-#include "app/notifications/local_notification_mgr.h"
+#include "foundation/notifications/local_notification_mgr.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "events/season/season_event_manager.h"
 
 #include "analytics/ads/monetization_manager.h"
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "data/enums/game_feature.h"
@@ -14,6 +13,7 @@
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/features/game_features_utils.h"
 
 namespace {

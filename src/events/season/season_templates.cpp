@@ -1,7 +1,6 @@
 // The season event's screens: the hub with its tabs and missions, the wheel, the lottery board, the check-in, the coin
 // exchange and the popup that sells tokens.
 
-#include "app/images/remote_image.h"
 #include "engine/animation/rig.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_button.h"
@@ -23,6 +22,7 @@
 #include "events/season/popups/season_event_special_offer_item.h"
 #include "events/season/widgets/season_event_art.h"
 #include "events/shared/event_offer_item.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"

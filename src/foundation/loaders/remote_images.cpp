@@ -1,10 +1,10 @@
 #include "foundation/loaders/remote_images.h"
 
-#include "app/images/image_cache_loader.h"
-#include "app/images/remote_image.h"
 #include "data/config/config_values.h"
 #include "data/shop/shop_item.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/image_cache_loader.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/loaders/images.h"
 

@@ -1,12 +1,12 @@
 #include "foundation/popups/back_button.h"
 
-#include "app/loading/popup_loading.h"
 #include "app/loading/screen_loading.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_dropdown.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_keys.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/simple_log.h"

@@ -1,6 +1,5 @@
 #include "foundation/popups/popup_feedback.h"
 
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/community.h"
 #include "data/save/progress.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/ui_text_field.h"
 #include "foundation/constants.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/util/platform_utils.h"
 #include "platform/device.h"

@@ -1,12 +1,12 @@
 #include "foundation/popups/popup_message.h"
 
-#include "app/loading/popup_loading.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_keys.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/singletons/on_back_press_listener.h"
 #include "foundation/singletons/singleton_object.h"

@@ -1,8 +1,8 @@
 #include "foundation/sound/sound_manager.h"
 
-#include "app/pools/pooling.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
+#include "foundation/pools/pooling.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/util/simple_log.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/tabs/main_button.h"
 
-#include "app/images/remote_image.h"
 #include "data/config/config_values.h"
+#include "foundation/images/remote_image.h"
 
 namespace {
 

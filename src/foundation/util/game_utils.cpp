@@ -1,7 +1,5 @@
 #include "foundation/util/game_utils.h"
 
-#include "app/remote_config/my_firebase.h"
-#include "app/time/my_time_manager.h"
 #include "data/challenge/daily_challenge_data.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
@@ -16,8 +14,10 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "foundation/constants.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
 #include "shop/monthly_card/monthly_card_utils.h"
 

@@ -1,9 +1,9 @@
 #include "foundation/widgets/loop_icon_bg.h"
 
 #include "app/device/application_manager.h"
-#include "app/images/remote_image.h"
 #include "data/config/config_values.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/remote_image.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "home/battle/daily_challenge_ui.h"
 
-#include "app/loading/popup_loading.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/worlds/db_world_config.h"
 #include "data/catalogue/worlds/room_model.h"
@@ -13,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"

@@ -1,7 +1,7 @@
 #include "home/battle/home_bg.h"
 
-#include "app/images/remote_image.h"
 #include "data/config/config_values.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/util/call_func_delay.h"
 
 namespace {

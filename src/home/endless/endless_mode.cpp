@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/time/my_time_manager.h"
 #include "backend/helper/endless.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -19,6 +18,7 @@
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/platform_utils.h"

@@ -1,8 +1,8 @@
 #include "home/features/server_time_gate.h"
 
-#include "app/loading/popup_loading.h"
-#include "app/time/my_time_manager.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/platform_utils.h"
 
 namespace ServerTimeGate {

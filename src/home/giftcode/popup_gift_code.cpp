@@ -1,7 +1,5 @@
 #include "home/giftcode/popup_gift_code.h"
 
-#include "app/loading/popup_loading.h"
-#include "app/remote_config/my_firebase.h"
 #include "backend/helper/community.h"
 #include "data/config/build_configs.h"
 #include "data/save/db_user_property.h"
@@ -10,7 +8,9 @@
 #include "engine/core/services.h"
 #include "engine/ui/ui_text_field.h"
 #include "foundation/popups/open_link.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/language_utils.h"
 #include "home/header/ui_header.h"
 #include "rewards/reveal/reward_shower.h"

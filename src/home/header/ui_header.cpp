@@ -1,7 +1,6 @@
 #include "home/header/ui_header.h"
 
 #include "analytics/tk_game_log.h"
-#include "app/time/my_time_manager.h"
 #include "backend/helper/runs.h"
 #include "data/account/player_levels.h"
 #include "data/save/account.h"
@@ -20,6 +19,7 @@
 #include "foundation/singletons/template_instance.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/simple_log.h"

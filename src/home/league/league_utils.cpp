@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/time/my_time_manager.h"
 #include "backend/helper/endless.h"
 #include "data/config/game_player_prefs.h"
 #include "data/league/league.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
 
 namespace LeagueUtils {

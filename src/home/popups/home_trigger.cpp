@@ -3,7 +3,6 @@
 #include <array>
 
 #include "analytics/log/hero_log.h"
-#include "app/time/my_time_manager.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/message_bus.h"
 #include "engine/time/wall_clock.h"
 #include "events/season/popups/popup_season_event_offer.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/offers/home_offer_strip.h"
 #include "home/popups/popup_home_notice.h"

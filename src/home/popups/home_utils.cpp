@@ -1,8 +1,8 @@
 #include "home/popups/home_utils.h"
 
-#include "app/remote_config/my_firebase.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/remote_config/my_firebase.h"
 
 namespace HomeUtils {
 

@@ -1,7 +1,7 @@
 #include "home/profile/avatar.h"
 
-#include "app/images/remote_image.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/loaders/images.h"
 
 namespace {

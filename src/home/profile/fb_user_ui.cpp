@@ -1,8 +1,8 @@
 #include "home/profile/fb_user_ui.h"
 
-#include "app/images/remote_image.h"
 #include "backend/signin/my_facebook_util.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/sound/sound_config.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "home/profile/popup_change_name.h"
 
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/community.h"
 #include "data/config/config_values.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_text_field.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/util/simple_log.h"
 #include "home/header/ui_header.h"
 

@@ -1,10 +1,10 @@
 // The badges of the Loadout tab and of the bag. The Loadout tab's is lit while some gear can be worn or raised, some
 // gear or stones merged or a hero raised; its picture tells wearing and raising apart, which want the player most.
 
-#include "app/remote_config/my_firebase.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/util/scene_utils.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/game_features_utils.h"

@@ -1,9 +1,9 @@
 // The home screen: under the header, the current world on a big card with the start button beneath, the feature
 // buttons down both sides, and the bar of the five tabs along the bottom, where the thumb rests.
 
-#include "app/images/remote_image.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"

@@ -1,7 +1,6 @@
 #include "home/settings/popup_settings.h"
 
 #include "app/loading/version_labels.h"
-#include "app/remote_config/my_firebase.h"
 #include "data/config/build_configs.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
@@ -16,6 +15,7 @@
 #include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/popups/toast.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/util/simple_log.h"

@@ -2,7 +2,6 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/shop_log.h"
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/runs.h"
 #include "data/config/game_player_prefs.h"
@@ -11,6 +10,7 @@
 #include "data/store/tables.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/util/simple_log.h"
 #include "home/header/ui_header.h"
 #include "home/topup/item_stamina.h"

@@ -1,11 +1,11 @@
 #include "home/tutorial/popup_tutorial_dialog.h"
 
-#include "app/remote_config/my_firebase.h"
 #include "data/save/account.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/player_name.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"

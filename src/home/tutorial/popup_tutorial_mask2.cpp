@@ -1,6 +1,5 @@
 #include "home/tutorial/popup_tutorial_mask2.h"
 
-#include "app/remote_config/my_firebase.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_button.h"
@@ -9,6 +8,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/popups/toast.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/rect_utils.h"

@@ -1,10 +1,10 @@
 #include "loadout/heroes/hire_hero_utils.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/user_properties.h"
+#include "foundation/time/my_time_manager.h"
 
 namespace HireHeroUtils {
 

@@ -4,8 +4,6 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/tk_game_log.h"
-#include "app/images/remote_image.h"
-#include "app/loading/popup_loading.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -16,7 +14,9 @@
 #include "data/save/user_data.h"
 #include "engine/ui/ui_label.h"
 #include "fmt/format.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/loaders/remote_images.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/widgets/anim_show_ui.h"

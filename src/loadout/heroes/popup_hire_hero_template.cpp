@@ -1,8 +1,8 @@
 // The hire offer: the hero's card on its offer backdrop, its name, attack and health, today's chances and the advert
 // button that hires it; the close button starts the run with the player's own hero.
 
-#include "app/images/remote_image.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"

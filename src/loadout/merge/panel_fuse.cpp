@@ -1,7 +1,6 @@
 #include "loadout/merge/panel_fuse.h"
 
 #include "analytics/tk_game_log.h"
-#include "app/loading/popup_loading.h"
 #include "backend/helper/gear.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/equipment.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/collections.h"

@@ -1,8 +1,8 @@
 // The battle pass's screens: the popup with its track and missions tabs, a level row of the track, a mission row, and
 // the offer of a pass.
 
-#include "app/images/remote_image.h"
 #include "engine/ui/ui_scroll.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"

@@ -4,8 +4,6 @@
 
 #include "analytics/segments/user_segment_manager.h"
 #include "analytics/tk_game_log.h"
-#include "app/notifications/local_notification_mgr.h"
-#include "app/time/my_time_manager.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/config_values.h"
@@ -17,7 +15,9 @@
 #include "engine/core/math.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/notifications/local_notification_mgr.h"
 #include "foundation/text/formulas.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"

@@ -1,8 +1,8 @@
 #include "progression/quests/game_achievement_ultis.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "foundation/time/my_time_manager.h"
 #include "progression/quests/quest_counter.h"
 
 namespace GameAchievementUltis {

@@ -1,7 +1,7 @@
 #include "progression/quests/weekly_quest_utils.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/save/progress.h"
+#include "foundation/time/my_time_manager.h"
 #include "progression/quests/quest_counter.h"
 
 namespace WeeklyQuestUtils {

@@ -1,11 +1,11 @@
 #include "progression/rate/rate_prompt.h"
 
-#include "app/remote_config/my_firebase.h"
 #include "data/config/build_configs.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/services.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/string_utils.h"
 #include "platform/device.h"

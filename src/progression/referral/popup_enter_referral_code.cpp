@@ -1,8 +1,8 @@
 #include "progression/referral/popup_enter_referral_code.h"
 
-#include "app/loading/popup_loading.h"
 #include "data/rewards/base_reward_data.h"
 #include "engine/ui/ui_text_field.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "progression/referral/referral_rules.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/time/my_time_manager.h"
 #include "backend/api/endpoints/community.h"
 #include "backend/tasks/task_creator.h"
 #include "data/config/config_values.h"
@@ -17,6 +16,7 @@
 #include "engine/core/log.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/features/game_features_utils.h"
 #include "progression/referral/refer_friend_manager.h"
 #include "rewards/claim/claim_tail.h"

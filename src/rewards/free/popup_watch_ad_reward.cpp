@@ -2,10 +2,10 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/tk_ad_utils.h"
-#include "app/remote_config/my_firebase.h"
 #include "data/rewards/offer_data.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "rewards/free/button_rewarded_video.h"
 #include "rewards/reveal/offer_mgr.h"
 

@@ -1,7 +1,6 @@
 #include "rewards/free/watch_ad_reward_utils.h"
 
 #include "analytics/log/ad_log.h"
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/config/game_player_prefs.h"
@@ -9,6 +8,7 @@
 #include "data/save/game_data.h"
 #include "engine/core/math.h"
 #include "engine/core/services.h"
+#include "foundation/popups/popup_loading.h"
 #include "rewards/free/free_reward_reveal.h"
 #include "rewards/free/popup_watch_ad_reward.h"
 #include "rules/claims/free_claims.h"

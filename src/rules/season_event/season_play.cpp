@@ -1,12 +1,12 @@
 #include "rules/season_event/season_play.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/timed_events/event_currency.h"
+#include "foundation/time/my_time_manager.h"
 #include "rules/grant/reward_grant.h"
 
 namespace OfflineLogic {

@@ -1,6 +1,5 @@
 #include "rules/shop/shop_purchase.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/patrol/patrol.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/item_reward_data.h"
@@ -12,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/simple_log.h"
 #include "platform/app_store.h"
 #include "rules/frame/operation.h"

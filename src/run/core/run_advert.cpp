@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "app/loading/popup_loading.h"
+#include "foundation/popups/popup_loading.h"
 #include "run/core/in_game_manager.h"
 
 void ShowRunRewardedVideo(const std::string& placement, Action<bool> onAnswer) {

@@ -1,11 +1,11 @@
 #include "run/merchant/popup_black_market.h"
 
 #include "analytics/log/run_log.h"
-#include "app/remote_config/my_firebase.h"
 #include "backend/errors/error_mgr.h"
 #include "data/catalogue/perks/perks.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/widgets/money_panel.h"
 #include "rewards/reveal/reward_shower.h"
 #include "rules/run_flow/run_flow.h"

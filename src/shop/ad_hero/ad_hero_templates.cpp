@@ -1,8 +1,8 @@
 // The ad-hero offer: the hero on its offer backdrop under a heading, the videos watched of those needed, its skill
 // stage by stage between two arrows, the time left and the watch button.
 
-#include "app/images/remote_image.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"

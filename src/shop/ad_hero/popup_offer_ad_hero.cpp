@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "app/loading/popup_loading.h"
-#include "app/time/my_time_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -16,7 +14,9 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/loaders/remote_images.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
 #include "loadout/heroes/popup_hire_hero.h"
 #include "run/hud/blood_bar.h"

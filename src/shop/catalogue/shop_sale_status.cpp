@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "analytics/ads/monetization_manager.h"
-#include "app/time/my_time_manager.h"
 #include "data/chests/chest_cooldown.h"
 #include "data/config/config_values.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/features/game_features_utils.h"
 #include "shop/catalogue/shop_utils.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/progress.h"
@@ -10,6 +9,7 @@
 #include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/collections.h"
 #include "foundation/util/time_utils.h"
 #include "home/features/game_features_utils.h"

@@ -1,9 +1,9 @@
 #include "shop/offers/offer_window.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/progress.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/time_utils.h"
 
 OfferWindow::OfferWindow(std::string name)

@@ -1,10 +1,10 @@
 #include "shop/purchase/take_pack.h"
 
 #include "analytics/log/shop_log.h"
-#include "app/loading/popup_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop_item.h"
+#include "foundation/popups/popup_loading.h"
 #include "platform/app_store.h"
 #include "rules/shop/shop_purchase.h"
 #include "shop/catalogue/shop_utils.h"

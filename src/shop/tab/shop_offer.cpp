@@ -1,8 +1,6 @@
 #include "shop/tab/shop_offer.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "app/loading/popup_loading.h"
-#include "app/time/my_time_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/db_user_property.h"
@@ -19,7 +17,9 @@
 #include "engine/ui/ui_rect.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/theme.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/dynamic_scroll_view.h"

@@ -1,11 +1,11 @@
 #include "shop/tab/shop_sections.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/shop/shop.h"
 #include "engine/async/routine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/time_utils.h"
 #include "home/features/game_features_utils.h"
 #include "rewards/loot/gacha_manager.h"

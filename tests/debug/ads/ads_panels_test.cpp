@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/notifications/local_notification_mgr.h"
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/save/db_user_property.h"
 #include "debug/ads/ui_test_ads.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/kit/kit.h"
+#include "foundation/notifications/local_notification_mgr.h"
 #include "platform/local_notifications.h"
 #include "support/free_rewards_test.h"
 #include "support/screenshot.h"

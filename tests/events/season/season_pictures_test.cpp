@@ -4,8 +4,6 @@
 
 #include <set>
 
-#include "app/images/remote_image.h"
-#include "app/loading/popup_loading.h"
 #include "backend/api/api_service.h"
 #include "data/season_event/db_season_event_config.h"
 #include "data/season_event/season_event.h"
@@ -20,8 +18,10 @@
 #include "events/season/widgets/button_season_event_controller.h"
 #include "events/season/widgets/season_event_art.h"
 #include "events/season/with_season.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
+#include "foundation/popups/popup_loading.h"
 #include "local_backend/local_backend.h"
 #include "rewards/icons/item_reward.h"
 #include "support/data_test.h"

@@ -1,4 +1,3 @@
-#include "app/loading/popup_loading.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/db_season_event_config.h"
@@ -12,6 +11,7 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_panel.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/sound/sound_config.h"
 #include "support/free_rewards_test.h"
 

@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "app/remote_config/my_firebase.h"
 #include "data/config/game_player_prefs.h"
+#include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/language_utils.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"

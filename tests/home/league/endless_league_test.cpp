@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/time/my_time_manager.h"
 #include "backend/records/endless_answers.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/endless/endless_reward.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/league/endless_rank_item.h"
 #include "home/league/endless_rank_num_item.h"
 #include "home/league/endless_ranking_reward.h"

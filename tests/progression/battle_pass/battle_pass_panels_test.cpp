@@ -1,4 +1,3 @@
-#include "app/images/remote_image.h"
 #include "backend/api/api_service.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/enums/game_feature.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "local_backend/local_backend.h"
 #include "platform/device.h"

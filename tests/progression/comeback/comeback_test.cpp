@@ -1,13 +1,13 @@
 #include "progression/comeback/comeback_utils.h"
 
-#include "app/remote_config/my_firebase.h"
-#include "app/time/my_time_manager.h"
 #include "backend/api/api_service.h"
 #include "backend/scripted_backend.h"
 #include "data/config/game_player_prefs.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
+#include "foundation/remote_config/my_firebase.h"
+#include "foundation/time/my_time_manager.h"
 #include "support/data_test.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "run/popups/popup_setting_in_game.h"
-#include "app/loading/popup_loading.h"
 #include "backend/signin/login_manager.h"
 #include "backend/signin/my_apple_util.h"
 #include "backend/signin/popup_login_select.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/events/notification_key.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/identity_service.h"

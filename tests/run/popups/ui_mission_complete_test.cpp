@@ -1,5 +1,4 @@
 #include "run/popups/result/ui_mission_complete.h"
-#include "app/loading/popup_loading.h"
 #include "data/enums/game_mode.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_space.h"
 #include "foundation/kit/theme.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/scenes/scene_config.h"
 #include "rewards/icons/item_reward.h"
 #include "run/core/in_game_manager.h"

@@ -1,7 +1,7 @@
 #include "data/catalogue/talents/ad_upgrade_data.h"
 
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
+#include "foundation/time/my_time_manager.h"
 
 namespace {
 

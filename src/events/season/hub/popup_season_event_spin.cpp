@@ -1,6 +1,5 @@
 #include "events/season/hub/popup_season_event_spin.h"
 
-#include "app/loading/popup_loading.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_checkin.h"
@@ -30,6 +29,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/rect_utils.h"

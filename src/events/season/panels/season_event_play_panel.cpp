@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/loading/popup_loading.h"
 #include "data/config/config_values.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
@@ -10,6 +9,7 @@
 #include "engine/async/waits.h"
 #include "engine/ui/ui_label.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"

@@ -1,7 +1,6 @@
 #include "events/season/popups/popup_season_event_offer.h"
 
 #include "analytics/tk_game_log.h"
-#include "app/time/my_time_manager.h"
 #include "data/config/config_values.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/game_data.h"
@@ -25,6 +24,7 @@
 #include "foundation/kit/controls.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/features/server_time_gate.h"

@@ -1,10 +1,10 @@
 #include "events/season/widgets/season_event_art.h"
 
-#include "app/images/remote_image.h"
 #include "data/season_event/season_event_config_model.h"
 #include "engine/ui/ui_image.h"
 #include "events/season/season_event_utils.h"
 #include "events/season/widgets/season_pictures.h"
+#include "foundation/images/remote_image.h"
 #include "foundation/loaders/images.h"
 
 void SeasonArt::OnCreate() {

@@ -1,7 +1,7 @@
 #include "events/season/widgets/season_pictures.h"
 
-#include "app/images/remote_image.h"
 #include "backend/api/api_service.h"
+#include "foundation/images/remote_image.h"
 
 namespace SeasonPictures {
 

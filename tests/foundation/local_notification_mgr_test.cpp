@@ -1,4 +1,4 @@
-#include "app/notifications/local_notification_mgr.h"
+#include "foundation/notifications/local_notification_mgr.h"
 
 #include "app/notifications/one_signal_manager.h"
 #include "backend/api/api_service.h"

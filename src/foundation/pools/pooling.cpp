@@ -1,4 +1,4 @@
-#include "app/pools/pooling.h"
+#include "foundation/pools/pooling.h"
 
 #include "engine/scene/prefab.h"
 

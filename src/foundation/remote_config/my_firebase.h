@@ -7,6 +7,8 @@
 #include "engine/async/task.h"
 #include "foundation/singletons/singleton_object.h"
 
+class RemoteConfig;
+
 // The remote configuration: switches and numbers that can change without an update. Every key the game knows has its
 // default registered with the service the first time any is read, so that the getters answer at any time; the start-up
 // then fetches what the service holds, and hands the backend client its time-outs. Nothing else talks to the service.
@@ -47,6 +49,9 @@ public:
     // The codes of the languages that the player may choose: those configured that the game has texts for.
     static std::vector<std::string> GetEnableLanguages();
     static bool IsChooseReward();
+
+    // The service behind the getters, with every default registered the first time it is asked for.
+    static RemoteConfig& Service();
 
     // True once the service is ready. A call while another is under way waits for it.
     Task<bool> InitAsync();

@@ -1,4 +1,4 @@
-#include "app/notifications/local_notification_mgr.h"
+#include "foundation/notifications/local_notification_mgr.h"
 
 #include "engine/core/services.h"
 #include "engine/time/wall_clock.h"

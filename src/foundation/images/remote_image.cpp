@@ -1,8 +1,8 @@
-#include "app/images/remote_image.h"
+#include "foundation/images/remote_image.h"
 
-#include "app/images/image_cache_loader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/image_cache_loader.h"
 
 void RemoteImage::OnStart() {
     KeepOrigin();

@@ -1,9 +1,8 @@
-#include "app/time/my_time_manager.h"
+#include "foundation/time/my_time_manager.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "backend/helper/account.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/time/wall_clock.h"
@@ -23,6 +22,9 @@ struct ServerClock {
     bool requesting = false;
 };
 
+// Set once, before main, by the backend's side of the clock.
+MyTimeManager::ServerRequest gRequest = nullptr;
+
 ServerClock& State() {
     return Services::Get<ServerClock>();
 }
@@ -35,18 +37,18 @@ std::optional<double> ParseMilliseconds(const std::string& text) {
     return value;
 }
 
-void Answer(bool ok, const Shared<RequestServerTimeResponse>& answer) {
+void Answer(bool ok, const std::string& timestamp) {
     ServerClock* const clock = Services::Find<ServerClock>();
     if (!clock) return;
     clock->requesting = false;
     bool synced = false;
     if (ok) {
-        if (const std::optional<double> milliseconds = ParseMilliseconds(answer->data->timestamp)) {
+        if (const std::optional<double> milliseconds = ParseMilliseconds(timestamp)) {
             clock->m_ServerTime = WallClock::ToLocal(DateTime::FromUnixMilliseconds(*milliseconds));
             clock->m_DeltaTime = clock->m_ServerTime - WallClock::Now();
             synced = true;
         } else {
-            SimpleLog::LogError("Server time: not a number of milliseconds:", answer->data->timestamp);
+            SimpleLog::LogError("Server time: not a number of milliseconds:", timestamp);
         }
     }
     clock->m_IsSyncTimeWithServer = synced;
@@ -75,7 +77,11 @@ void MyTimeManager::LoadServerTime(OnComplete onComplete) {
     if (onComplete) clock.waiting.push_back(std::move(onComplete));
     if (clock.requesting) return;
     clock.requesting = true;
-    APIHelper::RequestDate([](bool ok, int, Shared<RequestServerTimeResponse> answer) { Answer(ok, answer); });
+    gRequest(Answer);
+}
+
+void MyTimeManager::SetServerRequest(ServerRequest request) {
+    gRequest = request;
 }
 
 void MyTimeManager::ReloadServerTime() {

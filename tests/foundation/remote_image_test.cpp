@@ -1,7 +1,7 @@
-#include "app/images/remote_image.h"
+#include "foundation/images/remote_image.h"
 
-#include "app/images/image_cache_loader.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/images/image_cache_loader.h"
 #include "support/engine_test.h"
 #include "support/file_host.h"
 

@@ -1,4 +1,4 @@
-#include "app/loading/popup_loading.h"
+#include "foundation/popups/popup_loading.h"
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_label.h"

@@ -1,4 +1,4 @@
-#include "app/images/image_cache_loader.h"
+#include "foundation/images/image_cache_loader.h"
 
 #include "backend/api/api_service.h"
 #include "engine/core/log.h"

@@ -1,4 +1,4 @@
-#include "app/time/my_time_manager.h"
+#include "foundation/time/my_time_manager.h"
 
 #include "backend/api/api_service.h"
 #include "backend/scripted_backend.h"
