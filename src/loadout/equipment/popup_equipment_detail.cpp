@@ -124,7 +124,7 @@ void PopupEquipmentDetail::PaidUpgrade(bool toMax) {
             return toMax ? APIHelper::DoUpgradeMaxEquipment(require, item)
                          : APIHelper::DoUpgradeEquipment(require, item);
         },
-        Bind(this, [this, toMax](bool) { AfterUpgrade("level_up", false, !toMax); }));
+        Bind(this, [this, toMax](bool) { AfterUpgrade("level_up", false, !toMax); }), UpgradeFlow::Refusal::Quiet);
 }
 
 void PopupEquipmentDetail::ClickFreeAdUpgrade() {
@@ -142,7 +142,8 @@ void PopupEquipmentDetail::ClickFreeAdUpgrade() {
             Toast::getInstance().showToast(LanguageUtils::GetLocalizeString("ad_try_again", "Please try again latter!",
                                                                             LanguageCategory::Equipment),
                                            kToastSeconds);
-        });
+        },
+        UpgradeFlow::Refusal::Quiet);
 }
 
 void PopupEquipmentDetail::AfterUpgrade(const std::string& upgradeType, bool freeAd, bool single) {

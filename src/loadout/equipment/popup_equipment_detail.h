@@ -42,7 +42,8 @@ protected:
 private:
     // Shortages answer as the rules say: a top-up, the material popup, or a toast.
     bool RefuseUpgrade();
-    // One level, or as many as the player can pay.
+    // One level, or as many as the player can pay. The shortages have been told by then; what the rules still refuse
+    // (the item changed or gone under the popup) changes nothing and shows nothing, the costs staying as they read.
     void PaidUpgrade(bool toMax);
     void AfterUpgrade(const std::string& upgradeType, bool freeAd, bool single);
 };

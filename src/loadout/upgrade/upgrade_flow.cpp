@@ -5,20 +5,29 @@
 
 namespace UpgradeFlow {
 
-void Paid(const Grant& grant, const Action<bool>& done) {
-    const BaseResponse response = grant();
-    if (response.success != 1) return ErrorMgr::ShowError(&response);
-    CallIfSet(done, false);
+namespace {
+
+// True once the rules have granted; a refusal is told as asked.
+bool Granted(const BaseResponse& response, Refusal refusal) {
+    if (response.success == 1) return true;
+    if (refusal == Refusal::Told) ErrorMgr::ShowError(&response);
+    return false;
 }
 
-void FreeAd(const std::string& placement, LogParams log, Grant grant, Action<bool> done, Action<> notRewarded) {
+}  // namespace
+
+void Paid(const Grant& grant, const Action<bool>& done, Refusal refusal) {
+    if (Granted(grant(), refusal)) CallIfSet(done, false);
+}
+
+void FreeAd(const std::string& placement, LogParams log, Grant grant, Action<bool> done, Action<> notRewarded,
+            Refusal refusal) {
     TKAdUtils::ShowRewardedVideo(
         placement,
-        [grant = std::move(grant), done = std::move(done), notRewarded = std::move(notRewarded)](bool rewarded) {
+        [grant = std::move(grant), done = std::move(done), notRewarded = std::move(notRewarded),
+         refusal](bool rewarded) {
             if (!rewarded) return CallIfSet(notRewarded);
-            const BaseResponse response = grant();
-            if (response.success != 1) return ErrorMgr::ShowError(&response);
-            CallIfSet(done, true);
+            if (Granted(grant(), refusal)) CallIfSet(done, true);
         },
         std::move(log));
 }

@@ -127,6 +127,31 @@ TEST_F(ItemDetailTest, AtHomeAShowingRedrawsTheLoadoutBadge) {
     }
 }
 
+TEST_F(ItemDetailTest, AnUpgradeThatTheRulesRefuseChangesNothingAndSaysNothing) {
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    gameData->gold = 100000;
+    gameData->data->material["armor"] = 100;
+    PopupEquipmentDetail::OpenAsync(OwnGear("coat", 2), false);
+    RunSeconds(0.2f);
+    const std::string costs = TextOf("PopupEquipmentDetail/PriceGold/Label");
+    // The piece has moved on since the popup read it, as another screen would leave it.
+    const Shared<DBPlayerEquipmentItem> row = DBHelper::GetDBPlayerEquipmentFromDB("coat");
+    row->level = 3;
+    DBHelper::AddNewItem(row);
+    for (const char* button : {"PopupEquipmentDetail/BtnUpgrade", "PopupEquipmentDetail/BtnMaxLevel"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(IsShown("PopupMessage"));
+        EXPECT_FALSE(IsShown("Toast"));
+        EXPECT_TRUE(PopupEquipmentDetail::getInstance().IsShowing());
+        EXPECT_EQ(TextOf("PopupEquipmentDetail/PriceGold/Label"), costs);
+    }
+    EXPECT_EQ(DBHelper::GetDBPlayerEquipmentFromDB("coat")->level, 3);
+    EXPECT_EQ(gameData->gold, 100000);
+    EXPECT_EQ(gameData->data->material.GetOr("armor"), 100);
+}
+
 class GearFreeUpgradeTest : public FreeRewardsTest<ShippedDataTest> {
 protected:
     GearFreeUpgradeTest() { CreatePlayer(); }
