@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "data/account/db_stamina_config.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/offer_data.h"
@@ -7,8 +12,11 @@
 #include "data/save/db_user_property.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
+#include "engine/assets/package.h"
 #include "platform/app_store.h"
+#include "platform/translations.h"
 #include "rewards/claim/claim_tail.h"
+#include "rules/frame/offline_logic.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"
@@ -16,6 +24,16 @@
 #include "support/data_test.h"
 
 namespace {
+
+// The texts of a language's own files of a category, without the fall-back on English.
+std::set<std::string> OwnTexts(std::string_view language, std::string_view category) {
+    std::set<std::string> texts;
+    for (const std::string& file : Package::List(fmt::format("text/{}/{}", language, category), ".json")) {
+        const nlohmann::json terms = nlohmann::json::parse(Package::Load(file).value_or("{}"));
+        for (const auto& [term, text] : terms.items()) texts.insert(text.get<std::string>());
+    }
+    return texts;
+}
 
 class PurchasePathsTest : public ShippedDataTest {
 protected:
@@ -85,6 +103,35 @@ TEST_F(PurchasePathsTest, AClaimIsOnDiskBeforeItsReveal) {
     EXPECT_EQ(claim.Result()->gold, 250);
     Restart();
     EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 250);
+}
+
+// Every product that the game sells for money has its own name on the store's sheet, in each language: the shop rows
+// that cost money, the stamina packs, the passes and the growth funds.
+TEST_F(PurchasePathsTest, TheStoreNamesEveryProductInEveryLanguage) {
+    std::vector<std::pair<std::string, std::string>> products;  // what is bought, and the title the sheet shows
+    const auto titles = [&products] {
+        products.clear();
+        for (const Shared<DBShopItem>& row : DBHelper::GetListShopItems())
+            if (row->data && (row->data->price_unit == "usd" || !row->data->iap_id.empty()))
+                products.emplace_back(row->name_code, StorePurchase::ProductTitle(*row));
+        for (const Shared<DBStaminaConfig>& pack : DBHelper::GetList<DBStaminaConfig>())
+            if (!pack->iap_id.empty()) products.emplace_back(pack->iap_id, StorePurchase::ProductTitle(pack->iap_id));
+        for (const char* product :
+             {"battle_pass_premium", "battle_pass_premium2", OfflineLogic::GF_IAP_1, OfflineLogic::GF_IAP_2})
+            products.emplace_back(product, StorePurchase::ProductTitle(product));
+    };
+    for (const std::string language : {"en", "pt"}) {
+        ASSERT_TRUE(Services::Get<Translations>().SetLanguage(language));
+        const std::set<std::string> own = OwnTexts(language, "Shop");
+        titles();
+        ASSERT_GT(products.size(), 50u);
+        for (const auto& [product, title] : products)
+            EXPECT_TRUE(own.contains(title)) << language << ": " << product << " reads \"" << title << "\"";
+    }
+    Services::Get<Translations>().SetLanguage("en");
+    EXPECT_EQ(StorePurchase::ProductTitle(*DBHelper::GetShopByNameCode("WhackAMoleOfferBig")), "Whack-a-Mole big pack");
+    // A stamina pack sold by its row's product reads as the row.
+    EXPECT_EQ(StorePurchase::ProductTitle("unlimited_stamina"), "Unlimited Stamina");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "analytics/tracking/game_tracking.h"
 #include "data/save/game_data.h"
+#include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "foundation/text/language_utils.h"
 #include "platform/app_store.h"
@@ -17,16 +18,16 @@ namespace StorePurchase {
 
 namespace {
 
-// The product as the store lists it: the shop's name of it when the game has one, else its identifier in words
-// ("home_gear_pack" reads "Home gear pack").
-std::string ProductTitle(const std::string& nameCode, const std::string& productId) {
-    if (std::string name = LanguageUtils::GetLocalizeString(nameCode, "", LanguageCategory::Shop); !name.empty())
-        return name;
-    std::string words = productId;
+// A product's identifier in words ("home_gear_pack" reads "Home gear pack"), for one that ships without a name.
+std::string InWords(std::string words) {
     for (char& c : words)
         if (c == '_' || c == '.') c = ' ';
     if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
     return words;
+}
+
+std::string ShopName(const std::string& term) {
+    return LanguageUtils::GetLocalizeString(term, "", LanguageCategory::Shop);
 }
 
 Task<std::optional<PurchaseItemData>> Charge(std::string title, std::string productId, float priceUsd,
@@ -44,13 +45,26 @@ Task<std::optional<PurchaseItemData>> Charge(std::string title, std::string prod
 }  // namespace
 
 Task<std::optional<PurchaseItemData>> Buy(DBShopItem row, std::string location) {
-    if (!row.data) return Charge(ProductTitle(row.name_code, row.name_code), row.name_code, 0, std::move(location));
-    return Charge(ProductTitle(row.name_code, row.data->iap_id), row.data->iap_id, row.data->price,
-                  std::move(location));
+    std::string title = ProductTitle(row);
+    if (!row.data) return Charge(std::move(title), row.name_code, 0, std::move(location));
+    return Charge(std::move(title), row.data->iap_id, row.data->price, std::move(location));
 }
 
 Task<std::optional<PurchaseItemData>> Buy(std::string productId, float priceUsd, std::string location) {
-    return Charge(ProductTitle(productId, productId), productId, priceUsd, std::move(location));
+    std::string title = ProductTitle(productId);
+    return Charge(std::move(title), std::move(productId), priceUsd, std::move(location));
+}
+
+std::string ProductTitle(const DBShopItem& row) {
+    if (std::string name = ShopName(row.name_code); !name.empty()) return name;
+    return InWords(row.data && !row.data->iap_id.empty() ? row.data->iap_id : row.name_code);
+}
+
+std::string ProductTitle(const std::string& productId) {
+    if (std::string name = ShopName(productId); !name.empty()) return name;
+    for (const Shared<DBShopItem>& row : DBHelper::GetListShopItems())
+        if (row->data && row->data->iap_id == productId) return ProductTitle(*row);
+    return InWords(productId);
 }
 
 std::string PriceLabel(const DBShopItem& row) {

@@ -20,6 +20,11 @@ Task<std::optional<PurchaseItemData>> Buy(DBShopItem row, std::string location);
 // A product that has no catalogue row of its own, such as a pass or a stamina pack.
 Task<std::optional<PurchaseItemData>> Buy(std::string productId, float priceUsd, std::string location);
 
+// The product as the store's sheet names it, in the player's language: the row's name in the shop's texts; for a
+// product without a row of its own, its name there, or the name of the row that sells it.
+std::string ProductTitle(const DBShopItem& row);
+std::string ProductTitle(const std::string& productId);
+
 // What every buy button and struck old price shows: the row's `price` in dollars and cents, "$4.99", "$10.00".
 std::string PriceLabel(const DBShopItem& row);
 std::string PriceLabel(float priceUsd);
