@@ -1,15 +1,32 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/ui_space.h"
 #include "playtest/command.h"
 #include "playtest/sight.h"
 
 namespace {
 
+// The point at fractions of the front NAME's box, from its top left corner; beyond 0 and 1 it lies beside the box.
+Vec2 PointOfBox(Stage& stage, const std::string& name, Vec2 fraction) {
+    const std::optional<Vec2> point = SettledPoint(stage, [&]() -> std::optional<Vec2> {
+        const std::vector<Ref<Node>> found = Ui::FindActive(name);
+        if (found.empty()) return std::nullopt;
+        const Rect box = Ui::ScreenRect(*found.front());
+        return Vec2{box.min.x + box.Size().x * fraction.x, box.max.y - box.Size().y * fraction.y};
+    });
+    if (!point) Fail("{} is not there", name);
+    return *point;
+}
+
 void Tap(Stage& stage, Arguments& arguments) {
     if (arguments.NextIsNumber()) return stage.Tap(arguments.Point());
 
     const std::string name = arguments.Word();
+    if (arguments.NextIsNumber()) {
+        const double across = arguments.Number();
+        return stage.Tap(PointOfBox(stage, name, {static_cast<float>(across), static_cast<float>(arguments.Number())}));
+    }
     const std::optional<Vec2> point = SettledPoint(stage, [&] { return FindTapPoint(name); });
     if (!point) Fail("{} is {}", name, IsPresent(name) ? "covered, disabled or off screen" : "not there");
     stage.Tap(*point);
