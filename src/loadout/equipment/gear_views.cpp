@@ -1,6 +1,5 @@
 #include "loadout/equipment/gear_views.h"
 
-#include "engine/ui/ui_list.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/templates.h"
 #include "loadout/equipment/equipment_helper.h"
@@ -12,8 +11,6 @@
 using namespace kit;
 
 namespace {
-
-constexpr float kCell = 100;
 
 View GearSlot(std::string_view type, float size, Ref<BasicSlotItem>& into) {
     return Stack(Socket("Images/Equipment/Icon/" + std::string(type)).Cover(),
@@ -57,19 +54,32 @@ View Inventory(Ref<PanelListEquipments>& into, int lanes, std::optional<View> fo
     return Make<PanelListEquipments>([&into, lanes, footer](PanelListEquipments& list) {
                into = list;
                list.equipmentHelper = list.GetNode().GetOrAdd<EquipmentHelper>();
+               list.prefab_SlotItem = Prefab<BasicSlotItem>::Load(PanelListEquipments::kSlotTemplate);
                list.prefab_Material = Prefab<EquipmentMaterial>::Load(PanelListEquipments::kMaterialTemplate);
                const View materials = Row({.gap = 12}).Named("Materials").Into(list.listMaterialHolder);
-               const View sort = SmallButton("BtnSort", "By Slot", Tone::Neutral)
+               // Until the first press the button names the order the list starts in.
+               const View sort = SmallButton("BtnSort", "By Rarity", Tone::Neutral)
+                                     .Localized("by_rarity", LanguageCategory::Equipment)
                                      .OnTap(list, &PanelListEquipments::ClickSort)
                                      .Into(list.txtSort, "Label");
-               const View grid = Well(List({.size = {kCell, kCell}, .lanes = lanes, .gap = 10, .padding = 8},
-                                           Instance("Prefabs/UI/Items/BasicSlotItem").Size(kCell))
-                                          .Into(list.m_List)
-                                          .On(&UiList::m_OnFill, list, &PanelListEquipments::Fill)
-                                          .Named("ListEquipments"))
-                                     .Grow();
-               if (!footer) return Column({.gap = 6}, Row({.gap = 10}, materials.Grow(), sort), grid);
-               return Column({.gap = 6}, materials.FillWidth(), grid,
+               const Flow cells{.gap = 10, .justify = UiAlign::Start, .columns = lanes};
+               const View sections =
+                   Well(Scroll(Column({.gap = 10},
+                                      Grid(cells).Named("ListEquipments").Into(list.listEquipmentItemHolder),
+                                      Caption("Merge materials")
+                                          .Localized("merge_materials", LanguageCategory::Equipment)
+                                          .Named("MergingMaterialsTitle")
+                                          .Hidden()
+                                          .Into(list.mergingMaterialsTitle),
+                                      Grid(cells).Named("ListMergingMaterials").Into(list.listMergingMaterialsHolder))
+                                   .FillWidth()
+                                   .Named("VerticalParentList")
+                                   .Into(list.verticalParentList)))
+                       .Grow();
+               if (!footer)
+                   return Column({.gap = 6}, Row({.gap = 10}, materials.Grow(), sort).Into(list.listMaterial),
+                                 sections);
+               return Column({.gap = 6}, materials.FillWidth().Into(list.listMaterial), sections,
                              Row({.gap = 12}, *footer, Spacer().Grow(), sort).FillWidth());
            })
         .Named("PanelListEquipments")

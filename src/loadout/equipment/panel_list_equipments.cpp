@@ -1,13 +1,13 @@
 #include "loadout/equipment/panel_list_equipments.h"
 
+#include <fmt/format.h>
+
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "engine/async/waits.h"
-#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
-#include "engine/ui/ui_list.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/collections.h"
@@ -22,55 +22,80 @@
 
 void PanelListEquipments::UpdateUI() {
     StopAllRoutines();
-    LoadEquipmentList();
+    m_ListLoad = StartRoutine(LoadEquipmentListCo());
     m_MaterialLoad = StartRoutine(LoadMaterialCo());
 }
 
-// Every reload sorts and hands the count to the grid, which draws only the cells in view.
 void PanelListEquipments::LoadEquipmentList() {
+    StopRoutine(m_ListLoad);
+    m_ListLoad = StartRoutine(LoadEquipmentListCo());
+}
+
+Routine PanelListEquipments::LoadEquipmentListCo() {
     std::vector<Shared<EquipmentModel>> items = HeroUtils::GetListEquipments();
     std::erase(items, nullptr);
     const EquipmentSortType order = _sortType;
     StableSort(items, [order](const Shared<EquipmentModel>& a, const Shared<EquipmentModel>& b) {
         return a->CompareTo(order, *b) < 0;
     });
-    m_Shown.clear();
-    m_Shown.reserve(items.size());
-    for (const Shared<EquipmentModel>& item : items)
-        if (!item->m_IsMergeMaterial) m_Shown.push_back(item);
-    m_FirstMaterial = static_cast<int>(m_Shown.size());
-    for (const Shared<EquipmentModel>& item : items)
-        if (item->m_IsMergeMaterial) m_Shown.push_back(item);
-    if (m_List) m_List->SetCount(static_cast<int>(m_Shown.size()));
+    std::vector<Shared<EquipmentModel>> ordinary, merging;
+    for (const Shared<EquipmentModel>& item : items) (item->m_IsMergeMaterial ? merging : ordinary).push_back(item);
+    co_await EndOfFrame();
+    if (mergingMaterialsTitle) mergingMaterialsTitle->SetActive(!merging.empty());
+    // Neither fill is kept: the next load leaves a fill under way to its end.
+    StartRoutine(FillCo(std::move(ordinary), listEquipmentItems, listEquipmentItemHolder, false));
+    StartRoutine(FillCo(std::move(merging), listMergingMaterials, listMergingMaterialsHolder, true));
 }
 
-void PanelListEquipments::Fill(Node& cell, int index) {
-    const Ref<BasicSlotItem> slot = cell.GetInChildren<BasicSlotItem>(Inactive::Include);
-    if (!slot || index < 0 || index >= static_cast<int>(m_Shown.size())) return;
-    const bool material = index >= m_FirstMaterial;
-    cell.SetName((material ? "MergingMaterial_" : "EquipmentItem_") +
-                 std::to_string(material ? index - m_FirstMaterial : index));
-    GrowIn(cell);
-    slot->SetEquipmentModel(m_Shown[index], true);
-    slot->ActionClickEquipment = {};
-    if (!material)
-        slot->ActionClickEquipment = Bind(this, [this](const Shared<EquipmentModel>& item) {
-            if (equipmentHelper) equipmentHelper->ClickEquipment(item, false);
-        });
-}
-
-void PanelListEquipments::GrowIn(Node& cell) {
-    if (std::ranges::find(m_Cells, Ref<Node>(cell)) != m_Cells.end()) {
-        Tweens::Kill(cell);
-        cell.SetLocalScale({1, 1});
-        return;
+Routine PanelListEquipments::FillCo(std::vector<Shared<EquipmentModel>> items, std::vector<Ref<BasicSlotItem>>& cells,
+                                    Ref<Node> holder, bool mergingMaterials) {
+    const size_t count = std::max(items.size(), cells.size());
+    for (size_t index = 0; index < count; ++index) {
+        if (index >= items.size()) {
+            if (index < cells.size() && cells[index]) cells[index]->GetNode().SetActive(false);
+            continue;
+        }
+        if (!holder) co_return;
+        const auto [cell, made] = CellAt(cells, index, *holder);
+        if (!cell) co_return;
+        items[index]->Normalize();
+        Node& node = cell->GetNode();
+        node.SetName(fmt::format("{}_{}", mergingMaterials ? "MergingMaterial" : "EquipmentItem", index));
+        cell->SetEquipmentModel(items[index], true);
+        cell->ActionClickEquipment = {};
+        if (!mergingMaterials)
+            cell->ActionClickEquipment = Bind(this, [this](const Shared<EquipmentModel>& item) {
+                if (equipmentHelper) equipmentHelper->ClickEquipment(item, false);
+            });
+        Tweens::Kill(node);
+        if (!made) {
+            node.SetLocalScale({1, 1});
+            continue;
+        }
+        node.SetLocalScale({0, 0});
+        Tweens::Scale(node, 1, kGrowSeconds);
+        co_await Seconds(kGrowStagger);
     }
-    std::erase_if(m_Cells, [](const Ref<Node>& known) { return !known; });
-    m_Cells.emplace_back(cell);
-    const float delay = std::max(0.0f, m_NextGrowIn - Time::Now());
-    m_NextGrowIn = Time::Now() + delay + kGrowStagger;
-    cell.SetLocalScale({0, 0});
-    Tweens::Scale(cell, 1, kGrowSeconds).SetDelay(delay);
+    ReloadLayout();
+}
+
+std::pair<BasicSlotItem*, bool> PanelListEquipments::CellAt(std::vector<Ref<BasicSlotItem>>& cells, size_t index,
+                                                            Node& holder) {
+    if (index < cells.size() && cells[index]) {
+        Node& node = cells[index]->GetNode();
+        node.SetActive(true);
+        if (node.Parent() != &holder) node.SetParent(&holder, Node::Keep::Local);
+        return {cells[index].Get(), false};
+    }
+    if (!prefab_SlotItem) return {nullptr, false};
+    BasicSlotItem& made = prefab_SlotItem.Instantiate({.parent = &holder});
+    if (index < cells.size()) {
+        cells[index] = made;
+        made.GetNode().SetSiblingIndex(static_cast<int>(index));
+    } else {
+        cells.emplace_back(made);
+    }
+    return {&made, true};
 }
 
 void PanelListEquipments::LoadMaterialList() {
@@ -139,13 +164,12 @@ bool PanelListEquipments::UpdateFuseStatus() {
 }
 
 void PanelListEquipments::UpdateEquipmentItem(const std::string& uid) {
-    for (int i = 0; i < m_FirstMaterial; ++i) {
-        if (m_Shown[i]->m_Uid != uid) continue;
+    for (const Ref<BasicSlotItem>& cell : listEquipmentItems) {
+        if (!cell || !cell->GetNode().IsActiveSelf() || cell->equipmentModel->m_Uid != uid) continue;
         if (Shared<EquipmentModel> saved = DBHelper::GetPlayerEquipmentItemByUid(uid)) {
             saved->Normalize();
-            m_Shown[i] = saved;
+            cell->SetEquipmentModel(saved, true);
         }
-        if (m_List) m_List->Refresh();
         return;
     }
 }
@@ -155,7 +179,8 @@ void PanelListEquipments::ClickMaterial(EquipmentMaterial& material) {
 }
 
 void PanelListEquipments::ResetEquipmentList() {
-    m_Shown.clear();
-    m_FirstMaterial = 0;
-    if (m_List) m_List->SetCount(0);
+    for (const Ref<Node>& holder : {listEquipmentItemHolder, listMergingMaterialsHolder})
+        if (holder) holder->DestroyChildren();
+    listEquipmentItems.clear();
+    listMergingMaterials.clear();
 }

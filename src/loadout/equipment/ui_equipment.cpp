@@ -1,9 +1,11 @@
 #include "loadout/equipment/ui_equipment.h"
 
+#include "analytics/ads/ad_mediation_mgr.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/game_player_prefs.h"
+#include "engine/async/waits.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/events/game_event.h"
@@ -42,9 +44,46 @@ void UIEquipment::OnEnable() {
     });
     MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT_ID, &UIEquipment::OnReloadEquipmentId);
     MessageBus::AddReceiver(this, Events::EVENT_RELOAD_STAT, [this] {
-        m_CurHeroSelect = DBHelper::GetCurrentHero();
+        m_CurHeroSelect = GameDataManager::getInstance().LoadHeroData();
+        DBHelper::ReloadHeroCache();
         if (panelHeroDetail && m_CurHeroSelect) panelHeroDetail->SetHero(m_CurHeroSelect);
     });
+
+    GameDataManager& run = GameDataManager::getInstance();
+    m_CurHeroSelect = run.LoadHeroData();
+    DBHelper::ReloadHeroCache();
+    OnSelectHero(run.m_CurHero);
+    AdMediationMgr::CheckReloadRewardVideo(false);
+    ShowHeroAndSlots();
+    if (panelListEquipments) {
+        panelListEquipments->btnMerge = m_BtnMerge;
+        panelListEquipments->UpdateUI();
+        panelListEquipments->UpdateFuseStatus();
+    }
+    const bool canUpgradeHero = DBHelper::CanUpgradeAnyHero();
+    MyUtils::ShowNoticeOnObject(m_BtnHeroes, canUpgradeHero);
+    MyUtils::ShowNoticeOnObject(m_BtnAlchemy, EquipmentUtils::CanEquipSomeAlchemy() || OfflineLogic::CanFuseAlchemy());
+    if (!m_Activated) StartRoutine(AfterFirstActivation());
+    m_Activated = true;
+}
+
+// The first frame on, the tab reads the hero again and lays itself out at once, its lists begun.
+Routine UIEquipment::AfterFirstActivation() {
+    co_await NextFrame();
+    m_CurHeroSelect = GameDataManager::getInstance().LoadHeroData();
+    DBHelper::ReloadHeroCache();
+    AdMediationMgr::CheckReloadRewardVideo(false);
+    ShowHeroAndSlots();
+    if (const Ref<UiRect> rect = GetNode().Get<UiRect>()) rect->MarkDirty();
+    UiRect::RebuildLayout();
+}
+
+void UIEquipment::ShowHeroAndSlots() {
+    if (m_CurHeroSelect) {
+        if (panelHeroDetail) panelHeroDetail->SetHero(m_CurHeroSelect);
+        if (playerEquipmentUI) playerEquipmentUI->LoadData(*m_CurHeroSelect);
+    }
+    if (m_BtnAlchemy) m_BtnAlchemy->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy));
 }
 
 void UIEquipment::OnDisable() {
@@ -54,19 +93,14 @@ void UIEquipment::OnDisable() {
 }
 
 void UIEquipment::Show() {
-    SetActive(true);
     // The bar above the tab shows only the money, under the tab's title.
     UIHeader& header = UIHeader::getInstance();
     if (!m_TitleShown) header.ShowTitle(HeaderTitleModel("equipment", Bind(this, &UIEquipment::OnClickBack)));
     m_TitleShown = true;
     header.Show();
     header.ShowOnlyMoney();
+    SetActive(true);
     GetNode().SetLocalScale({1, 1});
-    if (panelListEquipments) {
-        panelListEquipments->btnMerge = m_BtnMerge;
-        panelListEquipments->UpdateSortBtn();
-    }
-    DoReloadEquipment(true);
 }
 
 void UIEquipment::Hide() {
@@ -78,6 +112,7 @@ void UIEquipment::Hide() {
 
 void UIEquipment::ReloadLayout() {
     CallFuncDelay::CallFunc(kLayoutDelaySeconds, true, Bind(this, [this] {
+                                if (contentRect) contentRect->MarkDirty();
                                 if (const Ref<UiRect> rect = GetNode().Get<UiRect>()) rect->MarkDirty();
                                 UiRect::RebuildLayout();
                             }));
@@ -101,11 +136,12 @@ void UIEquipment::OnSelectHero(Shared<HeroModel> hero) {
 
 void UIEquipment::DoReloadEquipment(bool reloadList) {
     if (!IsActive()) return;
-    const Shared<HeroModel> hero = DBHelper::GetCurrentHero();
-    if (hero && playerEquipmentUI) playerEquipmentUI->LoadData(*hero);
-    if (reloadList && panelListEquipments) panelListEquipments->UpdateUI();
-    OnSelectHero(hero);
+    m_CurHeroSelect = GameDataManager::getInstance().LoadHeroData();
+    if (m_CurHeroSelect && playerEquipmentUI) playerEquipmentUI->LoadData(*m_CurHeroSelect);
+    if (reloadList && panelListEquipments) panelListEquipments->LoadEquipmentList();
+    OnSelectHero(m_CurHeroSelect);
     UpdateBadges(UpdateBtnMerge());
+    ReloadLayout();
 }
 
 bool UIEquipment::UpdateBtnMerge() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/routine.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
@@ -8,6 +9,7 @@ class HeroGrid;
 class PanelHeroDetails;
 class PanelListEquipments;
 class PlayerEquipmentUI;
+class UiRect;
 struct HeroModel;
 
 // The home's Loadout tab: the current hero dancing between the six gear slots that every hero wears, its details, the
@@ -46,6 +48,8 @@ public:
     Ref<Node> m_BtnHeroes, m_BtnAlchemy, m_BtnMerge;
     Ref<PanelListEquipments> panelListEquipments;
     Ref<PlayerEquipmentUI> playerEquipmentUI;
+    // What the tab scrolls, laid out again once a list has changed.
+    Ref<UiRect> contentRect;
     SortType currentSortType = SortType::Quality;
 
 protected:
@@ -53,9 +57,12 @@ protected:
     void OnDisable() override;
 
 private:
+    Routine AfterFirstActivation();
+    void ShowHeroAndSlots();
     void OnReloadEquipmentId(const struct Message& message);
     void UpdateBadges(bool canFuseEquipment);
 
     // The tab's title goes on the header's stack once.
     bool m_TitleShown = false;
+    bool m_Activated = false;
 };

@@ -1,9 +1,10 @@
 // The Loadout tab: the hero dancing between its six gear slots (weapon, helmet, gloves on the left; armor, belt, boots
-// on the right), its details, the roster, merge and stone buttons, and below them the gear not worn, in a grid that
-// the thumb scrolls, with the materials held and the sort button.
+// on the right), its details, the roster, merge and stone buttons, and below them the gear not worn, in two sections
+// (its items, then its merge materials) that the thumb scrolls, with the materials held and the sort button.
 
 #include "loadout/equipment/ui_equipment_view.h"
 
+#include "engine/ui/ui_rect.h"
 #include "foundation/kit/kit.h"
 #include "loadout/equipment/gear_views.h"
 #include "loadout/equipment/panel_list_equipments.h"
@@ -42,8 +43,10 @@ View LoadoutPanel(Ref<UIEquipment>& into) {
                            .Add(Badge().Named("icon_notice").Hidden())
                            .OnTap(tab, &UIEquipment::ClickAlchemy)
                            .Into(tab.m_BtnAlchemy)),
-                   GearViews::Inventory(tab.panelListEquipments).Do([&tab](Node& list) {
-                       list.Get<PanelListEquipments>()->uIEquipment = tab;
+                   GearViews::Inventory(tab.panelListEquipments).Do([&tab](Node& node) {
+                       PanelListEquipments& list = *node.Get<PanelListEquipments>();
+                       list.uIEquipment = tab;
+                       tab.contentRect = UiRect::Of(*list.verticalParentList);
                    }));
            })
         .Named("PanelLoadout")

@@ -8,7 +8,6 @@
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "engine/ui/ui_label.h"
-#include "engine/ui/ui_list.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/materials.h"
@@ -18,6 +17,7 @@
 #include "loadout/equipment/equipment_material.h"
 #include "loadout/equipment/panel_list_equipments.h"
 #include "loadout/equipment/ui_equipment.h"
+#include "rewards/slots/basic_slot_item.h"
 #include "run/state/game_data_manager.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
@@ -92,23 +92,90 @@ TEST_F(LoadoutTabTest, NewCellsGrowInOneAfterAnotherAndUsedOnesShowAtOnce) {
     OwnGear(6);
     UIEquipment& tab = OpenTab();
     PanelListEquipments& list = *tab.panelListEquipments;
-    RunFrames();
     const auto scales = [&list] {
         std::vector<float> shown;
-        for (int index = 0; index < 6; ++index)
-            if (const Ref<Node> cell = list.m_List->CellOf(index)) shown.push_back(cell->LocalScale().x);
+        for (const Ref<BasicSlotItem>& cell : list.listEquipmentItems)
+            if (cell && cell->GetNode().IsActiveSelf()) shown.push_back(cell->GetNode().LocalScale().x);
         return shown;
     };
-    ASSERT_EQ(scales().size(), 6u);
-    EXPECT_LT(scales().back(), 1) << "the last has not grown yet";
-    RunSeconds(PanelListEquipments::kGrowStagger * 2);
+    ASSERT_TRUE(RunUntil([&] { return scales().size() == 3; }, 1)) << "one cell at a time";
     const std::vector<float> midway = scales();
     EXPECT_FLOAT_EQ(midway.front(), 1);
-    EXPECT_GT(midway[1], midway[4]) << "each begins after the one before";
+    EXPECT_GT(midway[1], midway[2]) << "each begins after the one before";
     RunSeconds(1);
     EXPECT_EQ(scales(), std::vector<float>(6, 1));
     list.UpdateUI();
-    EXPECT_EQ(scales(), std::vector<float>(6, 1)) << "a used cell does not grow again";
+    RunFrames(2);
+    EXPECT_EQ(scales(), std::vector<float>(6, 1)) << "used cells show again at once";
+}
+
+// The merge materials come after the items, in a section of their own, and take no tap; a shorter list hides the cells
+// it no longer needs and keeps them for later.
+TEST_F(LoadoutTabTest, MergeMaterialsHaveASectionOfTheirOwnAndTakeNoTap) {
+    OwnGear(3);
+    for (const char* slot : {"boots", "belt"})
+        DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{.uid = fmt::format("material-{}", slot),
+                                                             .playerUid = kPlayerId,
+                                                             .rarity = 2,
+                                                             .e_name_code = fmt::format("merge_material_{}", slot)}));
+    PanelListEquipments& list = *OpenTab().panelListEquipments;
+    RunSeconds(1);
+    ASSERT_EQ(list.listEquipmentItems.size(), 3u);
+    ASSERT_EQ(list.listMergingMaterials.size(), 2u);
+    for (const Ref<BasicSlotItem>& cell : list.listMergingMaterials) {
+        EXPECT_EQ(cell->GetNode().Parent(), list.listMergingMaterialsHolder.Get());
+        EXPECT_TRUE(cell->equipmentModel->m_IsMergeMaterial);
+        EXPECT_FALSE(cell->ActionClickEquipment);
+    }
+    EXPECT_TRUE(IsShown("MergingMaterial_1"));
+    EXPECT_TRUE(IsShown("MergingMaterialsTitle"));
+    EXPECT_EQ(list.listEquipmentItems[0]->GetNode().Name(), "EquipmentItem_0");
+    EXPECT_TRUE(list.listEquipmentItems[0]->ActionClickEquipment);
+
+    DBHelper::DeletePlayerEquipmentId("coat-2");
+    DBHelper::DeletePlayerEquipmentId("material-belt");
+    DBHelper::DeletePlayerEquipmentId("material-boots");
+    list.UpdateUI();
+    RunSeconds(0.5f);
+    ASSERT_EQ(list.listEquipmentItems.size(), 3u);
+    EXPECT_FALSE(list.listEquipmentItems[2]->GetNode().IsActiveSelf());
+    EXPECT_FALSE(IsShown("MergingMaterial_0"));
+    EXPECT_FALSE(IsShown("MergingMaterialsTitle"));
+}
+
+// Each press names the order that the list then takes, and the third returns to the first.
+TEST_F(LoadoutTabTest, TheSortButtonNamesTheOrderTheListTakes) {
+    const struct {
+        int level, rarity;
+        const char* name;
+    } pieces[] = {{1, 3, "ChainMail"}, {9, 1, "OldSword"}, {4, 2, "TravelBoots"}};
+    for (const auto& piece : pieces)
+        DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{.uid = piece.name,
+                                                             .playerUid = kPlayerId,
+                                                             .level = piece.level,
+                                                             .rarity = piece.rarity,
+                                                             .e_name_code = piece.name}));
+    PanelListEquipments& list = *OpenTab().panelListEquipments;
+    const auto order = [&list] {
+        std::vector<std::string> names;
+        for (const Ref<BasicSlotItem>& cell : list.listEquipmentItems) names.push_back(cell->equipmentModel->m_Uid);
+        return names;
+    };
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("BtnSort"), "By Rarity");
+    EXPECT_EQ(order(), (std::vector<std::string>{"ChainMail", "TravelBoots", "OldSword"}));
+    const struct {
+        const char* label;
+        std::vector<std::string> order;
+    } presses[] = {{"By Slot", {"OldSword", "ChainMail", "TravelBoots"}},
+                   {"By Level", {"OldSword", "TravelBoots", "ChainMail"}},
+                   {"By Rarity", {"ChainMail", "TravelBoots", "OldSword"}}};
+    for (const auto& press : presses) {
+        Tap("BtnSort");
+        RunSeconds(0.5f);
+        EXPECT_EQ(TextOf("BtnSort"), press.label);
+        EXPECT_EQ(order(), press.order) << press.label;
+    }
 }
 
 TEST_F(LoadoutTabTest, TheMaterialRowIsDealtAnEntryAtATimeInItsOwnOrder) {
