@@ -52,7 +52,9 @@ protected:
 // The stand-in store: the row's product at its price, no receipt, never valid; the spending and the purchase quest
 // count it, and a restart keeps both.
 TEST_F(PurchasePathsTest, AStorePurchaseIsCountedAsSpendingAndSurvivesARestart) {
-    const PurchaseItemData purchase = StorePurchase::Buy(*Pack(), "shop").Result().value();
+    const std::optional<PurchaseItemData> bought = StorePurchase::Buy(*Pack(), "shop").Result();
+    ASSERT_TRUE(bought);
+    const PurchaseItemData purchase = bought.value_or(PurchaseItemData{});
     EXPECT_EQ(std::tie(purchase.iap_id, purchase.receipt, purchase.validPurchase),
               std::tuple("test_pack_1", "", false));
     EXPECT_DOUBLE_EQ(purchase.price, 4.99f);

@@ -158,6 +158,7 @@ TEST_F(LoadoutTabTest, TheSortButtonNamesTheOrderTheListTakes) {
     PanelListEquipments& list = *OpenTab().panelListEquipments;
     const auto order = [&list] {
         std::vector<std::string> names;
+        names.reserve(list.listEquipmentItems.size());
         for (const Ref<BasicSlotItem>& cell : list.listEquipmentItems) names.push_back(cell->equipmentModel->m_Uid);
         return names;
     };
