@@ -3,6 +3,7 @@
 #include "analytics/acquisition/quillon_game_ua.h"
 #include "analytics/attribution/my_adjust.h"
 #include "analytics/game_log_listeners.h"
+#include "analytics/log/hero_log.h"
 #include "analytics/log/shop_log.h"
 #include "analytics/tracking/game_time.h"
 #include "analytics/tracking/game_tracking.h"
@@ -17,6 +18,7 @@
 #include "platform/app_store.h"
 #include "platform/attribution_service.h"
 #include "platform/preferences.h"
+#include "support/analytics_spy.h"
 #include "support/data_test.h"
 #include "support/file_host.h"
 
@@ -164,6 +166,17 @@ TEST_F(GameLogTest, ATestersPurchaseStillQueuesItsExtraRewardsButReachesNoAcquis
     EXPECT_THAT(Sql("select name_code from DBUpdateTask"), HasSubstr("task_update_purchase_reward"));
     RunSeconds(1);
     EXPECT_THAT(host.TakeRequests(), IsEmpty());
+}
+
+// The report of an unlocked skin reads the account's age from the progress record: a save without one sends nothing.
+TEST_F(GameLogTest, AnUnlockedSkinIsReportedOnlyWithTheSavesProgressRecord) {
+    AnalyticsSpy spy;
+    DBGameData bare = *m_Save;
+    bare.data = nullptr;
+    TKGameLog::LogUnlockSkin(bare);
+    EXPECT_THAT(spy.Events("unlock_skin"), IsEmpty());
+    TKGameLog::LogUnlockSkin(*m_Save);
+    EXPECT_EQ(spy.Events("unlock_skin").size(), 1u);
 }
 
 TEST_F(GameLogTest, TheAccountsAgeCountsWholeFramesTowardsZero) {

@@ -1,5 +1,6 @@
 #include "shop/monthly_card/popup_monthly_card.h"
 
+#include "data/offers/purchase_reward.h"
 #include "engine/ui/ui_label.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
@@ -21,6 +22,15 @@ TEST_F(MonthlyCardPopupTest, ThePatrolBonusShowsTheWholePercentOfItsFraction) {
         EXPECT_EQ(popup.m_Cards[0].txtPatrol->Text(), shown) << fraction;
         popup.Hide();
     }
+}
+
+// The card is a store purchase like any other: its product's extra reward is queued once, with the card.
+TEST_F(MonthlyCardPopupTest, BuyingACardQueuesItsProductsExtraRewardOnce) {
+    AddRows<DbPurchaseReward>(R"({"iap_id": "monthly_card", "type": 0, "reward_list": "Gold:100"})");
+    PopupMonthlyCard& popup = PopupMonthlyCard::getInstance();
+    popup.Show();
+    popup.OnClickBuyMonthlyCard();
+    EXPECT_EQ(Sql("select count(*) from DBUpdateTask where name_code = 'task_update_purchase_reward'"), "1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "data/account/db_stamina_config.h"
 #include "data/catalogue/loot/db_gacha_box.h"
+#include "data/offers/purchase_reward.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/db_game_data.h"
@@ -17,6 +18,7 @@
 #include "platform/translations.h"
 #include "rewards/claim/claim_tail.h"
 #include "rules/frame/offline_logic.h"
+#include "rules/shop/shop_purchase.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"
@@ -78,6 +80,32 @@ TEST_F(PurchasePathsTest, TakingAPackGrantsItsTableOnceAndLogsTheBuy) {
     EXPECT_EQ(spy.Events("S2").size(), 1u);
     EXPECT_EQ(spy.Events("O2").size(), 1u);
     EXPECT_TRUE(spy.Events("S4").empty());
+}
+
+// Each way of buying a catalogue row for money records the purchase once: the product's configured extra reward is
+// queued once for each buy, and a pack bought twice queues it twice.
+TEST_F(PurchasePathsTest, EveryRowBoughtForMoneyQueuesItsExtraRewardOnce) {
+    AddRows<DbPurchaseReward>(R"({"iap_id": "default", "type": 0, "reward_list": "Gold:100"})");
+    const auto queued = [&] {
+        return std::stoi(Sql("select count(*) from DBUpdateTask where name_code = 'task_update_purchase_reward'"));
+    };
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"a pack or an offer", [&] { ShopPacks::TakePack(Pack(), {.isOffer = true}); }},
+        {"a row that its popup grants, as a hero pack, the speed-up or remove-ads in a run",
+         [&] {
+             const Shared<DBShopItem> row = Pack();
+             const std::optional<PurchaseItemData> purchase = StorePurchase::Buy(*row, "hero_pack").Result();
+             ASSERT_TRUE(purchase);
+             OfflineLogic::PurchaseShopItem(purchase.value_or(PurchaseItemData{}), *row, true, 0);
+         }},
+    };
+    for (const auto& [path, buy] : paths) {
+        const int before = queued();
+        buy();
+        EXPECT_EQ(queued(), before + 1) << path;
+        buy();
+        EXPECT_EQ(queued(), before + 2) << path;
+    }
 }
 
 // A buy button sells a pack for money once, at home or in a run (where the shop is not told to redraw).

@@ -9,6 +9,7 @@
 #include "data/save/db_user_property.h"
 #include "data/save/user_properties.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/util/simple_log.h"
 
 namespace TKGameLog {
 
@@ -49,7 +50,12 @@ void LogChooseSkin(const DBSkin& skin) {
     LogEvent(choose_skin, Describe(skin));
 }
 
+// A save without its progress record has no age to report: nothing is sent, as for any failure of this report.
 void LogUnlockSkin(const DBGameData& gameData) {
+    if (!gameData.data) {
+        SimpleLog::Log("unlock_skin: the save has no progress record");
+        return;
+    }
     LogEvent(unlock_skin, {{"time_elapse", (WallClock::UtcNow() - gameData.data->init_time).TotalMinutes()},
                            {"level", gameData.level},
                            {"best_world", DBHelper::GetUserProperty("best_world")},

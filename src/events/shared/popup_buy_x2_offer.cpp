@@ -2,7 +2,6 @@
 
 #include "analytics/log/shop_log.h"
 #include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
@@ -71,13 +70,6 @@ Task<> PopupBuyX2Offer::Buy() {
     // Logged as a shop purchase, not an offer's.
     TKGameLog::LogShopBuyItem(row, row.data->price, row.data->price_unit);
     TKGameLog::LogShopPurchase(row.name_code);
-    TKGameLog::LogPurchaseEvent(TKGameLogCode::shop_purchase_item,
-                                {{"item_id", row.name_code},
-                                 {"item_type", row.category},
-                                 {"price", row.data->price},
-                                 {"iap_id", row.data->iap_id},
-                                 {"location", m_Offer.location}},
-                                *purchase);
     OnBuySuccess();
 }
 

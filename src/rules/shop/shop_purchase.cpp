@@ -1,5 +1,7 @@
 #include "rules/shop/shop_purchase.h"
 
+#include "analytics/log/shop_log.h"
+#include "analytics/tk_game_log_code.h"
 #include "data/patrol/patrol.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/item_reward_data.h"
@@ -88,6 +90,14 @@ BaseRewardResponse GrantBought(const PurchaseItemData& purchase, const DBShopIte
     const auto reward = GetReward(bundle, gameData, kShop, {{"item_id", shopItem.name_code}});
     SaveGranted(gameData, reward);
     RecordPurchase(shopItem.name_code, kShop, &purchase);
+    // Every row sold for money is granted here, so its purchase is recorded here, once: the product's extra rewards
+    // and the acquisition report.
+    TKGameLog::LogPurchaseEvent(TKGameLogCode::shop_purchase_item,
+                                {{"item_id", shopItem.name_code},
+                                 {"item_type", shopItem.category},
+                                 {"price", purchase.price},
+                                 {"iap_id", purchase.iap_id}},
+                                purchase);
     DBHelper::SetShopBuy(shopItem.name_code, DBHelper::GetShopBuy(shopItem.name_code) + 1);
     if (ingame && reward && !reward->equipments.empty())
         MessageBus::Post(NotificationKey::OnPurchaseEquipsIngame, {}, {{"equipment", reward->equipments}});

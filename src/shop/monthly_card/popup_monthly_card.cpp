@@ -1,5 +1,6 @@
 #include "shop/monthly_card/popup_monthly_card.h"
 
+#include "analytics/log/shop_log.h"
 #include "analytics/tk_game_log.h"
 #include "data/patrol/patrol_data.h"
 #include "data/rewards/item_reward_data.h"
@@ -94,15 +95,18 @@ Task<> PopupMonthlyCard::DoUnlockMonthlyCard(MonthlyCardType cardType) {
     const std::string name = EnumName(cardType);
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     TKGameLog::LogEvent("click_buy_" + name, {{"level", gameData->level}, {"iap_id", row->data->iap_id}});
-    if (!co_await ShopPacks::TakeProduct(row->data->iap_id, row->data->price, "shop")) {
+    const std::optional<PurchaseItemData> purchase =
+        co_await ShopPacks::TakeProduct(row->data->iap_id, row->data->price, "shop");
+    if (!purchase) {
         m_Busy = false;
         co_return;
     }
     const int quickPatrols = MonthlyCardUtils::GetMonthlyCardConfig(cardType).m_Bonus_QuickPatrols;
     co_await ClaimTail::Claim({.location = "claim_purchased_" + name,
                                .bundle = MonthlyCardUtils::GetPurchasedReward(cardType),
-                               .mark = [cardType, quickPatrols] {
+                               .mark = [cardType, quickPatrols, name, purchase = *purchase] {
                                    CardOf(cardType).Unlock();
+                                   TKGameLog::LogPurchaseEvent("purchase_" + name, {}, purchase);
                                    if (const Shared<PatrolData>& patrol = DBHelper::Progress().patrol_data) {
                                        patrol->quick_patrol_time_left_ad += quickPatrols;
                                        patrol->quick_patrol_time_left_stamina += quickPatrols;
