@@ -175,6 +175,15 @@ TEST_F(TutorialTest, ALessonsHintStaysUntilItsEndAndATipGoesAfterItsTime) {
     EXPECT_FALSE(IsShown("InGameTutorialController/Hint"));
 }
 
+// An ended step stops the overlay's timers, the hint's among them: what shows then stays until it is replaced.
+TEST_F(TutorialTest, AnEndedStepStopsTheHintsTimer) {
+    InGameTutorialController& overlay = InGameTutorialController::getInstance();
+    overlay.ShowHint("Soon gone", 2);
+    overlay.OnEndTut(InGameTutorialController::TutCode::None);
+    RunSeconds(3);
+    EXPECT_TRUE(IsShown("InGameTutorialController/Hint"));
+}
+
 }  // namespace
 
 namespace {

@@ -129,6 +129,7 @@ void InGameTutorialController::OnEndTut(TutCode code) {
     FINISH_TUT = true;
     StopRoutine(m_ShowGuide);
     StopRoutine(m_HideGuide);
+    StopRoutine(m_HintTimer);
     if (m_AnimTut && m_AnimTut->IsActive()) m_HideGuide = StartRoutine(IHideAnimGuide());
 }
 
