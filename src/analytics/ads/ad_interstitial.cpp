@@ -88,8 +88,8 @@ Task<> RunInterstitial(std::string place, Action<bool> onFinish) {
     TryShowInterstitial(place, [place, onFinish](bool shown) {
         if (!shown) return CallIfSet(onFinish, false);
         ReloadInterstitialSoon();
-        if (RemoveAdsOffer::CanShowInterRewards()) return RemoveAdsOffer::ShowInterRewards(place, onFinish);
-        CallIfSet(onFinish, true);
+        if (!RemoveAdsOffer::CanShowInterRewards()) return CallIfSet(onFinish, true);
+        RemoveAdsOffer::ShowInterRewards(place, onFinish);
     });
 }
 

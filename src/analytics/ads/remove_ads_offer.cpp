@@ -1,5 +1,7 @@
 #include "analytics/ads/remove_ads_offer.h"
 
+#include "app/loading/screen_loading.h"
+#include "engine/async/waits.h"
 #include "rewards/free/popup_inter_rewards.h"
 #include "shop/remove_ads/popup_purchase_remove_ad.h"
 
@@ -13,7 +15,9 @@ bool CanShowInterRewards() {
     return PopupInterRewards::CanShow();
 }
 
-void ShowInterRewards(const std::string& place, Action<bool> onFinish) {
+Task<> ShowInterRewards(std::string place, Action<bool> onFinish) {
+    // Over the loading screen the thanks would stand over a scene on its way in or out: they wait for the next one.
+    co_await WaitUntil{[] { return !ScreenLoading::IsUp(); }};
     PopupInterRewards::getInstance().ShowReward(place, std::move(onFinish));
 }
 

@@ -12,7 +12,7 @@ namespace RemoveAdsOffer {
 // True when the player bought remove-ads in the offer.
 Task<bool> ShowBeforeInterstitial();
 bool CanShowInterRewards();
-// Calls `onFinish` with true once the player closes the popup.
-void ShowInterRewards(const std::string& place, Action<bool> onFinish);
+// Calls `onFinish` with true once the player closes the popup, which waits for the loading screen to go.
+Task<> ShowInterRewards(std::string place, Action<bool> onFinish);
 
 }  // namespace RemoveAdsOffer
