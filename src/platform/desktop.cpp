@@ -73,6 +73,14 @@ bool HasNetwork() {
     return found;
 }
 
+RuntimePlatform PlatformNamed(std::string_view name) {
+    if (name == "Windows") return RuntimePlatform::Windows;
+    if (name == "Mac OS X" || name == "macOS") return RuntimePlatform::Mac;
+    if (name == "iOS") return RuntimePlatform::IPhone;
+    if (name == "Android") return RuntimePlatform::Android;
+    return RuntimePlatform::Linux;
+}
+
 class DesktopDevice : public Device {
 public:
     explicit DesktopDevice(bool serverIsLocal) : m_ServerIsLocal(serverIsLocal) {
@@ -82,6 +90,7 @@ public:
             m_Model = fmt::format("PC ({})", system.machine);
             m_OperatingSystem = fmt::format("{} {}", system.sysname, system.release);
         }
+        m_Platform = PlatformNamed(SDL_GetPlatform());
         const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
         if (locale && locale->language) {
             m_Locale = locale->country ? fmt::format("{}_{}", locale->language, locale->country) : locale->language;

@@ -5,6 +5,9 @@
 
 #include "platform/version.h"
 
+// The systems that the game's servers tell apart, for their downloads and builds.
+enum class RuntimePlatform { Android, IPhone, Mac, Windows, Linux };
+
 // Facts about the machine and the installed app: Services::Get<Device>(). As it stands it is a healthy phone that
 // never changes, whose fields a test may set; the desktop's reads the real machine.
 class Device {
@@ -33,6 +36,7 @@ public:
     std::string m_Locale = "en_US";
     std::string m_Model = "Gorvask test device";
     std::string m_OperatingSystem = "Linux";
+    RuntimePlatform m_Platform = RuntimePlatform::Android;
 
     std::string m_AppIdentifier = "com.gorvask.game";
     std::string m_ProductName = "Gorvask";

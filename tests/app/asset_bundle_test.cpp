@@ -11,6 +11,7 @@
 #include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/scenes/scene_config.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "support/data_test.h"
 #include "support/file_host.h"
@@ -109,9 +110,12 @@ TEST_F(AssetBundleTest, ABrokenUpdateFallsBackOnTheLastVersionUnlessItIsForced) 
     SetConfig("images_version", "2");
     EXPECT_EQ(Download(), "unprepared");
 
+    // The new version goes on the device in place of the old, so the fall-back fetches the old one again.
     m_Host.Put(PathOf("images", 2), "no zip file");
+    m_Host.TakeRequests();
     EXPECT_EQ(Download(), "complete");
     EXPECT_EQ(GameUtils::LoadStar(true).Size(), Vec2(7, 7));
+    EXPECT_THAT(m_Host.TakeRequests(), testing::Contains("GET " + PathOf("images", 1)));
 
     SetConfig("force_update_bundle", "1");
     EXPECT_EQ(Download(), "failed");
@@ -124,8 +128,27 @@ TEST_F(AssetBundleTest, NeitherASilentHostNorAnEmptySetHangsTheCheck) {
     EXPECT_TRUE(prepared);
 
     Services::Get<HttpClient>().SetMode(HttpClient::Mode::Live);
-    m_Host.Hang(PathOf("dependence", 1));
+    m_Host.Stall(PathOf("dependence", 1));
     EXPECT_EQ(Download(), "stalled");
+}
+
+TEST_F(AssetBundleTest, EachSystemFetchesFromItsOwnFolder) {
+    const struct {
+        RuntimePlatform platform;
+        const char* folder;
+    } cases[] = {{RuntimePlatform::Android, "Android"},
+                 {RuntimePlatform::IPhone, "iOS"},
+                 {RuntimePlatform::Mac, "mac"},
+                 {RuntimePlatform::Windows, "StandaloneWindows"},
+                 {RuntimePlatform::Linux, "Android"}};
+    AssetBundleManager& bundles = AssetBundleManager::getInstance();
+    for (const auto& [platform, folder] : cases) {
+        Services::Get<Device>().m_Platform = platform;
+        EXPECT_EQ(bundles.GetAssetBundleURL("knight", "hero", 3),
+                  fmt::format("{}/v_32/v_32_3/{}/hero/knight", bundles.BASE_URL, folder));
+        EXPECT_EQ(bundles.GetAssetBundleURL("dependence", "", 1),
+                  fmt::format("{}/v_32/v_32_1/{}/dependence", bundles.BASE_URL, folder));
+    }
 }
 
 // The asset-check scene over the same host.

@@ -12,7 +12,7 @@ struct FileHost::Server {
 
     std::mutex mutex;
     std::map<std::string, std::string> files;
-    std::set<std::string> hanging;
+    std::set<std::string> stalling;
     std::vector<std::string> requests;
 };
 
@@ -22,9 +22,14 @@ FileHost::FileHost() : m_Server(std::make_unique<Server>()) {
     const auto answer = [&server, closed = server.closing.get_future().share()](const auto& request, auto& response) {
         std::unique_lock lock(server.mutex);
         server.requests.push_back(request.method + " " + request.path);
-        if (request.method == "GET" && server.hanging.contains(request.path)) {
-            lock.unlock();
-            closed.wait();
+        if (request.method == "GET" && server.stalling.contains(request.path) && server.files.contains(request.path)) {
+            const std::string bytes = server.files[request.path];
+            response.set_content_provider(bytes.size(), "application/octet-stream",
+                                          [bytes, closed](size_t offset, size_t, httplib::DataSink& sink) {
+                                              if (offset == 0) return sink.write(bytes.data(), bytes.size() / 2);
+                                              closed.wait();
+                                              return false;
+                                          });
         } else if (server.files.contains(request.path)) {
             response.set_content(server.files[request.path], "application/octet-stream");
         } else {
@@ -53,9 +58,9 @@ void FileHost::Put(const std::string& path, std::string bytes) {
     m_Server->files[path] = std::move(bytes);
 }
 
-void FileHost::Hang(const std::string& path) {
+void FileHost::Stall(const std::string& path) {
     const std::scoped_lock lock(m_Server->mutex);
-    m_Server->hanging.insert(path);
+    m_Server->stalling.insert(path);
 }
 
 std::vector<std::string> FileHost::TakeRequests() {

@@ -12,8 +12,8 @@ public:
 
     std::string Url(const std::string& path = "") const;
     void Put(const std::string& path, std::string bytes);
-    // A GET of this path gets no answer for as long as the host lives.
-    void Hang(const std::string& path);
+    // A GET of this path gets the first half of its file and then nothing more for as long as the host lives.
+    void Stall(const std::string& path);
     // As "GET /path", oldest first, since the last call.
     std::vector<std::string> TakeRequests();
 

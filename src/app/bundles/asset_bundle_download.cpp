@@ -153,6 +153,8 @@ Routine AssetBundleManager::LoadAssetBundle(Shared<AssetBundleModel> model, Shar
     }
 
     ShowUIDownload();
+    // A new version replaces the old ones on the device before it comes; the fall-back fetches its own again.
+    if (model->m_VersionCode != model->GetLastAvailableVersionCode()) model->ClearCache();
     const int64_t bytesBefore = m_CurDownloadedBytes;
     co_await Fetch(model, transfer);
     Invoke("HideUIDownload", 0.1f, [this] { HideUIDownload(); });
@@ -164,9 +166,7 @@ Routine AssetBundleManager::LoadAssetBundle(Shared<AssetBundleModel> model, Shar
     Install(*model, transfer->response->body);
     if (!model->m_AssetBundle) co_return;
     try {
-        // The old version goes only now: until the new one has loaded, it is what the game falls back on.
         Files::WriteAtomically(model->GetCacheFormat(), transfer->response->body);
-        model->ClearOtherVersions();
         model->SaveLastAvailableVersionCode();
     } catch (const std::system_error& error) {
         Log::Warning("{}", error.what());
@@ -177,7 +177,8 @@ Routine AssetBundleManager::Fetch(Shared<AssetBundleModel> model, Shared<Transfe
     const int64_t bytesBefore = m_CurDownloadedBytes;
     transfer->Send({.url = model->m_URL, .timeoutSeconds = 0});
     while (!transfer->response) {
-        if (Time::Now() - transfer->lastBytesAt > m_TimeCheckOffline) {
+        // Until the first bytes come, the connection's own time-out watches the host.
+        if (transfer->received > 0 && Time::Now() - transfer->lastBytesAt > m_TimeCheckOffline) {
             transfer->Cancel();
             transfer->stalled = true;
             transfer->response = {.error = "the download has stalled", .timedOut = true};

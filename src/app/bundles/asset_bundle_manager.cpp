@@ -11,12 +11,25 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/util/simple_log.h"
+#include "platform/device.h"
 
 namespace {
 
 constexpr const char* kTemplate = "Prefabs/Manager/AssetBundleManager";
-// The host has no folder for desktops; they take the one that every other platform takes.
-constexpr const char* kPlatformFolder = "Android";
+
+// The host keeps a build of each bundle for the phones and for two desktops; any other system takes the first.
+std::string_view PlatformFolder() {
+    switch (Services::Get<Device>().m_Platform) {
+        case RuntimePlatform::IPhone:
+            return "iOS";
+        case RuntimePlatform::Mac:
+            return "mac";
+        case RuntimePlatform::Windows:
+            return "StandaloneWindows";
+        default:
+            return "Android";
+    }
+}
 
 using namespace kit;
 
@@ -52,7 +65,7 @@ bool AssetBundleManager::CheckCanUpdateByAssetBundle() const {
 
 std::string AssetBundleManager::GetAssetBundleURL(std::string_view name, std::string_view group, int version) const {
     return fmt::format("{0}/v_{1}/v_{1}_{2}/{3}/{4}{5}{6}", BASE_URL, Constants::CONFIG_VERSION, version,
-                       kPlatformFolder, group, group.empty() ? "" : "/", HttpClient::Escape(name));
+                       PlatformFolder(), group, group.empty() ? "" : "/", HttpClient::Escape(name));
 }
 
 std::string AssetBundleManager::GetResAssetBundlePath(std::string_view path, std::string_view extension) {

@@ -36,14 +36,6 @@ bool AssetBundleModel::IsCached() const {
     return GetLastAvailableVersionCode() == m_VersionCode && std::filesystem::exists(GetCacheFormat(), unreadable);
 }
 
-void AssetBundleModel::ClearOtherVersions() const {
-    const std::filesystem::path wanted = GetCacheFormat();
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator(wanted.parent_path(), missing)) {
-        if (entry.path() != wanted) Remove(entry.path());
-    }
-}
-
 void AssetBundleModel::ClearCache() const {
     Remove(GetCacheFormat().parent_path());
 }

@@ -23,8 +23,7 @@ struct AssetBundleModel {
     // The cache file. It is named after the address, so each version has its own.
     std::filesystem::path GetCacheFormat() const;
     bool IsCached() const;
-    // Removes the cached versions other than the wanted one.
-    void ClearOtherVersions() const;
+    // Removes every cached version of the bundle.
     void ClearCache() const;
     static void ClearAllCaches();
 };
