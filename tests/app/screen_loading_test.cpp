@@ -46,6 +46,17 @@ TEST_F(ScreenLoadingTest, TheBarGoesOnceTheLoadIsAllButDone) {
     EXPECT_FLOAT_EQ(m_Screen.m_PrgBar->FillAmount(), 0.95f);
     m_Screen.UpdateProgress(0.96f);
     EXPECT_FALSE(m_Screen.m_PrgBar->GetNode().IsActive());
+
+    // Without its picture the screen goes on the next frame, and a showing before then stays.
+    m_Screen.AnimHide();
+    EXPECT_TRUE(m_Screen.IsShowing());
+    RunFrames();
+    EXPECT_FALSE(m_Screen.IsShowing());
+    m_Screen.AnimShow(false);
+    m_Screen.AnimHide();
+    m_Screen.AnimShow(false);
+    RunFrames(2);
+    EXPECT_TRUE(m_Screen.IsShowing());
 }
 
 TEST_F(ScreenLoadingTest, EachShowingStartsTheKnightsRunAfresh) {

@@ -25,6 +25,11 @@ TEST_F(VersionLabelsTest, TheLabelNamesThePlayerTheBuildTheSetAndTheServer) {
     EXPECT_THAT(AppVersionLabel::VersionText(),
                 testing::StartsWith("Guest:Version Live-1.0.0.32(update_32) Date:03/28/2024 18:14:26 Map: 0"));
     Constants::Get().TEST_MODE = false;
+
+    // Off Android the build's number follows its version.
+    Services::Get<Device>().m_AppVersionCode = 10000;
+    Services::Get<Device>().m_Platform = RuntimePlatform::Linux;
+    EXPECT_EQ(AppVersionLabel::VersionText(), "Guest-1.0.0(10000)-update_32-Live");
 }
 
 }  // namespace

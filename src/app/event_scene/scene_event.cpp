@@ -59,6 +59,7 @@ void SceneEvent::OnCreate() {
 }
 
 void SceneEvent::OnStart() {
+    MyScene::OnStart();
     UIHeader& header = UIHeader::getInstance();
     header.Show();
     header.ShowOnlyMoney();

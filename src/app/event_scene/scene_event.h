@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/enums/game_mode.h"
-#include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
+#include "foundation/scenes/my_scene.h"
 
 struct DBEvent;
 struct HeroModel;
@@ -16,7 +16,7 @@ class ItemHero;
 class UiLabel;
 
 // The timed event challenges beside the heroes: pick a hero, then start an event run or buy back its attempts.
-class SceneEvent : public Component {
+class SceneEvent : public MyScene {
 public:
     // The event that the scene was last opened for; empty when none.
     static std::string CurrentEventNameCode;

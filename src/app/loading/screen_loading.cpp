@@ -7,6 +7,7 @@
 #include "engine/animation/rig.h"
 #include "engine/core/services.h"
 #include "engine/scene/prefab.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/effects/auto_loop_anim.h"
 #include "foundation/kit/kit.h"
@@ -59,6 +60,8 @@ void ScreenLoading::LoadScene(const std::string& sceneName, bool autoHideLoading
 }
 
 void ScreenLoading::AnimShow(bool showLoadingImg) {
+    // A hide still on its way would take the new showing with it.
+    Tweens::Kill(*this);
     m_ShowLoadingImg = showLoadingImg;
     IS_SHOWING_LOADING_IMG() = showLoadingImg;
     // Until the load starts there is nothing to fill: an empty bar would only say that nothing moves.
@@ -98,6 +101,12 @@ void ScreenLoading::OnLoaded(bool autoHideLoading) {
 
 void ScreenLoading::AnimHide() {
     if (!m_Root->IsActive()) return;
+    if (m_ShowLoadingImg) return Close();
+    // Without its picture it goes on the next step of the tweens.
+    Tweens::Sequence(*this).AppendCallback([this] { Close(); }).InRealTime();
+}
+
+void ScreenLoading::Close() {
     m_Root->SetActive(false);
     IS_SHOWING_LOADING_IMG() = false;
 }

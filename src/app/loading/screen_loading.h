@@ -31,7 +31,7 @@ public:
     // The bar with its frame; it shows only while a load is under way.
     void ShowBar(bool show);
     void StartLoad(bool autoHideLoading);
-    // Nothing when the screen is off already.
+    // Nothing when the screen is off already. With its picture it goes at once, without on the next frame.
     void AnimHide();
     bool IsShowing() const;
 
@@ -51,6 +51,7 @@ private:
     Routine LoadAfter(float seconds, bool autoHideLoading);
     Routine HideAfter(float seconds);
     void OnLoaded(bool autoHideLoading);
+    void Close();
 
     RoutineHandle m_Pending;
 };

@@ -51,9 +51,11 @@ void AppVersionLabel::UpdateVersionInfo() {
 std::string AppVersionLabel::VersionText() {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();
     const std::string who = !player ? "" : !player->game_id.empty() ? player->game_id : player->username;
-    const std::string& version = Services::Get<Device>().m_AppVersion;
-    // The build number stays empty on this platform.
-    const std::string buildNumber;
+    const Device& device = Services::Get<Device>();
+    const std::string& version = device.m_AppVersion;
+    // Android's builds go by their version alone; elsewhere the number of the build follows it.
+    const std::string buildNumber =
+        device.m_Platform == RuntimePlatform::Android ? "" : fmt::format("({})", device.m_AppVersionCode);
     if (!Constants::Get().TEST_MODE)
         return fmt::format("{}-{}{}-{}-{}", who, version, buildNumber, APIHelper::CONFIG_SET_NAME(), Environment());
     const Shared<DBGameData> game = DBHelper::GetGameData();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/async/task.h"
-#include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
+#include "foundation/scenes/my_scene.h"
 #include "rules/talents/talent_rules.h"
 
 class ItemUpgrade;
@@ -18,7 +18,7 @@ struct DBPlayerUpgrade;
 // rubies (and a rune on every fifth), or for an advert. The rules pick the talent; the screen lights random cells as a
 // roulette before it reveals the one raised and shows it in a popup. It builds its grid and asks for the price each
 // time the tab is switched on.
-class SceneUpgrade : public Component {
+class SceneUpgrade : public MyScene {
 public:
     // While a purchase and its roulette run; the home's popups wait for it.
     static inline bool IS_DOING_UPGRADE = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "foundation/scenes/my_scene.h"
 
 class UiScroll;
 struct Message;
@@ -8,7 +8,7 @@ struct Message;
 // Turns the shop's buy event into a purchase. One sits in the shop tab and one in each ruby popup; only the one made
 // active last answers, so a tap in the ruby shop over the shop tab starts one purchase, not two. It also brings its
 // scroll view to the end, where rubies and gold lie, when a prompt for more of either sends the player here.
-class SceneShop : public Component {
+class SceneShop : public MyScene {
 public:
     void OnShopBuyItem(const Message& message);
     void OnEventBuyRuby() { ScrollToEnd(); }

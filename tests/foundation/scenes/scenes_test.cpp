@@ -1,4 +1,6 @@
 #include "engine/scene/scenes.h"
+#include "app/event_scene/scene_event.h"
+#include "backend/api/player_token.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -6,6 +8,7 @@
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/my_safe_area_detector.h"
 #include "foundation/scenes/scene_config.h"
+#include "shop/popups/shop_popups.h"
 #include "support/data_test.h"
 
 namespace {
@@ -119,3 +122,21 @@ TEST_F(ScenesTest, ChangingSceneWritesTheSaveFirstAndThePlainWayRestoresTheClock
 }
 
 }  // namespace
+
+// A scene reads the session token as it starts, so that its requests carry the current one: also the event scene
+// and the ruby shop, which open outside home.
+TEST_F(ScenesTest, EachSceneReadsTheSessionTokenAsItStarts) {
+    CreatePlayer();
+    APIHelper::SetPlayerToken("p-7|session");
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"event scene", [] { SceneEvent::Open("EventGoblinRush"); }},
+        {"ruby shop", [] { PopupShopInstant::getInstance().Show(); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SaveAndRestart();
+        ASSERT_FALSE(APIHelper::IsLoggedIn());
+        open();
+        RunSeconds(3);
+        EXPECT_TRUE(APIHelper::IsLoggedIn()) << name;
+    }
+}
