@@ -52,8 +52,12 @@ void IdentityService::SignIn(Provider provider, std::string hashedNonce, std::ve
         const User user = m_Users[index].value_or(User{
             .id = fmt::format("{}-{}", kProviderNames[index], installation.substr(0, 12)), .displayName = "Player"});
         answer.token = RandomToken();
-        if (provider == Provider::Vendor) answer.authorizationCode = RandomToken();
         answer.userId = user.id;
+        if (provider == Provider::Vendor) {
+            answer.authorizationCode = RandomToken();
+            answer.email = user.email;
+            answer.givenName = user.displayName;
+        }
         m_Issued.push_back({provider, answer.token, std::move(hashedNonce), std::move(permissions), user});
     } else {
         answer.message = answer.outcome == SignInOutcome::Cancel ? "The player closed the sign-in."

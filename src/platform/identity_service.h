@@ -41,6 +41,9 @@ public:
         std::string token;
         std::string authorizationCode;
         std::string userId;
+        // The vendor's only, and only what the player let it share.
+        std::string email;
+        std::string givenName;
         std::string message;  // why it did not succeed
     };
     using ProviderCallback = std::function<void(const ProviderAnswer&)>;

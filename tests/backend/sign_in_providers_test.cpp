@@ -159,7 +159,7 @@ TEST_F(SignInProviders, TheVendorsOlderSignInAlwaysCompletes) {
 
     MyAppleUtil::getInstance().RemoveFromNode();
     Identity().m_VendorSupported = true;
-    Identity().SetUser(Provider::Vendor, {.id = "v-2"});
+    Identity().SetUser(Provider::Vendor, {.id = "v-2", .displayName = "Cai", .email = "cai@example.org"});
     MyAppleUtil::getInstance();
     RunFrames(1);
     Identity().Script(Provider::Vendor, {Cancel});
@@ -169,6 +169,51 @@ TEST_F(SignInProviders, TheVendorsOlderSignInAlwaysCompletes) {
     EXPECT_EQ(result.userInfo.m_AppleName, "Unknow");
     EXPECT_TRUE(MyAppleUtil::IsLoginApple());
     EXPECT_EQ(MyAppleUtil::getInstance()._AppleAccountInfo._ID, "v-2");
+    EXPECT_EQ(MyAppleUtil::getInstance()._AppleAccountInfo._Name, "Cai");
+    EXPECT_EQ(MyAppleUtil::getInstance()._AppleAccountInfo._Email, "cai@example.org");
+}
+
+// The older vendor path's own copies of the social steps keep their user apart from the social network's.
+TEST_F(SignInProviders, TheVendorsOlderPathAsksTheSocialGraphForItsOwnUser) {
+    FileHost graph;
+    graph.Put("/me", R"({"name": "Bea"})");
+    graph.Put("/me/picture", Bitmap(4, 4).EncodePng());
+    Identity().m_Settings.socialGraphHost = graph.Url();
+    MyAppleUtil& vendor = MyAppleUtil::getInstance();
+    std::vector<std::string> heard;
+    vendor.OnLoginSuccess = [&](const AppleUserInfo& user) {
+        heard.push_back(user.m_AppleID + ":" + user.m_AppleName);
+    };
+    vendor.OnLoginFail = [&](const std::string& error) { heard.push_back("failed: " + error); };
+
+    // Without the network's session the older sign-in runs, which this platform lacks.
+    vendor.DoGetUserInfo();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_THAT(heard[0], testing::StartsWith("failed: "));
+    EXPECT_TRUE(graph.TakeRequests().empty());
+
+    vendor.OnLoginFBResult({.outcome = Succeed, .userId = "v-9"});
+    vendor.OnLoginFBResult({.outcome = Cancel, .message = "closed"});
+    EXPECT_EQ(heard.back(), "failed: closed");
+    EXPECT_EQ(MyAppleUtil::GetAppleUserInfo().m_AppleID, "v-9");
+
+    Identity().SetUser(Provider::Social, {.id = "fb-1"});
+    Await(MyFacebookUtil::getInstance().DoLoginFB());
+    heard.clear();
+    vendor.DoGetUserInfo();
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard[0], "v-9:Bea");
+    EXPECT_EQ(MyAppleUtil::GetAppleUserInfo().m_AppleName, "Bea");
+    EXPECT_EQ(MyFacebookUtil::GetFBUserInfo().m_FBName, "") << "the social network's user is its own";
+    ASSERT_TRUE(RunUntil([] { return MyUtils::GetTextureFromFile("Avatar").has_value(); }));
+    EXPECT_EQ(graph.TakeRequests(), (std::vector<std::string>{"GET /me", "GET /me/picture"}));
+
+    // A graph that does not know the user tells the failure callback.
+    graph.Put("/me", "");
+    heard.clear();
+    vendor.DoGetUserInfo();
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard[0], testing::StartsWith("failed: "));
 }
 
 // The user's name and picture come from the social network's graph once the player has logged in.

@@ -1,10 +1,13 @@
 #include "backend/signin/my_apple_util.h"
 
 #include "backend/signin/login_manager.h"
+#include "backend/signin/my_facebook_util.h"
+#include "backend/signin/social_graph.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "foundation/util/simple_log.h"
 #include "platform/identity_service.h"
 
 namespace {
@@ -64,15 +67,64 @@ void MyAppleUtil::DoLoginApple(Action<AppleUserInfo> onSuccess, Action<std::stri
     OnLoginSuccess = std::move(onSuccess);
     OnLoginFail = std::move(onFail);
     if (!m_HasManager) return CallIfSet(OnLoginFail, std::string("The vendor's sign-in is not on this platform."));
-    Identity().SignIn(
-        IdentityService::Provider::Vendor, "", {}, Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
-            if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
-            _AppleAccountInfo = {
-                ._ID = answer.userId, ._IdentityToken = answer.token, ._AuthorizationCode = answer.authorizationCode};
-            const AppleUserInfo user(answer.userId, "");
-            SaveAppleUserInfo(user);
-            CallIfSet(OnLoginSuccess, user);
-        }));
+    Identity().SignIn(IdentityService::Provider::Vendor, "", {},
+                      Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
+                          if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
+                          _AppleAccountInfo = {._ID = answer.userId,
+                                               ._Name = answer.givenName,
+                                               ._Email = answer.email,
+                                               ._IdentityToken = answer.token,
+                                               ._AuthorizationCode = answer.authorizationCode};
+                          const AppleUserInfo user(answer.userId, "");
+                          SaveAppleUserInfo(user);
+                          CallIfSet(OnLoginSuccess, user);
+                      }));
+}
+
+void MyAppleUtil::OnLoginFBResult(const IdentityService::ProviderAnswer& answer) {
+    if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
+    AppleUserInfo user = GetAppleUserInfo();
+    user.m_AppleID = answer.userId;
+    SaveAppleUserInfo(user);
+    CallIfSet(OnLoginSuccess, user);
+}
+
+void MyAppleUtil::DoGetUserInfo() {
+    const std::string& token = MyFacebookUtil::getInstance().AccessToken();
+    if (token.empty()) return DoLoginApple(OnLoginSuccess, OnLoginFail);
+    SocialGraph::Ask("/me", token, Bind(this, &MyAppleUtil::OnGetUserInfoCallback));
+}
+
+void MyAppleUtil::OnGetUserInfoCallback(const HttpResponse& answer) {
+    const SocialGraph::Me me = SocialGraph::ReadMe(answer);
+    if (!me.error.empty()) return CallIfSet(OnLoginFail, me.error);
+    AppleUserInfo user = GetAppleUserInfo();
+    user.m_AppleName = me.name;
+    SaveAppleUserInfo(user);
+    SocialGraph::Ask("/me/picture?type=large&width=720&height=720", MyFacebookUtil::getInstance().AccessToken(),
+                     Bind(this, &MyAppleUtil::OnGetAvatarCallback));
+    CallIfSet(OnLoginSuccess, user);
+}
+
+void MyAppleUtil::OnGetAvatarCallback(const HttpResponse& answer) {
+    SocialGraph::KeepAvatar(answer);
+}
+
+void MyAppleUtil::OnInitComplete() {
+    SimpleLog::Log(fmt::format("Vendor sign-in initialised: {}", m_HasManager));
+    SimpleLog::Log("Vendor sign-in: app activated");
+}
+
+void MyAppleUtil::OnHideUnity(bool isGameShown) {
+    SimpleLog::Log(fmt::format("Vendor sign-in: the game is {}", isGameShown ? "shown" : "hidden"));
+}
+
+void MyAppleUtil::DoShareFBLink(const std::string& url) {
+    Identity().ShareLink(url, &MyAppleUtil::OnShareCallback);
+}
+
+void MyAppleUtil::OnShareCallback(const IdentityService::ShareAnswer& answer) {
+    SocialGraph::LogShare(answer);
 }
 
 AppleUserInfo MyAppleUtil::GetAppleUserInfo() {

@@ -8,6 +8,9 @@
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "foundation/singletons/singleton_object.h"
+#include "platform/identity_service.h"
+
+struct HttpResponse;
 
 // The game's side of the platform vendor's sign-in. The vendor answers through a manager that delivers once a frame;
 // its credential goes on to the federated sign-in, whose record reaches the caller through the result callback.
@@ -32,6 +35,19 @@ public:
     // answers through the callbacks, or the task, whatever the outcome.
     Task<LoginAppleResult> DoLoginFB();
     void DoLoginApple(Action<AppleUserInfo> onSuccess, Action<std::string> onFail);
+
+    // The older path's steps over the social network, as its own wrapper has them, keeping the user under "apple_id"
+    // and "apple_name". The network's session is the social wrapper's.
+    void OnLoginFBResult(const IdentityService::ProviderAnswer& answer);
+    // Signs in with the older sign-in when the network has no session; else asks it for the name and picture.
+    void DoGetUserInfo();
+    void OnGetUserInfoCallback(const HttpResponse& answer);
+    void OnGetAvatarCallback(const HttpResponse& answer);
+    void OnInitComplete();
+    void OnHideUnity(bool isGameShown);
+    void DoShareFBLink(const std::string& url);
+    static void OnShareCallback(const IdentityService::ShareAnswer& answer);
+
     static AppleUserInfo GetAppleUserInfo();
     static void SaveAppleUserInfo(const AppleUserInfo& info);
     static bool IsLoginApple() { return !GetAppleUserInfo().m_AppleID.empty(); }

@@ -1,15 +1,11 @@
 #include "backend/signin/my_facebook_util.h"
 
-#include <nlohmann/json.hpp>
-
+#include "backend/signin/social_graph.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
-#include "engine/render/bitmap.h"
-#include "foundation/util/image_cache.h"
 #include "foundation/util/simple_log.h"
 #include "platform/http_client.h"
 #include "platform/identity_service.h"
-#include "platform/json_file.h"
 
 namespace {
 
@@ -20,21 +16,21 @@ IdentityService& Identity() {
     return Services::Get<IdentityService>();
 }
 
-// A request of the network's graph, with the access token in a header rather than in the address.
-void AskGraph(const std::string& path, const std::string& token, std::function<void(const HttpResponse&)> done) {
-    HttpRequest request{.url = Identity().m_Settings.socialGraphHost + path,
-                        .headers = {{"Authorization", "Bearer " + token}}};
-    Services::Get<HttpClient>().Send(std::move(request), std::move(done));
-}
-
 }  // namespace
 
 void MyFacebookUtil::InitFacebook() {
-    if (!m_Initialized) {
-        m_Initialized = true;
-        SimpleLog::Log("Social network initialised");
-    }
+    if (m_Initialized) return SimpleLog::Log("Social network: app activated");
+    m_Initialized = true;
+    OnInitComplete();
+}
+
+void MyFacebookUtil::OnInitComplete() {
+    SimpleLog::Log(fmt::format("Social network initialised: {}", m_Initialized));
     SimpleLog::Log("Social network: app activated");
+}
+
+void MyFacebookUtil::OnHideUnity(bool isGameShown) {
+    SimpleLog::Log(fmt::format("Social network: the game is {}", isGameShown ? "shown" : "hidden"));
 }
 
 Task<LoginFBResult> MyFacebookUtil::DoLoginFB() {
@@ -48,49 +44,46 @@ void MyFacebookUtil::DoLoginFB(Action<FBUserInfo> onSuccess, Action<std::string>
     OnLoginSuccess = std::move(onSuccess);
     OnLoginFail = std::move(onFail);
     Identity().SignIn(IdentityService::Provider::Social, "", {"public_profile", "email"},
-                      Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
-                          if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
-                          m_AccessToken = answer.token;
-                          FBUserInfo user = GetFBUserInfo();
-                          user.m_FBID = answer.userId;
-                          SaveFBUserInfo(user);
-                          OnSignedIn();
-                          CallIfSet(OnLoginSuccess, user);
-                      }));
+                      Bind(this, &MyFacebookUtil::OnLoginFBResult));
 }
 
-void MyFacebookUtil::DoGetUserInfo() {
-    if (m_AccessToken.empty()) return DoLoginFB(OnLoginSuccess, OnLoginFail);
-    AskGraph("/me", m_AccessToken, Bind(this, [this](const HttpResponse& answer) {
-                 if (!answer.IsSuccess()) return OnUserInfo(answer.error.empty() ? "No answer" : answer.error, "");
-                 const nlohmann::json me = JsonFile::Parse(answer.body);
-                 const bool named = me.is_object() && me.contains("name") && me["name"].is_string();
-                 OnUserInfo(named ? "" : "The answer has no name", named ? me["name"].get<std::string>() : "");
-             }));
-}
-
-void MyFacebookUtil::OnUserInfo(const std::string& error, const std::string& name) {
-    if (!error.empty()) return CallIfSet(OnLoginFail, error);
+void MyFacebookUtil::OnLoginFBResult(const IdentityService::ProviderAnswer& answer) {
+    if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
+    m_AccessToken = answer.token;
     FBUserInfo user = GetFBUserInfo();
-    user.m_FBName = name;
+    user.m_FBID = answer.userId;
     SaveFBUserInfo(user);
-    AskGraph("/me/picture?type=large&width=720&height=720", m_AccessToken,
-             Bind(this, [this](const HttpResponse& answer) {
-                 if (answer.IsSuccess()) OnAvatar(answer.body);
-             }));
     OnSignedIn();
     CallIfSet(OnLoginSuccess, user);
 }
 
-void MyFacebookUtil::OnAvatar(const std::string& bytes) {
-    if (const std::optional<Bitmap> picture = Bitmap::Decode(bytes)) MyUtils::SaveTextureToFile(*picture, "Avatar");
+void MyFacebookUtil::DoGetUserInfo() {
+    if (m_AccessToken.empty()) return DoLoginFB(OnLoginSuccess, OnLoginFail);
+    SocialGraph::Ask("/me", m_AccessToken, Bind(this, &MyFacebookUtil::OnGetUserInfoCallback));
+}
+
+void MyFacebookUtil::OnGetUserInfoCallback(const HttpResponse& answer) {
+    const SocialGraph::Me me = SocialGraph::ReadMe(answer);
+    if (!me.error.empty()) return CallIfSet(OnLoginFail, me.error);
+    FBUserInfo user = GetFBUserInfo();
+    user.m_FBName = me.name;
+    SaveFBUserInfo(user);
+    SocialGraph::Ask("/me/picture?type=large&width=720&height=720", m_AccessToken,
+                     Bind(this, &MyFacebookUtil::OnGetAvatarCallback));
+    OnSignedIn();
+    CallIfSet(OnLoginSuccess, user);
+}
+
+void MyFacebookUtil::OnGetAvatarCallback(const HttpResponse& answer) {
+    SocialGraph::KeepAvatar(answer);
 }
 
 void MyFacebookUtil::DoShareFBLink(const std::string& url) {
-    Identity().ShareLink(url, [](const IdentityService::ShareAnswer& answer) {
-        if (answer.outcome != SignInOutcome::Succeed) return SimpleLog::Log("ShareLink Error: " + answer.message);
-        SimpleLog::Log(answer.postId.empty() ? "ShareLink success!" : answer.postId);
-    });
+    Identity().ShareLink(url, &MyFacebookUtil::OnShareCallback);
+}
+
+void MyFacebookUtil::OnShareCallback(const IdentityService::ShareAnswer& answer) {
+    SocialGraph::LogShare(answer);
 }
 
 FBUserInfo MyFacebookUtil::GetFBUserInfo() {

@@ -6,6 +6,9 @@
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "foundation/singletons/singleton_object.h"
+#include "platform/identity_service.h"
+
+struct HttpResponse;
 
 // The game's side of the social network's sign-in: turns its callbacks into a task with a plain result, and keeps
 // the user's id and name in the preferences.
@@ -14,13 +17,20 @@ public:
     static MyFacebookUtil& getInstance() { return SingletonObject::getInstance("MyFacebookUtil"); }
 
     void InitFacebook();
+    void OnInitComplete();
+    void OnHideUnity(bool isGameShown);
     Task<LoginFBResult> DoLoginFB();
     // Replaces both callbacks, whoever set them.
     void DoLoginFB(Action<FBUserInfo> onSuccess, Action<std::string> onFail);
+    // Keeps the user's id of a successful login and tells the success callback, or tells the failure callback why.
+    void OnLoginFBResult(const IdentityService::ProviderAnswer& answer);
     // Asks the network for the user's name and picture; logs in first when needed.
     void DoGetUserInfo();
+    void OnGetUserInfoCallback(const HttpResponse& answer);
+    void OnGetAvatarCallback(const HttpResponse& answer);
     // Posts the link, with no title or description; the outcome goes to the debug log.
     void DoShareFBLink(const std::string& url);
+    static void OnShareCallback(const IdentityService::ShareAnswer& answer);
     // Of the last login; never logged.
     const std::string& AccessToken() const { return m_AccessToken; }
 
@@ -37,9 +47,6 @@ public:
     Event<> OnSignedIn;
 
 private:
-    void OnUserInfo(const std::string& error, const std::string& name);
-    void OnAvatar(const std::string& bytes);
-
     bool m_Initialized = false;
     std::string m_AccessToken;
 };
