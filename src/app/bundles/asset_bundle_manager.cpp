@@ -68,7 +68,7 @@ std::string AssetBundleManager::GetAssetBundleURL(std::string_view name, std::st
                        PlatformFolder(), group, group.empty() ? "" : "/", HttpClient::Escape(name));
 }
 
-std::string AssetBundleManager::GetResAssetBundlePath(std::string_view path, std::string_view extension) {
+std::string AssetBundleManager::SourcePath(std::string_view path, std::string_view extension) {
     const std::string full = fmt::format("Assets/ResAssetBundle/{}{}", path, extension);
     SimpleLog::Log("ResAssetBundle: " + full);
     return full;

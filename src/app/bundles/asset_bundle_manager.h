@@ -69,8 +69,13 @@ public:
     static std::string GetBundleNameHero(std::string_view hero);
     static std::string GetBundleNameAct(int act) { return fmt::format("act_{}", act); }
     static std::string GetBundleNameBossAct(int act) { return fmt::format("boss_act_{}", act); }
-    // Where an asset lies among the sources that bundles are made from; `extension` is ".png", ".wav" and the like.
-    static std::string GetResAssetBundlePath(std::string_view path, std::string_view extension);
+    // Where an asset of each kind lies among the sources that bundles are made from; each is logged.
+    static std::string GetResAssetBundlePathPrefab(std::string_view path) { return SourcePath(path, ".prefab"); }
+    static std::string GetResAssetBundlePathImagePNG(std::string_view path) { return SourcePath(path, ".png"); }
+    static std::string GetResAssetBundlePathImageJPG(std::string_view path) { return SourcePath(path, ".jpg"); }
+    static std::string GetResAssetBundlePathAudioMP3(std::string_view path) { return SourcePath(path, ".mp3"); }
+    static std::string GetResAssetBundlePathAudioWAV(std::string_view path) { return SourcePath(path, ".wav"); }
+    static std::string GetResAssetBundlePathAudioOGG(std::string_view path) { return SourcePath(path, ".ogg"); }
 
     void ShowUIDownload();
     void HideUIDownload();
@@ -106,6 +111,7 @@ private:
     static constexpr int m_ActNumber = 7;
     static constexpr float m_TimeCheckOffline = 10;
 
+    static std::string SourcePath(std::string_view path, std::string_view extension);
     void InitListAssets(bool additional);
     void Enqueue(const std::string& name, const std::string& group);
     void PrepareAndReport();
