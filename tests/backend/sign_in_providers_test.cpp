@@ -77,10 +77,11 @@ TEST_F(SignInProviders, EachProviderGivesARecordOnlyWhenBothStepsSucceed) {
         Identity().SetUser(test.provider, {.id = "user-7", .displayName = "Ann", .email = "ann@example.org"});
         const std::optional<LoginData> record = Await(test.signIn());
         ASSERT_TRUE(record);
-        EXPECT_EQ(record->GetLoginProvider(), test.expected);
-        EXPECT_EQ(record->f_user_id, "user-7");
-        EXPECT_EQ(record->username, "Ann");
-        EXPECT_EQ(record->ftoken, Identity().IdToken(*Identity().CurrentUser()));
+        const LoginData data = record.value_or(LoginData{});
+        EXPECT_EQ(data.GetLoginProvider(), test.expected);
+        EXPECT_EQ(data.f_user_id, "user-7");
+        EXPECT_EQ(data.username, "Ann");
+        EXPECT_EQ(data.ftoken, Identity().IdToken(Identity().CurrentUser().value_or(IdentityService::User{})));
 
         Identity().Script(test.provider, {Cancel, Fail});
         EXPECT_FALSE(Await(test.signIn()));
@@ -136,10 +137,11 @@ TEST_F(SignInProviders, TheVendorAlwaysAnswersItsCallback) {
     EXPECT_FALSE(Await(DoLoginIOS(listen)));  // no vendor sign-in has completed before
     ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
     ASSERT_TRUE(heard[0]);
-    EXPECT_EQ(heard[0]->GetLoginProvider(), LoginProvider::IOS);
-    EXPECT_EQ(heard[0]->f_user_id, "v-1");
-    EXPECT_EQ(heard[0]->avatar_url, "");
-    EXPECT_EQ(Await(DoLoginIOS({}))->f_user_id, "v-1");
+    const LoginData first = heard[0].value_or(LoginData{});
+    EXPECT_EQ(first.GetLoginProvider(), LoginProvider::IOS);
+    EXPECT_EQ(first.f_user_id, "v-1");
+    EXPECT_EQ(first.avatar_url, "");
+    EXPECT_EQ(Await(DoLoginIOS({})).value_or(LoginData{}).f_user_id, "v-1");
 
     // The player cancels at the vendor; the federated step fails; the federated step is cancelled.
     Identity().Script(Provider::Vendor, {Cancel});

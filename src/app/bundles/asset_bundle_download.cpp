@@ -73,8 +73,9 @@ Routine AssetBundleManager::CheckSizes(bool allAtOnce, Action<bool> onComplete) 
     for (size_t i = 0; success && i < models.size(); ++i) {
         if (!allAtOnce) ask(i);
         while (!heads[i].response) co_await NextFrame();
-        success = heads[i].response->IsSuccess();
-        models[i]->m_FileSize = success ? std::atoll(heads[i].response->Header("Content-Length").c_str()) : 0;
+        const HttpResponse head = heads[i].response.value_or(HttpResponse{});
+        success = head.IsSuccess();
+        models[i]->m_FileSize = success ? std::atoll(head.Header("Content-Length").c_str()) : 0;
         if (!models[i]->IsCached()) m_TotalDownloadBytes += models[i]->m_FileSize;
     }
     CallIfSet(onComplete, success);
@@ -133,6 +134,7 @@ Routine AssetBundleManager::DownloadInTurn(float delay) {
 
 Routine AssetBundleManager::DownloadAllAtOnce() {
     std::vector<RoutineHandle> loads;
+    loads.reserve(m_ListABDownload.size());
     for (const auto& model : m_ListABDownload)
         loads.push_back(StartRoutine(LoadAssetBundle(model, MakeShared<Transfer>())));
     for (const RoutineHandle load : loads) co_await load;
@@ -158,15 +160,17 @@ Routine AssetBundleManager::LoadAssetBundle(Shared<AssetBundleModel> model, Shar
     const int64_t bytesBefore = m_CurDownloadedBytes;
     co_await Fetch(model, transfer);
     Invoke("HideUIDownload", 0.1f, [this] { HideUIDownload(); });
-    const bool arrived = transfer->response->IsSuccess();
+    const std::optional<HttpResponse>& answer = transfer->response;
+    const bool arrived = answer.has_value() && answer->IsSuccess();
     m_CurDownloadedBytes = bytesBefore + (arrived ? model->m_FileSize : 0);
     ShowProgress(arrived ? 1 : 0, arrived ? "100%" : "0%");
-    if (!arrived) co_return;
+    if (!arrived || !answer.has_value()) co_return;
 
-    Install(*model, transfer->response->body);
+    const std::string& body = answer->body;
+    Install(*model, body);
     if (!model->m_AssetBundle) co_return;
     try {
-        Files::WriteAtomically(model->GetCacheFormat(), transfer->response->body);
+        Files::WriteAtomically(model->GetCacheFormat(), body);
         model->SaveLastAvailableVersionCode();
     } catch (const std::system_error& error) {
         Log::Warning("{}", error.what());
