@@ -8,6 +8,7 @@
 #include "analytics/tk_game_log_code.h"
 #include "analytics/tracking/game_tracking.h"
 #include "app/device/application_manager.h"
+#include "app/loading/screen_loading.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
@@ -67,6 +68,8 @@ Task<> RunTryLoop(std::string place, Action<bool> onFinish) {
 }
 
 Task<> RunInterstitial(std::string place, Action<bool> onFinish) {
+    // Over the loading screen an advert would stand over a scene on its way in: it waits until the new one shows.
+    co_await WaitUntil{[] { return !ScreenLoading::IsUp(); }};
     if (!CheckInterPace(place) || !CheckUserSegmentShowInter()) {
         SimpleLog::Log("Ad inter fail: inter pace");
         CallIfSet(onFinish, false);

@@ -126,7 +126,7 @@ void SceneHome::OnCreate() {
     btnMail = header.m_BtnMail;
     if (!show_ads_open && TKAdUtils::CheckShowAdInterstitial(AdInterPlace::open_game)) {
         show_ads_open = true;
-        StartRoutine(ShowOpenGameAdvert());
+        TKAdUtils::ShowInterstitial("open_game");
     }
     if (DBHelper::GetGameData()) BattlePassUtils::CheckAndResetBattlePass();
     PopupPerkStart::ForceDestroy();
@@ -145,12 +145,6 @@ void SceneHome::OnCreate() {
     CheckMail({});
     PopupGiftCode::GrantUngranted();
     // The Shop tab fills itself when it first shows, so that its deals and previews are rolled once the player looks.
-}
-
-Routine SceneHome::ShowOpenGameAdvert() {
-    // Home loads behind the loading screen: the advert, and the thanks after it, wait until home shows.
-    co_await WaitUntil{[] { return !ScreenLoading::IsUp(); }};
-    TKAdUtils::ShowInterstitial("open_game");
 }
 
 void SceneHome::OnStart() {

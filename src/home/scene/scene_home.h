@@ -209,7 +209,6 @@ private:
     // The feature rows' badges of one kind: those that need the server's time, or the others.
     void RefreshBadges(bool needingServerTime);
     void RecheckAfterPopup();
-    Routine ShowOpenGameAdvert();
 
     HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;
     BattleSubScreen m_CurBattleSubScreen = BattleSubScreen::None;
