@@ -74,8 +74,8 @@ Routine BossController::IBurst(BossBurst burst) {
     }
     m_IsShooting = true;
     SubControlBeforeShoot();
-    if (!burst.ready) {
-        if (DefaultBulletPrefab) m_PrefabBullet = DefaultBulletPrefab;
+    if (burst.bullet && !*burst.bullet) {
+        if (DefaultBulletPrefab) *burst.bullet = DefaultBulletPrefab;
         OnAttackFinish();
         co_return;
     }
@@ -98,19 +98,23 @@ Routine BossController::IBurst(BossBurst burst) {
     float aim = firstAim(GetFirePoint());
     int batch = 0;
     do {
-        while (OnFreezing) co_await NextFrame();
+        if (burst.thawFirst) {
+            while (OnFreezing) co_await NextFrame();
+        } else if (OnFreezing) {
+            co_await NextFrame();
+        }
+        if (m_AimOnFire && m_TargetAttack) UpdateAiming();
+        Vec2 from = GetFirePoint();
         if (m_AimOnFire && m_TargetAttack) {
-            UpdateAiming();
             // The volley's own gun decides whether a batch turns to the target, whichever gun chose the first aim.
             if (burst.aim == BossBurst::Aim::Facing) {
                 enemyDirection = Normalized(m_TargetAttack->Position() - Position());
-                aim = firstAim(GetFirePoint());
+                aim = firstAim(from);
             } else if (gun.m_AimAtPlayer) {
-                aim = toTarget(GetFirePoint());
+                aim = toTarget(from);
             }
         }
         const FirePattern pattern = FirePattern::Of(aim + burst.turn * kDegToRad, count, gun.m_BulletDeltaAngle, ring);
-        Vec2 from = GetFirePoint();
         for (int i = 0; i < count; ++i) {
             if (OnFreezing) {
                 co_await NextFrame();

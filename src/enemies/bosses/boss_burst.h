@@ -3,6 +3,9 @@
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
+#include "engine/scene/prefab.h"
+
+class E_BulletController;
 
 // One volley that a boss fires otherwise than its shooter's own burst: a second gun's (the bat's round and teleport
 // guns, the flowers' side volleys), the petal burst whose speeds rise and fall, the bear's volley all at once, a ring
@@ -21,8 +24,11 @@ struct BossBurst {
     int petals = 0;           // the speeds rise and fall in so many petals; 0 for the gun's speed throughout
     bool firePointPerBullet = false;
     bool instant = false;  // every bullet in this frame, one batch
-    // False when the bullet template is missing: the attack finishes and nothing is fired.
-    bool ready = true;
+    // A frozen boss waits until it thaws before each batch; otherwise it waits a single frame and fires on.
+    bool thawFirst = false;
+    // The template that the volley fires, for a volley that depends on one: while it is empty the boss's default
+    // bullet takes its place, the attack finishes and nothing is fired. No other template changes.
+    Prefab<E_BulletController>* bullet = nullptr;
     // Fires one bullet: from, direction, speed.
     Action<Vec2, Vec2, float> fire;
 };

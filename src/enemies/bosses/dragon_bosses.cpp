@@ -76,7 +76,7 @@ void DragonBoss::SpawnSideBullets() {
                 .turn = -90,
                 .count = 2,
                 .instant = true,
-                .ready = static_cast<bool>(m_PrefabBullet),
+                .bullet = &m_PrefabBullet,
                 .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })}));
 }
 

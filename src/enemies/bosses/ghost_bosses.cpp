@@ -46,7 +46,7 @@ void RoamingGhost::FireRing(int count) {
          .aim = BossBurst::Aim::Facing,
          .count = count,
          .instant = true,
-         .ready = static_cast<bool>(m_PrefabBullet),
+         .bullet = &m_PrefabBullet,
          .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnNonHomingBullet(from, direction); })}));
 }
 

@@ -100,7 +100,8 @@ void IceMerrimanBoss::DoLastAttack() {
     StartAimedBurst({.gun = *m_CurGun,
                      .aim = BossBurst::Aim::Facing,
                      .count = kRingBullets,
-                     .ready = static_cast<bool>(m_PrefabBullet),
+                     .thawFirst = true,
+                     .bullet = &m_PrefabBullet,
                      .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })});
 }
 
@@ -176,7 +177,7 @@ void PolarBear1::SpawnSideBullets() {
                 .aimAtPlayer = m_CurGun->m_AimAtPlayer,
                 .firePointPerBullet = true,
                 .instant = true,
-                .ready = static_cast<bool>(m_PrefabBullet),
+                .bullet = &m_PrefabBullet,
                 .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })}));
 }
 

@@ -86,7 +86,7 @@ void Act38_Ice_Troll4::DoLastAttack() {
                      .aim = BossBurst::Aim::Facing,
                      .count = kRingBullets,
                      .instant = true,
-                     .ready = static_cast<bool>(m_PrefabBullet),
+                     .bullet = &m_PrefabBullet,
                      .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) {
                          SpawnBullet(from, direction);
                          if (m_SideShockwaveSpeedMultiplier > 0)

@@ -18,13 +18,13 @@ Prefab<E_BulletController> BulletOf(const Shared<EnemyGunModel>& config) {
     return GamePrefabManager::getInstance().GetPrefabEnemyBullet(*config).As<E_BulletController>();
 }
 
-// A ring of two turned by -90 degrees from the way it faces: one out of each flank.
+// A ring of two turned by -90 degrees from the way it faces: one out of each flank. Without the side gun's record or
+// bullet the pair fires nothing and the attack still finishes; the boss's own bullet is left as it is.
 void FirePair(BossController& boss, const Shared<EnemyGunModel>& config, const Prefab<E_BulletController>& bullet) {
     boss.StartRoutine(boss.IBurst({.aim = BossBurst::Aim::Facing,
                                    .turn = -90,
                                    .count = 2,
                                    .instant = true,
-                                   .ready = config && bullet,
                                    .fire = Bind(&boss, [&boss, config, bullet](Vec2 from, Vec2 direction, float) {
                                        Fire(boss, config, bullet, from, direction);
                                    })}));
@@ -43,11 +43,9 @@ void Fire(BossController& boss, const Shared<EnemyGunModel>& config, const Prefa
 bool Volley(BossController& boss, const Shared<EnemyGunModel>& config, Prefab<E_BulletController>& bullet,
             Action<Vec2, Vec2> fire) {
     if (!config) return false;
-    const bool ready = static_cast<bool>(bullet);
-    if (!ready && boss.DefaultBulletPrefab) bullet = boss.DefaultBulletPrefab;
     return boss.StartBurst({.gun = *config,
                             .aimAtPlayer = boss.m_CurGun ? boss.m_CurGun->m_AimAtPlayer : true,
-                            .ready = ready,
+                            .bullet = &bullet,
                             .fire = Bind(&boss, [fire = std::move(fire)](Vec2 from, Vec2 direction, float) {
                                 CallIfSet(fire, from, direction);
                             })});

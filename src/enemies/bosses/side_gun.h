@@ -26,7 +26,8 @@ void FirePair(BossController& boss, const Shared<EnemyGunModel>& config, const P
 void Fire(BossController& boss, const Shared<EnemyGunModel>& config, const Prefab<E_BulletController>& bullet,
           Vec2 from, Vec2 direction);
 // The record's own volley as the boss's volley, aimed as the boss's own gun aims; false when the boss may not fire now.
-// Without a bullet the boss's default one becomes `bullet` for the next volley, and this one fires nothing.
+// Without a bullet the boss's default one becomes `bullet` for the next volley, and this one fires nothing; the boss's
+// own gun keeps its bullet. `bullet` is the boss's own field, which the volley reads when it starts.
 bool Volley(BossController& boss, const Shared<EnemyGunModel>& config, Prefab<E_BulletController>& bullet,
             Action<Vec2, Vec2> fire);
 // One bullet of the record that homes on the boss's target when the boss's own gun homes, else flies straight.

@@ -58,7 +58,8 @@ void Act1_Troll1::DoLastAttack() {
     StartAimedBurst({.gun = *m_CurGun,
                      .aim = BossBurst::Aim::Facing,
                      .count = kRingBullets,
-                     .ready = static_cast<bool>(m_PrefabBullet),
+                     .thawFirst = true,
+                     .bullet = &m_PrefabBullet,
                      .fire = Bind(this, [this](Vec2 from, Vec2 direction, float) { SpawnBullet(from, direction); })});
 }
 

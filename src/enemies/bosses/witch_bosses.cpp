@@ -58,7 +58,7 @@ Routine PetalWitch::ISpawnBullet() {
         {.gun = *m_CurGun,
          .aimAtPlayer = m_CurGun->m_AimAtPlayer,
          .petals = petalsShoot,
-         .ready = static_cast<bool>(m_PrefabBullet),
+         .bullet = &m_PrefabBullet,
          .fire = Bind(this, [this](Vec2 from, Vec2 direction, float speed) { SpawnBullet(from, direction, speed); })});
 }
 

@@ -70,11 +70,13 @@ TEST_F(BossMechanismsTest, ABurstFiresWholePetalsAndAlwaysFinishesItsAttack) {
     gun.m_BulletsPerShot = 42;
     gun.m_BulletSpeed = 8;
     gun.m_BatchCount = 1;
+    Prefab<E_BulletController> none;  // the template of a burst that cannot fire
     const auto burst = [&](int petals, int perShot, bool ready) {
         gun.m_BulletsPerShot = perShot;
-        return BossBurst{.gun = gun, .petals = petals, .ready = ready, .fire = [&](Vec2, Vec2, float speed) {
-                             speeds.push_back(speed);
-                         }};
+        return BossBurst{
+            .gun = gun, .petals = petals, .bullet = ready ? nullptr : &none, .fire = [&](Vec2, Vec2, float speed) {
+                speeds.push_back(speed);
+            }};
     };
     ASSERT_TRUE(boss.StartBurst(burst(5, 42, true)));
     ASSERT_TRUE(RunUntil([&] { return !boss.m_Attacking; }, 2));
