@@ -70,29 +70,28 @@ void BuildMerchantPerk(ItemPerk& card) {
     const View stars =
         Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, kStar),
               Stars(5, 5, kStar).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
-    Compose(card, View("MerchantPerk")
-                      .Size(kGood - 16, kGoodPicture)
-                      .With<AnimShowUI>()
-                      .Into(card.m_AnimUI)
-                      .Add(View("PerkBG")
-                               .Cover()
-                               .Into(card.m_PerkBG)
-                               .Add(picture.At(Anchor::Top, {0, -kPerkHeader - kPerkGap}),
-                                    View("Stars").Size(5 * kStar + 4, kStar).Add(stars).At(Anchor::Bottom, {0, 4}),
-                                    stone, header, Text().Named("Level").Hidden().Into(card.m_LbPerkInfo),
-                                    // What a passive evolves with, over the picture's top right corner.
-                                    Column({.gap = 2})
-                                        .Named("Partners")
-                                        .Scale(kPartnerScale)
-                                        .At(Anchor::TopRight, {0, -kPerkHeader - kPerkGap})
-                                        .Hidden()
-                                        .Into(card.m_EvoContainer)),
-                           View("Info")
-                               .Cover()
-                               .Hidden()
-                               .Into(card.m_PerkInfoHolder)
-                               .Add(Text().Named("Desc").Into(card.m_LbPerkDesc)),
-                           View("Dim").Cover().Hidden().Into(card.m_DisablePanel)));
+    Compose(
+        card,
+        View("MerchantPerk")
+            .Size(kGood - 16, kGoodPicture)
+            .With<AnimShowUI>()
+            .Into(card.m_AnimUI)
+            .Add(View("PerkBG")
+                     .Cover()
+                     .Into(card.m_PerkBG)
+                     .Add(picture.At(Anchor::Top, {0, -kPerkHeader - kPerkGap}),
+                          View("Stars").Size(5 * kStar + 4, kStar).Add(stars).At(Anchor::Bottom, {0, 4}), stone, header,
+                          View("LevelInfo").Cover().Hidden().Add(Text().Named("Level").Cover().Into(card.m_LbPerkInfo)),
+                          // What a passive evolves with, over the picture's top right corner.
+                          Column({.gap = 2})
+                              .Named("Partners")
+                              .Scale(kPartnerScale)
+                              .At(Anchor::TopRight, {0, -kPerkHeader - kPerkGap})
+                              .Hidden()
+                              .Into(card.m_EvoContainer)),
+                 View("Info").Cover().Hidden().Into(card.m_PerkInfoHolder),
+                 View("Dim").Cover().Hidden().Into(card.m_DisablePanel)));
+    card.m_EvoImgPrefab = Prefab<>::Find(PerkViews::kPartnerTemplate);
     if (card.m_AlchemySlotItem->itemButton) card.m_AlchemySlotItem->itemButton->SetEnabled(false);
 }
 GV_TEMPLATE(MerchantItem::kPerkTemplate, BuildMerchantPerk);

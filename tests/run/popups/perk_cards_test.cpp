@@ -35,6 +35,7 @@ TEST_F(PerkCardsTest, APassiveCardShowsTheSkillsItEvolvesWithAndPulsesThoseOwned
     card.SetPerk(Perk(PerkType::IronAnvil), true, 0, 1);
     ASSERT_TRUE(card.m_EvoContainer->IsActive());
     EXPECT_EQ(Partners(card), 1) << "the axe, for the red chopper";
+    EXPECT_EQ(card.m_EvoContainer->Child(0).Name(), "Partner") << "a copy of the partner frame, with its picture";
     RunSeconds(0.5f);
     EXPECT_NEAR(card.m_EvoContainer->Child(0).Child(0).LocalScale().x, 3, 0.05f) << "owned, so it pulses";
     RunSeconds(0.5f);
@@ -42,12 +43,20 @@ TEST_F(PerkCardsTest, APassiveCardShowsTheSkillsItEvolvesWithAndPulsesThoseOwned
     RunSeconds(0.9f);
     EXPECT_NEAR(card.m_EvoContainer->Child(0).Child(0).LocalScale().x, 1, 0.05f) << "a second at rest";
 
-    // The info button's long description, which goes on past the card's own line.
+    // The info button's long description, which goes on past the card's own line, in the card's one description
+    // text; closed, that reads the level's again.
+    const std::string level = LanguageUtils::GetLocalizeShort("IronAnvil1", LanguageCategory::Perk);
+    EXPECT_EQ(card.m_LbPerkInfo->Text(), level);
     card.ShowInfo(true);
     EXPECT_TRUE(card.m_PerkInfoHolder->IsActive());
-    EXPECT_EQ(card.m_LbPerkDesc->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Default));
-    EXPECT_NE(card.m_LbPerkDesc->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Perk));
+    EXPECT_TRUE(card.m_LbPerkInfo->GetNode().IsWithin(*card.m_PerkInfoHolder));
+    EXPECT_TRUE(card.m_LbPerkInfo->IsActive());
+    EXPECT_EQ(card.m_LbPerkInfo->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Default));
+    EXPECT_NE(card.m_LbPerkInfo->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Perk));
     card.ShowInfo(false);
+    EXPECT_FALSE(card.m_PerkInfoHolder->IsActive());
+    EXPECT_TRUE(card.m_LbPerkInfo->IsActive());
+    EXPECT_EQ(card.m_LbPerkInfo->Text(), level);
 
     card.SetPerk(Perk(PerkType::TheHeart), true, 0, 1);
     EXPECT_EQ(Partners(card), 1) << "the magic ball, not owned";

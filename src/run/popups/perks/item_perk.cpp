@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/kit/kit.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
@@ -32,6 +33,7 @@ bool Has(const std::vector<PerkType>& list, PerkType type) {
 
 void ItemPerk::OnCreate() {
     if (!m_AnimUI) m_AnimUI = GetNode().GetInChildren<AnimShowUI>(Inactive::Include);
+    if (Node* slot = m_LbPerkInfo->GetNode().Parent()) m_LevelInfoSlot = *slot;
 }
 
 void ItemPerk::SetPerk(const Shared<PerkModel>& perk, bool showTitle, float delayAnim, int number) {
@@ -101,11 +103,11 @@ void ItemPerk::UpdateUI() {
         m_SuperHeader->SetActive(true);
         m_SuperGradient->SetActive(true);
         m_SuperStarContainer->SetActive(true);
-        m_LbPerkInfo->SetText(LanguageUtils::GetLocalizeShort(perk.m_NameCode, LanguageCategory::Perk));
+        ShowDescription(LanguageUtils::GetLocalizeShort(perk.m_NameCode, LanguageCategory::Perk));
     } else {
         m_PassiveHeader->SetActive(true);
         m_PassiveGradient->SetActive(true);
-        m_LbPerkInfo->SetText(LanguageUtils::GetLocalizeShort(perk.m_NameCode, LanguageCategory::Perk));
+        ShowDescription(LanguageUtils::GetLocalizeShort(perk.m_NameCode, LanguageCategory::Perk));
     }
 }
 
@@ -118,7 +120,7 @@ void ItemPerk::ShowLevels(const PerkList& owned) {
     (copy ? m_LvUpText : m_NewPerkText)->SetActive(true);
     const int perPick = GameDataManager::getInstance().m_PerkLvUpPerAttempt;
     const int next = std::min(level + perPick, kStars);
-    m_LbPerkInfo->SetText(
+    ShowDescription(
         LanguageUtils::GetLocalizeShort(fmt::format("{}{}", m_PerkData->m_NameCode, next), LanguageCategory::Perk));
     const int stars = static_cast<int>(m_ActiveStars.size());
     for (int i = 0; i < std::min(level, stars); ++i) m_ActiveStars[i]->GetNode().SetActive(true);
@@ -167,8 +169,8 @@ void ItemPerk::ShowEvolutionPartners() {
 }
 
 void ItemPerk::AddPartner(PerkType type, bool owned) {
-    Node& frame = PerkViews::PartnerFrame(GameDataManager::GetPerkImg(type)).Build(*m_EvoContainer);
-    Node& picture = frame.Child(0);
+    if (!m_EvoImgPrefab) return;
+    Node& picture = PerkViews::AddPartner(m_EvoImgPrefab, *m_EvoContainer, GameDataManager::GetPerkImg(type)).Child(0);
     if (!owned) return;
     allTweeningSequence.push_back(Tweens::Sequence(*m_PerkBG)
                                       .Append(Tweens::Scale(picture, kPartnerPulse, kBlink))
@@ -216,9 +218,24 @@ void ItemPerk::KillAnimations() {
     allTweeningSequence.clear();
 }
 
+// One text serves both: in the panel, which covers the card below its name, it has room for the long description.
 void ItemPerk::ShowInfo(bool isShow) {
     if (!m_PerkInfoHolder) return;
     m_PerkInfoHolder->SetActive(isShow);
-    if (isShow && m_PerkData)
-        m_LbPerkDesc->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode, LanguageCategory::Default));
+    Node& text = m_LbPerkInfo->GetNode();
+    Node* place = isShow ? &*m_PerkInfoHolder : m_LevelInfoSlot.Get();
+    if (place && text.Parent() != place) text.SetParent(place, Node::Keep::Local);
+    if (!isShow) {
+        m_LbPerkInfo->SetText(m_LevelInfo);
+        return;
+    }
+    if (m_PerkData)
+        m_LbPerkInfo->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode, LanguageCategory::Default));
+    UiRect::RebuildLayout();
+}
+
+// A card filled while its panel shows keeps the panel's text, and reads the new level's once the panel closes.
+void ItemPerk::ShowDescription(std::string text) {
+    m_LevelInfo = std::move(text);
+    ShowInfo(m_PerkInfoHolder && m_PerkInfoHolder->IsActiveSelf());
 }

@@ -5,6 +5,7 @@
 #include "data/enums/perk_type.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "engine/scene/prefab.h"
 #include "engine/tween/tween.h"
 #include "run/state/run_progress.h"
 
@@ -32,6 +33,7 @@ public:
     void OnClickPerk();
     // The confirmation of a card taken with the whole offer: nothing is handed on.
     void PlayAnimClick();
+    // The description reads the perk's long description in the info panel, and the level's again on the card.
     void ShowInfo(bool isShow);
 
     Shared<PerkModel> m_PerkData;
@@ -46,7 +48,6 @@ public:
     Ref<UiLabel> m_LbPerkName;
     Ref<UiLabel> m_LbPerkInfo;
     Ref<Node> m_PerkInfoHolder;
-    Ref<UiLabel> m_LbPerkDesc;  // the long description in the info panel
     Ref<Node> m_NewPerkText, m_LvUpText;
     Ref<Node> m_InactiveStarContainer, m_ActiveStarContainer, m_SuperStarContainer;
     std::vector<Ref<UiImage>> m_ActiveStars;
@@ -56,14 +57,19 @@ public:
     bool m_ShowTitle = false;
     Ref<Node> m_DisablePanel;
     Ref<Node> m_EvoContainer;
-    std::vector<Tween> allTweeningSequence;
+    Prefab<> m_EvoImgPrefab;
     std::vector<Ref<UiImage>> m_AppliedStar;
+    std::vector<Tween> allTweeningSequence;
     PerkType oldPerkName = PerkType::None;
 
 private:
+    void ShowDescription(std::string text);
     void ShowLevels(const PerkList& owned);
     void ShowEvolutionPartners();
     void AddPartner(PerkType type, bool owned);
     void PlayConfirmation(bool handOn);
     void KillAnimations();
+
+    Ref<Node> m_LevelInfoSlot;  // where the description stands on the card
+    std::string m_LevelInfo;
 };

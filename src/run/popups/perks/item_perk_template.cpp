@@ -16,6 +16,7 @@ namespace {
 constexpr float kWidth = 188, kHeight = 396;  // tall enough for a passive's row of partners
 constexpr float kPicture = 116;
 constexpr float kHeader = 58;
+constexpr float kTextMargin = 2;  // of the description from the edges of the card and of the info panel
 
 View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
     return Slot(tone).Named(name).Cover().Hidden().Into(field);
@@ -50,8 +51,8 @@ void BuildItemPerk(ItemPerk& card) {
     const View stars =
         Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 30),
               Stars(5, 5, 30).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
-    // Below the header, so that each description still shows whose it is.
-    const View info = Card(Paragraph().Named("Desc").FontSize(font::kSmall).Into(card.m_LbPerkDesc))
+    // Below the header, so that each description still shows whose it is. The card's description moves in here.
+    const View info = Card()
                           .Named("Info")
                           .Height(kHeight - kHeader)
                           .FillWidth(4)
@@ -64,7 +65,14 @@ void BuildItemPerk(ItemPerk& card) {
                       .Into(card.m_AnimUI)
                       .OnTap(card, &ItemPerk::OnClickPerk)
                       .Add(Card(Spacer(50), picture,
-                                Paragraph().Named("Level").FontSize(font::kSmall).Height(72).Into(card.m_LbPerkInfo),
+                                View("LevelInfo")
+                                    .Height(100)
+                                    .FillWidth()
+                                    .Add(Paragraph()
+                                             .Named("Level")
+                                             .FontSize(font::kSmall)
+                                             .Cover(kTextMargin)
+                                             .Into(card.m_LbPerkInfo)),
                                 Row({.gap = 4}).Named("Partners").Height(40).Hidden().Into(card.m_EvoContainer), stars,
                                 header)
                                .Named("PerkBG")
@@ -76,6 +84,7 @@ void BuildItemPerk(ItemPerk& card) {
                                .Background(shapes::kRounded, palette::kInk.WithAlpha(0.6f))
                                .Hidden()
                                .Into(card.m_DisablePanel)));
+    card.m_EvoImgPrefab = Prefab<>::Find(PerkViews::kPartnerTemplate);
     // The card's own tap wins over the stone's.
     if (card.m_AlchemySlotItem->itemButton) card.m_AlchemySlotItem->itemButton->SetEnabled(false);
 }

@@ -44,8 +44,9 @@ void NewPerkDesc::UpdateUI() {
     m_LbPerkInfo->SetText(LanguageUtils::GetLocalizeShort(perk.m_NameCode, LanguageCategory::Perk));
     if (!evolution || perk.m_Category > PerkCategory::ActiveSkill) return;
     m_EvoContainer->SetActive(true);
+    if (!m_EvoImgPrefab) return;
     for (const PerkType need : perk.m_PerkCondition)
-        PerkViews::PartnerFrame(GameDataManager::GetPerkImg(need)).Build(*m_EvoContainer);
+        PerkViews::AddPartner(m_EvoImgPrefab, *m_EvoContainer, GameDataManager::GetPerkImg(need));
 }
 
 namespace {
@@ -69,6 +70,7 @@ void BuildNewPerkDesc(NewPerkDesc& entry) {
                              Row({.gap = 6}).Named("Partners").Height(40).Hidden().Into(entry.m_EvoContainer))
                           .Grow()))
                 .Named("NewPerkDesc"));
+    entry.m_EvoImgPrefab = Prefab<>::Find(PerkViews::kPartnerTemplate);
 }
 GV_TEMPLATE(NewPerkDesc::kTemplate, BuildNewPerkDesc);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/prefab.h"
 #include "run/state/run_progress.h"
 
 class UiImage;
@@ -21,4 +22,5 @@ public:
     Ref<Node> m_ActiveHeader, m_PassiveHeader, m_SuperHeader;
     Ref<UiLabel> m_LbPerkName, m_LbPerkInfo;
     Ref<Node> m_EvoContainer;
+    Prefab<> m_EvoImgPrefab;
 };

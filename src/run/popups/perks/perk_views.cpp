@@ -30,17 +30,16 @@ kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& acti
 constexpr int kOwnedPerRow = 6;
 constexpr int kStars = 5;
 
-View PartnerFrame(Sprite picture) {
+Node& AddPartner(const Prefab<>& frame, Node& row, Sprite picture) {
+    Node& partner = frame.Instantiate({.parent = &row});
+    partner.SetActive(true);
     // A perk that the player's progress has not brought into the runs yet has no picture here: it shows locked,
     // not as a blank tile.
     const bool known = static_cast<bool>(picture);
-    return View(known ? "Partner" : "PartnerLocked")
-        .Size(40)
-        .Background(SlotSprite(Tone::Neutral))
-        .Add(Image().Named("Picture").Cover(5).Do([picture, known](Node& node) {
-            if (known) node.Require<UiImage>().SetSprite(picture);
-        }),
-             Icon(icons::kLock, 26).Named("Lock").Hidden(known));
+    partner.SetName(known ? "Partner" : "PartnerLocked");
+    if (known) partner.Child(0).Require<UiImage>().SetSprite(picture);
+    partner.FindChild("Lock")->SetActive(!known);
+    return partner;
 }
 
 View OwnedSlot() {
@@ -67,3 +66,16 @@ View OwnedPerks(std::vector<Ref<PerkImage>>& actives, std::vector<Ref<PerkImage>
 }
 
 }  // namespace PerkViews
+
+namespace {
+
+void BuildPartner(Node& root) {
+    View("Partner")
+        .Size(40)
+        .Background(SlotSprite(Tone::Neutral))
+        .Add(Image().Named("Picture").Cover(5), Icon(icons::kLock, 26).Named("Lock").Hidden())
+        .ApplyTo(root);
+}
+GV_TEMPLATE(PerkViews::kPartnerTemplate, BuildPartner);
+
+}  // namespace

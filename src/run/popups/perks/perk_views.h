@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/scene/prefab.h"
 #include "foundation/kit/view.h"
 
 class PerkImage;
@@ -14,9 +15,11 @@ namespace PerkViews {
 // name, which is `fontSize` high and kept `margin` from the edges.
 kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& activeCap, Ref<Node>& passiveCap,
                      Ref<Node>& superCap, Ref<UiLabel>& name);
-// A small framed picture of a perk that an evolution needs; the picture is its first child. Without a picture (a
-// perk not met yet) it shows a padlock.
-kit::View PartnerFrame(Sprite picture);
+// The template of the small frame of a perk that an evolution needs; the picture is its first child.
+inline const std::string kPartnerTemplate = "Prefabs/UI/Perk/EvoImg";
+// A copy of `frame` under `row`, made active, with the partner's picture inside. Without a picture (a perk not met
+// yet) it shows a padlock.
+Node& AddPartner(const Prefab<>& frame, Node& row, Sprite picture);
 // A square for an owned perk; parts "Container" (the picture) and "Empty".
 kit::View OwnedSlot();
 // Empty stars with the filled ones over them, each filled star in `lit`.
