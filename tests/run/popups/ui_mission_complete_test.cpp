@@ -195,6 +195,29 @@ TEST_F(UIMissionCompleteTest, NoDoublingIsOfferedBeforeTheSecondRunNorWithoutGol
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
 }
 
+// The rewards box lists what the run paid, and a run that paid nothing has none, revealed or shown at a tap.
+TEST_F(UIMissionCompleteTest, ARunThatPaidNothingShowsNoRewardsBox) {
+    const Shared<OfferData> half = MakeShared<OfferData>();
+    half->gold = 750;
+    for (const bool tapped : {false, true}) {
+        for (const Shared<OfferData>& bundle : {half, MakeShared<OfferData>(), Shared<OfferData>()}) {
+            const bool pays = bundle && bundle->CountItems() >= 1;
+            SCOPED_TRACE(testing::Message() << (pays ? "paid" : "nothing") << (tapped ? ", tapped" : ""));
+            Screen().Show(false, 40, 3, 10, 1, Run().m_CurMission, {}, bundle);
+            if (tapped) {
+                RunSeconds(1.2f);
+                Screen().OnClickContinue();
+                RunFrames(2);
+            } else {
+                Revealed();
+            }
+            EXPECT_EQ(IsShown("UIMissionComplete/RewardBlock"), pays);
+            if (pays) EXPECT_EQ(Screen().listRewardHolder->Children().size(), 1u);
+            EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+        }
+    }
+}
+
 TEST_F(UIMissionCompleteTest, ATapDuringTheRevealShowsEverythingAtOnce) {
     Screen().Show(false, 40, 3, 10, 1, Run().m_CurMission, {}, MakeShared<OfferData>());
     RunSeconds(0.5f);

@@ -205,8 +205,9 @@ bool UIMissionComplete::ShowsGold() const {
     return !m_BossRaid && mode.collectsGold && !mode.bossesOnly && !mode.trial;
 }
 
+// A run that paid nothing, as a lost event run, shows no empty box.
 bool UIMissionComplete::ShowsRewards() const {
-    return Mode().paysLevelReward;
+    return Mode().paysLevelReward && reward && reward->CountItems() >= 1;
 }
 
 void UIMissionComplete::ShowResultParts() {
