@@ -177,6 +177,7 @@ void ExpectApart(Stage&, Arguments& arguments) {
     if (arguments.AtEnd()) return ExpectAllApart();
     const std::string name = arguments.Word();
     const std::string other = arguments.Word();
+    const float clear = arguments.AtEnd() ? 0 : static_cast<float>(arguments.Number());
     const std::vector<Ref<Node>> first = Ui::FindActive(name);
     const std::vector<Ref<Node>> second = Ui::FindActive(other);
     if (first.empty() || second.empty()) Fail("{} is not there", first.empty() ? name : other);
@@ -185,6 +186,12 @@ void ExpectApart(Stage&, Arguments& arguments) {
             Vec2 by;
             if (Overlap(Ui::ScreenRect(*one), Ui::ScreenRect(*two), by))
                 Fail("{} overlaps {} by {:.0f} by {:.0f} pixels", name, other, by.x, by.y);
+            // The gap between them along the axis on which they lie apart.
+            Rect wide = Ui::ScreenRect(*one);
+            wide.min -= Vec2{clear, clear};
+            wide.max += Vec2{clear, clear};
+            if (clear > 0 && Overlap(wide, Ui::ScreenRect(*two), by))
+                Fail("{} lies within {:.0f} pixels of {}", name, clear, other);
         }
     }
 }

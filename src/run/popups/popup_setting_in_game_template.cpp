@@ -40,16 +40,20 @@ View EmptyNote(std::string_view text, std::string_view term, Ref<Node>& into) {
         .Into(into);
 }
 
+// Each owned perk is named by its place in the row, "Skill1" to "Skill6" or "Passive1" to "Passive6".
 View PerkRows(std::string_view name, std::string_view title, std::string_view term, std::string_view none,
-              std::string_view noneTerm, std::vector<Ref<PerkLevelInfo>>& rows, Ref<Node>& panel, Ref<Node>& empty) {
-    return Column(
-        {.gap = 6, .align = UiAlign::Start}, Caption(title).Localized(term, LanguageCategory::Ingame),
-        // As tall empty as with a row of perks in it, so that an empty well reads as one.
-        Well(Row({.gap = 8}, Times(PopupSettingInGame::kPerkRows, Instance(PerkLevelInfo::kTemplate).Into(rows))))
-            .MinSize(0, kPerkWellHeight)
-            .Named(name)
-            .Into(panel)
-            .Add(EmptyNote(none, noneTerm, empty)));
+              std::string_view noneTerm, std::string_view each, std::vector<Ref<PerkLevelInfo>>& rows, Ref<Node>& panel,
+              Ref<Node>& empty) {
+    const auto perk = [&rows, each = std::string(each)](int i) {
+        return Instance(PerkLevelInfo::kTemplate).Named(fmt::format("{}{}", each, i + 1)).Into(rows);
+    };
+    return Column({.gap = 6, .align = UiAlign::Start}, Caption(title).Localized(term, LanguageCategory::Ingame),
+                  // As tall empty as with a row of perks in it, so that an empty well reads as one.
+                  Well(Row({.gap = 14}, Times(PopupSettingInGame::kPerkRows, perk)))
+                      .MinSize(0, kPerkWellHeight)
+                      .Named(name)
+                      .Into(panel)
+                      .Add(EmptyNote(none, noneTerm, empty)));
 }
 
 View Link(PopupSettingInGame& popup, std::string_view name, std::string_view icon, std::string action) {
@@ -65,9 +69,9 @@ void BuildPopupSettingInGame(PopupSettingInGame& popup) {
         Row({.gap = 48}, MuteSwitch("ToggleSound", icons::kSound, "Sound", "sound", popup.m_ToggleSound),
             MuteSwitch("ToggleMusic", icons::kMusic, "Music", "music", popup.m_ToggleMusic),
             Switch("ToggleVibrate", icons::kVibrate, "Vibration", "vibration", popup.m_ToggleVibrate)),
-        PerkRows("ActivePerks", "Skills", "skills_owned", "No skills yet", "skills_none", popup.m_ListActivePerkInfo,
-                 popup.m_PanelActivePerks, popup.m_NoActivePerks),
-        PerkRows("PassivePerks", "Passives", "passives_owned", "No passives yet", "passives_none",
+        PerkRows("ActivePerks", "Skills", "skills_owned", "No skills yet", "skills_none", "Skill",
+                 popup.m_ListActivePerkInfo, popup.m_PanelActivePerks, popup.m_NoActivePerks),
+        PerkRows("PassivePerks", "Passives", "passives_owned", "No passives yet", "passives_none", "Passive",
                  popup.m_ListPassivePerkInfo, popup.m_PanelPassivePerks, popup.m_NoPassivePerks),
         Column({.gap = 6, .align = UiAlign::Start}, Caption("Loot").Localized("loot", LanguageCategory::Ingame),
                Well(ScrollRow(Row({.gap = 8}).Named("Loots").Into(popup.m_ItemLootsContainer)))

@@ -65,12 +65,21 @@ void BuildPerkImage(PerkImage& slot) {
 }
 GV_TEMPLATE(PerkImage::kTemplate, BuildPerkImage);
 
+// The stars lie on a plate of their own under the picture, as wide as it, so that in a row of six each perk's five
+// read as its own and not as one long line.
 void BuildPerkLevelInfo(PerkLevelInfo& info) {
-    Compose(info, Column({.gap = 4},
-                         Slot(Tone::Neutral).Named("Picture").Size(88).Into(info.m_PerkImage).Into(info.m_Picture),
-                         Stack(PerkViews::StarRows(info.m_ActiveStars, info.m_InactiveStarContainer,
-                                                   info.m_ActiveStarContainer, 16),
-                               Stars(5, 5, 16).Named("Evolved").Tint(palette::kBad).Into(info.m_SuperStarContainer))));
+    constexpr float kPicture = 72, kStar = 14;
+    Compose(
+        info,
+        Column({.gap = 4},
+               Slot(Tone::Neutral).Named("Picture").Size(kPicture).Into(info.m_PerkImage).Into(info.m_Picture),
+               View("Stars")
+                   .Size(kPicture + 4, kStar + 8)
+                   .Background(shapes::kPill, palette::kPanel)
+                   .Add(Stack(PerkViews::StarRows(info.m_ActiveStars, info.m_InactiveStarContainer,
+                                                  info.m_ActiveStarContainer, kStar),
+                              Stars(5, 5, kStar).Named("Evolved").Tint(palette::kBad).Into(info.m_SuperStarContainer))
+                            .At(Anchor::Center))));
 }
 GV_TEMPLATE(PerkLevelInfo::kTemplate, BuildPerkLevelInfo);
 
