@@ -223,7 +223,8 @@ void ItemPerk::ShowInfo(bool isShow) {
     if (!m_PerkInfoHolder) return;
     m_PerkInfoHolder->SetActive(isShow);
     Node& text = m_LbPerkInfo->GetNode();
-    Node* place = isShow ? &*m_PerkInfoHolder : m_LevelInfoSlot.Get();
+    const Ref<Node> inPanel = m_PerkInfoHolder->FindChild("Text");  // the panel's room for text, within its frame
+    Node* place = isShow ? (inPanel ? inPanel.Get() : &*m_PerkInfoHolder) : m_LevelInfoSlot.Get();
     if (place && text.Parent() != place) text.SetParent(place, Node::Keep::Local);
     if (!isShow) {
         m_LbPerkInfo->SetText(m_LevelInfo);

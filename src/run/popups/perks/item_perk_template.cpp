@@ -16,7 +16,8 @@ namespace {
 constexpr float kWidth = 188, kHeight = 396;  // tall enough for a passive's row of partners
 constexpr float kPicture = 116;
 constexpr float kHeader = 58;
-constexpr float kTextMargin = 2;  // of the description from the edges of the card and of the info panel
+constexpr float kTextMargin = 2;   // of the description from the edges of its place
+constexpr float kInfoMargin = 10;  // of the info panel's text from the panel's frame
 
 View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
     return Slot(tone).Named(name).Cover().Hidden().Into(field);
@@ -52,8 +53,8 @@ void BuildItemPerk(ItemPerk& card) {
         Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 30),
               Stars(5, 5, 30).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
     // Below the header, so that each description still shows whose it is. The card's description moves in here.
-    const View info = Card()
-                          .Named("Info")
+    const View info = View("Info")
+                          .Add(Card().Cover(), View("Text").Cover(kInfoMargin))
                           .Height(kHeight - kHeader)
                           .FillWidth(4)
                           .At(Anchor::Bottom, {0, 4})
