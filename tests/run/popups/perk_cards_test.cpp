@@ -88,6 +88,7 @@ TEST_F(PerkCardsTest, AnEvolutionShowsItsMarkAndAMaxedPerkBlinksNothing) {
 
 TEST_F(PerkCardsTest, ShowPerksFillsOneCardAPerkAndHidesTheRest) {
     std::vector<Ref<ItemPerk>> cards;
+    cards.reserve(3);
     for (int i = 0; i < 3; ++i) cards.push_back(Make<ItemPerk>(ItemPerk::kTemplate));
     int taps = 0;
     PerkUtils::ShowPerks(
