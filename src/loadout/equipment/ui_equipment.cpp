@@ -187,6 +187,13 @@ void UIEquipment::ClickAlchemy() {
     PopupAlchemy::getInstance().Show();
 }
 
+void UIEquipment::SortInventory(SortType type) {
+    if (static_cast<int>(type) < 0 || static_cast<int>(type) > 2) return;
+    currentSortType = type;
+    if (const Ref<UiRect> rect = GetNode().Get<UiRect>()) rect->MarkDirty();
+    UiRect::RebuildLayout();
+}
+
 void UIEquipment::OnClickSort() {
     SortInventory(static_cast<SortType>((static_cast<int>(currentSortType) + 1) % 3));
 }

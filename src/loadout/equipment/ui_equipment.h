@@ -32,7 +32,8 @@ public:
     void ClickMerge();
     void ClickAlchemy();
     void OnClickSort();
-    void SortInventory(SortType type) { currentSortType = type; }
+    // A mode of the tab alone, which no list reads; the tab lays itself out again at once.
+    void SortInventory(SortType type);
     void OnClickBack() {}
     // Kept for the screens that call them; the tab loads through DoReloadEquipment.
     void LoadHeroAndEquipment() {}
