@@ -160,12 +160,14 @@ TEST_F(SeasonHubTest, TheCheckInDealsItsDaysKeepsAMissedRewardInSightAndLightsAC
 
     const SeasonEventCheckinSumRewardItem& sum = *checkin.list_sum_reward.at(0);
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "idle"));
+    EXPECT_EQ(sum.txtDay->Text(), "2 Day") << "the count and the common word for a day";
     checkin.list_daily_reward[2]->OnClickClaim();
     CloseReveal();
     checkin.list_daily_reward[1]->OnClickDoRecheckin();
     WatchAd();
     CloseReveal();
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "noti")) << "two days claimed";
+    EXPECT_EQ(checkin.txtCurrentCheckinSum->Text(), "2 Day");
     checkin.list_sum_reward[0]->OnClickReward();
     CloseReveal();
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "idle")) << "claimed";

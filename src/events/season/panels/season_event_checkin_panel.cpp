@@ -53,8 +53,8 @@ void ShowIcon(ItemReward& icon, const DBSeasonEventCheckin& row) {
     icon.UpdateUI();
 }
 
-std::string DayWord(int days) {
-    return LocaleFormat::Counted("season_event_days", days, "day(s)", LanguageCategory::SeasonEvent);
+std::string DayWord() {
+    return LanguageUtils::GetLocalizeString("day", "day(s)", LanguageCategory::Default);
 }
 
 LogParams ClaimLog(int day) {
@@ -141,7 +141,7 @@ void SeasonEventCheckinItem::OnClickDoRecheckin() {
 void SeasonEventCheckinSumRewardItem::SetReward(const Shared<DBSeasonEventCheckin>& data) {
     dbCheckin = data;
     ShowIcon(*itemReward, *data);
-    txtDay->SetText(std::to_string(data->day) + " " + DayWord(data->day));
+    txtDay->SetText(std::to_string(data->day) + " " + DayWord());
     UpdateUI();
 }
 
@@ -278,7 +278,7 @@ void SeasonEventCheckinPanel::UpdateBar() {
         marker.SetPivot({0.5f, 1});
         marker.SetAnchoredPosition({0, 0});
     }
-    txtCurrentCheckinSum->SetText(std::to_string(claimed) + " " + DayWord(claimed));
+    txtCurrentCheckinSum->SetText(std::to_string(claimed) + " " + DayWord());
 }
 
 void SeasonEventCheckinPanel::UpdateUI() {
