@@ -84,7 +84,7 @@ View LeagueTab(std::string_view name, std::string_view text, std::string_view ke
 void BuildPopupEndlessLeaderboard(PopupEndlessLeaderboard& popup) {
     popup.m_PrefabEndlessReward = Prefab<EndlessRankingReward>::Load(EndlessRankingReward::kTemplate);
     using P = PopupEndlessLeaderboard;
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 12},
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 12},
            Heading("Endless league").Localized("endless_league", LanguageCategory::Endless),
            CloseButton().OnTap(popup, &P::Hide),
            Row({.gap = 12}, Title("Season 1").Outlined().Named("TxtSeason").Into(popup.m_SeasonText), Spacer(),
@@ -114,7 +114,7 @@ void BuildPopupEndlessLeaderboard(PopupEndlessLeaderboard& popup) {
                      .Into(popup.rewardPanel)
                      .Hidden())
                .FillWidth());
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::Transparent);
+    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupEndlessLeaderboard::kTemplate, BuildPopupEndlessLeaderboard);
 

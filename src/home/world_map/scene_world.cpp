@@ -22,8 +22,6 @@
 #include "foundation/text/world_scale.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
-#include "home/endless/endless_mode.h"
-#include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "home/world_map/item_world_act.h"
@@ -253,10 +251,6 @@ void SceneWorld::DoStartEventStory(const DBWorldConfig& world) {
 void SceneWorld::LoadEndless() {
     if (!m_EndlessHolder) return;
     m_EndlessHolder->DestroyChildren();
-    if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::EndlessMode) || TEST_WORLD) {
-        if (const Prefab<EndlessMode> card = Prefab<EndlessMode>::Load(EndlessMode::kTemplate))
-            card.Instantiate({.parent = m_EndlessHolder.Get()}).UpdateUI();
-    }
     for (const Shared<DBWorldConfig>& world : DBHelper::GetListWorldEndless()) {
         const Ref<ItemWorldAct> card = AddWorldCell(*m_EndlessHolder, world);
         card->SetWorld(world);

@@ -8,10 +8,8 @@
 namespace WorldTexts {
 
 std::string Name(const DBWorldConfig& world) {
-    const std::string name =
-        LanguageUtils::GetLocalizeShort(fmt::format("WORLD_{}", world.index), LanguageCategory::Home);
-    // Only the story worlds are counted; the others' numbers are no place in a row.
-    return world.type == "story" ? fmt::format("{}. {}", world.index, name) : name;
+    return fmt::format("{}. {}", world.index,
+                       LanguageUtils::GetLocalizeShort(fmt::format("WORLD_{}", world.index), LanguageCategory::Home));
 }
 
 std::string Story(const DBWorldConfig& world) {

@@ -7,7 +7,7 @@ struct DBWorldConfig;
 // The words that go with a world wherever it is shown.
 namespace WorldTexts {
 
-// "3. The Old Bridge"; a world outside the story goes by its name alone.
+// Its number and its name: "3. The Old Bridge".
 std::string Name(const DBWorldConfig& world);
 // Its line of story; empty when it has none.
 std::string Story(const DBWorldConfig& world);
