@@ -13,6 +13,7 @@
 #include "data/save/game_play_count_model.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/loaders/images.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "support/data_test.h"
@@ -95,6 +96,22 @@ TEST_F(GameFeaturesTest, TheUnlockCelebrationStoresTheFeatureOnTheTapThatEndsIt)
     EXPECT_FALSE(PopupUnlockNewFeature::IS_WAITING_UNLOCK);
 }
 
+// A celebration whose icon is missing still ends on its clock, and the tap sends it away.
+TEST_F(GameFeaturesTest, ACelebrationWithoutItsIconCanStillBeTappedAway) {
+    Player(3, 3, 3);
+    PopupUnlockNewFeature& popup = PopupUnlockNewFeature::getInstance();
+    popup.m_ImgIconFeature->GetNode().Destroy();
+    popup.m_ImgIconFeature = {};
+    popup.m_ImgSeasonEventToken = {};
+    popup.Show(DailyReward);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(IsShown("PopupUnlockNewFeature/TapToContinue"));
+    Tap("TapArea");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(DailyReward));
+    EXPECT_FALSE(IsShown("PopupUnlockNewFeature"));
+}
+
 // The season event is shown by its season's token, in place of the feature's icon, which flies with it.
 TEST_F(GameFeaturesTest, TheSeasonEventsCelebrationShowsTheSeasonsTokenInPlaceOfTheIcon) {
     Player(5, 2, 3);
@@ -131,20 +148,33 @@ protected:
     }
 };
 
-// Stones that come before any gear keep their lesson, which goes through the Loadout tab, until the tab opens.
-TEST_F(StoneLessonTest, TheStonesWaitForTheLoadoutTab) {
+// Every feature that a celebration presents shows its own icon there.
+TEST_F(StoneLessonTest, EveryFeatureThatIsCelebratedHasItsIcon) {
+    const GameFeature presented[] = {
+        Loadout,           Alchemy,        Talent,      ChapterChest,  PlayStory,   DailyMission,        Shop,
+        BeginnerChallenge, FirstDailyRuby, DailyReward, ChallengeMode, Patrol,      MonthlyCard,         BattlePass,
+        PiggyBank,         DailyEvent,     GrowthFund,  AdRewards,     SeasonEvent, FirstPurchaseReward, EndlessMode,
+        DailyChallenge,    Monopoly,       WhackAMole};
+    for (const GameFeature feature : presented) {
+        const std::string path = GameFeaturesUtils::GetFeatureImage(feature);
+        EXPECT_TRUE(GameUtils::LoadImage(path.substr(path.rfind('/') + 1), path)) << EnumName(feature);
+    }
+    PopupUnlockNewFeature::getInstance().Show(Alchemy);
+    RunSeconds(1.5f);
+    Screenshot("unlock_feature_alchemy");
+}
+
+// Stones open the alchemy by themselves, gear or none; with gear too, the alchemy comes right after the loadout.
+TEST_F(StoneLessonTest, TheStonesOpenTheAlchemyGearOrNone) {
     OwnStone();
-    EXPECT_TRUE(GameFeaturesUtils::CanUnlockFeature(Alchemy));
-    EXPECT_FALSE(Lists(Alchemy)) << "no gear yet, so the tab is locked";
+    EXPECT_TRUE(Lists(Alchemy));
+    EXPECT_FALSE(Lists(Loadout));
 
     OwnGear();
     const std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
     ASSERT_GE(found.size(), 2u);
     EXPECT_EQ(found[0], Loadout);
-    EXPECT_EQ(found[1], Alchemy) << "right after the tab that it leads to";
-
-    GameFeaturesUtils::SetUnlockFeature(Loadout);
-    EXPECT_TRUE(Lists(Alchemy));
+    EXPECT_EQ(found[1], Alchemy);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
+#include "data/save/user_data.h"
 #include "data/shop/shop_item.h"
 #include "engine/core/services.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/home_features.h"
 #include "home/scene/scene_home.h"
@@ -74,6 +76,16 @@ TEST_F(HomeFeaturePressesTest, TheWayToAFeatureOpensTheScreenThatServesIt) {
     }
 }
 
+// The daily reward has no way to it: its calendar opens from its own button.
+TEST_F(HomeFeaturePressesTest, TheWayToTheDailyRewardOpensNothing) {
+    DBHelper::Progress().SetUnlockedFeature(DailyReward);
+    SceneHome::show_daily_reward = false;
+    GameFeaturesUtils::GoToFeature(DailyReward);
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("PopupDailyReward"));
+    EXPECT_TRUE(m_Analytics.Events("daily_reward_click_home").empty());
+}
+
 TEST_F(HomeFeaturePressesTest, AQuickPatrolsWayBeforeThePatrolOpensSaysTheLevelThatOpensIt) {
     GameFeaturesUtils::GoToFeature(QuickPatrol);
     RunSeconds(0.5f);
@@ -108,6 +120,43 @@ TEST_F(HomeFeaturePressesTest, AfterTheLastSeasonThePassSaysItHasEnded) {
     EXPECT_FALSE(IsShown("PopupBattlePass"));
     EXPECT_EQ(TextOf("Toast"), "Battle Pass Ended");
     EXPECT_EQ(m_Analytics.Events("battle_pass_click_home").size(), 1u) << "the season's row is there";
+}
+
+// Away from the server's time, home still rolls the quests', the daily events' and the seven-day challenge's day over
+// and lights their dots; the dots of the bank, the pass and the monthly card wait for the server.
+class HomeBadgesOfflineTest : public WithUi<ShippedDataTest> {
+protected:
+    HomeBadgesOfflineTest() {
+        m_Game->level = 6;
+        UserData::SetBestWorld(4);
+        UserData::SetDataInt(UserData::PLAY_STORY_MODE_COUNT, 5);
+        for (const GameFeature feature : {DailyMission, DailyEvent, BattlePass, BeginnerChallenge})
+            DBHelper::Progress().SetUnlockedFeature(feature);
+        ReadFirstNotices();
+        Services::Get<Device>().m_IsOnline = false;
+        MyTimeManager::getInstance().OnApplicationPause(true);
+        MyTimeManager::getInstance().OnApplicationPause(false);
+    }
+
+    static bool Lit(std::string_view button) { return IsShown(fmt::format("{}/icon_notice", button)); }
+
+    Shared<DBGameData> m_Game = CreatePlayer();
+};
+
+TEST_F(HomeBadgesOfflineTest, TheDayBoundDotsLightWithoutTheServerAndThePassWaitsForIt) {
+    ASSERT_FALSE(MyTimeManager::IsSynced());
+    SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+    ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+    RunSeconds(1);
+    EXPECT_TRUE(Lit("btnQuest")) << "today's login quest is done";
+    EXPECT_TRUE(Lit("btnDailyEvent")) << "the gold mine's free plays";
+    EXPECT_TRUE(Lit("btnChallenge7Days")) << "the challenge's first day";
+    EXPECT_FALSE(Lit("btnBattlePass"));
+
+    Services::Get<Device>().m_IsOnline = true;
+    MyTimeManager::TrustDeviceClock();
+    SceneHome::instance()->CheckNotiFeatures();
+    EXPECT_TRUE(Lit("btnBattlePass")) << "the first level's reward waits";
 }
 
 }  // namespace

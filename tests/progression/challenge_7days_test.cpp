@@ -93,15 +93,4 @@ TEST_F(Challenge7DaysTest, TheBadgeLightsForAReachedMilestoneOrADayReachedQuest)
     EXPECT_TRUE(ShowChallengeNoti()) << "a goal equal to the tokens is reached";
 }
 
-TEST_F(Challenge7DaysTest, TheClosedButtonSaysWhenTheChallengeStartsOrThatItIsOver) {
-    Progress().SetUnlockedFeature(GameFeature::BeginnerChallenge);
-    LoadConfigStatic();
-    EXPECT_EQ(DBHelper::GetCurrentDayChallenge(), 1);
-    GetClock().Set(DateTime(2025, 5, 31, 22, 0, 0));
-    EXPECT_EQ(DBHelper::GetCurrentDayChallenge(), 0) << "the clock moved back before the first day";
-    EXPECT_EQ(ClosedNotice(), "Starts in 2h0m") << "day 1 begins at the midnight of the activation's day";
-    At(9);
-    EXPECT_EQ(ClosedNotice(), "The challenge is over") << "day 8 begins at the eighth midnight after the activation";
-}
-
 }  // namespace

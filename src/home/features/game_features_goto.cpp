@@ -63,6 +63,9 @@ void GoToFeature(GameFeature feature) {
             return Press(DailyEvent, *home);
         case QuickPatrol:
             return Press(Patrol, *home);
+        // The calendar opens from its own button, and by itself once a day.
+        case DailyReward:
+            return;
         default:
             return Press(feature, *home);
     }

@@ -188,7 +188,6 @@ bool IsUnlockedFeature(GameFeature feature) {
         case GameFeature::QuickPatrol:
         case GameFeature::LimitedOffer:
         case GameFeature::InviteFriend:
-        case GameFeature::RemoveAds:
             return CanUnlockFeature(feature);
         case GameFeature::AdRewards:
             if (!MonetizationManager::EnableAdsRewards()) return false;
@@ -217,10 +216,6 @@ std::vector<GameFeature> GetListNewFeatureUnlock() {
     for (const GameFeature feature : kPresentedInOrder) {
         if (game->data->IsUnlockedFeature(feature) || !CanUnlockFeature(feature)) continue;
         if (feature == GameFeature::SeasonEvent && !SeasonEventManager::CheckSeasonEventAvailable()) continue;
-        // The stones' lesson leads through the Loadout tab, so it waits for that tab to open first.
-        if (feature == GameFeature::Alchemy && !game->data->IsUnlockedFeature(GameFeature::Loadout) &&
-            std::ranges::find(found, GameFeature::Loadout) == found.end())
-            continue;
         found.push_back(feature);
     }
     return found;

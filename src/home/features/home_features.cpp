@@ -18,6 +18,7 @@
 #include "data/shop/shop.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/hub/popup_season_event_spin.h"
+#include "events/season/popups/popup_season_event_offer.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_status.h"
 #include "events/season/widgets/button_season_event_controller.h"
@@ -111,9 +112,10 @@ bool RemoveAdsVisible() {
 }
 
 void RemoveAdsPress(SceneHome&) {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::RemoveAds)) return;
-    TKGameLog::LogEvent(TKGameLogCode::remove_ads_click_home);
-    PopupPurchaseRemoveAd::Show("Home");
+    ServerTimeGate::Run([] {
+        TKGameLog::LogEvent(TKGameLogCode::remove_ads_click_home);
+        PopupPurchaseRemoveAd::Show("Home");
+    });
 }
 
 // Rolls the day and the week and counts the login, as opening the quests does.
@@ -128,7 +130,6 @@ bool QuestBadge(SceneHome&) {
 }
 
 void QuestPress(SceneHome&) {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
     ServerTimeGate::Run([] { PopupDailyQuest::getInstance().Show(); });
 }
 
@@ -246,10 +247,10 @@ bool SevenDaysBadge(SceneHome&) {
 }
 
 void SevenDaysPress(SceneHome&) {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BeginnerChallenge)) return;
     ServerTimeGate::Run([] {
         if (!DBHelper::IsInChallenge7Days())
-            return Toast::getInstance().showToast(Challenge7DaysUtil::ClosedNotice(), 2);
+            return Toast::getInstance().showToast(
+                "Unlock at level " + std::to_string(DBHelper::GetLevelUnlockBeginnerChallenge()), 2);
         Popup7DaysChallenge::getInstance().Show();
         TKGameLog::LogEvent("challenge7_click_home");
     });
@@ -259,8 +260,11 @@ bool SeasonEventVisible() {
     return SeasonEventManager::CanShowSeasonEventButton();
 }
 
+// While the button shows, the season's offers also open by themselves, at most once every few minutes.
 bool SeasonEventBadge(SceneHome&) {
-    return SeasonEventStatus::HasSomethingToDo();
+    const bool lit = SeasonEventStatus::HasSomethingToDo();
+    if (SeasonEventManager::CanShowSeasonEventButton()) PopupSeasonEventOffer::TriggerOffer();
+    return lit;
 }
 
 void SeasonEventPress(SceneHome&) {
@@ -279,8 +283,8 @@ bool DailyEventBadge(SceneHome&) {
 
 void DailyEventPress(SceneHome&) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyEvent)) return;
+    PopupDailyEvent::getInstance().Show();
     TKGameLog::LogEvent("daily_event_click_home");
-    ServerTimeGate::Run([] { PopupDailyEvent::getInstance().Show(); });
 }
 
 constexpr HomeFeature kFeatures[] = {
@@ -312,6 +316,7 @@ constexpr HomeFeature kFeatures[] = {
      .icon = "Images/GameFeatureIcon/icFeature_RemoveAds",
      .caption = "NoAds",
      .side = Side::Right,
+     .byRule = true,
      .visible = RemoveAdsVisible,
      .press = RemoveAdsPress},
     {.feature = GameFeature::DailyMission,
@@ -320,7 +325,6 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "Quests",
      .side = Side::Left,
      .badge = QuestBadge,
-     .badgeNeedsServerTime = true,
      .press = QuestPress},
     {.feature = GameFeature::MonthlyCard,
      .button = "btnMonthlyCard",
@@ -328,6 +332,7 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "MonthlyCardShort",
      .side = Side::Right,
      .badge = MonthlyCardBadge,
+     .badgeNeedsServerTime = true,
      .press = MonthlyCardPress},
     {.feature = GameFeature::PiggyBank,
      .button = "btnPiggyBank",
@@ -336,6 +341,7 @@ constexpr HomeFeature kFeatures[] = {
      .side = Side::Left,
      .visible = PiggyBankVisible,
      .badge = PiggyBankBadge,
+     .badgeNeedsServerTime = true,
      .press = PiggyBankPress},
     {.feature = GameFeature::BattlePass,
      .button = "btnBattlePass",
@@ -343,6 +349,7 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "BattlePassShort",
      .side = Side::Right,
      .badge = BattlePassBadge,
+     .badgeNeedsServerTime = true,
      .press = BattlePassPress,
      .decorate = ButtonBattlePass::Decorate},
     {.feature = GameFeature::Patrol,
@@ -367,7 +374,6 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "DailyEvent",
      .side = Side::Left,
      .badge = DailyEventBadge,
-     .badgeNeedsServerTime = true,
      .press = DailyEventPress},
     {.feature = GameFeature::BeginnerChallenge,
      .button = "btnChallenge7Days",
@@ -376,7 +382,6 @@ constexpr HomeFeature kFeatures[] = {
      .side = Side::Right,
      .visible = SevenDaysVisible,
      .badge = SevenDaysBadge,
-     .badgeNeedsServerTime = true,
      .press = SevenDaysPress},
     {.feature = GameFeature::SeasonEvent,
      .button = "btnSeasonEvent",
@@ -388,6 +393,13 @@ constexpr HomeFeature kFeatures[] = {
      .badgeNeedsServerTime = true,
      .press = SeasonEventPress,
      .decorate = ButtonSeasonEventController::Decorate},
+};
+
+constexpr GameFeature kBadgeOrder[] = {
+    GameFeature::DailyEvent,        GameFeature::DailyMission,        GameFeature::DailyReward,
+    GameFeature::BeginnerChallenge, GameFeature::FirstPurchaseReward, GameFeature::InviteFriend,
+    GameFeature::PiggyBank,         GameFeature::BattlePass,          GameFeature::Patrol,
+    GameFeature::SeasonEvent,       GameFeature::AdRewards,           GameFeature::MonthlyCard,
 };
 
 // The tabs whose screens the game has, the features whose button lies outside the table (the endless card is on
@@ -405,6 +417,10 @@ namespace HomeFeatures {
 
 std::span<const HomeFeature> All() {
     return kFeatures;
+}
+
+std::span<const GameFeature> BadgeOrder() {
+    return kBadgeOrder;
 }
 
 const HomeFeature* Find(GameFeature feature) {

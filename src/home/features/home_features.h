@@ -10,7 +10,7 @@ class SceneHome;
 
 // The feature buttons around the Battle tab, one row for each feature that the game has: its button, picture and
 // caption, the side it stands on, whether it shows beyond its unlock, what lights its badge and what a press does. A
-// feature without a row has no button, and its unlock is not announced. The automatic popups that a refresh may open
+// feature without a row has no button. The automatic popups that a refresh may open
 // stand in the badge step of their row, as the status refreshes have side effects.
 struct HomeFeature {
     enum class Side { Left, Right };
@@ -20,6 +20,8 @@ struct HomeFeature {
     std::string_view icon;
     std::string_view caption;
     Side side;
+    // Shown by the unlock rule itself, as nothing stores this feature's unlock.
+    bool byRule = false;
     // Beyond the unlock, which every row needs; none shows it whenever the feature is unlocked.
     bool (*visible)() = nullptr;
     // Recomputes the badge, and may open the feature's popup by itself.
@@ -34,9 +36,11 @@ struct HomeFeature {
 namespace HomeFeatures {
 
 std::span<const HomeFeature> All();
+// The order in which the badges are refreshed, those on the server's time last.
+std::span<const GameFeature> BadgeOrder();
 // None for a feature that has no button.
 const HomeFeature* Find(GameFeature feature);
-// A tab's or a button's feature that the game has: those without one are not announced.
+// A tab's or a button's feature that the game has: the other tabs answer "coming soon".
 bool IsBuilt(GameFeature feature);
 
 }  // namespace HomeFeatures

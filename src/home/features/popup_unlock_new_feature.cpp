@@ -100,6 +100,9 @@ void PopupUnlockNewFeature::Show(GameFeature gameFeature) {
         Tweens::Scale(m_ImgIconFeature->GetNode(), 1, kBurstSeconds)
             .SetEase(Ease::OutBack)
             .OnComplete(Bind(this, &PopupUnlockNewFeature::OnUnlockFinish));
+    } else {
+        // Without its icon the burst still ends, so that the popup can be tapped away.
+        Invoke("UnlockFinish", kBurstSeconds, Bind(this, &PopupUnlockNewFeature::OnUnlockFinish));
     }
     SoundConfig::getInstance().PlaySoundOpenShopChest();
     TKGameLog::LogEvent(UnlockEvent(gameFeature, "show"));

@@ -10,7 +10,6 @@
 #include "data/save/user_data.h"
 #include "engine/scene/message_bus.h"
 #include "engine/time/wall_clock.h"
-#include "events/season/popups/popup_season_event_offer.h"
 #include "foundation/time/my_time_manager.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/offers/home_offer_strip.h"
@@ -54,7 +53,6 @@ constexpr std::array kOfferSteps{
     OfferStep{"offer_gold", &PopupOfferGold::TriggerOffer},
     OfferStep{"limited_offer", &TriggerLimitedOffer},
     OfferStep{"offer", &TriggerHomeOffer},
-    OfferStep{"season_event_offer", &PopupSeasonEventOffer::TriggerOffer},
 };
 
 }  // namespace

@@ -411,6 +411,7 @@ void SceneHome::StartEndless() {
     SceneStoryMode::Open(false);
 }
 
+// New gear or heroes change what the Loadout tab can do, and nothing else.
 void SceneHome::OnGetNewItems() {
-    CheckNotiFeatures();
+    CheckNotiFeature_Loadout();
 }

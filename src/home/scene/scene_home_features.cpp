@@ -58,7 +58,9 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
     for (const auto& [feature, button] : m_FeatureButtons) {
         const HomeFeature* row = HomeFeatures::Find(feature);
         if (!button || !row) continue;
-        button->SetActive(GameFeaturesUtils::IsUnlockedFeature(feature) && (!row->visible || row->visible()));
+        const bool unlocked =
+            row->byRule ? GameFeaturesUtils::CanUnlockFeature(feature) : GameFeaturesUtils::IsUnlockedFeature(feature);
+        button->SetActive(unlocked && (!row->visible || row->visible()));
     }
     if (btnAdsRuby) btnAdsRuby->SetActive(HomeUtils::CanShowBtnRuby());
     if (m_OfferColumn) m_OfferColumn->Refresh();
@@ -107,12 +109,13 @@ void SceneHome::CheckFeatureNeedSyncTime() {
 }
 
 void SceneHome::RefreshBadges(bool needingServerTime) {
-    for (const auto& [feature, button] : m_FeatureButtons) {
+    for (const GameFeature feature : HomeFeatures::BadgeOrder()) {
         const HomeFeature* row = HomeFeatures::Find(feature);
         if (!row || !row->badge || row->badgeNeedsServerTime != needingServerTime ||
             !GameFeaturesUtils::IsUnlockedFeature(feature))
             continue;
-        MyUtils::ShowNoticeOnObject(button, row->badge(*this));
+        const auto button = std::ranges::find(m_FeatureButtons, feature, &std::pair<GameFeature, Ref<Node>>::first);
+        if (button != m_FeatureButtons.end()) MyUtils::ShowNoticeOnObject(button->second, row->badge(*this));
     }
 }
 
@@ -134,9 +137,7 @@ void SceneHome::CheckNewFeaturesUnlock() {
     if (PopupTutorialMask::m_IsTutShowing || TutorialMgr::CurrentTutorial() ||
         PopupUnlockNewFeature::IS_WAITING_UNLOCK || !FindAllOfType<Popup>().empty() || m_PopupShowCount > 0)
         return;
-    std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
-    // A feature that the game does not have yet is not announced.
-    std::erase_if(found, [](GameFeature feature) { return !HomeFeatures::IsBuilt(feature); });
+    const std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
     if (found.empty()) return;
     GameFeature feature = found.front();
     if (feature == GameFeature::DailyEvent && found.size() > 1) feature = found[1];

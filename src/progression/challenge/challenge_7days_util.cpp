@@ -6,11 +6,8 @@
 #include "data/challenge/challenge_7days.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
-#include "foundation/text/language_utils.h"
-#include "foundation/time/my_time_manager.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
-#include "foundation/util/time_utils.h"
 #include "home/features/game_features_utils.h"
 #include "progression/quests/daily_quest_utils.h"
 
@@ -185,22 +182,6 @@ HomeStatus CheckHomeStatus() {
         if (DailyQuestUtils::CheckNewDailyQuest()) RecordLoginChallenge(day);
     }
     return {true, ShowChallengeNoti()};
-}
-
-std::string ClosedNotice() {
-    const Challenge7Days* record = Record();
-    if (record && DBHelper::GetCurrentDayChallenge() < 1) {
-        // Day 1 begins at the first midnight less than a day before the activation.
-        const DateTime start = record->active_time.AddDays(-1).Date().AddDays(1);
-        const auto seconds = static_cast<int>((start - MyTimeManager::Now()).TotalSeconds());
-        return StringUtils::Format(LanguageUtils::GetLocalizeString("beginner_challenge_starts_in", "Starts in {0}",
-                                                                    LanguageCategory::BeginnerChallenge),
-                                   MyUtils::FormatTimeSecondsSimple(std::max(0, seconds)));
-    }
-    if (record && DBHelper::IsEndChallenge7Days())
-        return LanguageUtils::GetLocalizeString("beginner_challenge_over", "The challenge is over",
-                                                LanguageCategory::BeginnerChallenge);
-    return "Unlock at level " + std::to_string(DBHelper::GetLevelUnlockBeginnerChallenge());
 }
 
 }  // namespace Challenge7DaysUtil

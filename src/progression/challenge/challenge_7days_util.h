@@ -36,8 +36,5 @@ struct HomeStatus {
 };
 // The home screen's check of its challenge button.
 HomeStatus CheckHomeStatus();
-// What the challenge button says while the challenge does not run: when it starts, when the clock stands before its
-// first day; that it is over, after its last; else the level that unlocks it.
-std::string ClosedNotice();
 
 }  // namespace Challenge7DaysUtil
