@@ -149,7 +149,9 @@ bool PiggyBankVisible() {
            !DBHelper::GetListShopItemsByCategory("PiggyBank").empty();
 }
 
+// A bank bought since the last look moves on to the next first.
 bool PiggyBankBadge(SceneHome&) {
+    DBHelper::CheckPiggyBankPurchase();
     return DBHelper::CanGetPiggyBank();
 }
 
