@@ -4,6 +4,7 @@
 #include "engine/ui/ui_space.h"
 #include "playtest/command.h"
 #include "playtest/sight.h"
+#include "playtest/stuck_watch.h"
 
 namespace {
 
@@ -58,9 +59,10 @@ Vec2 AnyPointIn(const Rect& area, RandomStream& dice) {
     return {x, dice.Range(area.min.y, area.max.y)};
 }
 
-// Mostly on controls, since that is where the game can go wrong.
+// Mostly on controls, since that is where the game can go wrong; fails on a screen that no input changes.
 void Monkey(Stage& stage, Arguments& arguments) {
     RandomStream& dice = stage.Dice();
+    StuckWatch watch(stage);
     for (int left = RoundToInt(arguments.Number()); left > 0; --left) {
         std::vector<Ui::VisibleItem> controls = Ui::ListVisible();
         std::erase_if(controls, [](const Ui::VisibleItem& item) { return !item.tappable; });
@@ -73,6 +75,7 @@ void Monkey(Stage& stage, Arguments& arguments) {
             stage.Drag(point, AnyPointIn(Screen::Bounds(), dice), 0.3);
         }
         stage.RunFrames(dice.Range(0, 30));
+        watch.AfterInput();
     }
 }
 
