@@ -62,11 +62,13 @@ bool AsksToQuit() {
 }
 
 // Out through the pause, the settings' exit and the question's yes, from whichever of them shows, once a message over
-// the run has its OK. A run without an exit, as the first one is, or whose pause a popup covers, is played on,
-// standing, for a while, then tried again, and so past its result screen, to home or to the event scene that a world
-// event's run goes back to.
+// the run has its OK and what covers the pause is closed: the store's sheet by its Cancel, a shop or an offer opened
+// over the run by the buttons that close most popups. A run without an exit, as the first one is, or whose pause a
+// popup covers, is played on, standing, for a while, then tried again, and so past its result screen, to home or to the
+// event scene that a world event's run goes back to.
 void LeaveRun(Stage& stage, double seconds) {
-    if (TapIfThere(stage, "PopupMessage/BtnMiddle")) return;
+    if (TapIfThere(stage, "PopupMessage/BtnMiddle") || TapIfThere(stage, "BtnStoreCancel")) return;
+    if (!FindTapPoint("BtnPause") && PopupAnswers().AnswerAny(stage) == PopupAnswer::Tapped) return;
     TapIfThere(stage, "BtnPause");
     TapIfThere(stage, "PopupSettingInGame/BtnExitBattle");
     if (AsksToExit() && TapIfThere(stage, "PopupMessage/BtnLeft")) return;

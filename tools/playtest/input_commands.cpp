@@ -3,6 +3,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui_space.h"
 #include "playtest/command.h"
+#include "playtest/home_tabs_seen.h"
 #include "playtest/sight.h"
 #include "playtest/stuck_watch.h"
 
@@ -76,6 +77,7 @@ void Monkey(Stage& stage, Arguments& arguments) {
         }
         stage.RunFrames(dice.Range(0, 30));
         watch.AfterInput();
+        NoteHomeTab();
     }
 }
 
