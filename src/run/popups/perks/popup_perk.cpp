@@ -296,9 +296,14 @@ void PopupPerk::RevealRerolls(bool free) {
     if (m_CountReRollNotFree < maxReroll) ShowButtonLater(btnClaimRubyRight);
     ruby_require =
         static_cast<int>(MyUtils::ParseConfigFunc("ruby_reroll", "(count + 1) * 50", {"count"})(m_CountReRollNotFree));
-    // The rubies owned against the price.
+    // The rubies owned against the price, as every "have/need" of the game reads: the part owned muted, red when
+    // short, so that the price stands out as the cost.
     const auto gameData = DBHelper::GetGameData();
-    if (txtRuby) txtRuby->SetText(fmt::format("{}/{}", gameData ? gameData->ruby : 0, ruby_require));
+    const int64_t owned = gameData ? gameData->ruby : 0;
+    const std::string_view tone = owned < ruby_require ? "#ff6b7a" : "#c3b6d9";
+    if (txtRuby)
+        txtRuby->SetText(fmt::format("<color={}>{}</color>/{}", tone, LocaleFormat::Grouped(owned),
+                                     LocaleFormat::Grouped(ruby_require)));
 }
 
 void PopupPerk::ClickFreeReroll() {
