@@ -3,19 +3,15 @@
 #include <cmath>
 
 #include "app/pools/game_prefab_manager.h"
+#include "combat/damage/damage_numbers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/pool.h"
-#include "engine/tween/tweens.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/text/number_format.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
-
-constexpr float kRise = 1;
-constexpr float kRiseTime = 0.3f;
-constexpr float kFadeTime = 0.5f;
 
 TextDMGEffect* Take(const Prefab<>& prefab, Vec2 position) {
     if (!prefab) return nullptr;
@@ -60,7 +56,7 @@ void TextDMGEffect::OnCreate() {
 }
 
 void TextDMGEffect::OnDisable() {
-    Tweens::Kill(*this);
+    ++m_Showing;
     CancelInvoke("Despawn");
 }
 
@@ -115,12 +111,8 @@ void TextDMGEffect::SetText(const std::string& text) {
 
 // Up by one unit, then faded out; the text waits unseen for the rest of its life.
 void TextDMGEffect::Play() {
-    Tweens::Kill(*this);
     CancelInvoke("Despawn");
-    Node& node = GetNode();
-    Tweens::Sequence(*this)
-        .Append(Tweens::MoveLocal(node, node.LocalPosition() + Vec2{0, kRise}, kRiseTime))
-        .Append(Tweens::Value<float>(*this, 1, 0, kFadeTime, [this](float alpha) { SetFade(alpha); }));
+    DamageNumbers::Get().Play(*this);
     Invoke("Despawn", m_TimeLife, [this] { Pool::Despawn(GetNode()); });
 }
 

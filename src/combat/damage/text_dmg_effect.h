@@ -43,6 +43,8 @@ public:
     float m_TimeLife = 3;  // from showing to the pool
 
 private:
+    friend class DamageNumbers;
+
     static constexpr int kTextOrder = 400;
     static constexpr float kSkillScale = 2.5f;
     static constexpr float kPvPMessageScale = 0.75f;
@@ -52,4 +54,7 @@ private:
     void SetScale(bool isCrit, bool isSkill);
     void Play();
     void SetFade(float alpha);
+
+    // Counts its shows and its ends: a rise and fade under way belongs to one show.
+    uint32_t m_Showing = 0;
 };

@@ -17,6 +17,13 @@ public:
     }
 
     void Add(std::shared_ptr<TweenTrack> track) { m_Tracks.push_back(std::move(track)); }
+    void AddPass(std::function<void()> pass, std::function<void(bool)> hold) {
+        m_Passes.push_back(std::move(pass));
+        m_Holds.push_back(std::move(hold));
+    }
+    void Hold(bool held) {
+        for (const std::function<void(bool)>& hold : m_Holds) hold(held);
+    }
 
     // Tweens that `visit` makes are not visited. The track stays good while the list grows under the visit, since
     // only Advance takes tracks off it; `index` is its place.
@@ -34,6 +41,7 @@ private:
     static constexpr size_t kAhead = 4;
 
     void Advance() {
+        for (const std::function<void()>& pass : m_Passes) Guarded(nullptr, "a pass of the tweens", pass);
         ForEachRunning([](TweenTrack& track, size_t) {
             const float delta = Time::Delta(track.clock);
             if (track.paused || delta == 0) return;
@@ -48,6 +56,8 @@ private:
     }
 
     std::vector<std::shared_ptr<TweenTrack>> m_Tracks;
+    std::vector<std::function<void()>> m_Passes;
+    std::vector<std::function<void(bool)>> m_Holds;
 };
 
 template <class Test>
@@ -167,10 +177,16 @@ void KillId(int id) {
 
 void PauseAll() {
     ForEach(Any, &Tween::Pause);
+    Services::Get<Player>().Hold(true);
 }
 
 void PlayAll() {
     ForEach(Any, &Tween::Play);
+    Services::Get<Player>().Hold(false);
+}
+
+void AddPass(std::function<void()> pass, std::function<void(bool)> hold) {
+    Services::Get<Player>().AddPass(std::move(pass), std::move(hold));
 }
 
 }  // namespace Tweens

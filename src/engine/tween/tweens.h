@@ -67,5 +67,9 @@ void KillId(int id);
 // Holds the tweens that exist now; those made afterwards run.
 void PauseAll();
 void PlayAll();
+// Work that keeps the tweens' time for effects kept in lists of their own. `pass` runs at the start of every pass of
+// the tweens, before any tween moves, so that what a tween's callback starts waits for the next pass, as a tween would;
+// `hold` hears PauseAll (true) and PlayAll (false), which hold and free what is under way then, as they do tweens.
+void AddPass(std::function<void()> pass, std::function<void(bool)> hold);
 
 }  // namespace Tweens
