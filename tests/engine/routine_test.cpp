@@ -95,6 +95,24 @@ TEST_F(RoutineTest, NamedCallsRepeatCancelAndOutliveBeingSwitchedOff) {
     EXPECT_FALSE(m_Actor.IsInvoking("Once"));
 }
 
+// Calls that fall due in one frame run in the order they were asked for, whatever their due times; one asked for
+// in that frame waits for the next, and one cancelled by an earlier one of them does not run.
+TEST_F(RoutineTest, CallsDueInOneFrameRunInTheOrderTheyWereAskedFor) {
+    m_Actor.Invoke("Late", 0.01f, [&] { m_Actor.m_Trace += 'l'; });
+    m_Actor.Invoke("Early", 0.005f, [&] {
+        m_Actor.m_Trace += 'e';
+        m_Actor.CancelInvoke("Dropped");
+        m_Actor.Invoke("Next", 0, [&] { m_Actor.m_Trace += 'n'; });
+    });
+    m_Actor.Invoke("Dropped", 0.001f, [&] { m_Actor.m_Trace += '!'; });
+    RunFrames();
+    EXPECT_EQ(m_Actor.m_Trace, "le");
+    EXPECT_TRUE(m_Actor.IsInvoking("Next"));
+    RunFrames();
+    EXPECT_EQ(m_Actor.m_Trace, "len");
+    EXPECT_FALSE(m_Actor.IsInvoking("Next"));
+}
+
 TEST_F(RoutineTest, ACompletionCountsOnceBeforeOrAfterTheAwait) {
     const Completion<int> early, late;
     early.Complete(1);

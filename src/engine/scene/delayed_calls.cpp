@@ -1,5 +1,7 @@
 #include "engine/scene/delayed_calls.h"
 
+#include <algorithm>
+
 #include "engine/core/guard.h"
 #include "engine/core/services.h"
 
@@ -7,20 +9,35 @@ DelayedCalls& DelayedCalls::Get() {
     return Services::Get<DelayedCalls>();
 }
 
+bool DelayedCalls::Later(const Call& a, const Call& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+
+void DelayedCalls::Push(Call call) {
+    m_Queue.push_back(std::move(call));
+    std::ranges::push_heap(m_Queue, Later);
+}
+
+template <class Visit>
+void DelayedCalls::ForEachPending(Visit visit) {
+    for (Call& call : m_Queue) visit(call);
+    for (Call& call : m_Running) visit(call);
+}
+
 void DelayedCalls::Add(Component& owner, std::string_view name, float delay, float interval, Action<> call) {
     ++owner.m_PendingInvokes;
-    m_Calls.push_back({owner, name, Time::Now(Clock::Game) + delay, interval, Time::FrameCount(), std::move(call)});
+    Push({owner, name, Time::Now(Clock::Game) + delay, interval, Time::FrameCount(), m_Asked++, std::move(call)});
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
-    return owner.m_PendingInvokes > 0 &&
-           std::ranges::any_of(m_Calls, [&](const Call& call) { return call.owner == &owner && call.name == name; });
+    const auto is = [&](const Call& call) { return call.owner == &owner && call.name == name; };
+    return owner.m_PendingInvokes > 0 && (std::ranges::any_of(m_Queue, is) || std::ranges::any_of(m_Running, is));
 }
 
 void DelayedCalls::Cancel(Component& owner, std::optional<std::string_view> name) {
-    for (size_t i = 0; i < m_Calls.size() && owner.m_PendingInvokes > 0; ++i) {
-        if (m_Calls[i].owner == &owner && (!name || m_Calls[i].name == *name)) Drop(m_Calls[i]);
-    }
+    ForEachPending([&](Call& call) {
+        if (owner.m_PendingInvokes > 0 && call.owner == &owner && (!name || call.name == *name)) Drop(call);
+    });
 }
 
 void DelayedCalls::Drop(Call& call) {
@@ -29,13 +46,16 @@ void DelayedCalls::Drop(Call& call) {
 }
 
 void DelayedCalls::RunDue() {
-    for (size_t i = 0; i < m_Calls.size(); ++i) {
-        Call& pending = m_Calls[i];
+    while (!m_Queue.empty() && Time::HasReached(Clock::Game, m_Queue.front().due)) {
+        std::ranges::pop_heap(m_Queue, Later);
+        m_Running.push_back(std::move(m_Queue.back()));
+        m_Queue.pop_back();
+    }
+    std::ranges::sort(m_Running, {}, &Call::order);
+    // A call may ask for others, which wait in the queue, or cancel one of these.
+    for (Call& pending : m_Running) {
         const Component* owner = pending.owner.Get();
-        if (!owner || pending.askedInFrame == Time::FrameCount() || !Time::HasReached(Clock::Game, pending.due))
-            continue;
-
-        // The call may add others, which moves the list.
+        if (!owner || pending.askedInFrame == Time::FrameCount()) continue;
         const Action<> call = pending.call;
         const std::string_view name = pending.name;
         if (pending.interval > 0) {
@@ -45,5 +65,8 @@ void DelayedCalls::RunDue() {
         }
         Guarded(owner, name, call);
     }
-    std::erase_if(m_Calls, [](const Call& call) { return !call.owner; });
+    for (Call& call : m_Running) {
+        if (call.owner) Push(std::move(call));
+    }
+    m_Running.clear();
 }

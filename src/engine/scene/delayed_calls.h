@@ -5,7 +5,8 @@
 
 #include "engine/scene/component.h"
 
-// The pending calls of Component::Invoke, in the order they were asked for.
+// The pending calls of Component::Invoke, by the time they are due: a frame looks only at those that are due, and runs
+// them in the order they were asked for.
 class DelayedCalls {
 public:
     static DelayedCalls& Get();
@@ -24,10 +25,21 @@ private:
         double due;
         float interval;
         int64_t askedInFrame;
+        // Its place among all that were asked for.
+        uint64_t order;
         Action<> call;
     };
 
     static void Drop(Call& call);
+    // Soonest first; of calls due at once, the one asked for first.
+    static bool Later(const Call& a, const Call& b);
+    void Push(Call call);
+    template <class Visit>
+    void ForEachPending(Visit visit);
 
-    std::vector<Call> m_Calls;
+    // A heap by Later.
+    std::vector<Call> m_Queue;
+    // Taken off the queue as due, while they run.
+    std::vector<Call> m_Running;
+    uint64_t m_Asked = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/pool.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/services.h"
@@ -10,11 +11,21 @@ struct DelayedReturn {
     Ref<Node> node;
     uint32_t use;
     double due;
+    // Its place among all that were asked for: returns due at once are made in that order.
+    uint64_t order;
 };
+
+// Soonest first; of returns due at once, the one asked for first.
+bool Later(const DelayedReturn& a, const DelayedReturn& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
 
 struct Pools {
     std::unordered_map<const Template*, Pool> byTemplate;
+    // A heap by Later, so that a frame looks only at the returns that are due.
     std::vector<DelayedReturn> delayed;
+    std::vector<DelayedReturn> due;
+    uint64_t asked = 0;
 };
 
 Pools& GetPools() {
@@ -83,7 +94,10 @@ void Pool::Despawn(Node& node) {
 void Pool::Despawn(Node& node, float delay) {
     const PoolTicket* ticket = node.m_PoolTicket.get();
     if (!ticket) return node.Destroy(delay);
-    if (!ticket->idle) GetPools().delayed.push_back({node, ticket->uses, Time::Now(Clock::Game) + delay});
+    if (ticket->idle) return;
+    Pools& pools = GetPools();
+    pools.delayed.push_back({node, ticket->uses, Time::Now(Clock::Game) + delay, pools.asked++});
+    std::ranges::push_heap(pools.delayed, Later);
 }
 
 void Pool::DespawnAll(const Template& source) {
@@ -100,16 +114,35 @@ int Pool::SpawnedCount(const Template& source) {
 }
 
 void Pool::RunDelayedReturns() {
-    std::vector<DelayedReturn>& delayed = GetPools().delayed;
-    // Only a return that is due looks at its node: one meant for an earlier use waits until then and does nothing.
-    const auto isDue = [](const DelayedReturn& entry) { return Time::HasReached(Clock::Game, entry.due); };
+    Pools& pools = GetPools();
+    // One meant for an earlier use does nothing. One whose node is being destroyed waits for the next frame, and so
+    // does not come back in this one.
     const auto isCurrent = [](const DelayedReturn& entry) {
         return entry.node && entry.node->m_PoolTicket && entry.node->m_PoolTicket->uses == entry.use;
     };
-    for (size_t i = 0; i < delayed.size(); ++i) {
-        if (isDue(delayed[i]) && isCurrent(delayed[i])) Despawn(*delayed[i].node);
+    std::vector<DelayedReturn> waiting;
+    // A return may ask for others: those that are due already follow.
+    for (;;) {
+        std::vector<DelayedReturn>& due = pools.due;
+        due.clear();
+        while (!pools.delayed.empty() && Time::HasReached(Clock::Game, pools.delayed.front().due)) {
+            std::ranges::pop_heap(pools.delayed, Later);
+            due.push_back(std::move(pools.delayed.back()));
+            pools.delayed.pop_back();
+        }
+        if (due.empty()) break;
+        std::ranges::sort(due, {}, &DelayedReturn::order);
+        for (size_t i = 0; i < due.size(); ++i) {
+            if (isCurrent(due[i])) Despawn(*due[i].node);
+        }
+        for (DelayedReturn& entry : due) {
+            if (isCurrent(entry)) waiting.push_back(std::move(entry));
+        }
     }
-    std::erase_if(delayed, [&](const DelayedReturn& entry) { return isDue(entry) && !isCurrent(entry); });
+    for (DelayedReturn& entry : waiting) {
+        pools.delayed.push_back(std::move(entry));
+        std::ranges::push_heap(pools.delayed, Later);
+    }
 }
 
 void Pool::DropScenePools() {
