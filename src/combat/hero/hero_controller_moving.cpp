@@ -219,6 +219,7 @@ EnemyController* HeroController::GetRandomEnemy(float radius) const {
     if (!run) return nullptr;
     const Vec2 from = Position();
     std::vector<EnemyController*> inside;
+    inside.reserve(run->m_ListEnemies.size());
     for (const Ref<EnemyController>& enemy : run->m_ListEnemies) {
         if (IsTargetableEnemy(enemy.Get()) && SqrLength(enemy->Position() - from) < radius * radius) {
             inside.push_back(enemy.Get());

@@ -16,6 +16,8 @@ std::vector<EnemyController*> EnemySearch::Nearest(Vec2 from, float radius, int 
     std::vector<std::pair<float, EnemyController*>> inside;
     const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
     if (!run || most < 1) return {};
+    // Room for the whole crowd at once: a burst in the middle of one finds dozens, one by one.
+    inside.reserve(run->m_ListEnemies.size());
     const bool noBoxes = !boxesInBossFight && run->m_IsFightingBoss;
     for (const Ref<EnemyController>& each : run->m_ListEnemies) {
         EnemyController* enemy = each.Get();

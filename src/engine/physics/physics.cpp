@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/services.h"
 #include "engine/physics/physics_world.h"
 
 namespace Physics {
@@ -24,9 +25,15 @@ RayHit Nearest(Search search) {
     return nearest;
 }
 
-template <class Search>
-std::vector<RayHit> NearestFirst(Search search, int most) {
+// The hits of the last search, whose room is kept for the next: a burst in the middle of a crowd finds dozens.
+struct Found {
     std::vector<RayHit> hits;
+};
+
+template <class Search>
+std::vector<RayHit>& NearestFirst(Search search, int most) {
+    std::vector<RayHit>& hits = Services::Get<Found>().hits;
+    hits.clear();
     search([&](const RayHit& hit) { hits.push_back(hit); });
     std::ranges::sort(hits, IsNearer);
     hits.resize(std::min<size_t>(hits.size(), std::max(most, 0)));
@@ -56,10 +63,12 @@ auto Crossed(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
     };
 }
 
-Colliders CollidersOf(const std::vector<RayHit>& hits) {
+// Empties the hits, which hold on to nothing then.
+Colliders CollidersOf(std::vector<RayHit>& hits) {
     Colliders colliders;
     colliders.reserve(hits.size());
     for (const RayHit& hit : hits) colliders.push_back(hit.collider);
+    hits.clear();
     return colliders;
 }
 
@@ -89,7 +98,10 @@ RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
 }
 
 std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask layers, int most) {
-    return NearestFirst(Crossed(origin, direction, length, layers), most);
+    std::vector<RayHit>& hits = NearestFirst(Crossed(origin, direction, length, layers), most);
+    std::vector<RayHit> all = hits;
+    hits.clear();
+    return all;
 }
 
 Vec2 DrawnPosition(const Node& node) {
