@@ -22,6 +22,8 @@ struct Bound {
 constexpr double kNone = std::numeric_limits<double>::infinity();
 constexpr Bound kBounds[] = {
     {"run_vs_box2d", 2.0, -kNone},
+    {"run_150_vs_box2d", 2.0, -kNone},
+    {"run_allocations", 4000, -kNone},
     {"run_growth", 1.2, -kNone},
     {"run_draw_calls", 40, -kNone},
     {"peak_mb", 250, -kNone},
