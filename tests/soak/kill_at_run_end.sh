@@ -136,17 +136,7 @@ state' | grep '^{') || fail "frame $frame: the resumed run does not play to its 
     fi
 }
 
-# JOBS kills at a time (3); each plays the whole run again up to its moment.
-jobs=${JOBS:-3}
-running=0
-failed=0
-for frame in "${moments[@]}"; do
-    kill_and_check "$frame" &
-    if ((++running >= jobs)); then
-        wait -n || failed=$((failed + 1))
-        running=$((running - 1))
-    fi
-done
-for ((; running > 0; running--)); do wait -n || failed=$((failed + 1)); done
-((failed == 0)) || fail "$failed of the ${#moments[@]} kills"
+# Each kill plays the whole run again up to its moment.
+for frame in "${moments[@]}"; do side_by_side kill_and_check "$frame"; done
+all_done
 echo "${#moments[@]} kills, none lost or paid twice"

@@ -36,22 +36,28 @@ state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does no
         name=${claims[RANDOM % ${#claims[@]}]}
         span=$((near > 0 && moment % 2 == 0 ? near : last[$name] - first[$name] + 1))
         frame=$((first[$name] + RANDOM % span))
-        data="$scratch/$name-$moment"
-        start_of "$name" "$data"
-        # Counted from the killed play's own first line of state, however late a busy machine brings it there.
-        kill_after_state $((frame - first[$name])) "$data" "${way[$name]}
+        side_by_side kill_claim "$name" "$moment" "$frame" "${first[$name]}" "${before[$name]}" "${after[$name]}" \
+            "${shown[$name]}"
+    done
+    all_done
+}
+# One of kill_claims' kills: NAME MOMENT FRAME FIRST BEFORE AFTER SHOWN, the claim's frames and holdings.
+kill_claim() {
+    local name=$1 moment=$2 frame=$3 first=$4 before=$5 after=$6 shown=$7 data held
+    data="$scratch/$name-$moment"
+    start_of "$name" "$data"
+    # Counted from the killed play's own first line of state, however late a busy machine brings it there.
+    kill_after_state $((frame - first)) "$data" "${way[$name]}
 state
 ${tap[$name]}
 state"
-        held=$(held_after "$data" holding)
-        echo "$name killed at frame $frame: $held"
-        [[ $held == "${after[$name]}" ]] && continue
-        [[ -z ${shown[$name]} ]] || ((frame < shown[$name])) ||
-            fail "$name killed at frame $frame, after its pay showed, holds $held"
-        [[ $held == "${before[$name]}" ]] || fail "$name killed at frame $frame holds $held"
-        held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${again[$name]:-${way[$name]}}
+    held=$(held_after "$data" holding)
+    echo "$name killed at frame $frame: $held"
+    [[ $held == "$after" ]] && return
+    [[ -z $shown ]] || ((frame < shown)) || fail "$name killed at frame $frame, after its pay showed, holds $held"
+    [[ $held == "$before" ]] || fail "$name killed at frame $frame holds $held"
+    held=$("$playtest" "${options[@]}" --data-dir "$data" - <<<"${again[$name]:-${way[$name]}}
 ${tap[$name]}
 state" 2>/dev/null | grep '^{' | tail -1 | holding) || fail "$name killed at frame $frame cannot be taken again"
-        [[ $held == "${after[$name]}" ]] || fail "$name killed at frame $frame and taken again holds $held"
-    done
+    [[ $held == "$after" ]] || fail "$name killed at frame $frame and taken again holds $held"
 }

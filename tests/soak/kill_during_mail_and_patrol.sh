@@ -31,18 +31,22 @@ claim_once() {
     paid=$(tail -1 <<<"$states" | holding)
     [[ $before != "$paid" ]] || fail "$name: the claim paid nothing ($paid)"
     draw_moments
-    for offset in "${moments[@]}"; do
-        data="$scratch/$name-$offset"
-        kill_after_state "$offset" "$data" "$script"
-        held=$(held_after "$data" holding)
-        echo "$name +$offset: $held"
-        if ((offset > 3)); then
-            [[ $held == "$paid" ]] || fail "$name killed $offset frames into its reveal holds $held, not $paid"
-        else
-            [[ $held == "$before" || $held == "$paid" ]] ||
-                fail "$name killed in its tap holds $held, neither $before nor $paid"
-        fi
-    done
+    for offset in "${moments[@]}"; do side_by_side kill_claim "$name" "$script" "$before" "$paid" "$offset"; done
+    all_done
+}
+# One of claim_once's kills: NAME SCRIPT BEFORE PAID OFFSET.
+kill_claim() {
+    local name=$1 script=$2 before=$3 paid=$4 offset=$5 data held
+    data=$(mktemp -d "$scratch/$name-$offset.XXX")
+    kill_after_state "$offset" "$data" "$script"
+    held=$(held_after "$data" holding)
+    echo "$name +$offset: $held"
+    if ((offset > 3)); then
+        [[ $held == "$paid" ]] || fail "$name killed $offset frames into its reveal holds $held, not $paid"
+    else
+        [[ $held == "$before" || $held == "$paid" ]] ||
+            fail "$name killed in its tap holds $held, neither $before nor $paid"
+    fi
 }
 
 mail="$new_player_home

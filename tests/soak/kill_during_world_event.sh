@@ -50,8 +50,8 @@ echo "the result's Continue at frame $end, the card back at frame $back; $before
 # From fifteen seconds before the result's Continue, while the boss still stands, to the card's return.
 first=$((end - 900))
 span=$((back - first))
-for ((i = 0; i < random; i++)); do
-    frame=$((first + RANDOM % span))
+kill_and_check() {
+    local frame=$1 data held
     data=$(mktemp -d "$scratch/kill-$frame.XXX")
     kill_at_frame "$frame" "$data" "$play"
     held=$(held_after "$data" holding)
@@ -61,5 +61,7 @@ for ((i = 0; i < random; i++)); do
     else
         [[ $held == "$before" || $held == "$paid" ]] || fail "killed at frame $frame it holds $held"
     fi
-done
+}
+for ((i = 0; i < random; i++)); do side_by_side kill_and_check $((first + RANDOM % span)); done
+all_done
 echo "the run was paid once or not at all"

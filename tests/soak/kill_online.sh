@@ -253,18 +253,10 @@ state" | grep '^{') || fail "$what: the game opened again does not reach home"
     echo "seed $seed, frame $frame (${names[step]}): $held"
 }
 
-# JOBS kills at a time (3); each plays the session again up to its moment.
-jobs=${JOBS:-3}
-running=0
-failed=0
+# Each kill plays the session again up to its moment.
 for i in "${!moments[@]}"; do
     IFS=: read -r seed step frame <<<"${moments[i]}"
-    kill_and_check "$seed" "$step" "$frame" "$i" &
-    if ((++running >= jobs)); then
-        wait -n || failed=$((failed + 1))
-        running=$((running - 1))
-    fi
+    side_by_side kill_and_check "$seed" "$step" "$frame" "$i"
 done
-for ((; running > 0; running--)); do wait -n || failed=$((failed + 1)); done
-((failed == 0)) || fail "$failed of the ${#moments[@]} kills"
+all_done
 echo "${#moments[@]} kills on seeds ${seeds[*]}: both databases whole, nothing lost or paid twice, the device and the backend agree"

@@ -51,6 +51,42 @@ new_player_redeems() {
         "$new_player_home" "$open_gift_code" "$1"
 }
 
+# Each kill plays on a data folder of its own, so JOBS of them (3 unless set) play side by side: `side_by_side COMMAND
+# ARGS...` starts COMMAND in the background once fewer than JOBS run, and `all_done` waits for the rest and fails,
+# after every one has ended, when any did. The trial's test reserves as many of CTest's slots.
+jobs=${JOBS:-3}
+playing=()
+failed=0
+started=0
+side_by_side() {
+    "$@" &
+    playing+=($!)
+    started=$((started + 1))
+    while ((${#playing[@]} >= jobs)); do one_ended; done
+}
+all_done() {
+    while ((${#playing[@]})); do one_ended; done
+    ((failed == 0)) || fail "$failed of the $started kills"
+    started=0
+}
+# Waits for a kill to end and counts it. The shell forgets a job that ended while another command ran, which `wait -n`
+# then misses, so every kill that is no longer running is asked for by its own number, and all of them when `wait -n`
+# found none.
+one_ended() {
+    local ended status=0 kill running=()
+    wait -n -p ended 2>/dev/null || status=$?
+    for kill in "${playing[@]}"; do
+        if [[ $kill == "${ended:-}" ]]; then
+            ((status == 0)) || failed=$((failed + 1))
+        elif [[ -z ${ended:-} ]] || ! kill -0 "$kill" 2>/dev/null; then
+            wait "$kill" || failed=$((failed + 1))
+        else
+            running+=("$kill")
+        fi
+    done
+    playing=("${running[@]}")
+}
+
 # Plays with `options` (an array of playtest's options) and the SCRIPT on standard input, killed with SIGKILL at FRAME
 # (restarts included); fails unless the game was killed there.
 kill_at_frame() { kill_play --kill-at-frame "$@"; }
@@ -82,7 +118,7 @@ held_after() {
     grep '^{' <<<"$output" | tail -1 | "$holding"
 }
 kill_around() {
-    local name=$1 script=$2 holding=$3 delay=$4 states start offset data held
+    local name=$1 script=$2 holding=$3 delay=$4 states start offset held
     shift 4
     states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"$script" 2>/dev/null | grep '^{') ||
         fail "$name: the play without a kill does not play through"
@@ -98,12 +134,19 @@ kill_around() {
         mapfile -t offsets < <(printf '%s\n' "${offsets[@]}" | sort -n)
     fi
     for offset in "${offsets[@]}"; do
-        data=$(mktemp -d "$scratch/$name-$offset.XXX")
-        kill_after_state $((delay + offset)) "$data" "$script"
-        held=$(held_after "$data" "$holding")
-        echo "$name +$offset: $held"
-        [[ " $* " == *" $held "* ]] || fail "$name killed $offset frames after its moment holds $held, not one of $*"
+        side_by_side kill_at_offset "$name" "$script" "$holding" "$delay" "$offset" "$@"
     done
+    all_done
+}
+# One of kill_around's kills: NAME SCRIPT HOLDING DELAY OFFSET ALLOWED...
+kill_at_offset() {
+    local name=$1 script=$2 holding=$3 delay=$4 offset=$5 data held
+    shift 5
+    data=$(mktemp -d "$scratch/$name-$offset.XXX")
+    kill_after_state $((delay + offset)) "$data" "$script"
+    held=$(held_after "$data" "$holding")
+    echo "$name +$offset: $held"
+    [[ " $* " == *" $held "* ]] || fail "$name killed $offset frames after its moment holds $held, not one of $*"
 }
 
 # kill_around_purchase NAME I COUNT BEFORE DURING: a purchase's play, the taps BEFORE it, a line of state, the taps
