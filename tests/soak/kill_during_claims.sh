@@ -23,7 +23,8 @@ take_features() {
 }
 # A new player's first three runs, which open the quests and the seven-day challenge; the features they open are shown.
 # The third run's are the seven-day challenge and the daily reward: the first day's rubies open with no popup.
-# Home brings the lost run's advert only half a minute after the revive's, so the result screen waits that long.
+# Home brings the lost run's advert only half a minute after the revive's, so the clock moves on that long while the
+# result screen shows.
 to_home="wait-for StoryMode 20
 autoplay 700 until PopupUnlockWorld
 tap PopupUnlockWorld/TapArea
@@ -34,7 +35,8 @@ tap BtnStart
 wait-for StoryMode 20
 autoplay 400 stand
 wait-for UIMissionComplete/BtnContinue 10
-wait 30
+clock +30
+wait 2
 tap UIMissionComplete/BtnContinue
 wait-for PanelBattle 20
 wait-for PopupUnlockNewFeature/FeatureName
