@@ -97,7 +97,8 @@ for ((i = 0; i < random; i++)); do moments+=($((end - 1800 + (RANDOM * 32768 + R
 
 # One kill, the game opened again after it, and what it holds then.
 kill_and_check() {
-    local frame=$1 data="$scratch/$1" after state gold ruby summary
+    local frame=$1 data after state gold ruby summary
+    data=$(mktemp -d "$scratch/$frame.XXX")
     kill_at_frame "$frame" "$data" "$play_to_home"
 
     after=$("$playtest" "${options[@]}" --data-dir "$data" - 2>/dev/null <<<'wait 8
