@@ -25,6 +25,7 @@
 #include "playtest/stage.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
+#include "run/popups/tutorial/tutorial_triggers.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -64,6 +65,8 @@ TEST_P(BossArenaTest, TheBotBeatsItAfterEveryBehaviourHasRun) {
     InGameBase& run = *InGameManager::getInstance().GetCurrentGameBase();
     for (const Ref<EnemyRoundController>& round : FindAllOfType<EnemyRoundController>()) round->StopRound();
     run.ForceKillAllZombies();
+    // The fight is the boss's alone: the first run's lessons, which hold the hero still, lie on the way in.
+    for (const Ref<TutTrigger>& lesson : FindAllOfType<TutTrigger>()) lesson->GetNode().DestroyNow();
     stage.RunSeconds(1);
 
     GameDataManager& data = GameDataManager::getInstance();
