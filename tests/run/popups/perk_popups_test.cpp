@@ -91,7 +91,7 @@ TEST_F(PerkPopupsTest, ATappedCardIsAppliedAfterItsConfirmationAndTheRunResumesA
     EXPECT_TRUE(InGameManager::IS_PAUSE);
     EXPECT_TRUE(InGameManager::IS_SHOWING_POPUP_PERK);
     ASSERT_EQ(popup.m_ListPerks.size(), 3u);
-    EXPECT_EQ(TextOf("PopupPerkLevelUp/Level/Label"), "Lv. 7");
+    EXPECT_EQ(TextOf("PopupPerkLevelUp/Level/Label"), "7");
     Screenshot("perk_offer_level_up");
 
     // A passive or a card skill: each raises its own level by one, whatever the draw offers beside it.

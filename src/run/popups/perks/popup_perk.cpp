@@ -111,14 +111,14 @@ bool PopupPerk::Show(Action<> onShow, Action<> onHide, Action<const Shared<PerkM
         return true;
     }
     ++Run().m_PerkSelectTimes;
-    TrackOffer("show_perk");
+    TrackPerkShow("show_perk");
     InGameManager::IS_SHOWING_POPUP_PERK = true;
     PlayShowAnimations(GetNode());
     if (m_EXPParticle) {
         m_EXPParticle->Stop();
         m_EXPParticle->Play();
     }
-    if (m_TextLevel) m_TextLevel->SetText(LocaleFormat::Level(Run().m_Level));
+    if (m_TextLevel) m_TextLevel->SetText(std::to_string(Run().m_Level));
     if (m_ExpBar) m_ExpBar->SetValue(1);
     SoundConfig::getInstance().PlaySoundPopupPerk();
     return true;
@@ -128,7 +128,7 @@ void PopupPerk::RefreshPerk() {
     UpdatePrice();
     LoadPerks();
     ++Run().m_PerkSelectTimes;
-    TrackOffer("show_perk");
+    TrackPerkShow("show_perk");
     PlayShowAnimations(GetNode());
     SoundConfig::getInstance().PlaySoundPopupPerk();
 }
@@ -198,7 +198,7 @@ void PopupPerk::AddOfferParams(LogParams& params) const {
     params.Add("hero_level", std::to_string(facts.hero.level));
 }
 
-void PopupPerk::TrackOffer(std::string_view eventName) const {
+void PopupPerk::TrackPerkShow(std::string_view eventName) const {
     std::vector<std::string> offer;
     for (const auto& perk : m_ListPerks) offer.push_back(perk->m_NameCode);
     RunAnalytics::TrackPerkShow(RunFactsReader::Read(), eventName, offer, m_CountReRoll);
@@ -260,7 +260,7 @@ void PopupPerk::ReRoll() {
     ++m_CountReRoll;
     UpdatePrice();
     LoadPerks();
-    TrackOffer("reroll_perk");
+    TrackPerkShow("reroll_perk");
 }
 
 void PopupPerk::ClaimAllPerks() {

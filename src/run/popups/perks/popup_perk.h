@@ -98,7 +98,7 @@ protected:
     static bool IsDefenseFallen();
     // The offer and the run, as the analytics describe them.
     void AddOfferParams(LogParams& params) const;
-    void TrackOffer(std::string_view eventName) const;
+    void TrackPerkShow(std::string_view eventName) const;
     void ShowButtonLater(Ref<Node> button, bool show = true);
 
     // Set by a tapped card until the next offer: rerolls wait, so that the pick applies what was chosen.

@@ -36,7 +36,7 @@ void AddLevelBar(PopupPerk& popup) {
             .Height(kHudBarHeight)
             .Add(Tinted("kit/fill", Color::White()).Named("Completed").Cover(4).Into(bar.m_ImgCompletedProgress),
                  Tinted("kit/fill", Color::Clear()).Named("Blink").Cover(4).Into(bar.m_ImgBlink),
-                 Text("Lv. 1")
+                 Text("1")
                      .FontSize(font::kControl)
                      .Outlined()
                      .Named("Label")
