@@ -28,6 +28,7 @@ constexpr int kFanBullets = 6;
 Bat3PunchTowardBehavior::Bat3PunchTowardBehavior(BossController& boss, std::string animationName, float speedFactor)
     : PunchTowardBehavior(boss, std::move(animationName), speedFactor) {
     overBase = true;
+    dustTrack = 5;
 }
 
 void Act34_Bat3::OnCreate() {

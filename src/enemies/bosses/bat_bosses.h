@@ -15,7 +15,7 @@ class ShootingBehavior;
 class WitchTeleportBehavior;
 
 // The bat's charge: the full charge with its stages on track 1, over the idle as it winds up and recovers and over
-// the flight as it rushes.
+// the flight as it rushes, and its dust on track 5.
 class Bat3PunchTowardBehavior : public PunchTowardBehavior {
 public:
     Bat3PunchTowardBehavior(BossController& boss, std::string animationName, float speedFactor);

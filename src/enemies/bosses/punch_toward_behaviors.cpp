@@ -23,10 +23,10 @@ void Hide(const Ref<Rig>& rig) {
     rig->GetNode().SetActive(false);
 }
 
-void ShowPlaying(const Ref<Rig>& rig, const char* animation, bool loop) {
+void ShowPlaying(const Ref<Rig>& rig, const char* animation, bool loop, int track = 0) {
     if (!rig) return;
     rig->GetNode().SetActive(true);
-    rig->Restart(0, animation, loop).SetMix(0);
+    rig->Restart(track, animation, loop).SetMix(0);
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void PunchBehaviorBase::BeginRush() {
     isPunching = true;
     currentAbsorb = 0;
     Hide(m_AimPunchDirectAnimation);
-    ShowPlaying(m_MovingDustAnimation, kDustAnimation, true);
+    ShowPlaying(m_MovingDustAnimation, kDustAnimation, true, dustTrack);
     m_Boss.RestartRoutine(m_PunchDurationRoutine,
                           WaitToCallFunc(RushSeconds(), false, Bind(this, &PunchBehaviorBase::EndPunch)));
     const float speed = m_Boss.m_MoveSpeed * punchSpeedModifier;

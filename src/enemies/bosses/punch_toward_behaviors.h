@@ -52,6 +52,8 @@ public:
     bool isPunching = false;
     float m_ShootIntervals = 0;
     int shootTimes = 0;
+    // The track of the dust rig that the rush's dust loops on.
+    int dustTrack = 0;
     RoutineHandle m_PunchDurationRoutine;
 
 protected:

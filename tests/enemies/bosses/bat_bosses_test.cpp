@@ -5,6 +5,7 @@
 #include "enemies/bosses/bat_bosses.h"
 #include "boss_fight_fixture.h"
 #include "enemies/projectiles/e_bullet_controller.h"
+#include "engine/animation/rig.h"
 #include "engine/scene/pool.h"
 
 namespace {
@@ -68,5 +69,22 @@ TEST_P(BatBurstTest, FiresItsOwnGunAndLeavesTheRegularBulletAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCase, BatBurstTest, ::testing::ValuesIn(kSpecialBursts));
+
+using BatChargeTest = BossFightTest;
+
+// The great bat rushes on its flight with the charge's loop over it, and the dust under it loops on track 5.
+TEST_F(BatChargeTest, RushesOverItsFlightWithItsDustOnItsOwnTrack) {
+    auto& bat = static_cast<Act34_Bat3&>(SpawnBoss("act34_bat3"));
+    bat.m_CurrentSkill->IS_ACTIVE = false;
+    const Bat3PunchTowardBehavior& charge = *bat.m_PunchBehavior;
+    bat.SwitchBehavior(*bat.m_PunchBehavior, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return charge.m_CurrentState == PunchBehaviorBase::State::Punch; }, 3));
+    EXPECT_TRUE(bat.m_SkeletonAnim->IsCurrent(0, bat.GetAnimMove()));
+    EXPECT_TRUE(bat.m_SkeletonAnim->IsCurrent(1, "skill_1_loop"));
+    const Rig& dust = *bat.m_DustBossPunchAnimation;
+    EXPECT_TRUE(dust.GetNode().IsActive());
+    EXPECT_TRUE(dust.IsCurrent(5, "Dust_Boss"));
+    EXPECT_EQ(dust.Current(0), nullptr);
+}
 
 }  // namespace
