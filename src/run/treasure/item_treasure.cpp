@@ -59,8 +59,9 @@ float ItemTreasure::SpinDuration() const {
 
 void ItemTreasure::AnimSpin() {
     numberFakeImage = m_Number * 10 + 10;
-    // The column takes the still cell's place; its first cell is the same prize.
+    // The column takes the still cell's place; its first cell is the same prize, whose name waits for the stop.
     itemTreasureSmall->SetActive(false);
+    txtName->GetNode().SetActive(false);
     itemHolder->DestroyChildren();
     const Vec2 cell = UiRect::Of(*itemHolder).Size();
     for (int i = 0; i <= numberFakeImage; ++i) {

@@ -63,9 +63,11 @@ TEST_F(HiddenTreasureTest, APerkRevealedForAnAdvertIsGrantedOnceByTheClaim) {
     EXPECT_TRUE(Reel().lockHolder->IsActive());
 
     StartAd("PopupHiddenTreasure/BtnSpin");
-    FinishAd();
+    ASSERT_TRUE(RunUntil([] { return Reel().isSpinning; }, 4));
+    EXPECT_FALSE(IsShown("PopupHiddenTreasure/Name")) << "nor while it spins";
     EXPECT_FALSE(IsShown("PopupHiddenTreasure/BtnClose")) << "no way out while it spins";
     EXPECT_FALSE(IsShown("PopupHiddenTreasure/Offer")) << "the advert's offer is taken";
+    FinishAd();
     RunSeconds(2);
     Screenshot("hidden_treasure");
     EXPECT_EQ(TextOf("PopupHiddenTreasure/Name"), "The Heart");
