@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/pools/game_prefab_manager.h"
 #include "child.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -39,6 +38,7 @@
 #include "meter.h"
 #include "platform/data_folder.h"
 #include "playtest/command.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/map/map_controller_generate.h"

@@ -6,8 +6,8 @@
 #include "analytics/tk_game_log.h"
 #include "analytics/tk_game_log_code.h"
 #include "data/catalogue/worlds/room_model.h"
-#include "debug/profiler/my_mini_profiler.h"
 #include "foundation/constants.h"
+#include "foundation/profiler/my_mini_profiler.h"
 #include "platform/analytics_service.h"
 #include "support/data_test.h"
 

@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -31,14 +33,8 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"data", "analytics", Files::Headers, "the event currencies take analytics' event parameters as an argument"},
     {"rules", "analytics", Files::Headers, "a fusion's steps are templates that track what they spend"},
-    {"analytics", "app", Files::Sources, "the remote switches, the app's lifetime and the loading popup"},
-    {"analytics", "debug", Files::Sources, "the frame-rate report reads the frame profiler's counts"},
     {"backend", "analytics", Files::Sources, "calls to the server are logged"},
-    {"backend", "app", Files::Sources, "the remote switches, the loading popup and the app's lifetime"},
-    {"backend", "home", Files::Sources, "a shortage that the server reports opens the top-up popup"},
-    {"combat", "app", Files::Sources, "shots and effects come from the object pools"},
     {"data", "analytics", Files::Sources, "what the save gains and spends is logged"},
-    {"data", "app", Files::Sources, "the game's clock and the remote switches"},
     {"data", "backend", Files::Sources, "changes to the save are queued for the server"},
     {"data", "events", Files::Sources, "the save's event currencies ask the season and mini events"},
     {"data", "home", Files::Sources, "which features are open"},
@@ -47,18 +43,14 @@ constexpr Exception kExceptions[] = {
     {"data", "rules", Files::Sources, "a hero's status"},
     {"data", "run", Files::Sources, "the daily modes and the treasure"},
     {"data", "shop", Files::Sources, "monthly cards and offers"},
-    {"enemies", "app", Files::Sources, "enemies and their shots come from the object pools"},
-    {"loadout", "app", Files::Sources,
-     "a merge of everything and a hire wait under the loading popup; the day of hires"},
     {"loadout", "home", Files::Sources, "the header, the top-up popups, which features are open and the way home"},
     {"events", "home", Files::Sources, "which features are open"},
-    {"foundation", "analytics", Files::Sources, "the ads behind the kit's ad buttons"},
-    {"foundation", "app", Files::Sources, "the loading popup, bundles and downloaded pictures"},
+    {"foundation", "analytics", Files::Sources,
+     "the ads behind the kit's ad buttons, reloaded as the passage to a scene ends"},
     {"foundation", "backend", Files::Sources,
      "the player's token, the server's errors, the community calls and the assets' host"},
     {"foundation", "combat", Files::Sources, "the hero's controller, for the helpers that follow the hero"},
     {"foundation", "data", Files::Sources, "the configuration and the saved game"},
-    {"foundation", "home", Files::Sources, "the home scene and the top-up popup"},
     {"foundation", "rewards", Files::Sources, "reward icons and offers"},
     {"foundation", "run", Files::Sources, "the run's manager, its data and its settings popup"},
     {"foundation", "shop", Files::Sources, "monthly cards"},
@@ -70,8 +62,6 @@ constexpr Exception kExceptions[] = {
     {"rules", "rewards", Files::Sources, "chests, reward texts and ad rewards"},
     {"rules", "run", Files::Sources, "the merchant and the daily modes"},
     {"rules", "shop", Files::Sources, "offers and the growth fund"},
-    {"run", "debug", Files::Sources, "a run starts the frame profiler"},
-    {"run", "app", Files::Sources, "the remote switches, the loading popup and the object pools"},
     {"run", "home", Files::Sources, "the header, the home scene and the language popup"},
     {"shop", "home", Files::Sources, "which features are open and the tutorial"},
 };
@@ -93,6 +83,43 @@ std::optional<int> LayerOf(std::string_view folder) {
 // The package links to the checkout's assets/, beside its src/.
 fs::path SourceFolder() {
     return fs::canonical(Package::Folder() / "assets").parent_path() / "src";
+}
+
+// The picture of the layers that docs/architecture.md shows, drawn from the two tables above: a band for each layer,
+// the highest on top, and under it each upward include that the exceptions allow.
+size_t Columns(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
+std::string LayerPicture() {
+    std::map<int, std::vector<std::string_view>, std::greater<>> bands;
+    for (const auto& [name, layer] : kLayers) bands[layer].push_back(name);
+    std::vector<std::string> lines;
+    for (const auto& [layer, folders] : bands) {
+        std::string line = fmt::format("{:>2}  ", layer);
+        for (std::string_view folder : folders) line += fmt::format("{}{}", line.size() > 4 ? " · " : "", folder);
+        lines.push_back(line);
+    }
+    size_t width = 0;
+    for (const std::string& line : lines) width = std::max(width, Columns(line) + 4);
+    const auto rule = [&](std::string_view left, std::string_view right) {
+        std::string text(left);
+        for (size_t i = 0; i < width; ++i) text += "─";
+        return text + std::string(right) + "\n";
+    };
+    std::ostringstream picture;
+    picture << rule("┌", "┐");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) picture << rule("├", "┤");
+        picture << "│ " << lines[i] << std::string(width - Columns(lines[i]) - 1, ' ') << "│\n";
+    }
+    picture << rule("└", "┘");
+    picture << "\nupward, as the exceptions allow:\n";
+    for (const Exception& row : kExceptions) {
+        picture << fmt::format("  {} ↑ {} ({}): {}\n", row.from, row.to,
+                               row.files == Files::Headers ? "headers" : "sources", row.reason);
+    }
+    return picture.str();
 }
 
 // Every edge between two folders of src/, with a file that makes it.
@@ -136,6 +163,29 @@ TEST(IncludeDirection, IncludesGoDownwardOrAreListedWithTheirReason) {
         EXPECT_TRUE(edges.contains(row)) << row.from << " no longer includes from " << row.to << "/ in its "
                                          << (row.files == Files::Headers ? "headers" : "sources") << ": remove its row";
     }
+}
+
+// The document's picture is the tables' own. GORVASK_UPDATE_DOCS=1 redraws it in place of failing.
+TEST(IncludeDirection, TheArchitectureDocumentShowsTheLayersAsTheyAre) {
+    const fs::path document = SourceFolder().parent_path() / "docs" / "architecture.md";
+    std::ifstream file(document);
+    ASSERT_TRUE(file) << document;
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const std::string begin = "<!-- layers: drawn by tests/architecture/include_direction_test.cpp -->\n```text\n";
+    const std::string end = "```\n";
+    const size_t from = text.find(begin);
+    ASSERT_NE(from, std::string::npos) << "docs/architecture.md has no picture of the layers";
+    const size_t to = text.find(end, from + begin.size());
+    ASSERT_NE(to, std::string::npos);
+    const std::string drawn = text.substr(from + begin.size(), to - from - begin.size());
+    if (drawn == LayerPicture()) return;
+    if (std::getenv("GORVASK_UPDATE_DOCS")) {
+        std::ofstream(document) << text.substr(0, from + begin.size()) << LayerPicture() << text.substr(to);
+        return;
+    }
+    ADD_FAILURE() << "the picture of the layers in docs/architecture.md is not the include test's; redraw it with "
+                     "GORVASK_UPDATE_DOCS=1 build/bin/tests --gtest_filter='IncludeDirection.*'. It is:\n"
+                  << LayerPicture();
 }
 
 }  // namespace

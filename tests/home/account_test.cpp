@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/loading/screen_loading.h"
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
 #include "backend/scripted_backend.h"
@@ -12,6 +11,7 @@
 #include "backend/tasks/task_creator.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/util/random_name.h"
 #include "home/account/popup_clear_data.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/loading/screen_loading.h"
 #include "data/enums/game_mode.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/game_play_count_model.h"
+#include "foundation/loading/screen_loading.h"
 #include "home/world_unlock/popup_story_intro.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"

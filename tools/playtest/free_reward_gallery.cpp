@@ -1,11 +1,10 @@
 // The free rewards over a stand-in of the home screen: a button for each, and the wallets that their claims fill.
 
-#include "app/device/application_manager.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
 #include "engine/scene/scenes.h"
+#include "foundation/device/application_manager.h"
 #include "foundation/kit/kit.h"
-#include "foundation/widgets/money_panel.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_daily_reward.h"
 #include "rewards/free/popup_inter_rewards.h"
@@ -13,6 +12,7 @@
 #include "rewards/free/popup_weekly_gift.h"
 #include "rewards/free/watch_ad_reward_utils.h"
 #include "rules/setup/offline_mgr.h"
+#include "shop/widgets/money_panel.h"
 
 using namespace kit;
 

@@ -3,7 +3,6 @@
 // makes that save and goes home. "OfferVisit" is the same player at level 12, whom home's own packs and the limited
 // offers await.
 
-#include "app/device/application_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "data/enums/game_feature.h"
 #include "data/save/db_game_data.h"
@@ -11,6 +10,7 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/scene/scenes.h"
+#include "foundation/device/application_manager.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/scene/scene_home.h"

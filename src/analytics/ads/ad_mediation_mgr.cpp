@@ -3,7 +3,7 @@
 #include "analytics/ads/ad_placeholder_card.h"
 #include "analytics/ads/ad_utils_object.h"
 #include "analytics/ads/my_max_sdk_manager.h"
-#include "app/device/application_manager.h"
+#include "foundation/device/application_manager.h"
 #include "foundation/util/simple_log.h"
 
 namespace AdMediationMgr {

@@ -1,7 +1,7 @@
 #include "analytics/ads/remove_ads_offer.h"
 
-#include "app/loading/screen_loading.h"
 #include "engine/async/waits.h"
+#include "foundation/loading/screen_loading.h"
 #include "rewards/free/popup_inter_rewards.h"
 #include "shop/remove_ads/popup_purchase_remove_ad.h"
 

@@ -9,8 +9,8 @@
 #include "analytics/user_property.h"
 #include "data/modes/mode_row.h"
 #include "data/save/game_data.h"
-#include "debug/profiler/my_mini_profiler.h"
 #include "foundation/constants.h"
+#include "foundation/profiler/my_mini_profiler.h"
 #include "foundation/util/simple_log.h"
 
 namespace RunAnalytics {

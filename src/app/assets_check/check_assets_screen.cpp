@@ -1,7 +1,7 @@
 #include "app/assets_check/scene_check_assets.h"
-#include "app/loading/splash_title.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loading/splash_title.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/bundles/asset_bundle_manager.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 
 class UiImage;
 class UiLabel;

@@ -1,8 +1,8 @@
 #include "app/device/save_trouble_notice.h"
 
-#include "app/loading/screen_loading.h"
 #include "data/store/save_trouble.h"
 #include "engine/core/log.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/bundles/asset_bundle.h"
 #include "engine/scene/component.h"
+#include "foundation/bundles/asset_bundle.h"
 
 // For developers, nothing of the game calls it: opens test bundles without the asset host. The level bundle lies in
 // the package as "level_1" and brings the scene "Level_1"; the level-design bundles come from the folder that a

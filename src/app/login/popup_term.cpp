@@ -2,7 +2,6 @@
 
 #include "analytics/log/home_log.h"
 #include "app/assets_check/scene_check_assets.h"
-#include "app/bundles/asset_bundle_manager.h"
 #include "app/notifications/one_signal_manager.h"
 #include "backend/api/player_token.h"
 #include "backend/helper/config_sync.h"
@@ -10,6 +9,7 @@
 #include "data/config/config_values.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_error.h"
 #include "foundation/remote_config/my_firebase.h"

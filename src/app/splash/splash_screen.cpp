@@ -1,8 +1,8 @@
-#include "app/loading/splash_loader.h"
-#include "app/loading/splash_title.h"
 #include "app/splash/scene_splash.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loading/splash_loader.h"
+#include "foundation/loading/splash_title.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
 

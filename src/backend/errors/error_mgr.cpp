@@ -6,9 +6,9 @@
 #include "data/store/save_trouble.h"
 #include "engine/core/services.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
-#include "home/topup/top_up_popups.h"
 
 namespace ErrorMgr {
 
@@ -53,12 +53,12 @@ void ShowError(const BaseResponse* response, Action<> callback, Action<BuyGoldRe
     // This message is the one that tells of the refused save.
     if (code == ErrorCode::NOT_SAVED) Services::Get<SaveTrouble>().Told();
     const std::string text = getErrorCodeString(code);
-    if (ShouldBuyGold(code)) return PopupBuyGold::Show(response ? response->gold_need : 0, std::move(buyGoldCallback));
+    if (ShouldBuyGold(code)) return TopUp::BuyGold(response ? response->gold_need : 0, std::move(buyGoldCallback));
     if (ShouldBuyRuby(code)) {
-        return PopupBuyRuby::Show(response ? response->ruby_need : 0, isIngame, Last().callbackAction);
+        return TopUp::BuyRuby(response ? response->ruby_need : 0, isIngame, Last().callbackAction);
     }
     if (response && ErrorNotEnoughResource(response->resourceType, code)) {
-        return PopupNotEnoughResource::Show(response->resourceNeed, response->resourceType, {}, "");
+        return TopUp::NotEnoughResource(response->resourceNeed, response->resourceType, {}, "");
     }
     PopupMessage::Show(text, StringUtils::ToUpper(Notice()), "OK", ClickOk);
 }

@@ -1,6 +1,5 @@
 #include "backend/tasks/task_create_player.h"
 
-#include "app/device/application_manager.h"
 #include "backend/api/endpoints/account.h"
 #include "backend/api/player_token.h"
 #include "data/config/config_values.h"
@@ -8,6 +7,7 @@
 #include "data/save/account.h"
 #include "engine/core/log.h"
 #include "foundation/constants.h"
+#include "foundation/device/application_manager.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
 

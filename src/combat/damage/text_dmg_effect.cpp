@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/damage/damage_numbers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/text/number_format.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/hero/alignment_status.h"
+#include "data/enums/alignment_status.h"
 #include "engine/scene/component.h"
 
 class UiImage;

@@ -1,10 +1,10 @@
 #include "combat/hero/character_alignment_manager.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/character_alignment_icon.h"
 #include "combat/hero/hero_controller.h"
 #include "engine/time/time.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "combat/hero/alignment_status.h"
+#include "data/enums/alignment_status.h"
 #include "engine/scene/component.h"
 
 class CharacterAlignmentIcon;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "combat/damage/dam_model.h"
-#include "combat/hero/alignment_status.h"
 #include "combat/hero/character_base.h"
+#include "data/enums/alignment_status.h"
 #include "data/enums/item_type.h"
 #include "data/enums/weapon_type.h"
 #include "data/save/tutorial_item.h"

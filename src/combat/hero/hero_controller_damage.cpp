@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "analytics/log/run_log.h"
-#include "app/pools/game_prefab_manager.h"
 #include "combat/damage/dam_fx.h"
 #include "combat/gear/radiation_skills.h"
 #include "combat/hero/character_alignment_manager.h"
@@ -23,6 +22,7 @@
 #include "foundation/events/notification_key.h"
 #include "foundation/text/game_setting.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/hud/blood_screen.h"
 #include "run/scene/in_game_base.h"

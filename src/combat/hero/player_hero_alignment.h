@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/hero/alignment_status.h"
+#include "data/enums/alignment_status.h"
 #include "foundation/singletons/singleton_object.h"
 
 // Where traps put their statuses on the run's heroes: on the whole party in the endless mode, else on the hero in play.

@@ -1,7 +1,7 @@
 #include "combat/skills/skill_template.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/season_event/season_event_config_model.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/state/game_data_manager.h"
 
 std::string SkinnedSkillPath(std::string_view path) {

@@ -1,6 +1,5 @@
 #include "combat/weapons/candy_frenzy_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/weapons/candy_gun_projectile.h"
 #include "combat/weapons/gingerman.h"
@@ -12,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "combat/weapons/crossbow_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/cooldown_bar.h"
@@ -12,6 +11,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

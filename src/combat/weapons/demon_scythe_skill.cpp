@@ -1,6 +1,5 @@
 #include "combat/weapons/demon_scythe_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/melee_projectile.h"
 #include "combat/skills/skill_aim.h"
@@ -11,6 +10,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void DemonScytheSkill::LoadPrefabs() {
     LoadHolder();

@@ -1,6 +1,5 @@
 #include "combat/weapons/dragon_buster_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_weapon_container.h"
 #include "combat/weapons/dragon_buster_flame.h"
@@ -12,6 +11,7 @@
 #include "engine/async/waits.h"
 #include "engine/render/particle_system.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

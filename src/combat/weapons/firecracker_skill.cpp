@@ -1,6 +1,5 @@
 #include "combat/weapons/firecracker_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/weapons/firecracker_bullet.h"
 #include "combat/weapons/perk_data.h"
@@ -10,6 +9,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "combat/weapons/frost_staff_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/weapons/frost_staff_blast.h"
@@ -11,6 +10,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "combat/weapons/iron_mace_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/melee_projectile.h"
 #include "combat/weapons/skill_catalogue.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void IronMaceSkill::LoadPrefabs() {
     LoadHolder();

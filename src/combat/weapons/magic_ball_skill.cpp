@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/skill_aim.h"
 #include "combat/weapons/magic_ball.h"
@@ -10,6 +9,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void MagicBallSkill::LoadBall(std::string_view path) {
     if (!m_MagicBallPrefab) m_MagicBallPrefab = Prefab<MagicBall>::Load(path);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/weapons/magic_staff_blast.h"
@@ -12,6 +11,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "combat/weapons/old_sword_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/melee_projectile.h"
@@ -9,6 +8,7 @@
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void OldSwordSkill::LoadPrefabs() {
     LoadHolder();

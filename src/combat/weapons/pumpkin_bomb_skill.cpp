@@ -1,6 +1,5 @@
 #include "combat/weapons/pumpkin_bomb_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/weapons/perk_data.h"
@@ -12,6 +11,7 @@
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "combat/weapons/scarecrow.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/hero_active_skill.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/pool.h"
 #include "engine/time/time.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void Scarecrow::OnCreate() {
     ActiveProjectile::OnCreate();

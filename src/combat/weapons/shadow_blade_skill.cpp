@@ -1,6 +1,5 @@
 #include "combat/weapons/shadow_blade_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/melee_projectile.h"
@@ -10,6 +9,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void ShadowBladeSkill::LoadPrefabs() {
     if (!m_SwordProjectile) m_SwordProjectile = Prefab<MeleeProjectile>::Load(kThrustPath);

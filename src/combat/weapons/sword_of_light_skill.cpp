@@ -1,6 +1,5 @@
 #include "combat/weapons/sword_of_light_skill.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/skills/hero_weapon_container.h"
@@ -11,6 +10,7 @@
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void SwordOfLightSkill::LoadBlast(const char* path) {
     m_SwordBlastProjectile = Prefab<SwordBlast>::Load(path);

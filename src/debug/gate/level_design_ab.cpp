@@ -1,6 +1,6 @@
 #include "debug/gate/level_design_ab.h"
 
-#include "app/bundles/asset_bundle_manager.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 
 void LevelDesignAB::TestLoadMap() {
     if (m_Map) m_Map->Destroy();

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "app/loading/screen_loading.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/equipment.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/ui_text_field.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "foundation/events/game_event.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"

@@ -1,7 +1,7 @@
 #include "debug/panel/test_tools.h"
 
-#include "debug/profiler/my_mini_profiler.h"
 #include "debug/run/ui_test_in_game.h"
+#include "foundation/profiler/my_mini_profiler.h"
 
 namespace TestTools {
 

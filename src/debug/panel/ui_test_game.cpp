@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "app/device/application_manager.h"
 #include "debug/panel/log_console.h"
 #include "debug/panel/test_tools.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/constants.h"
+#include "foundation/device/application_manager.h"
 #include "foundation/singletons/template_instance.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/widgets/dragable_ui.h"

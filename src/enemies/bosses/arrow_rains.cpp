@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/e_octopus_arrow_rain.h"
 #include "enemies/bosses/staged_behaviors.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "enemies/bosses/balrog_boss.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/body_area.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/troll_bosses.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 #include "enemies/units/enemy_classes.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

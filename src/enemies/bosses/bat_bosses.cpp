@@ -1,6 +1,5 @@
 #include "enemies/bosses/bat_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/packaged_models.h"
 #include "enemies/boss_attacks/boss_laser.h"
 #include "enemies/bosses/poison_trail.h"
@@ -17,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "enemies/bosses/bee_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/packaged_models.h"
 #include "enemies/bosses/shooting_behaviors.h"
 #include "enemies/bosses/summon_behaviors.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/enemy_classes.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "enemies/bosses/egg_layer_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/bosses/egg_laying_behavior.h"
 #include "enemies/bosses/moving_behaviors.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/units/enemy_classes.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

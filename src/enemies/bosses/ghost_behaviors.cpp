@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/bosses/boss_arena.h"
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/bosses/poison_trail.h"
@@ -12,6 +11,7 @@
 #include "engine/async/waits.h"
 #include "engine/physics/body.h"
 #include "engine/time/time.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void GhostCircularShoot::StartSkill(bool isLimitedTime, float timeLimit) {
     BossBehavior::StartSkill(isLimitedTime, timeLimit);

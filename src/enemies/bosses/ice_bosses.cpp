@@ -1,6 +1,5 @@
 #include "enemies/bosses/ice_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/enemies/db_enemy_look.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/world/layers.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

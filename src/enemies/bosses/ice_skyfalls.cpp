@@ -1,10 +1,10 @@
 #include "enemies/bosses/ice_skyfalls.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
 #include "enemies/bosses/ice_bosses.h"
 #include "enemies/bosses/poison_trail.h"
 #include "enemies/traps/e_poisonous_smoke.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void IceSkyfalls::SpawnIcePoison(Vec2 position, float damage, float time, float size) {
     SpawnPoisonPatch(m_IcePoisonPref, position, damage, time, size);

@@ -1,11 +1,11 @@
 #include "enemies/bosses/ice_troll_boss.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/modes/mode_row.h"
 #include "enemies/bosses/ice_bosses.h"
 #include "enemies/bosses/troll_bosses.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 #include "enemies/units/enemy_classes.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

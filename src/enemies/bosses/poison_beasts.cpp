@@ -1,6 +1,5 @@
 #include "enemies/bosses/poison_beasts.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/packaged_models.h"
 #include "enemies/bosses/poison_trail.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
@@ -8,6 +7,7 @@
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/enemy_classes.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "enemies/bosses/poison_trail.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/traps/e_poisonous_smoke.h"
@@ -8,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 PoisonTrail::PoisonTrail(BossController& boss, Prefab<E_PoisonousSmoke> patch, float interval, float lifetime,
                          float size)

@@ -1,11 +1,11 @@
 #include "enemies/bosses/side_gun.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/packaged_models.h"
 #include "enemies/bosses/boss_controller.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace SideGun {
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/packaged_models.h"
 #include "enemies/bosses/boss_arena.h"
 #include "enemies/bosses/ice_bosses.h"
@@ -14,6 +13,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/map/map_controller_generate.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "data/modes/mode_row.h"
 #include "enemies/bosses/boss_controller.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "foundation/text/formulas.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"

@@ -1,6 +1,5 @@
 #include "enemies/bosses/troll_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
@@ -9,6 +8,7 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "enemies/bosses/witch_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/modes/mode_row.h"
 #include "enemies/boss_attacks/boss_laser.h"
 #include "enemies/boss_attacks/skyfall_attack.h"
@@ -14,6 +13,7 @@
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "enemies/bosses/wolf_bosses.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/boss_laser.h"
 #include "enemies/bosses/ice_bosses.h"
 #include "enemies/bosses/punch_toward_behaviors.h"
@@ -9,6 +8,7 @@
 #include "enemies/units/enemy_classes.h"
 #include "engine/animation/rig.h"
 #include "engine/time/time.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

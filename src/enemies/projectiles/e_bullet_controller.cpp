@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -21,6 +22,14 @@ constexpr float kDropGravity = 2.5f;
 constexpr float kDropSpin = 230;
 constexpr float kDropExistTime = 2;
 constexpr float kLaserTime = 0.16f;
+
+// The run's pools ask each enemy bullet's template for the effect it leaves where it hits.
+Prefab<> ImpactOf(const Prefab<>& prefab) {
+    const Prefab<E_BulletController> bullet = prefab.As<E_BulletController>();
+    return bullet ? bullet->m_ImpactEffect : Prefab<>();
+}
+
+[[maybe_unused]] const bool kBulletImpact = (GamePrefabManager::SetBulletImpact(&ImpactOf), true);
 
 }  // namespace
 

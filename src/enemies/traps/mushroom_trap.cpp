@@ -1,6 +1,5 @@
 #include "enemies/traps/mushroom_trap.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/player_hero_alignment.h"
@@ -9,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "foundation/text/game_setting.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void MushroomTrap::ActiveTrap() {
     TrapDPS::ActiveTrap();

@@ -1,12 +1,12 @@
 #include "enemies/traps/thornvine_trap.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/player_hero_alignment.h"
 #include "data/config/game_config_manager.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/track_entry.h"
 #include "engine/scene/pool.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void ThornvineTrap::OnCreate() {
     AnimatedTrap::OnCreate();

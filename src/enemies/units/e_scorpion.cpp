@@ -1,11 +1,11 @@
 #include "enemies/units/e_scorpion.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/core/random.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

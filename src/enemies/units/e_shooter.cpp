@@ -1,6 +1,5 @@
 #include "enemies/units/e_shooter.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/packaged_models.h"
 #include "enemies/projectiles/e_bullet_controller.h"
 #include "enemies/projectiles/fire_pattern.h"
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void E_Shooter::OnCreate() {
     E_Mover::OnCreate();

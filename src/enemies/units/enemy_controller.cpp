@@ -12,6 +12,7 @@
 #include "foundation/events/notification_key.h"
 #include "foundation/util/simple_log.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
@@ -39,6 +40,13 @@ Shared<ZombieModel> CalcStats(const ZombieModel& own) {
     }
     return found;
 }
+
+// The run's pools ask each cached enemy template for what it fires and leaves behind.
+void PreloadEnemy(const Prefab<>& prefab) {
+    if (const Prefab<EnemyController> enemy = prefab.As<EnemyController>()) enemy->LoadPrefabs();
+}
+
+[[maybe_unused]] const bool kEnemyPreload = (GamePrefabManager::SetEnemyPreload(&PreloadEnemy), true);
 
 }  // namespace
 

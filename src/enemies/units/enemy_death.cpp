@@ -2,7 +2,6 @@
 // and ground shock waves.
 #include <cmath>
 
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/projectiles/enemy_ex_aoe.h"
 #include "enemies/traps/e_poisonous_smoke.h"
@@ -19,6 +18,7 @@
 #include "foundation/effects/flashing_effect.h"
 #include "foundation/events/notification_key.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 
 void EnemyController::DoDie(float, DamType, bool animDie) {
     Die(animDie, NotificationKey::OnEnemyDie);

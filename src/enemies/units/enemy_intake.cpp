@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/damage/dam_fx.h"
 #include "combat/damage/text_dmg_effect.h"
 #include "combat/hero/hero_controller.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/pool.h"
 #include "foundation/effects/flashing_effect.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/modes/mode_row.h"
 #include "data/season_event/season_event_config_model.h"
@@ -13,6 +12,7 @@
 #include "engine/render/text_renderer.h"
 #include "foundation/events/notification_key.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"

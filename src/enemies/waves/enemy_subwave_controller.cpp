@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/device/application_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/enemies/zombie_model.h"
 #include "data/config/game_config_manager.h"
@@ -12,6 +11,7 @@
 #include "enemies/waves/enemy_round_controller.h"
 #include "enemies/waves/for_each_existing.h"
 #include "engine/core/random.h"
+#include "foundation/device/application_manager.h"
 #include "foundation/loaders/templates.h"
 #include "run/core/in_game_manager.h"
 #include "run/map/map_controller_generate.h"

@@ -1,11 +1,11 @@
 #include "foundation/loaders/images.h"
 
-#include "app/bundles/asset_bundle_manager.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_skill.h"
 #include "data/catalogue/skins/db_skin.h"
 #include "engine/assets/package.h"
 #include "engine/core/log.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/constants.h"
 #include "foundation/loaders/image_sources.h"
 

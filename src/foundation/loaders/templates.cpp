@@ -1,6 +1,5 @@
 #include "foundation/loaders/templates.h"
 
-#include "app/bundles/asset_bundle_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -12,6 +11,7 @@
 #include "data/enums/hero_class.h"
 #include "engine/animation/rig.h"
 #include "engine/assets/package.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/constants.h"
 #include "foundation/util/simple_log.h"
 

@@ -1,11 +1,11 @@
 #include "foundation/popups/back_button.h"
 
-#include "app/loading/screen_loading.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_dropdown.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_keys.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/util/call_func_delay.h"

@@ -1,9 +1,9 @@
 #include "foundation/scenes/scene_config.h"
 
-#include "app/loading/screen_loading.h"
 #include "backend/tasks/task_creator.h"
 #include "data/save/game_data.h"
 #include "engine/scene/scenes.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/util/simple_log.h"
 #include "run/popups/popup_setting_in_game.h"

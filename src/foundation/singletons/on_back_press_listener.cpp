@@ -1,7 +1,7 @@
 #include "foundation/singletons/on_back_press_listener.h"
 
-#include "app/loading/screen_loading.h"
 #include "engine/ui/ui_keys.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 
 OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Action<> onBackPress) {

@@ -1,8 +1,8 @@
 #include "foundation/text/game_setting.h"
 
-#include "app/device/application_manager.h"
 #include "data/config/game_config_manager.h"
 #include "engine/core/services.h"
+#include "foundation/device/application_manager.h"
 #include "platform/preferences.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "foundation/widgets/loop_icon_bg.h"
 
-#include "app/device/application_manager.h"
 #include "data/config/config_values.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/device/application_manager.h"
 #include "foundation/images/remote_image.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The settings popup's account buttons: signing in, signing out and clearing the player's data.
 
-#include "app/loading/screen_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/account.h"
 #include "backend/signin/login_manager.h"
@@ -12,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/time/time.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"

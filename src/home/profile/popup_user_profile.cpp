@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "analytics/log/home_log.h"
-#include "app/bundles/asset_bundle_manager.h"
-#include "app/loading/screen_loading.h"
 #include "backend/api/player_token.h"
 #include "backend/signin/my_facebook_util.h"
 #include "data/account/player_levels.h"
@@ -16,7 +14,9 @@
 #include "data/save/game_data.h"
 #include "data/store/tables.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/constants.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/formulas.h"
 #include "foundation/text/player_name.h"

@@ -1,6 +1,5 @@
 #include "loadout/equipment/popup_upgrade_result.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/prefab.h"
@@ -16,6 +15,7 @@
 #include "foundation/widgets/value_round.h"
 #include "loadout/widgets/simple_anim.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

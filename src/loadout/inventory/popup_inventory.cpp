@@ -1,6 +1,5 @@
 #include "loadout/inventory/popup_inventory.h"
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
 #include "engine/scene/message_bus.h"
@@ -11,6 +10,7 @@
 #include "progression/quests/daily_quest_tab.h"
 #include "rewards/chests/popup_chest_select_item.h"
 #include "rewards/icons/item_reward.h"
+#include "rules/pools/game_prefab_manager.h"
 
 InventoryMgr& InventoryMgr::getInstance() {
     static InventoryMgr instance;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/pools/game_prefab_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/pool.h"
@@ -13,6 +12,7 @@
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/sound/sound_config.h"
 #include "rewards/icons/item_reward.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "foundation/popups/button_keys.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
-#include "foundation/widgets/money_panel.h"
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "run/merchant/merchant_item.h"
@@ -18,6 +17,7 @@
 #include "run/popups/perks/item_perk.h"
 #include "run/popups/perks/perk_offer_views.h"
 #include "run/popups/perks/perk_views.h"
+#include "shop/widgets/money_panel.h"
 
 using namespace kit;
 

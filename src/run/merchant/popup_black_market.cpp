@@ -6,10 +6,10 @@
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
 #include "foundation/remote_config/my_firebase.h"
-#include "foundation/widgets/money_panel.h"
 #include "rewards/reveal/reward_shower.h"
 #include "rules/run_flow/run_flow.h"
 #include "run/merchant/merchant_item.h"
+#include "shop/widgets/money_panel.h"
 
 void PopupBlackMarket::OnCreate() {
     // A second merchant's popup gives way to the first.

@@ -1,6 +1,5 @@
 // Linking the account to a sign-in provider from the tutorial run's menu.
 
-#include "app/loading/screen_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/signin/login_manager.h"
 #include "backend/tasks/update_task_mgr.h"
@@ -9,6 +8,7 @@
 #include "data/rewards/error_code.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"

@@ -2,7 +2,6 @@
 #include <numbers>
 
 #include "analytics/tk_game_log.h"
-#include "app/pools/game_prefab_manager.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/shroom.h"
 #include "combat/active/torch.h"
@@ -21,6 +20,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/hud/blood_bar.h"

@@ -8,10 +8,10 @@
 #include "foundation/events/game_event.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/language_utils.h"
-#include "foundation/widgets/money_panel.h"
 #include "home/header/ui_header.h"
 #include "run/hud/count_fx_manager.h"
 #include "shop/tab/shop_sections.h"
+#include "shop/widgets/money_panel.h"
 
 namespace {
 

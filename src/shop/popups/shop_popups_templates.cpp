@@ -3,11 +3,11 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
-#include "foundation/widgets/money_panel.h"
 #include "shop/popups/shop_popups.h"
 #include "shop/tab/scene_shop.h"
 #include "shop/tab/shop_item_views.h"
 #include "shop/tab/shop_sections.h"
+#include "shop/widgets/money_panel.h"
 
 using namespace kit;
 

@@ -1,10 +1,10 @@
 #include "combat/damage/text_dmg_effect.h"
-#include "app/pools/game_prefab_manager.h"
 #include "enemies/units/enemy_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/text/game_setting.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The game-data layout writes what is typed straight into the save, refuses what is no whole number, keeps the
 // winning and losing streaks apart, and its country switches follow the device's tier.
 
-#include "app/device/application_manager.h"
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/config/game_player_prefs.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui_text_field.h"
 #include "engine/ui/ui_toggle.h"
+#include "foundation/device/application_manager.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 

@@ -1,7 +1,6 @@
 #include <map>
 #include <set>
 
-#include "app/pools/game_prefab_manager.h"
 #include "boss_fight_fixture.h"
 #include "enemies/bosses/bat_bosses.h"
 #include "enemies/bosses/boss_arena.h"
@@ -14,6 +13,7 @@
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "engine/scene/pool.h"
 #include "engine/time/time.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

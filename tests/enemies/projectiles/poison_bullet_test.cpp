@@ -1,10 +1,10 @@
-#include "app/pools/game_prefab_manager.h"
 #include "bullet_fixture.h"
 #include "enemies/boss_attacks/troll_ground_shockwave.h"
 #include "enemies/projectiles/eyebat_poison_bullet.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/units/e_scorpion.h"
 #include "engine/animation/rig.h"
+#include "rules/pools/game_prefab_manager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/loot/gacha_rate.h"
 #include "enemies/traps/trap_controller.h"
 #include "engine/scene/pool.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"

@@ -1,8 +1,8 @@
-#include "app/pools/game_prefab_manager.h"
 #include "combat/damage/dam_fx.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "enemies/units/zombie_dam_box.h"
 #include "enemy_run_fixture.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

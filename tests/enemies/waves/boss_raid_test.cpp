@@ -1,8 +1,8 @@
-#include "app/pools/game_prefab_manager.h"
 #include "data/enums/boss_name_code.h"
 #include "data/enums/enemy_name_code.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/boss/boss_raid_wave_controller.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "waves_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "enemies/waves/enemy_spawner.h"
-#include "app/pools/game_prefab_manager.h"
 #include "data/enums/boss_name_code.h"
 #include "data/enums/enemy_name_code.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "waves_fixture.h"
 
 namespace {

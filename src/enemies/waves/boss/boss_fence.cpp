@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "enemies/hazards/e_fence.h"
 #include "enemies/units/enemy_placement.h"
 #include "engine/scene/pool.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"

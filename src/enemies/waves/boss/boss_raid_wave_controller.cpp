@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/pools/game_prefab_manager.h"
 #include "combat/hero/hero_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/enums/boss_name_code.h"
@@ -16,6 +15,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/formulas.h"
 #include "rules/field/run_field.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/ui_boss_warning.h"

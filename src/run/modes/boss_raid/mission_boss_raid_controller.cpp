@@ -1,7 +1,6 @@
 #include "run/modes/boss_raid/mission_boss_raid_controller.h"
 
 #include "analytics/run/run_analytics.h"
-#include "app/pools/game_prefab_manager.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/boss/boss_raid_wave_controller.h"
@@ -9,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "foundation/util/string_utils.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/level_progress_bar.h"
 #include "run/map/map_controller_generate.h"

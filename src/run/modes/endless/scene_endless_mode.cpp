@@ -4,7 +4,6 @@
 
 #include "analytics/log/run_log.h"
 #include "analytics/tracking/game_tracking.h"
-#include "app/loading/screen_loading.h"
 #include "backend/errors/error_mgr.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/input/hero_control_event_handler.h"
@@ -18,6 +17,7 @@
 #include "data/save/game_data.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/home_popups.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/sound/sound_config.h"

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "analytics/ads/android_memory_checker.h"
 #include "analytics/log/hero_log.h"
 #include "analytics/log/run_log.h"
 #include "analytics/run/run_analytics.h"
 #include "analytics/run/run_facts_reader.h"
 #include "analytics/tracking/game_tracking.h"
-#include "app/loading/screen_loading.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -30,7 +28,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/device/android_memory_checker.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/loading/screen_loading.h"
 #include "foundation/popups/home_popups.h"
 #include "foundation/remote_config/my_firebase.h"
 #include "foundation/scenes/scene_config.h"

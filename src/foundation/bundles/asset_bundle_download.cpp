@@ -1,6 +1,6 @@
-#include "app/bundles/asset_bundle_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/constants.h"
 #include "platform/files.h"
 

@@ -1,7 +1,7 @@
-#include "app/loading/screen_loading.h"
+#include "foundation/loading/screen_loading.h"
 
-#include "app/loading/splash_loader.h"
-#include "app/loading/splash_title.h"
+#include "foundation/loading/splash_loader.h"
+#include "foundation/loading/splash_title.h"
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "engine/animation/rig.h"

@@ -1,4 +1,4 @@
-#include "foundation/widgets/money_panel.h"
+#include "shop/widgets/money_panel.h"
 
 #include "data/catalogue/skins/skins.h"
 #include "data/save/game_data.h"

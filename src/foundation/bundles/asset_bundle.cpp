@@ -1,4 +1,4 @@
-#include "app/bundles/asset_bundle.h"
+#include "foundation/bundles/asset_bundle.h"
 
 #include <zip.h>
 

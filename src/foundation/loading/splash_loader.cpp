@@ -1,4 +1,4 @@
-#include "app/loading/splash_loader.h"
+#include "foundation/loading/splash_loader.h"
 
 #include "backend/api/api_service.h"
 #include "data/config/config_values.h"

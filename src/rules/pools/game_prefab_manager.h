@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "combat/hero/alignment_status.h"
+#include "data/enums/alignment_status.h"
 #include "engine/scene/prefab.h"
 #include "foundation/singletons/singleton_object.h"
 
@@ -31,6 +31,14 @@ public:
     // The templates every run needs, then pools for the enemies and bullets cached so far.
     void LoadPrefabs();
     void LoadHashtablePrefab();
+    // How an enemy's template pools what it fires and leaves behind: the enemies register it before main, so that the
+    // pools sit below them.
+    using EnemyPreload = void (*)(const Prefab<>& enemy);
+    static void SetEnemyPreload(EnemyPreload preload);
+    // The effect that an enemy bullet's template leaves where it hits, none for a template without one; registered
+    // by the enemies' bullets in the same way.
+    using BulletImpact = Prefab<> (*)(const Prefab<>& bullet);
+    static void SetBulletImpact(BulletImpact impact);
     // Lets every cached enemy template pool what it fires and leaves behind.
     void LoadAllPrefabs();
     void LoadPrefabsEnemies() { LoadAllPrefabs(); }
@@ -84,6 +92,9 @@ public:
     Table listPrefabTrap;
 
 private:
+    static inline EnemyPreload s_EnemyPreload = nullptr;
+    static inline BulletImpact s_BulletImpact = nullptr;
+
     void LoadSinglePrefab();
     void LoadTrapPrefab();
     Prefab<> Cached(Table& table, std::string_view key, std::string_view path, int count);

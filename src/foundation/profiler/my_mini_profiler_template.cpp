@@ -1,9 +1,9 @@
 // A small dark plate in the top left corner, under the run's bars: the frame rate against its target, then the low and
 // the warning frames counted. It lies over the run, under its popups, and takes no tap.
 
-#include "debug/profiler/my_mini_profiler.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/profiler/my_mini_profiler.h"
 
 using namespace kit;
 

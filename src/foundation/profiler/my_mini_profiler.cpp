@@ -1,4 +1,4 @@
-#include "debug/profiler/my_mini_profiler.h"
+#include "foundation/profiler/my_mini_profiler.h"
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_label.h"

@@ -1,6 +1,6 @@
-#include "app/bundles/asset_bundle_manager.h"
 #include "data/enums/game_mode.h"
 #include "engine/assets/package.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 
 std::string AssetBundleManager::GetBundleNameHero(std::string_view hero) {
     return Package::Key(hero);

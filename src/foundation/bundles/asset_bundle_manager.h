@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/bundles/asset_bundle.h"
-#include "app/bundles/asset_bundle_model.h"
+#include "foundation/bundles/asset_bundle.h"
+#include "foundation/bundles/asset_bundle_model.h"
 #include "foundation/singletons/singleton_object.h"
 #include "platform/http_client.h"
 

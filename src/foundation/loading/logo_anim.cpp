@@ -1,4 +1,4 @@
-#include "app/loading/logo_anim.h"
+#include "foundation/loading/logo_anim.h"
 
 #include "engine/animation/rig.h"
 

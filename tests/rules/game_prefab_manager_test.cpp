@@ -1,4 +1,4 @@
-#include "app/pools/game_prefab_manager.h"
+#include "rules/pools/game_prefab_manager.h"
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "data/config/game_config_manager.h"

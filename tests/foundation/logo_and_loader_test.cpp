@@ -1,10 +1,10 @@
 #include <zip.h>
 
 #include "app/loading/loader.h"
-#include "app/loading/logo_anim.h"
 #include "engine/animation/rig.h"
 #include "engine/assets/package.h"
 #include "engine/scene/scenes.h"
+#include "foundation/loading/logo_anim.h"
 #include "platform/files.h"
 #include "support/data_test.h"
 

@@ -1,6 +1,5 @@
-#include "analytics/ads/android_memory_checker.h"
+#include "foundation/device/android_memory_checker.h"
 
-#include "analytics/tk_game_log.h"
 #include "engine/core/services.h"
 #include "foundation/util/simple_log.h"
 #include "platform/device.h"
@@ -27,8 +26,7 @@ bool CheckLowFreeMemoryOnNativeFunction(int threshold) {
         }
         SimpleLog::Log(fmt::format("remainMemory: {}", remainMemory));
         return threshold >= remainMemory;
-    } catch (const std::exception& failure) {
-        TKGameLog::LogException(failure);
+    } catch (const std::exception&) {
         return false;
     }
 }

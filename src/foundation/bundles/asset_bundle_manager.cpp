@@ -1,4 +1,4 @@
-#include "app/bundles/asset_bundle_manager.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 
 #include "backend/api/api_service.h"
 #include "data/catalogue/heroes/hero_model.h"

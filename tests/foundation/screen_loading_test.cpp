@@ -1,4 +1,4 @@
-#include "app/loading/screen_loading.h"
+#include "foundation/loading/screen_loading.h"
 
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_image.h"

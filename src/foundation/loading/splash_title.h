@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/loading/logo_anim.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loading/logo_anim.h"
 
 // The emblem with its shine and the game's name high up on the splash picture. The loading screen that follows the
 // splash shows the same picture, so it keeps them too and the title stays while the first scene loads.

@@ -1,12 +1,10 @@
-#include "app/pools/game_prefab_manager.h"
+#include "rules/pools/game_prefab_manager.h"
 
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "data/config/game_config_manager.h"
 #include "data/enums/boss_name_code.h"
 #include "data/enums/damage_type.h"
 #include "data/enums/enemy_name_code.h"
-#include "enemies/projectiles/e_bullet_controller.h"
-#include "enemies/units/enemy_controller.h"
 #include "foundation/loaders/templates.h"
 
 namespace {
@@ -110,10 +108,16 @@ void GamePrefabManager::LoadTrapPrefab() {
         LoadOnce(this->*field, fmt::format("Prefabs/Gameplay/Characters/Trap/{}", name), kTrapPool);
 }
 
+void GamePrefabManager::SetEnemyPreload(EnemyPreload preload) {
+    s_EnemyPreload = preload;
+}
+
+void GamePrefabManager::SetBulletImpact(BulletImpact impact) {
+    s_BulletImpact = impact;
+}
+
 void GamePrefabManager::LoadAllPrefabs() {
-    for (const auto& [name, prefab] : listPrefabEnemy) {
-        if (const Prefab<EnemyController> enemy = prefab.As<EnemyController>()) enemy->LoadPrefabs();
-    }
+    for (const auto& [name, prefab] : listPrefabEnemy) s_EnemyPreload(prefab);
 }
 
 Prefab<> GamePrefabManager::GetPrefabEnemy(EnemyNameCode enemy, BossNameCode boss, std::string_view skinName) {
@@ -146,8 +150,7 @@ Prefab<> GamePrefabManager::GetPrefabEnemyBullet(std::string_view nameCode) {
     if (!prefab) return {};
     listPrefabEnemyBullet.emplace(std::string(nameCode), prefab);
     CreateRecyleBin(prefab, kBulletPool);
-    if (const Prefab<E_BulletController> bullet = prefab.As<E_BulletController>())
-        CreateRecyleBin(bullet->m_ImpactEffect, kBulletPool);
+    CreateRecyleBin(s_BulletImpact(prefab), kBulletPool);
     return prefab;
 }
 

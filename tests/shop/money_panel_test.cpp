@@ -1,4 +1,4 @@
-#include "foundation/widgets/money_panel.h"
+#include "shop/widgets/money_panel.h"
 
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_button.h"

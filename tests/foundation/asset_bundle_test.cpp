@@ -1,12 +1,12 @@
 #include <zip.h>
 
 #include "app/assets_check/scene_check_assets.h"
-#include "app/bundles/asset_bundle_manager.h"
 #include "backend/api/api_service.h"
 #include "engine/assets/package.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/constants.h"
 #include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"

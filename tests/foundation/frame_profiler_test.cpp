@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "debug/profiler/my_mini_profiler.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/constants.h"
+#include "foundation/profiler/my_mini_profiler.h"
 #include "run/scene/in_game_base.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"

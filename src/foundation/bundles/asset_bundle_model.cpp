@@ -1,4 +1,4 @@
-#include "app/bundles/asset_bundle_model.h"
+#include "foundation/bundles/asset_bundle_model.h"
 
 #include "engine/core/services.h"
 #include "foundation/util/encodings.h"
