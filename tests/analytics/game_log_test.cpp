@@ -2,8 +2,8 @@
 
 #include "analytics/acquisition/quillon_game_ua.h"
 #include "analytics/attribution/my_adjust.h"
-#include "analytics/game_log_listeners.h"
 #include "analytics/log/hero_log.h"
+#include "analytics/log/player_properties.h"
 #include "analytics/log/shop_log.h"
 #include "analytics/tracking/game_time.h"
 #include "analytics/tracking/game_tracking.h"
@@ -14,6 +14,7 @@
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "foundation/constants.h"
+#include "foundation/log/game_log_listeners.h"
 #include "platform/analytics_service.h"
 #include "platform/app_store.h"
 #include "platform/attribution_service.h"

@@ -4,10 +4,10 @@
 #include <set>
 #include <sstream>
 
-#include "analytics/tk_game_log.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/user_data.h"
 #include "engine/assets/package.h"
+#include "foundation/log/tk_game_log.h"
 #include "platform/analytics_service.h"
 #include "support/data_test.h"
 
@@ -45,7 +45,7 @@ bool WritesItsOwn(const std::string& event, const fs::path& file) {
 
 // Each event code and the name under which it is sent.
 std::map<std::string, std::string> EventCodes() {
-    const std::string text = Read(SourceFolder() / "analytics" / "tk_game_log_code.h");
+    const std::string text = Read(SourceFolder() / "foundation" / "log" / "tk_game_log_code.h");
     const std::regex code(R"re(GV_EVENT(?:_AS)?\((\w+)(?:,\s*"([^"]+)")?\))re");
     std::map<std::string, std::string> codes;
     for (std::sregex_iterator it(text.begin(), text.end(), code), end; it != end; ++it) {

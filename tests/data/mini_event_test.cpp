@@ -1,8 +1,8 @@
-#include "analytics/game_log_listeners.h"
 #include "data/mini_event/mini_event_quests.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/timed_events/event_currency.h"
+#include "foundation/log/game_log_listeners.h"
 #include "support/data_test.h"
 
 using namespace DBHelper;

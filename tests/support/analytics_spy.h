@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/game_log_listeners.h"
 #include "engine/core/services.h"
+#include "foundation/log/game_log_listeners.h"
 
 // Keeps what the game hands to analytics while it lives. Make it after the world, and again after a restart.
 class AnalyticsSpy {

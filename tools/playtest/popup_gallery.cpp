@@ -8,7 +8,6 @@
 #include "foundation/popups/popup_error.h"
 #include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_message.h"
-#include "foundation/popups/popup_player_level_up.h"
 #include "foundation/popups/popup_small_info.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/popups/popup_transition.h"
@@ -18,6 +17,7 @@
 #include "home/topup/top_up_popups.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/achievements/popup_achievement_complete.h"
+#include "rewards/reveal/popup_player_level_up.h"
 
 using namespace kit;
 

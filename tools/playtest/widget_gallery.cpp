@@ -20,11 +20,11 @@
 #include "foundation/widgets/fill_bar.h"
 #include "foundation/widgets/layout_share_image.h"
 #include "foundation/widgets/loop_icon_bg.h"
-#include "foundation/widgets/reward_list.h"
 #include "foundation/widgets/screen_capture.h"
 #include "foundation/widgets/text_effect.h"
 #include "foundation/widgets/tween_button.h"
 #include "foundation/widgets/typewriter.h"
+#include "rewards/widgets/reward_list.h"
 #include "shop/widgets/money_panel.h"
 
 using namespace kit;

@@ -4,6 +4,7 @@
 #include "analytics/ads/ad_utils_object.h"
 #include "analytics/ads/my_max_sdk_manager.h"
 #include "foundation/device/application_manager.h"
+#include "foundation/loading/passage_ads.h"
 #include "foundation/util/simple_log.h"
 
 namespace AdMediationMgr {
@@ -12,6 +13,14 @@ namespace {
 MyMaxSDKManager& Manager() {
     return MyMaxSDKManager::getInstance();
 }
+
+// The passages between scenes ask for what is missing, never forcing a reload.
+void ReloadMissing() {
+    CheckReloadInterstitial(false);
+    CheckReloadRewardVideo(false);
+}
+
+[[maybe_unused]] const bool kPassageAds = (PassageAds::Register(&ReloadMissing), true);
 
 }  // namespace
 

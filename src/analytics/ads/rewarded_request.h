@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "analytics/log/log_params.h"
 #include "engine/core/callback.h"
 #include "engine/core/shared.h"
+#include "foundation/log/log_params.h"
 
 // One caller's request for a rewarded ad. However many ways the ad may end, the caller hears the first only.
 struct RewardedRequest {

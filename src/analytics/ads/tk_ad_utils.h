@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "analytics/log/log_params.h"
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/enum.h"
+#include "foundation/log/log_params.h"
 
 struct DBShopItem;
 

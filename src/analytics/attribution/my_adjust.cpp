@@ -1,10 +1,10 @@
 #include "analytics/attribution/my_adjust.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
-#include "analytics/user_property.h"
 #include "data/config/build_configs.h"
 #include "foundation/constants.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
+#include "foundation/log/user_property.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/simple_log.h"
 #include "platform/app_store.h"

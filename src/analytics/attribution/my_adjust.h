@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "analytics/log/log_params.h"
+#include "foundation/log/log_params.h"
 
 struct Attribution;
 struct PurchaseItemData;

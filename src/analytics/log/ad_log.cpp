@@ -1,7 +1,7 @@
 #include "analytics/log/ad_log.h"
 
-#include "analytics/tk_game_log_code.h"
 #include "data/rewards/offer_data.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/util/simple_log.h"
 
 namespace TKGameLog {

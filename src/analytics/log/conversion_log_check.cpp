@@ -1,8 +1,8 @@
 #include "analytics/log/conversion_log_check.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "engine/core/services.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/util/simple_log.h"
 #include "platform/preferences.h"
 

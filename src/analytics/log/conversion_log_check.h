@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/log/log_params.h"
+#include "foundation/log/log_params.h"
 
 // Turns the second, third or fourth time that a player pays for something into an event of its own: "revive_gem_x3".
 namespace ConversionLogCheck {

@@ -1,6 +1,5 @@
 #include "analytics/log/hero_log.h"
 
-#include "analytics/tk_game_log_code.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/skins/db_skin.h"
 #include "data/catalogue/skins/skins.h"
@@ -9,6 +8,7 @@
 #include "data/save/db_user_property.h"
 #include "data/save/user_properties.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/util/simple_log.h"
 
 namespace TKGameLog {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/tk_game_log.h"
+#include "foundation/log/tk_game_log.h"
 
 struct DBSkin;
 struct HeroModel;

@@ -1,6 +1,6 @@
 #include "analytics/log/home_log.h"
 
-#include "analytics/tk_game_log_code.h"
+#include "foundation/log/tk_game_log_code.h"
 
 namespace TKGameLog {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/tk_game_log.h"
+#include "foundation/log/tk_game_log.h"
 
 // Reports on the home scene, the terms and the session.
 namespace TKGameLog {

@@ -1,8 +1,8 @@
 #include "analytics/log/progression_log.h"
 
-#include "analytics/tk_game_log_code.h"
-#include "analytics/user_property.h"
 #include "data/battle_pass/battle_pass_rows.h"
+#include "foundation/log/tk_game_log_code.h"
+#include "foundation/log/user_property.h"
 
 namespace TKGameLog {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/run/run_facts.h"
-#include "analytics/tk_game_log.h"
+#include "foundation/log/tk_game_log.h"
 
 class EnemyRoundController;
 class HeroController;

@@ -1,8 +1,8 @@
 #include "analytics/log/shop_log.h"
 
 #include "analytics/acquisition/quillon_game_ua.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/shop/shop_item.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/simple_log.h"
 #include "platform/app_store.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/log/log_params.h"
 #include "analytics/run/run_facts.h"
+#include "foundation/log/log_params.h"
 
 // The smaller reports of a run: frame-rate trouble, perk offers, and a start, win or loss with the hero's stats.
 namespace RunReports {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/log/log_params.h"
 #include "analytics/run/run_facts.h"
+#include "foundation/log/log_params.h"
 
 // The texts that describe a run to analytics. Floats read as "12.5" or "1.234568E+07", lists join with " | " and an
 // empty slot reads "null".

@@ -1,7 +1,6 @@
 #include "analytics/segments/user_segment_manager.h"
 
 #include "analytics/segments/segment_rules.h"
-#include "analytics/tk_game_log.h"
 #include "backend/api/player_token.h"
 #include "data/config/config_values.h"
 #include "data/save/db_game_data.h"
@@ -9,6 +8,7 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "foundation/device/application_manager.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 

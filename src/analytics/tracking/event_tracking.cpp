@@ -1,7 +1,7 @@
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "analytics/tracking/game_tracking.h"
-#include "analytics/user_property.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
+#include "foundation/log/user_property.h"
 
 namespace GameTracking {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/assets_check/scene_check_assets.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/enums/game_mode.h"
 #include "data/modes/mode_row.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/sound/sound_config.h"

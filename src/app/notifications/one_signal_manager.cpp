@@ -1,10 +1,10 @@
 #include "app/notifications/one_signal_manager.h"
 
-#include "analytics/tk_game_log.h"
 #include "backend/helper/account.h"
 #include "data/config/build_configs.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
+#include "foundation/log/tk_game_log.h"
 #include "platform/push_service.h"
 
 void OneSignalManager::Init() {

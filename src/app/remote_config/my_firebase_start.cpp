@@ -1,6 +1,5 @@
 #include "foundation/remote_config/my_firebase.h"
 
-#include "analytics/tk_game_log.h"
 #include "backend/api/api_service.h"
 #include "backend/helper/config_sync.h"
 #include "data/config/game_config_manager.h"
@@ -10,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/constants.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
 #include "platform/remote_config.h"

@@ -1,4 +1,3 @@
-#include "analytics/tk_game_log.h"
 #include "backend/helper/config_sync.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/config/game_config_manager.h"
@@ -6,6 +5,7 @@
 #include "events/season/season_event_utils.h"
 #include "foundation/constants.h"
 #include "foundation/device/application_manager.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_update.h"
 #include "foundation/remote_config/my_firebase.h"

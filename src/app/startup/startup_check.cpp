@@ -1,6 +1,5 @@
 #include "app/startup/startup_check.h"
 
-#include "analytics/tk_game_log.h"
 #include "analytics/tracking/game_tracking.h"
 #include "backend/helper/account.h"
 #include "backend/tasks/task_creator.h"
@@ -19,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "foundation/constants.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/time_utils.h"
 #include "platform/attribution_service.h"

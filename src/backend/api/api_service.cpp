@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "analytics/tk_game_log.h"
 #include "backend/api/log_masking.h"
 #include "backend/api/player_token.h"
 #include "backend/api/web_form.h"
@@ -11,6 +10,7 @@
 #include "engine/async/worker.h"
 #include "engine/core/services.h"
 #include "foundation/constants.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/util/encodings.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"

@@ -1,6 +1,6 @@
 #include "backend/errors/internet_helper.h"
 
-#include "analytics/tk_game_log.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/remote_config/my_firebase.h"

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "analytics/tk_game_log.h"
 #include "data/config/game_player_prefs.h"
 #include "foundation/constants.h"
+#include "foundation/log/tk_game_log.h"
 
 namespace MigrationMgr {
 namespace {

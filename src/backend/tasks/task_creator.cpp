@@ -11,6 +11,7 @@
 #include "data/league/db_league.h"
 #include "data/offers/purchase_reward.h"
 #include "data/rewards/base_reward_data.h"
+#include "data/save/save_uploads.h"
 #include "data/shop/purchase_records.h"
 #include "engine/reflect/json.h"
 
@@ -128,5 +129,15 @@ Task<> UpdateRewardAsync(Shared<BaseRewardData> reward) {
     }
     for (const Shared<DBPlayerHero>& hero : reward->unlock_heros) co_await QueueAsync(TASK_UPDATE_HERO_ID, hero->uid);
 }
+
+namespace {
+
+// The save queues its uploads through these.
+[[maybe_unused]] const bool kSaveUploads =
+    (SaveUploads::Register(
+         {.gameData = &AddTaskUpdateGameData, .heroId = &AddTaskUpdateHeroId, .reward = &UpdateReward}),
+     true);
+
+}  // namespace
 
 }  // namespace TaskCreator

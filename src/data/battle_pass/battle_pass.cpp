@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/save/progress.h"
 #include "data/store/rows_by_field.h"
 #include "engine/core/math.h"
 #include "engine/core/services.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
-#include "home/features/game_features_utils.h"
 #include "progression/battle_pass/battle_pass_utils.h"
 
 namespace DBHelper {
@@ -71,7 +72,7 @@ int GetPriceBPByPass(int index) {
 }
 
 bool CanAddBPToken() {
-    return GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass) && BattlePassUtils::GetRunningSeason().running;
+    return FeatureGate::IsUnlocked(GameFeature::BattlePass) && BattlePassUtils::GetRunningSeason().running;
 }
 
 void IncreaseBPToken(DBGameData& gameData, int valueChange, std::string_view, EventParams customData) {

@@ -1,16 +1,17 @@
 #include "data/offers/piggy_bank.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/config/config_values.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
 #include "data/store/rows_by_field.h"
 #include "engine/core/math.h"
 #include "engine/core/services.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
-#include "home/features/game_features_utils.h"
 #include "platform/preferences.h"
 
 void PiggyBankConfig::LoadConfig() {
@@ -72,7 +73,7 @@ void ReportPoint(int level, int points, int goal) {
 }  // namespace
 
 void AddPiggybankPoint() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::PiggyBank)) return;
+    if (!FeatureGate::IsUnlocked(GameFeature::PiggyBank)) return;
     DBUserProperty& progress = Progress();
     const std::optional<int> goal = CurrentGoal();
     if (!goal || progress.piggy_bank_point >= *goal) return;
@@ -117,7 +118,7 @@ void UpgradePiggyBank() {
 }
 
 void ResetPiggyBank() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::PiggyBank)) return;
+    if (!FeatureGate::IsUnlocked(GameFeature::PiggyBank)) return;
     for (const auto& bank : BanksForSale()) SetShopBuy(bank->name_code, 0);
     StartEmptyAt(0);
 }

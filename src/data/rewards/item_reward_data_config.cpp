@@ -1,7 +1,17 @@
 #include "data/rewards/item_reward_data_config.h"
 
 #include "data/rewards/offer_data.h"
-#include "rewards/loot/gacha_manager.h"
+
+namespace {
+
+// Set once, before main, by the rewards.
+constinit ItemRewardDataConfig::GachaDraw gGachaDraw = nullptr;
+
+}  // namespace
+
+void ItemRewardDataConfig::SetGachaDraw(GachaDraw draw) {
+    gGachaDraw = draw;
+}
 
 void ItemRewardDataConfig::Normalize() {
     type = ParseEnum<RewardType>(item_type).value_or(RewardType::gold);
@@ -12,7 +22,7 @@ void ItemRewardDataConfig::Normalize() {
 
 Shared<OfferData> ItemRewardDataConfig::ConvertToOfferData() {
     Normalize();
-    if (type == RewardType::gacha_box) return GachaManager::OpenGachaBox(name_code);
+    if (type == RewardType::gacha_box) return gGachaDraw(name_code);
 
     const Shared<OfferData> offer = MakeBundle();
     if (type == RewardType::shard) {

@@ -19,6 +19,10 @@ struct ItemRewardDataConfig : ItemRewardData {
     // A normalised copy.
     ItemRewardDataConfig Clone() const;
 
+    // How a loot-table row rolls: the rewards register their draw before main, so that the rows sit below it.
+    using GachaDraw = Shared<OfferData> (*)(const std::string& boxId);
+    static void SetGachaDraw(GachaDraw draw);
+
     // One bundle for the whole list, never absent. Rows that can be changed are left normalised.
     static Shared<OfferData> ConvertListRewardConfigToOfferData(std::vector<ItemRewardDataConfig>& rows);
     static Shared<OfferData> ConvertListRewardConfigToOfferData(const std::vector<ItemRewardDataConfig>& rows);

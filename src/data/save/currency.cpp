@@ -1,11 +1,11 @@
 #include "data/save/currency.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "engine/core/math.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/tk_game_log.h"
 #include "progression/challenge/challenge_7days_util.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "shop/offers/limited_offer_utils.h"

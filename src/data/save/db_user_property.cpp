@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/daily_mode_plays.h"
 #include "data/enums/game_feature.h"
 #include "data/enums/game_mode.h"
 #include "data/enums/item_rarity.h"
@@ -9,7 +10,6 @@
 #include "data/save/db_user_property_records.h"
 #include "data/save/my_user_segment.h"
 #include "data/shop/shop.h"
-#include "run/modes/daily_modes/daily_mode_utils.h"
 #include "shop/catalogue/shop_utils.h"
 
 namespace {

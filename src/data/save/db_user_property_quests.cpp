@@ -1,9 +1,9 @@
-#include "analytics/tk_game_log.h"
 #include "data/challenge/challenge_mode.h"
 #include "data/quests/quest_rows.h"
 #include "data/quests/quest_state.h"
 #include "data/save/db_user_property.h"
 #include "data/store/tables.h"
+#include "foundation/log/tk_game_log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/save/game_data.h"
 
-#include "backend/tasks/task_creator.h"
 #include "data/save/account.h"
+#include "data/save/save_uploads.h"
 #include "data/store/tables.h"
 #include "foundation/util/call_func_delay.h"
 
@@ -58,7 +58,7 @@ void SaveGameData(const Shared<DBGameData>& gameData, bool /*forceSaveDB*/) {
 void InvokeSaveGameData(bool hasChangeAssets) {
     Services::Get<SaveTimer>().running = false;
     PersitGameData();
-    if (hasChangeAssets) TaskCreator::AddTaskUpdateGameData();
+    if (hasChangeAssets) SaveUploads::GameData();
 }
 
 void PersitGameData() {

@@ -1,10 +1,10 @@
 #include "data/save/save_reward.h"
 
-#include "backend/tasks/task_creator.h"
 #include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/rewards/base_reward_data.h"
+#include "data/save/save_uploads.h"
 #include "data/store/tables.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
@@ -26,7 +26,7 @@ void StoreNewRecords(const BaseRewardData& data) {
 void SaveBaseReward(const Shared<BaseRewardData>& data) {
     if (!data) return;
     StoreNewRecords(*data);
-    TaskCreator::UpdateReward(data);
+    SaveUploads::Reward(data);
 }
 
 Task<> SaveBaseRewardAsync(Shared<BaseRewardData> data) {

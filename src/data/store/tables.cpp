@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "analytics/tk_game_log.h"
 #include "data/store/cache_table.h"
 #include "data/store/db_service.h"
 #include "engine/core/log.h"
+#include "foundation/log/tk_game_log.h"
 
 namespace DBHelper {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "analytics/tk_game_log.h"
+#include "foundation/log/tk_game_log.h"
 
 struct DBGameData;
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/base_reward_data.h"
@@ -15,6 +14,7 @@
 #include "engine/core/random.h"
 #include "events/board/monopoly_utils.h"
 #include "events/mini/mini_event_utils.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"

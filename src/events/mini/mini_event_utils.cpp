@@ -1,6 +1,5 @@
 #include "events/mini/mini_event_utils.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
 #include "data/mini_event/mini_event_data.h"
 #include "data/mini_event/mini_event_quests.h"
@@ -8,6 +7,7 @@
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "events/shown_quest_score.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"

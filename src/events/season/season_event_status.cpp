@@ -1,6 +1,5 @@
 #include "events/season/season_event_status.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/season_event/season_checkin.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
@@ -8,6 +7,7 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"

@@ -1,6 +1,5 @@
 #include "events/season/season_event_utils.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
@@ -12,6 +11,7 @@
 #include "data/store/tables.h"
 #include "events/season/season_event_manager.h"
 #include "events/shown_quest_score.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/time/my_time_manager.h"
 
 namespace SeasonEventUtils {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "analytics/log/log_params.h"
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
 #include "events/shared/event_quest_go_to.h"
+#include "foundation/log/log_params.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/util/simple_log.h"

@@ -2,10 +2,10 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop_item.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
 #include "rewards/claim/claim_tail.h"
 #include "rules/shop/shop_purchase.h"

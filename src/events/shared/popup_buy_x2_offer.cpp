@@ -1,7 +1,6 @@
 #include "events/shared/popup_buy_x2_offer.h"
 
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
@@ -9,6 +8,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analytics/tk_game_log.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/progress.h"
@@ -18,6 +17,7 @@
 #include "events/whackamole/mole_hole.h"
 #include "events/whackamole/whack_a_mole_reward_shower.h"
 #include "foundation/kit/kit.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"

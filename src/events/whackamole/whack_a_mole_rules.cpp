@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/base_reward_data.h"
@@ -14,6 +13,7 @@
 #include "data/timed_events/event_currency.h"
 #include "engine/core/random.h"
 #include "events/mini/mini_event_utils.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/util/string_utils.h"
 #include "rules/grant/reward_grant.h"
 

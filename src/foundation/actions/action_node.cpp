@@ -1,11 +1,9 @@
 #include "foundation/actions/action_node.h"
 
-#include "combat/hero/hero_controller.h"
 #include "engine/core/services.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "foundation/actions/actions.h"
-#include "run/core/in_game_manager.h"
 
 namespace Actions {
 namespace {
@@ -15,20 +13,18 @@ struct SharedStep {
     Vec2 playerPos{0, 0};
 };
 
-bool IsRunPaused() {
-    return InGameManager::IS_PAUSE;
-}
-
-std::optional<Vec2> HeroPosition() {
-    const HeroController* hero = InGameManager::GetRandomHeroes();
-    return hero ? std::optional(hero->Position()) : std::nullopt;
-}
+// Set once, before main, by the run.
+constinit Node::RunSource gRun;
 
 }  // namespace
 
+void Node::SetRunSource(RunSource source) {
+    gRun = source;
+}
+
 void Node::UpdateNodeTime() {
-    deltaTime() = IsRunPaused() ? 0 : Time::Delta();
-    playerPos() = HeroPosition().value_or(playerPos());
+    deltaTime() = gRun.paused() ? 0 : Time::Delta();
+    playerPos() = gRun.heroPosition().value_or(playerPos());
 }
 
 float& Node::deltaTime() {
@@ -48,7 +44,7 @@ void Node::Update() {
 }
 
 void Node::nodeUpdate() {
-    if (IsRunPaused() && !pauseMenuItem) return;
+    if (gRun.paused() && !pauseMenuItem) return;
     if (tick) localTime += stepTime();
     FireEvents();
     if (moveByNode) StepMove();

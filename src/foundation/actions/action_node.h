@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "foundation/actions/condition.h"
 
@@ -16,6 +18,14 @@ using Scale = std::function<Vec2(float)>;
 // object. actions.h builds the events. An operation with a delay of 0 acts at once.
 class Node : public Component {
 public:
+    // What the nodes read of a run in play: whether it is paused, and where its hero stands, none outside a run. The
+    // run registers it before main, so that the actions sit below it.
+    struct RunSource {
+        bool (*paused)() = nullptr;
+        std::optional<Vec2> (*heroPosition)() = nullptr;
+    };
+    static void SetRunSource(RunSource source);
+
     // Until something calls this each frame, every time-sensitive node steps by a sixtieth of a second.
     static void UpdateNodeTime();
     // Shared by all nodes: the step of the time-sensitive ones, and where the hero is.

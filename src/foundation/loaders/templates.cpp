@@ -1,6 +1,5 @@
 #include "foundation/loaders/templates.h"
 
-#include "combat/hero/hero_controller.h"
 #include "data/catalogue/enemies/enemy_gun_model.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/skins/db_skin.h"
@@ -41,10 +40,6 @@ Prefab<> BundledMap(GameMode mode, int worldID, fmt::format_string<int&> path) {
     return Map(Bundles().LoadMap(mode, worldID), "LevelDesign/Level/" + fmt::format(path, worldID));
 }
 
-std::string HeroPath(const HeroModel& hero) {
-    return fmt::format("Prefabs/Gameplay/Characters/Heroes/{0}/{0}", hero.m_NameCode);
-}
-
 Task<Prefab<>> FindLater(std::string path) {
     co_return Prefab<>::Find(path);
 }
@@ -74,20 +69,12 @@ Prefab<> LoadCharacterTutorial(std::string_view name) {
               "Prefabs/UI/Tutorial/character_default");
 }
 
-Prefab<> LoadPrefabHero(const HeroModel& hero) {
-    const std::string path = HeroPath(hero);
-    const Prefab<> prefab = Prefab<>::Find(path);
-    if (!prefab) SimpleLog::Log(fmt::format("Hero no skin prefab - {} - Path: {}", hero.m_NameCode, path));
-    if (prefab) HeroController::IS_SKIN_PREFAB = false;
-    return prefab;
-}
-
-Prefab<> LoadPrefabHero(const HeroModel& hero, std::string_view /*skinNameCode*/, bool /*isOwner*/) {
-    return LoadPrefabHero(hero);
+std::string HeroTemplatePath(const HeroModel& hero) {
+    return fmt::format("Prefabs/Gameplay/Characters/Heroes/{0}/{0}", hero.m_NameCode);
 }
 
 Task<Prefab<>> LoadPrefabHeroAsync(const HeroModel& hero, std::string /*skinNameCode*/, bool /*isOwner*/) {
-    return FindLater(HeroPath(hero));
+    return FindLater(HeroTemplatePath(hero));
 }
 
 Prefab<> LoadHeroPose(HeroClass heroClass, std::string_view nameCode) {

@@ -26,9 +26,9 @@ inline Prefab<> LoadPrefabPerkImage() {
     return Prefab<>::Find("Prefabs/UI/Perk/PerkImage");
 }
 
-// Every skin of a hero shares its template; the skin is dressed on the copy.
-Prefab<> LoadPrefabHero(const HeroModel& hero);
-Prefab<> LoadPrefabHero(const HeroModel& hero, std::string_view skinNameCode, bool isOwner);
+// Every skin of a hero shares its template; the skin is dressed on the copy. LoadPrefabHero is the combat's
+// (combat/hero/hero_prefab_loader.h), as it clears the hero's skin flag.
+std::string HeroTemplatePath(const HeroModel& hero);
 Task<Prefab<>> LoadPrefabHeroAsync(const HeroModel& hero, std::string skinNameCode, bool isOwner);
 Prefab<> LoadHeroPose(HeroClass heroClass, std::string_view nameCode);
 

@@ -1,9 +1,9 @@
 #include "foundation/loading/screen_loading.h"
 
+#include "foundation/loading/passage_ads.h"
 #include "foundation/loading/splash_loader.h"
 #include "foundation/loading/splash_title.h"
 
-#include "analytics/ads/ad_mediation_mgr.h"
 #include "engine/animation/rig.h"
 #include "engine/core/services.h"
 #include "engine/scene/prefab.h"
@@ -54,8 +54,7 @@ void ScreenLoading::LoadScene(const std::string& sceneName, bool autoHideLoading
     AnimShow(true);
     RestartRoutine(m_Pending, LoadAfter(kShowSeconds, autoHideLoading));
     if (MyUtils::CheckInternet()) {
-        AdMediationMgr::CheckReloadInterstitial(false);
-        AdMediationMgr::CheckReloadRewardVideo(false);
+        PassageAds::Reload();
     }
 }
 

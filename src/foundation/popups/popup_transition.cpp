@@ -1,10 +1,10 @@
 #include "foundation/popups/popup_transition.h"
 
-#include "analytics/ads/ad_mediation_mgr.h"
 #include "engine/animation/rig.h"
 #include "engine/core/services.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loading/passage_ads.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/simple_log.h"
@@ -34,8 +34,7 @@ void PopupTransition::LoadScene(std::string_view sceneName, bool autoFadeOutWhen
     m_FadeOutCallback = std::move(fadeOutCallback);
     FadeIn(Bind(this, &PopupTransition::StartLoad));
     if (Services::Get<Device>().IsOnline()) {
-        AdMediationMgr::CheckReloadInterstitial(false);
-        AdMediationMgr::CheckReloadRewardVideo(false);
+        PassageAds::Reload();
     }
 }
 

@@ -5,7 +5,7 @@ namespace TopUp {
 namespace {
 
 // Set once, before main, by home.
-Openers gOpeners;
+constinit Openers gOpeners;
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 #include "foundation/scenes/scene_config.h"
 
-#include "backend/tasks/task_creator.h"
 #include "data/save/game_data.h"
+#include "data/save/save_uploads.h"
 #include "engine/scene/scenes.h"
 #include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/util/simple_log.h"
-#include "run/popups/popup_setting_in_game.h"
 
 namespace {
 
@@ -22,7 +21,14 @@ void Report(const SceneConfig::Progress& progressCallback, float progress) {
     CallIfSet(progressCallback, progress);
 }
 
+// Set once, before main, by the run's settings.
+constinit void (*gOpenRunSettings)() = nullptr;
+
 }  // namespace
+
+void SceneConfig::SetRunSettingsOpener(void (*open)()) {
+    gOpenRunSettings = open;
+}
 
 const std::string& SceneConfig::GetCurScene() {
     return Scenes::Current();
@@ -40,7 +46,7 @@ void SceneConfig::LoadScene(const std::string& sceneName, bool showLoading) {
 void SceneConfig::LoadSceneWithLoadingScreen(const std::string& sceneName, bool autoHideLoading, bool disableAds) {
     ScreenLoading::getInstance().LoadScene(sceneName, autoHideLoading, disableAds);
     DBHelper::PersitGameData();
-    TaskCreator::AddTaskUpdateGameData();
+    SaveUploads::GameData();
 }
 
 void SceneConfig::LoadSceneAsync(const std::string& sceneName, Progress progressCallback, Finish finishCallback) {
@@ -83,7 +89,7 @@ Routine SceneConfig::LoadWithProgress(std::string sceneName, Progress progressCa
 
     SimpleLog::Log("load done");
     if (std::exchange(m_ContinueRequestExist, false)) {
-        PopupSettingInGame::ShowSettings(true);
+        gOpenRunSettings();
     }
     CallIfSet(finishCallback);
 }

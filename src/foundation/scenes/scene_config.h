@@ -42,6 +42,8 @@ public:
     void LoadSceneAsyncSimple(const std::string& sceneName, Finish finishCallback);
     // The next load with progress then opens the run's settings, paused.
     void SetContinueRequest(bool Existence) { m_ContinueRequestExist = Existence; }
+    // How that opens them: the run registers it before main, so that the scenes sit below it.
+    static void SetRunSettingsOpener(void (*open)());
 
     bool m_ContinueRequestExist = false;
 

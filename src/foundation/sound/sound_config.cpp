@@ -6,7 +6,6 @@
 #include "engine/scene/prefab.h"
 #include "foundation/loaders/audio.h"
 #include "foundation/sound/sound_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 

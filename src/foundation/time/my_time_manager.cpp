@@ -23,7 +23,7 @@ struct ServerClock {
 };
 
 // Set once, before main, by the backend's side of the clock.
-MyTimeManager::ServerRequest gRequest = nullptr;
+constinit MyTimeManager::ServerRequest gRequest = nullptr;
 
 ServerClock& State() {
     return Services::Get<ServerClock>();

@@ -19,7 +19,6 @@
 #include "foundation/text/locale_format.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
-#include "shop/monthly_card/monthly_card_utils.h"
 
 namespace {
 
@@ -37,6 +36,9 @@ std::optional<std::pair<int, int>> ParseMission(std::string_view mission) {
     return std::nullopt;
 }
 
+// Set once, before main, by the shop's monthly cards.
+constinit int (*gMaxStaminaBonus)() = nullptr;
+
 }  // namespace
 
 namespace GameUtils {
@@ -45,11 +47,15 @@ int GetMaxStaminaConfig() {
     return DBHelper::GetConfigInt("stamina_max", 30);
 }
 
+void SetMaxStaminaBonus(int (*bonus)()) {
+    gMaxStaminaBonus = bonus;
+}
+
 int GetMaxStamina() {
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     if (!gameData) return GetMaxStaminaConfig();
     const float boost = gameData->data->bp_boost.GetOr(EnumName(ItemStatType::energy_add));
-    return GetMaxStaminaConfig() + MonthlyCardUtils::GetBonusMaxStamina() + TruncateToInt(boost);
+    return GetMaxStaminaConfig() + gMaxStaminaBonus() + TruncateToInt(boost);
 }
 
 double GetTimeRemainIndayInSeconds() {

@@ -15,6 +15,8 @@ namespace GameUtils {
 int GetMaxStaminaConfig();
 // With the monthly card's bonus and the battle pass's boost.
 int GetMaxStamina();
+// The monthly cards' bonus to it: the shop registers it before main, so that these questions sit below the shop.
+void SetMaxStaminaBonus(int (*bonus)());
 
 // Until the next midnight of the server-corrected clock.
 double GetTimeRemainIndayInSeconds();

@@ -1,11 +1,11 @@
 #include "home/features/game_features_utils.h"
 
 #include "analytics/ads/monetization_manager.h"
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/config/config_values.h"
 #include "data/enums/game_mode.h"
+#include "data/features/feature_gate.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -14,6 +14,7 @@
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "events/season/season_event_manager.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "progression/battle_pass/battle_pass_utils.h"
@@ -272,5 +273,12 @@ bool CanUnlockShopCategory(ShopCategory shopCategory) {
             return true;
     }
 }
+
+namespace {
+
+// The records below home ask the gate through this.
+[[maybe_unused]] const bool kGate = (FeatureGate::Register(&IsUnlockedFeature), true);
+
+}  // namespace
 
 }  // namespace GameFeaturesUtils

@@ -1,8 +1,6 @@
 #include "home/features/home_features.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/internet_helper.h"
 #include "data/account/account_claims.h"
 #include "data/ad_rewards/ad_rewards.h"
@@ -23,6 +21,8 @@
 #include "events/season/season_event_status.h"
 #include "events/season/widgets/button_season_event_controller.h"
 #include "foundation/kit/theme.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"

@@ -1,6 +1,5 @@
 #include "home/features/popup_unlock_new_feature.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/config/db_tutorial.h"
 #include "data/config/tutorials.h"
 #include "engine/tween/tweens.h"
@@ -9,6 +8,7 @@
 #include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/singletons/template_instance.h"
 #include "foundation/sound/sound_config.h"

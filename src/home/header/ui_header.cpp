@@ -1,6 +1,5 @@
 #include "home/header/ui_header.h"
 
-#include "analytics/tk_game_log.h"
 #include "backend/helper/runs.h"
 #include "data/account/player_levels.h"
 #include "data/save/account.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_layout.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/template_instance.h"

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "analytics/log/home_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/errors/internet_helper.h"
 #include "backend/helper/runs.h"
@@ -19,6 +18,7 @@
 #include "data/save/game_play_count_model.h"
 #include "data/save/user_data.h"
 #include "engine/core/random.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/world_scale.h"
 #include "foundation/util/simple_log.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
 #include "app/deeplinks/my_deeplink_manager.h"
 #include "app/event_scene/scene_event.h"
 #include "app/notifications/one_signal_manager.h"
@@ -25,6 +24,7 @@
 #include "foundation/device/application_manager.h"
 #include "foundation/events/game_event.h"
 #include "foundation/loading/screen_loading.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_manager.h"

@@ -2,7 +2,6 @@
 // the play buttons of every mode.
 
 #include "analytics/log/home_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/internet_helper.h"
 #include "backend/helper/runs.h"
 #include "data/catalogue/heroes/db_hero_config.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui_keys.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"

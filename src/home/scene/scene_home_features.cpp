@@ -2,10 +2,10 @@
 // opens by itself. Each refresh recomputes everything from the save and the features' own rules.
 
 #include "analytics/segments/user_segment_manager.h"
-#include "analytics/tk_game_log.h"
 #include "data/config/game_config_manager.h"
 #include "data/quests/quests.h"
 #include "data/save/user_data.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"

@@ -14,6 +14,7 @@
 #include "rules/equipment/better_items.h"
 #include "rules/equipment/stone_sockets.h"
 #include "rules/fusion/fusion.h"
+#include "rules/heroes/roster_upgrades.h"
 
 void SceneHome::CheckNotiFeature_Loadout() {
     const bool canEquip = EquipmentUtils::CanEquipSome() || EquipmentUtils::CanEquipSomeAlchemy();

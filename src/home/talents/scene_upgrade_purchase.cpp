@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "analytics/tk_game_log.h"
-#include "analytics/user_property.h"
 #include "data/catalogue/talents/db_player_upgrade.h"
 #include "data/save/user_data.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_button.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/user_property.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/call_func_delay.h"
 #include "home/header/ui_header.h"

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/helper/rewards.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/catalogue/loot/loot_tables.h"
@@ -15,6 +13,8 @@
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/formulas.h"
 #include "foundation/text/language_utils.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "data/config/config_values.h"
 #include "data/save/db_user_property.h"
@@ -10,6 +9,7 @@
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/simple_log.h"

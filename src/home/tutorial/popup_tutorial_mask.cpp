@@ -1,6 +1,5 @@
 #include "home/tutorial/popup_tutorial_mask.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_space.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/rect_utils.h"
 #include "home/battle/popup_daily_event.h"

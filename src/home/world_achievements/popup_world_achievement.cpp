@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/rewards.h"
 #include "data/catalogue/worlds/worlds.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ui_rect.h"
 #include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"

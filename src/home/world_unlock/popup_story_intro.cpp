@@ -1,6 +1,5 @@
 #include "home/world_unlock/popup_story_intro.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/enums/game_mode.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
@@ -10,6 +9,7 @@
 #include "engine/animation/track_entry.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/kit/kit.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/call_func_delay.h"

@@ -1,6 +1,5 @@
 #include "loadout/alchemy/panel_alchemy_fuse.h"
 
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/gear.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/collections.h"

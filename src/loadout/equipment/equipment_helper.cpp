@@ -1,10 +1,10 @@
 #include "loadout/equipment/equipment_helper.h"
 
-#include "analytics/tk_game_log.h"
 #include "backend/helper/gear.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/sound/sound_config.h"
 #include "home/header/ui_header.h"
 #include "loadout/equipment/popup_equipment_detail.h"

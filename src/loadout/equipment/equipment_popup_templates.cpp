@@ -5,13 +5,13 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
-#include "foundation/widgets/reward_list.h"
 #include "loadout/equipment/item_card_views.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "loadout/equipment/popup_equipment_scrap.h"
 #include "loadout/equipment/popup_upgrade_result.h"
 #include "loadout/widgets/simple_anim.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rewards/widgets/reward_list.h"
 
 using namespace kit;
 

@@ -1,7 +1,6 @@
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "shop/gold_offer/offer_gold_utils.h"
 
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/gear.h"
 #include "data/catalogue/equipment/db_equipment_upgrade.h"
@@ -16,6 +15,7 @@
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"

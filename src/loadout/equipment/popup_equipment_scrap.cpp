@@ -8,8 +8,8 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
-#include "foundation/widgets/reward_list.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rewards/widgets/reward_list.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "rules/equipment/stone_sockets.h"
 #include "rules/fusion/fusion.h"
 #include "rules/heroes/hero_status.h"
+#include "rules/heroes/roster_upgrades.h"
 #include "run/state/game_data_manager.h"
 
 namespace Events = GameConstants::GameEvent;

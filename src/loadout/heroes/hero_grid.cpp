@@ -1,6 +1,7 @@
 #include "loadout/heroes/hero_grid.h"
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/game_player_prefs.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -16,6 +15,7 @@
 #include "fmt/format.h"
 #include "foundation/images/remote_image.h"
 #include "foundation/loaders/remote_images.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"

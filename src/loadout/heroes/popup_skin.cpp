@@ -1,4 +1,5 @@
 #include "loadout/heroes/popup_skin.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "loadout/heroes/hero_skin_info.h"
 #include "rewards/slots/item_hero_skin.h"
 

@@ -1,6 +1,7 @@
 #include "loadout/heroes/popup_unlock_hero2.h"
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"

@@ -1,6 +1,5 @@
 #include "loadout/merge/panel_fuse.h"
 
-#include "analytics/tk_game_log.h"
 #include "backend/helper/gear.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/equipment.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "analytics/log/log_params.h"
 #include "data/rewards/base_response.h"
 #include "engine/core/callback.h"
+#include "foundation/log/log_params.h"
 
 // A paid level-up and its free twin after a rewarded ad, as the hero, gear and talent screens run them. A screen hands
 // over the grant of the rules and what it does on success, where it counts its own quests; a refusal of the rules

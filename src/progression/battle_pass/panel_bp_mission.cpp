@@ -1,7 +1,6 @@
 #include "progression/battle_pass/panel_bp_mission.h"
 
 #include "analytics/log/progression_log.h"
-#include "analytics/tk_game_log.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/quests/achievements.h"
 #include "data/save/progress.h"
@@ -12,6 +11,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/theme.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"

@@ -1,7 +1,6 @@
 #include "progression/battle_pass/panel_bp_reward.h"
 
 #include "analytics/log/progression_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/config/config_values.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "foundation/events/game_event.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/tk_game_log.h"
 #include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/bp_reward_item.h"
 #include "rewards/claim/claim_tail.h"

@@ -1,9 +1,7 @@
 #include "progression/battle_pass/popup_battle_pass.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/log/log_params.h"
 #include "analytics/log/progression_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/api/api_service.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/errors/internet_helper.h"
@@ -23,6 +21,8 @@
 #include "foundation/images/remote_image.h"
 #include "foundation/kit/controls.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/log_params.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/remote_config/my_firebase.h"

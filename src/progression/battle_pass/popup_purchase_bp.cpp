@@ -1,7 +1,6 @@
 #include "progression/battle_pass/popup_purchase_bp.h"
 
 #include "analytics/log/progression_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/config/config_values.h"
@@ -14,6 +13,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/theme.h"
 #include "foundation/loaders/images.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"

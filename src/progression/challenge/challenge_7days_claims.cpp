@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "analytics/tk_game_log.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
+#include "foundation/log/tk_game_log.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rules/claims/claim.h"
 

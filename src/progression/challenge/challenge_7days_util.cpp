@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
-#include "analytics/tk_game_log.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/text/language_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
 #include "home/features/game_features_utils.h"

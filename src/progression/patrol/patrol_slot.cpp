@@ -1,11 +1,11 @@
 #include "progression/patrol/patrol_slot.h"
 
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log.h"
 #include "data/rewards/base_response.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
+#include "foundation/log/tk_game_log.h"
 #include "progression/patrol/patrol_utils.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/purchase/store_purchase.h"

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "analytics/segments/user_segment_manager.h"
-#include "analytics/tk_game_log.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/config_values.h"
@@ -15,6 +14,7 @@
 #include "engine/core/math.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/notifications/local_notification_mgr.h"
 #include "foundation/text/formulas.h"
 #include "foundation/time/my_time_manager.h"

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/patrol/patrol.h"
 #include "data/rewards/base_reward_data.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/theme.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/log/log_params.h"
-#include "analytics/tk_game_log.h"
 #include "analytics/tracking/game_tracking.h"
 #include "backend/tasks/task_creator.h"
 #include "data/config/config_values.h"
@@ -12,6 +10,8 @@
 #include "data/save/user_data.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/log_params.h"
+#include "foundation/log/tk_game_log.h"
 #include "progression/patrol/patrol_utils.h"
 #include "rules/frame/payment.h"
 

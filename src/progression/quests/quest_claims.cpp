@@ -1,10 +1,10 @@
 #include "progression/quests/quest_claims.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/quests/quest_state.h"
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
 #include "data/store/tables.h"
+#include "foundation/log/tk_game_log.h"
 #include "progression/quests/quest_counter.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rules/claims/claim.h"

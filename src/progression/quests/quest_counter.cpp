@@ -1,9 +1,9 @@
 #include "progression/quests/quest_counter.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/calendar/game_day.h"
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
+#include "foundation/log/tk_game_log.h"
 #include "home/scene/scene_home.h"
 
 namespace QuestFamilies {

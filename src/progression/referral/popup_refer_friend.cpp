@@ -1,6 +1,5 @@
 #include "progression/referral/popup_refer_friend.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/account/account_claims.h"
 #include "data/account/db_referral_rewards_config.h"
 #include "data/rewards/base_reward_data.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"

@@ -1,6 +1,5 @@
 #include "rewards/chests/popup_chest_open2.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/equipment/db_equipment.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/enums/game_feature.h"
@@ -9,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"

@@ -1,7 +1,5 @@
 #include "rewards/free/ad_rewards_manager.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/tasks/task_creator.h"
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/rewards/base_reward_data.h"
@@ -11,6 +9,8 @@
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "data/store/tables.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/ad_rewards/ad_rewards.h"
 #include "data/ad_rewards/data_ad_rewards.h"
@@ -19,6 +17,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/util/time_utils.h"
 #include "home/tutorial/tutorial_mgr.h"

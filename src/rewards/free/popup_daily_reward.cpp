@@ -1,7 +1,5 @@
 #include "rewards/free/popup_daily_reward.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/daily_gift/daily_gifts.h"
 #include "data/quests/quests.h"
 #include "data/rewards/base_response.h"
@@ -9,6 +7,8 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/scene/scene_home.h"

@@ -2,8 +2,6 @@
 
 #include "analytics/ads/mediation_utils.h"
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
@@ -11,6 +9,8 @@
 #include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_order.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/challenge/challenge_7days_util.h"

@@ -1,8 +1,6 @@
 #include "rewards/free/popup_weekly_gift.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/daily_gift/daily_gift_data.h"
 #include "data/daily_gift/daily_gifts.h"
@@ -17,6 +15,8 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/theme.h"
 #include "foundation/loaders/images.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/catalogue/loot/loot_tables.h"
+#include "data/rewards/item_reward_data_config.h"
 #include "engine/core/random.h"
 #include "foundation/util/simple_log.h"
 #include "rewards/loot/reward_words.h"
@@ -100,6 +101,13 @@ Shared<OfferData> DoRandomByChance(const LootTable& table, int multiply, int dep
     }
     return DoGetAll(picks, multiply, depth);
 }
+
+// The rows of a table's reward list roll through this.
+Shared<OfferData> DrawBox(const std::string& boxId) {
+    return OpenGachaBox(boxId);
+}
+
+[[maybe_unused]] const bool kGachaDraw = (ItemRewardDataConfig::SetGachaDraw(&DrawBox), true);
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include "data/save/game_data.h"
 #include "foundation/popups/popup_order.h"
-#include "foundation/popups/popup_player_level_up.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
 #include "rewards/chests/popup_chest_open2.h"
 #include "rewards/reveal/chest_result_data.h"
+#include "rewards/reveal/popup_player_level_up.h"
 
 Shared<ChestResultData> RewardShower::GetChestResultData(const BaseRewardData& reward) {
     auto result = MakeShared<ChestResultData>();

@@ -1,8 +1,6 @@
 #include "rules/claims/free_claims.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/tasks/task_creator.h"
 #include "data/ad_rewards/data_ad_rewards.h"
 #include "data/ad_rewards/db_ad_rewards.h"
@@ -14,6 +12,8 @@
 #include "data/save/save_reward.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rewards/loot/reward_words.h"

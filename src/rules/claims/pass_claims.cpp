@@ -2,7 +2,6 @@
 
 #include "analytics/log/progression_log.h"
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/tasks/task_creator.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/config/config_values.h"
@@ -10,6 +9,7 @@
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
 #include "data/shop/purchase_records.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "platform/app_store.h"
 #include "platform/crypto.h"
 #include "progression/achievements/achievement_utils.h"

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/merge_material.h"
 #include "data/config/config_values.h"
 #include "data/rewards/error_code.h"
 #include "data/rewards/offer_data.h"
+#include "foundation/log/tk_game_log.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rules/equipment/merge_requirement.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/equipment_model.h"
+#include "foundation/log/tk_game_log.h"
 #include "rules/equipment/merge_requirement.h"
 #include "rules/fusion/fusion.h"
 

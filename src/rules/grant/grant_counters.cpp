@@ -1,6 +1,5 @@
 // The counted kinds of a grant: currencies, tokens and small holdings. Only a positive amount is given.
 
-#include "analytics/tk_game_log.h"
 #include "analytics/tracking/game_tracking.h"
 #include "data/battle_pass/battle_pass.h"
 #include "data/challenge/challenge_7days.h"
@@ -12,6 +11,7 @@
 #include "data/save/db_user_property.h"
 #include "data/season_event/season_event_data.h"
 #include "data/timed_events/event_currency.h"
+#include "foundation/log/tk_game_log.h"
 #include "progression/challenge/challenge_7days_util.h"
 #include "rules/grant/grant_steps.h"
 

@@ -1,7 +1,5 @@
 #include "rules/run_flow/run_flow.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "analytics/tracking/game_tracking.h"
 #include "data/catalogue/worlds/db_event.h"
 #include "data/save/game_data.h"
@@ -9,6 +7,8 @@
 #include "events/event_mode/event_utils.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/grant/reward_grant.h"

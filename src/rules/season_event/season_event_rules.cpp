@@ -1,7 +1,5 @@
 #include "rules/season_event/season_event_rules.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "analytics/tracking/game_tracking.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "data/save/game_data.h"
@@ -11,6 +9,8 @@
 #include "data/timed_events/event_currency.h"
 #include "engine/core/math.h"
 #include "events/season/season_event_manager.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "rewards/loot/gacha_manager.h"
 #include "rewards/reveal/reward_shower.h"
 #include "rules/frame/operation.h"

@@ -1,6 +1,5 @@
 #include "rules/season_event/season_lottery_rules.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/db_user_property.h"
@@ -11,6 +10,7 @@
 #include "data/timed_events/id_list.h"
 #include "engine/core/random.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/tk_game_log.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/grant/reward_grant.h"

@@ -1,6 +1,5 @@
 #include "rules/setup/offline_mgr.h"
 
-#include "analytics/tk_game_log.h"
 #include "analytics/tracking/game_tracking.h"
 #include "backend/api/player_token.h"
 #include "backend/tasks/task_creator.h"
@@ -17,6 +16,7 @@
 #include "data/store/tables.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/constants.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/player_name.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"

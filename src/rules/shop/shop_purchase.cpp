@@ -1,7 +1,6 @@
 #include "rules/shop/shop_purchase.h"
 
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/patrol/patrol.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/item_reward_data.h"
@@ -13,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/notification_key.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/simple_log.h"
 #include "platform/app_store.h"

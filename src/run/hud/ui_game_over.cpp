@@ -1,12 +1,12 @@
 #include "run/hud/ui_game_over.h"
 
-#include "analytics/tk_game_log.h"
 #include "engine/async/waits.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/singleton_object.h"
 

@@ -2,8 +2,6 @@
 
 #include "analytics/run/run_facts_reader.h"
 #include "analytics/run/run_snapshot.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/config/config_values.h"
 #include "data/modes/mode_row.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/text/language_utils.h"
 #include "run/core/in_game_manager.h"
 #include "run/core/run_advert.h"

@@ -1,7 +1,6 @@
 #include "run/popups/popup_setting_in_game.h"
 
 #include "analytics/log/run_log.h"
-#include "analytics/tk_game_log.h"
 #include "analytics/tracking/game_tracking.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/worlds/room_model.h"
@@ -15,11 +14,13 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_toggle.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/remote_config/my_firebase.h"
+#include "foundation/scenes/scene_config.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/game_setting.h"
@@ -37,6 +38,13 @@
 #include "run/state/game_data_manager.h"
 
 namespace {
+
+// A saved run that is resumed without a question opens paused, on these settings.
+void OpenPaused() {
+    PopupSettingInGame::ShowSettings(true);
+}
+
+[[maybe_unused]] const bool kContinueOpener = (SceneConfig::SetRunSettingsOpener(&OpenPaused), true);
 
 std::string IngameText(std::string_view term, std::string_view fallback) {
     return LanguageUtils::GetLocalizeString(term, fallback, LanguageCategory::Ingame);

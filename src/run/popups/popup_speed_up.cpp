@@ -2,8 +2,6 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/log/ad_log.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/config/config_values.h"
 #include "data/rewards/error_code.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "rules/shop/shop_purchase.h"

@@ -1,5 +1,6 @@
 #include "run/scene/in_game_base.h"
 
+#include "combat/hero/hero_prefab_loader.h"
 #include "data/modes/mode_row.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
 #include "run/popups/perks/popup_perk_instant.h"

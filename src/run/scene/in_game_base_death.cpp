@@ -1,7 +1,5 @@
 #include <cmath>
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "analytics/tracking/game_tracking.h"
 #include "backend/tasks/task_creator.h"
 #include "combat/hero/hero_controller.h"
@@ -24,6 +22,8 @@
 #include "data/store/tables.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/blessing_button.h"

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "analytics/tk_game_log.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/shroom.h"
 #include "combat/active/torch.h"
@@ -19,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/sound/sound_config.h"
 #include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"

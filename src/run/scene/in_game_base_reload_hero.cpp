@@ -1,4 +1,5 @@
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/worlds/room_model.h"

@@ -9,6 +9,7 @@
 #include "rewards/icons/item_reward.h"
 #include "run/offers/reel_slide.h"
 #include "run/popups/perks/perk_image.h"
+#include "run/treasure/random_treasure.h"
 
 namespace {
 

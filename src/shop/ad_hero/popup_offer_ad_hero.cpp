@@ -4,6 +4,7 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_skills.h"

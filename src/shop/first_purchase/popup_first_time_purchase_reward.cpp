@@ -1,11 +1,11 @@
 #include "shop/first_purchase/popup_first_time_purchase_reward.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/offers/purchase_reward.h"
 #include "data/save/progress.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "home/features/game_features_utils.h"
 #include "rewards/claim/claim_tail.h"

@@ -1,8 +1,6 @@
 #include "shop/growth_fund/popup_growth_fund.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/game_data.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/ui_scroll.h"
 #include "foundation/events/game_event.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "progression/ladder/ladder_cell.h"

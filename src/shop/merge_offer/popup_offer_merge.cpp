@@ -1,8 +1,6 @@
 #include "shop/merge_offer/popup_offer_merge.h"
 
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/config/config_values.h"
 #include "data/enums/item_rarity.h"
@@ -12,6 +10,8 @@
 #include "data/save/progress.h"
 #include "data/shop/shop_item.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/call_func_delay.h"
 #include "rewards/claim/claim_tail.h"

@@ -4,6 +4,7 @@
 
 #include "data/offers/monthly_card.h"
 #include "data/save/progress.h"
+#include "foundation/util/game_utils.h"
 
 namespace MonthlyCardUtils {
 
@@ -34,6 +35,9 @@ Bonus SumOverRunningCards(Bonus MonthlyCardModelConfig::* bonus) {
     }
     return sum;
 }
+
+// The most stamina counts the running cards' bonus.
+[[maybe_unused]] const bool kMaxStaminaBonus = (GameUtils::SetMaxStaminaBonus(&GetBonusMaxStamina), true);
 
 }  // namespace
 

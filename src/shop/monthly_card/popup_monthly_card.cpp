@@ -1,7 +1,6 @@
 #include "shop/monthly_card/popup_monthly_card.h"
 
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log.h"
 #include "data/patrol/patrol_data.h"
 #include "data/rewards/item_reward_data.h"
 #include "data/save/progress.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/theme.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"

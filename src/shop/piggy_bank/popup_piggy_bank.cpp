@@ -1,7 +1,5 @@
 #include "shop/piggy_bank/popup_piggy_bank.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
@@ -10,6 +8,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"

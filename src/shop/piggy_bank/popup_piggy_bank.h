@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analytics/log/log_params.h"
 #include "data/offers/piggy_bank.h"
+#include "foundation/log/log_params.h"
 #include "foundation/singletons/singleton_popup.h"
 
 class CountingLabel;

@@ -1,11 +1,11 @@
 #include "shop/popups/shop_popups.h"
 
-#include "analytics/tk_game_log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/language_utils.h"
 #include "home/header/ui_header.h"

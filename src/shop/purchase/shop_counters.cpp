@@ -1,7 +1,5 @@
 #include "shop/purchase/shop_counters.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/challenge/challenge_7days_rows.h"
 #include "data/season_event/season_event_types.h"
 #include "data/shop/shop_item.h"
@@ -9,6 +7,8 @@
 #include "events/mini/mini_event_offers.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "progression/challenge/challenge_7days_util.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"

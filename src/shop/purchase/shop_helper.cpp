@@ -2,7 +2,6 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/shop_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "backend/errors/error_mgr.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/loot/db_gacha_box.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/message_bus.h"
 #include "engine/scene/node.h"
 #include "foundation/events/game_event.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/notifications/local_notification_mgr.h"
 #include "foundation/popups/confirm_item.h"
 #include "foundation/popups/popup_loading.h"

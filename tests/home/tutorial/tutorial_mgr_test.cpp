@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "analytics/tk_game_log_code.h"
 #include "data/config/game_player_prefs.h"
 #include "data/config/pref_keys.h"
 #include "data/save/user_data.h"
 #include "engine/scene/template.h"
 #include "foundation/kit/kit.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/tutorial/popup_tutorial_mask.h"
 #include "home/tutorial/tutorial_mgr.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "combat/hero/hero_prefab_loader.h"
 #include "data/account/player_levels.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/db_hero_upgrade.h"

@@ -6,7 +6,6 @@
 #include "data/save/game_data.h"
 #include "data/save/user_properties.h"
 #include "foundation/util/string_utils.h"
-#include "rules/heroes/hero_status.h"
 
 namespace {
 
@@ -69,13 +68,6 @@ void SetHeroAdByNamecode(const std::string& nameCode, int adsWatched) {
     const auto gameData = GetGameData();
     gameData->data->ad_unlock_hero[nameCode] = adsWatched;
     SaveGameData(gameData);
-}
-
-bool CanUpgradeAnyHero() {
-    return std::ranges::any_of(GetAllPlayersHeroModels(), [](const Shared<HeroModel>& hero) {
-        const HeroLevelUpStatus levelUp = OfflineLogic::CheckLevelUpStatus(*hero);
-        return levelUp.can_upgrade || levelUp.can_free_ad_upgrade || OfflineLogic::CheckEvolveStatus(*hero).can_evolve;
-    });
 }
 
 void UpdateHeroStats() {

@@ -17,8 +17,7 @@ void SetUnlockHeroByAd();
 int GetHeroAdByNamecode(const std::string& nameCode);
 void SetHeroAdByNamecode(const std::string& nameCode, int adsWatched);
 
-// Asking may put the free ad upgrade on offer.
-bool CanUpgradeAnyHero();
+// Whether any hero can be upgraded is the rules' (rules/heroes/roster_upgrades.h).
 // Stores the roster's total power and its best hero's in the save.
 void UpdateHeroStats();
 

@@ -1,11 +1,11 @@
 #include "data/catalogue/heroes/heroes.h"
 
-#include "backend/tasks/task_creator.h"
 #include "data/catalogue/catalogue_query.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
+#include "data/save/save_uploads.h"
 #include "engine/core/random.h"
 #include "platform/crypto.h"
 
@@ -21,7 +21,7 @@ Shared<DBPlayerHero> GrantStarterHero() {
     starter->playerUid = DBHelper::GetPlayerId();
     starter->hero_name_code = EnumName(HeroNameCode::Knight);
     DBHelper::SavePlayerHero(starter);
-    TaskCreator::AddTaskUpdateHeroId(starter->uid);
+    SaveUploads::HeroId(starter->uid);
     return starter;
 }
 

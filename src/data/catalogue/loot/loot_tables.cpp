@@ -3,17 +3,11 @@
 #include "data/catalogue/catalogue_query.h"
 #include "data/save/game_data.h"
 #include "engine/core/random.h"
-#include "run/treasure/treasure_utils.h"
 
 namespace DBHelper {
 
 std::vector<Shared<DBGachaBox>> GetListGachaBox(std::string_view gachaBoxId) {
     return Catalogue::AllWith(&DBGachaBox::boxId, gachaBoxId);
-}
-
-Shared<TreasureResult> GetRandomTreasure(int worldId) {
-    const auto treasures = GetList<DBTreasure>();
-    return treasures.empty() ? nullptr : TreasureUtils::OpenTreasure(*Random::Pick(treasures), worldId);
 }
 
 int randomLevel() {

@@ -1,10 +1,10 @@
 #include "events/mini/hub/mini_event_card.h"
 
-#include "analytics/tk_game_log.h"
 #include "engine/ui/ui_label.h"
 #include "events/board/popup_monopoly.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/whackamole/popup_whack_a_mole.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"

@@ -1,6 +1,5 @@
 #include "events/mini/offers/popup_mini_event_offer.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
@@ -18,6 +17,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/loaders/images.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"

@@ -5,7 +5,6 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/home_log.h"
-#include "analytics/tk_game_log.h"
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/runs.h"
 #include "backend/tasks/task_creator.h"
@@ -29,6 +28,7 @@
 #include "events/season/season_event_manager.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/world_scale.h"

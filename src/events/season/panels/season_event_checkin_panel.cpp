@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "data/rewards/item_reward_data_config.h"
@@ -26,6 +25,7 @@
 #include "events/season/season_event_utils.h"
 #include "foundation/kit/theme.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/widgets/fill_bar.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
@@ -24,6 +23,7 @@
 #include "events/season/widgets/season_pictures.h"
 #include "events/shared/event_amount_text.h"
 #include "foundation/images/remote_image.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/confirm_item.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"

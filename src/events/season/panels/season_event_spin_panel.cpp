@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "analytics/tk_game_log.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/ui_label.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/season_event_utils.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"

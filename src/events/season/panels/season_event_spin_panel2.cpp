@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/tk_game_log.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "engine/animation/rig.h"
@@ -10,6 +9,7 @@
 #include "engine/time/time.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_reward_item2.h"
+#include "foundation/log/tk_game_log.h"
 #include "home/header/ui_header.h"
 #include "rewards/claim/claim_tail.h"
 

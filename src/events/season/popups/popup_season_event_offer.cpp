@@ -1,6 +1,5 @@
 #include "events/season/popups/popup_season_event_offer.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/config/config_values.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/game_data.h"
@@ -22,6 +21,7 @@
 #include "events/shared/event_offer_item.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"

@@ -1,7 +1,7 @@
 #include "run/modes/daily_modes/daily_event_utils.h"
 
-#include "analytics/tk_game_log.h"
 #include "data/enums/game_mode.h"
+#include "foundation/log/tk_game_log.h"
 
 namespace DailyEventUtils {
 

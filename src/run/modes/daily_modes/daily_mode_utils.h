@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/config_values.h"
+#include "data/config/daily_mode_plays.h"
 #include "data/enums/mission_type.h"
 #include "engine/time/date_time.h"
 
@@ -12,12 +13,6 @@ namespace GoldMineUtils {
 
 inline constexpr char gold_mine_time[] = "gold_mine_time";
 
-inline int GetDailyGoldMinePlay() {
-    return DBHelper::GetConfigInt("gold_mine_daily_play", 2);
-}
-inline int GetDailyGoldMineAdPlay() {
-    return DBHelper::GetConfigInt("gold_mine_daily_ad_play", 3);
-}
 inline int GetGoldMineMaxStartCount() {
     return GetDailyGoldMinePlay() + GetDailyGoldMineAdPlay();
 }
@@ -38,12 +33,6 @@ namespace BossRaidUtils {
 
 inline constexpr char boss_raid_time[] = "boss_raid_time";
 
-inline int GetDailyBossRaidPlay() {
-    return DBHelper::GetConfigInt("boss_raid_daily_play", 3);
-}
-inline int GetDailyBossRaidAdPlay() {
-    return DBHelper::GetConfigInt("boss_raid_daily_ad_play", 3);
-}
 inline int GetBossRaidMaxStartCount() {
     return GetDailyBossRaidPlay() + GetDailyBossRaidAdPlay();
 }

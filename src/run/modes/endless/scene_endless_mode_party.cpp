@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "combat/input/hero_team_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"

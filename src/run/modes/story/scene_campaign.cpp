@@ -1,6 +1,7 @@
 #include "run/modes/story/scene_campaign.h"
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "combat/input/hero_control_event_handler.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/waves/enemy_round_controller.h"

@@ -1,8 +1,8 @@
 #include "run/popups/perks/popup_perk_start.h"
 
-#include "analytics/log/log_params.h"
-#include "analytics/tk_game_log.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "foundation/log/log_params.h"
+#include "foundation/log/tk_game_log.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/call_func_delay.h"
 #include "run/core/in_game_manager.h"

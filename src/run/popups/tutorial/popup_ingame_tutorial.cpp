@@ -1,11 +1,11 @@
 #include "run/popups/tutorial/popup_ingame_tutorial.h"
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_skill_controller.h"
 #include "data/save/tutorial_item.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "run/core/in_game_manager.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/tk_game_log.h"
-#include "analytics/tk_game_log_code.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "engine/physics/collider.h"
+#include "foundation/log/tk_game_log.h"
+#include "foundation/log/tk_game_log_code.h"
 #include "run/state/game_data_manager.h"
 
 void PosTrigger::OnCreate() {

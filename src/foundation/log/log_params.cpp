@@ -1,4 +1,4 @@
-#include "analytics/log/log_params.h"
+#include "foundation/log/log_params.h"
 
 std::string LogValue::Text() const {
     return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);

@@ -1,4 +1,4 @@
-#include "foundation/popups/popup_player_level_up.h"
+#include "rewards/reveal/popup_player_level_up.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/widgets/reward_list.h"
+#include "rewards/widgets/reward_list.h"
 
 #include "data/rewards/item_reward_data.h"
 #include "engine/ui/ui_label.h"

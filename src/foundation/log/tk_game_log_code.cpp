@@ -1,4 +1,4 @@
-#include "analytics/tk_game_log_code.h"
+#include "foundation/log/tk_game_log_code.h"
 
 #include "data/config/build_configs.h"
 

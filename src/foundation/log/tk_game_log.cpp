@@ -1,14 +1,12 @@
-#include "analytics/tk_game_log.h"
+#include "foundation/log/tk_game_log.h"
 
 #include <deque>
 
-#include "analytics/attribution/my_adjust.h"
-#include "analytics/game_log_listeners.h"
-#include "analytics/log/conversion_log_check.h"
-#include "analytics/tk_game_log_code.h"
-#include "analytics/user_property.h"
 #include "data/config/game_config_manager.h"
 #include "engine/core/services.h"
+#include "foundation/log/game_log_listeners.h"
+#include "foundation/log/tk_game_log_code.h"
+#include "foundation/log/user_property.h"
 #include "foundation/remote_config/my_firebase.h"
 #include "platform/analytics_service.h"
 
@@ -16,6 +14,9 @@ namespace TKGameLog {
 namespace {
 
 constexpr size_t MAX_PROPERTY_LENGTH = 36;
+
+// Set once, before main, by the analytics.
+constinit Forwarders gForwarders;
 
 struct State {
     bool available = false;
@@ -62,6 +63,10 @@ void TellListener(std::string_view eventName, const LogParams& parameters) {
 
 }  // namespace
 
+void SetForwarders(const Forwarders& forwarders) {
+    gForwarders = forwarders;
+}
+
 void SetAvailable(bool available, int lastEventCount) {
     GetState().available = available;
     GetState().MAX_LAST_EVENT = lastEventCount;
@@ -73,7 +78,7 @@ bool IsAvailable() {
 
 void BaseLog(std::string_view eventName, const LogParams& parameters, bool sendToAdjust) {
     BaseLog2(eventName, parameters, sendToAdjust);
-    if (IsAvailable()) ConversionLogCheck::CheckEvent(eventName, parameters);
+    if (IsAvailable()) gForwarders.conversion(eventName, parameters);
 }
 
 void BaseLog2(std::string_view eventName, const LogParams& parameters, bool sendToAdjust) {
@@ -81,7 +86,7 @@ void BaseLog2(std::string_view eventName, const LogParams& parameters, bool send
     if (!IsAvailable()) return;
     NoteLastEvent(eventName);
     Send(eventName, parameters);
-    if (sendToAdjust) MyAdjust::LogEvent(eventName, parameters);
+    if (sendToAdjust) gForwarders.attribution(eventName, parameters);
 }
 
 void LogEvent(std::string_view eventName, const LogParams& parameters) {
