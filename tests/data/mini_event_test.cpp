@@ -54,7 +54,9 @@ TEST_F(MiniEventDataTest, SwapsUseUpThePool) {
     GetMiniEventData(kName)->SetDailyQuest(shown, 4);
     EXPECT_EQ(GetListMiniEventDailyQuestModel(kName, "easy", 1).at(0).point, 4);
 
-    const std::string spare = GetInactiveMiniEventDailyQuestModel(kName, "easy").value().namecode;
+    const auto inactive = GetInactiveMiniEventDailyQuestModel(kName, "easy");
+    ASSERT_TRUE(inactive);
+    const std::string spare = inactive.value_or(decltype(inactive)::value_type{}).namecode;
     EXPECT_NE(spare, shown);
     GetMiniEventData(kName)->SetDailyQuest(spare, 0);
     EXPECT_FALSE(GetInactiveMiniEventDailyQuestModel(kName, "easy"));

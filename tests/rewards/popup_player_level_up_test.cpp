@@ -25,16 +25,14 @@ TEST_F(PopupPlayerLevelUpTest, ShowsTheLevelAndItsRewardsAndAnswersOnceClosed) {
     EXPECT_FALSE(answer);
 
     Tap("PopupPlayerLevelUp/BtnOk");
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(*answer);
+    EXPECT_EQ(answer, std::optional(true));
     RunFrames();
     EXPECT_FALSE(IsShown("PopupPlayerLevelUp"));
 
     AwaitLevelUp(8, nullptr, &answer);
     answer.reset();
     PopupPlayerLevelUp::getInstance().RemovePopup();
-    ASSERT_TRUE(answer) << "a popup that goes without a tap still answers";
-    EXPECT_FALSE(*answer);
+    EXPECT_EQ(answer, std::optional(false)) << "a popup that goes without a tap still answers";
 }
 
 }  // namespace

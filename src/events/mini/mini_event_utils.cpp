@@ -79,7 +79,7 @@ int GetMiniEventDailyAdPlay() {
 }
 
 std::string GetTimeRemainInString(MiniEventType type) {
-    const std::string label = LanguageUtils::GetLocalizeShort("time_remain", LanguageCategory::Common);
+    std::string label = LanguageUtils::GetLocalizeShort("time_remain", LanguageCategory::Common);
     const MiniEventWindow* window = WindowOf(type);
     if (!window) return label;
     const auto minutes = static_cast<int>((EndOf(*window) - MyTimeManager::Now()).TotalMinutes());

@@ -145,7 +145,7 @@ void PopupWeeklyGift::ClickReceive(bool x2) {
     const auto rows = WeekRows();
     if (dayIndex < 0 || dayIndex >= std::ssize(rows) || HasCheck(*DBHelper::GetPlayerDailyGift(), rows[dayIndex]->day))
         return ClickHidePopup();
-    const Shared<DBDailyGift> row = rows[dayIndex];
+    const Shared<DBDailyGift>& row = rows[dayIndex];
     const auto answer = OfflineLogic::ClaimDailyGift(*row, x2);
     if (!answer.success) {
         ErrorMgr::ShowError(&answer);
@@ -158,7 +158,7 @@ void PopupWeeklyGift::ClickReceive(bool x2) {
 void PopupWeeklyGift::ClickWatchAdX2() {
     const auto rows = WeekRows();
     if (dayIndex < 0 || dayIndex >= std::ssize(rows)) return;
-    const Shared<DBDailyGift> row = rows[dayIndex];
+    const Shared<DBDailyGift>& row = rows[dayIndex];
     TKAdUtils::ShowRewardedVideo("daily_gift_x2",
                                  Bind(this,
                                       [this](bool watched) {

@@ -44,13 +44,14 @@ TEST_F(HeroContent, EveryHeroIsDrawnNamedAndArmed) {
         EXPECT_TRUE(HeroText(row->hero_name_code + "_desc"));
 
         ASSERT_TRUE(row->perk);
-        const auto perk = ParseEnum<PerkType>(row->perk->skill_name);
-        ASSERT_TRUE(perk);
+        const auto parsed = ParseEnum<PerkType>(row->perk->skill_name);
+        ASSERT_TRUE(parsed);
+        const PerkType perk = parsed.value_or(PerkType{});
         EXPECT_THAT(row->perk->evolve_levels, testing::SizeIs(3));
         for (const int star : row->perk->evolve_levels) {
-            EXPECT_TRUE(DBHelper::LoadIconHeroSkill(*perk, star)) << star;
-            EXPECT_TRUE(HeroText(fmt::format("{}{}", *perk, star))) << star;
-            EXPECT_TRUE(HeroText(fmt::format("desc_{}{}", *perk, star))) << star;
+            EXPECT_TRUE(DBHelper::LoadIconHeroSkill(perk, star)) << star;
+            EXPECT_TRUE(HeroText(fmt::format("{}{}", perk, star))) << star;
+            EXPECT_TRUE(HeroText(fmt::format("desc_{}{}", perk, star))) << star;
         }
         ASSERT_TRUE(row->data);
         EXPECT_THAT(row->data->evolve_stat_bonus, testing::SizeIs(HeroModel::kMaxEvolve));
