@@ -29,7 +29,7 @@ TEST_F(VersionLabelsTest, TheLabelNamesThePlayerTheBuildTheSetAndTheServer) {
     // Off Android the build's number follows its version.
     Services::Get<Device>().m_AppVersionCode = 10000;
     Services::Get<Device>().m_Platform = RuntimePlatform::Linux;
-    EXPECT_EQ(AppVersionLabel::VersionText(), "Guest-1.0.0(10000)-update_32-Live");
+    EXPECT_EQ(AppVersionLabel::VersionText(), "Guest-1.0.010000-update_32-Live");
 }
 
 }  // namespace

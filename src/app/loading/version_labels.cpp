@@ -55,7 +55,7 @@ std::string AppVersionLabel::VersionText() {
     const std::string& version = device.m_AppVersion;
     // Android's builds go by their version alone; elsewhere the number of the build follows it.
     const std::string buildNumber =
-        device.m_Platform == RuntimePlatform::Android ? "" : fmt::format("({})", device.m_AppVersionCode);
+        device.m_Platform == RuntimePlatform::Android ? "" : std::to_string(device.m_AppVersionCode);
     if (!Constants::Get().TEST_MODE)
         return fmt::format("{}-{}{}-{}-{}", who, version, buildNumber, APIHelper::CONFIG_SET_NAME(), Environment());
     const Shared<DBGameData> game = DBHelper::GetGameData();

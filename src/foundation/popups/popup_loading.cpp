@@ -7,6 +7,12 @@
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/text/language_utils.h"
 
+namespace {
+
+constexpr float kHideSeconds = 0.2f;
+
+}  // namespace
+
 PopupLoading& PopupLoading::getInstance() {
     Ref<PopupLoading>& instance = InstanceOf<PopupLoading>();
     if (!instance)
@@ -29,12 +35,13 @@ void PopupLoading::ShowWithMsg(std::string_view msg) {
 }
 
 void PopupLoading::HidePopup() {
-    RestartRoutine(hideTask, HideLater(0.2f));
+    RestartRoutine(hideTask, HideLater(kHideSeconds));
 }
 
 void PopupLoading::ShowWithDelay(std::string_view msg, float hideDelay) {
     ShowWithMsg(msg);
-    RestartRoutine(hideTask, HideLater(hideDelay));
+    // A hide once the delay is up, which lets go a moment later as every hide does.
+    RestartRoutine(hideTask, HideLater(hideDelay + kHideSeconds));
 }
 
 bool PopupLoading::IsBlocking() const {
@@ -48,7 +55,7 @@ Routine PopupLoading::ShowLoadingFX() {
 
 Routine PopupLoading::HideLater(float delay) {
     co_await RealSeconds(delay);
-    StopRoutine(showLoadingFXTask);
+    // The spinner's own wait goes on: it may still switch on inside the layer that is now off.
     bgTransparent->SetActive(false);
 }
 

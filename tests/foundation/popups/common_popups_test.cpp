@@ -61,6 +61,21 @@ TEST_F(CommonPopups, TheLoadingOverlayShowsItsSpinnerLateAndLetsGoAfterAMoment) 
     PopupLoading::Hide();
     RunSeconds(0.25f);
     EXPECT_FALSE(PopupLoading::getInstance().IsBlocking());
+
+    // A hide leaves the spinner's wait running: it switches on inside the layer that is already off.
+    PopupLoading::Show("Saving...");
+    PopupLoading::Hide();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(PopupLoading::getInstance().IsBlocking());
+    EXPECT_TRUE(PopupLoading::getInstance().m_Root->IsActiveSelf());
+    EXPECT_FALSE(IsShown("Spinner"));
+
+    // A timed box hides once its delay is up, and lets go a moment after, as any hide.
+    PopupLoading::getInstance().ShowWithDelay("Loading", 1);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(PopupLoading::getInstance().IsBlocking());
+    RunSeconds(0.15f);
+    EXPECT_FALSE(PopupLoading::getInstance().IsBlocking());
 }
 
 TEST_F(CommonPopups, UpdateButtonsLeaveThePromptToItsCaller) {
