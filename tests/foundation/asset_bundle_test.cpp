@@ -5,6 +5,7 @@
 #include "engine/assets/package.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/constants.h"
@@ -103,6 +104,33 @@ TEST_F(AssetBundleTest, ItsOwnPanelNamesThePackageAndItsProgress) {
     ASSERT_EQ(Download(), "complete");
     EXPECT_THAT(bundles.m_LbName->Text(), StartsWith("Package: "));
     EXPECT_THAT(bundles.m_LbPercent->Text(), EndsWith("%"));
+}
+
+TEST_F(AssetBundleTest, OnlyItsOwnPanelFollowsABundleAsItComes) {
+    AssetBundleManager& bundles = AssetBundleManager::getInstance();
+    Services::Get<HttpClient>().SetMode(HttpClient::Mode::Live);
+    m_Host.Stall(PathOf("dependence", 1));
+    for (const bool panel : {false, true}) {
+        bundles.SHOW_UI_DOWNLOAD = panel;
+        bundles.m_ImgFill->SetFillAmount(0);
+        float filled = 0;
+        bundles.m_OnProgress = [&](float) { filled = std::max(filled, bundles.m_ImgFill->FillAmount()); };
+        EXPECT_EQ(Download(), "stalled");
+        EXPECT_EQ(filled > 0, panel) << "panel " << panel;
+    }
+}
+
+TEST_F(AssetBundleTest, ASizeCheckAnswersWhoeverAskedLast) {
+    AssetBundleManager& bundles = AssetBundleManager::getInstance();
+    bundles.BASE_URL = m_Host.Url("/assets");
+    bundles.DownloadCommonAssets();
+    int first = 0;
+    int last = 0;
+    bundles.PrepareDownloadAssets([&](bool) { ++first; });
+    bundles.PrepareDownloadAssetsMultiThread([&](bool found) { last += found ? 1 : 0; });
+    RunSeconds(1);
+    EXPECT_EQ(first, 0) << "a later check takes the one receiver";
+    EXPECT_EQ(last, 3) << "each of the three checks answers it";
 }
 
 TEST_F(AssetBundleTest, ABrokenUpdateFallsBackOnTheLastVersionUnlessItIsForced) {

@@ -50,14 +50,16 @@ void AssetBundleManager::PrepareAndReport() {
 }
 
 void AssetBundleManager::PrepareDownloadAssets(Action<bool> onComplete) {
-    StartRoutine(CheckSizes(false, std::move(onComplete)));
+    m_OnPrepareDownloadComplete = std::move(onComplete);
+    StartRoutine(CheckSizes(false));
 }
 
 void AssetBundleManager::PrepareDownloadAssetsMultiThread(Action<bool> onComplete) {
-    StartRoutine(CheckSizes(true, std::move(onComplete)));
+    m_OnPrepareDownloadComplete = std::move(onComplete);
+    StartRoutine(CheckSizes(true));
 }
 
-Routine AssetBundleManager::CheckSizes(bool allAtOnce, Action<bool> onComplete) {
+Routine AssetBundleManager::CheckSizes(bool allAtOnce) {
     m_CurIndex = -1;
     m_CurDownloadedBytes = m_TotalDownloadBytes = 0;
     m_TimeStartDownload = Time::Now();
@@ -78,7 +80,7 @@ Routine AssetBundleManager::CheckSizes(bool allAtOnce, Action<bool> onComplete) 
         models[i]->m_FileSize = success ? std::atoll(head.Header("Content-Length").c_str()) : 0;
         if (!models[i]->IsCached()) m_TotalDownloadBytes += models[i]->m_FileSize;
     }
-    CallIfSet(onComplete, success);
+    CallIfSet(m_OnPrepareDownloadComplete, success);
 }
 
 void AssetBundleManager::StartDownloadAssets(float delay) {
@@ -190,7 +192,7 @@ Routine AssetBundleManager::Fetch(Shared<AssetBundleModel> model, Shared<Transfe
             const float progress =
                 InverseLerp(0, static_cast<float>(transfer->total), static_cast<float>(transfer->received));
             m_CurDownloadedBytes = bytesBefore + transfer->received;
-            ShowProgress(progress, fmt::format("{:.2f}%", progress * 100));
+            if (SHOW_UI_DOWNLOAD) ShowProgress(progress, fmt::format("{:.2f}%", progress * 100));
             CallIfSet(m_OnProgress, progress);
         }
         co_await NextFrame();

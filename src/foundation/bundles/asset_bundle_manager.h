@@ -39,7 +39,8 @@ public:
     // These build a set and check its sizes, then raise m_OnPrepareSuccess or m_OnPrepareFail.
     void DownloadCommonAssets();
     void DownloadAdditionalAssets();
-    // The size check alone: one request after another, or all at once. Either answers once.
+    // The size check alone: one request after another, or all at once. Either answers once, through
+    // m_OnPrepareDownloadComplete, which each check takes for its own.
     void PrepareDownloadAssets(Action<bool> onComplete);
     void PrepareDownloadAssetsMultiThread(Action<bool> onComplete);
 
@@ -103,6 +104,8 @@ public:
     Action<> m_OnDownloadStart, m_OnDownloadComplete, m_OnPrepareSuccess;
     // Each is emptied when it is raised.
     Action<const Failure&> m_OnPrepareFail, m_OnDownloadFail;
+    // Whether the last size check found every bundle.
+    Action<bool> m_OnPrepareDownloadComplete;
     // Of the bundle being fetched, in 0..1.
     Action<float> m_OnProgress;
 
@@ -115,7 +118,7 @@ private:
     void InitListAssets(bool additional);
     void Enqueue(const std::string& name, const std::string& group);
     void PrepareAndReport();
-    Routine CheckSizes(bool allAtOnce, Action<bool> onComplete);
+    Routine CheckSizes(bool allAtOnce);
 
     Routine DownloadInTurn(float delay);
     Routine DownloadAllAtOnce();
