@@ -29,6 +29,7 @@
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 #include "shop/purchase/store_purchase.h"
+#include "support/analytics_spy.h"
 #include "support/free_rewards_test.h"
 #include "support/party_hero.h"
 #include "support/screenshot.h"
@@ -506,6 +507,24 @@ TEST_F(PerkPopupsTest, APickOnceTheDefenceHasFallenAppliesNothing) {
     EXPECT_EQ(Level(*Perk("SerpentVenom")), 0);
     EXPECT_FALSE(popup.IsShowing());
     EXPECT_EQ(m_Hides, 1);
+}
+
+// The share of the run done reads as every run event writes a number: seven digits at most, none for a whole one.
+TEST_F(PerkPopupsTest, APickLogsTheShareOfTheRunDoneAsANumberReads) {
+    AnalyticsSpy analytics;
+    const struct {
+        float timer, total;
+        const char* logged;
+    } cases[] = {{30, 100, "30%"}, {1, 3, "33.33334%"}, {5, 0, "0%"}};
+    for (const auto& c : cases) {
+        PopupPerkLevelUp& popup = OpenLevelUp();
+        m_Scene->SetTotalMapTime(c.total);
+        m_Scene->m_Timer = c.timer;
+        popup.OnSelectPerk(popup.m_ListPerks[0], true);
+        ASSERT_FALSE(analytics.Events("select_perk").empty());
+        EXPECT_EQ(analytics.Events("select_perk").back().at("process_completed"), c.logged);
+        RunSeconds(0.5f);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
+#include "foundation/util/string_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "rules/run_flow/run_flow.h"
 #include "rules/shop/shop_purchase.h"
@@ -216,7 +217,7 @@ void PopupPerk::OnSelectPerk(const Shared<PerkModel>& perk, bool hideOnSelect) {
     } else if (facts.totalMapTime > 0) {
         progress = facts.timer / facts.totalMapTime;
     }
-    params.Add("process_completed", fmt::format("{}%", progress * 100));
+    params.Add("process_completed", StringUtils::ToText(progress * 100) + "%");
     if (const auto gameData = DBHelper::GetGameData(); gameData && gameData->data)
         if (const auto count = gameData->data->GetGamePlayCount(Run().m_GameMode, Run().m_CurWorld))
             params.Add("game_play_count",
