@@ -5,7 +5,6 @@
 
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "home/endless/endless_mode.h"
 #include "home/endless/popup_assign_hero.h"
@@ -62,11 +61,7 @@ GV_TEMPLATE(PopupAssignHero::kTemplate, BuildPopupAssignHero);
 void BuildPopupGuideText(PopupGuideText& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
            Heading("Rules", Tone::Info).Localized("endless_rules", LanguageCategory::Endless),
-           // Rules are closed by their button alone: the back key does nothing on them.
-           CloseButton().OnTap(popup, &PopupGuideText::ClickClose).With<Utils::BackButton>([](Utils::BackButton& key) {
-               key.SetEnabled(false);
-           }),
-           Paragraph().Named("TxtGuide").Into(popup.m_Text));
+           CloseButton().OnTap(popup, &PopupGuideText::ClickClose), Paragraph().Named("TxtGuide").Into(popup.m_Text));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupGuideText::kTemplate, BuildPopupGuideText);

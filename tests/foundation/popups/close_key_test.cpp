@@ -5,7 +5,6 @@
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/close_button_stack.h"
 #include "foundation/popups/back_button.h"
-#include "home/endless/popup_guide_text.h"
 #include "support/data_test.h"
 
 namespace {
@@ -25,9 +24,7 @@ TEST_F(CloseKeyTest, EveryCloseButtonAnswersTheBackKey) {
             if (!IsCloseButton(node)) return;
             popups += !std::exchange(counted, true);
             const Ref<Utils::BackButton> key = node.Get<Utils::BackButton>();
-            // The rules popup alone is closed by its button only.
-            const bool heard = popup->Path() != PopupGuideText::kTemplate;
-            EXPECT_EQ(key && key->IsEnabled(), heard) << popup->Path() << ": " << node.Name();
+            EXPECT_TRUE(key && key->IsEnabled()) << popup->Path() << ": " << node.Name();
         });
     }
     EXPECT_GT(popups, 80) << "the popups of the whole game";

@@ -66,15 +66,15 @@ TEST_F(GuideWidgetsTest, TheSecondMaskRemindsOnAFreshToastAndLeavesALiveOneAlone
     EXPECT_EQ(FindAllOfType<Toast>(Inactive::Include).size(), 1u);
 }
 
-TEST_F(GuideWidgetsTest, TheRulesGoForGoodOnlyThroughTheirCloseButton) {
-    PopupGuideText::getInstance().Show("Climb as high as you can.");
-    RunSeconds(0.5f);
-    PressKey(Key::Escape);
-    RunSeconds(0.5f);
-    EXPECT_EQ(TextOf("PopupGuideText/TxtGuide"), "Climb as high as you can.") << "the back key does nothing on it";
-    Tap("PopupGuideText/BtnClose");
-    RunFrames(2);
-    EXPECT_TRUE(FindAllOfType<PopupGuideText>(Inactive::Include).empty()) << "removed, not hidden";
+TEST_F(GuideWidgetsTest, TheRulesGoForGoodThroughTheirCloseButtonOrTheBackKey) {
+    for (const bool byKey : {false, true}) {
+        PopupGuideText::getInstance().Show("Climb as high as you can.");
+        RunSeconds(0.5f);
+        EXPECT_EQ(TextOf("PopupGuideText/TxtGuide"), "Climb as high as you can.");
+        byKey ? PressKey(Key::Escape) : Tap("PopupGuideText/BtnClose");
+        RunSeconds(0.5f);
+        EXPECT_TRUE(FindAllOfType<PopupGuideText>(Inactive::Include).empty()) << "removed, not hidden; key " << byKey;
+    }
 }
 
 }  // namespace
