@@ -9,11 +9,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/inspect.h"
-#include "foundation/popups/popup.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/language_utils.h"
 #include "playtest/autoplay/popups.h"
 #include "playtest/command.h"
+#include "playtest/screen_reading.h"
 #include "playtest/sight.h"
 #include "run/core/in_game_manager.h"
 
@@ -102,20 +102,8 @@ void StepBack(Stage& stage, PopupAnswers& answers, int step, bool& backKeyQuits)
 
 // What holds the way: the popups open, or the screen itself when none is.
 std::string Blocker() {
-    std::vector<std::string> names;
-    for (const Ref<Popup>& popup : FindAllOfType<Popup>()) {
-        if (!popup->IsClosing()) names.push_back(popup->GetNode().Name());
-    }
+    const std::vector<std::string> names = OpenPopupNames();
     return names.empty() ? "the screen itself, with no popup open" : fmt::format("{}", fmt::join(names, ", "));
-}
-
-std::string Showing() {
-    std::string lines;
-    for (const Ui::VisibleItem& item : Ui::ListVisible()) {
-        if (item.kind == Ui::VisibleItem::Kind::Control && !item.tappable) continue;
-        lines += fmt::format("\n  {} \"{}\"", item.name, item.text);
-    }
-    return lines;
 }
 
 void BackHome(Stage& stage, Arguments& arguments) {
@@ -131,7 +119,8 @@ void BackHome(Stage& stage, Arguments& arguments) {
         stage.RunSeconds(kStepSeconds);
     }
     if (!AtHome()) {
-        Fail("home cannot be reached from scene {}, held by {}; showing:{}", Scenes::Current(), Blocker(), Showing());
+        Fail("home cannot be reached from scene {}, held by {}; showing:{}", Scenes::Current(), Blocker(),
+             ShowingLines());
     }
 }
 

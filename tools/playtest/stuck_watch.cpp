@@ -9,18 +9,15 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
-#include "foundation/popups/popup.h"
 #include "playtest/command.h"
+#include "playtest/screen_reading.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 
 namespace {
 
 std::string OpenPopups() {
-    std::vector<std::string> names;
-    for (const Ref<Popup>& popup : FindAllOfType<Popup>()) {
-        if (!popup->IsClosing()) names.push_back(popup->GetNode().Name());
-    }
+    const std::vector<std::string> names = OpenPopupNames();
     return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -47,15 +44,6 @@ std::string Look() {
     return look;
 }
 
-std::string Showing() {
-    std::string lines;
-    for (const Ui::VisibleItem& item : Ui::ListVisible()) {
-        if (item.kind == Ui::VisibleItem::Kind::Control && !item.tappable) continue;
-        lines += fmt::format("\n  {} \"{}\"", item.name, item.text);
-    }
-    return lines;
-}
-
 }  // namespace
 
 StuckWatch::StuckWatch(const Stage& stage) : m_Stage(stage), m_Look(Look()), m_Since(stage.Frames()) {}
@@ -73,5 +61,5 @@ void StuckWatch::AfterInput() {
     Fail(
         "the screen is stuck: scene {}, popups {}, unchanged for {:.0f} s of game time over {} taps and drags; "
         "showing:{}",
-        Scenes::Current(), OpenPopups(), held, m_Inputs, Showing());
+        Scenes::Current(), OpenPopups(), held, m_Inputs, ShowingLines());
 }
