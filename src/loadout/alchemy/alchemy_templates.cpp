@@ -131,10 +131,10 @@ void BuildPopupAlchemyStoneDetail(PopupAlchemyStoneDetail& popup) {
                            .Size(34),
                        Text().Named("TxtType").Into(popup.txtType))},
          .below = {Row({.gap = 14},
-                       ItemCardViews::ActionButton("BtnUnEquip", "Unequip", Tone::Neutral, popup,
+                       ItemCardViews::ActionButton("BtnUnEquip", "Unequip", "unequip", Tone::Neutral, popup,
                                                    &PopupAlchemyStoneDetail::ClickUnEquip)
                            .Into(popup.btnUnequip),
-                       ItemCardViews::ActionButton("BtnReplace", "Replace", Tone::Confirm, popup,
+                       ItemCardViews::ActionButton("BtnReplace", "Replace", "replace", Tone::Confirm, popup,
                                                    &PopupAlchemyStoneDetail::ClickReplace)
                            .Add(Badge().Named("icon_notice").Hidden())
                            .Into(popup.btnReplace))

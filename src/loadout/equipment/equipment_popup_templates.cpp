@@ -49,43 +49,52 @@ void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
                      .Named("LbIsMaxLevel")
                      .Hidden()
                      .Into(popup.m_LbIsMaxLevel)),
-             Row({.gap = 10}, ActionButton("BtnScrap", "Scrap", Tone::Danger, popup, &Detail::ClickScrap),
-                 ActionButton("BtnEquip", "Equip", Tone::Confirm, popup, &Detail::ClickEquip).Into(popup.btnEquip),
-                 ActionButton("BtnUnEquip", "Unequip", Tone::Neutral, popup, &Detail::ClickUnEquip)
+             Row({.gap = 10}, ActionButton("BtnScrap", "Scrap", "scrap", Tone::Danger, popup, &Detail::ClickScrap),
+                 ActionButton("BtnEquip", "Equip", "equip", Tone::Confirm, popup, &Detail::ClickEquip)
+                     .Into(popup.btnEquip),
+                 ActionButton("BtnUnEquip", "Unequip", "unequip", Tone::Neutral, popup, &Detail::ClickUnEquip)
                      .Into(popup.btnUnEquip)
                      .Hidden()),
              Row({.gap = 10},
-                 ActionButton("BtnUpgrade", "Upgrade", Tone::Reward, popup, &Detail::ClickUpgrade)
+                 ActionButton("BtnUpgrade", "Upgrade", "upgrade", Tone::Reward, popup, &Detail::ClickUpgrade)
                      .Into(popup.btnUpgrade),
-                 ActionButton("BtnFreeAdUpgrade", "Free", Tone::Info, popup, &Detail::ClickFreeAdUpgrade)
+                 ActionButton("BtnFreeAdUpgrade", "Free", "upgrade_free", Tone::Info, popup,
+                              &Detail::ClickFreeAdUpgrade)
                      .Into(popup.btnFreeAdUpgrade)
                      .Hidden(),
-                 ActionButton("BtnMaxLevel", "Max", Tone::Confirm, popup, &Detail::ClickUpgradeMax)
+                 ActionButton("BtnMaxLevel", "Max", "upgrade_max", Tone::Confirm, popup, &Detail::ClickUpgradeMax)
                      .Into(popup.btnMaxlevel))}});
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentDetail", BuildPopupEquipmentDetail);
 
 using Choice = PopupEquipmentScrap::Choice;
 
-View ScrapTab(std::string_view name, std::string_view text, PopupEquipmentScrap& popup,
+View ScrapTab(std::string_view name, std::string_view text, std::string_view term, PopupEquipmentScrap& popup,
               void (PopupEquipmentScrap::*show)(), Ref<Node>& mask, Ref<Node>& lock) {
-    return Stack(Tab(name, text).OnTap(popup, show),
+    return Stack(Tab(name, text).Localized(term, LanguageCategory::Equipment).OnTap(popup, show),
                  Tinted(shapes::kRounded, Color::Hex(0x1e102e, 0.45f)).Cover().Named("Lock").Into(lock).Into(mask))
         .Size(150, 64);
 }
 
 View ScrapPanel(std::string_view name, PopupEquipmentScrap& popup, Ref<Node>& panel, Ref<UiLabel>& desc,
                 Ref<ItemRewardHorizontalListAdapter>& rewards, Ref<UiButton>& button, std::string_view buttonText,
-                Ref<Node>* warning, std::string_view warningText) {
+                std::string_view buttonTerm, Ref<Node>* warning, std::string_view warningText,
+                std::string_view warningTerm) {
     Views warn;
     if (warning)
-        warn.push_back(Paragraph(warningText).TextColor(palette::kGold).Named("Warning").Hidden().Into(*warning));
+        warn.push_back(Paragraph(warningText)
+                           .Localized(warningTerm, LanguageCategory::Equipment)
+                           .TextColor(palette::kGold)
+                           .Named("Warning")
+                           .Hidden()
+                           .Into(*warning));
     return Column({.gap = 10}, Paragraph().FontSize(font::kSmall).Named("Desc").Into(desc),
                   Well(Make<ItemRewardHorizontalListAdapter>(&ItemRewardHorizontalListAdapter::Describe)
                            .Height(124)
                            .Into(rewards)),
                   warn,
                   Button(std::string(name) + "Confirm", buttonText, Tone::Danger)
+                      .Localized(buttonTerm, LanguageCategory::Equipment)
                       .Size(220, 76)
                       .OnTap(popup, &PopupEquipmentScrap::ClickScrap)
                       .Into(button))
@@ -95,24 +104,24 @@ View ScrapPanel(std::string_view name, PopupEquipmentScrap& popup, Ref<Node>& pa
 }
 
 void BuildPopupEquipmentScrap(PopupEquipmentScrap& popup) {
-    Dialog(popup, {.order = 720, .gap = 12}, Heading("Give back"),
+    Dialog(popup, {.order = 720, .gap = 12}, Heading("Give back").Localized("give_back", LanguageCategory::Equipment),
            CloseButton().OnTap(popup, &PopupEquipmentScrap::ClickClose),
            Instance("Prefabs/UI/Items/BasicSlotItem").Named("SlotItem").Size(120).Into(popup.slotItem),
            Row({.gap = 8},
-               ScrapTab("TabScrap", "Scrap", popup, &PopupEquipmentScrap::ShowTabScrap, popup.m_MaskTab_Scrap,
+               ScrapTab("TabScrap", "Scrap", "scrap", popup, &PopupEquipmentScrap::ShowTabScrap, popup.m_MaskTab_Scrap,
                         popup.m_LockTab_Scrap),
-               ScrapTab("TabLevelDown", "Level 1", popup, &PopupEquipmentScrap::ShowTabLevelDown,
+               ScrapTab("TabLevelDown", "Level 1", "to_level_one", popup, &PopupEquipmentScrap::ShowTabLevelDown,
                         popup.m_MaskTab_LevelDown, popup.m_LockTab_LevelDown),
-               ScrapTab("TabDowngrade", "Downgrade", popup, &PopupEquipmentScrap::ShowTabDowngrade,
+               ScrapTab("TabDowngrade", "Downgrade", "downgrade", popup, &PopupEquipmentScrap::ShowTabDowngrade,
                         popup.m_MaskTab_Downgrade, popup.m_LockTab_Downgrade)),
            ScrapPanel("PanelScrap", popup, popup.m_PanelScrap, popup.m_TxtScrapDesc, popup.m_GachaBoxItem_Scrap,
-                      popup.m_BtnScrap, "Scrap", nullptr, {}),
+                      popup.m_BtnScrap, "Scrap", "scrap", nullptr, {}, {}),
            ScrapPanel("PanelLevelDown", popup, popup.m_PanelLevelDown, popup.m_TxtLevelDownDesc,
-                      popup.m_GachaBoxItem_LevelDown, popup.m_BtnLevelDown, "Level down",
-                      &popup.m_TxtWarningLowestLevel, "It is at level 1 already."),
+                      popup.m_GachaBoxItem_LevelDown, popup.m_BtnLevelDown, "Level down", "level_down",
+                      &popup.m_TxtWarningLowestLevel, "It is at level 1 already.", "level_one_already"),
            ScrapPanel("PanelDowngrade", popup, popup.m_PanelDowngrade, popup.m_TxtDowngradeDesc,
-                      popup.m_GachaBoxItem_Downgrade, popup.m_BtnDowngrade, "Downgrade", &popup.m_TxtWarningLowestGrade,
-                      "Only a ranked rarity can drop a rank."));
+                      popup.m_GachaBoxItem_Downgrade, popup.m_BtnDowngrade, "Downgrade", "downgrade",
+                      &popup.m_TxtWarningLowestGrade, "Only a ranked rarity can drop a rank.", "lowest_rank"));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentScrap", BuildPopupEquipmentScrap);

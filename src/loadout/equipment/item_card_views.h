@@ -19,10 +19,15 @@ struct Parts {
 
 void ItemDialog(kit::ScreenRoot root, ItemCard& card, const Parts& parts);
 
-// One of a close-up's buttons, all of one size, whose tap runs `handler` of the popup.
+// One of a close-up's buttons, all of one size, whose tap runs `handler` of the popup; `term` of the gear's texts
+// gives its label in the language shown, `text` in English.
 template <class Popup, class Handler>
-kit::View ActionButton(std::string_view name, std::string_view text, kit::Tone tone, Popup& popup, Handler handler) {
-    return kit::Button(name, text, tone).Size(160, 76).OnTap(popup, handler);
+kit::View ActionButton(std::string_view name, std::string_view text, std::string_view term, kit::Tone tone,
+                       Popup& popup, Handler handler) {
+    return kit::Button(name, text, tone)
+        .Localized(term, LanguageCategory::Equipment)
+        .Size(160, 76)
+        .OnTap(popup, handler);
 }
 
 }  // namespace ItemCardViews
