@@ -130,11 +130,11 @@ void InGameTutorialController::OnEndTut(TutCode code) {
     StopRoutine(m_ShowGuide);
     StopRoutine(m_HideGuide);
     StopRoutine(m_HintTimer);
-    if (m_AnimTut && m_AnimTut->IsActive()) m_HideGuide = StartRoutine(IHideAnimGuide());
+    if (m_HandGuide && m_HandGuide->IsActive()) m_HideGuide = StartRoutine(IHideAnimGuide());
 }
 
 Routine InGameTutorialController::IHideAnimGuide() {
-    if (!m_AnimTut || !m_AnimTut->IsActive()) co_return;
+    if (!m_AnimTut || !m_HandGuide || !m_HandGuide->IsActive()) co_return;
     StopRoutine(m_ShowGuide);
     ShowGuide(true);
     m_AnimTut->ClearTracks();
@@ -146,7 +146,7 @@ Routine InGameTutorialController::IHideAnimGuide() {
 }
 
 void InGameTutorialController::ShowGuide(bool shown) {
-    if (m_AnimTut) m_AnimTut->GetNode().SetActive(shown);
+    if (m_HandGuide) m_HandGuide->SetActive(shown);
 }
 
 void InGameTutorialController::ShowTut_HoldDevice() {

@@ -53,6 +53,9 @@ public:
     Ref<Node> m_Tut_HoldDevice;
     Ref<UiLabel> m_LbTapToContinue;
     Ref<Rig> m_AnimTut;
+    // The hand and its stage, hidden until a step shows it: a tip alone brings the overlay up, and it stays over
+    // the scenes that follow.
+    Ref<Node> m_HandGuide;
     Ref<Node> m_Hint;  // the ribbon of the hint text
     Ref<UiLabel> m_LbHint;
     bool FINISH_TUT = false;

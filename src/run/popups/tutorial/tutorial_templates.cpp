@@ -45,7 +45,7 @@ void BuildInGameTutorialController(InGameTutorialController& overlay) {
             .Into(overlay.m_Hint)
             .Into(overlay.m_LbHint)
             .At(Anchor::Top, {0, -260}),
-        Hand("HandGuide", &overlay.m_AnimTut).At(Anchor::Bottom, {0, 320}),
+        Hand("HandGuide", &overlay.m_AnimTut).At(Anchor::Bottom, {0, 320}).Hidden().Into(overlay.m_HandGuide),
         Stack(Tinted(shapes::kRounded, palette::kDim).Cover(-2000),
               Column({.gap = 24}, Icon(icons::kHelp, 140).Bob(),
                      Title("Hold your phone upright").Localized("tut_hold_device", LanguageCategory::Tutorial),
