@@ -6,7 +6,9 @@
 #include "backend/signin/play_game_services.h"
 #include "backend/signin/raw_nonce.h"
 #include "engine/render/bitmap.h"
+#include "engine/ui/ui_label.h"
 #include "foundation/util/image_cache.h"
+#include "home/profile/fb_user_ui.h"
 #include "platform/device.h"
 #include "support/data_test.h"
 #include "support/file_host.h"
@@ -119,6 +121,25 @@ TEST_F(SignInProviders, ASecondSocialLoginTakesOverTheCallbacks) {
     social.DoLoginFB([&](const FBUserInfo&) { heard.push_back("second"); }, {});
     RunFrames(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"second", "second"}));
+}
+
+// A login replaces the two callbacks, so the user's widget follows the sign-in through an event of its own: its own
+// sign-in button, which logs in anew, would otherwise drop it.
+TEST_F(SignInProviders, TheUsersWidgetFollowsTheSignInItStartsItself) {
+    Node& node = Node::Create("FBUserUI");
+    FBUserUI& widget = node.Add<FBUserUI>();
+    widget.m_LbUserName = node.AddChild("LbUserName").Add<UiLabel>();
+    widget.m_BtnLogin = node.AddChild("BtnLogin");
+    RunFrames();
+    EXPECT_TRUE(widget.m_BtnLogin->IsActiveSelf());
+    EXPECT_FALSE(widget.m_LbUserName->GetNode().IsActiveSelf());
+
+    Identity().SetUser(Provider::Social, {.id = "fb-1"});
+    widget.OnClickLogin();
+    ASSERT_TRUE(RunUntil([] { return MyFacebookUtil::IsLoginFB(); }));
+    RunFrames();
+    EXPECT_FALSE(widget.m_BtnLogin->IsActiveSelf());
+    EXPECT_TRUE(widget.m_LbUserName->GetNode().IsActiveSelf());
 }
 
 TEST_F(SignInProviders, TheVendorAlwaysAnswersItsCallback) {
