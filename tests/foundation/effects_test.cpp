@@ -38,6 +38,8 @@ TEST_F(EffectsTest, HitsEveryFrameFlashOncePerFlash) {
 TEST_F(EffectsTest, InkHoldsThenFadesAndASecondSplashStartsTheFadeAgain) {
     Node& camera = Node::Create("Camera");
     ScreenOverlayEffect& ink = camera.Add<ScreenOverlayEffect>();
+    RunSeconds(2);
+    EXPECT_EQ(ink.Opacity(), 1) << "at full as it is made, until a splash fades";
     ink.DoOverlay();
     RunSeconds(0.5f);
     ink.DoOverlay();

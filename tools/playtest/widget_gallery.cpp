@@ -201,6 +201,8 @@ void BuildEffects(Node& root) {
     Node& camera = root.AddChild("Camera");
     camera.Add<Camera>();
     gallery.m_Ink = camera.Add<ScreenOverlayEffect>();
+    // No ink until the button splashes it.
+    gallery.m_Ink->_BlendOpacity = 0;
 
     Node& map = root.AddChild("Map");
     // Below everything, wherever it stands.

@@ -14,6 +14,8 @@ public:
 
     bool _EnableImageEffect = true;
     Sprite _BlendTexture = Sprite::Load("Fx/Ink");
+    // At full until the first fade, unless the camera that carries it sets it lower.
+    float _BlendOpacity = 1;
     float _MaxFadeTime = 0.75f;
     Ref<UiImage> _InkBg;
 
@@ -34,7 +36,6 @@ public:
 private:
     Vec2 ViewSize() const;
 
-    float _BlendOpacity = 0;
     float _FadeTimeCount = 0;
     bool _OnFade = false;
     float _Alpha = 1;
