@@ -17,6 +17,7 @@ Task<Shared<BaseRewardData>> Claim(ClaimStep step) {
     if (step.mark) step.mark();
     const Shared<BaseRewardData> reward =
         OfflineLogic::GetReward(step.bundle, gameData, step.location, step.customData);
+    if (step.granted) step.granted();
     DBHelper::SaveGameData(gameData);
     DBHelper::SaveBaseReward(reward);
     TaskCreator::AddTaskUpdateGameData();
@@ -28,6 +29,7 @@ Task<> Finish(Shared<BaseRewardData> reward, ClaimStep step) {
     DBHelper::PersitGameData();
     if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
     MessageBus::Post(GameEvent::UPDATE_MONEY);
+    if (step.refresh) step.refresh();
     if (!step.reveal || !reward) co_return;
     RewardShower shower(reward, true);
     shower.animChest = step.animChest;

@@ -20,8 +20,9 @@ struct OfferData;
 //         .bundle = card.DailyBundle(),
 //         .mark = [&] { card.SetClaimTime(now); }});
 //
-// The mark comes before the grant so that a claim stopped half-way is never paid twice. The reward is shown after it
-// is saved, so closing the game during the reveal loses nothing.
+// The mark comes before the grant so that a claim stopped half-way is never paid twice; a claim whose record follows
+// what it paid marks in `granted` instead. The reward is shown after it is saved, so closing the game during the
+// reveal loses nothing.
 namespace ClaimTail {
 
 struct ClaimStep {
@@ -29,6 +30,10 @@ struct ClaimStep {
     EventParams customData;
     Shared<OfferData> bundle;
     std::function<void()> mark;
+    // Runs once the bundle is granted, before the save.
+    std::function<void()> granted;
+    // What the screen redraws from the saved game once the header has, before the reveal: counts the grant changed.
+    std::function<void()> refresh;
     bool reveal = true;
     bool showAllItems = true;  // else one by one
     std::string animChest;     // the chest that opens in the reveal, none when empty

@@ -22,6 +22,7 @@
 #include "events/season/season_event_status.h"
 #include "events/season/season_event_utils.h"
 #include "events/shared/popup_buy_x2_offer.h"
+#include "foundation/log/game_log_listeners.h"
 #include "platform/device.h"
 #include "rewards/icons/item_reward.h"
 #include "support/analytics_spy.h"
@@ -135,6 +136,31 @@ TEST_F(SeasonHubTest, ACheckInPaysItsDayOnceAndAMissedDayIsMadeUpByAnAdvert) {
     checkin.list_sum_reward[0]->OnClickReward();
     CloseReveal();
     EXPECT_EQ(m_Save->ruby, 9) << "two days claimed unlock the reward for two";
+}
+
+// A claim's log is written once its reward is paid, so that what it reports is what the player holds.
+TEST_F(SeasonHubTest, ACheckInIsMarkedAndLoggedOnlyOnceItsRewardIsPaid) {
+    std::vector<std::tuple<std::string, int64_t, size_t>> logged;
+    Services::Get<GameLogListeners>().onEvent = [&](std::string_view name, const EventParams&) {
+        if (name.starts_with("season_event_claim_checkin"))
+            logged.emplace_back(name, m_Save->gold + m_Save->ruby, Season().list_claimed_checkin_daily.size());
+    };
+    const std::unique_ptr<GameLogListeners, void (*)(GameLogListeners*)> restore(
+        &Services::Get<GameLogListeners>(), [](GameLogListeners* listeners) { *listeners = {}; });
+    Hub().OnClickTabCheckin();
+    RunSeconds(1);
+    SeasonEventCheckinPanel& checkin = *Hub().panelCheckin;
+    checkin.list_daily_reward[2]->OnClickClaim();
+    CloseReveal();
+    checkin.list_daily_reward[1]->OnClickDoRecheckin();
+    WatchAd();
+    CloseReveal();
+    checkin.list_sum_reward[0]->OnClickReward();
+    CloseReveal();
+    using Log = std::tuple<std::string, int64_t, size_t>;
+    EXPECT_EQ(logged, (std::vector<Log>{{"season_event_claim_checkin_daily", 3, 1},
+                                        {"season_event_claim_checkin_daily", 5, 2},
+                                        {"season_event_claim_checkin_sum", 14, 2}}));
 }
 
 // The days come in one after another; a missed day shows what it pays beside its make-up button; the reward for days

@@ -64,13 +64,6 @@ LogParams ClaimLog(int day) {
             {"season_event_day", std::to_string(season.last_day_login)}};
 }
 
-void AfterClaim() {
-    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) {
-        hub->UpdateCurrency(true);
-        hub->UpdateNoti();
-    }
-}
-
 }  // namespace
 
 void SeasonEventCheckinItem::SetReward(const std::string& eventName, int dayIndex,
@@ -323,15 +316,16 @@ Task<> SeasonEventCheckinPanel::Grant(Shared<DBSeasonEventCheckin> row, bool byA
     if (price > 0)
         DBHelper::DecreaseRuby(*DBHelper::GetGameData(), price, "season_event_recheckin",
                                {{"day", std::to_string(row->day)}});
-    LogTrackClaimCheckinReward(row->day);
+    // The day is marked and logged once paid; the panel and the hub's coins are redrawn once it is saved.
     co_await ClaimTail::Claim({.location = "claim_season_event_checkin_daily_reward",
                                .customData = {{"day", std::to_string(row->day)}},
                                .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards),
-                               .mark = [&] {
-                                   Season().ClaimCheckinDaily(row->day);
-                                   UpdateUI();
-                                   AfterClaim();
-                               }});
+                               .granted =
+                                   [&] {
+                                       Season().ClaimCheckinDaily(row->day);
+                                       LogTrackClaimCheckinReward(row->day);
+                                   },
+                               .refresh = Bind(this, &SeasonEventCheckinPanel::AfterClaim)});
 }
 
 void SeasonEventCheckinPanel::OnClickClaimSumReward(int index) {
@@ -343,15 +337,23 @@ Task<> SeasonEventCheckinPanel::GrantSum(Shared<DBSeasonEventCheckin> row) {
     if (!SeasonEventManager::CheckSeasonEventAvailable() ||
         std::ranges::count(Season().list_claimed_checkin_sum, row->day) > 0)
         co_return;
-    LogTrackClaimSumReward(row->day);
     co_await ClaimTail::Claim({.location = "claim_season_event_checkin_sum_reward",
                                .customData = {{"day", std::to_string(row->day)}},
                                .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards),
-                               .mark = [&] {
-                                   Season().ClaimCheckinSum(row->day);
-                                   UpdateUI();
-                                   AfterClaim();
-                               }});
+                               .granted =
+                                   [&] {
+                                       Season().ClaimCheckinSum(row->day);
+                                       LogTrackClaimSumReward(row->day);
+                                   },
+                               .refresh = Bind(this, &SeasonEventCheckinPanel::AfterClaim)});
+}
+
+void SeasonEventCheckinPanel::AfterClaim() {
+    UpdateUI();
+    if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) {
+        hub->UpdateCurrency(true);
+        hub->UpdateNoti();
+    }
 }
 
 void SeasonEventCheckinPanel::LogTrackClaimCheckinReward(int day) {

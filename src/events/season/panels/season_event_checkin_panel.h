@@ -110,6 +110,8 @@ public:
 private:
     Task<> Grant(Shared<DBSeasonEventCheckin> row, bool byAd, int price);
     Task<> GrantSum(Shared<DBSeasonEventCheckin> row);
+    // The bar, the cards and the hub's coins and dots, once a claim is saved.
+    void AfterClaim();
     // Every day in the list, scrolled so that the last few days and today are in view.
     void ShowDays();
     void UpdateBar();
