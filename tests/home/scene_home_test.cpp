@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/account/player_levels.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/game_features_utils.h"
@@ -97,14 +99,34 @@ TEST_F(SceneHomeTest, TheBackKeyOffersToQuitOnlyWithNoPopupOpen) {
     EXPECT_TRUE(IsShown("PopupMessage"));
 }
 
-// A shortage of gold met in the roster sends the player to the gold shop, which the roster must not hide.
-TEST_F(SceneHomeTest, TheGoldShopTakesTheRosterAway) {
-    PopupHeroes::getInstance().Show();
-    RunSeconds(0.5f);
-    ASSERT_TRUE(IsShown("PopupHeroes"));
-    UIHeader::getInstance().goToShopGold();
-    RunSeconds(0.5f);
-    EXPECT_FALSE(IsShown("PopupHeroes"));
+// A shortage of gold or rubies met in the roster sends the player to that shop, which the roster must not hide.
+TEST_F(SceneHomeTest, TheGoldAndTheRubyShopTakeTheRosterAway) {
+    for (void (UIHeader::*press)() : {&UIHeader::goToShopGold, &UIHeader::goToShopGem}) {
+        PopupHeroes::getInstance().Show();
+        RunSeconds(0.5f);
+        ASSERT_TRUE(IsShown("PopupHeroes"));
+        (UIHeader::getInstance().*press)();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(IsShown("PopupHeroes"));
+        Home().OnClickBattle();
+        RunSeconds(0.5f);
+    }
+}
+
+// The bar along the header's foot follows the experience as it changes; the level's tooltip is laid out for its text
+// as it opens.
+TEST_F(SceneHomeTest, TheHeaderShowsTheExperienceTowardsTheNextLevelAndSizesTheTooltipAtOnce) {
+    UIHeader& header = UIHeader::getInstance();
+    ASSERT_TRUE(header.expBar);
+    const Shared<DBGameData> game = DBHelper::GetGameData();
+    game->exp = DBHelper::GetXPLevel(game->level) / 4;
+    header.UpdateUI();
+    EXPECT_NEAR(header.expBar->FillAmount(), 0.25f, 0.01f);
+    EXPECT_TRUE(header.expBar->IsActive());
+
+    const float closed = UiRect::Of(*header.toolTipLevel).Size().y;
+    header.ClickLevel();
+    EXPECT_GT(UiRect::Of(*header.toolTipLevel).Size().y, closed + 60) << "five lines of text, before the next frame";
 }
 
 TEST_F(SceneHomeTest, TheBarSelectsOnlyTabsThatExistAndLockedOnesKeepTheirLook) {

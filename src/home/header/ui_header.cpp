@@ -115,6 +115,7 @@ void UIHeader::UpdateUI() {
         if (m_LbDiamond) m_LbDiamond->SetText(AbbrevationUtils::AbbreviateNumber(static_cast<double>(game->ruby)));
         if (m_LbRune) m_LbRune->SetText(std::to_string(game->data->rune));
         if (txtReviveCount) txtReviveCount->SetText(std::to_string(game->revive));
+        if (expBar) expBar->SetFillAmount(XpFill(*game));
         if (imgXpProgress) imgXpProgress->SetFillAmount(XpFill(*game));
         SetStamina(*game);
     } catch (const std::exception& error) {
@@ -258,6 +259,7 @@ void UIHeader::goToShopGold() {
 
 void UIHeader::goToShopGem() {
     if (SceneHome* home = SceneHome::instance()) home->CheckShowShop(ShopCategory::Ruby);
+    if (const Ref<PopupHeroes> heroes = InstanceOf<PopupHeroes>()) heroes->Hide();
 }
 
 void UIHeader::goToAddStamina() {

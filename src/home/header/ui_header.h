@@ -94,6 +94,9 @@ public:
     Ref<Node> m_PanelRune;
     Ref<UiLabel> m_LbRune;
     Ref<UiLabel> txtReviveCount;
+    // The experience towards the next level along the foot of the bar; the one under the name is set with the
+    // player's info.
+    Ref<UiImage> expBar;
     Ref<Node> toolTipLevel;
     Ref<UiLabel> txtToolTipLevelUp;
     Ref<Node> m_BtnMail, m_BtnSettings;

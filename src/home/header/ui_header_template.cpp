@@ -127,7 +127,15 @@ View Currencies(UIHeader& header) {
 void BuildUIHeader(UIHeader& header) {
     Hud(header, {.order = 300},
         Column({.gap = 8, .padding = {10, 12}},
-               Stack(Tinted(shapes::kRounded, kBand).Cover().Named("HeaderBG").Into(header.m_HeaderBG),
+               Stack(View("HeaderBG")
+                         .Cover()
+                         .Add(Tinted(shapes::kRounded, kBand).Cover(), Bar(Tone::Info, 0)
+                                                                           .FillWidth(28)
+                                                                           .Height(14)
+                                                                           .At(Anchor::Bottom, {0, 3})
+                                                                           .Named("ExpBar")
+                                                                           .Into(header.expBar))
+                         .Into(header.m_HeaderBG),
                      Row({.gap = 10, .padding = {6, 8}}, UserInfo(header), TitleLine(header), Spacer(),
                          IconButton("BtnMail", icons::kMail)
                              .Add(Badge().Named("icon_notice").Hidden())
