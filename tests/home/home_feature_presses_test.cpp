@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#include "data/config/game_player_prefs.h"
+#include "data/offers/offer_timers.h"
+#include "data/offers/piggy_bank.h"
+#include "data/quests/quests.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
@@ -16,6 +20,9 @@
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
+#include "progression/referral/refer_friend_manager.h"
+#include "shop/gold_offer/offer_gold_utils.h"
+#include "shop/offers/offer_column.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
@@ -122,15 +129,80 @@ TEST_F(HomeFeaturePressesTest, AfterTheLastSeasonThePassSaysItHasEnded) {
     EXPECT_EQ(m_Analytics.Events("battle_pass_click_home").size(), 1u) << "the season's row is there";
 }
 
+// A full bank opened again and again from home moves on at the fifth press, and only the bank's button is looked at
+// again: a button that a full refresh would show waits for the next one.
+TEST_F(HomeFeaturePressesTest, TheFifthPressOnAFullBankMovesItOnAndRefreshesTheBankAlone) {
+    DBHelper::Progress().SetUnlockedFeature(PiggyBank);
+    Home().CheckGameFeaturesUnlockStatus();
+    DBUserProperty& progress = DBHelper::Progress();
+    progress.piggy_bank_point = PiggyBankConfig::GetPiggyPointGoal().at(progress.piggy_bank_level);
+    GamePlayerPrefs::SetInt(PiggyBankConfig::PIGGY_DELAY, 3);
+    Press(PiggyBank);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0), 4);
+    EXPECT_EQ(progress.piggy_bank_level, 0);
+    Tap("PopupPiggyBank/BtnClose");
+    RunSeconds(1);
+
+    progress.SetUnlockedFeature(MonthlyCard);
+    Press(PiggyBank);
+    EXPECT_EQ(progress.piggy_bank_level, 1);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0), 0);
+    EXPECT_TRUE(IsShown("PopupPiggyBank"));
+    EXPECT_FALSE(IsShown("btnPiggyBank/icon_notice")) << "the new level is empty";
+    EXPECT_FALSE(IsShown("btnMonthlyCard"));
+    Home().CheckGameFeaturesUnlockStatus();
+    EXPECT_TRUE(IsShown("btnMonthlyCard")) << "what the full refresh shows";
+}
+
+// The gold offer's button opens it only while the offer runs: a press on a button left from an offer that has since
+// run out opens nothing.
+TEST_F(HomeFeaturePressesTest, TheGoldOffersButtonOpensItOnlyWhileTheOfferRuns) {
+    m_Game->level = 1;
+    ASSERT_FALSE(OfferGoldUtils::CanShowOfferGold());
+    Home().m_OfferColumn->ClickGold();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupOfferGold"));
+}
+
+// The daily challenge's dot follows the badge refresh alone, as a shop buy or a talent's upgrade runs it.
+TEST_F(HomeFeaturePressesTest, TheDailyChallengesDotFollowsTheBadgeRefresh) {
+    DBHelper::Progress().SetUnlockedFeature(DailyChallenge);
+    Home().CheckGameFeaturesStatus();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsShown("BtnToDailyChallenge/icon_notice")) << "today's plays wait";
+    DBHelper::Progress().daily_challenge_cleared = 1;
+    Home().CheckNotiFeatures();
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("BtnToDailyChallenge/icon_notice"));
+}
+
+// The quests roll their day and count the login from home's first look, also before their button opens.
+TEST_F(HomeFeaturePressesTest, TheQuestsCountTheDaysLoginBeforeTheirButtonOpens) {
+    ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(DailyMission));
+    EXPECT_TRUE(DBHelper::HasQuestUnclaim()) << "the login quest is done";
+}
+
+// The invitation's dot is cleared and then follows the count that the referral service answers, not the count kept.
+TEST_F(HomeFeaturePressesTest, TheInvitationsDotFollowsTheReferralServicesAnswer) {
+    m_Game->level = 12;
+    UserData::SetBestWorld(5);
+    DBHelper::SetOfferPopupTime("invite_friend", MyTimeManager::Now());
+    ReferFriendManager::getInstance().m_CountReferredFriend = 100;
+    Home().CheckGameFeaturesStatus();
+    RunSeconds(1);
+    ASSERT_TRUE(IsShown("btnInviteFriend"));
+    EXPECT_FALSE(IsShown("btnInviteFriend/icon_notice")) << "nobody has come through the player's code";
+}
+
 // Away from the server's time, home still rolls the quests', the daily events' and the seven-day challenge's day over
-// and lights their dots; the dots of the bank, the pass and the monthly card wait for the server.
+// and lights their dots; the dots of the bank, the pass, the growth fund and the monthly card wait for the server.
 class HomeBadgesOfflineTest : public WithUi<ShippedDataTest> {
 protected:
     HomeBadgesOfflineTest() {
         m_Game->level = 6;
         UserData::SetBestWorld(4);
         UserData::SetDataInt(UserData::PLAY_STORY_MODE_COUNT, 5);
-        for (const GameFeature feature : {DailyMission, DailyEvent, BattlePass, BeginnerChallenge})
+        for (const GameFeature feature : {DailyMission, DailyEvent, BattlePass, BeginnerChallenge, GrowthFund})
             DBHelper::Progress().SetUnlockedFeature(feature);
         ReadFirstNotices();
         Services::Get<Device>().m_IsOnline = false;
@@ -152,11 +224,13 @@ TEST_F(HomeBadgesOfflineTest, TheDayBoundDotsLightWithoutTheServerAndThePassWait
     EXPECT_TRUE(Lit("btnDailyEvent")) << "the gold mine's free plays";
     EXPECT_TRUE(Lit("btnChallenge7Days")) << "the challenge's first day";
     EXPECT_FALSE(Lit("btnBattlePass"));
+    EXPECT_FALSE(Lit("btnGrowthFund"));
 
     Services::Get<Device>().m_IsOnline = true;
     MyTimeManager::TrustDeviceClock();
     SceneHome::instance()->CheckNotiFeatures();
     EXPECT_TRUE(Lit("btnBattlePass")) << "the first level's reward waits";
+    EXPECT_TRUE(Lit("btnGrowthFund")) << "the free track's first rung";
 }
 
 }  // namespace

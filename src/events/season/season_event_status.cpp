@@ -68,11 +68,8 @@ void Open(bool toBattle) {
 }  // namespace
 
 bool HasSomethingToDo() {
-    if (!SeasonEventManager::CheckSeasonEventAvailable()) return false;
-    DBHelper::CheckDailyLoginSeasonEvent();
-    return DBHelper::HasSeasonEventSpinToken() || DBHelper::HasUnclaimedSeasonEventQuest() ||
-           DBHelper::HasUnclaimedSeasonEventDailyQuest() || DBHelper::IsHasUnclaimEventCheckin() ||
-           SeasonEventManager::ShouldShowNotiBattle();
+    return DBHelper::HasSeasonEventSpinToken() || SeasonEventManager::ShouldShowNotiBattle() ||
+           DBHelper::HasUnclaimedSeasonEventDailyQuest() || DBHelper::IsHasUnclaimEventCheckin();
 }
 
 void OnclickSeasonEventBtn() {

@@ -3,7 +3,7 @@
 // What the home's season button asks: whether the season has something waiting, and the way into it.
 namespace SeasonEventStatus {
 
-// A spin or a play, a mission, a daily quest, a check-in or a battle waits.
+// A token to spin or play with, a battle, a daily quest or a check-in waits: what lights home's season button.
 bool HasSomethingToDo();
 
 // The season's way in from home: with a network, the server's time first, then the hub by the season's state. Without

@@ -1,5 +1,7 @@
 #include "foundation/time/my_time_manager.h"
 
+#include <utility>
+
 #include <charconv>
 #include <cmath>
 
@@ -80,8 +82,8 @@ void MyTimeManager::LoadServerTime(OnComplete onComplete) {
     gRequest(Answer);
 }
 
-void MyTimeManager::SetServerRequest(ServerRequest request) {
-    gRequest = request;
+MyTimeManager::ServerRequest MyTimeManager::SetServerRequest(ServerRequest request) {
+    return std::exchange(gRequest, request);
 }
 
 void MyTimeManager::ReloadServerTime() {

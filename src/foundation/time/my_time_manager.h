@@ -21,7 +21,8 @@ public:
     // How the clock asks the server for its time: the answer is whether it came, and the server's text of the Unix
     // milliseconds. The backend registers its request before main, so that the clock sits below it.
     using ServerRequest = void (*)(Action<bool, const std::string&> answer);
-    static void SetServerRequest(ServerRequest request);
+    // Answers the request it replaces.
+    static ServerRequest SetServerRequest(ServerRequest request);
 
     // The object that hears the app leave and come back.
     static MyTimeManager& getInstance() { return SingletonObject::getInstance("MyTimeManager"); }

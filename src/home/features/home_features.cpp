@@ -13,6 +13,7 @@
 #include "data/offers/purchase_reward.h"
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
+#include "data/season_event/season_event.h"
 #include "data/shop/shop.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/hub/popup_season_event_spin.h"
@@ -28,6 +29,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/platform_utils.h"
+#include "foundation/util/scene_utils.h"
 #include "foundation/util/string_utils.h"
 #include "home/battle/popup_daily_event.h"
 #include "home/features/game_features_utils.h"
@@ -160,9 +162,9 @@ void PiggyBankPress(SceneHome& home) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::PiggyBank)) return;
     if (DBHelper::CanGetPiggyBank()) {
         const int opened = GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0);
-        if (opened > 3) {
+        if (opened > PiggyBankConfig::default_piggy_delay) {
             DBHelper::UpgradePiggyBank();
-            home.CheckGameFeaturesStatus();
+            home.CheckStatusFeature(GameFeature::PiggyBank);
         } else {
             GamePlayerPrefs::SetInt(PiggyBankConfig::PIGGY_DELAY, opened + 1);
         }
@@ -214,24 +216,32 @@ void PatrolPress(SceneHome&) {
     });
 }
 
+// The dot follows the referral service's answer, whenever it comes.
+void ShowInviteFriendDot(bool canClaim) {
+    if (SceneHome* home = SceneHome::instance())
+        MyUtils::ShowNoticeOnObject(home->FeatureButton(GameFeature::InviteFriend), canClaim);
+}
+
 // Behind the loading box: the count first, then the popup, or the word that there is no connection.
 void OpenReferFriend() {
     PopupLoading::Show("Loading");
-    ReferFriendManager::getInstance().CheckReferredFriendStatus([](bool ok, bool) {
+    ReferFriendManager::getInstance().CheckReferredFriendStatus([](bool ok, bool canClaim) {
         PopupLoading::Hide();
         if (!ok) return Toast::ShowNoInternet("require_internet");
         PopupReferFriend::getInstance().Show();
+        ShowInviteFriendDot(canClaim);
     });
 }
 
-// Opens the referral popup by itself once a day; the dot follows the last count, which this asks for anew.
+// Opens the referral popup by itself once a day; otherwise the dot waits, cleared, for the service's new count.
 bool InviteFriendBadge(SceneHome&) {
     if (PopupReferFriend::CheckShouldShow()) {
         OpenReferFriend();
         return false;
     }
-    ReferFriendManager::getInstance().CheckReferredFriendStatus({});
-    return DBHelper::CanShowReferralRewardsNoti();
+    ReferFriendManager::getInstance().CheckReferredFriendStatus(
+        [](bool, bool canClaim) { ShowInviteFriendDot(canClaim); });
+    return false;
 }
 
 void InviteFriendPress(SceneHome&) {
@@ -262,8 +272,11 @@ bool SeasonEventVisible() {
     return SeasonEventManager::CanShowSeasonEventButton();
 }
 
-// While the button shows, the season's offers also open by themselves, at most once every few minutes.
+// Records the season's day, also before the feature opens; while the button shows, the season's offers also open by
+// themselves, at most once every few minutes.
 bool SeasonEventBadge(SceneHome&) {
+    if (!DBHelper::GetSeasonEventInfo()) return false;
+    DBHelper::CheckDailyLoginSeasonEvent();
     const bool lit = SeasonEventStatus::HasSomethingToDo();
     if (SeasonEventManager::CanShowSeasonEventButton()) PopupSeasonEventOffer::TriggerOffer();
     return lit;
@@ -327,6 +340,7 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "Quests",
      .side = Side::Left,
      .badge = QuestBadge,
+     .badgeWhileLocked = true,
      .press = QuestPress},
     {.feature = GameFeature::MonthlyCard,
      .button = "btnMonthlyCard",
@@ -362,6 +376,7 @@ constexpr HomeFeature kFeatures[] = {
      .visible = PatrolVisible,
      .badge = PatrolBadge,
      .badgeNeedsServerTime = true,
+     .badgeWhileLocked = true,
      .press = PatrolPress},
     {.feature = GameFeature::InviteFriend,
      .button = "btnInviteFriend",
@@ -393,6 +408,7 @@ constexpr HomeFeature kFeatures[] = {
      .visible = SeasonEventVisible,
      .badge = SeasonEventBadge,
      .badgeNeedsServerTime = true,
+     .badgeWhileLocked = true,
      .press = SeasonEventPress,
      .decorate = ButtonSeasonEventController::Decorate},
 };

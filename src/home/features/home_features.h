@@ -28,6 +28,8 @@ struct HomeFeature {
     bool (*badge)(SceneHome& home) = nullptr;
     // A badge that rolls the feature's day over is recomputed only on the server's time, fetched first when unknown.
     bool badgeNeedsServerTime = false;
+    // The badge's refresh runs also while the feature is locked, for the day it rolls over.
+    bool badgeWhileLocked = false;
     void (*press)(SceneHome& home) = nullptr;
     // Adds what the feature shows on its button beyond the picture and the caption.
     void (*decorate)(Node& button) = nullptr;

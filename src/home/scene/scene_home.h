@@ -11,6 +11,7 @@
 #include "foundation/scenes/my_scene.h"
 
 struct DBWorldConfig;
+struct HomeFeature;
 class ButtonBottomHome;
 class HomeTrigger;
 class OfferColumn;
@@ -83,7 +84,7 @@ public:
 
     // Battle tab.
     void OnClickDailyChallenge();
-    // The way to the daily challenge, with its badge, while it is open and the main chapter shows; rolls a new day.
+    // The way to the daily challenge, while it is open and the main chapter shows.
     void ShowDailyChallengeButton();
     void OnClickToMainStory();
     void SetStaminaStoryMode();
@@ -114,6 +115,10 @@ public:
     void CheckNotiFeature_Shop();
     // The badges that roll a feature's day over, on the server's time.
     void CheckFeatureNeedSyncTime();
+    // One feature row's button and badge, as the refreshes set them: the piggy bank's after a full bank moves on.
+    void CheckStatusFeature(GameFeature feature);
+    // The daily challenge's badge, once its day has rolled over.
+    void CheckStatusFeature_DailyChallenge();
     void CheckChapterChest();
     // The Loadout tab's badge, from the whole save; the tab hands in what it has just worked out instead.
     void CheckNotiFeature_Loadout();
@@ -208,6 +213,7 @@ private:
     void RegisterPushId();
     // The feature rows' badges of one kind: those that need the server's time, or the others.
     void RefreshBadges(bool needingServerTime);
+    void RefreshBadge(const HomeFeature& row);
     void RecheckAfterPopup();
 
     HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;

@@ -55,15 +55,14 @@ void SceneHome::OnClickToMainStory() {
     if (m_ToMainStoryBtn) m_ToMainStoryBtn->SetActive(false);
     if (m_MainStoryPanel) m_MainStoryPanel->SetActive(true);
     ShowDailyChallengeButton();
+    CheckStatusFeature_DailyChallenge();
     SetStaminaStoryMode();
 }
 
 void SceneHome::ShowDailyChallengeButton() {
     if (!m_ToDailyChallengeBtn) return;
-    const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge);
-    if (unlocked) DailyChallengeUtils::CheckDailyChallengeTime();
-    m_ToDailyChallengeBtn->SetActive(unlocked && m_CurBattleSubScreen != BattleSubScreen::DailyChallenge);
-    MyUtils::ShowNoticeOnObject(m_ToDailyChallengeBtn, unlocked && DailyChallengeUtils::CheckNotiDailyChallenge());
+    m_ToDailyChallengeBtn->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge) &&
+                                     m_CurBattleSubScreen != BattleSubScreen::DailyChallenge);
 }
 
 void SceneHome::SetStaminaStoryMode() {

@@ -22,6 +22,7 @@
 #include "home/tutorial/popup_tutorial_mask.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "home/world_achievements/world_achievement_rules.h"
+#include "progression/daily_challenge/daily_challenge_utils.h"
 #include "rewards/free/ad_rewards_manager.h"
 #include "rewards/free/popup_ad_rewards.h"
 #include "shop/catalogue/shop_utils.h"
@@ -95,6 +96,7 @@ void SceneHome::CheckNotiFeatures() {
     CheckNotiFeature_Loadout();
     if (m_BtnTalent) MyUtils::ShowNoticeOnObject(m_BtnTalent->GetNode(), UpgradeUtils::ShouldShowNotiUpgrade());
     CheckNotiFeature_Inventory();
+    CheckStatusFeature_DailyChallenge();
     RefreshBadges(false);
     if (MyTimeManager::IsSynced()) return CheckFeatureNeedSyncTime();
     // Offline the day-bound badges keep what they showed.
@@ -106,17 +108,37 @@ void SceneHome::CheckNotiFeatures() {
 
 void SceneHome::CheckFeatureNeedSyncTime() {
     RefreshBadges(true);
+    if (m_OfferColumn && GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund))
+        m_OfferColumn->ShowGrowthFundNoti();
+}
+
+void SceneHome::CheckStatusFeature_DailyChallenge() {
+    if (!m_ToDailyChallengeBtn || !GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge)) return;
+    DailyChallengeUtils::CheckDailyChallengeTime();
+    MyUtils::ShowNoticeOnObject(m_ToDailyChallengeBtn, DailyChallengeUtils::CheckNotiDailyChallenge());
 }
 
 void SceneHome::RefreshBadges(bool needingServerTime) {
     for (const GameFeature feature : HomeFeatures::BadgeOrder()) {
         const HomeFeature* row = HomeFeatures::Find(feature);
-        if (!row || !row->badge || row->badgeNeedsServerTime != needingServerTime ||
-            !GameFeaturesUtils::IsUnlockedFeature(feature))
-            continue;
-        const auto button = std::ranges::find(m_FeatureButtons, feature, &std::pair<GameFeature, Ref<Node>>::first);
-        if (button != m_FeatureButtons.end()) MyUtils::ShowNoticeOnObject(button->second, row->badge(*this));
+        if (row && row->badgeNeedsServerTime == needingServerTime) RefreshBadge(*row);
     }
+}
+
+void SceneHome::RefreshBadge(const HomeFeature& row) {
+    if (!row.badge || (!row.badgeWhileLocked && !GameFeaturesUtils::IsUnlockedFeature(row.feature))) return;
+    const auto button = std::ranges::find(m_FeatureButtons, row.feature, &std::pair<GameFeature, Ref<Node>>::first);
+    if (button != m_FeatureButtons.end()) MyUtils::ShowNoticeOnObject(button->second, row.badge(*this));
+}
+
+void SceneHome::CheckStatusFeature(GameFeature feature) {
+    const HomeFeature* row = HomeFeatures::Find(feature);
+    const auto button = std::ranges::find(m_FeatureButtons, feature, &std::pair<GameFeature, Ref<Node>>::first);
+    if (!row || button == m_FeatureButtons.end() || !button->second) return;
+    if (!GameFeaturesUtils::IsUnlockedFeature(feature)) return;
+    const bool shown = !row->visible || row->visible();
+    button->second->SetActive(shown);
+    if (shown) RefreshBadge(*row);
 }
 
 void SceneHome::CheckShowAdReward() {

@@ -112,13 +112,15 @@ void OfferColumn::Refresh() {
     if (gold && m_GoldTime) m_GoldTime->SetText(OfferGoldUtils::Window().GetTimeRemainDisplay(true));
     if (m_Merge) m_Merge->UpdateUI();
     if (m_Limited) m_Limited->UpdateUI();
-    const bool fund = GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund);
-    if (m_GrowthFund) m_GrowthFund->SetActive(fund);
-    if (fund && m_GrowthFundNoti) m_GrowthFundNoti->SetActive(GrowthFundUtils::ShouldShowGrowthNoti());
+    if (m_GrowthFund) m_GrowthFund->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund));
     if (m_SeasonEventOffer)
         m_SeasonEventOffer->SetActive(SeasonEventManager::CheckSeasonEventAvailable() &&
                                       GameFeaturesUtils::IsUnlockedFeature(GameFeature::SeasonEvent) &&
                                       SeasonEventManager::CheckSeasonOfferAvailable());
+}
+
+void OfferColumn::ShowGrowthFundNoti() {
+    if (m_GrowthFundNoti) m_GrowthFundNoti->SetActive(GrowthFundUtils::ShouldShowGrowthNoti());
 }
 
 void OfferColumn::ClickSeasonEventOffer() {
@@ -132,6 +134,7 @@ void OfferColumn::ClickGrowthFund() {
 }
 
 void OfferColumn::ClickGold() {
+    if (!m_Gold || !OfferGoldUtils::CanShowOfferGold()) return;
     PopupOfferGold::getInstance().Show();
     Refresh();
 }

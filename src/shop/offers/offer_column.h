@@ -14,7 +14,10 @@ class OfferColumn : public Component {
 public:
     static kit::View Describe();
 
+    // Which buttons show.
     void Refresh();
+    // The growth fund's dot, which home sets on the server's time.
+    void ShowGrowthFundNoti();
     void ClickGold();
     void ClickGrowthFund();
     void ClickSeasonEventOffer();

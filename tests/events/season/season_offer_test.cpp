@@ -17,6 +17,7 @@
 #include "events/shared/event_offer_item.h"
 #include "foundation/events/game_event.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/time/my_time_manager.h"
 #include "platform/translations.h"
 #include "shop/offers/offer_fuse.h"
 #include "support/analytics_spy.h"
@@ -222,6 +223,26 @@ TEST_F(SeasonOfferTest, HomeOpensTheOffersByThemselvesOnceInEachIntervalAndOnlyW
 
     GetClock().Set(DateTime(2025, 6, 16, 12, 0));
     EXPECT_FALSE(PopupSeasonEventOffer::TriggerOffer()) << "the season is over";
+}
+
+// The offer's button asks the server's time every time; when it does not come, the offer stays shut and nothing is
+// said; once the time is known a press opens it.
+TEST_F(SeasonOfferTest, TheOfferButtonWaitsForTheServersTimeAndOpensNothingWithout) {
+    m_Save->data->SetUnlockedFeature(GameFeature::SeasonEvent);
+    const auto refuse = [](Action<bool, const std::string&> answer) { answer(false, ""); };
+    const MyTimeManager::ServerRequest real = MyTimeManager::SetServerRequest(refuse);
+    MyTimeManager::ReloadServerTime();
+    PopupSeasonEventOffer::OnClickSeasonEventOffer();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Offers().IsShowing());
+    EXPECT_FALSE(IsShown("PopupMessage"));
+    EXPECT_FALSE(IsShown("PopupLoading/Spinner"));
+
+    MyTimeManager::SetServerRequest(real);
+    MyTimeManager::TrustDeviceClock();
+    PopupSeasonEventOffer::OnClickSeasonEventOffer();
+    ASSERT_TRUE(RunUntil([] { return Offers().IsShowing(); }));
+    EXPECT_FALSE(IsShown("PopupLoading/Spinner"));
 }
 
 }  // namespace

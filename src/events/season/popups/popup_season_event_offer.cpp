@@ -22,12 +22,12 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/time_utils.h"
-#include "home/features/server_time_gate.h"
 
 namespace {
 
@@ -65,8 +65,11 @@ void PopupSeasonEventOffer::OnClickSeasonEventOffer() {
     TKGameLog::LogEvent("season_event_click_offer",
                         {{"event_code", event ? event->_EventCode : std::string()},
                          {"status", std::string(EnumName(SeasonEventManager::CheckSeasonEvent()))}});
-    ServerTimeGate::Run([] {
-        if (SeasonEventManager::CheckSeasonEventAvailable()) ShowSeasonEventOffer();
+    // The server's time is fetched afresh for every opening, known or not; without it nothing opens.
+    PopupLoading::Show("Loading");
+    MyTimeManager::LoadServerTime([](bool success, DateTime) {
+        PopupLoading::Hide();
+        if (success && SeasonEventManager::CheckSeasonEventAvailable()) ShowSeasonEventOffer();
     });
 }
 
