@@ -65,8 +65,8 @@ TEST_F(PhysicsTest, ATriggerMeetsTriggersAndSolidsWhateverTheirBodies) {
         SCOPED_TRACE(i);
         Node& zone = Ball("Zone", {0, 0}, Collider::Trigger).GetNode();
         Node& thing = Ball("Thing", {5, 0}, i < 16 ? Collider::Trigger : Collider::Solid).GetNode();
-        if (types[i % 4]) zone.Add<Body>(*types[i % 4]);
-        if (types[i / 4 % 4]) thing.Add<Body>(*types[i / 4 % 4]);
+        if (const std::optional<BodyType> type = types[i % 4]) zone.Add<Body>(*type);
+        if (const std::optional<BodyType> type = types[i / 4 % 4]) thing.Add<Body>(*type);
         Listener& zoneHears = zone.Add<Listener>();
         Listener& thingHears = thing.Add<Listener>();
         Step();
@@ -253,6 +253,29 @@ TEST_F(PhysicsTest, AWallStopsAWalkerAndOnlyRealChangesAreReported) {
     EXPECT_THAT(heard.Take(), ElementsAre("part Wall"));
 }
 
+// A trigger that nothing changes is left alone from step to step, which must not keep it from turning solid.
+TEST_F(PhysicsTest, ATriggerThatHasLainStillTurnsSolidAndBack) {
+    Collider& gate = At("Gate", {2.5f, 0}).Add<BoxCollider>(Vec2{1, 20}, Collider::Trigger);
+    Body& body = Walker("Walker", {-3, 0});
+    Listener& heard = body.GetNode().Add<Listener>();
+    const auto walk = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            body.SetVelocity({4, 0});
+            Step();
+        }
+    };
+    Step(5);
+    gate.SetTrigger(false);
+    walk(90);
+    EXPECT_NEAR(body.Position().x, 1.5f, 0.03f);
+    EXPECT_THAT(heard.Take(), ElementsAre("bump Gate"));
+
+    gate.SetTrigger(true);
+    walk(60);
+    EXPECT_GT(body.Position().x, 4);
+    EXPECT_THAT(heard.Take(), ElementsAre("part Gate", "enter Gate", "exit Gate"));
+}
+
 TEST_F(PhysicsTest, IgnoredPairsPassEvenIfSetWhileSwitchedOff) {
     Collider& wall = Wall();
     Body& body = Walker("Ghost", {0, 0});
@@ -361,6 +384,7 @@ TEST_F(PhysicsTest, ACrowdMakesRoomAndDoesSoTheSameEveryTime) {
         for (int i = 1; i <= 30; ++i) crowd.emplace_back(Walker("Orc", FromAngle(i * 137.5f) * (i * 0.02f)));
         Step(100);
         std::vector<Vec2> places;
+        places.reserve(crowd.size());
         for (const Ref<Body>& body : crowd) places.push_back(body->Position());
         return places;
     };

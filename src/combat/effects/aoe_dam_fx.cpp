@@ -65,7 +65,7 @@ void AOEDamFX::CheckDamAOE() {
     const Vec2 centre = Position();
     for (const Ref<Collider>& collider :
          Physics::OverlapCircle(centre, m_AOERange, {Layers::Enemy, Layers::FlyEnemy}, kMostColliders)) {
-        if (!collider || !collider->m_IsTrigger) continue;
+        if (!collider || !collider->IsTrigger()) continue;
         EnemyController* enemy = TouchedEnemy(*collider);
         if (!enemy || !enemy->GetNode().HasTag(GameTag::ENEMY)) continue;
         DamModel hit;

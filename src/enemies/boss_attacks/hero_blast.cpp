@@ -13,7 +13,7 @@ void BlastHeroes(EnemyController& owner, const Collider& area, int most) {
     hit.m_Dam = owner.m_DMGShoot;
     hit.m_DamType = DamType::Bullet;
     for (const Ref<Collider>& collider : Physics::Overlap(area, Layers::HeroHitBox, most)) {
-        if (!collider || !collider->m_IsTrigger || !collider->HasTag(GameTag::HERO_HITBOX)) continue;
+        if (!collider || !collider->IsTrigger() || !collider->HasTag(GameTag::HERO_HITBOX)) continue;
         const Ref<HeroHitboxController> box = collider->Get<HeroHitboxController>();
         if (box && box->m_Hero) box->m_Hero->DoHittedByEnemies(hit, &owner);
     }

@@ -103,7 +103,7 @@ bool CycleBoss::TargetWithin(float distance) const {
 
 bool CycleBoss::IsObstacle(const Collider& other) {
     // The map's walls stand on the ground layer without the tag.
-    return !other.m_IsTrigger && (other.HasTag(GameTag::GROUND) || other.HasTag(GameTag::PHYSICS_OBJECT) ||
+    return !other.IsTrigger() && (other.HasTag(GameTag::GROUND) || other.HasTag(GameTag::PHYSICS_OBJECT) ||
                                   other.GetNode().Layer() == Layers::Ground);
 }
 

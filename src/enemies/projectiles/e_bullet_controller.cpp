@@ -311,7 +311,7 @@ void E_BulletController::FixedUpdate() {
     if (m_PhysicsBullet) {
         if (m_Collider) {
             m_Collider->SetEnabled(true);
-            m_Collider->m_IsTrigger = false;
+            m_Collider->SetTrigger(false);
         }
     } else {
         if (NewVelocityApply) {

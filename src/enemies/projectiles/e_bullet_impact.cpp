@@ -32,12 +32,12 @@ void E_BulletController::OnTriggerEnter(Collider& other) {
     if (!IsActive()) return;
     if (other.HasTag(GameTag::PLATFORM)) {
         if (m_PhysicCollider) m_PhysicCollider->SetEnabled(false);
-        if (other.m_IsTrigger || !InteractWithGround) return;
+        if (other.IsTrigger() || !InteractWithGround) return;
         BurstAndForget(&other);
         return;
     }
     if (other.HasTag(GameTag::PHYSICS_OBJECT) || other.HasTag(GameTag::GROUND)) {
-        if (m_BulletData.m_IgnoreGround || m_PhysicsBullet || other.m_IsTrigger) return;
+        if (m_BulletData.m_IgnoreGround || m_PhysicsBullet || other.IsTrigger()) return;
         if (m_PhysicCollider) m_PhysicCollider->SetEnabled(true);
         if (m_BoomerangBullet) {
             if (m_ReturnSequence) {
@@ -89,7 +89,7 @@ void E_BulletController::OnTriggerExit(Collider& other) {
         m_PhysicCollider->SetEnabled(true);
         return;
     }
-    if (!other.HasTag(GameTag::GROUND) || other.m_IsTrigger) return;
+    if (!other.HasTag(GameTag::GROUND) || other.IsTrigger()) return;
     if (m_BulletData.m_GroundReflect && m_BulletData.m_ReflectCount - 1 >= static_cast<float>(m_ReflectCount)) {
         if (!m_DropBullet && m_Rigibody) TurnTo(m_Rigibody->Velocity());
         ++m_ReflectCount;

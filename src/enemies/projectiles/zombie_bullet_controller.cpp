@@ -89,7 +89,7 @@ void ZombieBulletController::MoveByTransform() {
 void ZombieBulletController::OnTriggerEnter(Collider& other) {
     if (other.HasTag(GameTag::GROUND) && m_BulletData.m_CollideWithGround) {
         DoBoomWithGround(&other);
-    } else if (other.HasTag(GameTag::HERO_HITBOX) && other.m_IsTrigger) {
+    } else if (other.HasTag(GameTag::HERO_HITBOX) && other.IsTrigger()) {
         DoCollideWithHero(other);
     }
 }

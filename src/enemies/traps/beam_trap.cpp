@@ -112,7 +112,7 @@ void BeamTrap::PlayEmitters(std::string_view once, std::string_view then) {
 }
 
 void TrapTouchDamage::OnTriggerEnter(Collider& other) {
-    if (!other.m_IsTrigger || !other.HasTag(GameTag::HERO_HITBOX)) return;
+    if (!other.IsTrigger() || !other.HasTag(GameTag::HERO_HITBOX)) return;
     const Ref<HeroHitboxController> hitBox = other.Get<HeroHitboxController>();
     if (!hitBox || !hitBox->m_Hero) return;
     DamModel hit;
@@ -126,7 +126,7 @@ void TrapTouchDamage::OnTriggerEnter(Collider& other) {
 void ChasmController::OnTriggerEnter(Collider& other) {
     DamModel fall;
     fall.m_InstanceID = RunField::NewHitID();
-    if (other.m_IsTrigger && other.HasTag(GameTag::HERO_HITBOX)) {
+    if (other.IsTrigger() && other.HasTag(GameTag::HERO_HITBOX)) {
         const Ref<HeroHitboxController> hitBox = other.Get<HeroHitboxController>();
         if (!hitBox || !hitBox->m_Hero) return;
         HeroController& hero = *hitBox->m_Hero;

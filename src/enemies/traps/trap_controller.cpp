@@ -25,7 +25,7 @@ void TrapController::DeActiveTrap() {
 }
 
 HeroController* TrapController::TouchingHero(const Collider& other) const {
-    if (!IS_ACTIVE || !other.m_IsTrigger || !other.HasTag(GameTag::HERO_HITBOX)) return nullptr;
+    if (!IS_ACTIVE || !other.IsTrigger() || !other.HasTag(GameTag::HERO_HITBOX)) return nullptr;
     const Ref<HeroHitboxController> hitBox = other.Get<HeroHitboxController>();
     return hitBox && hitBox->m_Hero ? hitBox->m_Hero.Get() : nullptr;
 }

@@ -20,7 +20,7 @@ void HitWhatever(EnemyController& owner, const Node& box, Collider& other, float
     hit.m_DamType = type;
     hit.m_ImpactDirect = Normalized(box.Position() - other.GetNode().Position());
     if (other.HasTag(GameTag::HERO_HITBOX)) {
-        if (!other.m_IsTrigger) return;
+        if (!other.IsTrigger()) return;
         const Ref<HeroHitboxController> hitBox = other.Get<HeroHitboxController>();
         if (!hitBox || !hitBox->m_Hero || !hitBox->m_Hero->CanHitted()) return;
         if (effect && effect->m_Type != DamEffect::None) hit.m_DamEffect = *effect;

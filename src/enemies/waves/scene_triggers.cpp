@@ -32,7 +32,7 @@ void RespawnPoint::OnCreate() {
 
 // Only a trigger of the hero's counts: its zone sensor, never its solid body or a decoy, which carries no hero.
 void RespawnPoint::OnTriggerEnter(Collider& other) {
-    if (!other.m_IsTrigger || !other.HasTag(GameTag::HERO)) return;
+    if (!other.IsTrigger() || !other.HasTag(GameTag::HERO)) return;
     if (const Ref<HeroController> hero = other.GetNode().GetInParents<HeroController>())
         hero->SetRespawnPos(GetNode().Position(), true);
 }

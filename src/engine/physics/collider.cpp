@@ -42,6 +42,19 @@ bool Collider::Ignores(const Collider& other) const {
     return lists(*this, other) || lists(other, *this);
 }
 
+void Collider::SetTrigger(bool trigger) {
+    if (std::exchange(m_IsTrigger, trigger) != trigger) Unsettle();
+}
+
+void Collider::Unsettle() const {
+    if (PhysicsWorld* world = Services::Find<PhysicsWorld>(); world && m_Serial) world->Index().Unsettle(*this);
+}
+
+void Collider::OnSurroundingsChanged() {
+    m_LookAround = true;
+    Unsettle();
+}
+
 void Collider::OnEnable() {
     m_LookAround = true;
     Rebind();
@@ -50,6 +63,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     DestroyFixture();
+    Unsettle();
     m_Serial = 0;
 }
 

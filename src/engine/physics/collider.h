@@ -16,12 +16,14 @@ class Collider : public Component {
 public:
     enum Kind { Solid, Trigger };
 
-    bool m_IsTrigger;
     Vec2 m_Offset;
     // 0..1: the share of its speed that a solid keeps in a rebound.
     float m_Bounce = 0;
     float m_Friction = 0;
 
+    bool IsTrigger() const { return m_IsTrigger; }
+    // Kept behind a setter: the index leaves a trigger that nothing has changed alone from step to step.
+    void SetTrigger(bool trigger);
     Ref<Body> GetBody() const { return m_Body; }
     // Where it is right now.
     virtual Shape WorldShape() const = 0;
@@ -48,7 +50,7 @@ public:
     void OnDestroy() override;
 
 protected:
-    Collider(Kind kind, Vec2 offset) : m_IsTrigger(kind == Trigger), m_Offset(offset) {}
+    Collider(Kind kind, Vec2 offset) : m_Offset(offset), m_IsTrigger(kind == Trigger) {}
 
 private:
     friend class Body;
@@ -57,7 +59,9 @@ private:
     friend class PhysicsWorld;
 
     bool Hears(Hook first, Hook second) const { return m_Heard & (HookBit(first) | HookBit(second)); }
-    void OnSurroundingsChanged() override { m_LookAround = true; }
+    void OnSurroundingsChanged() override;
+    // Tells the index to look at it again at the next step.
+    void Unsettle() const;
     size_t Surroundings() const;
     // Finds its body, its layer and its listeners again if anything around it has changed.
     void Rebind();
@@ -65,9 +69,13 @@ private:
     void PushFixture(b2Body& ground);
     void DestroyFixture();
 
+    bool m_IsTrigger;
     Ref<Body> m_Body;
     // Names one spell of being switched on; zero while off.
     uint32_t m_Serial = 0;
+    // Where the index keeps it while it is on: the layer whose list holds it, and the place in that list.
+    int m_EntryLayer = 0;
+    uint32_t m_Entry = 0;
     int m_Layer = 0;
     HookSet m_Heard = 0;
     size_t m_Surroundings = 0;

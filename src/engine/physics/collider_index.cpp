@@ -35,12 +35,22 @@ Rect Union(const Rect& a, const Rect& b) {
 
 void ColliderIndex::Add(Collider& collider) {
     collider.m_Serial = ++m_LastSerial;
-    Append(m_Layers[collider.m_Layer], {.collider = collider, .serial = collider.m_Serial});
+    Append(collider.m_Layer, {.collider = collider, .serial = collider.m_Serial});
 }
 
-void ColliderIndex::Append(Layer& layer, const Entry& entry) {
+void ColliderIndex::Unsettle(const Collider& collider) {
+    std::vector<Entry>& entries = m_Layers[collider.m_EntryLayer].entries;
+    if (collider.m_Entry < entries.size() && entries[collider.m_Entry].serial == collider.m_Serial)
+        entries[collider.m_Entry].settled = false;
+}
+
+// The entry's collider is current.
+void ColliderIndex::Append(int number, const Entry& entry) {
+    Layer& layer = m_Layers[number];
+    entry.collider->m_EntryLayer = number;
+    entry.collider->m_Entry = static_cast<uint32_t>(layer.entries.size());
     layer.spans.push_back({kNowhere, static_cast<uint32_t>(layer.entries.size())});
-    layer.entries.push_back(entry);
+    layer.entries.emplace_back(entry).settled = false;
 }
 
 void ColliderIndex::Reconcile(b2Body& ground) {
@@ -49,14 +59,24 @@ void ColliderIndex::Reconcile(b2Body& ground) {
         layer.mayListen = false;
         bool anyDeparted = false;
         for (size_t i = 0; i < layer.entries.size(); ++i) {
-            PrefetchAhead(layer.entries, i);
             Entry& entry = layer.entries[i];
+            // Rebinding it would find nothing new, and it has no fixture to bring up to date: only the layer's
+            // listening is asked of it, which it keeps here.
+            if (entry.settled) {
+                layer.mayListen |= entry.mayListen;
+                continue;
+            }
+            PrefetchAhead(layer.entries, i);
             if (Collider* collider = entry.Current()) {
                 collider->Rebind();
                 if (!collider->m_IsTrigger || collider->m_Fixture) collider->PushFixture(ground);
-                m_Layers[collider->m_Layer].mayListen |= collider->Hears(Hook::Trigger, Hook::TriggerStay);
-                if (collider->m_Layer == number) continue;
-                Append(m_Layers[collider->m_Layer], entry);
+                entry.mayListen = collider->Hears(Hook::Trigger, Hook::TriggerStay);
+                m_Layers[collider->m_Layer].mayListen |= entry.mayListen;
+                if (collider->m_Layer == number) {
+                    entry.settled = collider->m_IsTrigger && !collider->m_Fixture;
+                    continue;
+                }
+                Append(collider->m_Layer, entry);
             }
             entry.serial = kGone;
             anyDeparted = true;
@@ -71,6 +91,9 @@ void ColliderIndex::DropDeparted(Layer& layer) {
     for (const Entry& entry : layer.entries) m_NewPlaces.push_back(entry.serial == kGone ? kGone : kept++);
     for (Span& span : layer.spans) span.entry = m_NewPlaces[span.entry];
     std::erase_if(layer.entries, [](const Entry& entry) { return entry.serial == kGone; });
+    // Those that kept their places need not be told.
+    for (size_t i = std::ranges::find(m_NewPlaces, kGone) - m_NewPlaces.begin(); i < layer.entries.size(); ++i)
+        layer.entries[i].collider->m_Entry = static_cast<uint32_t>(i);
     std::erase_if(layer.spans, [](const Span& span) { return span.entry == kGone; });
 }
 
@@ -106,7 +129,7 @@ void ColliderIndex::Measure(Layer& layer) {
             entry.listens = false;
             continue;
         }
-        entry.isTrigger = collider.m_IsTrigger;
+        entry.isTrigger = collider.IsTrigger();
         entry.listens = collider.Hears(Hook::Trigger, Hook::TriggerStay);
         entry.hearsStay = collider.Hears(Hook::TriggerStay, Hook::TriggerStay);
         entry.ignoresSome = !collider.m_Ignored.empty();

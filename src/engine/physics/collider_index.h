@@ -15,6 +15,10 @@ public:
     struct Entry {
         Ref<Collider> collider;
         uint32_t serial = 0;
+        // As of the last Reconcile: a trigger without a fixture that nothing has changed since, which the next one
+        // passes over without looking at it, and whether it hears triggers.
+        bool settled = false;
+        bool mayListen = false;
         // As of the last Measure. The bounds include the travel of a continuous body.
         bool isTrigger = false;
         bool listens = false;
@@ -35,6 +39,8 @@ public:
 
     // Gives the collider its serial. It leaves by losing that.
     void Add(Collider& collider);
+    // Something that Reconcile looks at has changed on the collider, or it is leaving.
+    void Unsettle(const Collider& collider);
     // Before a step: forgets those that left, and brings the others' bodies, layers and fixtures up to date.
     void Reconcile(b2Body& ground);
     // After a step: notes where everything is that may meet a listener.
@@ -85,7 +91,7 @@ private:
 
     static bool Touch(const Entry& listener, const Entry& other);
     static void Measure(Layer& layer);
-    static void Append(Layer& layer, const Entry& entry);
+    void Append(int number, const Entry& entry);
     void DropDeparted(Layer& layer);
 
     template <class Visit>

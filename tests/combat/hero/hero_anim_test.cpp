@@ -35,8 +35,8 @@ TEST_F(HeroAnimTest, TheBodyAndTheHitBoxAreDifferentNodesOnTheirOwnLayers) {
     EXPECT_EQ(hero.m_HitBox->GetNode().Layer(), Layers::HeroHitBox);
     EXPECT_TRUE(hero.m_HitBox->GetNode().HasTag("HeroHitBox"));
     EXPECT_EQ(hero.m_HitBox->m_Hero.Get(), &hero);
-    EXPECT_TRUE(hero.m_HitBox->GetNode().Get<Collider>()->m_IsTrigger);
-    EXPECT_FALSE(hero.GetNode().Get<Collider>()->m_IsTrigger);
+    EXPECT_TRUE(hero.m_HitBox->GetNode().Get<Collider>()->IsTrigger());
+    EXPECT_FALSE(hero.GetNode().Get<Collider>()->IsTrigger());
     EXPECT_EQ(hero.m_RigidBody->Type(), BodyType::Dynamic);
     EXPECT_EQ(hero.m_PlayTeam, PlayTeam::Team_A);
     RunFrames(2);
