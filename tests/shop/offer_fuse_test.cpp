@@ -5,7 +5,10 @@
 #include "data/config/db_game_config.h"
 #include "data/offers/offer_timers.h"
 #include "data/shop/shop_item.h"
+#include "engine/core/random.h"
+#include "engine/reflect/json_value.h"
 #include "engine/time/wall_clock.h"
+#include "shop/offers/offer_data_json_utils.h"
 #include "support/rules_test.h"
 
 namespace {
@@ -71,6 +74,56 @@ TEST_F(OfferFuseTest, AHeldBackCheckEndsTheOfferAndForgetsItsWindows) {
 
     AddRows<DBGameConfig>(R"({"name": "offer_fuse_chance", "value": "10000"})");
     EXPECT_FALSE(CheckFuseItem().found);
+}
+
+// Before a save is loaded the check still draws its chance, and ends any offer on hand: there is no pair to find and
+// no window to forget.
+class OfferFuseWithoutSaveTest : public DataTest {
+protected:
+    ~OfferFuseWithoutSaveTest() override { offer_fuse = nullptr; }
+};
+
+TEST_F(OfferFuseWithoutSaveTest, TheCheckEndsTheOffer) {
+    ASSERT_FALSE(DBHelper::GetGameData());
+    AddRows<DBShopItem>(R"({"name_code": "FuseEpic", "box": "FuseBoxEpic", "cond_type": "Fuse"})");
+    AddRows<DBGachaBox>(R"({"boxId": "FuseBoxEpic", "item": "weapon", "rarity": 3})");
+    offer_fuse = ShareCopy(OfferFuseData{.itemNameCode = "Bow"});
+    EXPECT_FALSE(CheckFuseItem().found);
+    EXPECT_FALSE(offer_fuse);
+
+    AddRows<DBGameConfig>(R"({"name": "offer_fuse_chance", "value": "10000"})");
+    RandomStream unrolled = Random::Rules();
+    EXPECT_FALSE(CheckFuseItem().found);
+    EXPECT_NE(Random::Rules().Next(), unrolled.Next()) << "the chance is drawn first";
+}
+
+TEST_F(OfferFuseTest, AuthorsTurnARewardListIntoABundle) {
+    AddRows<DBGachaBox>(R"({"boxId": "Purse", "item": "Gold", "min": 9, "max": 9})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "kept"},
+        {"[]", "kept"},
+        {R"([{"item_type": "ruby", "amount": 5}, {"item_type": "gacha_box", "name_code": "Purse"}])",
+         R"({"gold":9,"ruby":5})"},
+        {R"([{"item_type": "equipment", "name_code": "Bow", "amount": 1, "rarity": 3}])",
+         R"({"equipments":[{"e_name_code":"Bow","level":1,"rarity":3}]})"},
+    };
+    for (const auto& [input, output] : cases) {
+        OfferDataJsonUtils authoring;
+        authoring.input = input;
+        authoring.output = "kept";
+        authoring.ConvertToOfferData();
+        const std::string expected =
+            std::string_view(output) == "kept" ? "kept" : OfferData::FromString(output)->ToString();
+        EXPECT_EQ(authoring.output, expected) << input;
+    }
+
+    OfferDataJsonUtils authoring;
+    authoring.output = "kept";
+    for (const char* input : {R"({"item_type": "ruby"})", R"([{"item_type": "ruby", "amuont": 5}])", "[{"}) {
+        authoring.input = input;
+        EXPECT_THROW(authoring.ConvertToOfferData(), JsonError) << input;
+        EXPECT_EQ(authoring.output, "kept") << input;
+    }
 }
 
 }  // namespace

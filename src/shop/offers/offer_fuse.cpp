@@ -26,9 +26,15 @@ namespace OfferFuseMgr {
 
 namespace {
 
+bool HasSave() {
+    const Shared<DBGameData> gameData = DBHelper::GetGameData();
+    return gameData && gameData->data;
+}
+
+// The fuse windows live in the save: without one there are none to forget.
 FuseItem NoOffer() {
     offer_fuse = nullptr;
-    DBHelper::ClearFuseTime();
+    if (HasSave()) DBHelper::ClearFuseTime();
     return {};
 }
 
@@ -37,6 +43,7 @@ bool HeldBack() {
     // game's dice as they were.
     const int chance = DBHelper::GetConfigInt("offer_fuse_chance", -1);
     if (chance > 0 && Random::Range(0, 10000) < chance) return true;
+    if (!HasSave()) return false;
     const std::optional<DateTime> last = DBHelper::GetOfferPopupTime("Fuse");
     const int cooldown = MyUtils::ParseTime(DBHelper::GetConfigString("offer_fuse_cooldown", "5m"));
     return last && (WallClock::UtcNow() - *last).TotalMinutes() < cooldown;
@@ -49,12 +56,6 @@ bool CanShowShopOffer(const DBShopItem& row) {
 }
 
 FuseItem CheckFuseItem() {
-    // Without a save there is no pair, and no window to forget.
-    const Shared<DBGameData> gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) {
-        offer_fuse = nullptr;
-        return {};
-    }
     if (HeldBack()) return NoOffer();
     struct Candidate {
         Shared<DBShopItem> row;
