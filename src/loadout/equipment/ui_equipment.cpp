@@ -1,6 +1,8 @@
 #include "loadout/equipment/ui_equipment.h"
 
 #include "analytics/ads/ad_mediation_mgr.h"
+#include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_prefab_loader.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
@@ -17,7 +19,6 @@
 #include "loadout/alchemy/popup_alchemy.h"
 #include "loadout/equipment/panel_list_equipments.h"
 #include "loadout/equipment/player_equipment_ui.h"
-#include "loadout/heroes/hero_grid.h"
 #include "loadout/heroes/hero_widgets.h"
 #include "loadout/heroes/popup_heroes.h"
 #include "loadout/merge/panel_fuse.h"
@@ -25,6 +26,7 @@
 #include "rules/fusion/fusion.h"
 #include "rules/heroes/hero_status.h"
 #include "rules/heroes/roster_upgrades.h"
+#include "run/hud/blood_bar.h"
 #include "run/state/game_data_manager.h"
 
 namespace Events = GameConstants::GameEvent;
@@ -35,8 +37,12 @@ constexpr float kLayoutDelaySeconds = 0.1f;
 
 }  // namespace
 
+void UIEquipment::OnCreate() {
+    if (panelListEquipments) panelListEquipments->ResetEquipmentList();
+}
+
+// A hero's level-up, a detail closed and a new skin reach the tab through the roster's close and the reloads below.
 void UIEquipment::OnEnable() {
-    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_HERO, [this] { DoReloadEquipment(false); });
     MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT, [this](const Message& message) {
         DoReloadEquipment(message.Get("reloadEquipment", true));
     });
@@ -77,6 +83,10 @@ Routine UIEquipment::AfterFirstActivation() {
     ShowHeroAndSlots();
     if (const Ref<UiRect> rect = GetNode().Get<UiRect>()) rect->MarkDirty();
     UiRect::RebuildLayout();
+    if (m_Hero && m_Stage) {
+        m_Hero->GetNode().SetParent(&*m_Stage, Node::Keep::Local);
+        m_Hero->GetNode().SetLocalPosition({0, 0});
+    }
 }
 
 void UIEquipment::ShowHeroAndSlots() {
@@ -88,7 +98,7 @@ void UIEquipment::ShowHeroAndSlots() {
 }
 
 void UIEquipment::OnDisable() {
-    for (const char* name : {Events::EVENT_RELOAD_HERO, Events::EVENT_RELOAD_EQUIPMENT, Events::EVENT_RELOAD_MATERIAL,
+    for (const char* name : {Events::EVENT_RELOAD_EQUIPMENT, Events::EVENT_RELOAD_MATERIAL,
                              Events::EVENT_RELOAD_EQUIPMENT_ID, Events::EVENT_RELOAD_STAT})
         MessageBus::RemoveReceiver(this, name);
 }
@@ -105,7 +115,7 @@ void UIEquipment::Show() {
 }
 
 void UIEquipment::Hide() {
-    if (m_Preview) m_Preview->DestroyPreview();
+    DestroyFigure();
     // The home's other tabs show the player again.
     if (IsActive() && SceneHome::instance()) UIHeader::getInstance().ShowUserInfo();
     SetActive(false);
@@ -127,12 +137,39 @@ void UIEquipment::OnSelectHero(Shared<HeroModel> hero) {
     GameDataManager& run = GameDataManager::getInstance();
     run.m_CurHero = hero->Clone();
     run.m_Hero_UID = hero->m_PlayerHeroUId;
-    if (m_Preview) m_Preview->ShowHero(*hero);
+    if (m_Hero && m_FigureNameCode != hero->m_NameCode) DestroyFigure();
+    ShowFigure(*hero->CalcStats());
     if (panelHeroDetail) panelHeroDetail->SetHero(hero);
     if (playerEquipmentUI) playerEquipmentUI->LoadData(*hero);
     GamePlayerPrefs::SaveCurHeroID(hero->m_PlayerHeroUId);
     // Asking may put the hero's free upgrade on offer, as the roster would.
     OfflineLogic::CheckLevelUpStatus(*hero);
+}
+
+void UIEquipment::ShowFigure(const HeroModel& hero) {
+    if (!m_Stage) return;
+    if (!m_Hero) {
+        const Prefab<HeroController> prefab = GameUtils::LoadPrefabHero(hero).As<HeroController>();
+        if (!prefab) return;
+        HeroController& figure = prefab.Instantiate({.parent = &*m_Stage});
+        m_Hero = figure;
+        figure.SetHeroData(hero, false);
+        figure.m_CanControl = false;
+        if (figure.m_BloodBar) figure.m_BloodBar->GetNode().SetActive(false);
+    } else {
+        m_Hero->SetHeroData(hero, false);
+        m_Hero->GetNode().SetParent(&*m_Stage, Node::Keep::Local);
+    }
+    m_FigureNameCode = hero.m_NameCode;
+    m_Hero->ReLoadSkinData();
+    m_Hero->GetNode().SetLocalPosition({0, -kFigureDrop});
+    m_Hero->DoDance();
+}
+
+void UIEquipment::DestroyFigure() {
+    if (m_Hero) m_Hero->GetNode().Destroy();
+    m_Hero = {};
+    m_FigureNameCode.clear();
 }
 
 void UIEquipment::DoReloadEquipment(bool reloadList) {
@@ -174,7 +211,8 @@ void UIEquipment::OnReloadEquipmentId(const Message& message) {
 }
 
 void UIEquipment::OnSelectTabHero() {
-    if (m_Preview) m_Preview->DestroyPreview();
+    // The roster dances the hero itself.
+    DestroyFigure();
     PopupHeroes& roster = PopupHeroes::getInstance();
     roster.uiEquipment = *this;
     roster.Show();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/async/routine.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/component.h"
 
-class HeroGrid;
+class HeroController;
 class PanelHeroDetails;
 class PanelListEquipments;
 class PlayerEquipmentUI;
@@ -42,10 +44,15 @@ public:
     void LoadInventoryEquipment() {}
     void UpdateButtonStates() {}
 
+    // How far below the stage's floor the figure stands once a hero has been chosen; on the tab's very first showing
+    // it stands on the floor.
+    static constexpr float kFigureDrop = 0.07f;
+
     Shared<HeroModel> m_CurHeroSelect;
     Ref<PanelHeroDetails> panelHeroDetail;
-    // Holds the figure on show; its grid of cards stays empty here.
-    Ref<HeroGrid> m_Preview;
+    // The figure of the hero on show, on m_Stage; none before the first hero.
+    Ref<HeroController> m_Hero;
+    Ref<Node> m_Stage;
     Ref<Node> m_BtnHeroes, m_BtnAlchemy, m_BtnMerge;
     Ref<PanelListEquipments> panelListEquipments;
     Ref<PlayerEquipmentUI> playerEquipmentUI;
@@ -54,16 +61,21 @@ public:
     SortType currentSortType = SortType::Quality;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     Routine AfterFirstActivation();
     void ShowHeroAndSlots();
+    // A new figure for another hero, the same one dancing again for the same hero.
+    void ShowFigure(const HeroModel& hero);
+    void DestroyFigure();
     void OnReloadEquipmentId(const struct Message& message);
     void UpdateBadges(bool canFuseEquipment);
 
     // The tab's title goes on the header's stack once.
     bool m_TitleShown = false;
     bool m_Activated = false;
+    std::string m_FigureNameCode;
 };

@@ -23,7 +23,7 @@ View LoadoutPanel(Ref<UIEquipment>& into) {
     return Make<UIEquipment>([&into](UIEquipment& tab) {
                into = tab;
                return Column(
-                   {.gap = 10}, GearViews::Slots(tab.playerEquipmentUI, kSlot, HeroViews::Stage(300, tab.m_Preview)),
+                   {.gap = 10}, GearViews::Slots(tab.playerEquipmentUI, kSlot, HeroViews::Stage(300, tab.m_Stage)),
                    HeroViews::Details(tab.panelHeroDetail),
                    Row({.gap = 12},
                        Button("BtnHeroes", Tone::Info, Icon(icons::kShield, 34),

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_label.h"
 #include "fmt/format.h"
 #include "foundation/events/game_event.h"
+#include "foundation/loaders/images.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
@@ -91,6 +92,7 @@ void HeroUpgradeInfo::UpdateHeroStatus() {
     ShowIf(m_FillBar, true);
     ShowIf(m_BtnUnlock, false);
     MyUtils::ShowNoticeOnObject(m_BtnLevelUp, m_Status.can_upgrade);
+    if (m_ImgBtnLevelUp) m_ImgBtnLevelUp->SetSprite(GameUtils::LoadButtonGreen(m_Status.can_upgrade));
     // The bar counts the hero material that the level-up takes, as the roster does.
     if (m_ImgFill) {
         m_ImgFill->SetFillAmount(

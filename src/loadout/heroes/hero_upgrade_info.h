@@ -45,6 +45,8 @@ public:
     Prefab<ItemPromoInfo> prefabItemPromoInfo;
     Ref<Node> m_PromoHolder, m_BtnLevelUp, m_BtnUnlock, m_FillBar;
     Ref<UiImage> m_ImgFill, m_ImgElement;
+    // The level-up button's picture: green while the level-up can be done, grey while it cannot, as in the roster.
+    Ref<UiImage> m_ImgBtnLevelUp;
     Ref<UiLabel> txtGold, txtElement, txtRainbow, txtShard;
     Ref<IconShard> m_IconShard;
 };

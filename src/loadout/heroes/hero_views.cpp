@@ -37,6 +37,12 @@ View Stage(float height, Ref<HeroGrid>& grid) {
     });
 }
 
+View Stage(float height, Ref<Node>& stage) {
+    return Showcase({440, height}, height / kUnitsTall, 16).Named("HeroStage").Do([&stage](Node& show) {
+        stage = show.Child(0);
+    });
+}
+
 View Cards(float height, Ref<HeroGrid>& grid) {
     return Scroll(Grid({.gap = 10, .columns = 4}).Named("GridHeroes").Do([&grid](Node& cards) {
                if (!grid) return;

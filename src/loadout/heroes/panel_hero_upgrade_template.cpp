@@ -47,6 +47,7 @@ View LevelUpTab(PanelHeroUpgrade& panel) {
                                     Text("Level up").Localized("level_up", LanguageCategory::Hero),
                                     Price(icons::kGold, "0").Named("Gold").Into(tab.txtGold, "Label"))
                                  .Size(250, 96)
+                                 .IntoBackground(tab.m_ImgBtnLevelUp)
                                  .Add(Badge().Named("icon_notice").Hidden())
                                  .OnTap(tab, &HeroUpgradeInfo::ClickLevelUp)
                                  .Into(tab.m_BtnLevelUp)),

@@ -1,13 +1,19 @@
 // The home's Loadout tab: the header it asks for, the hero it makes the run's, and the way its lists fill in.
 
+#include "combat/hero/hero_controller.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/game_player_prefs.h"
+#include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
+#include "engine/scene/message_bus.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
+#include "foundation/loaders/images.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/materials.h"
@@ -16,6 +22,7 @@
 #include "home/scene/scene_home.h"
 #include "loadout/equipment/equipment_material.h"
 #include "loadout/equipment/panel_list_equipments.h"
+#include "loadout/equipment/scene_equipment.h"
 #include "loadout/equipment/ui_equipment.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "run/state/game_data_manager.h"
@@ -86,6 +93,72 @@ TEST_F(LoadoutTabTest, TheHeroOnShowIsTheRunsAndIsSaved) {
     EXPECT_NE(run.m_CurHero.Get(), hero.Get()) << "a copy of its own";
     EXPECT_EQ(run.m_Hero_UID, "witch-1");
     EXPECT_EQ(GamePlayerPrefs::GetCurHeroID(), "witch-1");
+}
+
+// The figure stands on the stage's floor on the tab's first showing, and a little below it once a hero is chosen: the
+// same hero keeps its figure, dancing again, another gets a new one. It fights as the hero's stats say.
+TEST_F(LoadoutTabTest, TheFigureOfTheHeroOnShowDancesOnTheStage) {
+    UIEquipment& tab = OpenTab();
+    RunFrames(2);
+    ASSERT_TRUE(tab.m_Hero);
+    EXPECT_EQ(tab.m_Hero->GetNode().Parent(), tab.m_Stage.Get());
+    EXPECT_EQ(tab.m_Hero->GetNode().LocalPosition(), Vec2(0, 0));
+
+    const Ref<HeroController> knight = tab.m_Hero;
+    const Shared<HeroModel> hero = GameDataManager::getInstance().LoadHeroData();
+    tab.OnSelectHero(hero);
+    ASSERT_EQ(tab.m_Hero, knight);
+    EXPECT_EQ(tab.m_Hero->GetNode().LocalPosition(), Vec2(0, -UIEquipment::kFigureDrop));
+    EXPECT_FALSE(tab.m_Hero->m_CanControl);
+    EXPECT_GT(tab.m_Hero->m_HeroData->m_HP, 0);
+    EXPECT_EQ(tab.m_Hero->m_HeroData->m_HP, hero->CalcStats()->m_HP);
+
+    // A hero's level-up leaves the tab as it is: the roster redraws it as it closes.
+    const Shared<HeroModel> shown = tab.m_CurHeroSelect;
+    MessageBus::Post(GameConstants::GameEvent::EVENT_RELOAD_HERO);
+    RunFrames(2);
+    EXPECT_EQ(tab.m_CurHeroSelect, shown);
+
+    auto witch = MakeShared<DBPlayerHero>();
+    witch->uid = "witch-1";
+    witch->hero_name_code = "Witch";
+    witch->level = 1;
+    witch->evolve = 1;
+    DBHelper::SavePlayerHero(witch);
+    tab.OnSelectHero(DBHelper::GetHeroFromPlayerHeroId("witch-1"));
+    RunFrames(1);
+    ASSERT_TRUE(tab.m_Hero);
+    EXPECT_NE(tab.m_Hero, knight);
+    EXPECT_FALSE(knight);
+    EXPECT_EQ(tab.m_Hero->m_HeroData->m_NameCode, "Witch");
+}
+
+// The stand-alone loadout's level-up button is green while the level-up can be done and grey while it cannot, as the
+// roster's is; a tap on the grey one still says why.
+TEST_F(LoadoutTabTest, TheHeroPanelsLevelUpButtonGreysWhileRefused) {
+    auto knight = MakeShared<DBPlayerHero>();
+    knight->uid = "knight-1";
+    knight->hero_name_code = "Knight";
+    knight->level = 1;
+    knight->evolve = 1;
+    DBHelper::SavePlayerHero(knight);
+    GamePlayerPrefs::SaveCurHeroID("knight-1");
+    SceneEquipment::Open();
+    ASSERT_TRUE(RunUntil([] { return SceneEquipment::instance() != nullptr; }));
+    RunSeconds(1);
+    Tap("BtnLevelUpInfo");
+    RunSeconds(1);
+    const auto picture = [] { return Shown("BtnLevelUpHero").Require<UiImage>().GetSprite(); };
+    // The Knight stands at the account's level already.
+    EXPECT_EQ(picture(), GameUtils::LoadButtonGreen(false));
+    DBHelper::GetGameData()->level = 5;
+    DBHelper::GetGameData()->gold = 100000;
+    DBHelper::GetGameData()->data->hero_material = 1000;
+    Tap("TabEvolveHero");
+    RunSeconds(0.3f);
+    Tap("TabLevelUp");
+    RunSeconds(0.3f);
+    EXPECT_EQ(picture(), GameUtils::LoadButtonGreen(true));
 }
 
 TEST_F(LoadoutTabTest, NewCellsGrowInOneAfterAnotherAndUsedOnesShowAtOnce) {
