@@ -6,10 +6,11 @@
 #include "foundation/util/colors.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/string_utils.h"
+#include "home/scene/scene_home.h"
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rules/equipment/stone_sockets.h"
 
-void PopupAlchemyStoneDetail::ShowKind(const AlchemyStoneModel& stone, bool) {
+void PopupAlchemyStoneDetail::ShowKind(const AlchemyStoneModel& stone, bool fullRedraw) {
     if (m_BtnLayout) m_BtnLayout->SetActive(_isEquipped);
     if (_isEquipped && btnReplace)
         MyUtils::ShowNoticeOnObject(btnReplace, EquipmentUtils::CheckCanEquipAlchemy(stone.m_Uid, stone.m_EquipType));
@@ -22,4 +23,7 @@ void PopupAlchemyStoneDetail::ShowKind(const AlchemyStoneModel& stone, bool) {
         imgIconType->SetSprite(
             Sprite::Load("Images/Equipment/Icon/ic_" + StringUtils::ToLower(EnumName(stone.m_EquipType))));
     if (imgIconTypeBG) imgIconTypeBG->SetColor(GameUtils::GetColorOfQuality(stone.m_Rarity));
+    if (fullRedraw) ShowStat();
+    // The stone is no longer new, which may change what the Loadout tab's badge says.
+    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
 }

@@ -57,12 +57,14 @@ void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
                      .Hidden()),
              Row({.gap = 10},
                  ActionButton("BtnUpgrade", "Upgrade", "upgrade", Tone::Reward, popup, &Detail::ClickUpgrade)
+                     .IntoBackground(popup.imgBtnUpgrade)
                      .Into(popup.btnUpgrade),
                  ActionButton("BtnFreeAdUpgrade", "Free", "upgrade_free", Tone::Info, popup,
                               &Detail::ClickFreeAdUpgrade)
                      .Into(popup.btnFreeAdUpgrade)
                      .Hidden(),
                  ActionButton("BtnMaxLevel", "Max", "upgrade_max", Tone::Confirm, popup, &Detail::ClickUpgradeMax)
+                     .IntoBackground(popup.imgBtnMaxlevel)
                      .Into(popup.btnMaxlevel))}});
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentDetail", BuildPopupEquipmentDetail);

@@ -4,6 +4,7 @@
 #include "data/enums/item_rarity.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/kit/theme.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/colors.h"
 #include "loadout/equipment/equipment_perk_item.h"
@@ -30,7 +31,8 @@ void ItemCard::ShowName(std::string_view nameCode, std::string_view category, in
         txtRarity->SetText(
             LanguageUtils::GetLocalizeShort(EnumName(static_cast<ItemRarity>(rarity)), LanguageCategory::ItemRarity));
         txtRarity->SetColor(GameUtils::GetColorOfQuality(rarity));
-        txtRarity->SetOutlineColor(rarity > 9 ? Color::Hex(0xffc83d) : Color::Hex(0x23182e));
+        // Yellow from Mythical up; below, the ink that every text of the game is outlined in.
+        txtRarity->SetOutlineColor(rarity > 9 ? kit::palette::kGold : kit::palette::kInk);
     }
     if (TitleBg) TitleBg->SetSprite(Sprite::Load(GetTitleBgByRarity(rarity)));
 }

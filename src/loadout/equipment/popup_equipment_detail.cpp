@@ -12,14 +12,18 @@
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 #include "events/mini/mini_event_utils.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
+#include "foundation/loaders/images.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
+#include "foundation/util/call_func_delay.h"
+#include "home/scene/scene_home.h"
 #include "home/topup/popup_not_enough_resource.h"
 #include "loadout/upgrade/upgrade_flow.h"
 #include "progression/challenge/challenge_7days_util.h"
@@ -29,6 +33,8 @@
 namespace {
 
 constexpr float kToastSeconds = 1;
+// The perk lines are laid out again once they have settled.
+constexpr float kLayoutDelaySeconds = 0.05f;
 
 void SetText(const Ref<UiLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -38,6 +44,16 @@ void SetShown(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
+void RebuildNow(Node* node) {
+    if (!node) return;
+    if (const Ref<UiRect> rect = node->Get<UiRect>()) rect->MarkDirty();
+    UiRect::RebuildLayout();
+}
+
+void RebuildNow(const Ref<Node>& node) {
+    RebuildNow(node.Get());
+}
+
 // "12/40", the part that is short in red.
 std::string HaveOfNeed(const std::string& have, const std::string& need, bool short_) {
     return (short_ ? "<color=red>" + have + "</color>" : have) + "/" + need;
@@ -45,13 +61,17 @@ std::string HaveOfNeed(const std::string& have, const std::string& need, bool sh
 
 }  // namespace
 
-void PopupEquipmentDetail::ShowKind(const EquipmentModel& item, bool) {
+void PopupEquipmentDetail::ShowKind(const EquipmentModel& item, bool fullRedraw) {
     SetShown(btnEquip, !_isEquipped);
     SetShown(btnUnEquip, _isEquipped);
     const int maxLevel = EquipmentUtils::GetEquipmentMaxLevel(item);
     SetText(txtLevel, ItemKinds::LevelText(item));
     SetText(txtDesc, LanguageUtils::GetLocalizeShort(item.m_NameCode + "_desc", LanguageCategory::Equipment));
     SetUpgradeValue();
+    if (fullRedraw) ShowStat();
+    CallFuncDelay::CallFunc(kLayoutDelaySeconds, true, Bind(this, [this] { RebuildNow(statHolder); }));
+    // The piece is no longer new, which may change what the Loadout tab's badge says.
+    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
 
     const bool atMax = item.m_Level >= maxLevel;
     SetShown(m_LbIsMaxLevel ? Ref<Node>(m_LbIsMaxLevel->GetNode()) : Ref<Node>(), atMax);
@@ -77,10 +97,15 @@ void PopupEquipmentDetail::SetUpgradeValue() {
     SetText(txtRubyRequire,
             HaveOfNeed(AbbrevationUtils::AbbreviateNumber(static_cast<double>(gameData->ruby)),
                        AbbrevationUtils::AbbreviateNumber(row->ruby_price), gameData->ruby < row->ruby_price));
+    if (imgBtnUpgrade) imgBtnUpgrade->SetSprite(GameUtils::LoadButtonYellow(true));
+    if (imgBtnMaxlevel) imgBtnMaxlevel->SetSprite(GameUtils::LoadButtonGreen(true));
     SetShown(btnUpgrade, !check.can_free_ad_upgrade);
     SetShown(btnFreeAdUpgrade, check.can_free_ad_upgrade);
     SetShown(m_GOPriceRuby, row->ruby_price > 0);
     if (iconMaterial) iconMaterial->SetSprite(Sprite::Load("Images/Equipment/Icon/ic_" + m_Item->GetTypeString()));
+    for (const Ref<Node>& group : {m_GOPriceMaterial, m_GOPriceGold, m_GOPriceRuby, btnFreeAdUpgrade})
+        RebuildNow(group);
+    if (m_GOPriceMaterial) RebuildNow(m_GOPriceMaterial->Parent());
 }
 
 bool PopupEquipmentDetail::RefuseUpgrade() {

@@ -33,6 +33,8 @@ public:
     Ref<UiLabel> txtLevel, txtDesc;
     Ref<UiLabel> txtUpgradeRequire, txtMaterial, txtRubyRequire;
     Ref<UiImage> iconMaterial;
+    // The pictures of the upgrade and upgrade-to-max buttons: yellow and green.
+    Ref<UiImage> imgBtnUpgrade, imgBtnMaxlevel;
     Ref<Rig> m_LevelUpAnim;
     std::optional<UpgradeEquipmentRequire> upgradeCheck;
 

@@ -6,12 +6,16 @@
 #include "data/rewards/offer_data.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rewards/widgets/reward_list.h"
 
 namespace {
+
+constexpr float kLayoutDelaySeconds = 0.05f;
 
 bool IsRanked(int rarity) {
     const auto r = static_cast<ItemRarity>(rarity);
@@ -72,6 +76,16 @@ void PopupEquipmentScrap::ShowTab(Choice tab) {
     if (tab == Choice::scrap) UpdateUI_Scrap();
     if (tab == Choice::leveldown) UpdateUI_LevelDown();
     if (tab == Choice::downgrade) UpdateUI_Downgrade();
+    // The tab's rewards are laid out again once they have settled.
+    CallFuncDelay::CallFunc(kLayoutDelaySeconds, true, Bind(this, [this, tab] {
+                                const Ref<ItemRewardHorizontalListAdapter>& view =
+                                    tab == Choice::scrap       ? m_GachaBoxItem_Scrap
+                                    : tab == Choice::leveldown ? m_GachaBoxItem_LevelDown
+                                                               : m_GachaBoxItem_Downgrade;
+                                if (!view) return;
+                                if (const Ref<UiRect> rect = view->GetNode().Get<UiRect>()) rect->MarkDirty();
+                                UiRect::RebuildLayout();
+                            }));
 }
 
 void PopupEquipmentScrap::UpdateUI_Scrap() {
@@ -113,6 +127,7 @@ void PopupEquipmentScrap::ClickClose() {
 
 void PopupEquipmentScrap::Answer(Choice choice) {
     const Action<Choice> callback = std::exchange(_callback, {});
-    RemovePopup();
+    // The opener hears the choice while the popup still shows, then it goes.
     CallIfSet(callback, choice);
+    RemovePopup();
 }

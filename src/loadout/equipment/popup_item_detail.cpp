@@ -4,7 +4,6 @@
 #include "data/catalogue/equipment/equipment_model.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
-#include "home/scene/scene_home.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "rewards/slots/alchemy_slot_item.h"
@@ -46,9 +45,6 @@ void PopupItemDetailOf<Item, Popup>::Show(Shared<Item> item, bool isEquipped, Ac
     ShowMainStat(ItemKinds::MainStatText(shown));
     if (slotItem) slotItem->ShowNewNotice(false);
     ShowKind(shown, fullRedraw);
-    if (fullRedraw) ShowStat();
-    // The item is no longer new, which may change what the Loadout tab's badge says.
-    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
 }
 
 template <class Item, class Popup>
@@ -61,11 +57,12 @@ template <class Item, class Popup>
 void PopupItemDetailOf<Item, Popup>::Reply(PopupEquipmentAction action) {
     // The answer belongs to this showing only.
     const Action<PopupEquipmentAction> callback = std::exchange(ActionCallback, {});
+    // The opener hears the answer while the popup still shows, then it goes.
+    CallIfSet(callback, action);
     if (Kind::kRow.detailRemovedOnAnswer)
         this->RemovePopup();
     else
         this->Hide();
-    CallIfSet(callback, action);
 }
 
 template class PopupItemDetailOf<EquipmentModel, PopupEquipmentDetail>;

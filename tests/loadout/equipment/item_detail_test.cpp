@@ -10,12 +10,14 @@
 #include "data/store/tables.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/loaders/images.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/popup_equipment_detail.h"
+#include "loadout/equipment/popup_equipment_scrap.h"
 #include "support/data_test.h"
 #include "support/free_rewards_test.h"
 #include "support/ui_test.h"
@@ -103,6 +105,41 @@ TEST_F(ItemDetailTest, EachShowingAnswersOnceAndAnItemThatIsGoneShowsNothing) {
     ASSERT_TRUE(none.IsDone());
     EXPECT_EQ(none.Result(), PopupEquipmentAction::None);
     EXPECT_FALSE(PopupAlchemyStoneDetail::getInstance().IsShowing());
+}
+
+// The opener hears the answer while the popup still shows; the popup goes after.
+TEST_F(ItemDetailTest, TheAnswerComesBeforeThePopupGoes) {
+    PopupEquipmentDetail& detail = PopupEquipmentDetail::getInstance();
+    std::vector<std::pair<std::string, bool>> heard;
+    detail.Show(
+        OwnGear("coat", 2), false,
+        [&heard, &detail](PopupEquipmentAction action) { heard.emplace_back(EnumName(action), detail.IsShowing()); },
+        true);
+    RunSeconds(0.2f);
+    Tap("PopupEquipmentDetail/BtnEquip");
+    EXPECT_FALSE(detail.IsShowing());
+
+    PopupEquipmentScrap& scrap = PopupEquipmentScrap::getInstance();
+    scrap.Show(DBHelper::GetPlayerEquipmentItemByUid("coat"), [&heard](PopupEquipmentScrap::Choice choice) {
+        heard.emplace_back(choice == PopupEquipmentScrap::Choice::None ? "None" : "Chosen",
+                           IsShown("PopupEquipmentScrap"));
+    });
+    RunSeconds(0.2f);
+    Tap("PopupEquipmentScrap/BtnClose");
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("PopupEquipmentScrap"));
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"Equip", true}, {"None", true}}));
+}
+
+// The upgrade button is drawn yellow and the upgrade-to-max button green, whatever the purse holds.
+TEST_F(ItemDetailTest, TheUpgradeButtonsAreYellowAndGreen) {
+    DBHelper::GetGameData()->gold = 0;
+    PopupEquipmentDetail::OpenAsync(OwnGear("coat", 2), false);
+    RunSeconds(0.2f);
+    const PopupEquipmentDetail& detail = PopupEquipmentDetail::getInstance();
+    ASSERT_TRUE(detail.imgBtnUpgrade && detail.imgBtnMaxlevel);
+    EXPECT_EQ(detail.imgBtnUpgrade->GetSprite(), GameUtils::LoadButtonYellow(true));
+    EXPECT_EQ(detail.imgBtnMaxlevel->GetSprite(), GameUtils::LoadButtonGreen(true));
 }
 
 TEST_F(ItemDetailTest, AtHomeAShowingRedrawsTheLoadoutBadge) {
