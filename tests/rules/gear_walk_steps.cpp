@@ -50,7 +50,7 @@ Shared<HeroModel> AnyHero(RandomStream& random) {
 
 // The status checks may put a free upgrade on offer, which is no change of the operation that follows: an offer is
 // always taken, so that only the operation's own refusals are seen.
-void Prepare() {
+void PrepareGear() {
     std::string upgrades = "[";
     for (int level = 1; level <= 30; ++level)
         upgrades +=
@@ -91,7 +91,7 @@ WalkOutcome Nothing() {
     return {.refused = true};
 }
 
-const bool kAdded = AddWalkSteps({
+const bool kGearStepsAdded = AddWalkSteps({
     {"upgrade gear",
      [](RandomStream& random) {
          const auto item = AnyPiece(random);
@@ -102,7 +102,7 @@ const bool kAdded = AddWalkSteps({
          }
          return WalkOutcome::Of(DoUpgradeMaxEquipment(require, *item));
      },
-     Prepare},
+     PrepareGear},
     {"wear or take off gear",
      [](RandomStream& random) {
          const auto item = AnyPiece(random);

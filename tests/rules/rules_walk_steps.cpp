@@ -79,7 +79,7 @@ const DBEvent& Event() {
     return event;
 }
 
-const bool kAdded = AddWalkSteps({
+const bool kRulesStepsAdded = AddWalkSteps({
     {"grant a bundle",
      [](RandomStream& random) { return WalkOutcome::Of(WatchAdReward("walk", RandomBundle(random))); }},
     {"open a mail",

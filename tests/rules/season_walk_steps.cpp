@@ -32,7 +32,7 @@ WalkOutcome PlayAsTheScreenDoes(RandomStream& random, ByToken byToken, ByAd byAd
     return WalkOutcome::Of(BuySeasonEventToken(random.Range(1, 4), random.Range(5, 40)));
 }
 
-void Prepare() {
+void PrepareSeason() {
     const DateTime now = MyTimeManager::Now();
     DBHelper::AddNewItem(ShareCopy(DBSeasonEventConfig{.event_code = "walk",
                                                        .start_date = (now - TimeSpan::FromDays(1)).ToString(),
@@ -62,9 +62,10 @@ void Prepare() {
         ShareCopy(DBGachaBox{.boxId = "SeasonEventSummerChest", .item = "SeasonEventToken", .min = 1, .max = 3}));
 }
 
-const bool kAdded = AddWalkSteps({
+const bool kSeasonStepsAdded = AddWalkSteps({
     {"spin the season wheel",
-     [](RandomStream& random) { return PlayAsTheScreenDoes(random, SpinSeasonEvent, SpinSeasonEventByAd); }, Prepare},
+     [](RandomStream& random) { return PlayAsTheScreenDoes(random, SpinSeasonEvent, SpinSeasonEventByAd); },
+     PrepareSeason},
     {"look at the lottery board",
      [](RandomStream&) {
          // The screen deals a new board when it finds none.

@@ -54,7 +54,7 @@ float AnyBonus(RandomStream& random) {
     return kBonuses[random.Range(0, std::size(kBonuses))];
 }
 
-void Prepare() {
+void PrepareShop() {
     DBHelper::AddNewItems(FromJson<std::vector<Shared<DBGachaBox>>>(R"([
         {"boxId": "WalkChest", "item": "Gold", "min": 10, "max": 90, "weight": 3},
         {"boxId": "WalkChest", "item": "Equipment", "rarity": 0, "min": 1, "max": 1, "weight": 1},
@@ -81,13 +81,13 @@ void Prepare() {
     DBHelper::GetGameData()->data->SaveShopDailyItem("Daily1", ShareCopy(deal));
 }
 
-const bool kAdded = AddWalkSteps({
+const bool kShopStepsAdded = AddWalkSteps({
     {"buy a shop item",
      [](RandomStream& random) {
          const ShopSaleStatus status = AnyStatus(random);
          return WalkOutcome::Of(BuyShopItem(AnyItem(random), status, random.Range(0, 4) == 0, AnyBonus(random)));
      },
-     Prepare},
+     PrepareShop},
     {"buy a ten-pull",
      [](RandomStream& random) {
          const ShopSaleStatus status = AnyStatus(random);

@@ -8,14 +8,14 @@ namespace {
 using DamFXTest = EnemyTest;
 
 // A side effect that ticks `perTick` hit points for `seconds`.
-DamEffectModel Effect(DamEffect kind, float seconds, float perTick = 5) {
+DamEffectModel DotEffect(DamEffect kind, float seconds, float perTick = 5) {
     return {.m_Type = kind, .m_EffectTime = seconds, .m_EffectValue = perTick, .m_Value = 1};
 }
 
 TEST_F(DamFXTest, TicksOnceASecondForItsTimeThenStaysForTheNextHit) {
     EnemyController& enemy = Spawn("act1_orc1", {3, 0});
     enemy.m_HitBox->SetActive(false);
-    enemy.ApplyDmgEffect(Effect(DamEffect::Fire, 3));
+    enemy.ApplyDmgEffect(DotEffect(DamEffect::Fire, 3));
     ASSERT_EQ(enemy.m_ListAppliedDamFX.size(), 1u);
     EXPECT_TRUE(enemy.m_HitBox->IsActiveSelf()) << "an effect switches the hit box on";
     const Ref<DamFX> fx = enemy.m_ListAppliedDamFX[0];
@@ -39,10 +39,10 @@ TEST_F(DamFXTest, TicksOnceASecondForItsTimeThenStaysForTheNextHit) {
 // A second hit of a kind restarts the one effect with its own damage and time; another kind runs beside it.
 TEST_F(DamFXTest, RefreshesItsKindAndNeverStacks) {
     EnemyController& enemy = Spawn("act1_orc1", {3, 0});
-    enemy.ApplyDmgEffect(Effect(DamEffect::Fire, 3));
+    enemy.ApplyDmgEffect(DotEffect(DamEffect::Fire, 3));
     RunSeconds(1);  // one tick of 5
-    enemy.ApplyDmgEffect(Effect(DamEffect::Fire, 2, 10));
-    enemy.ApplyDmgEffect(Effect(DamEffect::Poison, 1, 1));
+    enemy.ApplyDmgEffect(DotEffect(DamEffect::Fire, 2, 10));
+    enemy.ApplyDmgEffect(DotEffect(DamEffect::Poison, 1, 1));
     ASSERT_EQ(enemy.m_ListAppliedDamFX.size(), 2u);
     const DamFX& fire = *enemy.m_ListAppliedDamFX[0];
     EXPECT_FLOAT_EQ(fire.m_Dmg, 10);
@@ -53,7 +53,7 @@ TEST_F(DamFXTest, RefreshesItsKindAndNeverStacks) {
     EXPECT_FLOAT_EQ(enemy.m_HP, 100 - 5 - 20 - 1);
 
     // Over, the effect is started again rather than joined by a second one.
-    enemy.ApplyDmgEffect(Effect(DamEffect::Fire, 1));
+    enemy.ApplyDmgEffect(DotEffect(DamEffect::Fire, 1));
     EXPECT_EQ(enemy.m_ListAppliedDamFX.size(), 2u);
     EXPECT_TRUE(fire.IS_ACTIVE);
 }
@@ -67,10 +67,10 @@ TEST_F(DamFXTest, EdgeCasesDealNothingOrShowNothing) {
         bool shown;
     };
     const Case cases[] = {
-        {"no damage plays its time", Effect(DamEffect::Poison, 3, 0), EnemyRank::Mob, 100, true},
-        {"no time ends at once", Effect(DamEffect::Poison, 0), EnemyRank::Mob, 100, false},
-        {"ice on a mob shows", Effect(DamEffect::Ice, 2), EnemyRank::Mob, 90, true},
-        {"ice on a boss hurts unseen", Effect(DamEffect::Ice, 2), EnemyRank::Boss, 90, false},
+        {"no damage plays its time", DotEffect(DamEffect::Poison, 3, 0), EnemyRank::Mob, 100, true},
+        {"no time ends at once", DotEffect(DamEffect::Poison, 0), EnemyRank::Mob, 100, false},
+        {"ice on a mob shows", DotEffect(DamEffect::Ice, 2), EnemyRank::Mob, 90, true},
+        {"ice on a boss hurts unseen", DotEffect(DamEffect::Ice, 2), EnemyRank::Boss, 90, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -91,7 +91,7 @@ TEST_F(DamFXTest, EdgeCasesDealNothingOrShowNothing) {
 // Dead, the enemy takes no more ticks; gone, it gives the effect back to the pool for the next victim.
 TEST_F(DamFXTest, ADeadVictimTakesNoTicksAndTheEffectReturnsToItsPool) {
     EnemyController& enemy = Spawn("act1_orc1", {3, 0});
-    enemy.ApplyDmgEffect(Effect(DamEffect::Bleed, 5));
+    enemy.ApplyDmgEffect(DotEffect(DamEffect::Bleed, 5));
     const Ref<DamFX> fx = enemy.m_ListAppliedDamFX.at(0);
     RunSeconds(0.6f);
     enemy.DoHitted(Hit(1000, 900));
@@ -101,7 +101,7 @@ TEST_F(DamFXTest, ADeadVictimTakesNoTicksAndTheEffectReturnsToItsPool) {
     EXPECT_FALSE(fx->GetNode().IsActiveSelf());
 
     EnemyController& next = Spawn("act1_orc1", {-3, 0});
-    next.ApplyDmgEffect(Effect(DamEffect::Bleed, 3));
+    next.ApplyDmgEffect(DotEffect(DamEffect::Bleed, 3));
     EXPECT_EQ(next.m_ListAppliedDamFX.at(0), fx);
     EXPECT_EQ(fx->m_Enemy, Ref<EnemyController>(next));
     // It keeps the countdown of its last victim, so it ticks within a second.
@@ -113,7 +113,7 @@ TEST_F(DamFXTest, ADeadVictimTakesNoTicksAndTheEffectReturnsToItsPool) {
 TEST_F(DamFXTest, OnTheHeroTicksAndShowsItsStatus) {
     HeroController& hero = *m_Hero;
     const float hp = hero.m_HeroDataCurrent->m_HP;
-    hero.ApplyDmgEffect(Effect(DamEffect::Fire, 2, 7));
+    hero.ApplyDmgEffect(DotEffect(DamEffect::Fire, 2, 7));
     ASSERT_EQ(hero.m_ListAppliedDamFX.size(), 1u);
     const DamFX& fx = *hero.m_ListAppliedDamFX[0];
     EXPECT_EQ(fx.m_EnemyHero, m_Hero);
