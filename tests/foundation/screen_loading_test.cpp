@@ -15,6 +15,7 @@ protected:
 };
 
 TEST_F(ScreenLoadingTest, APassageShowsItsPictureLoadsAfterAPauseAndHidesItself) {
+    CreatePlayer();  // home, where the passage leads, is only ever reached with a save
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, true, false);
     EXPECT_TRUE(m_Screen.IsShowing());
     EXPECT_TRUE(ScreenLoading::IS_SHOWING_LOADING_IMG());
