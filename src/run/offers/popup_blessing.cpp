@@ -18,6 +18,7 @@
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/string_utils.h"
 #include "run/core/in_game_manager.h"
 #include "run/core/run_advert.h"
 #include "run/offers/ad_blessing_item.h"
@@ -173,7 +174,7 @@ void PopupBlessing::DoClaimBlessing(int level) {
                         {{"blessing_type", std::string(EnumName(m_BlessingType))},
                          {"blessing_level", level},
                          {"game_play_count", RunSnapshot::PlayCount(run.playCount)},
-                         {"process_completed", fmt::format("{0}%", ShareOfRunDone(run) * 100)},
+                         {"process_completed", StringUtils::ToText(ShareOfRunDone(run) * 100) + "%"},
                          {"price_ruby", GetPriceRuby(level)}});
     if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase()) scene->OnUpdateBlessings();
     UpdateUI();

@@ -153,6 +153,24 @@ TEST_F(BlessingTest, AnUnconfiguredBlessingOpensNothingAndPlainEffectsReadAsNumb
     EXPECT_EQ(PopupBlessing::getInstance().listBlessingItem.size(), 1u);
 }
 
+// The share of the run done reads as every run event writes a number: seven digits at most, none for a whole one.
+TEST_F(BlessingTest, AClaimLogsTheShareOfTheRunDoneAsANumberReads) {
+    const struct {
+        float timer, total;
+        const char* logged;
+    } cases[] = {{50, 200, "25%"}, {1, 3, "33.33334%"}, {5, 0, "0%"}};
+    for (const auto& c : cases) {
+        Run().m_Blessings[BlessingType::Magnet] = 2;
+        SetRubies(100);
+        Open();
+        m_Scene->SetTotalMapTime(c.total);
+        m_Scene->m_Timer = c.timer;
+        Tap("PopupBlessing/BtnClaimRuby");
+        ASSERT_EQ(Level(), 3);
+        EXPECT_EQ(m_Analytics.Events("ad_blessing").back().at("process_completed"), c.logged);
+    }
+}
+
 TEST_F(BlessingTest, AShareThatAFloatCannotHoldExactlyStillReadsShort) {
     SetConfig("cf_blessing_Magnet", R"({"is_percent": 1, "stats": [0.3, 0.6]})");
     Open();
