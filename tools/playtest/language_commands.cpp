@@ -47,9 +47,10 @@ Words WordsOf(const std::string& text) {
     return words;
 }
 
-// What the player typed, and the build's version line, are no text of a language.
+// What the player typed, the build's version line and the player's referral code, letters and digits drawn at random
+// that may spell a short word, are no text of a language.
 bool IsCode(Node& text) {
-    if (text.Name() == "LbAppVersion") return true;
+    if (text.Name() == "LbAppVersion" || text.Name() == "LbMyCode") return true;
     for (Node* node = &text; node; node = node->Parent())
         if (node->Get<UiTextField>()) return true;
     return false;
