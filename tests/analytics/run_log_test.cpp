@@ -244,8 +244,8 @@ TEST_F(RunLogTest, AnEndlessRunWithoutAPartyReportsNothing) {
     EXPECT_THAT(m_Handed, IsEmpty());
 }
 
-// The log calls of a first run, from its start to its win. TODO(run): a play script of a real first run, once the run
-// scene makes these calls itself.
+// The log calls of a first run, from its start to its win, in the order of a real one (first_run_log.sh plays it): the
+// result screen logs the room's completion as it opens, before the scene ends the match.
 TEST_F(RunLogTest, AFirstRunSendsItsEventsInOrderAndOnlyThoseTheFilterLets) {
     RunFacts run = StoryRun();
     run.world = 1;
@@ -264,12 +264,12 @@ TEST_F(RunLogTest, AFirstRunSendsItsEventsInOrderAndOnlyThoseTheFilterLets) {
     TKGameLog::LogEvent(TKGameLogCode::run_process, RunSnapshot::RunProcess(run));
     run.timer = 480;
     run.currentRound = 4;
-    RunAnalytics::TrackMatchEnd(run, 0);
     TKGameLog::LogRunComplete(room, true);
+    RunAnalytics::TrackMatchEnd(run, 0);
 
     EXPECT_THAT(m_Handed, ElementsAre("run_start", "match_start", "show_perk", "select_perk", "run_process",
-                                      "match_end", "run_complete"));
-    EXPECT_THAT(Sent(), ElementsAre("run_start", "match_start", "select_perk", "match_end", "run_complete"));
+                                      "run_complete", "match_end"));
+    EXPECT_THAT(Sent(), ElementsAre("run_start", "match_start", "select_perk", "run_complete", "match_end"));
 }
 
 }  // namespace

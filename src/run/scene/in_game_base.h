@@ -238,10 +238,11 @@ public:
     // Every milestone reached; true without milestones.
     bool IsDefenseFullStars() const;
 
-    // Analytics.
-    virtual void TrackLastChapterRun() {}
-    virtual void TrackMatchStart() {}
-    virtual void TrackMatchEnd(int /*result*/) {}
+    // Analytics, on the facts of the moment: the run's mode picks how each reads.
+    virtual void TrackLastChapterRun();
+    virtual void TrackMatchStart();
+    // 0 won, 1 lost, 2 quit.
+    virtual void TrackMatchEnd(int result);
 
     bool IS_TEST_MAP = false;
     bool IS_TEST_HERO = false;
