@@ -53,7 +53,7 @@ View ChestView(DailyChallengeUI& panel, int number) {
 View RuleRow(std::string_view name, std::string_view icon, Tone tone, std::string_view kind, std::string_view kindTerm,
              Ref<UiLabel>& title, Ref<Node>& anchor) {
     return Row({.gap = 8}, Stack(Tinted(shapes::kGlow, ToneColor(tone)).Size(52), Icon(icon, 38)).Size(52),
-               Column({.gap = 0, .align = UiAlign::Start},
+               Column({.gap = 2, .align = UiAlign::Start},
                       Caption(kind).Localized(kindTerm, LanguageCategory::DailyChallenge),
                       Text().Named("LbRule").TextColor(ToneColor(tone)).Into(title))
                    .Grow())
