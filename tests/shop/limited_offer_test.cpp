@@ -1,4 +1,5 @@
 #include "data/shop/shop.h"
+#include "engine/core/random.h"
 #include "shop/offers/limited_offer_utils.h"
 #include "support/rules_test.h"
 
@@ -110,6 +111,18 @@ TEST_F(LimitedOfferTest, AnOfferGoesToItsSegmentWhileUnsoldAndTriggered) {
     EXPECT_FALSE(CanShowLimitedOfferItem(offer, MyUserSegment::Unknow));
     DBHelper::SetShopBuy("Limited1", 1);
     EXPECT_FALSE(CanShowLimitedOfferItem(Offer({.max_buy = 1}, ""), MyUserSegment::Unknow));
+
+    // The season is asked before the triggers: a row of season items that no trigger allows yet has rolled its loot
+    // table, and is hidden outside the season whatever its triggers say.
+    AddRows<DBGachaBox>(R"({"boxId": "SeasonBox", "item": "EventItem", "min": 5, "max": 8})");
+    DBShopItem season = Offer({.trigger = "Lose"});
+    season.box = "SeasonBox";
+    const RandomStream start = Random::Rules();
+    EXPECT_FALSE(CanShowLimitedOfferItem(season, MyUserSegment::Unknow));
+    RandomStream unrolled = start;
+    EXPECT_NE(Random::Rules().Next(), unrolled.Next());
+    season.data->trigger = "Win|>=|3";
+    EXPECT_FALSE(CanShowLimitedOfferItem(season, MyUserSegment::Unknow));
 
     AddRows<DBShopItem>(R"([{"name_code": "Limited2", "category": "LimitedOffer", "data": {"trigger": "Win"}},
         {"name_code": "Limited3", "category": "LimitedOffer", "cond_type": "Trigger", "data": {"trigger": "Lose"}}])");

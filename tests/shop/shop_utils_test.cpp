@@ -5,6 +5,7 @@
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
+#include "engine/core/random.h"
 #include "foundation/time/my_time_manager.h"
 #include "shop/offers/offer_fuse.h"
 #include "support/rules_test.h"
@@ -209,7 +210,7 @@ TEST_F(ShopUtilsTest, TheBadgeLightsForAReadyChestOnceTheShopIsOpen) {
 }
 
 TEST_F(ShopUtilsTest, AnOfferOfSeasonItemsWaitsForTheSeason) {
-    AddRows<DBGachaBox>(R"({"boxId": "Season", "item": "EventItem", "min": 5, "max": 5})");
+    AddRows<DBGachaBox>(R"({"boxId": "Season", "item": "EventItem", "min": 5, "max": 8})");
     DBShopItem offer = Row("Offer1", "HomeOffers", {});
     offer.box = "Season";
     EXPECT_TRUE(CheckHasEventToken(offer));
@@ -217,6 +218,18 @@ TEST_F(ShopUtilsTest, AnOfferOfSeasonItemsWaitsForTheSeason) {
     offer.cond_type = "Suggest";
     Game()->level = 10;
     EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    // The season is asked before the row's own condition: a row that its level would hide has rolled its loot table
+    // all the same, once.
+    offer.cond_type = "LevelAccount";
+    offer.a_cond = "Lvl50";
+    const RandomStream start = Random::Rules();
+    ASSERT_TRUE(CheckHasEventToken(offer));
+    RandomStream afterOneRoll = Random::Rules();
+    RandomStream unrolled = start;
+    ASSERT_NE(RandomStream(afterOneRoll).Next(), unrolled.Next());
+    Random::Rules() = start;
+    EXPECT_FALSE(CanShowMenuOfferItem(offer));
+    EXPECT_EQ(Random::Rules().Next(), afterOneRoll.Next());
 }
 
 }  // namespace

@@ -55,18 +55,12 @@ bool CanShowMenuOfferItem(const DBShopItem& row) {
     const int maxBuy = row.data ? row.data->max_buy : 0;
     if (maxBuy >= 1 && DBHelper::GetShopBuy(row.name_code) >= maxBuy) return false;
     if (row.cond_type.empty()) return true;
-    // The season test rolls the row's loot table, so it waits for the tests that roll nothing: a home that only
-    // looks at its offers leaves the game's dice as they were.
-    const auto seasonAllows = [&row] {
-        return !CheckHasEventToken(row) || SeasonEventManager::CheckSeasonEventAvailable();
-    };
+    if (CheckHasEventToken(row) && !SeasonEventManager::CheckSeasonEventAvailable()) return false;
     if (row.cond_type == "Fuse")
-        return OfferFuseMgr::CanShowShopOffer(row) && seasonAllows() &&
-               ShopOfferUtils::CheckTimeAvail(true, row, FuseKey(row));
+        return OfferFuseMgr::CanShowShopOffer(row) && ShopOfferUtils::CheckTimeAvail(true, row, FuseKey(row));
     // The suggestion comes a level before the shards' section opens: the same key, read with its own default.
-    if (row.cond_type == "Suggest")
-        return PlayerLevel() >= DBHelper::GetConfigInt("shop_shard_level_show", 4) && seasonAllows();
-    return PassesCondition(row) && seasonAllows() && ShopOfferUtils::CheckTimeAvail(true, row, "");
+    if (row.cond_type == "Suggest") return PlayerLevel() >= DBHelper::GetConfigInt("shop_shard_level_show", 4);
+    return PassesCondition(row) && ShopOfferUtils::CheckTimeAvail(true, row, "");
 }
 
 bool CheckHasEventToken(const DBShopItem& row) {

@@ -199,9 +199,8 @@ bool CanShowLimitedOfferItem(const DBShopItem& shopItem, MyUserSegment userSegme
     const int maxBuy = shopItem.data->max_buy;
     if (maxBuy >= 1 && DBHelper::GetShopBuy(shopItem.name_code) >= maxBuy) return false;
     if (shopItem.cond_type.empty()) return true;
-    // The season test rolls the row's loot table, so it follows the triggers and conditions, which roll nothing.
-    if (!CheckTriggers(shopItem.data->trigger, false) || !CheckTriggers(shopItem.data->condition, true)) return false;
     if (ShopUtils::CheckHasEventToken(shopItem) && !SeasonEventManager::CheckSeasonEventAvailable()) return false;
+    if (!CheckTriggers(shopItem.data->trigger, false) || !CheckTriggers(shopItem.data->condition, true)) return false;
     return ShopOfferUtils::CheckTimeAvail(true, shopItem, "");
 }
 
