@@ -11,11 +11,16 @@
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "data/shop/shop_item.h"
+#include "engine/animation/rig.h"
 #include "engine/core/services.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/time/my_time_manager.h"
 #include "home/features/game_features_utils.h"
 #include "home/features/home_features.h"
+#include "home/features/popup_unlock_new_feature.h"
 #include "home/scene/scene_home.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
@@ -192,6 +197,40 @@ TEST_F(HomeFeaturePressesTest, TheInvitationsDotFollowsTheReferralServicesAnswer
     RunSeconds(1);
     ASSERT_TRUE(IsShown("btnInviteFriend"));
     EXPECT_FALSE(IsShown("btnInviteFriend/icon_notice")) << "nobody has come through the player's code";
+}
+
+// The celebration plays its burst once and waits for the tap only after it; the tap sends the icon, at its own scale,
+// onto the feature's button, taking the button's size on the way.
+TEST_F(HomeFeaturePressesTest, TheUnlockBurstPlaysOnceAndTheTapSendsTheIconOntoItsButton) {
+    PopupUnlockNewFeature& popup = PopupUnlockNewFeature::getInstance();
+    popup.Show(Talent);
+    ASSERT_TRUE(popup.m_AnimUnlock);
+    EXPECT_TRUE(popup.m_AnimUnlock->IsCurrent(0, PopupUnlockNewFeature::kAnimation));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupUnlockNewFeature/TapToContinue"));
+    RunSeconds(popup.m_AnimUnlock->DurationOf(PopupUnlockNewFeature::kAnimation));
+    EXPECT_TRUE(IsShown("PopupUnlockNewFeature/TapToContinue"));
+    EXPECT_EQ(popup.m_ListAnim.size(), 1u) << "the title's";
+
+    Node& button = *Home().FeatureButton(Talent);
+    const Ref<Node> flying = popup.m_ImgIconFeature->GetNode();
+    const Vec2 goal = UiRect::Of(button).Size();
+    const float startGap = Length(UiRect::Of(*flying).Size() - goal);
+    Tap("PopupUnlockNewFeature/TapArea");
+    // Its last frame before the popup goes.
+    float gap = 0, sizeGap = 0;
+    Vec2 scale;
+    for (int frame = 0; frame < 60 && flying; ++frame) {
+        gap = Length(Ui::ScreenRect(*flying).Center() - Ui::ScreenRect(button).Center());
+        sizeGap = Length(UiRect::Of(*flying).Size() - goal);
+        scale = flying->LocalScale();
+        RunFrames(1);
+    }
+    EXPECT_LT(gap, 4);
+    EXPECT_EQ(scale, Vec2(1, 1));
+    EXPECT_LT(sizeGap, startGap / 2) << "on its way to the button's size";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(Talent));
 }
 
 // Away from the server's time, home still rolls the quests', the daily events' and the seven-day challenge's day over

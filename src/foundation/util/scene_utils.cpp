@@ -1,5 +1,7 @@
 #include "foundation/util/scene_utils.h"
 
+#include "engine/ui/ui_space.h"
+
 #include "engine/animation/rig.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -49,8 +51,8 @@ bool CheckExistAnim(const Rig& rig, std::string_view animName) {
     return false;
 }
 
-Vec2 GetTargetTransform(const Node& start, const Node& target) {
-    return start.ToLocal(target.Position());
+Vec2 GetTargetTransform(Node& start, Node& target) {
+    return Ui::ScreenToLocal(start, Ui::ScreenRect(target).Center());
 }
 
 Vec2 GetWorldPosition(Vec2 screenPosition) {

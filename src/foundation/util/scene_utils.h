@@ -42,8 +42,8 @@ void ShowNoticeOnObject(Ref<Node> node, bool isShow);
 // Warns when the rig has no such animation.
 bool CheckExistAnim(const Rig& rig, std::string_view animName);
 
-// The way from `start` to `target`, in the axes and scale of `start`.
-Vec2 GetTargetTransform(const Node& start, const Node& target);
+// The way from UI node `start` to the middle of UI node `target`, in the axes and scale of `start`.
+Vec2 GetTargetTransform(Node& start, Node& target);
 // The point of the world under a screen point, through the main camera.
 Vec2 GetWorldPosition(Vec2 screenPosition);
 

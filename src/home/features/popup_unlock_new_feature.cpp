@@ -2,9 +2,11 @@
 
 #include "data/config/db_tutorial.h"
 #include "data/config/tutorials.h"
+#include "engine/animation/rig.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_rect.h"
 #include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
@@ -13,6 +15,8 @@
 #include "foundation/singletons/template_instance.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/call_func_delay.h"
+#include "foundation/util/scene_utils.h"
+#include "foundation/widgets/anim_show_ui.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_trigger.h"
@@ -22,8 +26,6 @@ using namespace kit;
 
 namespace {
 
-constexpr float kBurstSeconds = 1.0f;
-constexpr float kFlightSeconds = 0.5f;
 constexpr float kFollowUpSeconds = 0.25f;
 constexpr Color kUnlit{0.5f, 0.5f, 0.5f, 1};
 
@@ -88,22 +90,16 @@ void PopupUnlockNewFeature::Show(GameFeature gameFeature) {
     SetShown(m_Title, false);
     SetShown(m_LbTapToContinue, false);
     if (m_LbFeatureName) m_LbFeatureName->GetNode().SetActive(false);
-    if (m_AnimUnlock) {
-        m_AnimUnlock->SetActive(true);
-        m_AnimUnlock->SetLocalScale(0.2f);
-        Tweens::Scale(*m_AnimUnlock, 1, kBurstSeconds).SetEase(Ease::OutBack);
-    }
-    if (m_ImgSeasonEventToken) m_ImgSeasonEventToken->SetColor(kUnlit);
-    if (m_ImgIconFeature) {
-        m_ImgIconFeature->SetColor(kUnlit);
-        m_ImgIconFeature->GetNode().SetLocalScale(0);
-        Tweens::Scale(m_ImgIconFeature->GetNode(), 1, kBurstSeconds)
-            .SetEase(Ease::OutBack)
-            .OnComplete(Bind(this, &PopupUnlockNewFeature::OnUnlockFinish));
+    if (m_AnimUnlock && m_AnimUnlock->HasAnimation(kAnimation)) {
+        m_AnimUnlock->GetNode().SetActive(true);
+        m_AnimUnlock->Play(kAnimation).OnComplete(Bind(this, &PopupUnlockNewFeature::OnUnlockFinish));
     } else {
-        // Without its icon the burst still ends, so that the popup can be tapped away.
-        Invoke("UnlockFinish", kBurstSeconds, Bind(this, &PopupUnlockNewFeature::OnUnlockFinish));
+        // Without its burst the popup can still be tapped away.
+        Invoke("UnlockFinish", 0, Bind(this, &PopupUnlockNewFeature::OnUnlockFinish));
     }
+    if (m_ImgIconFeature) m_ImgIconFeature->SetColor(kUnlit);
+    if (m_ImgSeasonEventToken) m_ImgSeasonEventToken->SetColor(kUnlit);
+    if (m_ListAnim.empty()) m_ListAnim = GetNode().GetAllInChildren<AnimShowUI>(Inactive::Include);
     SoundConfig::getInstance().PlaySoundOpenShopChest();
     TKGameLog::LogEvent(UnlockEvent(gameFeature, "show"));
 }
@@ -120,12 +116,16 @@ void PopupUnlockNewFeature::UpdateUI() {
 
 void PopupUnlockNewFeature::OnUnlockFinish() {
     SetShown(m_LbTapToContinue, true);
-    if (m_ImgIconFeature) Tweens::Tint(*m_ImgIconFeature, Color::White(), 0.2f);
-    if (m_ImgSeasonEventToken) Tweens::Tint(*m_ImgSeasonEventToken, Color::White(), 0.2f);
+    if (m_ImgIconFeature) m_ImgIconFeature->SetColor(Color::White());
+    if (m_ImgSeasonEventToken) m_ImgSeasonEventToken->SetColor(Color::White());
     // The shop gains its alchemy section, and rebuilds every section when it next shows.
     if (m_GameFeature == GameFeature::Alchemy) UIShop::forceUpdateShop = true;
     SetShown(m_Title, true);
     if (m_LbFeatureName) m_LbFeatureName->GetNode().SetActive(true);
+    for (const Ref<AnimShowUI>& anim : m_ListAnim)
+        if (anim) anim->StartAnim(true);
+    // The rays go on turning while the player reads.
+    if (m_AnimUnlock && m_AnimUnlock->HasAnimation("idle")) m_AnimUnlock->Set(0, "idle", true);
     m_CanTap = true;
 }
 
@@ -135,13 +135,18 @@ void PopupUnlockNewFeature::MoveIconFeature() {
     SetShown(m_Title, false);
     SetShown(m_LbTapToContinue, false);
     if (m_LbFeatureName) m_LbFeatureName->GetNode().SetActive(false);
-    SetShown(m_AnimUnlock, false);
+    if (m_AnimUnlock) m_AnimUnlock->GetNode().SetActive(false);
     const SceneHome* home = SceneHome::instance();
     const Ref<Node> target = home ? home->FeatureButton(m_GameFeature) : Ref<Node>{};
     if (!target || !m_ImgIconFeature) return OnIconFeatureMoveFinish();
-    Node& icon = m_ImgIconFeature->GetNode();
-    Tweens::Scale(icon, 0.4f, kFlightSeconds * 2);
-    Tweens::Move(icon, target->Position(), kFlightSeconds)
+    // The icon leaves the popup's layout and travels in its own parent's terms to the button, taking its size.
+    UiRect& icon = UiRect::Of(m_ImgIconFeature->GetNode());
+    icon.SetIgnoresLayout(true);
+    const Vec2 offset = MyUtils::GetTargetTransform(icon.GetNode(), *target) * icon.GetNode().LocalScale();
+    Tweens::To(
+        icon, [&icon] { return icon.SizeDelta(); }, [&icon](Vec2 size) { icon.SetSize(size); },
+        UiRect::Of(*target).Size(), kResizeSeconds);
+    Tweens::MoveAnchored(icon, icon.AnchoredPosition() + offset, kFlightSeconds)
         .SetEase(Ease::OutQuad)
         .OnComplete(Bind(this, &PopupUnlockNewFeature::OnIconFeatureMoveFinish));
 }
@@ -165,33 +170,42 @@ void PopupUnlockNewFeature::Hide() {
 namespace {
 
 // A burst of light behind the icon, the feature's name on a ribbon, and the hint to tap, over the dimmed home.
+constexpr float kBurst = 420;
+
 void BuildPopupUnlockNewFeature(PopupUnlockNewFeature& popup) {
-    Reveal(
-        popup, {.order = 700},
-        Stack(Rays(420).Named("AnimUnlock").Into(popup.m_AnimUnlock).Spin(),
-              Icon({}, 180)
-                  .Named("IconFeature")
-                  .Into(popup.m_ImgIconFeature)
-                  .Add(Icon(SeasonEventToken::kFolder + std::string("summer"), 150)
-                           .With<SeasonEventToken>()
-                           .Named("EventToken")
-                           .Into(popup.m_ImgSeasonEventToken)
-                           .Into(popup.m_ImgEventToken)
-                           .Hidden())),
-        Ribbon("New feature!").Localized("new_feature", LanguageCategory::Tutorial).Named("Title").Into(popup.m_Title),
-        Title().Outlined().Named("FeatureName").Into(popup.m_LbFeatureName),
-        Caption("Tap to continue")
-            .Outlined()
-            .Localized("tap_to_continue", LanguageCategory::Tutorial)
-            .Pulse()
-            .Named("TapToContinue")
-            .Into(popup.m_LbTapToContinue),
-        View("TapArea")
-            .Cover()
-            .Blocking()
-            .OnTap(popup, &PopupUnlockNewFeature::MoveIconFeature)
-            .With<Utils::EnterButton>()
-            .With<Utils::BackButton>());
+    Reveal(popup, {.order = 700},
+           Stack(Showcase({kBurst, kBurst}, kBurst / 2.56f, kBurst / 2).Named("AnimUnlock").Do([&popup](Node& show) {
+               Rig& burst = show.Child(0).AddChild("Burst").Add<Rig>("UI/UnlockFeature");
+               popup.m_AnimUnlock = burst;
+               burst.GetNode().SetActive(false);
+           }),
+                 Icon({}, 180)
+                     .Named("IconFeature")
+                     .Into(popup.m_ImgIconFeature)
+                     .Add(Icon(SeasonEventToken::kFolder + std::string("summer"), 150)
+                              .With<SeasonEventToken>()
+                              .Named("EventToken")
+                              .Into(popup.m_ImgSeasonEventToken)
+                              .Into(popup.m_ImgEventToken)
+                              .Hidden())),
+           Ribbon("New feature!")
+               .Localized("new_feature", LanguageCategory::Tutorial)
+               .Named("Title")
+               .Into(popup.m_Title)
+               .With<AnimShowUI>(),
+           Title().Outlined().Named("FeatureName").Into(popup.m_LbFeatureName),
+           Caption("Tap to continue")
+               .Outlined()
+               .Localized("tap_to_continue", LanguageCategory::Tutorial)
+               .Pulse()
+               .Named("TapToContinue")
+               .Into(popup.m_LbTapToContinue),
+           View("TapArea")
+               .Cover()
+               .Blocking()
+               .OnTap(popup, &PopupUnlockNewFeature::MoveIconFeature)
+               .With<Utils::EnterButton>()
+               .With<Utils::BackButton>());
 }
 GV_TEMPLATE(PopupUnlockNewFeature::kTemplate, BuildPopupUnlockNewFeature);
 
