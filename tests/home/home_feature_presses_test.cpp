@@ -181,12 +181,6 @@ TEST_F(HomeFeaturePressesTest, TheDailyChallengesDotFollowsTheBadgeRefresh) {
     EXPECT_FALSE(IsShown("BtnToDailyChallenge/icon_notice"));
 }
 
-// The quests roll their day and count the login from home's first look, also before their button opens.
-TEST_F(HomeFeaturePressesTest, TheQuestsCountTheDaysLoginBeforeTheirButtonOpens) {
-    ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(DailyMission));
-    EXPECT_TRUE(DBHelper::HasQuestUnclaim()) << "the login quest is done";
-}
-
 // The invitation's dot is cleared and then follows the count that the referral service answers, not the count kept.
 TEST_F(HomeFeaturePressesTest, TheInvitationsDotFollowsTheReferralServicesAnswer) {
     m_Game->level = 12;

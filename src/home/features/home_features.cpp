@@ -340,7 +340,6 @@ constexpr HomeFeature kFeatures[] = {
      .caption = "Quests",
      .side = Side::Left,
      .badge = QuestBadge,
-     .badgeWhileLocked = true,
      .press = QuestPress},
     {.feature = GameFeature::MonthlyCard,
      .button = "btnMonthlyCard",
