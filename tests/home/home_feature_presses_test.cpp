@@ -5,7 +5,6 @@
 #include "data/config/game_player_prefs.h"
 #include "data/offers/offer_timers.h"
 #include "data/offers/piggy_bank.h"
-#include "data/quests/quests.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
