@@ -38,10 +38,10 @@
 #include "meter.h"
 #include "platform/data_folder.h"
 #include "playtest/command.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

@@ -1,14 +1,14 @@
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "data/season_event/db_season_event_config.h"
 #include "enemies/defense/defense_target.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
-#include "run/hud/blood_bar.h"
 #include "run/hud/defense_health_bar.h"
 #include "run/hud/main_game_ui.h"
 // Beside the bar's header: the game has one SegmentObject, so the two compile together.
-#include "run/movers/lines.h"
+#include "combat/effects/lines.h"
 #include "run/run_scene_fixture.h"
 
 namespace {

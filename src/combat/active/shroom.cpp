@@ -7,6 +7,7 @@
 #include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "combat/skills/hero_hit.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/units/enemy_controller.h"
@@ -21,7 +22,6 @@
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
 #include "rules/field/run_field.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

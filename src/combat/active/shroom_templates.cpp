@@ -11,6 +11,7 @@
 #include "combat/active/thunderbolt_shroom.h"
 #include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "combat/weapons/crossbow_projectile.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
@@ -22,7 +23,6 @@
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/loaders/images.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/string_utils.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_revive_fx.h"
+#include "combat/hud/blood_bar.h"
+#include "combat/hud/blood_screen.h"
 #include "combat/input/hero_control_event_handler.h"
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -14,11 +16,9 @@
 #include "engine/physics/body.h"
 #include "engine/scene/prefab.h"
 #include "foundation/util/scene_utils.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
-#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
-#include "run/hud/blood_bar.h"
-#include "run/hud/blood_screen.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

@@ -2,6 +2,7 @@
 #include "combat/hero/hero_anim_utils.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/character_bubble_chat.h"
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_equipment_manager.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -15,7 +16,6 @@
 #include "foundation/loaders/equipment_images.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/simple_log.h"
-#include "run/hud/character_bubble_chat.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_revive_fx.h"
+#include "combat/hud/blood_bar.h"
+#include "combat/hud/character_bubble_chat.h"
 #include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_equipment_manager.h"
 #include "combat/skills/hero_skill_controller.h"
@@ -22,8 +24,6 @@
 #include "engine/scene/template.h"
 #include "fmt/format.h"
 #include "foundation/world/layers.h"
-#include "run/hud/blood_bar.h"
-#include "run/hud/character_bubble_chat.h"
 
 namespace {
 

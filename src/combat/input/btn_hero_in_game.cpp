@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "fmt/format.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/locale_format.h"
-#include "run/hud/blood_bar.h"
 
 void BtnHeroInGame::SetHero(HeroController& unit) {
     hero = unit;

@@ -2,6 +2,7 @@
 // screen; the hero's own skill button at the lower right; and the red that flashes round the edges when the hero is
 // hurt. It lies under the heads-up display, whose buttons stay above it.
 
+#include "combat/hud/blood_screen.h"
 #include "combat/input/hero_control_event_handler.h"
 #include "combat/input/hero_team_controller.h"
 #include "combat/skills/hero_unique_skill_btn.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui_joystick.h"
 #include "foundation/kit/kit.h"
-#include "run/hud/blood_screen.h"
 
 namespace {
 

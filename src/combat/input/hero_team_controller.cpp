@@ -3,8 +3,8 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/input/btn_hero_in_game.h"
 #include "data/config/game_config_manager.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
-#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
 using BtnHeroState = BtnHeroInGame::BtnHeroState;

@@ -2,12 +2,12 @@
 // round the hero in play, a bobbing arrow on one that may be switched in and a shade with the seconds left on one
 // that is waiting out a switch.
 
+#include "combat/hud/blood_bar.h"
 #include "combat/input/btn_hero_in_game.h"
 #include "combat/input/hero_team_controller.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/hud/count_down_progress.h"
 #include "combat/skills/hero_unique_skill_btn.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_joystick.h"
@@ -10,7 +11,6 @@
 #include "fmt/format.h"
 #include "foundation/loaders/images.h"
 #include "foundation/widgets/button_fx.h"
-#include "run/hud/count_down_progress.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "combat/skills/bullet_line.h"
 
+#include "combat/effects/lines.h"
 #include "engine/scene/pool.h"
-#include "run/movers/lines.h"
 
 Ref<BulletLine> BulletLine::Spawn(const Prefab<BulletLine>& prefab, Vec2 position, MoveDirect direct) {
     const Ref<BulletLine> line = prefab.Spawn(position);

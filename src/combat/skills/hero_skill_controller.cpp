@@ -11,7 +11,7 @@
 #include "data/catalogue/perks/perks.h"
 #include "data/config/game_config_manager.h"
 #include "foundation/sound/sound_config.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"

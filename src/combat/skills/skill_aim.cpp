@@ -4,8 +4,8 @@
 
 #include "combat/hero/hero_controller.h"
 #include "enemies/units/enemy_controller.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/scene/in_game_base.h"
 

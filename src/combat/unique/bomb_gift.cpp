@@ -4,6 +4,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/active_projectile.h"
 #include "combat/skills/hero_hit.h"
+#include "combat/unique/trigger_detector.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
@@ -14,7 +15,6 @@
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
 #include "rules/field/run_field.h"
-#include "run/popups/tutorial/tutorial_triggers.h"
 
 namespace {
 

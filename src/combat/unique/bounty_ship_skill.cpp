@@ -9,7 +9,7 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
 void BountyShipSkill::LoadPrefabs() {

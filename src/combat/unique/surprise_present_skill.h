@@ -5,8 +5,8 @@
 
 #include "combat/unique/unique_skill_cycle.h"
 #include "data/catalogue/loot/gacha_rate.h"
+#include "data/rewards/item_drop_config.h"
 #include "engine/scene/prefab.h"
-#include "run/drops/item_drop_config.h"
 
 class BombGift;
 class GunImpactEffect;

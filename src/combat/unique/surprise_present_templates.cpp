@@ -4,12 +4,12 @@
 #include "combat/effects/gun_effect.h"
 #include "combat/unique/bomb_gift.h"
 #include "combat/unique/surprise_present_skill.h"
+#include "combat/unique/trigger_detector.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
-#include "run/popups/tutorial/tutorial_triggers.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "combat/effects/gun_effect.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "combat/skills/hero_dam_boxes.h"
 #include "combat/weapons/candy_frenzy_skill.h"
 #include "combat/weapons/candy_gun_projectile.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "combat/damage/dam_model.h"
 #include "combat/damage/text_dmg_effect.h"
+#include "combat/hud/blood_bar.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
-#include "run/hud/blood_bar.h"
 
 void DecoyHealth::SetHP(float hp) {
     currentHP = maxHP = hp;

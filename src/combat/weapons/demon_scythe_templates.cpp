@@ -3,6 +3,7 @@
 
 #include "combat/active/shroom_provoke.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "combat/skills/melee_projectile.h"
 #include "combat/weapons/decoy_health.h"
 #include "combat/weapons/demon_scythe_skill.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "engine/core/random.h"
-#include "run/map/map_controller_generate.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 
 BossArena BossArena::Of(const InGameBase& scene, const MapControllerGenerate& map, float inset) {

@@ -12,9 +12,9 @@
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/map/map_controller_generate.h"
 
 namespace {
 

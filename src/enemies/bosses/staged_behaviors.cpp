@@ -7,7 +7,7 @@
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "engine/physics/body.h"
-#include "run/map/map_controller_generate.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "combat/damage/text_dmg_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/async/waits.h"
 #include "rules/field/run_field.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The crystal that a defence run guards, and the ground mark at the middle of the crystals.
 
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "enemies/defense/defense_target.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_hitbox_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
@@ -12,7 +13,6 @@
 #include "engine/render/line_renderer.h"
 #include "foundation/world/tags.h"
 #include "rules/field/run_field.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

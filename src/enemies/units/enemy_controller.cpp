@@ -11,10 +11,10 @@
 #include "foundation/effects/flashing_effect.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/util/simple_log.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

@@ -8,8 +8,8 @@
 #include "enemies/waves/enemy_round_controller.h"
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "foundation/text/formulas.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
 namespace {

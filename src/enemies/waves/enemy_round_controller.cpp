@@ -12,10 +12,10 @@
 #include "engine/render/text_renderer.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/collections.h"
+#include "rules/field/camera/game_camera_controller.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
-#include "run/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 
 namespace {

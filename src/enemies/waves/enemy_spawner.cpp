@@ -9,8 +9,8 @@
 #include "engine/async/waits.h"
 #include "engine/core/random.h"
 #include "engine/scene/pool.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
-#include "run/map/map_controller_generate.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/core/random.h"
 #include "foundation/device/application_manager.h"
 #include "foundation/loaders/templates.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

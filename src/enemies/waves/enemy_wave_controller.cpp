@@ -6,7 +6,7 @@
 #include "enemies/waves/enemy_round_controller.h"
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "enemies/waves/for_each_existing.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/ui_boss_warning.h"
 #include "run/scene/in_game_base.h"

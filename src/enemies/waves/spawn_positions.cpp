@@ -3,7 +3,7 @@
 #include "enemies/waves/enemy_round_controller.h"
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "engine/core/random.h"
-#include "run/map/map_controller_generate.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_prefab_loader.h"
+#include "combat/hud/blood_bar.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
@@ -26,7 +27,6 @@
 #include "rules/fusion/fusion.h"
 #include "rules/heroes/hero_status.h"
 #include "rules/heroes/roster_upgrades.h"
-#include "run/hud/blood_bar.h"
 #include "run/state/game_data_manager.h"
 
 namespace Events = GameConstants::GameEvent;

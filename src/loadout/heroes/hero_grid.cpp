@@ -2,6 +2,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_prefab_loader.h"
+#include "combat/hud/blood_bar.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/game_player_prefs.h"
@@ -11,7 +12,6 @@
 #include "foundation/util/call_func_delay.h"
 #include "loadout/heroes/item_hero.h"
 #include "rules/heroes/hero_gear.h"
-#include "run/hud/blood_bar.h"
 
 void HeroGrid::DestroyPreview() {
     if (m_Hero) m_Hero->GetNode().Destroy();

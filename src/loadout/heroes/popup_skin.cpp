@@ -9,6 +9,7 @@
 #include "backend/errors/error_mgr.h"
 #include "backend/tasks/task_creator.h"
 #include "combat/hero/hero_controller.h"
+#include "combat/hud/blood_bar.h"
 #include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/heroes/hero_model.h"
@@ -35,7 +36,6 @@
 #include "foundation/util/string_utils.h"
 #include "rewards/reveal/reward_shower.h"
 #include "rules/shop/skin_purchase.h"
-#include "run/hud/blood_bar.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

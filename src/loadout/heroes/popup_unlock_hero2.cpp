@@ -2,6 +2,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_prefab_loader.h"
+#include "combat/hud/blood_bar.h"
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
@@ -15,7 +16,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
-#include "run/hud/blood_bar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "run/core/in_game_manager.h"
 
 #include "combat/hero/hero_controller.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/scene/in_game_base.h"
 
 InGameManager& InGameManager::getInstance() {

@@ -1,5 +1,5 @@
 #include "foundation/text/game_setting.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 
 GameCameraController* InGameManager::RunCamera() {

@@ -5,7 +5,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "engine/physics/collider.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 

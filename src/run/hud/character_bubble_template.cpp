@@ -1,8 +1,8 @@
 // The hero's two speech bubbles: paper with an ink rim over its head, the tutorial one with the pickup it names.
 
+#include "combat/hud/character_bubble_chat.h"
 #include "engine/ui/ui_world_canvas.h"
 #include "foundation/kit/kit.h"
-#include "run/hud/character_bubble_chat.h"
 
 using namespace kit;
 

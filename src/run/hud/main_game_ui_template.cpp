@@ -2,11 +2,11 @@
 // level under them, the run's progress with its boss markers, the kill and enemy counts, and the boss's bar, hidden
 // until a boss walks in.
 
+#include "combat/hud/blood_bar.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/kit.h"
 #include "run/hud/blessing_button.h"
-#include "run/hud/blood_bar.h"
 #include "run/hud/defense_health_bar.h"
 #include "run/hud/exp_bar.h"
 #include "run/hud/level_progress_bar.h"

@@ -1,4 +1,4 @@
-#include "run/map/map_controller_generate.h"
+#include "rules/field/map/map_controller_generate.h"
 
 #include <cmath>
 #include <numbers>

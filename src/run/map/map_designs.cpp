@@ -22,7 +22,7 @@
 #include "engine/scene/template.h"
 #include "foundation/util/colors.h"
 #include "foundation/world/layers.h"
-#include "run/map/map_controller_generate.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/map/map_part.h"
 #include "run/map/map_scenery.h"
 

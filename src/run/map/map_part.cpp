@@ -8,9 +8,9 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "foundation/events/notification_key.h"
-#include "run/camera/cam_box_controller.h"
+#include "rules/field/camera/cam_box_controller.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
 
 void MapPart::OnCreate() {
     EnemyObserverCenter::DefaultCenter().AddObserver(NotificationKey::OnBoxDestroyed, *this,

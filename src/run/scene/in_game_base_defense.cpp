@@ -13,10 +13,10 @@
 #include "enemies/defense/defense_target.h"
 #include "events/season/season_event_utils.h"
 #include "foundation/loaders/templates.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/defense_health_bar.h"
 #include "run/hud/main_game_ui.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

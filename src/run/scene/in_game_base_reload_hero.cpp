@@ -5,7 +5,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "engine/physics/body.h"
 #include "foundation/loaders/templates.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"

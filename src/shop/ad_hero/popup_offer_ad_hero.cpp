@@ -5,6 +5,7 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "combat/hero/hero_controller.h"
 #include "combat/hero/hero_prefab_loader.h"
+#include "combat/hud/blood_bar.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_skills.h"
@@ -20,7 +21,6 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
 #include "loadout/heroes/popup_hire_hero.h"
-#include "run/hud/blood_bar.h"
 #include "shop/ad_hero/offer_ad_hero_utils.h"
 #include "shop/offers/offer_window.h"
 

@@ -1,3 +1,4 @@
+#include "combat/effects/lines.h"
 #include "combat/skills/beam_controller.h"
 #include "combat/skills/bouncing_bullet.h"
 #include "combat/skills/bullet_line.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
-#include "run/movers/lines.h"
 #include "skill_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
+#include "combat/hud/count_down_progress.h"
 #include "combat/skills/btn_skill.h"
 #include "combat/skills/cooldown_bar.h"
 #include "combat/skills/hero_unique_skill_btn.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
-#include "run/hud/count_down_progress.h"
 #include "skill_fixture.h"
 #include "support/screenshot.h"
 

@@ -10,7 +10,7 @@
 #include "combat/unique/surprise_present_skill.h"
 #include "combat/unique/witchcraft_laser_skill.h"
 #include "combat/weapons/weapon_fixture.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 
 namespace {
 

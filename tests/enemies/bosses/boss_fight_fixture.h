@@ -10,7 +10,7 @@
 #include "engine/reflect/json.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
-#include "run/map/map_controller_generate.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/state/game_data_manager.h"
 

@@ -19,7 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "foundation/world/layers.h"
-#include "run/map/map_controller_generate.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/state/game_data_manager.h"
 

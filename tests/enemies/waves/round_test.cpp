@@ -1,6 +1,6 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/level_files.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "waves_fixture.h"
 
 namespace {

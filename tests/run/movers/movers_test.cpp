@@ -1,9 +1,9 @@
+#include "combat/effects/lines.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "run/movers/followers.h"
-#include "run/movers/lines.h"
 #include "run/movers/screen_fitting.h"
 #include "support/engine_test.h"
 

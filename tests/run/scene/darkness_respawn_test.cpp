@@ -1,7 +1,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/prefab.h"
-#include "run/camera/my_camera_2d_follow.h"
+#include "rules/field/camera/my_camera_2d_follow.h"
 #include "run/movers/followers.h"
 #include "run/run_scene_fixture.h"
 #include "support/screenshot.h"

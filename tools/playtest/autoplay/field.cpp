@@ -9,9 +9,9 @@
 #include "enemies/units/enemy_controller.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "engine/physics/collider.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 
 namespace {

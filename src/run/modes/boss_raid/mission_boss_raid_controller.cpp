@@ -8,10 +8,10 @@
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "foundation/util/string_utils.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/level_progress_bar.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

@@ -15,8 +15,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_group.h"
 #include "foundation/loaders/templates.h"
+#include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
-#include "run/map/map_controller_generate.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 

@@ -13,7 +13,7 @@
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
 #include "foundation/loaders/templates.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/endless/scene_endless_mode.h"
 #include "run/popups/popup_revive.h"

@@ -10,8 +10,8 @@
 #include "foundation/loaders/templates.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/header/ui_header.h"
-#include "run/camera/collider_detector.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/collider_detector.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/state/game_data_manager.h"
 
 void SceneCampaign::OnCreate() {

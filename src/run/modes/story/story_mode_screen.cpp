@@ -14,7 +14,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_config.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 #include "run/hud/main_game_ui.h"
 #include "run/hud/ui_boss_warning.h"
 #include "run/modes/story/scene_story_mode.h"

@@ -43,11 +43,3 @@ public:
     float m_TimeShow = 5;
     bool FORCE_SHOW = false;
 };
-
-// Passes every contact of its trigger on to whoever listens.
-class TriggerDetector : public Component {
-public:
-    void OnTriggerEnter(Collider& other) override { CallIfSet(m_OnTriggerEntered, other); }
-
-    Action<Collider&> m_OnTriggerEntered;
-};

@@ -1,4 +1,4 @@
-#include "run/camera/collider_detector.h"
+#include "rules/field/camera/collider_detector.h"
 
 #include "engine/physics/collider.h"
 

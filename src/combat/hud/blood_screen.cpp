@@ -1,4 +1,4 @@
-#include "run/hud/blood_screen.h"
+#include "combat/hud/blood_screen.h"
 
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"

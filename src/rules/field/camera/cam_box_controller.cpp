@@ -1,9 +1,9 @@
-#include "run/camera/cam_box_controller.h"
+#include "rules/field/camera/cam_box_controller.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 
 void CamBoxController::OnCreate() {
     if (!m_CamBox) m_CamBox = GetNode().Get<BoxCollider>();

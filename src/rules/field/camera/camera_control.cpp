@@ -1,4 +1,4 @@
-#include "run/camera/camera_control.h"
+#include "rules/field/camera/camera_control.h"
 
 #include "engine/core/random.h"
 #include "foundation/text/game_setting.h"

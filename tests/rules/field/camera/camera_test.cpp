@@ -2,9 +2,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/prefab.h"
 #include "foundation/text/game_setting.h"
-#include "run/camera/camera_control.h"
-#include "run/camera/game_camera_controller.h"
-#include "run/camera/my_camera_2d_follow.h"
+#include "rules/field/camera/camera_control.h"
+#include "rules/field/camera/game_camera_controller.h"
+#include "rules/field/camera/my_camera_2d_follow.h"
 #include "support/data_test.h"
 
 namespace {

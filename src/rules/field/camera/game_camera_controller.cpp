@@ -1,4 +1,4 @@
-#include "run/camera/game_camera_controller.h"
+#include "rules/field/camera/game_camera_controller.h"
 
 #include <cmath>
 
@@ -8,9 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "foundation/effects/screen_overlay_effect.h"
-#include "run/camera/camera_control.h"
-#include "run/camera/collider_detector.h"
-#include "run/camera/my_camera_2d_follow.h"
+#include "rules/field/camera/camera_control.h"
+#include "rules/field/camera/collider_detector.h"
+#include "rules/field/camera/my_camera_2d_follow.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "run/hud/blood_bar.h"
+#include "combat/hud/blood_bar.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "run/hud/character_bubble_chat.h"
+#include "combat/hud/character_bubble_chat.h"
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"

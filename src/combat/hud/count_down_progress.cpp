@@ -1,4 +1,4 @@
-#include "run/hud/count_down_progress.h"
+#include "combat/hud/count_down_progress.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "run/camera/my_camera_2d_follow.h"
+#include "rules/field/camera/my_camera_2d_follow.h"
 
 #include <cmath>
 

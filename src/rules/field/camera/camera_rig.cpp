@@ -7,11 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
-#include "run/camera/cam_box_controller.h"
-#include "run/camera/camera_control.h"
-#include "run/camera/collider_detector.h"
-#include "run/camera/game_camera_controller.h"
-#include "run/camera/my_camera_2d_follow.h"
+#include "rules/field/camera/cam_box_controller.h"
+#include "rules/field/camera/camera_control.h"
+#include "rules/field/camera/collider_detector.h"
+#include "rules/field/camera/game_camera_controller.h"
+#include "rules/field/camera/my_camera_2d_follow.h"
 
 namespace {
 

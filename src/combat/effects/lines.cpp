@@ -1,4 +1,4 @@
-#include "run/movers/lines.h"
+#include "combat/effects/lines.h"
 
 #include <cmath>
 #include <numbers>
