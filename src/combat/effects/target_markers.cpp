@@ -8,7 +8,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/loaders/images.h"
 #include "rules/field/camera/game_camera_controller.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -143,8 +143,8 @@ void HeroPos::LoadPortrait() {
 
 // On the top or bottom edge, straight over or under the hero, pointing at it.
 void HeroPos::Place() {
-    if (!m_CamCon) m_CamCon = InGameManager::RunCamera();
-    if (!m_Hero || !m_CamCon || InGameManager::CheckPointInsideCamera(m_Hero->Position())) {
+    if (!m_CamCon) m_CamCon = RunField::FindCamera();
+    if (!m_Hero || !m_CamCon || RunField::IsPointInsideCamera(m_Hero->Position())) {
         GetNode().SetLocalScale(0);
         return;
     }

@@ -9,7 +9,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/string_utils.h"
 #include "rules/field/camera/game_camera_controller.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void PirateCannon::LateUpdate() {
 }
 
 void PirateCannon::KeepToCorner() {
-    const GameCameraController* camera = InGameManager::getInstance().m_Cam.Get();
+    const GameCameraController* camera = RunField::Camera();
     if (camera && camera->m_MainCamera) {
         GetNode().SetPosition(camera->m_MainCamera->ViewportToWorld(ScreenShare(m_PlacementPosition)));
     }

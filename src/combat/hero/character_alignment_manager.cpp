@@ -4,14 +4,13 @@
 #include "combat/hero/hero_controller.h"
 #include "engine/time/time.h"
 #include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
 
 namespace {
 
-InGameBase* Scene() {
-    return RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+RunScene* Scene() {
+    return RunField::HasRun() ? RunField::Scene() : nullptr;
 }
 
 }  // namespace
@@ -109,7 +108,7 @@ void CharacterAlignmentManager::StartEffect(AlignmentStatus status) {
             hero.REVERSE_MOVEMENT = true;
             break;
         case AlignmentStatus::ScarecrowTrapPoison:
-            if (InGameBase* scene = Scene()) scene->DoScarecrowPoisonOn(false);
+            if (RunScene* scene = Scene()) scene->DoScarecrowPoisonOn(false);
             break;
         default:
             break;
@@ -131,7 +130,7 @@ void CharacterAlignmentManager::EndEffect(AlignmentStatus status) {
             hero.REVERSE_MOVEMENT = false;
             break;
         case AlignmentStatus::ScarecrowTrapPoison:
-            if (InGameBase* scene = Scene()) scene->DoScarecrowPoisonOff(false);
+            if (RunScene* scene = Scene()) scene->DoScarecrowPoisonOff(false);
             break;
         default:
             break;

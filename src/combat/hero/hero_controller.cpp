@@ -18,8 +18,7 @@
 #include "foundation/util/scene_utils.h"
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 void HeroController::OnCreate() {
@@ -323,12 +322,12 @@ Vec2 HeroController::GetTextFXPosition() const {
     return TextSpawnPosition();
 }
 
-InGameBase* HeroController::GetCurrentGameBase() const {
-    return RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+RunScene* HeroController::GetCurrentGameBase() const {
+    return RunField::HasRun() ? RunField::Scene() : nullptr;
 }
 
 bool HeroController::IsRunEnded() const {
-    const InGameBase* run = GetCurrentGameBase();
+    const RunScene* run = GetCurrentGameBase();
     return run && run->IS_ENDED_GAME;
 }
 

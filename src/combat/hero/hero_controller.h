@@ -30,7 +30,7 @@ class HeroEquipmentManager;
 class HeroHitboxController;
 class HeroReviveFX;
 class HeroSkillController;
-class InGameBase;
+class RunScene;
 class RadiationFollowSkill;
 class RadiationSeparateSkill;
 class Rig;
@@ -383,7 +383,7 @@ public:
     std::string m_WeaponAttachmentName2 = "Weapon";
 
 private:
-    InGameBase* GetCurrentGameBase() const;
+    RunScene* GetCurrentGameBase() const;
     bool IsRunEnded() const;
     void CanAttackMark(bool canAttack);
     void ShowMovingDirector(bool show);

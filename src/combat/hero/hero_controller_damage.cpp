@@ -24,8 +24,8 @@
 #include "foundation/text/game_setting.h"
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -428,7 +428,7 @@ void HeroController::DoRespawnEnd(bool /*autoRevive*/) {
     SetPosition(m_RespawnPos);
     MessageBus::Post(NotificationKey::OnHeroRespawn, this);
     StartControl(true);
-    if (InGameBase* run = GetCurrentGameBase()) run->UseBombWhenRevive();
+    if (RunScene* run = GetCurrentGameBase()) run->UseBombWhenRevive();
     if (m_SkillsController) m_SkillsController->ReActivateSkill();
     ResetBuff();
     if (ModeRows::Current().party && m_HeroControlEventHandler) {

@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "foundation/util/geometry.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ bool HeroController::IsEmptyAim() const {
 }
 
 EnemyController* HeroController::GetClosestInRadius(float radius) const {
-    const InGameBase* run = GetCurrentGameBase();
+    const RunScene* run = GetCurrentGameBase();
     if (!run) return nullptr;
     const Vec2 from = Position();
     float bound = radius * radius;
@@ -215,7 +215,7 @@ EnemyController* HeroController::GetClosestInRadius(float radius) const {
 }
 
 EnemyController* HeroController::GetRandomEnemy(float radius) const {
-    const InGameBase* run = GetCurrentGameBase();
+    const RunScene* run = GetCurrentGameBase();
     if (!run) return nullptr;
     const Vec2 from = Position();
     std::vector<EnemyController*> inside;

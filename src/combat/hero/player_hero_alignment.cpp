@@ -3,16 +3,14 @@
 #include "combat/hero/hero_controller.h"
 #include "data/modes/mode_row.h"
 #include "rules/field/run_field.h"
-#include "run/core/in_game_manager.h"
 
 void PlayerHeroAlignment::Inflict(AlignmentStatus status, float time) {
     if (!RunField::HasRun()) return;
-    InGameManager& run = InGameManager::getInstance();
     if (ModeRows::Current().party) {
-        for (const Ref<HeroController>& hero : run.m_ListHeroParty) {
+        for (const Ref<HeroController>& hero : RunField::Party()) {
             if (hero) hero->AddBuff(status, time);
         }
-    } else if (run.m_Hero) {
-        run.m_Hero->AddBuff(status, time);
+    } else if (HeroController* hero = RunField::Hero()) {
+        hero->AddBuff(status, time);
     }
 }

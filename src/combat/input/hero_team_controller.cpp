@@ -5,7 +5,6 @@
 #include "data/config/game_config_manager.h"
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
-#include "run/core/in_game_manager.h"
 
 using BtnHeroState = BtnHeroInGame::BtnHeroState;
 
@@ -42,10 +41,9 @@ void HeroTeamController::ClearHeroes() {
 
 void HeroTeamController::OnClickSwitchHeroBtn(BtnHeroInGame& tapped) {
     if (!tapped.IS_USING || !tapped.hero || (m_AcceptsTaps && !m_AcceptsTaps())) return;
-    InGameManager& manager = InGameManager::getInstance();
-    if (!manager.SwitchHero(*tapped.hero)) return;
+    if (!RunField::SwitchHero(*tapped.hero)) return;
     const float cooldown = GameConfigManager::getInstance().CF_ENDLESS_SWAP_HERO_CD;
-    if (manager.m_Cam) manager.m_Cam->StartFollow(tapped.hero->GetNode());
+    if (GameCameraController* camera = RunField::Camera()) camera->StartFollow(tapped.hero->GetNode());
     for (const Ref<BtnHeroInGame>& button : m_ListBtnHero) {
         if (!button || !button->IS_USING) continue;
         if (button.Get() == &tapped) {

@@ -12,8 +12,8 @@
 #include "data/config/game_config_manager.h"
 #include "foundation/sound/sound_config.h"
 #include "rules/field/camera/game_camera_controller.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -140,14 +140,14 @@ void HeroSkillController::ChangeCameraIfEvolve() {
     if (run.m_EvolvedSkill) return;
     run.m_EvolvedSkill = true;
     const GameConfigManager& config = GameConfigManager::getInstance();
-    InGameManager& manager = InGameManager::getInstance();
-    const InGameBase* scene = manager.GetCurrentGameBase();
-    manager.CAMERA_WIDTH = scene && scene->m_IsFightingBoss ? config.CF_CAM_WIDTH_BOSS_WAVE_WITH_MAX
-                                                            : config.CF_CAM_WIDTH_NORMAL_WAVE_WITH_MAX;
-    if (!manager.m_Cam) return;
-    CameraProperty props = manager.m_Cam->m_CamProps;
-    props.m_CameraWidth = manager.CAMERA_WIDTH;
-    manager.m_Cam->SetCameraProperties(props, false, 0);
+    const RunScene* scene = RunField::Scene();
+    RunField::SetCameraWidth(scene && scene->m_IsFightingBoss ? config.CF_CAM_WIDTH_BOSS_WAVE_WITH_MAX
+                                                              : config.CF_CAM_WIDTH_NORMAL_WAVE_WITH_MAX);
+    GameCameraController* camera = RunField::Camera();
+    if (!camera) return;
+    CameraProperty props = camera->m_CamProps;
+    props.m_CameraWidth = RunField::CameraWidth();
+    camera->SetCameraProperties(props, false, 0);
 }
 
 void HeroSkillController::ApplyPassivePerk(const Shared<PerkModel>& perk) {

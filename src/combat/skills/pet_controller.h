@@ -6,7 +6,6 @@
 #include "engine/scene/component.h"
 
 class HeroController;
-class InGameManager;
 class Rig;
 
 // A companion that stays by a follow point of its hero: far off it closes a share of the gap each physics step, near
@@ -27,7 +26,6 @@ public:
     Ref<HeroController> m_Hero;
     PerkType m_Source = PerkType::None;  // whose damage its hits count as
     Ref<Rig> m_SkeletonAnim;
-    InGameManager* m_InGameManager = nullptr;
     Ref<Node> m_TargetMovement;
     Ref<Node> m_SpineHolder;
     Ref<Node> m_CacheTransform;

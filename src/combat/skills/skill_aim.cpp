@@ -5,9 +5,8 @@
 #include "combat/hero/hero_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "rules/field/map/map_controller_generate.h"
-#include "run/core/in_game_manager.h"
-#include "run/modes/story/mission_story_mode_controller.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 
 bool IsTargetableEnemy(const EnemyController* enemy) {
     // Fences are no target: they cannot be hurt.
@@ -22,10 +21,9 @@ std::optional<Vec2> NearestEnemyPoint(const HeroController& hero, float radius) 
 }
 
 std::optional<Vec2> WithinWalls(Vec2 at) {
-    const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    const RunScene* run = RunField::Scene();
     if (!run) return std::nullopt;
-    const MapControllerGenerate* map =
-        run->m_MissionController ? run->m_MissionController->m_MapController.Get() : nullptr;
+    const MapControllerGenerate* map = run->GetMapController();
     if (map && map->m_LimitX)
         at.x = std::clamp(at.x, run->wallLeftPos.x, std::max(run->wallLeftPos.x, run->wallRightPos.x));
     if (map && map->m_LimitY)
@@ -34,6 +32,6 @@ std::optional<Vec2> WithinWalls(Vec2 at) {
 }
 
 std::optional<Vec2> PointInViewWithinWalls() {
-    if (!InGameManager::getInstance().GetCurrentGameBase()) return std::nullopt;
-    return WithinWalls(InGameManager::GetPointInsideCamera());
+    if (!RunField::Scene()) return std::nullopt;
+    return WithinWalls(RunField::PointInsideCamera());
 }

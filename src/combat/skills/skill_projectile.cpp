@@ -10,7 +10,6 @@
 #include "foundation/text/game_setting.h"
 #include "foundation/world/layers.h"
 #include "rules/field/run_field.h"
-#include "run/core/in_game_manager.h"
 
 void SkillProjectile::OnCreate() {
     ActiveProjectile::OnCreate();
@@ -120,12 +119,11 @@ void SkillProjectile::DoBoom() {
         const float radius = BurstRadius();
         const auto colliders =
             Physics::OverlapCircle(Position(), radius, {Layers::Enemy, Layers::FlyEnemy}, m_BurstMost);
-        InGameManager& run = InGameManager::getInstance();
-        const int shared = m_BurstOneIdentity ? run.GenDamInstanceID() : 0;
+        const int shared = m_BurstOneIdentity ? RunField::NewHitID() : 0;
         for (const Ref<Collider>& collider : colliders) {
             if (!collider) continue;
             if (EnemyController* enemy = TouchedEnemy(*collider)) {
-                Strike(*enemy, m_BurstOneIdentity ? shared : run.GenDamInstanceID(), true);
+                Strike(*enemy, m_BurstOneIdentity ? shared : RunField::NewHitID(), true);
             }
         }
     }

@@ -10,7 +10,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "rules/field/camera/game_camera_controller.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 void BountyShipSkill::LoadPrefabs() {
     LoadSkillTemplate(m_BountyShipPrefab, kShipPath, 3);
@@ -40,7 +40,7 @@ void BountyShipSkill::SpawnShip() {
     } else {
         baseY += GetRandomDirection().y * Random::Range(1.0f, 3.0f);
     }
-    const GameCameraController* camera = InGameManager::getInstance().m_Cam.Get();
+    const GameCameraController* camera = RunField::Camera();
     if (!camera) return;
     const float left = camera->GetBottomLeftPos().x;
     const float right = camera->GetTopRightPos().x;

@@ -15,8 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/reflect/json.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 void SurprisePresentSkill::LoadPrefabs() {
@@ -96,7 +96,7 @@ void SurprisePresentSkill::OnBoxDestroyed(Vec2 position) {
     const bool paysOut = kind != BoxItem::Magnet && kind != BoxItem::Meat && kind != BoxItem::Bomb;
     if (paysOut && !ModeRows::Current().collectsGold) return;
     const int amount = Random::Range(item->min, item->max + 1);
-    InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    RunScene* run = RunField::Scene();
     switch (kind) {
         case BoxItem::Gold:
         case BoxItem::Gold2:
@@ -128,7 +128,7 @@ void SurprisePresentSkill::OnBoxDestroyed(Vec2 position) {
 }
 
 void SurprisePresentSkill::DropGoldImmediately(GoldDropType type, int amount, Vec2 position) {
-    InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    RunScene* run = RunField::Scene();
     if (type == GoldDropType::None || !run) return;
     const DropItemData gold{
         .type = RewardType::gold, .count = 1, .value = amount * GameDataManager::getInstance().m_GoldScale};
@@ -136,7 +136,7 @@ void SurprisePresentSkill::DropGoldImmediately(GoldDropType type, int amount, Ve
 }
 
 void SurprisePresentSkill::DropRubyImmediately(RubyDropType type, int amount, Vec2 position) {
-    InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    RunScene* run = RunField::Scene();
     GameDataManager& data = GameDataManager::getInstance();
     if (type == RubyDropType::None || !run ||
         data.santaRubyDropped >= GameConfigManager::getInstance().CF_SANTA_MAX_RUBY)
@@ -147,7 +147,7 @@ void SurprisePresentSkill::DropRubyImmediately(RubyDropType type, int amount, Ve
 }
 
 void SurprisePresentSkill::DropItemReward(const ItemDropConfig& item, Vec2 position) {
-    InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    RunScene* run = RunField::Scene();
     GameDataManager& data = GameDataManager::getInstance();
     if (!run || data.santaEquipmentDropped >= GameConfigManager::getInstance().CF_SANTA_MAX_EQUIPMENT) return;
     run->SpawnItemRewardDrop(&item, run->NormalizePosDrop(position), 1);

@@ -8,13 +8,13 @@
 #include "engine/physics/physics.h"
 #include "foundation/util/collections.h"
 #include "foundation/world/layers.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 
 std::vector<EnemyController*> EnemySearch::Nearest(Vec2 from, float radius, int most,
                                                    std::span<EnemyController* const> skip, bool boxesInBossFight) {
     std::vector<std::pair<float, EnemyController*>> inside;
-    const InGameBase* run = InGameManager::getInstance().GetCurrentGameBase();
+    const RunScene* run = RunField::Scene();
     if (!run || most < 1) return {};
     // Room for the whole crowd at once: a burst in the middle of one finds dozens, one by one.
     inside.reserve(run->m_ListEnemies.size());

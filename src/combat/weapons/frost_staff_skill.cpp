@@ -10,8 +10,8 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
+#include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::optional<Vec2> FrostStaffSkill::BeginVolley(bool evolved) {
         m_IsUsingSkill = false;
         return std::nullopt;
     }
-    if (hero.m_OnFreezing || !InGameManager::getInstance().GetCurrentGameBase()) {
+    if (hero.m_OnFreezing || !RunField::Scene()) {
         EnterCooldown();
         return std::nullopt;
     }

@@ -4,11 +4,11 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 
 void SkyfallAttack::PlayEvent() {
-    const InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    const RunScene* scene = RunField::Scene();
     if (scene && scene->IS_ENDED_GAME) return;
     Detonate();
     E_SmallWarning::PlayEvent();

@@ -6,20 +6,20 @@
 #include "enemies/waves/boss/boss_fence.h"
 #include "engine/core/random.h"
 #include "rules/field/map/map_controller_generate.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 
-BossArena BossArena::Of(const InGameBase& scene, const MapControllerGenerate& map, float inset) {
+BossArena BossArena::Of(const RunScene& scene, const MapControllerGenerate& map, float inset) {
     return Of(scene, map, Vec2{inset, inset});
 }
 
 std::optional<BossArena> BossArena::Current(Vec2 inset) {
-    const InGameBase* scene = EnemyController::GetIngameBase();
-    const MapControllerGenerate* map = scene && scene->m_MissionController ? scene->GetMapController() : nullptr;
+    const RunScene* scene = EnemyController::GetIngameBase();
+    const MapControllerGenerate* map = scene ? scene->GetMapController() : nullptr;
     if (!map) return std::nullopt;
     return Of(*scene, *map, inset);
 }
 
-BossArena BossArena::Of(const InGameBase& scene, const MapControllerGenerate& map, Vec2 inset) {
+BossArena BossArena::Of(const RunScene& scene, const MapControllerGenerate& map, Vec2 inset) {
     BossArena arena;
     arena.map = &map;
     arena.fence = map.m_BossFence.Get();

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 
 class BossFence;
-class InGameBase;
+class RunScene;
 class MapControllerGenerate;
 
 // Where a boss may put what it calls into its arena: within the walls of a walled square, or within the fence that a
@@ -13,8 +13,8 @@ class MapControllerGenerate;
 // in from the walls they keep (`inset`, per axis, negative for outward).
 struct BossArena {
     // The run's walls, `inset` units in from each; an axis that the map does not bound, or a missing wall, gives 0.
-    static BossArena Of(const InGameBase& scene, const MapControllerGenerate& map, float inset = 0);
-    static BossArena Of(const InGameBase& scene, const MapControllerGenerate& map, Vec2 inset);
+    static BossArena Of(const RunScene& scene, const MapControllerGenerate& map, float inset = 0);
+    static BossArena Of(const RunScene& scene, const MapControllerGenerate& map, Vec2 inset);
     // The arena of the current run's map; none outside a run.
     static std::optional<BossArena> Current(Vec2 inset = {0, 0});
 

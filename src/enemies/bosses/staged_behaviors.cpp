@@ -8,7 +8,7 @@
 #include "engine/async/waits.h"
 #include "engine/physics/body.h"
 #include "rules/field/map/map_controller_generate.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ void WaitAndDoStuffBehavior::InitAnim() {
 void WaitAndDoStuffBehavior::StartSkill(bool /*isLimitedTime*/, float /*timeLimit*/) {
     IS_ACTIVE = true;
     if (!m_SkeletonAnimation) return;
-    const InGameBase* scene = EnemyController::GetIngameBase();
-    m_MapController = scene && scene->m_MissionController ? scene->GetMapController() : nullptr;
+    const RunScene* scene = EnemyController::GetIngameBase();
+    m_MapController = scene ? scene->GetMapController() : nullptr;
     PrepareDoSomething();
 }
 
@@ -101,7 +101,7 @@ PolarBearSkyfallBehavior::PolarBearSkyfallBehavior(BossController& boss, std::st
       m_SkyfallAttackPref(std::move(skyfall)) {}
 
 Routine PolarBearSkyfallBehavior::Act() {
-    const InGameBase* scene = EnemyController::GetIngameBase();
+    const RunScene* scene = EnemyController::GetIngameBase();
     if (!m_MapController || !scene) {
         EndDoSomething();
         co_return;

@@ -14,10 +14,9 @@
 #include "engine/physics/collider.h"
 #include "foundation/text/formulas.h"
 #include "rules/field/map/map_controller_generate.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
-#include "run/modes/story/mission_story_mode_controller.h"
-#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -29,7 +28,7 @@ bool MeansNothing(EnemyNameCode code) {
 // A minion grows as the run's own enemies of its rank do.
 BossStats MinionStats(const ZombieModel& kind) {
     GameDataManager& run = GameDataManager::getInstance();
-    const InGameBase* scene = EnemyController::GetIngameBase();
+    const RunScene* scene = EnemyController::GetIngameBase();
     const int round = run.m_CurRound + 1;
     if (ModeRows::Current().bossesOnly) {
         const float scale = run.CalcEnemyScaleState();
@@ -61,8 +60,8 @@ void SummonBehaviorBase::StartSkill(bool isLimitedTime, float timeLimit) {
 }
 
 bool SummonBehaviorBase::Prepare() {
-    InGameBase* scene = EnemyController::GetIngameBase();
-    if (!arenaMap) arenaMap = scene && scene->m_MissionController ? scene->GetMapController() : nullptr;
+    RunScene* scene = EnemyController::GetIngameBase();
+    if (!arenaMap) arenaMap = scene ? scene->GetMapController() : nullptr;
     if (!scene || !arenaMap || MeansNothing(enemyToSummon) || !enemyModel) return false;
 
     m_Arena = BossArena::Of(*scene, *arenaMap);
@@ -75,8 +74,7 @@ bool SummonBehaviorBase::Prepare() {
 }
 
 void SummonBehaviorBase::SpawnEnemy(Vec2 position) {
-    InGameManager& manager = InGameManager::getInstance();
-    if (!manager.CAN_SPAWN_ENEMY) return;
+    if (!RunField::CanSpawnEnemies()) return;
     const EnemyPlacement stats{.hp = m_HP,
                                .dmgShoot = m_DmgShoot,
                                .dmgMelee = m_DmgMelee,
@@ -86,9 +84,9 @@ void SummonBehaviorBase::SpawnEnemy(Vec2 position) {
         PlaceEnemy(m_PrefabEnemy, position, stats, [](EnemyController& enemy) { enemy.m_NotFromGroup = true; });
     if (!minion) return;
     enemiesSummoned.push_back(minion);
-    if (TargetsHero() && manager.m_Hero && manager.m_Hero->m_ZombieTargetAttack)
-        minion->m_TargetAttack = manager.m_Hero->m_ZombieTargetAttack;
-    if (manager.m_Hero) minion->m_Hero = manager.m_Hero;
+    HeroController* hero = RunField::Hero();
+    if (TargetsHero() && hero && hero->m_ZombieTargetAttack) minion->m_TargetAttack = hero->m_ZombieTargetAttack;
+    if (hero) minion->m_Hero = hero;
     minion->SetAttackImmediately();
     minion->m_OnDie.Add(this, [this](EnemyController& enemy) { OnEnemyDie(enemy); });
     if (minion->m_ZombieData->m_EnemyMoveType == EnemyMoveType::Dive && minion->m_TargetAttack)

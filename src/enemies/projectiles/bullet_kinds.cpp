@@ -7,7 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "rules/field/run_field.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ float E_BulletThrowController::ThrowSpeed(Vec2 target, Vec2 direction, float gra
 void E_BulletThrowController::ThrowToPos(Vec2 target, Vec2 direction) {
     ResetData();
     throwVelocity = {0, 0};
-    if (InGameBase* run = GetInGameBase()) run->OnEnemyBulletSpawned(*this);
+    if (RunScene* run = GetInGameBase()) run->OnEnemyBulletSpawned(*this);
     DoIdle();
     if (!m_Rigibody) return;
     Body& body = *m_Rigibody;

@@ -11,8 +11,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -48,7 +48,7 @@ void E_BulletController::OnCreate() {
     }
 }
 
-InGameBase* E_BulletController::GetInGameBase() {
+RunScene* E_BulletController::GetInGameBase() {
     return EnemyController::GetIngameBase();
 }
 
@@ -224,7 +224,7 @@ void E_BulletController::StopSmoke() {
 
 void E_BulletController::DoStartMove() {
     m_StartPos = Position();
-    if (InGameBase* run = GetInGameBase()) run->OnEnemyBulletSpawned(*this);
+    if (RunScene* run = GetInGameBase()) run->OnEnemyBulletSpawned(*this);
     DoIdle();
     Body& body = *m_Rigibody;
     if (m_PhysicsBullet && m_DropBullet) {

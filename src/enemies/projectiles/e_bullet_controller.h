@@ -12,7 +12,7 @@
 class Body;
 class Collider;
 class HeroController;
-class InGameBase;
+class RunScene;
 class PaintedRenderer;
 class ParticleSystem;
 class TrailRenderer;
@@ -67,7 +67,7 @@ public:
 
     // The effective speed: the data's times the hero's enemy-bullet-speed factor, never below 0.1.
     float GetBulletSpeed() const;
-    static InGameBase* GetInGameBase();
+    static RunScene* GetInGameBase();
 
     // The deploy delay: the body rests for `frames` frames before it flies.
     void SetFrameWait(int frames);

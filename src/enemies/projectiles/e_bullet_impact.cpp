@@ -15,7 +15,7 @@
 #include "foundation/world/layers.h"
 #include "foundation/world/tags.h"
 #include "rules/field/run_field.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 
 namespace {
 
@@ -284,7 +284,7 @@ void E_BulletController::EndMove() {
     IS_ALIVE = false;
     if (m_Rigibody) m_Rigibody->Stop();
     if (const auto callback = std::exchange(OnEndBullet, nullptr)) callback(*this);
-    if (InGameBase* run = GetInGameBase()) run->OnEnemyBulletEnd(*this);
+    if (RunScene* run = GetInGameBase()) run->OnEnemyBulletEnd(*this);
     StopAllRoutines();
     CancelInvokes();
     Pool::Despawn(GetNode());

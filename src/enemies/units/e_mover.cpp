@@ -3,7 +3,7 @@
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/physics/body.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 void E_Mover::OnCreate() {
@@ -38,7 +38,7 @@ void E_Mover::UpdateFindTargetAttack(bool force) {
     const Vec2 toward = m_TargetAttack->Position() - Position();
     if (SqrLength(toward) > m_SqrMaxDistance && !IsBoss() &&
         GameDataManager::getInstance().m_GameplayType != PlayType::Defense) {
-        if (InGameBase* run = GetIngameBase(); run && run->CheckAllowRelocate()) SetPosition(run->RelocateEnemy(*this));
+        if (RunScene* run = GetIngameBase(); run && run->CheckAllowRelocate()) SetPosition(run->RelocateEnemy(*this));
     }
     // The way it was heading before any relocation, as the next re-aim will put right.
     enemyDirection = Normalized(toward);

@@ -13,9 +13,8 @@
 #include "foundation/util/simple_log.h"
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -138,12 +137,12 @@ void EnemyController::ResetData() {
     CancelInvoke("ForceDie");
 }
 
-InGameBase* EnemyController::GetIngameBase() {
-    return RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
+RunScene* EnemyController::GetIngameBase() {
+    return RunField::HasRun() ? RunField::Scene() : nullptr;
 }
 
 void EnemyController::IgnoreMapWalls() {
-    const InGameBase* run = GetIngameBase();
+    const RunScene* run = GetIngameBase();
     const MapControllerGenerate* map = run ? run->GetMapController() : nullptr;
     if (!map || map->m_MapExpandType == MapExpandType::Infinity || !m_Collider) return;
     for (const Ref<BoxCollider>& wall : {map->m_WallTop, map->m_WallBottom, map->m_WallLeft, map->m_WallRight}) {

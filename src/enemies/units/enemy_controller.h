@@ -19,7 +19,7 @@ class EnemyHPShield;
 class EnemyRoundController;
 class FlashingEffect;
 class HeroController;
-class InGameBase;
+class RunScene;
 class PaintedRenderer;
 class ZombieDamBox;
 class ZombieTargetAttack;
@@ -128,7 +128,7 @@ public:
     virtual void DoAnimMove() {}
 
     // The run's scene, or none outside a run.
-    static InGameBase* GetIngameBase();
+    static RunScene* GetIngameBase();
     bool IsDying() const { return m_CurrentState == ZombieState::Die; }
     bool IsBoss() const { return m_ZombieData->IsBoss(); }
     bool IsMob() const { return m_ZombieData->m_EnemyRank == EnemyRank::Mob; }

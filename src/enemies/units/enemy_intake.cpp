@@ -13,7 +13,6 @@
 #include "foundation/effects/flashing_effect.h"
 #include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -105,9 +104,8 @@ void EnemyController::ShowHitOnHP() {
 
 void EnemyController::UpdateGetDamEffect(float dam, bool isCrit) {
     if (!RunField::HasRun()) return;
-    InGameManager& run = InGameManager::getInstance();
-    if (Time::Now() <= run.m_NextSpawnTime && !isCrit) return;
-    run.m_NextSpawnTime = Time::Now() + kNumberInterval;
+    if (Time::Now() <= RunField::NextDamageNumberTime() && !isCrit) return;
+    RunField::SetNextDamageNumberTime(Time::Now() + kNumberInterval);
     TextDMGEffect::Spawn(GetTextFXPosition(), -dam, isCrit, false);
 }
 

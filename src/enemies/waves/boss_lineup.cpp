@@ -9,8 +9,8 @@
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "foundation/text/formulas.h"
 #include "rules/field/map/map_controller_generate.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -27,8 +27,7 @@ void SetStats(EnemyGroupController& group, int minute, int round) {
 }  // namespace
 
 void EnemySubwaveController::SpawnBoss() {
-    InGameManager& manager = InGameManager::getInstance();
-    if (!manager.CAN_SPAWN_ENEMY) return;
+    if (!RunField::CanSpawnEnemies()) return;
     GameDataManager& run = GameDataManager::getInstance();
     const MapControllerGenerate* map = m_CurZone ? m_CurZone->m_MapController.Get() : nullptr;
     const bool square = map && map->m_MapExpandType == MapExpandType::Square;
@@ -45,12 +44,13 @@ void EnemySubwaveController::SpawnBoss() {
 
     const int count = static_cast<int>(m_ListGroupZombie.size());
     if (count == 0) return;
-    const InGameBase* scene = manager.GetCurrentGameBase();
+    const RunScene* scene = RunField::Scene();
     const int minute = static_cast<int>((scene ? scene->GetTimer() : 0) / 60) + 1;
     const int round = run.m_CurRound + 1;
     const float spacing = width / static_cast<float>(count + 1);
     const float left = centre.x - width / 2;
-    const Vec2 heroPos = manager.m_Hero ? manager.m_Hero->Position() : Vec2{0, 0};
+    const HeroController* hero = RunField::Hero();
+    const Vec2 heroPos = hero ? hero->Position() : Vec2{0, 0};
 
     const auto place = [&](EnemyGroupController& group, Vec2 at) {
         if (run.m_GameplayType == PlayType::Defense && square) at = RandomPositionSquare(heroPos, 0, 8, false).first;

@@ -5,7 +5,7 @@
 #include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "rules/field/camera/game_camera_controller.h"
-#include "run/core/in_game_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void EnemyPos::ResetData() {
 // An enemy on the edge counts as seen. Above or below the view wins over left or right, so that the arrow stands
 // on the top or bottom edge straight over or under the enemy rather than in a corner.
 void EnemyPos::Refresh() {
-    if (!m_CamCon) m_CamCon = InGameManager::RunCamera();
+    if (!m_CamCon) m_CamCon = RunField::FindCamera();
     if (!m_Zombie || !m_CamCon) {
         GetNode().SetLocalScale(0);
         return;
@@ -111,7 +111,7 @@ void WarningPos::TurnOffWarning() {
 }
 
 void WarningPos::Refresh() {
-    if (!m_CamCon) m_CamCon = InGameManager::RunCamera();
+    if (!m_CamCon) m_CamCon = RunField::FindCamera();
     if (!IsActive() || !m_CamCon) return;
     const Vec2 centre = m_CamCon->Position();
     SetPosition({_ShowPos.x, centre.y - m_CamCon->m_HeightToView / 2 + (m_Offset - 0.5f)});

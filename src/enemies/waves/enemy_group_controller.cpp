@@ -12,9 +12,8 @@
 #include "engine/render/text_renderer.h"
 #include "foundation/events/notification_key.h"
 #include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -130,10 +129,7 @@ void EnemyGroupController::SpawnEnemy(float delay, bool isBoss) {
         if (enemy->m_ZombieData->m_EnemyMoveType == EnemyMoveType::Dive) SetDiveDirection(*enemy, m_TargetDirection);
         enemy->IS_BOSS_WAVE = isBoss;
         if (isBoss) {
-            if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase()) {
-                scene->AddBoss(*enemy);
-                enemy->m_OnHPUpdated.Set(scene, [scene](EnemyController& boss) { scene->OnBossHPUpdated(boss); });
-            }
+            if (RunScene* scene = RunField::Scene()) scene->FollowBoss(*enemy);
         }
     }
 }

@@ -15,8 +15,7 @@
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 
 namespace {
 
@@ -218,7 +217,7 @@ void EnemyRoundController::OnStartBossWave(EnemyWaveController& wave) {
     CancelAllSchedules();
     const bool skip = m_ZoneData && m_ZoneData->IS_SKIP_BOSS_WAVE;
     if (!skip) {
-        if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase()) scene->ForceKillAllMob();
+        if (RunScene* scene = RunField::Scene()) scene->ForceKillAllMob();
     }
     m_CurrentWave = wave;
 }
@@ -229,7 +228,7 @@ void EnemyRoundController::OnFinishWave(EnemyWaveController& wave) {
 
 void EnemyRoundController::OnFinishBossWave(EnemyWaveController& wave) {
     CallIfSet(m_OnFinishWave, wave);
-    if (InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase()) scene->m_IsFightingBoss = false;
+    if (RunScene* scene = RunField::Scene()) scene->m_IsFightingBoss = false;
     FinishZone();
 }
 

@@ -14,8 +14,8 @@
 #include "foundation/device/application_manager.h"
 #include "foundation/loaders/templates.h"
 #include "rules/field/map/map_controller_generate.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 void EnemySubwaveController::Initialize() {
@@ -95,14 +95,14 @@ void EnemySubwaveController::SpawnNonMobSubwaves() {
 }
 
 void EnemySubwaveController::Spawn() {
-    InGameManager& manager = InGameManager::getInstance();
-    if (!manager.CAN_SPAWN_ENEMY || m_CountZombieLive >= limitEnemies || groupsPerSpawn < 1) return;
+    if (!RunField::CanSpawnEnemies() || m_CountZombieLive >= limitEnemies || groupsPerSpawn < 1) return;
     GameDataManager& run = GameDataManager::getInstance();
-    const InGameBase* scene = manager.GetCurrentGameBase();
+    const RunScene* scene = RunField::Scene();
     const int minute = static_cast<int>((scene ? scene->GetTimer() : 0) / 60) + 1;
     const int round = run.m_CurRound + 1;
     const bool defense = run.m_GameplayType == PlayType::Defense;
-    const Vec2 centre = defense || !manager.m_Hero ? Vec2{0, 0} : manager.m_Hero->Position();
+    const HeroController* hero = RunField::Hero();
+    const Vec2 centre = defense || !hero ? Vec2{0, 0} : hero->Position();
     const MapControllerGenerate* map = m_CurZone ? m_CurZone->m_MapController.Get() : nullptr;
     const MapExpandType mapType = map ? map->m_MapExpandType : MapExpandType::Infinity;
 

@@ -7,9 +7,8 @@
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "enemies/waves/for_each_existing.h"
 #include "rules/field/camera/game_camera_controller.h"
-#include "run/core/in_game_manager.h"
-#include "run/hud/ui_boss_warning.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -48,21 +47,12 @@ void EnemyWaveController::CancelSchedule() {
     m_WarningRoutine = {};
 }
 
-namespace {
-
-UIBossWarning* RunBanner() {
-    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
-    return scene ? scene->m_UIBossWarning.Get() : nullptr;
-}
-
-}  // namespace
-
 void EnemyWaveController::ShowWarning() {
-    if (UIBossWarning* banner = RunBanner()) banner->ShowWarning();
+    if (RunScene* scene = RunField::Scene()) scene->ShowWaveWarning();
 }
 
 void EnemyWaveController::HideWarning() {
-    if (UIBossWarning* banner = RunBanner()) banner->HideWarning();
+    if (RunScene* scene = RunField::Scene()) scene->HideWarning();
 }
 
 void EnemyWaveController::StartWave() {
@@ -106,9 +96,8 @@ void EnemyWaveController::SetupCamera(bool immediate) {
 
 void EnemyWaveController::DoSetupCamera(bool immediate) {
     const float width = GetCamWidth();
-    InGameManager& run = InGameManager::getInstance();
-    if (run.CAMERA_WIDTH != width) {
-        run.CAMERA_WIDTH = width;
+    if (RunField::CameraWidth() != width) {
+        RunField::SetCameraWidth(width);
         const float normal = GameConfigManager::getInstance().CF_CAM_WIDTH_NORMAL_WAVE;
         GameDataManager::getInstance().m_CameraRatioScale = std::max(normal > 0 ? width / normal : 1.0f, 1.0f);
     }

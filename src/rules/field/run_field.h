@@ -1,17 +1,23 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/callback.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 class EnemyController;
+class GameCameraController;
 class HeroController;
 class HeroForcedIllusionController;
 class Node;
 class Object;
+class RunScene;
 
-// What combat and enemies need of the run in play, and no more: the hero in control, the identity of a hit, the
-// run's flags, what enemies attack, the containers that their shots and effects live under, the run's speed and the
-// camera's shake. The run (src/run/core/run_field.cpp) answers, so the run can change without touching the code that
-// fights in it.
+// What combat and enemies need of the run in play, and no more: its scene, the hero in control and the party, the
+// identity of a hit, the run's flags, what enemies attack, the containers that their shots and effects live under,
+// the run's speed, and the camera with its shake. The run (src/run/core/run_field.cpp) answers, so the run can change
+// without touching the code that fights in it.
 namespace RunField {
 
 // A run manager exists; none outside a run and before the first one.
@@ -20,9 +26,20 @@ bool HasRun();
 HeroController* Hero();
 // The hero that an attack aimed at any hero of the party picks: the hero in control; none outside a run.
 HeroController* RandomHero();
+// The party of the run, the hero in control among them.
+const std::vector<Ref<HeroController>>& Party();
+// Hands control to another hero of the party; false, changing nothing, for a dead hero, one outside the party or the
+// one in play.
+bool SwitchHero(HeroController& hero);
+
+// The run's scene, found again once the one found before is gone; none before it opens.
+RunScene* Scene();
 
 // A new identity for one hit: a target takes each identity once. Identities start at 1.
 int NewHitID();
+// No ordinary enemy damage number shows before this engine time.
+float NextDamageNumberTime();
+void SetNextDamageNumberTime(float time);
 
 // The run's flags.
 bool IsPaused();
@@ -46,6 +63,15 @@ void NotifyChangeEnemiesTarget();
 Node& Enemies();
 Node& EnemyBullets();
 Node& EnemyEffects();
+
+// The run's camera: the one the run has found, or looked for when it has none yet (none without a run); whether a
+// point is in its view; the point it looks at, the origin without a camera; and the width it shows.
+GameCameraController* Camera();
+GameCameraController* FindCamera();
+bool IsPointInsideCamera(Vec2 position);
+Vec2 PointInsideCamera();
+float CameraWidth();
+void SetCameraWidth(float width);
 
 // Slow motion, and the device's and the camera's shake: the camera shakes unless it already is, and `force` shakes
 // even when the player has switched shaking off.

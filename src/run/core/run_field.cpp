@@ -2,6 +2,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "run/core/in_game_manager.h"
+#include "run/scene/in_game_base.h"
 
 // The run manager is the run's service point; combat and enemies reach it through these.
 namespace RunField {
@@ -16,6 +17,26 @@ HeroController* Hero() {
 
 HeroController* RandomHero() {
     return InGameManager::GetRandomHeroes();
+}
+
+const std::vector<Ref<HeroController>>& Party() {
+    return InGameManager::getInstance().m_ListHeroParty;
+}
+
+bool SwitchHero(HeroController& hero) {
+    return InGameManager::getInstance().SwitchHero(hero);
+}
+
+RunScene* Scene() {
+    return InGameManager::getInstance().GetCurrentGameBase();
+}
+
+float NextDamageNumberTime() {
+    return InGameManager::getInstance().m_NextSpawnTime;
+}
+
+void SetNextDamageNumberTime(float time) {
+    InGameManager::getInstance().m_NextSpawnTime = time;
 }
 
 int NewHitID() {
@@ -80,6 +101,30 @@ Node& EnemyBullets() {
 
 Node& EnemyEffects() {
     return InGameManager::GetEnemyFXParent();
+}
+
+GameCameraController* Camera() {
+    return InGameManager::getInstance().m_Cam.Get();
+}
+
+GameCameraController* FindCamera() {
+    return InGameManager::RunCamera();
+}
+
+bool IsPointInsideCamera(Vec2 position) {
+    return InGameManager::CheckPointInsideCamera(position);
+}
+
+Vec2 PointInsideCamera() {
+    return InGameManager::GetPointInsideCamera();
+}
+
+float CameraWidth() {
+    return InGameManager::getInstance().CAMERA_WIDTH;
+}
+
+void SetCameraWidth(float width) {
+    InGameManager::getInstance().CAMERA_WIDTH = width;
 }
 
 void DoSlowMotionStart() {

@@ -31,7 +31,7 @@ HeroController* CurrentHero() {
     return InGameManager::HasInstance() ? InGameManager::getInstance().m_Hero.Get() : nullptr;
 }
 
-InGameBase* RunScene() {
+InGameBase* Scene() {
     return InGameManager::HasInstance() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
 }
 
@@ -201,7 +201,7 @@ void ItemDropController::DoCollected() {
     DoAnimCollected();
     GameDataManager& run = GameDataManager::getInstance();
     SoundConfig& sound = SoundConfig::getInstance();
-    InGameBase* scene = RunScene();
+    InGameBase* scene = Scene();
     switch (m_ItemDropType) {
         case ItemDropType::Exp:
             sound.PlaySoundGetItem();

@@ -12,6 +12,7 @@
 #include "engine/core/shared.h"
 #include "engine/scene/prefab.h"
 #include "foundation/scenes/my_scene.h"
+#include "rules/field/run_scene.h"
 
 class DefenseTarget;
 struct CameraProperty;
@@ -49,7 +50,7 @@ struct GachaRate;
 //
 // A run ends exactly once: IS_ENDED_GAME is set by the room-complete step or the mission-fail step and never cleared,
 // and every later win, loss, death or revive offer is ignored. Operations that a mode does not need are empty here.
-class InGameBase : public MyScene {
+class InGameBase : public MyScene, public RunScene {
 public:
     // The darkness of a blackout, which each mode's scene sets out hidden.
     inline static const std::string kDarknessTemplate = "Prefabs/Effect/Darkness";
@@ -81,13 +82,13 @@ public:
     virtual void DropGoldChestAtStart(Vec2 /*position*/) {}
 
     // The run timer, in seconds; negative values are ignored.
-    float GetTimer() const { return m_Timer; }
+    float GetTimer() const override { return m_Timer; }
     void SetTimer(float time);
     float GetTotalMapTime() const { return m_TotalMapTime; }
     void SetTotalMapTime(float time);
     virtual void UpdateTimer();
     // A boss wave: outside the endless mode the timer is rounded to its whole minute.
-    virtual void ToFightBossMode();
+    void ToFightBossMode() override;
     void RoundingTimer(int mod);
     // The final-seconds countdown: a beat a second, on game time.
     void RunTimeOut(int duration);
@@ -165,17 +166,17 @@ public:
     // Drops (in_game_base_drops.cpp): each comes from its pool and joins the live drops; a refused or failed one is
     // skipped. Gold still drops once the run has ended, experience and rubies do not.
     void SpawnEXPDrop(EXPItem item, const DropItemData& data, Vec2 position, float scaleSpeed);
-    void SpawnGoldDrop(GoldDropType item, const DropItemData& data, Vec2 position, float scaleSpeed);
-    void SpawnRubyDrop(RubyDropType item, const DropItemData& data, Vec2 position, float scaleSpeed);
+    void SpawnGoldDrop(GoldDropType item, const DropItemData& data, Vec2 position, float scaleSpeed) override;
+    void SpawnRubyDrop(RubyDropType item, const DropItemData& data, Vec2 position, float scaleSpeed) override;
     // Nothing for a missing or inactive enemy.
     void SpawnItemDrop(const DropItemData& data, const EnemyController* enemy, Vec2 position, float scaleSpeed);
-    void SpawnItemDrop(const DropItemData& data, Vec2 position, float scaleSpeed);
+    void SpawnItemDrop(const DropItemData& data, Vec2 position, float scaleSpeed) override;
     // One pickup for each item of one roll of the configuration's loot table.
-    void SpawnItemRewardDrop(const ItemDropConfig* config, Vec2 position, float scaleSpeed);
+    void SpawnItemRewardDrop(const ItemDropConfig* config, Vec2 position, float scaleSpeed) override;
 
     // The field (in_game_base_field.cpp).
     virtual void LoadPrefabs();
-    Vec2 NormalizePosDrop(Vec2 position) const;
+    Vec2 NormalizePosDrop(Vec2 position) const override;
     // The rates are cumulative thresholds out of 100.
     BoxItem GetBoxItem(const std::vector<GachaRate<BoxItem>>& weights, BoxItem defaultItem) const;
     // The last row whose rate reaches the draw wins.
@@ -187,32 +188,41 @@ public:
     // Forgets a trap that has ended.
     void OnTrapRemoved(TrapController& trap);
     void SetupMapBounds();
-    MapControllerGenerate* GetMapController() const;
-    bool CheckAllowRelocate() const;
-    Vec2 RelocateEnemy(const EnemyController& enemy) const;
+    MapControllerGenerate* GetMapController() const override;
+    bool HasMission() const override { return static_cast<bool>(m_MissionController); }
+    bool IsAtLastRound() const override;
+    bool CheckAllowRelocate() const override;
+    Vec2 RelocateEnemy(const EnemyController& enemy) const override;
 
     void ForceKillAllZombies();
-    void ForceKillAllMob();
+    void ForceKillAllMob() override;
     void UseBomb();
-    void UseBombWhenRevive();
+    void UseBombWhenRevive() override;
     void DoFlashScreen(float time);
     void UseMagnet();
     void UseGoldMagnet();
     void GetAllGold();
     void GetAllEventToken();
     void ClearAllMapItems();
-    void ForceDisableAllPoison();
+    void ForceDisableAllPoison() override;
     void ForceDisableAllTrap();
     void StopHeroSkill();
-    void OnEnemyBulletSpawned(E_BulletController& bullet);
-    void OnEnemyBulletEnd(E_BulletController& bullet);
-    virtual void ClearEnemyBullets();
+    void OnEnemyBulletSpawned(E_BulletController& bullet) override;
+    void OnEnemyBulletEnd(E_BulletController& bullet) override;
+    void ClearEnemyBullets() override;
 
     // Bosses on the boss bar.
     void AddBoss(EnemyController& boss);
     void OnBossHPUpdated(EnemyController& boss);
-    void ShowBossesHPBar();
-    virtual void ClearBoss();
+    // Adds the boss to the bar and follows its hit points.
+    void FollowBoss(EnemyController& boss) override;
+    void ShowBossesHPBar() override;
+    void ClearBoss() override;
+    // The banner, when the scene has one.
+    void ShowWaveWarning() override;
+    void ShowBossWarning() override;
+    void HideWarning() override;
+    void CancelMinuteReport() override;
     void OnBossIntroFinish();
     // The bosses' hit points over their most; 0 without bosses.
     float GetBossesHPRatio() const;
@@ -221,8 +231,8 @@ public:
     void SetBlackout();
     void DoBlackoutOn();
     void DoBlackoutOff();
-    void DoScarecrowPoisonOn(bool force);
-    void DoScarecrowPoisonOff(bool force);
+    void DoScarecrowPoisonOn(bool force) override;
+    void DoScarecrowPoisonOff(bool force) override;
 
     // Defended targets (in_game_base_defense.cpp). In a defence run the targets share one pool of hit points; when it
     // runs out they all fall and the run is lost.
@@ -259,15 +269,12 @@ public:
     bool IS_ON_TUTORIAL = false;
     bool IS_SCARECROW_POISON = false;
     bool playContinue = false;
-    bool IS_ENDED_GAME = false;
     bool IS_X2_SPEED = false;
     bool m_IsStartMission = false;
-    bool m_IsFightingBoss = false;
     bool m_BlessingAvailable = true;
     bool isPaused = false;  // the app was last sent to the background during the run
 
     Shared<RoomModel> m_CurMission;
-    std::vector<Ref<EnemyController>> m_ListEnemies;  // may hold expired enemies: readers test alive and active
     std::vector<Ref<E_BulletController>> m_ListEnemyBullet;
     std::vector<Ref<ItemDropController>> m_ListItemDrops;
     std::vector<Ref<HeroForcedIllusionController>> m_ListForcedIllusion;
@@ -294,7 +301,6 @@ public:
     float m_TotalMapTime = 600;
     Vec2 m_HeroDiePos{0, 0};
     Shared<CameraProperty> m_CurCamProps;  // the camera's settings before a respawn off screen
-    Vec2 wallLeftPos{0, 0}, wallRightPos{0, 0}, wallTopPos{0, 0}, wallBotPos{0, 0};
     float currentDefenseTargetHP = 0;
     float maxDefenseTargetHP = 0;
     Shared<BattleDefendConfig> defendConfig;  // of the event's chosen difficulty

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "analytics/run/run_analytics.h"
 #include "combat/active/inflamed_boomerang.h"
 #include "combat/active/shroom.h"
 #include "combat/active/torch.h"
@@ -27,6 +28,7 @@
 #include "run/drops/item_drop_controller.h"
 #include "run/hud/exp_bar.h"
 #include "run/hud/main_game_ui.h"
+#include "run/hud/ui_boss_warning.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/movers/followers.h"
 #include "run/popups/perks/popup_lucky_wheel.h"
@@ -88,6 +90,10 @@ void InGameBase::LoadPrefabs() {
 
 MapControllerGenerate* InGameBase::GetMapController() const {
     return m_MissionController ? m_MissionController->m_MapController.Get() : nullptr;
+}
+
+bool InGameBase::IsAtLastRound() const {
+    return m_MissionController && m_MissionController->IsAtLastRound();
 }
 
 void InGameBase::SetupMapBounds() {
@@ -356,6 +362,27 @@ void InGameBase::AddBoss(EnemyController& boss) {
 
 void InGameBase::OnBossHPUpdated(EnemyController&) {
     UpdateBossBar();
+}
+
+void InGameBase::FollowBoss(EnemyController& boss) {
+    AddBoss(boss);
+    boss.m_OnHPUpdated.Set(this, [this](EnemyController& hurt) { OnBossHPUpdated(hurt); });
+}
+
+void InGameBase::ShowWaveWarning() {
+    if (m_UIBossWarning) m_UIBossWarning->ShowWarning();
+}
+
+void InGameBase::ShowBossWarning() {
+    if (m_UIBossWarning) m_UIBossWarning->ShowWarningBoss();
+}
+
+void InGameBase::HideWarning() {
+    if (m_UIBossWarning) m_UIBossWarning->HideWarning();
+}
+
+void InGameBase::CancelMinuteReport() {
+    if (const Ref<RunMinuteReport> report = GetNode().Get<RunMinuteReport>()) report->CancelTrackMinute();
 }
 
 float InGameBase::GetBossesHPRatio() const {

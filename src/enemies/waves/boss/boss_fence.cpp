@@ -8,9 +8,8 @@
 #include "enemies/units/enemy_placement.h"
 #include "engine/scene/pool.h"
 #include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
-#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
@@ -105,8 +104,8 @@ void BossFence::PrepareRaise() {
         }
     }
     // Outside a mission the posts keep the damage of the last raise.
-    const InGameBase* scene = RunField::HasRun() ? InGameManager::getInstance().GetCurrentGameBase() : nullptr;
-    if (scene && scene->m_MissionController) dmgFence = GameDataManager::getInstance().CalcEnemyScaleState() * 5;
+    const RunScene* scene = RunField::HasRun() ? RunField::Scene() : nullptr;
+    if (scene && scene->HasMission()) dmgFence = GameDataManager::getInstance().CalcEnemyScaleState() * 5;
 }
 
 void BossFence::RaiseAt(const std::vector<Vec2>& places) {

@@ -17,18 +17,16 @@
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
+#include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/core/in_game_manager.h"
-#include "run/hud/ui_boss_warning.h"
-#include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
 
 constexpr float kLeastStat = 0.1f;
 
-InGameBase* Scene() {
-    return InGameManager::getInstance().GetCurrentGameBase();
+RunScene* Scene() {
+    return RunField::Scene();
 }
 
 }  // namespace
@@ -63,11 +61,11 @@ void BossRaidWaveController::ScheduleWave(int n) {
 }
 
 void BossRaidWaveController::ShowWarning() {
-    if (InGameBase* scene = Scene(); scene && scene->m_UIBossWarning) scene->m_UIBossWarning->ShowWarningBoss();
+    if (RunScene* scene = Scene()) scene->ShowBossWarning();
 }
 
 void BossRaidWaveController::HideWarning() {
-    if (InGameBase* scene = Scene(); scene && scene->m_UIBossWarning) scene->m_UIBossWarning->HideWarning();
+    if (RunScene* scene = Scene()) scene->HideWarning();
 }
 
 void BossRaidWaveController::StopWave() {
@@ -79,7 +77,7 @@ void BossRaidWaveController::StopWave() {
 void BossRaidWaveController::StartWave() {
     m_CurrentWaveBossKilled = 0;
     SetupCamera(false);
-    InGameBase* scene = Scene();
+    RunScene* scene = Scene();
     // The raid's last boss has the boss music; those before it the mid-boss music.
     if (m_CurrentBossIndex >= m_BossesInRaid) {
         SoundConfig::getInstance().PlayMusicBoss();
@@ -133,10 +131,7 @@ void BossRaidWaveController::SpawnBoss(Vec2 position) {
                                                      if (m_Hero) copy.m_Hero = m_Hero;
                                                  });
     if (!boss) return;
-    if (InGameBase* scene = Scene()) {
-        scene->AddBoss(*boss);
-        boss->m_OnHPUpdated.Set(scene, [scene](EnemyController& hurt) { scene->OnBossHPUpdated(hurt); });
-    }
+    if (RunScene* scene = Scene()) scene->FollowBoss(*boss);
 }
 
 void BossRaidWaveController::SetHPSpawn(float value) {
@@ -162,7 +157,7 @@ void BossRaidWaveController::OnBossGone(EnemyController& enemy) {
 }
 
 void BossRaidWaveController::FinishFight() {
-    InGameBase* scene = Scene();
+    RunScene* scene = Scene();
     if (scene) {
         scene->ClearBoss();
         scene->ClearEnemyBullets();
@@ -188,7 +183,6 @@ void BossRaidWaveController::SetupCamera(bool immediate) {
 
 Routine BossRaidWaveController::ISetupCamera(bool immediate) {
     cameraProperty.m_CameraWidth = GetCamWidth();
-    if (const Ref<GameCameraController>& camera = InGameManager::getInstance().m_Cam)
-        camera->SetCameraProperties(cameraProperty, immediate, 0.5f);
+    if (GameCameraController* camera = RunField::Camera()) camera->SetCameraProperties(cameraProperty, immediate, 0.5f);
     co_await Seconds(1);
 }

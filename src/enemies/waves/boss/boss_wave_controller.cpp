@@ -1,6 +1,5 @@
 #include "enemies/waves/boss/boss_wave_controller.h"
 
-#include "analytics/run/run_analytics.h"
 #include "combat/hero/hero_controller.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/enemy_round_controller.h"
@@ -9,10 +8,7 @@
 #include "foundation/sound/sound_config.h"
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
-#include "run/core/in_game_manager.h"
-#include "run/hud/ui_boss_warning.h"
-#include "run/modes/story/mission_story_mode_controller.h"
-#include "run/scene/in_game_base.h"
+#include "rules/field/run_scene.h"
 #include "run/state/game_data_manager.h"
 
 bool BossWaveController::IsSkipped() const {
@@ -33,8 +29,7 @@ void BossWaveController::ScheduleWave() {
 
 void BossWaveController::ShowWarning() {
     if (IsSkipped()) return;
-    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
-    if (scene && scene->m_UIBossWarning) scene->m_UIBossWarning->ShowWarningBoss();
+    if (RunScene* scene = RunField::Scene()) scene->ShowBossWarning();
 }
 
 void BossWaveController::StartWave() {
@@ -51,10 +46,10 @@ void BossWaveController::StartWave() {
     StopRoutine(m_WarningRoutine);
     HideWarning();
     GameDataManager::getInstance().m_TimeBossAppear = Time::Now();
-    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
-    if (scene && scene->m_MissionController) {
+    RunScene* scene = RunField::Scene();
+    if (scene && scene->HasMission()) {
         SoundConfig& sound = SoundConfig::getInstance();
-        if (scene->m_MissionController->IsAtLastRound()) {
+        if (scene->IsAtLastRound()) {
             sound.PlayMusicBoss();
         } else {
             sound.PlayMusicMidBoss();
@@ -69,12 +64,12 @@ void BossWaveController::StartWave() {
     BeginSpawn();
     if (scene) {
         scene->ShowBossesHPBar();
-        if (const Ref<RunMinuteReport> report = scene->GetNode().Get<RunMinuteReport>()) report->CancelTrackMinute();
+        scene->CancelMinuteReport();
     }
 }
 
 void BossWaveController::FinishWave() {
-    InGameBase* scene = InGameManager::getInstance().GetCurrentGameBase();
+    RunScene* scene = RunField::Scene();
     if (scene) scene->ClearBoss();
     if (!IsSkipped()) {
         if (scene) {
