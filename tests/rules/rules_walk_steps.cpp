@@ -18,11 +18,11 @@
 #include "rules/claims/calendar_claims.h"
 #include "rules/claims/free_claims.h"
 #include "rules/claims/pass_claims.h"
+#include "rules/field/state/run_launch.h"
 #include "rules/run_flow/change_name.h"
 #include "rules/run_flow/run_flow.h"
 #include "rules/runs/run_results.h"
 #include "run/merchant/merchant_data.h"
-#include "run/state/run_launch.h"
 #include "support/ledger_walk.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "data/enums/time_mode.h"
 #include "data/save/user_data.h"
 #include "engine/reflect/json.h"
+#include "rules/field/state/run_launch.h"
 #include "run/modes/daily_modes/daily_event_utils.h"
-#include "run/state/run_launch.h"
 #include "support/analytics_spy.h"
 #include "support/rules_test.h"
 

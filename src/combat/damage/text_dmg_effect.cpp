@@ -8,8 +8,8 @@
 #include "engine/scene/pool.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/text/number_format.h"
+#include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void TextDMGEffect::Show(float value, bool isCrit, bool isSkill) {
 void TextDMGEffect::Show(const std::string& message, bool isCrit, bool isSkill) {
     Style(Color::White(), isCrit, isSkill);
     SetText(message);
-    if (GameDataManager::IsPvP()) {
+    if (RunField::IsPvP()) {
         m_Scale *= kPvPMessageScale;
         GetNode().SetLocalScale({m_Scale, m_Scale});
     }

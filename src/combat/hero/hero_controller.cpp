@@ -19,7 +19,6 @@
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 void HeroController::OnCreate() {
     m_PlayTeam = PlayTeam::Team_A;
@@ -104,7 +103,7 @@ void HeroController::SetHeroData(const HeroModel& heroData, bool isInGame) {
     IS_INGAME = isInGame;
     m_HeroData = heroData.Clone();
     if (isInGame) {
-        const GameDataManager& run = GameDataManager::getInstance();
+        const RunState& run = RunField::State();
         if (ModeRows::Current().dailyModifiers) {
             if (run.m_DailyChallengeAdvantage == DailyChallengeAdvantage::DoubleHP) m_HeroData->m_HP *= 2;
             if (run.m_DailyChallengeAdvantage == DailyChallengeAdvantage::ATKUp) {

@@ -26,7 +26,6 @@
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -165,7 +164,7 @@ void HeroController::TakeDamage(float damage) {
     HeroModel& live = *m_HeroDataCurrent;
     live.m_HP -= std::trunc(damage);
     m_InRoomHPLoss += damage;
-    GameDataManager::getInstance().m_DmgReceived += damage;
+    RunField::State().m_DmgReceived += damage;
     if (live.m_HP < 1) live.m_HP = 0;
     UpdateHP(true);
 }
@@ -330,7 +329,7 @@ void HeroController::DoEndKnockback() {
 void HeroController::UpdateCountIdleTime() {
     if (m_CurrentState != HeroState::Idle) return;
     m_CountTimeIdle += Time::Delta();
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     if (!RunField::IsDefenseIdleHPLoss() || run.m_GameplayType != PlayType::Defense) return;
     const GameConfigManager& config = GameConfigManager::getInstance();
     if (m_CountTimeIdle < config.CF_DEFENSE_IDLE_MAX_TIME) return;
@@ -384,7 +383,7 @@ void HeroController::DoDie() {
 }
 
 void HeroController::LogEventHeroDie() {
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     if (!ModeRows::Current().logsDeaths || !run.m_CurMission) return;
     TKGameLog::LogHeroDie(*run.m_CurMission, *this);
 }

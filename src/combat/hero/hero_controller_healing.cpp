@@ -9,7 +9,6 @@
 #include "data/config/config_values.h"
 #include "enemies/units/enemy_controller.h"
 #include "rules/field/run_field.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ void HeroController::AddStacks(float perkValue, float& liveValue, float base, in
 void HeroController::DoEffectPerkEnemyDie(EnemyController& enemy) {
     const HeroModel& base = *m_HeroData;
     HeroModel& live = *m_HeroDataCurrent;
-    const int kills = GameDataManager::getInstance().m_KilledEnemiesTotal;
+    const int kills = RunField::State().m_KilledEnemiesTotal;
     const bool onStep = kills > 0 && kills % kKillStep == 0;
     if (base.m_RegenOn200Kill > 0 && onStep) HealHero(base.m_RegenOn200Kill * base.m_HP, true);
     if (base.m_ArmorOn200Kill > 0 && onStep && kills <= 2199) {
@@ -96,7 +95,7 @@ void HeroController::DoEffectPerkEnemyDie(EnemyController& enemy) {
 }
 
 int HeroController::GoldStacksDue(float perkValue, bool doubled) const {
-    const int thousands = static_cast<int>(GameDataManager::getInstance().m_CoinCollected) / kGoldStep;
+    const int thousands = static_cast<int>(RunField::State().m_CoinCollected) / kGoldStep;
     return perkValue > 0 ? std::clamp(thousands, 0, GoldCap(doubled)) : 0;
 }
 
@@ -120,7 +119,7 @@ void HeroController::HealthPotionPickedUp() {
     const float share =
         DBHelper::GetConfigFloat("health_kit_percent", 0.05f) + m_HeroDataCurrent->m_Stat_BonusHealthKit;
     HealHero(m_HeroData->m_HP * share, true);
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     ++run.m_PotionPickedUp;
     if (m_HeroData->m_SpeedUpOnPotion > 0 && run.m_PotionPickedUp >= 1 && run.m_PotionPickedUp <= kPotionSpeedCap) {
         AddStacks(m_HeroData->m_SpeedUpOnPotion, m_HeroDataCurrent->m_MoveSpeed, m_HeroData->m_MoveSpeed, 1);
@@ -131,7 +130,7 @@ void HeroController::HealthPotionPickedUp() {
 void HeroController::ApplyStatBuffs() {
     const HeroModel& base = *m_HeroData;
     HeroModel& live = *m_HeroDataCurrent;
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     // The first revive grants the boost, so a run resumed after it keeps it.
     if (base.m_AutoReviveFullATK && run.m_CountSaveMe >= 1) {
         live.m_ATKBoostOnRevive = 0.15f;

@@ -2,7 +2,7 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/config/game_config_manager.h"
 #include "foundation/util/simple_log.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void HeroController::CalcMovingSpeed() {
 }
 
 float HeroController::CalcMagnetRange() {
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     const auto level = run.m_Blessings.find(BlessingType::Magnet);
     float blessing = 0;
     if (level != run.m_Blessings.end() && level->second >= 1) {

@@ -8,7 +8,7 @@
 #include "data/catalogue/perks/perk_model.h"
 #include "data/config/game_config_manager.h"
 #include "engine/core/random.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void HeroActiveSkill::LevelUp() {
 
 void HeroActiveSkill::SetIncreaseStat(const ActivePerkStat& row) {
     m_CurrentSkillStat = row;
-    m_CurrentSkillStat.dmgRatio = row.dmgRatio * GameDataManager::getInstance().m_PerkScale;
+    m_CurrentSkillStat.dmgRatio = row.dmgRatio * RunField::State().m_PerkScale;
 }
 
 void HeroActiveSkill::WaitToCallFunc(float time, bool isRealTime, Action<> action) {

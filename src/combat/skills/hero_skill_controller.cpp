@@ -14,7 +14,6 @@
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -115,7 +114,7 @@ void HeroSkillController::ApplyActivePerkSkill(const Shared<PerkModel>& perk) {
 void HeroSkillController::RemoveAndReplaceActivePerk(const Shared<PerkModel>& newPerk) {
     if (newPerk->m_PerkCondition.empty()) return;
     ChangeCameraIfEvolve();
-    const PerkList& all = GameDataManager::getInstance().m_ListAllPerks;
+    const PerkList& all = RunField::State().m_ListAllPerks;
     std::vector<PerkType> required;
     for (const PerkType prerequisite : newPerk->m_PerkCondition) {
         const auto record = std::ranges::find_if(
@@ -136,7 +135,7 @@ void HeroSkillController::RemoveAndReplaceActivePerk(const Shared<PerkModel>& ne
 }
 
 void HeroSkillController::ChangeCameraIfEvolve() {
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     if (run.m_EvolvedSkill) return;
     run.m_EvolvedSkill = true;
     const GameConfigManager& config = GameConfigManager::getInstance();
@@ -240,7 +239,7 @@ void HeroSkillController::ApplyPerkHeroStats(PerkStatSupport kind, float value) 
             hero.CalcMagnetRange();
             break;
         case PerkStatSupport::add_gold:
-            GameDataManager::getInstance().CollectCoin(value);
+            RunField::State().CollectCoin(value);
             break;
         case PerkStatSupport::regenerate:
             SoundConfig::getInstance().PlaySoundHealingPotion();

@@ -12,7 +12,6 @@
 #include "engine/tween/tweens.h"
 #include "foundation/world/tags.h"
 #include "rules/field/run_field.h"
-#include "run/state/game_data_manager.h"
 
 void MegaBulletController::OnCreate() {
     if (m_SprBullet) m_SprBullet->SetSortingOrder(kBulletOrder);
@@ -85,7 +84,7 @@ void MegaBulletController::OnTriggerEnter(Collider& other) {
             object->DoHitted(m_Dam);
         return;
     }
-    if (!GameDataManager::IsPvP()) return;
+    if (!RunField::IsPvP()) return;
     // The shooter's own hit box is where the bullet starts.
     if (const Ref<HeroHitboxController> box = other.GetNode().Get<HeroHitboxController>()) {
         if (!box->m_Hero || box->m_Hero.Get() == m_HeroController.Get()) return;

@@ -1,11 +1,11 @@
 #include "combat/skills/skill_template.h"
 
 #include "data/season_event/season_event_config_model.h"
+#include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 std::string SkinnedSkillPath(std::string_view path) {
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     if (run.m_SeasonEventDataConfig && run.m_SeasonEventAvailable) {
         std::string skinned = std::string(path) + "_" + run.m_SeasonEventDataConfig->GetPerkSkinName();
         if (Templates::Find(skinned)) return skinned;

@@ -17,7 +17,6 @@
 #include "engine/reflect/json.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 void SurprisePresentSkill::LoadPrefabs() {
     LoadSkillTemplate(m_BombGiftPrefab, kGiftPath, 10);
@@ -130,14 +129,13 @@ void SurprisePresentSkill::OnBoxDestroyed(Vec2 position) {
 void SurprisePresentSkill::DropGoldImmediately(GoldDropType type, int amount, Vec2 position) {
     RunScene* run = RunField::Scene();
     if (type == GoldDropType::None || !run) return;
-    const DropItemData gold{
-        .type = RewardType::gold, .count = 1, .value = amount * GameDataManager::getInstance().m_GoldScale};
+    const DropItemData gold{.type = RewardType::gold, .count = 1, .value = amount * RunField::State().m_GoldScale};
     run->SpawnGoldDrop(type, gold, run->NormalizePosDrop(position), 1);
 }
 
 void SurprisePresentSkill::DropRubyImmediately(RubyDropType type, int amount, Vec2 position) {
     RunScene* run = RunField::Scene();
-    GameDataManager& data = GameDataManager::getInstance();
+    RunState& data = RunField::State();
     if (type == RubyDropType::None || !run ||
         data.santaRubyDropped >= GameConfigManager::getInstance().CF_SANTA_MAX_RUBY)
         return;
@@ -148,7 +146,7 @@ void SurprisePresentSkill::DropRubyImmediately(RubyDropType type, int amount, Ve
 
 void SurprisePresentSkill::DropItemReward(const ItemDropConfig& item, Vec2 position) {
     RunScene* run = RunField::Scene();
-    GameDataManager& data = GameDataManager::getInstance();
+    RunState& data = RunField::State();
     if (!run || data.santaEquipmentDropped >= GameConfigManager::getInstance().CF_SANTA_MAX_EQUIPMENT) return;
     run->SpawnItemRewardDrop(&item, run->NormalizePosDrop(position), 1);
     ++data.santaEquipmentDropped;

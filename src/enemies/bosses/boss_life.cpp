@@ -11,7 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/sound/sound_config.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ bool BossController::DoHitted(DamModel damData, Callback onDeath, Callback onDis
 
     const float dmg = IntakeDamage(damData);
     m_HP -= dmg;
-    GameDataManager::getInstance().CountDmgCaused(dmg, damData.m_Source);
+    RunField::State().CountDmgCaused(dmg, damData.m_Source);
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
 
     if (m_SkeletonAnim && Time::Now() >= m_NextHittedTime)

@@ -5,8 +5,8 @@
 #include "enemies/bosses/troll_bosses.h"
 #include "enemies/bosses/troll_shockwave_attack_behavior.h"
 #include "enemies/units/enemy_classes.h"
+#include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void Act38_Ice_Troll4::SpawnBullet(Vec2 startPos, Vec2 direction) {
 
 // The bullet's data already carries the round's speed scale; the slow ring takes it once more in story and challenge.
 void Act38_Ice_Troll4::SpawnBullet(Vec2 startPos, Vec2 direction, float speedMultiplier) {
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     if (ModeRows::Current().worldTuned) speedMultiplier *= run.GetRoundScales(m_ZombieData->m_EnemyRank).bulletSpeed;
     SpawnShockwave(*this, m_ShockwaveTrailAttack, startPos, direction, speedMultiplier);
 }

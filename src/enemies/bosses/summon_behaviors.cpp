@@ -17,7 +17,6 @@
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ bool MeansNothing(EnemyNameCode code) {
 
 // A minion grows as the run's own enemies of its rank do.
 BossStats MinionStats(const ZombieModel& kind) {
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     const RunScene* scene = EnemyController::GetIngameBase();
     const int round = run.m_CurRound + 1;
     if (ModeRows::Current().bossesOnly) {
@@ -49,7 +48,7 @@ SummonBehaviorBase::SummonBehaviorBase(BossController& boss, EnemyNameCode code,
 
 void SummonBehaviorBase::Initialize() {
     if (MeansNothing(enemyToSummon)) return;
-    enemyModel = GameDataManager::GetEnemyData(std::string(EnumName(enemyToSummon)));
+    enemyModel = RunField::EnemyData(std::string(EnumName(enemyToSummon)));
     m_PrefabEnemy = GamePrefabManager::getInstance().GetPrefabEnemy(enemyToSummon, BossNameCode::None);
 }
 

@@ -14,7 +14,6 @@
 #include "engine/physics/body.h"
 #include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void PetalWitch::SpawnBullet(Vec2 startPos, Vec2 direction, float speed) {
     const Ref<E_BulletController> bullet = m_PrefabBullet.Spawn(startPos, 0, &RunField::EnemyBullets());
     if (!bullet) return;
     bullet->SetData(*m_ZombieData, *m_CurGun, *this);
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     if (ModeRows::Current().worldTuned) speed *= run.GetRoundScales(m_ZombieData->m_EnemyRank).bulletSpeed;
     bullet->m_BulletData.m_BulletSpeed = speed;
     bullet->RemoveCallback();

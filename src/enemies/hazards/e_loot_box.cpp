@@ -7,7 +7,7 @@
 #include "engine/physics/body.h"
 #include "foundation/effects/flashing_effect.h"
 #include "foundation/events/notification_key.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 GV_ENEMY_CLASS(E_LootBox);
 
@@ -19,7 +19,7 @@ bool E_LootBox::DoHitted(DamModel damData, Callback onDeath, Callback onDisappea
 
     const float dmg = IntakeDamage(damData);
     m_HP -= dmg;
-    GameDataManager::getInstance().CountDmgCaused(dmg, damData.m_Source);
+    RunField::State().CountDmgCaused(dmg, damData.m_Source);
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
     if (m_FlashingEffect) m_FlashingEffect->Flash();
 

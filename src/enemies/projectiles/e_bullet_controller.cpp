@@ -13,7 +13,6 @@
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void E_BulletController::SetData(const ZombieModel& zombieData, const EnemyGunMo
     m_ZombieData = zombieData.Clone();
     m_BulletData.m_Dam = enemy.m_DMGShoot;
     m_BulletData.m_BulletSpeed = gun.m_BulletSpeed;
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     if (ModeRows::Current().worldTuned)
         m_BulletData.m_BulletSpeed *= run.GetRoundScales(zombieData.m_EnemyRank).bulletSpeed;
     m_BulletData.m_KnockBack = gun.m_KnockBack;
@@ -194,7 +193,7 @@ void E_BulletController::SpawnLaser(Vec2 direction, Vec2 /*startPosition*/) {
 }
 
 float E_BulletController::GetBulletSpeed() const {
-    return std::max(0.1f, m_BulletData.m_BulletSpeed * GameDataManager::CalcEnemyBulletSpeed());
+    return std::max(0.1f, m_BulletData.m_BulletSpeed * RunField::EnemyBulletSpeed());
 }
 
 void E_BulletController::ShowFlight(bool show) {

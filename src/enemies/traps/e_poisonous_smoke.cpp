@@ -5,7 +5,7 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 void E_PoisonousSmoke::OnCreate() {
     TrapDPS::OnCreate();
@@ -14,7 +14,7 @@ void E_PoisonousSmoke::OnCreate() {
 }
 
 void E_PoisonousSmoke::CalcDam() {
-    m_Dam = GameDataManager::getInstance().m_EnemyDMGScaleStats * 10;
+    m_Dam = RunField::State().m_EnemyDMGScaleStats * 10;
 }
 
 void E_PoisonousSmoke::OnTriggerEnter(Collider& other) {

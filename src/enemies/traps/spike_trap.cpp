@@ -2,11 +2,10 @@
 
 #include "data/config/game_config_manager.h"
 #include "engine/physics/collider.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 void SpikeTrap::CalcDam() {
-    m_Dam =
-        GameConfigManager::getInstance().CF_BASE_DMG_TRAP_SPIKE * GameDataManager::getInstance().m_EnemyDMGScaleStats;
+    m_Dam = GameConfigManager::getInstance().CF_BASE_DMG_TRAP_SPIKE * RunField::State().m_EnemyDMGScaleStats;
 }
 
 void SpikeTrap::ActiveTrap() {

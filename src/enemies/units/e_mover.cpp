@@ -3,8 +3,8 @@
 #include "enemies/units/enemy_classes.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/physics/body.h"
+#include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 void E_Mover::OnCreate() {
     EnemyController::OnCreate();
@@ -36,8 +36,7 @@ void E_Mover::UpdateFindTargetAttack(bool force) {
     if (!m_TargetAttack) return;
 
     const Vec2 toward = m_TargetAttack->Position() - Position();
-    if (SqrLength(toward) > m_SqrMaxDistance && !IsBoss() &&
-        GameDataManager::getInstance().m_GameplayType != PlayType::Defense) {
+    if (SqrLength(toward) > m_SqrMaxDistance && !IsBoss() && RunField::State().m_GameplayType != PlayType::Defense) {
         if (RunScene* run = GetIngameBase(); run && run->CheckAllowRelocate()) SetPosition(run->RelocateEnemy(*this));
     }
     // The way it was heading before any relocation, as the next re-aim will put right.

@@ -15,7 +15,6 @@
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ Shared<ZombieModel> CalcStats(const ZombieModel& own) {
     const bool boss = own.IsBoss();
     const std::string key =
         boss ? std::string(EnumName(own.m_BossNameCode)) : std::string(EnumName(own.m_EnemyNameCode));
-    Shared<ZombieModel> found = GameDataManager::GetEnemyData(key);
+    Shared<ZombieModel> found = RunField::EnemyData(key);
     if (!found) {
         SimpleLog::Log("check null ", own.m_EnemyNameCode);
         return own.Clone();
@@ -287,7 +286,7 @@ void EnemyController::SetAttackImmediately() {
 }
 
 void EnemyController::CalcMaxDistance() {
-    const float leash = m_ZombieData->m_SpawnRadius * 2 * GameDataManager::getInstance().m_CameraRatioScale;
+    const float leash = m_ZombieData->m_SpawnRadius * 2 * RunField::State().m_CameraRatioScale;
     m_SqrMaxDistance = leash * leash;
 }
 

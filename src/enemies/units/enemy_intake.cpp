@@ -13,7 +13,6 @@
 #include "foundation/effects/flashing_effect.h"
 #include "rules/field/run_field.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
         m_HP -= dmg;
         ShowHitOnHP();
     }
-    GameDataManager::getInstance().CountDmgCaused(dmg, damData.m_Source);
+    RunField::State().CountDmgCaused(dmg, damData.m_Source);
 
     const Vec2 hitAt = m_HitBox ? m_HitBox->Position() : Position();
     if (damData.m_DamType == DamType::Melee)

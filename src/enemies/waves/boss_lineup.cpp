@@ -11,7 +11,6 @@
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ void SetStats(EnemyGroupController& group, int minute, int round) {
 
 void EnemySubwaveController::SpawnBoss() {
     if (!RunField::CanSpawnEnemies()) return;
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     const MapControllerGenerate* map = m_CurZone ? m_CurZone->m_MapController.Get() : nullptr;
     const bool square = map && map->m_MapExpandType == MapExpandType::Square;
 

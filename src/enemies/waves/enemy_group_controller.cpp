@@ -14,12 +14,11 @@
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
 bool InDailyChallengeWith(DailyChallengeDisadvantage disadvantage) {
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     return ModeRows::Current().dailyModifiers && run.m_DailyChallengeDisadvantage == disadvantage;
 }
 
@@ -31,7 +30,7 @@ std::string EnemyGroupController::KindName() const {
 }
 
 void EnemyGroupController::RefreshEnemyData() {
-    m_EnemyData = GameDataManager::GetEnemyData(KindName());
+    m_EnemyData = RunField::EnemyData(KindName());
 }
 
 void EnemyGroupController::LoadEnemyGroup() {
@@ -41,12 +40,12 @@ void EnemyGroupController::LoadEnemyGroup() {
 
 void EnemyGroupController::LoadEnemyPrefab() {
     EnemyGroupModel& data = *m_EnemyGroupData;
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     if (data.m_SkinName.empty() && ModeRows::Current().seasonEvent && run.m_SeasonEventDataConfig &&
         run.m_SeasonEventAvailable) {
         const std::string& skinSet = run.m_SeasonEventDataConfig->GetEnemySkinName();
         if (!skinSet.empty()) {
-            const EnemySkinLists skins = GameDataManager::GetEnemySkinName(KindName());
+            const EnemySkinLists skins = RunField::EnemySkinNames(KindName());
             const auto found = skins.find(skinSet);
             if (found != skins.end() && !found->second.empty()) data.m_SkinName = Random::Pick(found->second);
         }
@@ -92,7 +91,7 @@ void EnemyGroupController::SetDmgMeleeSpawn(float dmg) {
 
 void EnemyGroupController::SetMoveSpeedSpawn(float speed) {
     MoveSpeed = std::max(speed, 0.1f);
-    if (GameDataManager::getInstance().m_GameplayType == PlayType::Defense) {
+    if (RunField::State().m_GameplayType == PlayType::Defense) {
         MoveSpeed *= GameConfigManager::getInstance().CF_DEFENSE_SPEED_MULTIPLIER;
     }
 }

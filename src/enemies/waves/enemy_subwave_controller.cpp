@@ -16,7 +16,6 @@
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 void EnemySubwaveController::Initialize() {
     const EnemySubwaveModel& data = *m_EnemySubwaveData;
@@ -78,7 +77,7 @@ Routine EnemySubwaveController::WaitAndSpawnNonMob() {
 }
 
 void EnemySubwaveController::SpawnNonMobSubwaves() {
-    const GameDataManager& run = GameDataManager::getInstance();
+    const RunState& run = RunField::State();
     switch (m_WaveType) {
         case WaveType::Boss:
             SpawnBoss();
@@ -96,7 +95,7 @@ void EnemySubwaveController::SpawnNonMobSubwaves() {
 
 void EnemySubwaveController::Spawn() {
     if (!RunField::CanSpawnEnemies() || m_CountZombieLive >= limitEnemies || groupsPerSpawn < 1) return;
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     const RunScene* scene = RunField::Scene();
     const int minute = static_cast<int>((scene ? scene->GetTimer() : 0) / 60) + 1;
     const int round = run.m_CurRound + 1;

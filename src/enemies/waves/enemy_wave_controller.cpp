@@ -9,7 +9,6 @@
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ void EnemyWaveController::DoSetupCamera(bool immediate) {
     if (RunField::CameraWidth() != width) {
         RunField::SetCameraWidth(width);
         const float normal = GameConfigManager::getInstance().CF_CAM_WIDTH_NORMAL_WAVE;
-        GameDataManager::getInstance().m_CameraRatioScale = std::max(normal > 0 ? width / normal : 1.0f, 1.0f);
+        RunField::State().m_CameraRatioScale = std::max(normal > 0 ? width / normal : 1.0f, 1.0f);
     }
     if (m_CurZone && m_CurZone->m_CameraController) {
         m_CurZone->m_CameraController->SetCameraProperties(*m_EnemyWaveData->m_CamProps, immediate, 0.5f);
@@ -108,7 +107,7 @@ void EnemyWaveController::DoSetupCamera(bool immediate) {
 
 float EnemyWaveController::GetCamWidth(WaveType type) {
     const GameConfigManager& config = GameConfigManager::getInstance();
-    const bool evolved = GameDataManager::getInstance().m_EvolvedSkill;
+    const bool evolved = RunField::State().m_EvolvedSkill;
     switch (type) {
         case WaveType::Boss:
             return evolved ? config.CF_CAM_WIDTH_BOSS_WAVE_WITH_MAX : config.CF_CAM_WIDTH_BOSS_WAVE;

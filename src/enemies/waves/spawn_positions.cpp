@@ -4,7 +4,7 @@
 #include "enemies/waves/enemy_subwave_controller.h"
 #include "engine/core/random.h"
 #include "rules/field/map/map_controller_generate.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ EnemySubwaveController::Placement EnemySubwaveController::RandomPositionSquare(V
     const MapControllerGenerate* map = m_CurZone ? m_CurZone->m_MapController.Get() : nullptr;
     const Vec2 minPos = m_CurZone ? m_CurZone->minPos : Vec2{0, 0};
     const Vec2 maxPos = m_CurZone ? m_CurZone->maxPos : Vec2{0, 0};
-    const bool defense = GameDataManager::getInstance().m_GameplayType == PlayType::Defense;
+    const bool defense = RunField::State().m_GameplayType == PlayType::Defense;
     constexpr int kRedraws = 10;
     for (int redraw = 0;; ++redraw) {
         if (map && map->m_LimitX) {

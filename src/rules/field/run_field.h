@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/shared.h"
+#include "rules/field/state/run_state.h"
 
 class EnemyController;
 class GameCameraController;
@@ -34,6 +37,14 @@ bool SwitchHero(HeroController& hero);
 
 // The run's scene, found again once the one found before is gone; none before it opens.
 RunScene* Scene();
+// The state of the run, which outlives scenes: made on first request.
+RunState& State();
+// A PvP run is under way.
+bool IsPvP();
+// A copy of the enemy's row, or none; its skins, empty for an enemy without; and the speed that enemies' shots fly at.
+Shared<ZombieModel> EnemyData(const std::string& nameCode);
+EnemySkinLists EnemySkinNames(const std::string& nameCode);
+float EnemyBulletSpeed();
 
 // A new identity for one hit: a target takes each identity once. Identities start at 1.
 int NewHitID();

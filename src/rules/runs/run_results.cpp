@@ -20,11 +20,11 @@
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/weekly_quest_utils.h"
+#include "rules/field/state/run_launch.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
 #include "run/modes/daily_modes/daily_event_utils.h"
 #include "run/modes/daily_modes/daily_mode_utils.h"
-#include "run/state/run_launch.h"
 #include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic {

@@ -3,6 +3,7 @@
 #include "combat/hero/hero_controller.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
+#include "run/state/game_data_manager.h"
 
 // The run manager is the run's service point; combat and enemies reach it through these.
 namespace RunField {
@@ -29,6 +30,26 @@ bool SwitchHero(HeroController& hero) {
 
 RunScene* Scene() {
     return InGameManager::getInstance().GetCurrentGameBase();
+}
+
+RunState& State() {
+    return GameDataManager::getInstance();
+}
+
+bool IsPvP() {
+    return GameDataManager::IsPvP();
+}
+
+Shared<ZombieModel> EnemyData(const std::string& nameCode) {
+    return GameDataManager::GetEnemyData(nameCode);
+}
+
+EnemySkinLists EnemySkinNames(const std::string& nameCode) {
+    return GameDataManager::GetEnemySkinName(nameCode);
+}
+
+float EnemyBulletSpeed() {
+    return GameDataManager::CalcEnemyBulletSpeed();
 }
 
 float NextDamageNumberTime() {

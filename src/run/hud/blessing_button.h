@@ -2,7 +2,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/scene/component.h"
-#include "run/perks/blessing.h"
+#include "rules/field/state/blessing.h"
 
 class UiLabel;
 

@@ -3,7 +3,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "run/perks/blessing.h"
+#include "rules/field/state/blessing.h"
 
 class UiImage;
 class UiLabel;

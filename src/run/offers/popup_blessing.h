@@ -4,7 +4,7 @@
 
 #include "engine/scene/prefab.h"
 #include "foundation/singletons/singleton_popup.h"
-#include "run/perks/blessing.h"
+#include "rules/field/state/blessing.h"
 
 class AdBlessingItem;
 class UiImage;

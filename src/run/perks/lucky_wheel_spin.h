@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/ordered_map.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class GameDataManager;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class GameDataManager;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/enums/perk_type.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 // The rules that every offer, the wheel and the grants share. A list holds at most one perk of each type.
 namespace PerkRules {

@@ -9,10 +9,8 @@
 #include "data/enums/trap_type.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "rules/field/state/run_state.h"
 #include "run/state/popup_perk_order.h"
-#include "run/state/round_scales.h"
-#include "run/state/run_launch.h"
-#include "run/state/run_progress.h"
 
 enum class EnemyNameCode;
 enum class PerkType;
@@ -24,21 +22,9 @@ struct SeasonEventConfigModel;
 struct TrapRateConfig;
 struct ZombieModel;
 
-// The stats that a group of enemies spawns with.
-struct EnemyStatCache {
-    int minutes = 0;
-    int round = 0;
-    float cache_hp = 0;
-    float cache_dmg_melee = 0;
-    float cache_dmg_ranged = 0;
-    float cache_speed = 0;
-};
-
-using EnemySkinLists = OrderedMap<std::string, std::vector<std::string>>;
-
 // The state of the current run, and the choices that launch it. A screen fills in the RunLaunch fields and opens a
 // mode's scene, which calls InitRoom; from then on everything in the run reads and writes here. It outlives scenes.
-class GameDataManager : public Component, public RunLaunch, public RunProgress, public RoundScales {
+class GameDataManager : public Component, public RunState {
 public:
     static GameDataManager& getInstance();
     void OnCreate() override;
@@ -51,7 +37,6 @@ public:
     void SetupEventMode(const DBEvent& event, EventDifficult difficulty);
     // Keeps a copy, and takes its world.
     void SetCurMission(const RoomModel& mission);
-    Shared<RoomModel> GetCurMission() const { return m_CurMission; }
     void LoadNewGameRooms();
     static bool IsPvP() { return getInstance().m_GameMode == GameMode::PvP; }
     bool IsExpiredEvent() const { return false; }
@@ -66,7 +51,7 @@ public:
     // Pickups and boons (game_data_manager_pickups.cpp)
     float GetEXPValue(EXPItem item) const;
     float GetGoldValue(GoldDropType type) const;
-    void CollectCoin(float value);
+    void CollectCoin(float value) override;
     void CollectEventToken(float value);
     void CollectOffer(const Shared<OfferData>& offer);
     void EnemyCreated() { ++m_EnemiesCount; }
@@ -76,7 +61,7 @@ public:
     void SetupTrapChance(const std::vector<TrapRateConfig>& rows);
     Shared<DBTreasure> CanShowTreasure() const;
     // None when the blessing is not configured.
-    Shared<BlessingStat> GetBlessingStat(BlessingType type);
+    Shared<BlessingStat> GetBlessingStat(BlessingType type) override;
     bool CanUseBlessing_SpeedUp() const;
     void AddEquipmentStat(const EquipmentStat& stat);
     static Sprite GetRandomAdBoostImg();
@@ -107,9 +92,9 @@ public:
     static bool IsSavedMission() { return getInstance().LoadSavedMission(); }
 
     // Enemies (game_data_manager_enemies.cpp). The first minute is 1.
-    float CalcEnemyScaleState();
-    EnemyStatCache GetEnemyStatCache(const Shared<ZombieModel>& enemy, int minutes);
-    EnemyStatCache GetEnemyStatCacheEndless(const Shared<ZombieModel>& enemy, int minutes, int round);
+    float CalcEnemyScaleState() override;
+    EnemyStatCache GetEnemyStatCache(const Shared<ZombieModel>& enemy, int minutes) override;
+    EnemyStatCache GetEnemyStatCacheEndless(const Shared<ZombieModel>& enemy, int minutes, int round) override;
     // A copy, or none.
     static Shared<ZombieModel> GetEnemyData(const std::string& nameCode);
     // Empty for an enemy without skins.
@@ -152,18 +137,12 @@ public:
 
     // Kept up by the scene and its round controller.
     bool IS_PLAY_SAVED_MISSION = false;
-    int m_CurRound = 0;
     int m_TimePlayed = 0;          // seconds that a resumed run had already lasted
     float m_TimeStartMission = 0;  // when the scene woke
     float m_TimeStartRoom = 0;     // when the mission started
-    float m_TimeBossAppear = 0;
     float m_TotalTimeMission = 0;  // over the run and its resumes
-    float m_DefenseAddRadius = 0;
-    float m_EnemyDMGScaleStats = 1;  // of traps
 
     // Read afresh for every run.
-    Shared<SeasonEventConfigModel> m_SeasonEventDataConfig;
-    bool m_SeasonEventAvailable = false;
     int m_MinIngameLevel = 1, m_MaxIngameLevel = 1;
     float m_GreenExpValue = 0, m_BigGreenExpValue = 0, m_BlueExpValue = 0, m_YellowExpValue = 0;
     float m_GoldValue = 0, m_PileOfGoldValue = 0, m_BagOfGoldValue = 0;
@@ -175,7 +154,6 @@ public:
     bool m_IsFirstTimePlay = false;
     bool m_TutBombCompleted = false, m_TutMagnetCompleted = false, m_TutPotionCompleted = false;
 
-    PerkList m_ListAllPerks;           // the run's catalogue
     PerkList m_ListAllPerksCanSelect;  // without evolutions and other heroes' weapons
     PerkList m_ListPerksForLevelUp;
     std::deque<PopupPerkOrderData> m_PopupPerkOrder;

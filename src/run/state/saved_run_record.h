@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class GameDataManager;
 class Json;

@@ -14,7 +14,7 @@
 #include "data/enums/weapon_type.h"
 #include "data/store/tables.h"
 #include "foundation/text/language_utils.h"
-#include "run/perks/blessing.h"
+#include "rules/field/state/blessing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
 #include "engine/reflect/json.h"
-#include "run/perks/blessing.h"
+#include "rules/field/state/blessing.h"
 #include "run/treasure/treasure_utils.h"
 #include "run_perks_fixture.h"
 

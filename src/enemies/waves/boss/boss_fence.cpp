@@ -10,7 +10,6 @@
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ void BossFence::PrepareRaise() {
     }
     // Outside a mission the posts keep the damage of the last raise.
     const RunScene* scene = RunField::HasRun() ? RunField::Scene() : nullptr;
-    if (scene && scene->HasMission()) dmgFence = GameDataManager::getInstance().CalcEnemyScaleState() * 5;
+    if (scene && scene->HasMission()) dmgFence = RunField::State().CalcEnemyScaleState() * 5;
 }
 
 void BossFence::RaiseAt(const std::vector<Vec2>& places) {

@@ -19,7 +19,6 @@
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"
-#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void BossRaidWaveController::Normalize() {
 
 void BossRaidWaveController::SetBoss(BossNameCode boss) {
     m_PrefabEnemy = GamePrefabManager::getInstance().GetPrefabEnemy(EnemyNameCode::None, boss);
-    m_EnemyData = GameDataManager::GetEnemyData(std::string(EnumName(boss)));
+    m_EnemyData = RunField::EnemyData(std::string(EnumName(boss)));
 }
 
 void BossRaidWaveController::ScheduleWave(int n) {
@@ -84,7 +83,7 @@ void BossRaidWaveController::StartWave() {
     } else {
         SoundConfig::getInstance().PlayMusicMidBoss();
     }
-    GameDataManager::getInstance().m_TimeBossAppear = Time::Now();
+    RunField::State().m_TimeBossAppear = Time::Now();
     if (scene) scene->ToFightBossMode();
     MapControllerGenerate* map = m_MapController.Get();
     if (map && map->m_MapExpandType != MapExpandType::Square && map->m_BossFence) {
@@ -107,7 +106,7 @@ void BossRaidWaveController::SpawnBoss() {
         width = fence.m_IsCircularFence ? 2.0f * static_cast<float>(fence.m_CircularRadius) : 2 * fence.m_HalfWidth;
     }
     SetPosition(centre);
-    const float scale = GameDataManager::getInstance().CalcEnemyScaleState();
+    const float scale = RunField::State().CalcEnemyScaleState();
     const ZombieModel& kind = *m_EnemyData;
     for (int i = 1; i <= m_NumberOfBosses; ++i) {
         SetHPSpawn(GameUtils::CalcStatBossRaid(kind.m_HP, m_CurrentBossIndex, scale));
@@ -173,8 +172,7 @@ void BossRaidWaveController::FinishFight() {
 
 float BossRaidWaveController::GetCamWidth() {
     const GameConfigManager& config = GameConfigManager::getInstance();
-    return GameDataManager::getInstance().m_EvolvedSkill ? config.CF_CAM_WIDTH_BOSS_WAVE_WITH_MAX
-                                                         : config.CF_CAM_WIDTH_BOSS_WAVE;
+    return RunField::State().m_EvolvedSkill ? config.CF_CAM_WIDTH_BOSS_WAVE_WITH_MAX : config.CF_CAM_WIDTH_BOSS_WAVE;
 }
 
 void BossRaidWaveController::SetupCamera(bool immediate) {

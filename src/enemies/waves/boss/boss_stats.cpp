@@ -4,7 +4,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/modes/mode_row.h"
 #include "foundation/text/formulas.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ StatCurve TimeCurve(TimeMode mode) {
 
 // A boss's stats come from its row, not from the mob caches: no speed curve, and no Defense speed factor.
 BossStats ScaledBossStats(const ZombieModel& kind, int minute, int round) {
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     const ModeRow& mode = ModeRows::Current();
     if (mode.floors) {
         const auto grow = [&](float base) {

@@ -9,10 +9,9 @@
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
-#include "run/state/game_data_manager.h"
 
 bool BossWaveController::IsSkipped() const {
-    return IS_SKIP_BOSS || GameDataManager::getInstance().m_GameplayType == PlayType::Defense;
+    return IS_SKIP_BOSS || RunField::State().m_GameplayType == PlayType::Defense;
 }
 
 BossFence* BossWaveController::ArenaFence() const {
@@ -45,7 +44,7 @@ void BossWaveController::StartWave() {
     SetupCamera(false);
     StopRoutine(m_WarningRoutine);
     HideWarning();
-    GameDataManager::getInstance().m_TimeBossAppear = Time::Now();
+    RunField::State().m_TimeBossAppear = Time::Now();
     RunScene* scene = RunField::Scene();
     if (scene && scene->HasMission()) {
         SoundConfig& sound = SoundConfig::getInstance();
@@ -77,7 +76,7 @@ void BossWaveController::FinishWave() {
             scene->ForceDisableAllPoison();
         }
         if (BossFence* fence = ArenaFence()) fence->TearDown();
-        GameDataManager& run = GameDataManager::getInstance();
+        RunState& run = RunField::State();
         run.m_TimeBossFought.push_back(Time::Now() - run.m_TimeBossAppear);
     }
     m_Completed = true;

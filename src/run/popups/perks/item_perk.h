@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tween.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class AlchemySlotItem;
 class AnimShowUI;

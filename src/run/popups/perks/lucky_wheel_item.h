@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class UiImage;
 class UiLabel;

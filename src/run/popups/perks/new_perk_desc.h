@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class UiImage;
 class UiLabel;

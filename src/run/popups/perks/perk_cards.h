@@ -4,7 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class ItemPerk;
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/prefab.h"
 #include "foundation/singletons/singleton_popup.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class NewPerkDesc;
 class UiScroll;

@@ -6,7 +6,7 @@
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class EXPBar;
 class LogParams;

@@ -5,7 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "run/state/run_progress.h"
+#include "rules/field/state/run_progress.h"
 
 class AnimShowUI;
 class UiImage;

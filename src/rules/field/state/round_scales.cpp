@@ -1,4 +1,4 @@
-#include "run/state/round_scales.h"
+#include "rules/field/state/round_scales.h"
 
 #include "data/catalogue/worlds/db_world_config.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/ordered_map.h"
-#include "run/perks/blessing.h"
+#include "rules/field/state/blessing.h"
 
 struct OfferData;
 struct PerkModel;
