@@ -14,11 +14,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders of src/ by layer, lowest first: a folder includes from its own layer and from those below it.
+// Combat and the enemies fight below every other feature, which may use them; they reach the run through the services
+// of rules/field/.
 constexpr std::pair<std::string_view, int> kLayers[] = {
-    {"engine", 0},  {"platform", 1},      {"foundation", 2},  {"data", 3},    {"rules", 4},
-    {"backend", 4}, {"analytics", 5},     {"combat", 5},      {"enemies", 5}, {"events", 5},
-    {"loadout", 5}, {"local_backend", 5}, {"progression", 5}, {"rewards", 5}, {"run", 5},
-    {"shop", 5},    {"home", 6},          {"app", 6},         {"debug", 6}};
+    {"engine", 0},  {"platform", 1},      {"foundation", 2},  {"data", 3},      {"rules", 4},
+    {"backend", 4}, {"combat", 5},        {"enemies", 5},     {"analytics", 6}, {"events", 6},
+    {"loadout", 6}, {"local_backend", 6}, {"progression", 6}, {"rewards", 6},   {"run", 6},
+    {"shop", 6},    {"home", 7},          {"app", 7},         {"debug", 7}};
 
 enum class Files { Headers, Sources };
 
@@ -51,7 +53,6 @@ constexpr Exception kExceptions[] = {
     {"rules", "events", Files::Sources, "the season and mini events count what the rules grant"},
     {"rules", "progression", Files::Sources, "quests and achievements count what the rules grant"},
     {"rules", "rewards", Files::Sources, "chests, reward texts and ad rewards"},
-    {"rules", "run", Files::Sources, "the merchant and the daily modes"},
     {"rules", "shop", Files::Sources, "offers and the growth fund"},
     {"run", "home", Files::Sources, "the header, the tutorial, the home scene, the top-ups and the language popup"},
     {"shop", "home", Files::Sources, "which features are open, the home scene, the header and the tutorial"},

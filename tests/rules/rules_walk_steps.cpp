@@ -12,6 +12,7 @@
 #include "data/quests/achievements.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
+#include "data/shop/merchant_data.h"
 #include "data/store/tables.h"
 #include "engine/reflect/json.h"
 #include "engine/time/wall_clock.h"
@@ -22,7 +23,6 @@
 #include "rules/run_flow/change_name.h"
 #include "rules/run_flow/run_flow.h"
 #include "rules/runs/run_results.h"
-#include "run/merchant/merchant_data.h"
 #include "support/ledger_walk.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "data/catalogue/worlds/db_event.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
+#include "data/shop/merchant_data.h"
 #include "engine/reflect/json.h"
 #include "events/event_mode/event_utils.h"
 #include "rules/run_flow/change_name.h"
-#include "run/merchant/merchant_data.h"
 #include "support/rules_test.h"
 
 namespace {

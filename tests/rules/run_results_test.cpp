@@ -7,7 +7,7 @@
 #include "data/save/user_data.h"
 #include "engine/reflect/json.h"
 #include "rules/field/state/run_launch.h"
-#include "run/modes/daily_modes/daily_event_utils.h"
+#include "rules/runs/daily_event_utils.h"
 #include "support/analytics_spy.h"
 #include "support/rules_test.h"
 

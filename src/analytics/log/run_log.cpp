@@ -5,10 +5,10 @@
 #include "analytics/run/run_facts_reader.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/modes/mode_row.h"
+#include "data/shop/merchant_data.h"
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/log/user_property.h"
 #include "foundation/util/string_utils.h"
-#include "run/merchant/merchant_data.h"
 
 namespace TKGameLog {
 

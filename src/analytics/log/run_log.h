@@ -2,8 +2,8 @@
 
 #include "analytics/run/run_facts.h"
 #include "foundation/log/tk_game_log.h"
+#include "rules/field/fight_log.h"
 
-class EnemyRoundController;
 class HeroController;
 struct MerchantData;
 struct RoomModel;
@@ -27,8 +27,6 @@ void LogChangeBestRoom(int world, int time, std::string_view bestRoom);
 void LogRoomStart(const RoomModel& room, const HeroController& hero);
 void LogRoomClear(const RoomModel& room, const HeroController& hero, float time);
 void LogRoomEnd(const RoomModel& room, const HeroController& hero, float time);
-void LogHeroDie(const RoomModel& room, const HeroController& hero);
-void SetZoneStatus(const EnemyRoundController& zone, bool finished);
 
 void LogShowTreasure(const RoomModel& room);
 void LogSpinTreasure(const RoomModel& room);

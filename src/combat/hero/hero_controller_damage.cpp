@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "analytics/log/run_log.h"
 #include "combat/damage/dam_fx.h"
 #include "combat/gear/radiation_skills.h"
 #include "combat/hero/character_alignment_manager.h"
@@ -23,6 +22,7 @@
 #include "foundation/events/notification_key.h"
 #include "foundation/text/game_setting.h"
 #include "rules/field/camera/game_camera_controller.h"
+#include "rules/field/fight_log.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"
 #include "rules/pools/game_prefab_manager.h"

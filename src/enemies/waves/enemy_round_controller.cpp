@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/log/run_log.h"
 #include "combat/hero/hero_controller.h"
 #include "data/modes/mode_row.h"
 #include "enemies/units/enemy_controller.h"
@@ -13,6 +12,7 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/collections.h"
 #include "rules/field/camera/game_camera_controller.h"
+#include "rules/field/fight_log.h"
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/field/run_field.h"
 #include "rules/field/run_scene.h"

@@ -13,8 +13,8 @@
 #include "home/battle/popup_daily_event.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
-#include "run/modes/daily_modes/daily_event_utils.h"
-#include "run/modes/daily_modes/daily_mode_utils.h"
+#include "rules/runs/daily_event_utils.h"
+#include "rules/runs/daily_mode_utils.h"
 #include "run/state/game_data_manager.h"
 
 namespace BossRaidUtils {

@@ -10,7 +10,7 @@
 #include "home/battle/gold_mine_mode.h"
 #include "home/endless/endless_mode.h"
 #include "home/features/game_features_utils.h"
-#include "run/modes/daily_modes/daily_mode_utils.h"
+#include "rules/runs/daily_mode_utils.h"
 
 namespace {
 

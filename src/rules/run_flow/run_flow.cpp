@@ -3,6 +3,7 @@
 #include "analytics/tracking/game_tracking.h"
 #include "data/catalogue/worlds/db_event.h"
 #include "data/save/game_data.h"
+#include "data/shop/merchant_data.h"
 #include "data/timed_events/event_daily_quest_type.h"
 #include "events/event_mode/event_utils.h"
 #include "events/mini/mini_event_utils.h"
@@ -12,7 +13,6 @@
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/grant/reward_grant.h"
-#include "run/merchant/merchant_data.h"
 
 namespace OfflineLogic {
 

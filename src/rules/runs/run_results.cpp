@@ -23,8 +23,8 @@
 #include "rules/field/state/run_launch.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
-#include "run/modes/daily_modes/daily_event_utils.h"
-#include "run/modes/daily_modes/daily_mode_utils.h"
+#include "rules/runs/daily_event_utils.h"
+#include "rules/runs/daily_mode_utils.h"
 #include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic {

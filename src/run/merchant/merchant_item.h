@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/shop/merchant_data.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
-#include "run/merchant/merchant_data.h"
 
 class BasicSlotItem;
 class ItemPerk;

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "run/merchant/merchant_data.h"
+#include "data/shop/merchant_data.h"
 #include "run/popups/perks/popup_perk.h"
 #include "run/popups/perks/run_popup_instance.h"
 

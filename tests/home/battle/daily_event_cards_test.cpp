@@ -8,7 +8,7 @@
 #include "home/battle/boss_raid_mode.h"
 #include "home/battle/gold_mine_mode.h"
 #include "home/battle/popup_daily_event.h"
-#include "run/modes/daily_modes/daily_mode_utils.h"
+#include "rules/runs/daily_mode_utils.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 

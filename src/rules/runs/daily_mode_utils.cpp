@@ -1,4 +1,4 @@
-#include "run/modes/daily_modes/daily_mode_utils.h"
+#include "rules/runs/daily_mode_utils.h"
 
 #include <algorithm>
 

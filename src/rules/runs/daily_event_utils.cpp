@@ -1,4 +1,4 @@
-#include "run/modes/daily_modes/daily_event_utils.h"
+#include "rules/runs/daily_event_utils.h"
 
 #include "data/enums/game_mode.h"
 #include "foundation/log/tk_game_log.h"
