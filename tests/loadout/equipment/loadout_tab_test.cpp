@@ -39,6 +39,17 @@ protected:
         GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
     }
 
+    // A second hero owned, at level 1.
+    static Shared<HeroModel> OwnWitch() {
+        auto witch = MakeShared<DBPlayerHero>();
+        witch->uid = "witch-1";
+        witch->hero_name_code = "Witch";
+        witch->level = 1;
+        witch->evolve = 1;
+        DBHelper::SavePlayerHero(witch);
+        return DBHelper::GetHeroFromPlayerHeroId("witch-1");
+    }
+
     static void OwnGear(int pieces) {
         for (int piece = 0; piece < pieces; ++piece)
             DBHelper::AddNewItem(ShareCopy(DBPlayerEquipmentItem{.uid = fmt::format("coat-{}", piece),
@@ -78,13 +89,7 @@ TEST_F(LoadoutTabTest, TheHeaderShowsOnlyTheMoneyUnderTheTabsTitleAndTheOtherTab
 
 TEST_F(LoadoutTabTest, TheHeroOnShowIsTheRunsAndIsSaved) {
     UIEquipment& tab = OpenTab();
-    auto witch = MakeShared<DBPlayerHero>();
-    witch->uid = "witch-1";
-    witch->hero_name_code = "Witch";
-    witch->level = 1;
-    witch->evolve = 1;
-    DBHelper::SavePlayerHero(witch);
-    const Shared<HeroModel> hero = DBHelper::GetHeroFromPlayerHeroId("witch-1");
+    const Shared<HeroModel> hero = OwnWitch();
     ASSERT_TRUE(hero);
     tab.OnSelectHero(hero);
     const GameDataManager& run = GameDataManager::getInstance();
@@ -119,13 +124,7 @@ TEST_F(LoadoutTabTest, TheFigureOfTheHeroOnShowDancesOnTheStage) {
     RunFrames(2);
     EXPECT_EQ(tab.m_CurHeroSelect, shown);
 
-    auto witch = MakeShared<DBPlayerHero>();
-    witch->uid = "witch-1";
-    witch->hero_name_code = "Witch";
-    witch->level = 1;
-    witch->evolve = 1;
-    DBHelper::SavePlayerHero(witch);
-    tab.OnSelectHero(DBHelper::GetHeroFromPlayerHeroId("witch-1"));
+    tab.OnSelectHero(OwnWitch());
     RunFrames(1);
     ASSERT_TRUE(tab.m_Hero);
     EXPECT_NE(tab.m_Hero, knight);
