@@ -24,7 +24,11 @@ namespace {
 
 constexpr float kPackWidth = 184;
 constexpr float kChestPicture = 150;
-constexpr float kCardWidth = 470;
+constexpr float kCardWidth = 440;
+// Room for the badges that stand out of a card's corners, on each side of it.
+constexpr float kCardMargin = 14;
+constexpr float kArrow = 56;
+constexpr float kArrowGap = 4;
 constexpr float kPriceButton = 150;
 constexpr Color kSaleColour = Color::Hex(0xee4d5f);
 
@@ -176,26 +180,32 @@ View SectionTitle(std::string_view text, std::string_view term) {
     return Ribbon(text, Tone::Reward).Localized(term, LanguageCategory::Shop);
 }
 
+// The arrows stand in slots of their own beside a list one card wide, which settles on a card in its middle: a card
+// never slides under an arrow, and a hidden arrow leaves its slot, so that the other stays under the finger.
+View ArrowSlot(View arrow) {
+    return Stack(arrow.Size(kArrow)).Size(kArrow, kArrow);
+}
+
 View Carousel(ShopCategory category, Ref<ShopOffer>& into, std::string_view title, std::string_view term) {
     return Make<ShopOffer>([category, &into, title, term](ShopOffer& section) {
                into = section;
                section.m_ShopCategory = category;
                section.shopOfferPref = Prefab<ShopOfferItem>::Load(ShopOfferItem::kTemplate);
-               return Column(
-                   {.gap = 8}, SectionTitle(title, term).Into(section.txtHeader),
-                   Stack(Scrolling(UiScroll::Direction::Horizontal,
-                                   Row({.gap = 24, .padding = {24, 4}}).Named("Offers").Into(section.offerHolder))
-                             .Height(520)
-                             .With<DynamicScrollView>(
-                                 [&section](DynamicScrollView& pager) { section.dynamicScrollView = pager; }),
-                         IconButton("BtnLeft", icons::kLeft)
-                             .OnTap(section, &ShopOffer::ClickPrevOffer)
-                             .Into(section.btnLeft)
-                             .Over(Anchor::Left, {4, 0}),
-                         IconButton("BtnRight", icons::kRight)
-                             .OnTap(section, &ShopOffer::ClickNextOffer)
-                             .Into(section.btnRight)
-                             .Over(Anchor::Right, {-4, 0})));
+               return Column({.gap = 8}, SectionTitle(title, term).Into(section.txtHeader),
+                             Row({.gap = kArrowGap},
+                                 ArrowSlot(IconButton("BtnLeft", icons::kLeft)
+                                               .OnTap(section, &ShopOffer::ClickPrevOffer)
+                                               .Into(section.btnLeft)),
+                                 Scrolling(UiScroll::Direction::Horizontal,
+                                           Row({.gap = 2 * kCardMargin, .padding = {kCardMargin, 4}})
+                                               .Named("Offers")
+                                               .Into(section.offerHolder))
+                                     .Size(kCardWidth + 2 * kCardMargin, 520)
+                                     .With<DynamicScrollView>(
+                                         [&section](DynamicScrollView& pager) { section.dynamicScrollView = pager; }),
+                                 ArrowSlot(IconButton("BtnRight", icons::kRight)
+                                               .OnTap(section, &ShopOffer::ClickNextOffer)
+                                               .Into(section.btnRight))));
            })
         .Named(std::string("Shop") + std::string(EnumName(category)));
 }
