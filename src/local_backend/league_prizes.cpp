@@ -27,9 +27,9 @@ DBMail PrizeMail(int season, int rank, const DBEndlessReward& band, DateTime now
     DBMail mail;
     mail.id = kPrizeMailBase + season;
     mail.email_type = 1;
-    mail.title = fmt::format("Endless league, season {}", season);
-    mail.content =
-        fmt::format("You finished season {} of the endless league in place {}. Here is your prize!", season, rank);
+    // The game's mail texts, which it reads in the player's language, with the season and the place.
+    mail.title = fmt::format("mail_league_prize_title|{}", season);
+    mail.content = fmt::format("mail_league_prize_text|{}|{}", season, rank);
     mail.send_by = "Endless league";
     mail.expire_time = DateTime::MinValue();
     mail.createdAt = mail.updatedAt = now;

@@ -7,14 +7,14 @@ namespace {
 
 using LeaguePrizesTest = LocalBackendTest;
 
-// The prize mails of the answer, as "title: rubies gold".
+// The prize mails of the answer, as "text: rubies gold".
 std::vector<std::string> Prizes(const std::string& body) {
     std::vector<std::string> prizes;
     const auto answer = ReadAnswer<V2_GetMailResponse>(body);
     if (!answer) return {"no answer: " + body};
     for (const Shared<DBMail>& mail : answer->data) {
         if (mail->tracking_location != "endless_season_reward") continue;
-        prizes.push_back(fmt::format("{}: {} {}", mail->title, mail->gift->ruby, mail->gift->gold));
+        prizes.push_back(fmt::format("{}: {} {}", mail->content, mail->gift->ruby, mail->gift->gold));
     }
     return prizes;
 }
@@ -38,8 +38,8 @@ TEST_F(LeaguePrizesTest, AFinishedSeasonPaysEachRankedAccountItsBandsPrizeOnce) 
     EXPECT_TRUE(Prizes(mail(first).body).empty()) << "the season still runs";
 
     m_Now = m_Now + TimeSpan::FromDays(14);
-    EXPECT_THAT(Prizes(mail(first).body), testing::ElementsAre("Endless league, season 3: 500 50000"));
-    EXPECT_THAT(Prizes(mail(third).body), testing::ElementsAre("Endless league, season 3: 300 30000"))
+    EXPECT_THAT(Prizes(mail(first).body), testing::ElementsAre("mail_league_prize_text|3|1: 500 50000"));
+    EXPECT_THAT(Prizes(mail(third).body), testing::ElementsAre("mail_league_prize_text|3|3: 300 30000"))
         << "third behind the rival";
     EXPECT_TRUE(Prizes(mail(idle).body).empty());
     Restart();

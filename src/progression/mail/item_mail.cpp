@@ -21,7 +21,7 @@ void ItemMail::SetMail(Shared<DBMail> mail) {
     m_Mail = std::move(mail);
     if (!m_Mail) return;
     GetNode().SetName(fmt::format("ItemMail{}", m_Mail->id));
-    if (m_TxtTitle) m_TxtTitle->SetText(m_Mail->title);
+    if (m_TxtTitle) m_TxtTitle->SetText(MailUtils::Title(*m_Mail));
     if (m_TxtDesc) m_TxtDesc->SetText(MailUtils::Description(*m_Mail));
     const int minutes = MailUtils::MinutesLeft(*m_Mail);
     if (m_TxtExpire) {

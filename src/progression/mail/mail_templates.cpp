@@ -31,7 +31,8 @@ void BuildItemMail(ItemMail& row) {
     Compose(row,
             Card(Row({.gap = 12}, Image().Size(kEnvelope, kEnvelope).Named("Envelope").Into(row.m_ImgChest),
                      Column({.gap = 4, .align = UiAlign::Start}, Text().Named("LbTitle").Into(row.m_TxtTitle),
-                            Caption().Named("LbDesc").Into(row.m_TxtDesc),
+                            // Forty letters of some languages are wider than the row.
+                            Caption().Named("LbDesc").Wrapped().AlignLeft().FillWidth().Into(row.m_TxtDesc),
                             Row({.gap = 12},
                                 Caption().Named("LbExpire").TextColor(palette::kBad).Hidden().Into(row.m_TxtExpire),
                                 Caption().Named("LbDate").Into(row.m_TxtDate)))

@@ -8,8 +8,10 @@
 #include "data/save/progress.h"
 #include "engine/core/characters.h"
 #include "engine/core/math.h"
+#include "engine/core/services.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/util/string_utils.h"
+#include "platform/translations.h"
 #include "rewards/claim/claim_tail.h"
 
 namespace MailUtils {
@@ -35,6 +37,16 @@ bool AddTo(std::string& list, int mailId) {
 void Mark(std::string DBUserProperty::* list, int mailId) {
     AddTo(DBHelper::Progress().*list, mailId);
     DBHelper::SaveProgress();
+}
+
+// Only a term of the mail texts: a backend's own words never turn into some other screen's text.
+std::string Translated(const std::string& text) {
+    std::vector<std::string> values = StringUtils::Split(text, '|');
+    if (values.empty()) return text;
+    const std::string_view pattern = Services::Get<Translations>().Find("Mail/" + values.front());
+    if (pattern.empty()) return text;
+    values.erase(values.begin());
+    return StringUtils::FormatTexts(pattern, values);
 }
 
 }  // namespace
@@ -116,10 +128,19 @@ Listing ListMails() {
     return listing;
 }
 
+std::string Title(const DBMail& mail) {
+    return Translated(mail.title);
+}
+
+std::string Text(const DBMail& mail) {
+    return Translated(mail.content);
+}
+
 std::string Description(const DBMail& mail) {
-    if (mail.content.empty()) return {};
+    const std::string text = Text(mail);
+    if (text.empty()) return {};
     // Counted in characters: a cut through an accented letter's bytes would leave text that cannot be drawn.
-    return Characters::First(mail.content, kDescriptionLength) + "...";
+    return Characters::First(text, kDescriptionLength) + "...";
 }
 
 Task<Shared<BaseRewardData>> ClaimGift(Shared<DBMail> mail) {

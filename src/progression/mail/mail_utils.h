@@ -51,7 +51,11 @@ struct Listing {
     bool Empty() const { return open.empty() && done.empty(); }
 };
 Listing ListMails();
-// A row's first words, always followed by "..." unless there are none.
+// A mail's title and text as the player reads them. The game's own mails name one of its mail texts, each value for
+// its "{0}", "{1}"... after a "|", and read in the player's language; any other reads as the backend wrote it.
+std::string Title(const DBMail& mail);
+std::string Text(const DBMail& mail);
+// A row's first words of the text, always followed by "..." unless there are none.
 std::string Description(const DBMail& mail);
 
 // Grants a gift mail's gift once: the mail is marked claimed and saved with the gift in one step, and the backend told,

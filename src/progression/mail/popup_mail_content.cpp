@@ -36,8 +36,8 @@ void MailContent::SetMail(Shared<DBMail> mail) {
     m_Mail = std::move(mail);
     if (!m_Mail) return Clear();
     MailUtils::SetMailRead(m_Mail->id);
-    if (m_TxtTitle) m_TxtTitle->SetText(m_Mail->title);
-    if (m_TxtContent) m_TxtContent->SetText(m_Mail->content);
+    if (m_TxtTitle) m_TxtTitle->SetText(MailUtils::Title(*m_Mail));
+    if (m_TxtContent) m_TxtContent->SetText(MailUtils::Text(*m_Mail));
     if (m_RewardGrid) m_RewardGrid->DestroyChildren();
     Show(m_RewardParent, false);
     Show(m_Claimed, false);

@@ -5,8 +5,10 @@
 #include "data/rewards/base_reward_data.h"
 #include "data/save/progress.h"
 #include "engine/assets/package.h"
+#include "engine/core/services.h"
 #include "engine/time/wall_clock.h"
 #include "local_backend/local_backend.h"
+#include "platform/translations.h"
 #include "progression/mail/mail_utils.h"
 #include "support/data_test.h"
 
@@ -123,6 +125,38 @@ TEST_F(MailTest, AGiftClaimedOnAnotherDeviceIsNotPaidHere) {
     EXPECT_TRUE(MailUtils::IsGiftClaimed(*Mail(5)));
     EXPECT_FALSE(MailUtils::IsMailRewardReceive(5));
     EXPECT_EQ(Claim(5), nullptr);
+}
+
+// The game's own mails name a mail text and its values, and read in the language shown; a backend's own words, and a
+// term of some other screen's texts, read as written.
+TEST_F(MailTest, AMailThatNamesAMailTextReadsInTheLanguageShown) {
+    struct Case {
+        const char* language;
+        const char* written;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"en", "mail_league_prize_title|3", "Endless league, season 3"},
+        {"pt", "mail_league_prize_title|3", "Liga sem fim, temporada 3"},
+        {"pt", "mail_league_prize_text|3|12",
+         "Você terminou a temporada 3 da liga sem fim em 12º lugar. Aqui está o seu prêmio!"},
+        {"pt", "mail_friend_title", "Traga um amigo"},
+        {"pt", "Five", "Five"},
+        {"pt", "free", "free"},
+        {"pt", "mail_unknown|3", "mail_unknown|3"},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(Services::Get<Translations>().SetLanguage(each.language));
+        DBMail mail;
+        mail.title = mail.content = each.written;
+        EXPECT_EQ(MailUtils::Title(mail), each.read) << each.language << " " << each.written;
+        EXPECT_EQ(MailUtils::Text(mail), each.read) << each.language << " " << each.written;
+    }
+    DBMail welcome;
+    welcome.content = "mail_welcome_text";
+    EXPECT_EQ(MailUtils::Description(welcome), "O portão está aberto e a primeira onda j...")
+        << "the row shows the first words of the text read";
+    Services::Get<Translations>().SetLanguage("en");
 }
 
 }  // namespace
