@@ -241,6 +241,8 @@ void BuildSceneHome(SceneHome& scene) {
              return Column(TalentViews::Screen());
          })
              .Named("PanelEvolve")
+             .FillWidth()
+             .Grow()
              .Hidden(),
          BottomBar(scene),
          View("BtnDisableTab").Size(640, kBarHeight).Blocking().Hidden().Into(scene.btnDisableTab).At(Anchor::Bottom));

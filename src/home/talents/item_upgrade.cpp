@@ -126,10 +126,10 @@ View Glow(Ref<Rig>& into) {
 
 void BuildItemUpgrade(ItemUpgrade& cell) {
     Compose(cell,
-            Stack(Tinted(shapes::kRounded, palette::kPanel).Size(kCell, kCell + 40),
+            Stack(Tinted(shapes::kRounded, palette::kPanel).Size(kCell, kCell + 28),
                   Column({.gap = 2},
-                         Stack(Slot(Tone::Info).Size(kCell - 12), Icon({}, kIcon).Named("Icon").Into(cell.m_Icon),
-                               Stack(Tinted(shapes::kRounded, palette::kInk.WithAlpha(0.45f)).Size(kCell - 20),
+                         Stack(Slot(Tone::Info).Size(kCell - 16), Icon({}, kIcon).Named("Icon").Into(cell.m_Icon),
+                               Stack(Tinted(shapes::kRounded, palette::kInk.WithAlpha(0.45f)).Size(kCell - 24),
                                      Icon(icons::kLock, 44))
                                    .Named("Locked")
                                    .Into(cell.m_LockedLayout),

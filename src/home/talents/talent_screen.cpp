@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr float kButtonWidth = 300;
-constexpr float kButtonHeight = 100;
+constexpr float kButtonHeight = 92;
 
 View PriceRow(SceneUpgrade& screen) {
     return Row({.gap = 18},
@@ -69,9 +69,9 @@ namespace TalentViews {
 View Screen() {
     return Make<SceneUpgrade>([](SceneUpgrade& screen) {
                screen.m_ItemTemplate = Prefab<ItemUpgrade>::Load(ItemUpgrade::kTemplate);
-               return Column({.gap = 14}, Ribbon("Talents").Localized("talents", LanguageCategory::Talent),
+               return Column({.gap = 10}, Ribbon("Talents").Localized("talents", LanguageCategory::Talent),
                              Caption().Outlined().Named("TxtCount").Into(screen.m_TxtCount),
-                             Grid({.gap = 10, .columns = 4}).Named("GridUpgrades").Into(screen.m_GridHolder),
+                             Grid({.gap = 8, .columns = 4}).Named("GridUpgrades").Into(screen.m_GridHolder),
                              Column({.gap = 8}, PriceRow(screen), Buttons(screen)));
            })
         .Named("SceneUpgrade")
