@@ -7,6 +7,7 @@
 #include "foundation/popups/popup_order.h"
 #include "run/hud/exp_bar.h"
 #include "run/popups/perks/item_perk.h"
+#include "run/popups/perks/offer_below_bar.h"
 #include "run/popups/perks/perk_offer_views.h"
 #include "run/popups/perks/perk_views.h"
 #include "run/popups/perks/popup_perk_instant.h"
@@ -23,6 +24,8 @@ constexpr int kCards = 3;
 // The full bar lies over the heads-up display's experience bar: 18 units of margin, the 68 of the pause row and a
 // gap of 10 above it, 34 high across the width but for 16 units at each side, on a phone as on a tablet.
 constexpr float kHudBarTop = 96, kHudBarHeight = 34, kHudSideMargin = 16;
+// Between the bar and the title of an offer pushed down under it.
+constexpr float kUnderBarGap = 10;
 // The sparks' stage, in canvas units, and how many of them make one unit of the world.
 constexpr float kSparksWidth = 600, kSparksZoom = 100;
 
@@ -128,6 +131,9 @@ void Offer(PopupPerk& popup, const View& title, const View& guide, const View& b
                                 popup.m_PassivePerkPanel),
           guide, Cards(popup), Row({.gap = 16}, buttons, InfoButton(popup)), more);
     AddLevelBar(popup);
+    OfferBelowBar& below = popup.GetNode().Add<OfferBelowBar>();
+    below.m_Column = popup.GetNode().FindDescendant("Content");
+    below.m_BarBottom = kHudBarTop + kHudBarHeight + kUnderBarGap;
 }
 
 void BuildPopupPerkLevelUp(PopupPerkLevelUp& popup) {
