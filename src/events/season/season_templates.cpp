@@ -467,7 +467,8 @@ GV_TEMPLATE(PopupBuySeasonEventBattleTicket::kTemplate, BuildPopupBuySeasonEvent
 
 void BuildPopupSeasonEventOffer(PopupSeasonEventOffer& popup) {
     const auto list = [](Ref<Node>& holder, std::string_view name) {
-        return Well(Scroll(Column({.gap = 8}).Named(std::string(name)).FillWidth().Into(holder))).GrowingMaxHeight(560);
+        // One height for both tabs, so that the tabs and the close button stay under the finger.
+        return Well(Scroll(Column({.gap = 8}).Named(std::string(name)).FillWidth().Into(holder))).GrowingHeight(560);
     };
     Ref<Node> box;
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10, .content = &box},
