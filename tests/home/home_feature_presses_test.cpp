@@ -24,6 +24,7 @@
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
+#include "progression/challenge/popup_7days_challenge.h"
 #include "progression/referral/refer_friend_manager.h"
 #include "shop/gold_offer/offer_gold_utils.h"
 #include "shop/offers/offer_column.h"
@@ -226,8 +227,87 @@ TEST_F(HomeFeaturePressesTest, TheUnlockBurstPlaysOnceAndTheTapSendsTheIconOntoI
     EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(Talent));
 }
 
+// Each celebrated feature's icon flies to the button that leads to it: the endless mode and the mini events to the
+// daily events, the growth fund to its button among the offers; the others finish where they are.
+TEST_F(HomeFeaturePressesTest, EachUnlockFliesToTheButtonThatLeadsToTheFeature) {
+    const std::pair<GameFeature, const char*> cases[] = {
+        {Loadout, "BtnLoadout"},
+        {Alchemy, "BtnLoadout"},
+        {Talent, "BtnTalent"},
+        {ChapterChest, nullptr},
+        {PlayStory, nullptr},
+        {DailyMission, "btnQuest"},
+        {Shop, "BtnShop"},
+        {BeginnerChallenge, "btnChallenge7Days"},
+        {FirstDailyRuby, nullptr},
+        {DailyReward, nullptr},
+        {ChallengeMode, "BtnChallengeMode"},
+        {Patrol, "btnPatrol"},
+        {MonthlyCard, "btnMonthlyCard"},
+        {BattlePass, "btnBattlePass"},
+        {PiggyBank, "btnPiggyBank"},
+        {DailyEvent, "btnDailyEvent"},
+        {GrowthFund, "btnGrowthFund"},
+        {AdRewards, "btnAdRewads"},
+        {SeasonEvent, "btnSeasonEvent"},
+        {FirstPurchaseReward, "btnFirstPurchaseReward"},
+        {EndlessMode, "btnDailyEvent"},
+        {DailyChallenge, "BtnToDailyChallenge"},
+        {Monopoly, "btnDailyEvent"},
+        {WhackAMole, "btnDailyEvent"},
+        {RemoveAds, "btnRemoveAds"},
+        {InviteFriend, nullptr},
+        {LimitedOffer, nullptr},
+    };
+    for (const auto& [feature, target] : cases) {
+        const Ref<Node> button = Home().FeatureButton(feature);
+        EXPECT_EQ(button ? button->Name() : "none", target ? target : "none") << EnumName(feature);
+    }
+}
+
+// A challenge popup left open though it is not meant to show goes with the home's next look at the challenge.
+TEST_F(HomeFeaturePressesTest, TheChallengesRefreshHidesAPopupThatIsNotMeantToShow) {
+    UserData::SetDataInt(UserData::PLAY_STORY_MODE_COUNT, 5);
+    DBHelper::Progress().SetUnlockedFeature(BeginnerChallenge);
+    Popup7DaysChallenge::getInstance().Show();
+    RunSeconds(0.5f);
+    Home().CheckNotiFeatures();
+    EXPECT_TRUE(IsShown("Popup7DaysChallenge")) << "marked to show";
+    Popup7DaysChallenge::IS_SHOW = false;
+    Home().CheckNotiFeatures();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("Popup7DaysChallenge"));
+    EXPECT_TRUE(IsShown("btnChallenge7Days"));
+}
+
+// The bank's refresh on the server's time hides its button once no level is left to fill, and opening a full bank
+// from elsewhere counts as a press on its button but opens it as not from home.
+TEST_F(HomeFeaturePressesTest, TheBanksRefreshHidesItsButtonAfterTheLastLevelAndAFullBankOpensFromElsewhere) {
+    DBHelper::Progress().SetUnlockedFeature(PiggyBank);
+    Home().CheckGameFeaturesUnlockStatus();
+    ASSERT_TRUE(IsShown("btnPiggyBank"));
+    DBUserProperty& progress = DBHelper::Progress();
+    const int levels = static_cast<int>(PiggyBankConfig::GetPiggyPointGoal().size());
+
+    Home().HomeOpenPiggyBank();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupPiggyBank")) << "the bank is not full";
+    progress.piggy_bank_point = PiggyBankConfig::GetPiggyPointGoal().at(progress.piggy_bank_level);
+    Home().HomeOpenPiggyBank();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("PopupPiggyBank"));
+    EXPECT_EQ(GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0), 1);
+    Tap("PopupPiggyBank/BtnClose");
+    RunSeconds(1);
+
+    progress.piggy_bank_level = levels;
+    Home().CheckFeatureNeedSyncTime();
+    EXPECT_FALSE(IsShown("btnPiggyBank"));
+}
+
 // Away from the server's time, home still rolls the quests', the daily events' and the seven-day challenge's day over
-// and lights their dots; the dots of the bank, the pass, the growth fund and the monthly card wait for the server.
+// and lights their dots; the dots of the bank, the growth fund and the monthly card wait for the server, and the pass's
+// is only what its button found as home was built.
 class HomeBadgesOfflineTest : public WithUi<ShippedDataTest> {
 protected:
     HomeBadgesOfflineTest() {
@@ -247,7 +327,7 @@ protected:
     Shared<DBGameData> m_Game = CreatePlayer();
 };
 
-TEST_F(HomeBadgesOfflineTest, TheDayBoundDotsLightWithoutTheServerAndThePassWaitsForIt) {
+TEST_F(HomeBadgesOfflineTest, TheDayBoundDotsLightWithoutTheServerAndTheGrowthFundWaitsForIt) {
     ASSERT_FALSE(MyTimeManager::IsSynced());
     SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
     ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
@@ -255,7 +335,7 @@ TEST_F(HomeBadgesOfflineTest, TheDayBoundDotsLightWithoutTheServerAndThePassWait
     EXPECT_TRUE(Lit("btnQuest")) << "today's login quest is done";
     EXPECT_TRUE(Lit("btnDailyEvent")) << "the gold mine's free plays";
     EXPECT_TRUE(Lit("btnChallenge7Days")) << "the challenge's first day";
-    EXPECT_FALSE(Lit("btnBattlePass"));
+    EXPECT_TRUE(Lit("btnBattlePass")) << "the first level's reward, as the button came up";
     EXPECT_FALSE(Lit("btnGrowthFund"));
 
     Services::Get<Device>().m_IsOnline = true;

@@ -26,6 +26,7 @@
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/toast.h"
+#include "foundation/singletons/template_instance.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/platform_utils.h"
@@ -145,37 +146,34 @@ void MonthlyCardPress(SceneHome&) {
     PopupMonthlyCard::getInstance().Show();
 }
 
-// While a level is left to fill and its packs are for sale.
-bool PiggyBankVisible() {
-    return DBHelper::Progress().piggy_bank_level < std::ssize(PiggyBankConfig::GetPiggyPointGoal()) &&
-           !DBHelper::GetListShopItemsByCategory("PiggyBank").empty();
-}
-
 // A bank bought since the last look moves on to the next first.
 bool PiggyBankBadge(SceneHome&) {
     DBHelper::CheckPiggyBankPurchase();
     return DBHelper::CanGetPiggyBank();
 }
 
-// A full bank opened again and again from home moves on by itself.
+// A full bank opened again and again moves on by itself.
+void CountFullBankOpened(SceneHome& home) {
+    const int opened = GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0);
+    if (opened > PiggyBankConfig::default_piggy_delay) {
+        DBHelper::UpgradePiggyBank();
+        home.CheckStatusFeature(GameFeature::PiggyBank);
+    } else {
+        GamePlayerPrefs::SetInt(PiggyBankConfig::PIGGY_DELAY, opened + 1);
+    }
+}
+
 void PiggyBankPress(SceneHome& home) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::PiggyBank)) return;
-    if (DBHelper::CanGetPiggyBank()) {
-        const int opened = GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0);
-        if (opened > PiggyBankConfig::default_piggy_delay) {
-            DBHelper::UpgradePiggyBank();
-            home.CheckStatusFeature(GameFeature::PiggyBank);
-        } else {
-            GamePlayerPrefs::SetInt(PiggyBankConfig::PIGGY_DELAY, opened + 1);
-        }
-    }
+    if (DBHelper::CanGetPiggyBank()) CountFullBankOpened(home);
     PopupPiggyBank::getInstance().Show(true, false);
 }
 
-// Lit while a reached level of the running stored season waits to be claimed.
-bool BattlePassBadge(SceneHome&) {
-    const int stored = DBHelper::Progress().bp_season;
-    return BattlePassUtils::HasPendingReward(stored) && BattlePassUtils::IsSeasonRunning(stored);
+// The button keeps its own dot, and its level and points with it.
+bool BattlePassBadge(SceneHome& home) {
+    const Ref<Node> button = home.RowButton(GameFeature::BattlePass);
+    const Ref<ButtonBattlePass> pass = button ? button->Get<ButtonBattlePass>() : Ref<ButtonBattlePass>{};
+    return pass ? pass->UpdateNoti() : ButtonBattlePass::HasNoti();
 }
 
 // The pass opens while its season runs, and wants the network unless the remote switch lets it go without.
@@ -219,7 +217,7 @@ void PatrolPress(SceneHome&) {
 // The dot follows the referral service's answer, whenever it comes.
 void ShowInviteFriendDot(bool canClaim) {
     if (SceneHome* home = SceneHome::instance())
-        MyUtils::ShowNoticeOnObject(home->FeatureButton(GameFeature::InviteFriend), canClaim);
+        MyUtils::ShowNoticeOnObject(home->RowButton(GameFeature::InviteFriend), canClaim);
 }
 
 // Behind the loading box: the count first, then the popup, or the word that there is no connection.
@@ -254,8 +252,12 @@ bool SevenDaysVisible() {
     return !record || !record->activated || !DBHelper::IsEndChallenge7Days();
 }
 
+// A challenge popup that is not meant to show goes, while the challenge lasts.
 bool SevenDaysBadge(SceneHome&) {
-    return Challenge7DaysUtil::CheckHomeStatus().badge;
+    const Challenge7DaysUtil::HomeStatus status = Challenge7DaysUtil::CheckHomeStatus();
+    if (status.showButton && !Popup7DaysChallenge::IS_SHOW)
+        if (const Ref<Popup7DaysChallenge> popup = InstanceOf<Popup7DaysChallenge>()) popup->Hide();
+    return status.badge;
 }
 
 void SevenDaysPress(SceneHome&) {
@@ -325,6 +327,7 @@ constexpr HomeFeature kFeatures[] = {
      .side = Side::Left,
      .visible = FirstPurchaseVisible,
      .badge = FirstPurchaseBadge,
+     .badgeShows = true,
      .press = FirstPurchasePress},
     {.feature = GameFeature::RemoveAds,
      .button = "btnRemoveAds",
@@ -354,9 +357,10 @@ constexpr HomeFeature kFeatures[] = {
      .icon = "Images/GameFeatureIcon/icFeature_PiggyBank",
      .caption = "PiggyBank",
      .side = Side::Left,
-     .visible = PiggyBankVisible,
+     .visible = SceneHome::CanShowBtnPiggyBank,
      .badge = PiggyBankBadge,
      .badgeNeedsServerTime = true,
+     .badgeShows = true,
      .press = PiggyBankPress},
     {.feature = GameFeature::BattlePass,
      .button = "btnBattlePass",
@@ -376,6 +380,7 @@ constexpr HomeFeature kFeatures[] = {
      .badge = PatrolBadge,
      .badgeNeedsServerTime = true,
      .badgeWhileLocked = true,
+     .badgeShows = true,
      .press = PatrolPress},
     {.feature = GameFeature::InviteFriend,
      .button = "btnInviteFriend",
@@ -398,6 +403,7 @@ constexpr HomeFeature kFeatures[] = {
      .side = Side::Right,
      .visible = SevenDaysVisible,
      .badge = SevenDaysBadge,
+     .badgeShows = true,
      .press = SevenDaysPress},
     {.feature = GameFeature::SeasonEvent,
      .button = "btnSeasonEvent",
@@ -408,6 +414,7 @@ constexpr HomeFeature kFeatures[] = {
      .badge = SeasonEventBadge,
      .badgeNeedsServerTime = true,
      .badgeWhileLocked = true,
+     .badgeShows = true,
      .press = SeasonEventPress,
      .decorate = ButtonSeasonEventController::Decorate},
 };
@@ -416,7 +423,8 @@ constexpr GameFeature kBadgeOrder[] = {
     GameFeature::DailyEvent,        GameFeature::DailyMission,        GameFeature::DailyReward,
     GameFeature::BeginnerChallenge, GameFeature::FirstPurchaseReward, GameFeature::InviteFriend,
     GameFeature::PiggyBank,         GameFeature::BattlePass,          GameFeature::Patrol,
-    GameFeature::SeasonEvent,       GameFeature::AdRewards,           GameFeature::MonthlyCard,
+    GameFeature::GrowthFund,        GameFeature::SeasonEvent,         GameFeature::AdRewards,
+    GameFeature::MonthlyCard,
 };
 
 // The tabs whose screens the game has, the features whose button lies outside the table (the endless card is on
@@ -451,3 +459,9 @@ bool IsBuilt(GameFeature feature) {
 }
 
 }  // namespace HomeFeatures
+
+void SceneHome::HomeOpenPiggyBank() {
+    if (!DBHelper::CanGetPiggyBank()) return;
+    CountFullBankOpened(*this);
+    PopupPiggyBank::getInstance().Show(false, false);
+}

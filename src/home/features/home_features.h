@@ -30,6 +30,8 @@ struct HomeFeature {
     bool badgeNeedsServerTime = false;
     // The badge's refresh runs also while the feature is locked, for the day it rolls over.
     bool badgeWhileLocked = false;
+    // The badge's refresh shows or hides the button first, and lights nothing on a hidden one.
+    bool badgeShows = false;
     void (*press)(SceneHome& home) = nullptr;
     // Adds what the feature shows on its button beyond the picture and the caption.
     void (*decorate)(Node& button) = nullptr;
@@ -38,7 +40,8 @@ struct HomeFeature {
 namespace HomeFeatures {
 
 std::span<const HomeFeature> All();
-// The order in which the badges are refreshed, those on the server's time last.
+// The order in which the badges are refreshed, those on the server's time last; the growth fund's, in the offer
+// column, among them.
 std::span<const GameFeature> BadgeOrder();
 // None for a feature that has no button.
 const HomeFeature* Find(GameFeature feature);

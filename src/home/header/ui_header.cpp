@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_manager.h"
@@ -32,6 +33,7 @@
 #include "home/settings/popup_settings.h"
 #include "home/topup/top_up_popups.h"
 #include "loadout/heroes/popup_heroes.h"
+#include "progression/mail/popup_mailbox.h"
 #include "run/hud/count_fx_manager.h"
 
 namespace {
@@ -224,7 +226,7 @@ void UIHeader::HideAPopup() {
 }
 
 Vec2 UIHeader::GetGoldPosition() const {
-    return m_LbGold ? m_LbGold->GetNode().Position() : Vec2{0, 0};
+    return m_LbGold ? Ui::ScreenRect(m_LbGold->GetNode()).min : Vec2{0, 0};
 }
 
 void UIHeader::OnClickBack() {
@@ -271,7 +273,7 @@ void UIHeader::ClickSettings() {
 }
 
 void UIHeader::ClickMail() {
-    if (SceneHome* home = SceneHome::instance()) home->ClickMail();
+    PopupMailbox::getInstance().Show();
 }
 
 void UIHeader::Update() {

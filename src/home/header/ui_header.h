@@ -58,6 +58,7 @@ public:
     // A full-screen popup opens over the bar, or closes.
     void ShowAPopup() { ShowOnlyMoney(); }
     void HideAPopup();
+    // The corner of the gold counter's box on the screen.
     Vec2 GetGoldPosition() const;
 
     void OnClickBack();

@@ -56,6 +56,7 @@
 #include "home/world_achievements/popup_world_achievement.h"
 #include "home/world_map/scene_world.h"
 #include "progression/battle_pass/battle_pass_utils.h"
+#include "progression/battle_pass/button_battle_pass.h"
 #include "progression/mail/mail_utils.h"
 #include "progression/mail/popup_mailbox.h"
 #include "rewards/free/popup_weekly_gift.h"
@@ -194,6 +195,8 @@ void SceneHome::ArriveAt(const std::string& toTab) {
 void SceneHome::LoadUI() {
     homeTrigger->Reset();
     if (offerMgr) offerMgr->UpdateOfferList();
+    if (const Ref<Node> pass = RowButton(GameFeature::BattlePass))
+        if (const Ref<ButtonBattlePass> button = pass->Get<ButtonBattlePass>()) button->UpdateNoti();
     CountFXManager::getInstance();
     AdMediationMgr::CheckReloadRewardVideo(false);
     OfferMgr::CheckNewVersionMessage();

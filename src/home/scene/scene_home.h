@@ -141,6 +141,20 @@ public:
     void ShowNoticeLock_Talent();
     // The button that a feature's unlock flies to; none when it has no place here.
     Ref<Node> FeatureButton(GameFeature feature) const;
+    // The feature row's own button; none for a feature without a row.
+    Ref<Node> RowButton(GameFeature feature) const;
+    // While the bank is unlocked, has a level left to fill and its packs are for sale.
+    static bool CanShowBtnPiggyBank();
+    // The full bank from elsewhere than its button: counted as a press on it, and opened as not from home.
+    void HomeOpenPiggyBank();
+    // The season event's way in, as its button.
+    void OpenSeasonEventStoryMode();
+    // These change nothing: the limited offer's and the remove-ads button follow the visibility refresh alone, and
+    // neither the quests nor the daily events put anything more on show.
+    void CheckStatusFeature_LimitedOffer() {}
+    void CheckStatusFeature_RemoveAds() {}
+    bool CanShowDailyQuest() const { return false; }
+    bool CanShowDailyEvent() const { return false; }
 
     void CheckMail(Action<> onLoadMailDone);
     void CheckActiveDeeplink();

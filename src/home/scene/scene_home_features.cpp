@@ -3,8 +3,12 @@
 
 #include "analytics/segments/user_segment_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/offers/piggy_bank.h"
 #include "data/quests/quests.h"
+#include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "data/shop/shop.h"
+#include "events/season/season_event_status.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup.h"
 #include "foundation/popups/popup_message.h"
@@ -63,6 +67,8 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
             row->byRule ? GameFeaturesUtils::CanUnlockFeature(feature) : GameFeaturesUtils::IsUnlockedFeature(feature);
         button->SetActive(unlocked && (!row->visible || row->visible()));
     }
+    // The chests come with their feature's celebration.
+    if (btnChapterChest) btnChapterChest->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::ChapterChest));
     if (btnAdsRuby) btnAdsRuby->SetActive(HomeUtils::CanShowBtnRuby());
     if (m_OfferColumn) m_OfferColumn->Refresh();
     ShowDailyChallengeButton();
@@ -75,10 +81,7 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
 }
 
 void SceneHome::CheckChapterChest() {
-    if (!btnChapterChest) return;
-    const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(GameFeature::ChapterChest);
-    btnChapterChest->SetActive(unlocked);
-    MyUtils::ShowNoticeOnObject(btnChapterChest, unlocked && WorldUtils::HasGiftButNotReceive());
+    if (btnChapterChest) MyUtils::ShowNoticeOnObject(btnChapterChest, WorldUtils::HasGiftButNotReceive());
 }
 
 void SceneHome::CheckNotiFeature_Shop() {
@@ -86,9 +89,8 @@ void SceneHome::CheckNotiFeature_Shop() {
 }
 
 void SceneHome::CheckNotiFeature_DailyQuest() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
-    for (const auto& [feature, button] : m_FeatureButtons)
-        if (feature == GameFeature::DailyMission) MyUtils::ShowNoticeOnObject(button, DBHelper::HasQuestUnclaim());
+    if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission))
+        MyUtils::ShowNoticeOnObject(RowButton(GameFeature::DailyMission), DBHelper::HasQuestUnclaim());
 }
 
 void SceneHome::CheckNotiFeatures() {
@@ -108,8 +110,6 @@ void SceneHome::CheckNotiFeatures() {
 
 void SceneHome::CheckFeatureNeedSyncTime() {
     RefreshBadges(true);
-    if (m_OfferColumn && GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund))
-        m_OfferColumn->ShowGrowthFundNoti();
 }
 
 void SceneHome::CheckStatusFeature_DailyChallenge() {
@@ -120,6 +120,12 @@ void SceneHome::CheckStatusFeature_DailyChallenge() {
 
 void SceneHome::RefreshBadges(bool needingServerTime) {
     for (const GameFeature feature : HomeFeatures::BadgeOrder()) {
+        // The growth fund's button stands in the offer column, which lights its dot on the server's time.
+        if (feature == GameFeature::GrowthFund) {
+            if (needingServerTime && m_OfferColumn && GameFeaturesUtils::IsUnlockedFeature(feature))
+                m_OfferColumn->ShowGrowthFundNoti();
+            continue;
+        }
         const HomeFeature* row = HomeFeatures::Find(feature);
         if (row && row->badgeNeedsServerTime == needingServerTime) RefreshBadge(*row);
     }
@@ -127,18 +133,34 @@ void SceneHome::RefreshBadges(bool needingServerTime) {
 
 void SceneHome::RefreshBadge(const HomeFeature& row) {
     if (!row.badge || (!row.badgeWhileLocked && !GameFeaturesUtils::IsUnlockedFeature(row.feature))) return;
-    const auto button = std::ranges::find(m_FeatureButtons, row.feature, &std::pair<GameFeature, Ref<Node>>::first);
-    if (button != m_FeatureButtons.end()) MyUtils::ShowNoticeOnObject(button->second, row.badge(*this));
+    const Ref<Node> button = RowButton(row.feature);
+    if (!button) return;
+    if (row.badgeShows) {
+        const bool shown = !row.visible || row.visible();
+        button->SetActive(shown);
+        if (!shown) return;
+    }
+    MyUtils::ShowNoticeOnObject(button, row.badge(*this));
 }
 
 void SceneHome::CheckStatusFeature(GameFeature feature) {
     const HomeFeature* row = HomeFeatures::Find(feature);
-    const auto button = std::ranges::find(m_FeatureButtons, feature, &std::pair<GameFeature, Ref<Node>>::first);
-    if (!row || button == m_FeatureButtons.end() || !button->second) return;
+    const Ref<Node> button = RowButton(feature);
+    if (!row || !button) return;
     if (!GameFeaturesUtils::IsUnlockedFeature(feature)) return;
     const bool shown = !row->visible || row->visible();
-    button->second->SetActive(shown);
+    button->SetActive(shown);
     if (shown) RefreshBadge(*row);
+}
+
+bool SceneHome::CanShowBtnPiggyBank() {
+    return GameFeaturesUtils::IsUnlockedFeature(GameFeature::PiggyBank) &&
+           DBHelper::Progress().piggy_bank_level < std::ssize(PiggyBankConfig::GetPiggyPointGoal()) &&
+           !DBHelper::GetListShopItemsByCategory("PiggyBank").empty();
+}
+
+void SceneHome::OpenSeasonEventStoryMode() {
+    SeasonEventStatus::OnclickSeasonEventBtn();
 }
 
 void SceneHome::CheckShowAdReward() {
@@ -185,27 +207,47 @@ void SceneHome::ShowNoticeLock_Talent() {
 
 Ref<Node> SceneHome::FeatureButton(GameFeature feature) const {
     using enum GameFeature;
+    const auto tab = [](const Ref<ButtonBottomHome>& button) {
+        return button ? Ref<Node>(button->GetNode()) : Ref<Node>{};
+    };
     switch (feature) {
         case ChallengeMode:
-            return m_BtnChallengeMode ? Ref<Node>(m_BtnChallengeMode->GetNode()) : Ref<Node>{};
+            return tab(m_BtnChallengeMode);
         case Shop:
-            return m_BtnShop ? Ref<Node>(m_BtnShop->GetNode()) : Ref<Node>{};
+            return tab(m_BtnShop);
         case Loadout:
         case Alchemy:
-            return m_BtnLoadout ? Ref<Node>(m_BtnLoadout->GetNode()) : Ref<Node>{};
+            return tab(m_BtnLoadout);
         case Talent:
-            return m_BtnTalent ? Ref<Node>(m_BtnTalent->GetNode()) : Ref<Node>{};
+            return tab(m_BtnTalent);
+        case GrowthFund:
+            return m_OfferColumn ? m_OfferColumn->m_GrowthFund : Ref<Node>{};
+        // The endless mode and the mini events are reached through the daily events.
+        case DailyEvent:
+        case EndlessMode:
+        case Monopoly:
+        case WhackAMole:
+            return RowButton(DailyEvent);
         case DailyChallenge:
             return m_ToDailyChallengeBtn;
-        // These finish where they are.
-        case ChapterChest:
-        case PlayStory:
-        case FirstDailyRuby:
-        case DailyReward:
-            return {};
+        case PiggyBank:
+        case BattlePass:
+        case BeginnerChallenge:
+        case DailyMission:
+        case SeasonEvent:
+        case MonthlyCard:
+        case Patrol:
+        case AdRewards:
+        case RemoveAds:
+        case FirstPurchaseReward:
+            return RowButton(feature);
+        // The others finish where they are.
         default:
-            break;
+            return {};
     }
+}
+
+Ref<Node> SceneHome::RowButton(GameFeature feature) const {
     for (const auto& [rowFeature, button] : m_FeatureButtons)
         if (rowFeature == feature) return button;
     return {};

@@ -7,6 +7,8 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/util/scene_utils.h"
+#include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/bp_point.h"
 
 using namespace kit;
@@ -53,6 +55,19 @@ void ButtonBattlePass::OnDisable() {
     MessageBus::RemoveReceiver(this, GameConstants::GameEvent::UPDATE_BP_TOKEN);
     MessageBus::RemoveReceiver(this, GameConstants::GameEvent::BP_UPDATE_NOTI);
     MessageBus::RemoveReceiver(this, GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE);
+}
+
+bool ButtonBattlePass::HasNoti() {
+    if (!DBHelper::GetGameData()) return false;
+    const int stored = DBHelper::Progress().bp_season;
+    return BattlePassUtils::HasPendingReward(stored) && BattlePassUtils::IsSeasonRunning(stored);
+}
+
+bool ButtonBattlePass::UpdateNoti() {
+    const bool lit = HasNoti();
+    MyUtils::ShowNoticeOnObject(GetNode(), lit);
+    UpdateValue();
+    return lit;
 }
 
 void ButtonBattlePass::UpdateValue() {
