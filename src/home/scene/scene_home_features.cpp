@@ -177,9 +177,8 @@ void SceneHome::CheckShowAdReward() {
 }
 
 void SceneHome::CheckNewFeaturesUnlock() {
-    // A running tutorial holds it back too, through its waits and before its mask shows.
-    if (PopupTutorialMask::m_IsTutShowing || TutorialMgr::CurrentTutorial() ||
-        PopupUnlockNewFeature::IS_WAITING_UNLOCK || !FindAllOfType<Popup>().empty() || m_PopupShowCount > 0)
+    if (PopupTutorialMask::m_IsTutShowing || PopupUnlockNewFeature::IS_WAITING_UNLOCK ||
+        !FindAllOfType<Popup>().empty() || m_PopupShowCount > 0)
         return;
     const std::vector<GameFeature> found = GameFeaturesUtils::GetListNewFeatureUnlock();
     if (found.empty()) return;
