@@ -265,8 +265,9 @@ TEST_F(HomeFeaturePressesTest, EachUnlockFliesToTheButtonThatLeadsToTheFeature) 
     }
 }
 
-// A challenge popup left open though it is not meant to show goes with the home's next look at the challenge.
-TEST_F(HomeFeaturePressesTest, TheChallengesRefreshHidesAPopupThatIsNotMeantToShow) {
+// A challenge popup left open though it is not meant to show goes with the home's next look at the challenge; once the
+// challenge is over the look hides the button and reports the end.
+TEST_F(HomeFeaturePressesTest, TheChallengesRefreshHidesAPopupNotMeantToShowAndTheButtonOnceItIsOver) {
     UserData::SetDataInt(UserData::PLAY_STORY_MODE_COUNT, 5);
     DBHelper::Progress().SetUnlockedFeature(BeginnerChallenge);
     Popup7DaysChallenge::getInstance().Show();
@@ -278,6 +279,11 @@ TEST_F(HomeFeaturePressesTest, TheChallengesRefreshHidesAPopupThatIsNotMeantToSh
     RunSeconds(0.5f);
     EXPECT_FALSE(IsShown("Popup7DaysChallenge"));
     EXPECT_TRUE(IsShown("btnChallenge7Days"));
+
+    GetClock().Set(MyTimeManager::Now() + TimeSpan::FromDays(10));
+    Home().CheckNotiFeatures();
+    EXPECT_FALSE(IsShown("btnChallenge7Days"));
+    EXPECT_EQ(m_Analytics.Events("challenge7_end").size(), 1u);
 }
 
 // The bank's refresh on the server's time hides its button once no level is left to fill, and opening a full bank

@@ -146,8 +146,9 @@ void MonthlyCardPress(SceneHome&) {
     PopupMonthlyCard::getInstance().Show();
 }
 
-// A bank bought since the last look moves on to the next first.
+// A bank bought since the last look moves on to the next first; nothing is settled while the button is away.
 bool PiggyBankBadge(SceneHome&) {
+    if (!SceneHome::CanShowBtnPiggyBank()) return false;
     DBHelper::CheckPiggyBankPurchase();
     return DBHelper::CanGetPiggyBank();
 }

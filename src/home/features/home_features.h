@@ -30,7 +30,7 @@ struct HomeFeature {
     bool badgeNeedsServerTime = false;
     // The badge's refresh runs also while the feature is locked, for the day it rolls over.
     bool badgeWhileLocked = false;
-    // The badge's refresh shows or hides the button first, and lights nothing on a hidden one.
+    // The badge's refresh shows or hides the button first; a hidden one is not lit, though its step still runs.
     bool badgeShows = false;
     void (*press)(SceneHome& home) = nullptr;
     // Adds what the feature shows on its button beyond the picture and the caption.

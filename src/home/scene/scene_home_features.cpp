@@ -135,12 +135,14 @@ void SceneHome::RefreshBadge(const HomeFeature& row) {
     if (!row.badge || (!row.badgeWhileLocked && !GameFeaturesUtils::IsUnlockedFeature(row.feature))) return;
     const Ref<Node> button = RowButton(row.feature);
     if (!button) return;
+    bool shown = true;
     if (row.badgeShows) {
-        const bool shown = !row.visible || row.visible();
+        shown = !row.visible || row.visible();
         button->SetActive(shown);
-        if (!shown) return;
     }
-    MyUtils::ShowNoticeOnObject(button, row.badge(*this));
+    // The badge's step runs also for a hidden button, for the day it rolls over or the end it records.
+    const bool lit = row.badge(*this);
+    MyUtils::ShowNoticeOnObject(button, shown && lit);
 }
 
 void SceneHome::CheckStatusFeature(GameFeature feature) {
