@@ -27,6 +27,7 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/icon_stamina.h"
+#include "home/features/server_time_gate.h"
 #include "home/header/stamina_utils.h"
 #include "home/profile/ui_user_info.h"
 #include "home/scene/scene_home.h"
@@ -272,8 +273,9 @@ void UIHeader::ClickSettings() {
     PopupSettings::ShowSettings(false);
 }
 
+// On any screen the header shows; the mails are the backend's, so the press wants it as home's own does.
 void UIHeader::ClickMail() {
-    PopupMailbox::getInstance().Show();
+    ServerTimeGate::Run([] { PopupMailbox::getInstance().Show(); });
 }
 
 void UIHeader::Update() {
