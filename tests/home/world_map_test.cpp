@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ranges>
+
 #include "data/catalogue/worlds/worlds.h"
 #include "data/enums/game_feature.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "engine/async/task.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_list.h"
 #include "engine/ui/ui_space.h"
 #include "home/world_map/item_world_act.h"
 #include "home/world_map/scene_world.h"
+#include "home/world_map/world_act_list_adapter.h"
+#include "home/world_map/world_art.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -26,7 +33,46 @@ protected:
         RunSeconds(1);
     }
 
+    WorldActListAdapter& List() {
+        const Ref<SceneWorld> map = FindFirstOfType<SceneWorld>();
+        if (!map || !map->worldActListAdapter) throw std::runtime_error("no world map");
+        return *map->worldActListAdapter;
+    }
+
+    // The name of the world picture that a cell shows; empty for none.
+    static std::string ArtOf(const ItemWorldAct& cell) {
+        return cell.m_CurrentArt ? std::string(cell.m_CurrentArt->Name()) : "";
+    }
+
     Shared<DBGameData> m_Game;
+};
+
+// A picture source that answers when the test says, in the order it chooses.
+class HeldWorldArt {
+public:
+    struct Request {
+        std::string path;
+        Completion<Prefab<>> answer;
+    };
+
+    HeldWorldArt() {
+        WorldArt::SetSource([this](std::string path) {
+            m_Requests.push_back({std::move(path), {}});
+            return m_Requests.back().answer.GetTask();
+        });
+    }
+    ~HeldWorldArt() { WorldArt::SetSource({}); }
+
+    // The newest first, so that the requests of the worlds that a cell showed before land after its current one.
+    void AnswerNewestFirst() {
+        const std::vector<Request> requests = std::exchange(m_Requests, {});
+        for (const Request& request : requests | std::views::reverse)
+            request.answer.Complete(Prefab<>::Find(request.path));
+    }
+    int Pending() const { return static_cast<int>(m_Requests.size()); }
+
+private:
+    std::vector<Request> m_Requests;
 };
 
 // The page's column stops growing on a tablet, but the strip of worlds does not: it runs to both edges of the
@@ -66,6 +112,90 @@ TEST_F(WorldMapTest, TheEndlessTabListsTheEndlessWorldsByNumberAndName) {
         ASSERT_TRUE(card) << "child " << i;
         EXPECT_EQ(card->txtName->Text(), fmt::format("{}. The Endless Climb", endless[i]->index));
     }
+}
+
+// Forty worlds scroll past a handful of cells: only those in view exist, and each, made or reused, shows the world at
+// its place, with its padlock or its way in, and that world's picture once it has loaded.
+TEST_F(WorldMapTest, ScrollingTheFortyWorldsKeepsOnlyTheCellsInViewEachBoundToTheWorldAtItsPlace) {
+    UserData::SetBestWorld(3);
+    OpenOn(640, 1136);
+    WorldActListAdapter& list = List();
+    ASSERT_EQ(list.Count(), 40);
+    const Rect view = Ui::ScreenRect(list.GetNode());
+    // A cell and the gap after it, on the screen.
+    const float pitch =
+        Ui::ScreenRect(list.CellAt(0)->GetNode()).Size().x / ItemWorldAct::kWidth * (ItemWorldAct::kWidth + 24);
+    const int most = static_cast<int>(std::ceil(view.Size().x / pitch)) + 1;
+
+    // By a finger as well as by the list's own slide.
+    const auto fling = [&] { Drag(view.Center() + Vec2{200, 0}, view.Center() - Vec2{200, 0}, 4); };
+    for (const auto& [to, move] :
+         std::vector<std::pair<int, std::function<void()>>>{{9, [&] { list.ScrollToItem(9); }},
+                                                            {24, [&] { list.ScrollToItem(24); }},
+                                                            {39, [&] { list.ScrollToItem(39); }},
+                                                            {-1, fling},
+                                                            {0, [&] { list.ScrollToItem(0); }}}) {
+        move();
+        RunSeconds(2);
+        SCOPED_TRACE(fmt::format("after the move to {}", to));
+        const int centred = list.m_CurrentWorldSelect - 1;
+        if (to >= 0) EXPECT_EQ(centred, to);
+        EXPECT_LE(static_cast<int>(list.GetNode().GetAllInChildren<ItemWorldAct>(Inactive::Include).size()), most)
+            << "cells are reused, not made for each world";
+        int shown = 0;
+        for (int position = 0; position < list.Count(); ++position) {
+            const Ref<ItemWorldAct> cell = list.CellAt(position);
+            if (!cell) continue;
+            ++shown;
+            const int world = position + 1;
+            SCOPED_TRACE(fmt::format("world {}", world));
+            const Rect box = Ui::ScreenRect(cell->GetNode());
+            EXPECT_TRUE(box.max.x > view.min.x && box.min.x < view.max.x) << "a cell out of view is alive";
+            EXPECT_EQ(cell->GetNode().Parent()->Name(), fmt::format("ItemWorldAct_{}", world));
+            EXPECT_EQ(cell->Index(), world);
+            EXPECT_TRUE(cell->txtName->Text().starts_with(fmt::format("{}. ", world))) << cell->txtName->Text();
+            EXPECT_EQ(cell->m_BtnEnter->IsActiveSelf(), world <= 3);
+            EXPECT_EQ(cell->m_ImgLock->IsActiveSelf(), world > 3);
+            EXPECT_EQ(cell->m_ChapterInfo->IsActiveSelf(), position == centred);
+            EXPECT_EQ(ArtOf(*cell), fmt::format("World{}", world));
+        }
+        EXPECT_GE(shown, 2) << "the centred world and a neighbour";
+        ASSERT_TRUE(list.CellAt(centred)) << "the centred world is in view";
+        EXPECT_NEAR(Ui::ScreenRect(list.CellAt(centred)->GetNode()).Center().x, view.Center().x, 2);
+    }
+}
+
+// Pictures that load late land on the cell that shows their world, and a cell reused for another world shows none
+// until its own has come.
+TEST_F(WorldMapTest, ALateWorldPictureLandsOnlyOnTheCellThatShowsItsWorld) {
+    HeldWorldArt art;
+    OpenOn(640, 1136);
+    WorldActListAdapter& list = List();
+    const auto expectEachCellsOwnArt = [&](bool loaded) {
+        for (const Ref<ItemWorldAct>& cell : list.VisibleCells()) {
+            SCOPED_TRACE(fmt::format("world {}", cell->Index()));
+            EXPECT_EQ(ArtOf(*cell), loaded ? fmt::format("World{}", cell->Index()) : "");
+        }
+    };
+    expectEachCellsOwnArt(false);
+    ASSERT_GT(art.Pending(), 0);
+
+    // The first cells are reused for the worlds around the twentieth before any picture has come.
+    list.ScrollToItem(19);
+    RunSeconds(2);
+    ASSERT_EQ(list.m_CurrentWorldSelect, 20);
+    expectEachCellsOwnArt(false);
+    art.AnswerNewestFirst();
+    RunFrames(2);
+    expectEachCellsOwnArt(true);
+
+    // Back to the first: the cells that showed the twentieth's neighbours show nothing of them meanwhile.
+    list.ScrollToItem(0);
+    RunSeconds(2);
+    expectEachCellsOwnArt(false);
+    art.AnswerNewestFirst();
+    RunFrames(2);
+    expectEachCellsOwnArt(true);
 }
 
 }  // namespace

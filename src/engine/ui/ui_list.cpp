@@ -28,14 +28,30 @@ void UiList::SetCount(int count) {
         scroll.Content().SetHeight(length);
         scroll.SetVerticalPosition(scroll.VerticalPosition());
     }
-    for (Cell& cell : m_Cells) cell.index = -1;
+    for (Cell& cell : m_Cells) cell.filled = false;
     if (IsLive()) ShowVisibleItems();
+}
+
+void UiList::SetPadding(float padding) {
+    if (m_Shape.padding == padding) return;
+    m_Shape.padding = padding;
+    SetCount(m_Count);
+}
+
+float UiList::PositionOf(int index, float place) const {
+    const int axis = Axis();
+    const float view = GetRect().Size()[axis];
+    const float travel = Scroll().Content().Size()[axis] - view;
+    if (travel <= 0) return axis == 0 ? 0 : 1;
+    const float fraction = std::clamp((Middle(index) - place * view) / travel, 0.0f, 1.0f);
+    return axis == 0 ? fraction : 1 - fraction;
 }
 
 void UiList::ScrollTo(int index) {
     UiScroll& scroll = Scroll();
     const float travel = scroll.Content().Size()[Axis()] - GetRect().Size()[Axis()];
-    const float fraction = travel > 0 ? static_cast<float>(index / m_Shape.lanes) * Pitch() / travel : 0;
+    const int line = index / m_Shape.lanes;
+    const float fraction = travel > 0 ? static_cast<float>(line) * Pitch() / travel : 0;
     Axis() == 0 ? scroll.SetHorizontalPosition(fraction) : scroll.SetVerticalPosition(1 - fraction);
     if (IsLive()) ShowVisibleItems();
 }
@@ -59,10 +75,12 @@ void UiList::ShowVisibleItems() {
         if (cell.index < first || cell.index >= end) cell.index = -1;
     }
     for (int index = first; index < std::min(end, m_Count); ++index) {
-        if (CellOf(index)) continue;
-        Node& cell = TakeCell(index);
+        const auto shown = std::ranges::find(m_Cells, index, &Cell::index);
+        if (shown != m_Cells.end() && shown->filled) continue;
+        Node& cell = shown != m_Cells.end() ? *shown->node : TakeCell(index);
         PlaceCell(cell, index);
         cell.SetActive(true);
+        std::ranges::find(m_Cells, index, &Cell::index)->filled = true;
         m_OnFill(cell, index);
     }
     for (const Cell& cell : m_Cells) {
@@ -81,12 +99,17 @@ Node& UiList::TakeCell(int index) {
     return *spare->node;
 }
 
+float UiList::Middle(int index) const {
+    const int line = index / m_Shape.lanes;
+    return m_Shape.padding + static_cast<float>(line) * Pitch() + m_Shape.size[Axis()] / 2;
+}
+
 // By anchors, so that the lanes follow the list's width.
 void UiList::PlaceCell(Node& cell, int index) {
     const int along = Axis(), across = 1 - along;
     const float lanes = m_Shape.lanes;
     const float lane = index % m_Shape.lanes;
-    const float depth = m_Shape.padding + static_cast<float>(index / m_Shape.lanes) * Pitch() + m_Shape.size[along] / 2;
+    const float depth = Middle(index);
     // Lanes run left to right, or top to bottom.
     const float middle = along == 1 ? (lane + 0.5f) / lanes : 1 - (lane + 0.5f) / lanes;
     const bool shares = m_Shape.size[across] <= 0;

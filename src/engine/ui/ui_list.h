@@ -25,11 +25,17 @@ public:
     void SetCells(const Cells& cells, std::function<Node&(Node&)> make);
 
     int Count() const { return m_Count; }
-    // Also fills every cell in view again.
+    // Also fills every cell in view again, each with the item it had where that is still in the list.
     void SetCount(int count);
     void Refresh() { SetCount(m_Count); }
+    // The room before the first cell and after the last; also places every cell in view again.
+    void SetPadding(float padding);
+    float Padding() const { return m_Shape.padding; }
     // Puts the item at the start of the view, as far as the end of the list allows.
     void ScrollTo(int index);
+    // The scroll's position along the list, as HorizontalPosition or VerticalPosition gives it, that brings the item's
+    // middle to `place` of the view (0.5 its middle), as far as the ends allow.
+    float PositionOf(int index, float place = 0.5f) const;
     // None while the item is out of view.
     Ref<Node> CellOf(int index) const;
 
@@ -40,11 +46,15 @@ private:
     struct Cell {
         Ref<Node> node;
         int index = -1;
+        // Shows its item as it stands now; a cell in view that is not is filled again where it is.
+        bool filled = false;
     };
 
     UiScroll& Scroll() const;
     int Axis() const;
     float Pitch() const { return std::max(1.0f, m_Shape.size[Axis()] + m_Shape.gap); }
+    // Of the item's line, along the list from the content's start.
+    float Middle(int index) const;
     void ShowVisibleItems();
     void PlaceCell(Node& cell, int index);
     Node& TakeCell(int index);

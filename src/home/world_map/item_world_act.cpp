@@ -2,9 +2,11 @@
 
 #include "data/catalogue/worlds/db_world_config.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
+#include "home/world_map/world_art.h"
 #include "home/world_map/world_texts.h"
 
 namespace {
@@ -19,31 +21,49 @@ void Show(const Ref<Node>& node, bool shown) {
 
 void ItemWorldAct::SetWorld(const Shared<DBWorldConfig>& world) {
     m_World = world;
-    if (m_ArtHolder) {
-        m_ArtHolder->DestroyChildren();
-        if (const Prefab<> art = Prefab<>::Find(WorldTexts::ArtPath(*world))) {
-            Node& made = art.Instantiate({.parent = &*m_ArtHolder});
-            m_CurrentArt = made;
-        }
-    }
+    ++m_ArtRequest;
+    const std::string path = WorldTexts::ArtPath(*world);
+    ReplaceArt(Prefab<>::Find(path), path);
     ShowTexts(true);
 }
 
 void ItemWorldAct::SetWorld(const Shared<DBWorldConfig>& world, bool isLocked, bool isShowInfo) {
     m_World = world;
-    m_IsLocked = isLocked;
-    m_IsShowInfo = isShowInfo;
+    const std::string path = WorldTexts::ArtPath(*world);
+    // A reused cell never shows the world it showed before, not even while the new picture loads.
+    if (path != m_ArtPath) DropArt();
     ShowTexts(false);
-    if (m_ArtHolder) {
-        m_ArtHolder->DestroyChildren();
-        m_CurrentArt = {};
-        // Made here at once: a world's picture is a small template, and no request is left to go stale.
-        if (const Prefab<> art = Prefab<>::Find(WorldTexts::ArtPath(*world)))
-            m_CurrentArt = art.Instantiate({.parent = &*m_ArtHolder});
-    }
-    // A world without a picture still shows whether it can be entered.
+    // The look at once as well, so that a reused cell never offers the way into a world that is locked.
     ShowLock(isLocked);
     ShowInfo(isShowInfo);
+    LoadArt(++m_ArtRequest, path);
+}
+
+Task<> ItemWorldAct::LoadArt(int request, std::string path) {
+    const Prefab<> art = co_await WorldArt::Request(path);
+    // Rebound meanwhile: a later request brings the picture of the world that the cell shows now.
+    if (request != m_ArtRequest || !art || !m_ArtHolder) co_return;
+    ReplaceArt(art, path);
+    if (m_SkeletonGraphic)
+        m_SkeletonGraphic->GetNode().GetOrAdd<UiButton>().m_OnClick.Add(this, [this] { OnClickScrollToWorld(); });
+    ShowLock(m_IsLocked);
+    ShowInfo(m_IsShowInfo);
+}
+
+void ItemWorldAct::ReplaceArt(const Prefab<>& art, std::string path) {
+    DropArt();
+    if (!art || !m_ArtHolder) return;
+    Node& made = art.Instantiate({.parent = &*m_ArtHolder});
+    m_CurrentArt = made;
+    m_SkeletonGraphic = made.GetInChildren<UiImage>(Inactive::Include);
+    m_ArtPath = std::move(path);
+}
+
+void ItemWorldAct::DropArt() {
+    if (m_ArtHolder) m_ArtHolder->DestroyChildren();
+    m_CurrentArt = {};
+    m_SkeletonGraphic = {};
+    m_ArtPath.clear();
 }
 
 void ItemWorldAct::ShowTexts(bool standalone) {
@@ -63,15 +83,15 @@ void ItemWorldAct::ShowTexts(bool standalone) {
 }
 
 void ItemWorldAct::ShowLock(bool isLocked) {
+    m_IsLocked = isLocked;
     if (txtLockMsg) txtLockMsg->GetNode().SetActive(isLocked);
     Show(m_ImgLock, isLocked);
     Show(m_BtnEnter, !isLocked);
-    if (!m_CurrentArt) return;
-    for (const Ref<UiImage>& image : m_CurrentArt->GetAllInChildren<UiImage>())
-        image->SetColor(isLocked ? kLockedArt : Color::White());
+    if (m_SkeletonGraphic) m_SkeletonGraphic->SetColor(isLocked ? kLockedArt : Color::White());
 }
 
 void ItemWorldAct::ShowInfo(bool isShow) {
+    m_IsShowInfo = isShow;
     Show(m_ChapterInfo, isShow);
     ScaleIconWorld(isShow ? 1.0f : 0.8f);
 }

@@ -7,12 +7,9 @@
 #include "data/save/user_data.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
-#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_scroll.h"
 #include "engine/ui/ui_space.h"
 #include "foundation/loaders/images.h"
 #include "foundation/popups/toast.h"
@@ -25,16 +22,13 @@
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "home/world_map/item_world_act.h"
+#include "home/world_map/world_act_list_adapter.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
 
 namespace {
 
-constexpr float kScrollSeconds = 0.5f;
-constexpr float kListLoadSeconds = 0.5f;
 constexpr float kToastSeconds = 1;
-constexpr float kSnapSlowest = 0.1f;
-constexpr float kSnapFastest = 200;
 constexpr int kEndlessWorld = 1000;
 
 void ToastOf(std::string_view term, std::string_view fallback, float seconds = kToastSeconds) {
@@ -64,7 +58,6 @@ void SceneWorld::OnStart() {
         ClickTab(0);
     }
     SpanWorldsToScreenEdges();
-    Invoke("LoadWorlds", kListLoadSeconds, [this] { LoadWorlds(); });
 }
 
 void SceneWorld::SpanWorldsToScreenEdges() {
@@ -87,59 +80,15 @@ void SceneWorld::ClickTab(int tab) {
     if (m_EndlessPanel) m_EndlessPanel->SetActive(tab == 1);
     if (m_TowerPanel) m_TowerPanel->SetActive(tab == 2);
     if (m_EmptyNote) m_EmptyNote->SetActive(false);
+    if (tab == 0) LoadWorlds();
     if (tab == 1) LoadEndless();
     if (tab == 2) LoadTower();
 }
 
 void SceneWorld::LoadWorlds() {
-    if (!m_WorldContent) return;
-    const int current = UserData::GetCurWorldID();
-    // Room at both ends, so that the first and the last world can stand in the middle too.
-    if (const Ref<UiLayout> layout = m_WorldContent->Get<UiLayout>(); layout && m_WorldScroll) {
-        UiLayoutStyle style = layout->Style();
-        const float side = std::max(0.0f, (UiRect::Of(m_WorldScroll->GetNode()).Size().x - ItemWorldAct::kWidth) / 2);
-        style.padding = UiInsets(side, 0);
-        layout->SetStyle(style);
-    }
-    m_WorldContent->DestroyChildren();
-    m_Cells.clear();
-    for (const Shared<DBWorldConfig>& world : DBHelper::GetListWorldStorys()) {
-        if (world->index < 1) continue;
-        const Ref<ItemWorldAct> cell = AddWorldCell(*m_WorldContent, world);
-        const bool locked = !DBHelper::CanPlayWorld(world->index) && !TEST_WORLD;
-        cell->SetWorld(world, locked, world->index == current);
-        cell->enterWorldAction = Bind(this, &SceneWorld::OnStartWorld);
-        cell->scrollToWorldAction = Bind(this, &SceneWorld::ScrollToItem);
-        m_Cells.push_back(cell);
-    }
-    ScrollToItem(current - 1);
-}
-
-void SceneWorld::ScrollToItem(int position) {
-    if (!m_Scrolling) SlideTo(position);
-}
-
-void SceneWorld::SlideTo(int position) {
-    if (position < 0 || position >= static_cast<int>(m_Cells.size()) || !m_WorldScroll) return;
-    // A slide under way turns to the new cell from where it has got to.
-    m_Slide.Kill();
-    OnStartScrollWorld();
-    UiScroll& scroll = *m_WorldScroll;
-    const float from = scroll.HorizontalPosition();
-    scroll.ScrollTo(m_Cells[position]->GetNode());
-    const float to = scroll.HorizontalPosition();
-    scroll.SetHorizontalPosition(from);
-    m_Scrolling = true;
-    m_SlideTarget = position;
-    m_Slide = Tweens::Value(scroll, from, to, kScrollSeconds, [&scroll](float at) { scroll.SetHorizontalPosition(at); })
-                  .SetEase(Ease::OutQuad)
-                  .OnComplete(Bind(this, [this, position, to] {
-                      m_Scrolling = false;
-                      m_WorldScroll->StopMovement();
-                      m_WorldScroll->SetHorizontalPosition(to);
-                      OnEndScrollWorld(position + 1);
-                      isSnapped = false;
-                  }));
+    if (!worldActListAdapter) return;
+    worldActListAdapter->TEST_WORLD = TEST_WORLD;
+    worldActListAdapter->m_OnStartWorld = Bind(this, &SceneWorld::OnStartWorld);
 }
 
 void SceneWorld::ShowWorldInfo(int world, bool show) {
@@ -152,9 +101,10 @@ void SceneWorld::ShowWorldInfo(int world, bool show) {
 // from the sides, and half a name reads as a fault. It fades rather than blinks as a slide takes it past the edge.
 void SceneWorld::FadeNamesAtTheEdges() {
     constexpr float kFadePerSecond = 6;
+    if (!worldActListAdapter) return;
     const Rect screen{{-0.5f, -0.5f}, Screen::Size() + Vec2{0.5f, 0.5f}};
-    for (const Ref<ItemWorldAct>& cell : m_Cells) {
-        if (!cell || !cell->txtName || !cell->txtName->IsActive()) continue;
+    for (const Ref<ItemWorldAct>& cell : worldActListAdapter->VisibleCells()) {
+        if (!cell->txtName || !cell->txtName->IsActive()) continue;
         UiLabel& name = *cell->txtName;
         const Rect box = Ui::ScreenRect(name.GetNode());
         const float wanted = screen.Contains(box.min) && screen.Contains(box.max) ? 1.0f : 0.0f;
@@ -166,30 +116,6 @@ void SceneWorld::FadeNamesAtTheEdges() {
 void SceneWorld::LateUpdate() {
     SpanWorldsToScreenEdges();
     FadeNamesAtTheEdges();
-    if (!m_WorldScroll || m_Scrolling) return;
-    const float speed = Length(m_WorldScroll->Velocity());
-    const bool dragging = m_WorldScroll->IsDragging();
-    const bool released = m_WasDragging && !dragging;
-    m_WasDragging = dragging;
-    if (!dragging && ((speed > kSnapSlowest && speed <= kSnapFastest) || (released && speed <= kSnapSlowest)))
-        return SnapToNearestWorldAct();
-    isSnapped = false;
-}
-
-void SceneWorld::SnapToNearestWorldAct() {
-    if (m_Cells.empty() || isSnapped) return;
-    const float middle = m_WorldScroll->GetNode().Position().x;
-    int nearest = -1;
-    float best = 0;
-    for (size_t i = 0; i < m_Cells.size(); ++i) {
-        const float distance = std::abs(m_Cells[i]->GetNode().Position().x - middle);
-        if (nearest < 0 || distance < best) {
-            nearest = static_cast<int>(i);
-            best = distance;
-        }
-    }
-    isSnapped = true;
-    ScrollToItem(nearest);
 }
 
 void SceneWorld::OnStartWorld(const DBWorldConfig& world) {

@@ -3,7 +3,6 @@
 
 #include "data/catalogue/worlds/db_world_config.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
@@ -12,19 +11,16 @@
 #include "foundation/tabs/tab_views.h"
 #include "home/world_map/item_world_act.h"
 #include "home/world_map/scene_world.h"
+#include "home/world_map/world_act_list_adapter.h"
 
 using namespace kit;
 
 namespace {
 
-View WorldCell(Ref<ItemWorldAct>& into) {
-    return Make<ItemWorldAct>([&into](ItemWorldAct& cell) {
-        into = cell;
+View WorldCell() {
+    return Make<ItemWorldAct>([](ItemWorldAct& cell) {
         return Column({.gap = 12},
-                      Stack(View("Art")
-                                .Size(ItemWorldAct::kWidth, 300)
-                                .Into(cell.m_ArtHolder)
-                                .OnTap(cell, &ItemWorldAct::OnClickScrollToWorld),
+                      Stack(View("Art").Size(ItemWorldAct::kWidth, 300).Into(cell.m_ArtHolder),
                             Icon(icons::kLock, 96).Named("ImgLock").Hidden().Into(cell.m_ImgLock)),
                       Title().Outlined().Named("LbName").Into(cell.txtName),
                       Column({.gap = 10}, Paragraph().Outlined().Named("LbStory").Into(cell.txtStory),
@@ -71,9 +67,10 @@ void BuildSceneWorld(SceneWorld& scene) {
                             .Localized("tab_towers", LanguageCategory::Home)
                             .Into(tabs.listButtonTabs));
          }),
-         Stack(Scrolling(UiScroll::Direction::Horizontal,
-                         Row({.gap = 24}).Named("WorldContent").Into(scene.m_WorldContent))
-                   .Into(scene.m_WorldScroll)
+         Stack(Make<WorldActListAdapter>([&scene](WorldActListAdapter& list) {
+                   scene.worldActListAdapter = list;
+                   return WorldActListAdapter::Describe(list, WorldCell());
+               })
                    .FillWidth()
                    .FillHeight()
                    .Named("StoryPanel")
@@ -102,9 +99,10 @@ GV_SCENE(SceneConfig::SCENE_WORLD, BuildSceneWorld);
 }  // namespace
 
 Ref<ItemWorldAct> SceneWorld::AddWorldCell(Node& holder, const Shared<DBWorldConfig>& world) {
-    Ref<ItemWorldAct> cell;
-    WorldCell(cell).Named("ItemWorldAct_" + std::to_string(world ? world->index : 0)).Build(holder);
-    return cell;
+    return WorldCell()
+        .Named("ItemWorldAct_" + std::to_string(world ? world->index : 0))
+        .Build(holder)
+        .Get<ItemWorldAct>();
 }
 
 Ref<ItemTower> SceneWorld::AddTowerCard(Node& holder) {
