@@ -42,6 +42,8 @@ public:
     void OnStartScrollWorld() { ShowWorldInfo(m_CurrentWorldSelect, false); }
     void OnEndScrollWorld(int world) { ShowWorldInfo(world, true); }
     void LoadEndless();
+    // The map lists no event's endless world.
+    void LoadEventEndless() {}
     void LoadTower();
     // Claims a world goal's row; a refusal shows its error and leaves the row as it was.
     Task<> ClickReceiveAchievement(Ref<WorldAchievement> row);
