@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "analytics/tracking/game_tracking.h"
 #include "data/store/db_service.h"
 #include "data/store/tables.h"
 #include "engine/core/log.h"
@@ -13,6 +14,16 @@
 namespace OfflineLogic {
 
 namespace Fusion {
+
+void TrackSpent(const Shared<DBGameData>& gameData, std::string_view asset, std::string_view location,
+                EventParams fields) {
+    GameTracking::TrackAssetDecrease(gameData, asset, location, std::move(fields));
+}
+
+void TrackMade(const Shared<DBGameData>& gameData, std::string_view asset, std::string_view location,
+               EventParams fields) {
+    GameTracking::TrackAssetIncrease(gameData, asset, location, std::move(fields));
+}
 
 bool WriteTogether(const std::function<void()>& writes) {
     try {

@@ -8,18 +8,24 @@
 #include <array>
 #include <map>
 
-#include "analytics/tracking/game_tracking.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/save/account.h"
 #include "data/save/game_data.h"
 #include "data/store/tables.h"
+#include "foundation/events/event_params.h"
 #include "platform/crypto.h"
 #include "rules/equipment/equipment_rules.h"
 #include "rules/fusion/fusion_kinds.h"
 
 namespace OfflineLogic::Fusion {
+
+// What a fusion spends and makes, handed to the tracking (fusion.cpp).
+void TrackSpent(const Shared<DBGameData>& gameData, std::string_view asset, std::string_view location,
+                EventParams fields);
+void TrackMade(const Shared<DBGameData>& gameData, std::string_view asset, std::string_view location,
+               EventParams fields);
 
 // Reports count items by their name as stored, case kept, and rarity.
 inline std::string TrackingKey(const std::string& nameCode, int rarity) {
@@ -48,16 +54,16 @@ template <class Kind>
 void ReportConsumed(const Shared<DBGameData>& gameData, const typename Kind::Model& item, int after) {
     int level = 0;
     if constexpr (Kind::kHasLevel) level = item.m_Level;
-    GameTracking::TrackAssetDecrease(gameData, Kind::kAsset, Kind::kLocation,
-                                     Fields<Kind>(item.m_NameCode, item.m_Uid, item.m_Rarity, level, after, after + 1));
+    TrackSpent(gameData, Kind::kAsset, Kind::kLocation,
+               Fields<Kind>(item.m_NameCode, item.m_Uid, item.m_Rarity, level, after, after + 1));
 }
 
 template <class Kind>
 void ReportCreated(const Shared<DBGameData>& gameData, const typename Kind::Row& row, int after) {
     int level = 0;
     if constexpr (Kind::kHasLevel) level = row.level;
-    GameTracking::TrackAssetIncrease(gameData, Kind::kAsset, Kind::kLocation,
-                                     Fields<Kind>(row.e_name_code, row.uid, row.rarity, level, after, after - 1));
+    TrackMade(gameData, Kind::kAsset, Kind::kLocation,
+              Fields<Kind>(row.e_name_code, row.uid, row.rarity, level, after, after - 1));
 }
 
 // What one fusion keeps while it consumes inputs: the highest rarity and level, and whether any was special.
