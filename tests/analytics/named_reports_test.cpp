@@ -54,14 +54,23 @@ std::map<std::string, std::string> EventCodes() {
     return codes;
 }
 
-// The events that the named reports of analytics/log/ send, by the name under which they are sent.
+// The folders of the named reports: those of the analytics, and the game log's own topics, which the layers below
+// report through.
+bool IsReportFile(const fs::path& relative) {
+    const auto folder = relative.begin();
+    return *folder == "analytics" || (*folder == "foundation" && *std::next(folder) == "log");
+}
+
+// The events that the named reports of analytics/log/ and foundation/log/ send, by the name under which they are sent.
 std::set<std::string> NamedReportEvents(const std::map<std::string, std::string>& codes) {
-    const std::regex sent(R"(LogEvent\(\s*(\w+))");
+    const std::regex sent(R"(LogEvent\(\s*(?:TKGameLogCode::)?(\w+))");
     std::set<std::string> events;
-    for (const fs::directory_entry& entry : fs::directory_iterator(SourceFolder() / "analytics" / "log")) {
-        const std::string text = Read(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), sent), end; it != end; ++it) {
-            if (const auto found = codes.find((*it)[1]); found != codes.end()) events.insert(found->second);
+    for (const fs::path& folder : {SourceFolder() / "analytics" / "log", SourceFolder() / "foundation" / "log"}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string text = Read(entry.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), sent), end; it != end; ++it) {
+                if (const auto found = codes.find((*it)[1]); found != codes.end()) events.insert(found->second);
+            }
         }
     }
     return events;
@@ -78,8 +87,7 @@ TEST(NamedReports, NoFileOutsideAnalyticsWritesTheEventOfANamedReportItself) {
     const fs::path src = SourceFolder();
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
         const fs::path relative = entry.path().lexically_relative(src);
-        if (!entry.is_regular_file() || entry.path().extension() != ".cpp" || *relative.begin() == "analytics")
-            continue;
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp" || IsReportFile(relative)) continue;
         const std::string text = Read(entry.path());
         if (text.find("LogEvent(") == std::string::npos && text.find("BaseLog") == std::string::npos) continue;
         for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {

@@ -33,8 +33,6 @@ struct Exception {
 // The upward includes of today, each with its reason. This list only shrinks: a row whose include has gone fails the
 // test until the row goes too.
 constexpr Exception kExceptions[] = {
-    {"data", "analytics", Files::Sources,
-     "a patrol's advert asks whether adverts may reward, and a world's end counts the player's segment again"},
     {"data", "events", Files::Sources, "the save's event currencies ask the season and mini events"},
     {"data", "progression", Files::Sources, "the pass, the seven-day challenge and patrols as the save counts them"},
     {"data", "shop", Files::Sources,

@@ -2,6 +2,7 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/config/config_values.h"
+#include "data/patrol/patrol.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -36,3 +37,10 @@ bool MonetizationManager::ShouldSpendRuby() {
     const MonetizationUserSegment segment = GetMonetizationUserSegment();
     return segment == MonetizationUserSegment::IAP || segment == MonetizationUserSegment::PreIAP;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kAdsRewardsCheck =
+    (DBHelper::SetAdsRewardsCheck(&MonetizationManager::EnableAdsRewards), true);
+
+}  // namespace

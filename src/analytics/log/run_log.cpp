@@ -112,10 +112,6 @@ void LogRunQuit(const RoomModel& room) {
     LogEvent(run_quit, GetMissionData(room));
 }
 
-void LogChangeBestRoom(int world, int time, std::string_view bestRoom) {
-    LogEvent(change_best_room, {{"time", time}, {"world", world}, {"best_room", bestRoom}});
-}
-
 void LogShowTreasure(const RoomModel& room) {
     LogEvent(show_treasure, GetMissionData(room));
 }

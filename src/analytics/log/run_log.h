@@ -22,7 +22,6 @@ void SetPropertyLastPerks();
 void LogRunStart(int worldId);
 void LogRunComplete(const RoomModel& room, bool win);
 void LogRunQuit(const RoomModel& room);
-void LogChangeBestRoom(int world, int time, std::string_view bestRoom);
 
 void LogRoomStart(const RoomModel& room, const HeroController& hero);
 void LogRoomClear(const RoomModel& room, const HeroController& hero, float time);

@@ -244,3 +244,10 @@ void UserSegmentManager::SetCountryCodeByTier(MyUserSegment segment) {
     ApplicationManager::SetCountryCode(code);
     CheckMyUserSegment();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kSegmentCheck =
+    (UserData::SetSegmentCheck(+[] { UserSegmentManager::CheckMyUserSegment(); }), true);
+
+}  // namespace

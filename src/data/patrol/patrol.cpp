@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/ads/monetization_manager.h"
 #include "data/calendar/game_day.h"
 #include "data/config/config_values.h"
 #include "data/save/progress.h"
@@ -14,12 +13,19 @@
 namespace DBHelper {
 namespace {
 
+// Set once, before main, by the analytics.
+constinit AdsRewardsCheck gAdsRewardsCheck = nullptr;
+
 // Without the server's time, moving the device's clock would pay.
 bool IsPatrolRunning() {
     return PatrolUtils::IsUnlockPatrol() && MyTimeManager::GetTimeNow().synced;
 }
 
 }  // namespace
+
+void SetAdsRewardsCheck(AdsRewardsCheck check) {
+    gAdsRewardsCheck = check;
+}
 
 int GetMaxPatrolLevel() {
     return GetConfigInt("max_patrol_level", 24);
@@ -81,7 +87,7 @@ double GetPatrolSpan() {
 
 int GetQuickPatrolTimeLeft(QuickPatrolType type) {
     if (type != QuickPatrolType::Ad) return GetPatrolData()->quick_patrol_time_left_stamina;
-    return MonetizationManager::EnableAdsRewards() ? GetPatrolData()->quick_patrol_time_left_ad : 0;
+    return gAdsRewardsCheck && gAdsRewardsCheck() ? GetPatrolData()->quick_patrol_time_left_ad : 0;
 }
 
 bool CanGetQuickPatrol() {

@@ -7,6 +7,10 @@
 // fixed level at once, a few times a day.
 namespace DBHelper {
 
+// Whether adverts may reward now, which the analytics register before main, so that the patrol sits below them.
+using AdsRewardsCheck = bool (*)();
+void SetAdsRewardsCheck(AdsRewardsCheck check);
+
 int GetMaxPatrolLevel();
 // In seconds.
 int GetPatrolMaxTimeMax();

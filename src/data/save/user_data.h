@@ -61,7 +61,11 @@ void SetBestWorldRoom(int world, int time);
 // Notes the end of a story run. Completing the best world opens and selects the next.
 void SetWorldLevelComplete(int world, int timeSurvived, bool isComplete);
 
+// With reCalcUserSegment the player's segment is worked out again, as the analytics register before main, so that the
+// save sits below them.
 void SaveCurWorldID(int worldId, bool reCalcUserSegment = false);
+using SegmentCheck = void (*)();
+void SetSegmentCheck(SegmentCheck check);
 // The selected story world, corrected to one that can be played.
 int GetCurWorldID();
 void SaveStoryID(int worldId);

@@ -1,5 +1,3 @@
-#include "analytics/log/run_log.h"
-#include "analytics/segments/user_segment_manager.h"
 #include "data/catalogue/worlds/db_event.h"
 #include "data/catalogue/worlds/db_world_config.h"
 #include "data/catalogue/worlds/worlds.h"
@@ -7,6 +5,7 @@
 #include "data/save/user_data.h"
 #include "data/save/user_properties.h"
 #include "engine/core/services.h"
+#include "foundation/log/progress_log.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/text/world_scale.h"
 #include "foundation/util/string_utils.h"
@@ -15,6 +14,9 @@
 namespace UserData {
 
 namespace {
+
+// Set once, before main, by the analytics.
+constinit UserData::SegmentCheck gSegmentCheck = nullptr;
 
 // Endless and event worlds are numbered from here.
 constexpr int kFirstSpecialWorld = 1000;
@@ -99,6 +101,10 @@ void SetWorldLevelComplete(int world, int timeSurvived, bool isComplete) {
     }
 }
 
+void SetSegmentCheck(SegmentCheck check) {
+    gSegmentCheck = check;
+}
+
 void SaveCurWorldID(int worldId, bool reCalcUserSegment) {
     SetDataInt(KEY_CUR_WORLD, worldId);
     auto world = DBHelper::GetWorldByIndex(worldId);
@@ -107,7 +113,7 @@ void SaveCurWorldID(int worldId, bool reCalcUserSegment) {
         world = DBHelper::GetWorldByIndex(worldId);
     }
     if (world && (world->type == "story" || world->type == "endless")) SaveStoryID(worldId);
-    if (reCalcUserSegment) UserSegmentManager::CheckMyUserSegment();
+    if (reCalcUserSegment && gSegmentCheck) gSegmentCheck();
 }
 
 int GetCurWorldID() {
