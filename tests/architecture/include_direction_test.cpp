@@ -49,7 +49,6 @@ constexpr Exception kExceptions[] = {
     {"rules", "analytics", Files::Sources, "what is gained and spent is tracked and logged"},
     {"rules", "events", Files::Sources, "the season and mini events count what the rules grant"},
     {"rules", "progression", Files::Sources, "quests and achievements count what the rules grant"},
-    {"rules", "rewards", Files::Sources, "chests, reward texts and ad rewards"},
     {"rules", "shop", Files::Sources, "offers and the growth fund"},
     {"run", "home", Files::Sources, "the header, the tutorial, the home scene, the top-ups and the language popup"},
     {"shop", "home", Files::Sources, "which features are open, the home scene, the header and the tutorial"},

@@ -2,7 +2,7 @@
 
 #include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
 #include "platform/files.h"
-#include "rewards/loot/reward_words.h"
+#include "rules/loot/reward_words.h"
 #include "support/loot_test.h"
 
 namespace {

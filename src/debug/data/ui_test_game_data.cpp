@@ -17,7 +17,7 @@
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "home/settings/popup_settings.h"
-#include "rewards/loot/item_builders.h"
+#include "rules/loot/item_builders.h"
 
 namespace {
 

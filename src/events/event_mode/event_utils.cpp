@@ -11,7 +11,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "progression/achievements/achievement_utils.h"
-#include "rewards/loot/reward_words.h"
+#include "rules/loot/reward_words.h"
 
 namespace EventUtils {
 

@@ -19,10 +19,10 @@
 #include "foundation/widgets/value_round.h"
 #include "progression/achievements/achievement_utils.h"
 #include "rewards/icons/item_reward.h"
-#include "rewards/loot/gacha_manager.h"
-#include "rewards/loot/reward_words.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/claims/calendar_claims.h"
+#include "rules/loot/gacha_manager.h"
+#include "rules/loot/reward_words.h"
 #include "run/hud/count_fx_manager.h"
 
 namespace {

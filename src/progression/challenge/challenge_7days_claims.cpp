@@ -6,8 +6,8 @@
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
 #include "foundation/log/tk_game_log.h"
-#include "rewards/loot/gacha_manager.h"
 #include "rules/claims/claim.h"
+#include "rules/loot/gacha_manager.h"
 
 namespace Challenge7DaysClaims {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
-#include "rewards/loot/gacha_manager.h"
 #include "rewards/reveal/offer_mgr.h"
+#include "rules/loot/gacha_manager.h"
 
 void ChallengeBarItem::SetMilestone(int index, int goal, bool showChest, const RewardList& milestoneRewards,
                                     bool isLast) {

@@ -9,8 +9,8 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "progression/comeback/popup_comeback_gift.h"
-#include "rewards/loot/reward_words.h"
 #include "rules/claims/claim.h"
+#include "rules/loot/reward_words.h"
 
 namespace ComebackUtils {
 

@@ -9,7 +9,7 @@
 #include "data/save/progress.h"
 #include "home/features/game_features_utils.h"
 #include "rewards/claim/claim_tail.h"
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 
 namespace DailyChallengeUtils {
 

@@ -6,8 +6,8 @@
 #include "data/store/tables.h"
 #include "foundation/log/tk_game_log.h"
 #include "progression/quests/quest_counter.h"
-#include "rewards/loot/gacha_manager.h"
 #include "rules/claims/claim.h"
+#include "rules/loot/gacha_manager.h"
 
 namespace QuestClaims {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
-#include "rewards/free/ad_rewards_manager.h"
 #include "rewards/reveal/gacha_box_item.h"
+#include "rules/claims/ad_rewards_manager.h"
 
 void BigRewardGuideItem::SetData(const Shared<DBAdRewardsBig>& row) {
     m_RewardData = row;

@@ -11,9 +11,9 @@
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/util/simple_log.h"
 #include "rewards/icons/item_reward.h"
-#include "rewards/loot/gacha_manager.h"
-#include "rewards/loot/reward_words.h"
 #include "rewards/reveal/offer_mgr.h"
+#include "rules/loot/gacha_manager.h"
+#include "rules/loot/reward_words.h"
 
 void GachaBoxItem::OnStart() {
     if (!gachaBoxId.empty()) ShowGachaBox(gachaBoxId);

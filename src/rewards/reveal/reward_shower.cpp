@@ -6,6 +6,7 @@
 #include "rewards/chests/popup_chest_open2.h"
 #include "rewards/reveal/chest_result_data.h"
 #include "rewards/reveal/popup_player_level_up.h"
+#include "rules/season_event/season_event_rules.h"
 
 Shared<ChestResultData> RewardShower::GetChestResultData(const BaseRewardData& reward) {
     auto result = MakeShared<ChestResultData>();
@@ -37,3 +38,12 @@ Task<OpenNextAction> RewardShower::Reveal(RewardShower shower, bool showAllItem)
     }
     co_return answer;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kExchangeReveal = (OfflineLogic::SetExchangeReveal([](Shared<BaseRewardData> reward) {
+                                                   RewardShower(std::move(reward), true).ShowReward(true);
+                                               }),
+                                               true);
+
+}  // namespace

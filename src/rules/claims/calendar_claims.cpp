@@ -8,8 +8,8 @@
 #include "data/rewards/item_reward_data_config.h"
 #include "data/save/progress.h"
 #include "progression/achievements/achievement_utils.h"
-#include "rewards/loot/reward_words.h"
 #include "rules/claims/claim.h"
+#include "rules/loot/reward_words.h"
 
 namespace OfflineLogic {
 

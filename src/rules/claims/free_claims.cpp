@@ -14,11 +14,11 @@
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
-#include "rewards/free/ad_rewards_manager.h"
-#include "rewards/loot/gacha_manager.h"
-#include "rewards/loot/reward_words.h"
+#include "rules/claims/ad_rewards_manager.h"
 #include "rules/claims/claim.h"
 #include "rules/frame/payment.h"
+#include "rules/loot/gacha_manager.h"
+#include "rules/loot/reward_words.h"
 
 namespace OfflineLogic {
 

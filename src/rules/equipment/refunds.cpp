@@ -8,8 +8,8 @@
 #include "data/rewards/error_code.h"
 #include "data/rewards/offer_data.h"
 #include "foundation/log/tk_game_log.h"
-#include "rewards/loot/gacha_manager.h"
 #include "rules/equipment/merge_requirement.h"
+#include "rules/loot/gacha_manager.h"
 
 namespace EquipmentUtils {
 

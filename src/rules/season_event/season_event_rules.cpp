@@ -11,15 +11,17 @@
 #include "events/season/season_event_manager.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
-#include "rewards/loot/gacha_manager.h"
-#include "rewards/reveal/reward_shower.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/grant/reward_grant.h"
+#include "rules/loot/gacha_manager.h"
 #include "rules/season_event/season_play.h"
 
 namespace OfflineLogic {
 namespace {
+
+// Set once, before main, by the rewards' reveal.
+constinit ExchangeReveal gExchangeReveal = nullptr;
 
 constexpr char kSpinChest[] = "SeasonEventSummerChest";
 
@@ -132,6 +134,10 @@ BaseRewardResponse BuySeasonEventBattleTicket(int buyCount, int price) {
     return DoneWith(nullptr);
 }
 
+void SetExchangeReveal(ExchangeReveal reveal) {
+    gExchangeReveal = reveal;
+}
+
 BaseRewardResponse ExchangeSeasonEventItem(const DBSeasonEventShopItem& item) {
     constexpr char kLocation[] = "season_event_exchange";
     const auto season = GetRunningSeason();
@@ -150,7 +156,7 @@ BaseRewardResponse ExchangeSeasonEventItem(const DBSeasonEventShopItem& item) {
     ++season->progress->exchange_count[item.item_id];
     SaveGranted(season->gameData, reward);
     // The exchange shows what it gave by itself; the reveal goes on after the answer.
-    RewardShower(reward, true).ShowReward(true);
+    if (gExchangeReveal) gExchangeReveal(reward);
 
     LogParams log{{"event_code", season->eventCode}, {"current_day", season->day}, {"item_code", item.item_id}};
     if (!item.item_data.empty()) {

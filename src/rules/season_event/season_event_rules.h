@@ -46,5 +46,8 @@ BaseRewardResponse BuySeasonEventBattleTicket(int buyCount, int price);
 // Coins for the row's items, shown in the reward reveal, and the row's exchange counted in the same save. Too few coins
 // are refused with EVENT_NOT_ENOUGH_EVENT_COIN; the row's limit is the caller's.
 BaseRewardResponse ExchangeSeasonEventItem(const DBSeasonEventShopItem& item);
+// Shows what an exchange gave, which the rewards' reveal registers before main, so that the rules draw nothing.
+using ExchangeReveal = void (*)(Shared<BaseRewardData> reward);
+void SetExchangeReveal(ExchangeReveal reveal);
 
 }  // namespace OfflineLogic

@@ -6,7 +6,7 @@
 #include "engine/reflect/json.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
-#include "rewards/loot/reward_words.h"
+#include "rules/loot/reward_words.h"
 
 namespace PurchaseRewardUtils {
 

@@ -4,7 +4,7 @@
 
 #include "data/shop/shop.h"
 #include "engine/core/math.h"
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 #include "shop/offers/offer_fuse.h"
 
 namespace OfflineLogic::ShopBoxes {

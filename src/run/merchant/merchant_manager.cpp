@@ -9,7 +9,7 @@
 #include "data/shop/merchant.h"
 #include "engine/core/random.h"
 #include "foundation/util/simple_log.h"
-#include "rewards/loot/enemy_drops.h"
+#include "rules/loot/enemy_drops.h"
 
 namespace MerchantManager {
 

@@ -9,7 +9,7 @@
 #include "data/save/db_game_data.h"
 #include "data/save/game_data.h"
 #include "engine/core/random.h"
-#include "rewards/loot/enemy_drops.h"
+#include "rules/loot/enemy_drops.h"
 
 namespace AdBoostManager {
 

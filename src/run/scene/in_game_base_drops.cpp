@@ -2,7 +2,7 @@
 #include "data/rewards/item_drop_config.h"
 #include "data/rewards/offer_data.h"
 #include "enemies/units/enemy_controller.h"
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/drops/pickup_looks.h"

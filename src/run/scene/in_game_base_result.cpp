@@ -17,7 +17,7 @@
 #include "foundation/text/formulas.h"
 #include "foundation/util/call_func_delay.h"
 #include "platform/preferences.h"
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 #include "rules/runs/run_results.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/mission_story_mode_controller.h"

@@ -6,7 +6,7 @@
 #include "data/catalogue/perks/perks.h"
 #include "data/store/tables.h"
 #include "engine/core/random.h"
-#include "rewards/loot/reward_words.h"
+#include "rules/loot/reward_words.h"
 #include "run/perks/perk_rules.h"
 #include "run/state/game_data_manager.h"
 

@@ -6,8 +6,8 @@
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
 #include "engine/core/random.h"
-#include "rewards/loot/gacha_manager.h"
-#include "rewards/loot/item_builders.h"
+#include "rules/loot/gacha_manager.h"
+#include "rules/loot/item_builders.h"
 #include "shop/catalogue/shop_utils.h"
 
 namespace ShopUtils {

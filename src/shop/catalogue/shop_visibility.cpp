@@ -7,7 +7,7 @@
 #include "foundation/remote_config/my_firebase.h"
 #include "foundation/util/string_utils.h"
 #include "home/tutorial/tutorial_mgr.h"
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/offers/offer_fuse.h"
 

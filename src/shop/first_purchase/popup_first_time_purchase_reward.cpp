@@ -9,8 +9,8 @@
 #include "foundation/text/language_utils.h"
 #include "home/features/game_features_utils.h"
 #include "rewards/claim/claim_tail.h"
-#include "rewards/loot/gacha_manager.h"
 #include "rewards/reveal/gacha_box_item.h"
+#include "rules/loot/gacha_manager.h"
 
 void PopupFirstTimePurchaseReward::Show() {
     SingletonPopup::Show();

@@ -8,7 +8,7 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/time_utils.h"
 #include "home/features/game_features_utils.h"
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/tab/shop_item_views.h"
 

@@ -1,4 +1,4 @@
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "data/rewards/item_reward_data_config.h"
 #include "engine/core/random.h"
 #include "foundation/util/simple_log.h"
-#include "rewards/loot/reward_words.h"
+#include "rules/loot/reward_words.h"
 
 namespace GachaManager {
 namespace {

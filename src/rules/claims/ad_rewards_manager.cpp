@@ -1,4 +1,4 @@
-#include "rewards/free/ad_rewards_manager.h"
+#include "rules/claims/ad_rewards_manager.h"
 
 #include "backend/tasks/task_creator.h"
 #include "data/ad_rewards/data_ad_rewards.h"
@@ -11,9 +11,9 @@
 #include "data/store/tables.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
-#include "rewards/loot/gacha_manager.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
+#include "rules/loot/gacha_manager.h"
 
 namespace {
 

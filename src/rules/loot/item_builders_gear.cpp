@@ -5,8 +5,8 @@
 #include "data/enums/item_rarity.h"
 #include "engine/core/random.h"
 #include "foundation/util/string_utils.h"
-#include "rewards/loot/item_builders.h"
 #include "rules/equipment/random_gear.h"
+#include "rules/loot/item_builders.h"
 
 namespace GachaManager {
 namespace {

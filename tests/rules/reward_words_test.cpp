@@ -1,4 +1,4 @@
-#include "rewards/loot/reward_words.h"
+#include "rules/loot/reward_words.h"
 
 #include "support/loot_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rewards/loot/item_builders.h"
+#include "rules/loot/item_builders.h"
 
 // Turns the short words that configuration uses for rewards into bundles. docs/loot.md lists them.
 namespace GachaManager {

@@ -1,8 +1,8 @@
 #include "data/catalogue/enemies/db_enemy.h"
 #include "data/catalogue/loot/loot_tables.h"
 #include "data/catalogue/worlds/db_room.h"
-#include "rewards/loot/enemy_drops.h"
-#include "rewards/loot/reward_words.h"
+#include "rules/loot/enemy_drops.h"
+#include "rules/loot/reward_words.h"
 #include "support/loot_test.h"
 
 using namespace GachaManager;

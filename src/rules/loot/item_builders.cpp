@@ -1,4 +1,4 @@
-#include "rewards/loot/item_builders.h"
+#include "rules/loot/item_builders.h"
 
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/skins/skins.h"

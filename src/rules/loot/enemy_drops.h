@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rewards/loot/gacha_manager.h"
+#include "rules/loot/gacha_manager.h"
 
 struct DBEnemy;
 struct DBRoom;

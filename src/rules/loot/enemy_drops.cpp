@@ -1,4 +1,4 @@
-#include "rewards/loot/enemy_drops.h"
+#include "rules/loot/enemy_drops.h"
 
 #include "data/catalogue/enemies/enemies.h"
 #include "data/catalogue/enemies/zombie_model.h"
