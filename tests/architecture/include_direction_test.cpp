@@ -35,8 +35,6 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"data", "events", Files::Sources, "the save's event currencies ask the season and mini events"},
     {"data", "progression", Files::Sources, "the pass, the seven-day challenge and patrols as the save counts them"},
-    {"data", "shop", Files::Sources,
-     "the monthly cards' patrol bonuses, the offers that earning and spending trigger, and the shop's daily items"},
     {"loadout", "home", Files::Sources,
      "the home scene, the header, the top-up popups, which features are open and the tutorial"},
     {"events", "home", Files::Sources,
@@ -49,7 +47,6 @@ constexpr Exception kExceptions[] = {
     {"rules", "analytics", Files::Sources, "what is gained and spent is tracked and logged"},
     {"rules", "events", Files::Sources, "the season and mini events count what the rules grant"},
     {"rules", "progression", Files::Sources, "quests and achievements count what the rules grant"},
-    {"rules", "shop", Files::Sources, "offers and the growth fund"},
     {"run", "home", Files::Sources, "the header, the tutorial, the home scene, the top-ups and the language popup"},
     {"shop", "home", Files::Sources, "which features are open, the home scene, the header and the tutorial"},
 };

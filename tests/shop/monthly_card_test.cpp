@@ -1,4 +1,4 @@
-#include "shop/monthly_card/monthly_card_utils.h"
+#include "data/offers/monthly_card_utils.h"
 
 #include "support/rules_test.h"
 

@@ -1,4 +1,4 @@
-#include "shop/offers/offer_fuse.h"
+#include "rules/shop/offer_fuse.h"
 
 #include "data/catalogue/equipment/db_equipment.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"

@@ -7,7 +7,7 @@
 #include "data/shop/shop_daily_item.h"
 #include "engine/core/random.h"
 #include "foundation/time/my_time_manager.h"
-#include "shop/offers/offer_fuse.h"
+#include "rules/shop/offer_fuse.h"
 #include "support/rules_test.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "data/calendar/game_day.h"
 #include "data/config/config_values.h"
+#include "data/offers/monthly_card_utils.h"
 #include "data/save/progress.h"
 #include "engine/core/math.h"
 #include "foundation/time/my_time_manager.h"
 #include "progression/patrol/patrol_utils.h"
-#include "shop/monthly_card/monthly_card_utils.h"
 
 namespace DBHelper {
 namespace {

@@ -1,9 +1,9 @@
 #include "data/patrol/patrol_config.h"
 
 #include "data/enums/item_rarity.h"
+#include "data/offers/monthly_card_utils.h"
 #include "data/rewards/offer_data.h"
 #include "engine/core/math.h"
-#include "shop/monthly_card/monthly_card_utils.h"
 
 namespace {
 

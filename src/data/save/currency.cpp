@@ -1,5 +1,6 @@
 #include "data/save/currency.h"
 
+#include "data/offers/offer_triggers.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "engine/core/math.h"
@@ -8,7 +9,6 @@
 #include "foundation/log/tk_game_log.h"
 #include "progression/challenge/challenge_7days_util.h"
 #include "progression/quests/game_achievement_ultis.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace {
 

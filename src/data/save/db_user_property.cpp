@@ -7,12 +7,15 @@
 #include "data/enums/game_mode.h"
 #include "data/enums/item_rarity.h"
 #include "data/save/chest_select_item_type.h"
+#include "data/save/daily_deal_roll.h"
 #include "data/save/db_user_property_records.h"
 #include "data/save/my_user_segment.h"
 #include "data/shop/shop.h"
-#include "shop/catalogue/shop_utils.h"
 
 namespace {
+
+// Set once, before main, by the shop.
+constinit DailyDealRoll::Roll gDailyDealRoll = nullptr;
 
 using Counts = OrderedMap<std::string, int>;
 
@@ -101,7 +104,11 @@ void DBUserProperty::SetUnlockedFeature(GameFeature feature) {
 Shared<ShopDailyItem> DBUserProperty::GetShopDailyItem(const std::string& nameCode) const {
     if (auto stored = shop_daily_item.GetOr(nameCode)) return stored;
     const auto row = DBHelper::GetShopItemByNameCode(nameCode);
-    return row ? ShopUtils::GenNewShopDailyItem(*row) : nullptr;
+    return row && gDailyDealRoll ? gDailyDealRoll(*row) : nullptr;
+}
+
+void DailyDealRoll::Set(Roll roll) {
+    gDailyDealRoll = roll;
 }
 
 void DBUserProperty::SaveShopDailyItem(const std::string& nameCode, Shared<ShopDailyItem> item) {

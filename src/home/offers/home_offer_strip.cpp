@@ -19,7 +19,7 @@
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/time_utils.h"
 #include "home/offers/offer_item.h"
-#include "shop/offers/offer_fuse.h"
+#include "rules/shop/offer_fuse.h"
 #include "shop/offers/popup_offer.h"
 #include "shop/offers/shop_offer_utils.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "home/scene/scene_home.h"
-#include "shop/offers/offer_fuse.h"
+#include "rules/shop/offer_fuse.h"
 
 namespace {
 

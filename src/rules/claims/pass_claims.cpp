@@ -17,7 +17,7 @@
 #include "rules/claims/claim.h"
 #include "rules/frame/offline_logic.h"
 #include "rules/frame/payment.h"
-#include "shop/growth_fund/growth_fund_utils.h"
+#include "rules/shop/growth_fund_utils.h"
 
 namespace OfflineLogic {
 

@@ -9,6 +9,7 @@
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/talents/talents.h"
+#include "data/offers/offer_triggers.h"
 #include "data/save/game_data.h"
 #include "data/save/save_reward.h"
 #include "data/store/tables.h"
@@ -22,7 +23,6 @@
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/grant/reward_grant.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic {
 

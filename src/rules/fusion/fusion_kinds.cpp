@@ -8,6 +8,7 @@
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/enums/item_rarity.h"
+#include "data/offers/offer_triggers.h"
 #include "data/save/db_game_data.h"
 #include "data/store/tables.h"
 #include "data/timed_events/event_daily_quest_type.h"
@@ -16,7 +17,6 @@
 #include "progression/quests/game_achievement_ultis.h"
 #include "progression/quests/weekly_quest_utils.h"
 #include "rules/equipment/merge_requirement.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic::Fusion {
 

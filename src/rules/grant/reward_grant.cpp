@@ -1,13 +1,13 @@
 #include "rules/grant/reward_grant.h"
 
 #include "analytics/tracking/game_tracking.h"
+#include "data/offers/offer_triggers.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/reward_type.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "foundation/util/simple_log.h"
 #include "rules/grant/grant_steps.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic {
 

@@ -7,6 +7,7 @@
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/talents/talents.h"
+#include "data/offers/offer_triggers.h"
 #include "data/save/account.h"
 #include "data/save/game_data.h"
 #include "data/store/db_service.h"
@@ -15,7 +16,6 @@
 #include "platform/crypto.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic {
 

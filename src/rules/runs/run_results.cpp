@@ -10,6 +10,7 @@
 #include "data/endless/endless_data.h"
 #include "data/enums/game_mode.h"
 #include "data/enums/time_mode.h"
+#include "data/offers/offer_triggers.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/db_user_property_records.h"
 #include "data/save/game_data.h"
@@ -25,7 +26,6 @@
 #include "rules/grant/reward_grant.h"
 #include "rules/runs/daily_event_utils.h"
 #include "rules/runs/daily_mode_utils.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic {
 

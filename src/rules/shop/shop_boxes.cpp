@@ -5,7 +5,7 @@
 #include "data/shop/shop.h"
 #include "engine/core/math.h"
 #include "rules/loot/gacha_manager.h"
-#include "shop/offers/offer_fuse.h"
+#include "rules/shop/offer_fuse.h"
 
 namespace OfflineLogic::ShopBoxes {
 namespace {

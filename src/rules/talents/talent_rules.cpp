@@ -2,6 +2,7 @@
 
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/talents/talents.h"
+#include "data/offers/offer_triggers.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -13,7 +14,6 @@
 #include "platform/crypto.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace OfflineLogic {
 

@@ -2,6 +2,7 @@
 
 #include "data/calendar/game_day.h"
 #include "data/catalogue/equipment/equipment.h"
+#include "data/save/daily_deal_roll.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
@@ -89,3 +90,9 @@ void SetShopItemFree() {
 }
 
 }  // namespace ShopUtils
+
+namespace {
+
+[[maybe_unused]] const bool kDailyDealRoll = (DailyDealRoll::Set(&ShopUtils::GenNewShopDailyItem), true);
+
+}  // namespace

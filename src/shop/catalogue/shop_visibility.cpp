@@ -8,8 +8,8 @@
 #include "foundation/util/string_utils.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "rules/loot/gacha_manager.h"
+#include "rules/shop/offer_fuse.h"
 #include "shop/catalogue/shop_utils.h"
-#include "shop/offers/offer_fuse.h"
 
 namespace ShopUtils {
 

@@ -18,7 +18,7 @@
 #include "progression/ladder/ladder_cell.h"
 #include "rewards/claim/claim_tail.h"
 #include "rules/claims/pass_claims.h"
-#include "shop/growth_fund/growth_fund_utils.h"
+#include "rules/shop/growth_fund_utils.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"
 

@@ -1,6 +1,7 @@
 #include "shop/monthly_card/popup_monthly_card.h"
 
 #include "analytics/log/shop_log.h"
+#include "data/offers/monthly_card_utils.h"
 #include "data/patrol/patrol_data.h"
 #include "data/rewards/item_reward_data.h"
 #include "data/save/progress.h"
@@ -16,7 +17,6 @@
 #include "platform/app_store.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/icons/item_reward.h"
-#include "shop/monthly_card/monthly_card_utils.h"
 #include "shop/offers/offer_popup.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/offers/offer_triggers.h"
 #include "data/save/my_user_segment.h"
 #include "engine/core/shared.h"
 #include "engine/reflect/enum.h"
@@ -12,15 +13,10 @@
 struct DBGameData;
 struct DBShopItem;
 
-// Offers that come up because of something that the player did. The game records the last value of each trigger; an
-// offer's `trigger` text tests those, and its `condition` text tests what the save holds at that moment. A text is
-// terms "name|operator|value" joined by "_AND_" or by "_OR_".
+// Offers that come up because of something that the player did. The game records the last value of each trigger
+// (data/offers/offer_triggers.h); an offer's `trigger` text tests those, and its `condition` text tests what the save
+// holds at that moment. A text is terms "name|operator|value" joined by "_AND_" or by "_OR_".
 namespace LimitedOfferUtils {
-
-GV_ENUM(TriggerType, LevelUpAccount, Lose, Win, OpenChestS, AdsWatch, Fuse, FuseSeri, FuseS, FuseSSeri, LevelUpHero,
-        ClaimPatrol, LevelUpEquipment, LevelUpEquipmentS, OpenChest, UpgradeTalent, UpgradeTalentSeri,
-        OpenChestHeroShard, EvolveHero, UnlockHero, LoseSeri, WinSeri, FinishChap, SpendRuby, EarnRuby, SpendGold,
-        EarnGold, EquipAlchemyStone, PlayDailyChallenge, FuseAlchemyStone);
 
 GV_ENUM(ConditionType, LevelAccount, LoseSeri, WinSeri, BestChapter, AdsCount, RubyRemain, RubySpent, GoldRemain,
         GoldSpent, EquipmentSlot, BoughtOffer, ClaimPatrolCount, NotEnoughRune, NotEnoughtEquipmentMaterial);
@@ -34,12 +30,6 @@ struct CompareModel {
     std::string CompareValue;
 };
 
-// Keeps the trigger's last value in the save.
-void RecordTrigger(DBGameData& gameData, TriggerType triggerType, int triggerValue, bool forceSave = false);
-void RecordTrigger(DBGameData& gameData, const std::string& triggerName, const std::string& triggerValue,
-                   bool forceSave = false);
-// The trigger's last value, or none when it has never fired.
-std::optional<std::string> GetTriggerValue(const DBGameData& gameData, TriggerType triggerType);
 // The recorded value of a trigger, or the present value of a condition; empty when there is none.
 std::string GetTriggerValue(const DBGameData& gameData, const std::string& triggerName, bool isCondition);
 std::string GetConditionValue(const DBGameData& gameData, const std::string& conditionName);

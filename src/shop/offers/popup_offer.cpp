@@ -7,8 +7,8 @@
 #include "foundation/text/language_utils.h"
 #include "home/scene/scene_home.h"
 #include "rewards/reveal/gacha_box_item.h"
+#include "rules/shop/offer_fuse.h"
 #include "run/state/game_data_manager.h"
-#include "shop/offers/offer_fuse.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
 

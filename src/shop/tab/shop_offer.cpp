@@ -26,8 +26,8 @@
 #include "rewards/claim/claim_tail.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "rules/loot/gacha_manager.h"
+#include "rules/shop/offer_fuse.h"
 #include "shop/catalogue/shop_utils.h"
-#include "shop/offers/offer_fuse.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/tab/shop_texts.h"
 

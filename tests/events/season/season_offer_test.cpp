@@ -19,7 +19,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "platform/translations.h"
-#include "shop/offers/offer_fuse.h"
+#include "rules/shop/offer_fuse.h"
 #include "support/analytics_spy.h"
 #include "support/free_rewards_test.h"
 

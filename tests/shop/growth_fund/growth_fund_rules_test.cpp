@@ -2,7 +2,7 @@
 #include "data/save/progress.h"
 #include "rules/claims/pass_claims.h"
 #include "rules/frame/offline_logic.h"
-#include "shop/growth_fund/growth_fund_utils.h"
+#include "rules/shop/growth_fund_utils.h"
 #include "support/data_test.h"
 
 namespace {

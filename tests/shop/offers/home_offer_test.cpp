@@ -9,7 +9,7 @@
 #include "data/shop/shop_item.h"
 #include "engine/time/wall_clock.h"
 #include "home/offers/offer_item.h"
-#include "shop/offers/offer_fuse.h"
+#include "rules/shop/offer_fuse.h"
 #include "shop/offers/popup_offer.h"
 #include "support/rules_test.h"
 #include "support/ui_test.h"

@@ -21,8 +21,8 @@
 #include "foundation/util/string_utils.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "rules/loot/gacha_manager.h"
+#include "rules/shop/offer_fuse.h"
 #include "shop/catalogue/shop_utils.h"
-#include "shop/offers/offer_fuse.h"
 #include "shop/purchase/store_purchase.h"
 
 namespace {

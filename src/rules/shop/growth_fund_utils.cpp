@@ -1,4 +1,4 @@
-#include "shop/growth_fund/growth_fund_utils.h"
+#include "rules/shop/growth_fund_utils.h"
 
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
