@@ -39,7 +39,6 @@ constexpr Exception kExceptions[] = {
      "the home scene, the header, the top-up popups, which features are open and the tutorial"},
     {"events", "home", Files::Sources,
      "the header, the top-up popups, which features are open, the server-time gate and the guide texts"},
-    {"foundation", "backend", Files::Sources, "the host that the downloaded assets and pictures come from"},
     {"foundation", "data", Files::Sources, "the configuration and the saved game"},
     {"progression", "home", Files::Sources,
      "which features are open, the home scene, the header, the top-ups and the settings"},

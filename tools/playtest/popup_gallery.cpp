@@ -1,12 +1,12 @@
 // A scene whose buttons open each of the common popups, to look at them and to press them in play scripts.
 
 #include "analytics/ads/ad_placeholder_card.h"
+#include "backend/feedback/popup_feedback.h"
 #include "data/rewards/offer_data.h"
 #include "engine/scene/scenes.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/my_popup.h"
 #include "foundation/popups/popup_error.h"
-#include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_small_info.h"
 #include "foundation/popups/popup_tooltip.h"

@@ -9,6 +9,7 @@
 #include "engine/async/task.h"
 #include "engine/async/worker.h"
 #include "engine/core/services.h"
+#include "foundation/bundles/assets_host.h"
 #include "foundation/constants.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/util/encodings.h"
@@ -142,3 +143,10 @@ void V2_BaseUpdate(const std::string& token, const std::string& url_path, std::s
 }
 
 }  // namespace APIService
+
+namespace {
+
+[[maybe_unused]] const bool kAssetsHost =
+    (AssetsHost::SetSource([] { return APIService::getInstance().ASSETS_ENDPOINT; }), true);
+
+}  // namespace

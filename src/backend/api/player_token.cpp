@@ -2,6 +2,7 @@
 
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
+#include "foundation/scenes/my_scene.h"
 #include "platform/preferences.h"
 
 namespace APIHelper {
@@ -46,3 +47,9 @@ bool IsLoggedIn() {
 }
 
 }  // namespace APIHelper
+
+namespace {
+
+[[maybe_unused]] const bool kSceneStart = (MyScene::SetStartHook([] { APIHelper::GetPlayerToken(); }), true);
+
+}  // namespace

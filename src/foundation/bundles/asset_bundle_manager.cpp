@@ -1,12 +1,12 @@
 #include "foundation/bundles/asset_bundle_manager.h"
 
-#include "backend/api/api_service.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/config_values.h"
 #include "engine/assets/package.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/bundles/assets_host.h"
 #include "foundation/constants.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
@@ -35,7 +35,7 @@ using namespace kit;
 
 // Low on the screen, above the loading screen, while the manager downloads with its own panel asked for.
 void BuildAssetBundleManager(AssetBundleManager& manager) {
-    manager.BASE_URL = APIService::getInstance().ASSETS_ENDPOINT + "/assets";
+    manager.BASE_URL = AssetsHost::Get() + "/assets";
     Hud(manager, {.order = static_cast<int>(PopupOrder::Loading) + 10},
         Column({.gap = 8}, Caption().Outlined().Named("LbName").Into(manager.m_LbName),
                Bar(Tone::Reward, 0).Height(24).FillWidth(40).Named("ImgFill").Into(manager.m_ImgFill),

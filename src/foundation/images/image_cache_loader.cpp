@@ -1,8 +1,8 @@
 #include "foundation/images/image_cache_loader.h"
 
-#include "backend/api/api_service.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "foundation/bundles/assets_host.h"
 #include "foundation/util/image_cache.h"
 #include "platform/http_client.h"
 #include "platform/preferences.h"
@@ -63,6 +63,6 @@ void ImageCacheMgr::LoadCache() {
 }
 
 std::string AssetHostUrl(std::string_view path) {
-    const std::string& host = APIService::getInstance().ASSETS_ENDPOINT;
+    const std::string host = AssetsHost::Get();
     return host.empty() ? "" : host + std::string(path);
 }

@@ -1,7 +1,7 @@
 #include "foundation/loading/splash_loader.h"
 
-#include "backend/api/api_service.h"
 #include "data/config/config_values.h"
+#include "foundation/bundles/assets_host.h"
 #include "foundation/loaders/remote_images.h"
 
 namespace {
@@ -9,9 +9,8 @@ namespace {
 void Load(const Ref<Node>& image, const char* configKey, const char* folder) {
     const std::string name = DBHelper::GetConfigString(configKey, "");
     if (name.empty() || !image) return;
-    GameUtils::LoadImageOrUrl(
-        *image, name, fmt::format("Images/{}", folder),
-        fmt::format("{}/images/{}/{}.png", APIService::getInstance().ASSETS_ENDPOINT, folder, name));
+    GameUtils::LoadImageOrUrl(*image, name, fmt::format("Images/{}", folder),
+                              fmt::format("{}/images/{}/{}.png", AssetsHost::Get(), folder, name));
 }
 
 }  // namespace

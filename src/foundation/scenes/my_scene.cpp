@@ -1,11 +1,21 @@
 #include "foundation/scenes/my_scene.h"
 
-#include "backend/api/player_token.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 
+namespace {
+
+// Set once, before main, by the backend.
+constinit MyScene::StartHook gStartHook = nullptr;
+
+}  // namespace
+
+void MyScene::SetStartHook(StartHook hook) {
+    gStartHook = hook;
+}
+
 void MyScene::OnStart() {
-    APIHelper::GetPlayerToken();
+    if (gStartHook) gStartHook();
 }
 
 void MyScene::TrackView() {

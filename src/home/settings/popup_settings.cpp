@@ -1,6 +1,7 @@
 #include "home/settings/popup_settings.h"
 
 #include "app/loading/version_labels.h"
+#include "backend/feedback/popup_feedback.h"
 #include "data/config/build_configs.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/open_link.h"
-#include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/popups/toast.h"
 #include "foundation/remote_config/my_firebase.h"

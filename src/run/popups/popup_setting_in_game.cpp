@@ -2,6 +2,7 @@
 
 #include "analytics/log/run_log.h"
 #include "analytics/tracking/game_tracking.h"
+#include "backend/feedback/popup_feedback.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/ui_toggle.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/open_link.h"
-#include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/remote_config/my_firebase.h"

@@ -1,7 +1,7 @@
+#include "backend/feedback/popup_feedback.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/ui/ui_text_field.h"
 #include "foundation/popups/popup_error.h"
-#include "foundation/popups/popup_feedback.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_update.h"
 #include "foundation/popups/toast.h"

@@ -1,4 +1,4 @@
-#include "foundation/popups/popup_feedback.h"
+#include "backend/feedback/popup_feedback.h"
 
 #include "backend/errors/error_mgr.h"
 #include "backend/helper/community.h"
