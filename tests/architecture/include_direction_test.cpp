@@ -15,12 +15,12 @@ namespace {
 
 // The folders of src/ by layer, lowest first: a folder includes from its own layer and from those below it.
 // Combat and the enemies fight below every other feature, which may use them; they reach the run through the services
-// of rules/field/.
+// of rules/field/. The analytics report on the features above them, which register what they ask of those.
 constexpr std::pair<std::string_view, int> kLayers[] = {
     {"engine", 0},  {"platform", 1},      {"foundation", 2},  {"data", 3},      {"rules", 4},
-    {"backend", 4}, {"combat", 5},        {"enemies", 5},     {"analytics", 6}, {"events", 6},
-    {"loadout", 6}, {"local_backend", 6}, {"progression", 6}, {"rewards", 6},   {"run", 6},
-    {"shop", 6},    {"home", 7},          {"app", 7},         {"debug", 7}};
+    {"backend", 4}, {"combat", 5},        {"enemies", 5},     {"analytics", 6}, {"events", 7},
+    {"loadout", 7}, {"local_backend", 7}, {"progression", 7}, {"rewards", 7},   {"run", 7},
+    {"shop", 7},    {"home", 8},          {"app", 8},         {"debug", 8}};
 
 enum class Files { Headers, Sources };
 

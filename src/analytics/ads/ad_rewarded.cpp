@@ -1,5 +1,6 @@
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/ads/ad_utils_object.h"
+#include "analytics/ads/ad_watch_count.h"
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/ad_log.h"
 #include "analytics/tracking/game_tracking.h"
@@ -13,7 +14,6 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/simple_log.h"
 #include "platform/device.h"
-#include "progression/challenge/challenge_7days_util.h"
 
 namespace TKAdUtils {
 namespace {
@@ -26,7 +26,7 @@ bool IsOnline() {
 
 // A watch counts towards the day's ads and the seven-day challenge, with or without remove-ads.
 void CountWatch() {
-    Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::WATCH_AD, 1);
+    AdWatchCount::CountChallenge();
     IncreaseAdWatchedToday();
 }
 

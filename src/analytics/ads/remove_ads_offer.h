@@ -6,7 +6,8 @@
 #include "engine/core/callback.h"
 
 // What the interstitial flow asks of the shop and the rewards: the one-time remove-ads offer in front of the first
-// interstitial, and the reward popup that may follow one.
+// interstitial, and the reward popup that may follow one. Declared here, below them, and answered by the shop
+// (shop/remove_ads/remove_ads_offer.cpp).
 namespace RemoveAdsOffer {
 
 // True when the player bought remove-ads in the offer.

@@ -5,7 +5,8 @@
 class EnemyRoundController;
 class HeroController;
 
-// Gathers the facts of the run being played, for its reports.
+// Gathers the facts of the run being played, for its reports. Declared here, below the reports, and answered by the run
+// (run/scene/run_facts_reader.cpp).
 namespace RunFactsReader {
 
 // The hero's health in the current room, and the damage that reached it before dodges and reductions.

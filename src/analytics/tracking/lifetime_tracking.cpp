@@ -4,6 +4,7 @@
 #include "data/catalogue/worlds/db_world_config.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/catalogue/worlds/worlds.h"
+#include "data/offers/offer_triggers.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -13,7 +14,6 @@
 #include "foundation/util/game_utils.h"
 #include "foundation/util/simple_log.h"
 #include "platform/app_store.h"
-#include "shop/offers/limited_offer_utils.h"
 
 namespace GameTracking {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "analytics/ads/ad_watch_count.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
@@ -187,3 +188,12 @@ HomeStatus CheckHomeStatus() {
 }
 
 }  // namespace Challenge7DaysUtil
+
+namespace {
+
+[[maybe_unused]] const bool kAdWatchCount =
+    (AdWatchCount::SetChallengeCounter(
+         [] { Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::WATCH_AD, 1); }),
+     true);
+
+}  // namespace
