@@ -42,7 +42,6 @@ constexpr Exception kExceptions[] = {
     {"foundation", "data", Files::Sources, "the configuration and the saved game"},
     {"progression", "home", Files::Sources,
      "which features are open, the home scene, the header, the top-ups and the settings"},
-    {"rewards", "home", Files::Sources, "which features are open, the header, the home scene and the tutorial"},
     {"rules", "analytics", Files::Sources, "what is gained and spent is tracked and logged"},
     {"rules", "events", Files::Sources, "the season and mini events count what the rules grant"},
     {"rules", "progression", Files::Sources, "quests and achievements count what the rules grant"},

@@ -16,6 +16,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/template_instance.h"
 #include "foundation/text/language_utils.h"
@@ -323,3 +324,12 @@ void UIHeader::CheckStamina() {
         TKGameLog::LogException(error);
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kHeaderBar = (HeaderBar::SetRedrawer([] {
+                                              if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+                                          }),
+                                          true);
+
+}  // namespace

@@ -59,6 +59,7 @@
 #include "progression/battle_pass/button_battle_pass.h"
 #include "progression/mail/mail_utils.h"
 #include "progression/mail/popup_mailbox.h"
+#include "rewards/free/popup_daily_reward.h"
 #include "rewards/free/popup_weekly_gift.h"
 #include "run/core/in_game_manager.h"
 #include "run/hud/count_fx_manager.h"
@@ -418,3 +419,10 @@ void SceneHome::StartEndless() {
 void SceneHome::OnGetNewItems() {
     CheckNotiFeature_Loadout();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kDailyRewardShown =
+    (PopupDailyReward::SetShownHook([] { SceneHome::show_daily_reward = false; }), true);
+
+}  // namespace

@@ -4,7 +4,6 @@
 #include "data/config/game_player_prefs.h"
 #include "data/config/pref_keys.h"
 #include "data/config/tutorials.h"
-#include "data/save/user_data.h"
 #include "engine/core/services.h"
 #include "engine/scene/scenes.h"
 #include "foundation/util/call_func_delay.h"
@@ -170,19 +169,6 @@ void CloseTutorial() {
     PopupTutorialMask::Remove();
     if (SceneHome* home = SceneHome::instance(); home && !SceneUpgrade::IS_DOING_UPGRADE)
         home->CheckGameFeaturesStatus();
-}
-
-bool IsTutorialOn() {
-    return GamePlayerPrefs::GetInt(GamePlayerPrefs::SHOULD_SHOW_TUT) >= 1;
-}
-
-bool IsTutorialOpened(const std::string& tutorial_name_code) {
-    if (!IsTutorialOn()) return true;
-    return UserData::GetDataInt("tut_" + tutorial_name_code) > 0;
-}
-
-void SetTutorialOpened(const std::string& tutorial_name_code) {
-    UserData::SetDataInt("tut_" + tutorial_name_code, 1);
 }
 
 void AddCustomAction(const Shared<DBTutorialAction>& action) {

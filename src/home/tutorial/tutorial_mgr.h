@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/config/db_tutorial.h"
+#include "data/save/tutorial_marks.h"
 #include "data/store/table.h"
 #include "engine/core/callback.h"
 
@@ -30,11 +31,6 @@ void TargetNull(bool jusChangeScene);
 void UpdateScene();
 void CloseTutorial();
 
-// Tutorials run only once the preference is set to 1; unset, they are off.
-bool IsTutorialOn();
-// Also true while tutorials are switched off, since then every one counts as finished.
-bool IsTutorialOpened(const std::string& tutorial_name_code);
-void SetTutorialOpened(const std::string& tutorial_name_code);
 // Appends a step to the running tutorial; nothing while none runs.
 void AddCustomAction(const Shared<DBTutorialAction>& action);
 // In the player's language, else in English, else empty.

@@ -4,6 +4,7 @@
 #include "data/catalogue/equipment/equipment.h"
 #include "data/enums/game_feature.h"
 #include "data/enums/item_rarity.h"
+#include "data/features/feature_gate.h"
 #include "engine/animation/rig.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_canvas.h"
@@ -14,7 +15,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/colors.h"
-#include "home/features/game_features_utils.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/slots/shown.h"
@@ -202,7 +202,7 @@ void PopupChestOpen2::ClickItem(ItemReward& icon) {
 
 void PopupChestOpen2::DoClose() {
     const bool counting = CountFXManager::ShowFXCountRewards(GetNode());
-    m_CheckFeaturesOnHide = forceCheckFeatures || !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Loadout);
+    m_CheckFeaturesOnHide = forceCheckFeatures || !FeatureGate::IsUnlocked(GameFeature::Loadout);
     if (counting) {
         CallFuncDelay::CallFunc(0.25f, true, Bind(this, &PopupChestOpen2::FinishClose));
     } else {

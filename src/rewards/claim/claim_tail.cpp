@@ -6,7 +6,7 @@
 #include "data/save/save_reward.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
-#include "home/header/ui_header.h"
+#include "foundation/scenes/header_bar.h"
 #include "rewards/reveal/reward_shower.h"
 #include "rules/grant/reward_grant.h"
 
@@ -27,7 +27,7 @@ Task<Shared<BaseRewardData>> Claim(ClaimStep step) {
 
 Task<> Finish(Shared<BaseRewardData> reward, ClaimStep step) {
     DBHelper::PersitGameData();
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
     MessageBus::Post(GameEvent::UPDATE_MONEY);
     if (step.refresh) step.refresh();
     if (!step.reveal || !reward) co_return;

@@ -11,7 +11,6 @@
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
-#include "home/scene/scene_home.h"
 #include "rewards/free/free_reward_reveal.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/gacha_box_item.h"
@@ -19,6 +18,9 @@
 #include "rules/claims/calendar_claims.h"
 
 namespace {
+
+// Set once, before main, by home.
+constinit PopupDailyReward::ShownHook gShownHook = nullptr;
 
 constexpr int kPageDays = 7;
 constexpr int kBlockDays = 10;
@@ -96,10 +98,14 @@ void DailyRewardChest::OnClickClaim() {
     if (is_completed && !is_claimed) CallIfSet(onClick, goal_point);
 }
 
+void PopupDailyReward::SetShownHook(ShownHook hook) {
+    gShownHook = hook;
+}
+
 void PopupDailyReward::Show() {
     SingletonPopup::Show();
     DBHelper::IsNewDailyReward();
-    SceneHome::show_daily_reward = false;
+    if (gShownHook) gShownHook();
     LayOutChests();
     LayOutDays();
 }

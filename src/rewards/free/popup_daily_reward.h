@@ -64,6 +64,10 @@ public:
     static PopupDailyReward& getInstance() { return SingletonPopup::getInstance(kTemplate, "PopupDailyReward"); }
     PopupDailyReward() { m_CountsInHome = true; }
 
+    // Home registers before main what it notes once the calendar has been shown, so that the calendar sits below home.
+    using ShownHook = void (*)();
+    static void SetShownHook(ShownHook hook);
+
     void Show() override;
     void OnEnable() override;
     void UpdateUI();
