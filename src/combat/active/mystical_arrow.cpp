@@ -1,6 +1,7 @@
 #include "combat/active/mystical_arrow.h"
 
 #include "combat/active/skill_looks.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/render/trail_renderer.h"
 #include "rules/field/run_field.h"
 

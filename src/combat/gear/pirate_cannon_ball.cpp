@@ -2,6 +2,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 
 void PirateCannonBall::OnTriggerEnter(Collider& other) {
     if (!IS_ACTIVE || !m_Hero) return;

@@ -11,6 +11,7 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/game_config_manager.h"
 #include "data/modes/mode_row.h"
+#include "enemies/units/enemy_controller.h"
 #include "enemies/units/zombie_target_attack.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"

@@ -1,4 +1,5 @@
 #include "combat/hero/hero_hitbox_controller.h"
+#include "enemies/units/enemy_controller.h"
 
 void HeroHitboxController::OnCreate() {
     GetNode().SetTag("HeroHitBox");

@@ -4,6 +4,7 @@
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_hit.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "foundation/world/layers.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "combat/skills/active_projectile.h"
-#include "enemies/units/enemy_controller.h"
+#include "engine/core/callback.h"
 
+class EnemyController;
 class HeroActiveSkill;
 
 // A hit box that stays out with its owner: a weapon's blade, a bat's bite. Each Refresh starts a new attack, whose

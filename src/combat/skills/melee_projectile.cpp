@@ -6,6 +6,7 @@
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_hit.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/pool.h"
 #include "foundation/util/string_utils.h"

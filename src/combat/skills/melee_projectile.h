@@ -3,8 +3,9 @@
 #include <string>
 
 #include "combat/skills/active_projectile.h"
-#include "enemies/units/enemy_controller.h"
+#include "engine/core/callback.h"
 
+class EnemyController;
 class HeroActiveSkill;
 class Rig;
 
@@ -54,8 +55,8 @@ public:
     void StartMove(const std::string& animName, bool isBackward);
     // Clears the kill and disappear callbacks; until then they pile up.
     void ResetCallback();
-    void SetCallbackOnKillEnemy(EnemyController::Callback callback);
-    void SetCallbackOnEnemyDisappear(EnemyController::Callback callback);
+    void SetCallbackOnKillEnemy(Action<EnemyController&> callback);
+    void SetCallbackOnEnemyDisappear(Action<EnemyController&> callback);
     void LateUpdate() override;
 
     Ref<MeleeDamBox> m_MeleeDmgBox;

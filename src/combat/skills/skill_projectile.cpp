@@ -83,6 +83,10 @@ void SkillProjectile::OnTriggerEnter(Collider& other) {
     if (m_Struck >= m_Pierce) End();
 }
 
+bool SkillProjectile::Deliver(EnemyController& enemy, const DamModel& hit) {
+    return enemy.DoHitted(hit);
+}
+
 bool SkillProjectile::Strike(EnemyController& enemy, int identity, bool burst) {
     DamModel hit = RollHit();
     if (burst && m_BurstBySkill) hit.m_DamBySkill = true;

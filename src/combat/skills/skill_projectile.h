@@ -2,9 +2,9 @@
 
 #include "combat/damage/dam_model.h"
 #include "combat/skills/active_projectile.h"
-#include "enemies/units/enemy_controller.h"
 #include "engine/core/callback.h"
 
+class EnemyController;
 class ParticleSystem;
 
 // The shot that the hero's ranged weapons and casters share. It flies straight, or homes on a target at a limited
@@ -60,7 +60,7 @@ protected:
     // The hit of one strike before its identity and push: the shared hero hit by default.
     virtual DamModel RollHit() const;
     // Hands the hit to the enemy; true when it was taken.
-    virtual bool Deliver(EnemyController& enemy, const DamModel& hit) { return enemy.DoHitted(hit); }
+    virtual bool Deliver(EnemyController& enemy, const DamModel& hit);
     // One hit with this identity, of the burst or of a touch; true when the enemy took it.
     bool Strike(EnemyController& enemy, int identity, bool burst = false);
 

@@ -4,6 +4,7 @@
 #include "combat/skills/hero_active_skill.h"
 #include "combat/skills/hero_hit.h"
 #include "enemies/hazards/e_fence.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "rules/field/run_field.h"
 

@@ -3,6 +3,7 @@
 #include "combat/hero/hero_controller.h"
 #include "combat/skills/hero_hit.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 

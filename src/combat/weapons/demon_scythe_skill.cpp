@@ -8,6 +8,7 @@
 #include "combat/weapons/skill_catalogue.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "foundation/sound/sound_config.h"
 #include "rules/pools/game_prefab_manager.h"

@@ -4,6 +4,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "foundation/sound/sound_config.h"
 
 void MagicBall::OnCreate() {

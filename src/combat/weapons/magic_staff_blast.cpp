@@ -4,6 +4,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 

@@ -8,6 +8,7 @@
 #include "combat/weapons/enemy_search.h"
 #include "combat/weapons/weapon_skill.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/pool.h"
 #include "engine/time/time.h"

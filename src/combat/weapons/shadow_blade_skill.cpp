@@ -7,6 +7,7 @@
 #include "combat/weapons/sword_blast.h"
 #include "combat/weapons/weapon_picture.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/async/waits.h"
 #include "foundation/sound/sound_config.h"
 #include "rules/pools/game_prefab_manager.h"

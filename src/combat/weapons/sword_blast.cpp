@@ -5,6 +5,7 @@
 
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/render/particle_system.h"
 

@@ -13,6 +13,7 @@
 #include "combat/active/mystical_arrow_skill.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "data/season_event/season_event_config_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/body.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "combat/active/cross_effect.h"
 #include "combat/active/cross_skill.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "combat/active/shedding_rock.h"
 #include "combat/active/thorn_ball_bullet.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/body.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "combat/active/mjolnir_skill.h"
 #include "combat/active/stormbreaker_sub.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 
 namespace {
 

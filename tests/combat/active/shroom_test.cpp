@@ -9,6 +9,7 @@
 #include "combat/active/torch.h"
 #include "combat/weapons/crossbow_projectile.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 #include "enemies/units/zombie_target_attack.h"
 
 namespace {

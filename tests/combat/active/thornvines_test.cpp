@@ -6,6 +6,7 @@
 #include "combat/active/thornvines_skill.h"
 #include "combat/damage/dam_fx.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 
 namespace {
 

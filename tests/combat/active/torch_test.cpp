@@ -8,6 +8,7 @@
 #include "combat/damage/dam_fx.h"
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/body.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "combat/damage/dam_fx.h"
+#include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_fixture.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/pool.h"

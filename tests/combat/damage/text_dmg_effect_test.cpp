@@ -1,4 +1,5 @@
 #include "combat/damage/text_dmg_effect.h"
+#include "enemies/units/enemy_controller.h"
 #include "enemies/units/enemy_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"

@@ -4,6 +4,7 @@
 #include "combat/effects/gun_effect.h"
 #include "enemies/hazards/shootable_object_controller.h"
 #include "enemies/projectiles/bullet_fixture.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/scene/pool.h"
 
 namespace {

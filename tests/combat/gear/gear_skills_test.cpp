@@ -10,6 +10,7 @@
 #include "combat/gear/stop_barrier.h"
 #include "combat/gear/stop_barrier_skill.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 #include "support/screenshot.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "combat/hero/hero_hitbox_controller.h"
 #include "combat/hero/hero_test.h"
 #include "data/catalogue/weapons/weapon_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "foundation/world/layers.h"
 

@@ -1,5 +1,6 @@
 #include "combat/damage/dam_fx.h"
 #include "combat/hero/hero_test.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/core/random.h"
 #include "engine/scene/message_bus.h"
 #include "engine/scene/template.h"

@@ -1,5 +1,6 @@
 #include "combat/hero/hero_test.h"
 #include "combat/hero/item_base_controller.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "combat/hero/hero_test.h"
+#include "enemies/units/enemy_controller.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "combat/skills/laser_beam_controller.h"
 #include "combat/skills/mega_bullet_controller.h"
 #include "enemies/hazards/shootable_object_controller.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"

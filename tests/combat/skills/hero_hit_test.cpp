@@ -2,6 +2,7 @@
 
 #include "combat/skills/hero_dam_boxes.h"
 #include "combat/skills/melee_projectile.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "foundation/world/layers.h"
 #include "skill_fixture.h"

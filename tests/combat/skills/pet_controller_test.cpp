@@ -1,5 +1,6 @@
 #include "combat/skills/pet_controller.h"
 
+#include "enemies/units/enemy_controller.h"
 #include "skill_fixture.h"
 
 namespace {

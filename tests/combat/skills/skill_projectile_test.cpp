@@ -1,5 +1,6 @@
 #include "combat/skills/skill_projectile.h"
 
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"

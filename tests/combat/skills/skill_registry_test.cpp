@@ -1,4 +1,5 @@
 #include "data/config/game_config_manager.h"
+#include "enemies/units/enemy_controller.h"
 #include "skill_fixture.h"
 
 namespace {

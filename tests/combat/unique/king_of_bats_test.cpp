@@ -1,6 +1,7 @@
 #include "combat/unique/dracula_dmg_boxes.h"
 #include "combat/unique/king_of_bats_skill.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "combat/unique/fortune_envelope.h"
 #include "combat/unique/red_envelope_skill.h"
 #include "combat/weapons/weapon_fixture.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "run/state/game_data_manager.h"
 

@@ -5,6 +5,7 @@
 #include "combat/weapons/firecracker_skill.h"
 #include "combat/weapons/pumpkin_bomb.h"
 #include "combat/weapons/pumpkin_bomb_skill.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/render/particle_system.h"
 #include "foundation/text/game_setting.h"
 #include "weapon_fixture.h"

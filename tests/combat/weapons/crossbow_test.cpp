@@ -1,6 +1,7 @@
 #include "combat/weapons/crossbow_skill.h"
 
 #include "combat/skills/cooldown_bar.h"
+#include "enemies/units/enemy_controller.h"
 #include "weapon_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "combat/weapons/scarecrow.h"
 #include "data/catalogue/weapons/weapon_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "weapon_fixture.h"
 
 namespace {

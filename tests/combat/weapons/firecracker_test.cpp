@@ -4,6 +4,7 @@
 
 #include "combat/weapons/firecracker_bullet.h"
 #include "combat/weapons/firecracker_skill.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/time/time.h"
 #include "weapon_fixture.h"
 

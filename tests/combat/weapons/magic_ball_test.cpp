@@ -1,5 +1,6 @@
 #include "combat/weapons/magic_ball_skill.h"
 
+#include "enemies/units/enemy_controller.h"
 #include "weapon_fixture.h"
 
 namespace {

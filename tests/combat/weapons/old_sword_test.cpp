@@ -1,6 +1,7 @@
 #include "combat/weapons/old_sword_skill.h"
 
 #include "data/catalogue/weapons/weapon_model.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/animation/rig.h"
 #include "weapon_fixture.h"
 

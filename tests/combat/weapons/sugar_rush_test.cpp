@@ -1,5 +1,6 @@
 #include "combat/weapons/candy_frenzy_skill.h"
 #include "combat/weapons/gingerman.h"
+#include "enemies/units/enemy_controller.h"
 #include "weapon_fixture.h"
 
 namespace {

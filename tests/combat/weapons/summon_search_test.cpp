@@ -2,6 +2,7 @@
 #include "combat/weapons/demon_scythe_skill.h"
 #include "combat/weapons/gingerman.h"
 #include "combat/weapons/scarecrow.h"
+#include "enemies/units/enemy_controller.h"
 #include "engine/physics/collider.h"
 #include "foundation/world/layers.h"
 #include "weapon_fixture.h"
