@@ -21,7 +21,11 @@ public:
     static PopupEquipmentScrap& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PopupEquipmentScrap", "PopupEquipmentScrap");
     }
-    PopupEquipmentScrap() { m_CountsInHome = true; }
+    // As the item's close-up, closing it runs none of home's own popups over the loadout.
+    PopupEquipmentScrap() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     static Task<Choice> OpenAsync(Shared<EquipmentModel> item);
     using SingletonPopup::Show;

@@ -20,7 +20,11 @@ public:
 
     static Popup& getInstance() { return Base::getInstance(Kind::kRow.detailTemplate, Kind::kRow.detailName); }
 
-    PopupItemDetailOf() { this->m_CountsInHome = true; }
+    // Closing it leaves the player in the loadout: home's own popups wait until the player is back there.
+    PopupItemDetailOf() {
+        this->m_CountsInHome = true;
+        this->m_CheckFeaturesOnHide = false;
+    }
 
     // The first answer of this showing; None when it closes, or at once when the item is gone. `isEquipped` is whether
     // the item is worn: a stone in a socket offers Unequip and Replace, one in a list no button.

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
+#include "foundation/popups/home_popups.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
@@ -187,6 +188,40 @@ TEST_F(ItemDetailTest, AnUpgradeThatTheRulesRefuseChangesNothingAndSaysNothing) 
     EXPECT_EQ(DBHelper::GetDBPlayerEquipmentFromDB("coat")->level, 3);
     EXPECT_EQ(gameData->gold, 100000);
     EXPECT_EQ(gameData->data->material.GetOr("armor"), 100);
+}
+
+// The close-ups open over the loadout, so closing one must not set home's own popups going there.
+TEST_F(ItemDetailTest, ClosingACloseUpLeavesHomesOwnPopupsWaiting) {
+    struct Home : HomePopupHost {
+        std::vector<bool> looksAgain;
+        int open = 0;
+        int OnShowPopup(Node&) override { return ++open; }
+        int OnHidePopup(Node&, bool checkGameFeatureStatus) override {
+            looksAgain.push_back(checkGameFeatureStatus);
+            return --open;
+        }
+    } home;
+    const Ref<Node> scene = Node::Create("Home");
+    HomePopups::Attach(*scene, home);
+    const Shared<EquipmentModel> coat = OwnGear("coat", 2);
+    for (const auto& [open, close] :
+         {std::pair{+[](const Shared<EquipmentModel>& item) { PopupEquipmentDetail::OpenAsync(item, false); },
+                    "PopupEquipmentDetail/BtnClose"},
+          std::pair{
+              +[](const Shared<EquipmentModel>&) { PopupAlchemyStoneDetail::OpenAsync(OwnStone("stone", 2), false); },
+              "PopupAlchemyStoneDetail/BtnClose"},
+          std::pair{+[](const Shared<EquipmentModel>& item) { PopupEquipmentScrap::OpenAsync(item); },
+                    "PopupEquipmentScrap/BtnClose"}}) {
+        SCOPED_TRACE(close);
+        home.looksAgain.clear();
+        open(coat);
+        RunSeconds(0.2f);
+        ASSERT_EQ(home.open, 1);
+        Tap(close);
+        RunFrames(2);
+        EXPECT_EQ(home.open, 0);
+        EXPECT_EQ(home.looksAgain, std::vector{false});
+    }
 }
 
 class GearFreeUpgradeTest : public FreeRewardsTest<ShippedDataTest> {
