@@ -69,7 +69,7 @@ void UIEquipment::OnEnable() {
     }
     const bool canUpgradeHero = DBHelper::CanUpgradeAnyHero();
     MyUtils::ShowNoticeOnObject(m_BtnHeroes, canUpgradeHero);
-    MyUtils::ShowNoticeOnObject(m_BtnAlchemy, EquipmentUtils::CanEquipSomeAlchemy() || OfflineLogic::CanFuseAlchemy());
+    ShowAlchemyButton();
     if (!m_Activated) StartRoutine(AfterFirstActivation());
     m_Activated = true;
 }
@@ -97,14 +97,20 @@ void UIEquipment::ShowHeroAndSlots() {
     if (m_BtnAlchemy) m_BtnAlchemy->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy));
 }
 
+void UIEquipment::ShowAlchemyButton() {
+    if (m_BtnAlchemy) m_BtnAlchemy->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy));
+    MyUtils::ShowNoticeOnObject(m_BtnAlchemy, EquipmentUtils::CanEquipSomeAlchemy() || OfflineLogic::CanFuseAlchemy());
+}
+
 void UIEquipment::OnDisable() {
     for (const char* name : {Events::EVENT_RELOAD_EQUIPMENT, Events::EVENT_RELOAD_MATERIAL,
                              Events::EVENT_RELOAD_EQUIPMENT_ID, Events::EVENT_RELOAD_STAT})
         MessageBus::RemoveReceiver(this, name);
 }
 
+// The header shows the tab's title with the money alone. It is asked for here and not as the tab is made: the home
+// shows the player in the header as it is made, before its tabs are, and the tab's request would undo that.
 void UIEquipment::Show() {
-    // The bar above the tab shows only the money, under the tab's title.
     UIHeader& header = UIHeader::getInstance();
     if (!m_TitleShown) header.ShowTitle(HeaderTitleModel("equipment", Bind(this, &UIEquipment::OnClickBack)));
     m_TitleShown = true;
@@ -114,8 +120,8 @@ void UIEquipment::Show() {
     GetNode().SetLocalScale({1, 1});
 }
 
+// The figure stays, hidden with the tab, for the next showing.
 void UIEquipment::Hide() {
-    DestroyFigure();
     // The home's other tabs show the player again.
     if (IsActive() && SceneHome::instance()) UIHeader::getInstance().ShowUserInfo();
     SetActive(false);
@@ -173,7 +179,6 @@ void UIEquipment::DestroyFigure() {
 }
 
 void UIEquipment::DoReloadEquipment(bool reloadList) {
-    if (!IsActive()) return;
     m_CurHeroSelect = GameDataManager::getInstance().LoadHeroData();
     if (m_CurHeroSelect && playerEquipmentUI) playerEquipmentUI->LoadData(*m_CurHeroSelect);
     if (reloadList && panelListEquipments) panelListEquipments->LoadEquipmentList();
@@ -200,19 +205,20 @@ void UIEquipment::UpdateBadges(bool canFuseEquipment) {
     }
 }
 
+// One item changed in a close-up: that item and the slots are drawn again, and the tab's own dots; the home's badge is
+// the close-up's to redraw.
 void UIEquipment::OnReloadEquipmentId(const Message& message) {
     const std::string uid = message.Get<std::string>("uid");
+    ShowAlchemyButton();
     if (panelListEquipments) panelListEquipments->UpdateEquipmentItem(uid);
     if (playerEquipmentUI) {
         playerEquipmentUI->UpdateEquipmentItem(uid);
         if (m_CurHeroSelect) playerEquipmentUI->LoadData(*m_CurHeroSelect);
     }
-    UpdateBadges(UpdateBtnMerge());
+    UpdateBtnMerge();
 }
 
 void UIEquipment::OnSelectTabHero() {
-    // The roster dances the hero itself.
-    DestroyFigure();
     PopupHeroes& roster = PopupHeroes::getInstance();
     roster.uiEquipment = *this;
     roster.Show();

@@ -71,6 +71,8 @@ private:
     // A new figure for another hero, the same one dancing again for the same hero.
     void ShowFigure(const HeroModel& hero);
     void DestroyFigure();
+    // Shown while the stones are unlocked, its dot lit while a stone can be worn or merged.
+    void ShowAlchemyButton();
     void OnReloadEquipmentId(const struct Message& message);
     void UpdateBadges(bool canFuseEquipment);
 

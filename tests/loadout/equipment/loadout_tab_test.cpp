@@ -17,6 +17,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/materials.h"
+#include "foundation/util/scene_utils.h"
 #include "home/features/game_features_utils.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
@@ -130,6 +131,48 @@ TEST_F(LoadoutTabTest, TheFigureOfTheHeroOnShowDancesOnTheStage) {
     EXPECT_NE(tab.m_Hero, knight);
     EXPECT_FALSE(knight);
     EXPECT_EQ(tab.m_Hero->m_HeroData->m_NameCode, "Witch");
+}
+
+// The figure stays with the tab: hidden with it, dancing again as it shows, and left in place as the roster opens over
+// it.
+TEST_F(LoadoutTabTest, TheFigureOutlivesTheTabsHidingAndTheRostersOpening) {
+    UIEquipment& tab = OpenTab();
+    RunFrames(2);
+    const Ref<HeroController> figure = tab.m_Hero;
+    ASSERT_TRUE(figure);
+    Tap("BtnBattle");
+    EXPECT_TRUE(figure);
+    Tap("BtnLoadout");
+    RunFrames(2);
+    EXPECT_EQ(tab.m_Hero, figure);
+    tab.OnSelectTabHero();
+    EXPECT_TRUE(figure);
+    EXPECT_EQ(tab.m_Hero, figure);
+}
+
+// An item changed in its close-up redraws the tab's own dots; the home's badge is the close-up's to redraw.
+TEST_F(LoadoutTabTest, AChangedItemRedrawsTheMergeDotAndLeavesTheHomesBadge) {
+    OwnGear(3);
+    UIEquipment& tab = OpenTab();
+    RunSeconds(1);
+    SceneHome::instance()->ShowLoadoutNoti(false, false, false, false);
+    MyUtils::ShowNoticeOnObject(tab.m_BtnMerge, false);
+    MessageBus::Post(GameConstants::GameEvent::EVENT_RELOAD_EQUIPMENT_ID, {}, {{"uid", std::string("coat-0")}});
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("BtnMerge/icon_notice")) << "three alike merge";
+    EXPECT_FALSE(IsShown("BtnLoadout/icon_notice"));
+}
+
+// The roster may close over another tab: the Loadout tab reads the hero again all the same.
+TEST_F(LoadoutTabTest, AFullRefreshRunsWhileTheTabIsHidden) {
+    UIEquipment& tab = OpenTab();
+    Tap("BtnBattle");
+    const Shared<HeroModel> witch = OwnWitch();
+    GamePlayerPrefs::SaveCurHeroID("witch-1");
+    tab.DoReloadEquipment(true);
+    ASSERT_TRUE(tab.m_CurHeroSelect);
+    EXPECT_EQ(tab.m_CurHeroSelect->m_NameCode, "Witch");
+    EXPECT_EQ(GameDataManager::getInstance().m_Hero_UID, "witch-1");
 }
 
 // The stand-alone loadout's level-up button is green while the level-up can be done and grey while it cannot, as the
