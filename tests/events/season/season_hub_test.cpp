@@ -23,6 +23,8 @@
 #include "events/season/season_event_utils.h"
 #include "events/shared/popup_buy_x2_offer.h"
 #include "foundation/log/game_log_listeners.h"
+#include "foundation/time/my_time_manager.h"
+#include "foundation/widgets/fill_bar.h"
 #include "platform/device.h"
 #include "rewards/icons/item_reward.h"
 #include "support/analytics_spy.h"
@@ -194,9 +196,55 @@ TEST_F(SeasonHubTest, TheCheckInDealsItsDaysKeepsAMissedRewardInSightAndLightsAC
     CloseReveal();
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "noti")) << "two days claimed";
     EXPECT_EQ(checkin.txtCurrentCheckinSum->Text(), "2 Day");
+    EXPECT_EQ(checkin.checkinProgress->displayText->Text(), "") << "the count is the marker's alone";
     checkin.list_sum_reward[0]->OnClickReward();
     CloseReveal();
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "idle")) << "claimed";
+}
+
+// A claim pays by the panel's rows and the days saved, also while the game waits for the server's time.
+TEST_F(SeasonHubTest, TheDaysPayWhileTheServersTimeIsAwaited) {
+    Hub().OnClickTabCheckin();
+    RunSeconds(1);
+    SeasonEventCheckinPanel& checkin = *Hub().panelCheckin;
+    const MyTimeManager::ServerRequest real =
+        MyTimeManager::SetServerRequest([](Action<bool, const std::string&> answer) { answer(false, ""); });
+    const std::unique_ptr<const MyTimeManager::ServerRequest, void (*)(const MyTimeManager::ServerRequest*)> restore(
+        &real, [](const MyTimeManager::ServerRequest* request) {
+            MyTimeManager::SetServerRequest(*request);
+            MyTimeManager::TrustDeviceClock();
+        });
+    MyTimeManager::ReloadServerTime();
+    ASSERT_FALSE(MyTimeManager::IsSynced());
+    bool& byAd = GameConfigManager::getInstance().CF_SEASON_EVENT_RECHECKIN_AD;
+    const std::unique_ptr<bool, void (*)(bool*)> adsBack(&byAd, [](bool* flag) { *flag = true; });
+    byAd = false;
+    m_Save->ruby = 100;
+    checkin.list_daily_reward[2]->OnClickClaim();
+    CloseReveal();
+    checkin.list_daily_reward[1]->OnClickDoRecheckin();
+    CloseReveal();
+    checkin.list_sum_reward[0]->OnClickReward();
+    CloseReveal();
+    EXPECT_EQ(std::tuple(m_Save->gold, m_Save->ruby), std::tuple(int64_t{5}, int64_t{9}));
+}
+
+// The hub closes as its season ends, but an advert may outlast it: what it would make up then is paid to no one, and
+// the next season's record stays clean.
+TEST_F(SeasonHubTest, AnAdvertThatOutlastsItsSeasonMakesUpNothing) {
+    AddRows<DBSeasonEventConfig>(R"({"event_code":"moon","event_name":"Autumn","event_activity":"spin1",
+        "start_date":"2025-06-15 00:00:00","end_date":"2025-06-30 00:00:00","show_date":"2025-06-14 00:00:00"})");
+    Hub().OnClickTabCheckin();
+    RunSeconds(1);
+    Hub().panelCheckin->list_daily_reward[1]->OnClickDoRecheckin();
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCloseAd"); }));
+    GetClock().Set(DateTime(2025, 6, 15, 0, 0, 30));
+    WatchAd();
+    RunSeconds(1);
+    EXPECT_EQ(m_Save->gold, 0);
+    EXPECT_FALSE(IsShown("BtnOk"));
+    EXPECT_EQ(Season().event_code, "moon");
+    EXPECT_TRUE(Season().list_claimed_checkin_daily.empty());
 }
 
 // Where adverts make up no days, a missed day costs gems: too few open the top-up and take nothing.

@@ -10,6 +10,7 @@
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_checkin.h"
+#include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
 #include "engine/animation/rig.h"
@@ -55,6 +56,13 @@ void ShowIcon(ItemReward& icon, const DBSeasonEventCheckin& row) {
 
 std::string DayWord() {
     return LanguageUtils::GetLocalizeString("day", "day(s)", LanguageCategory::Default);
+}
+
+// The season is the one the game runs now and has not ended, by the game's clock.
+bool StillRunning(const SeasonEventConfigModel& season) {
+    const Shared<SeasonEventConfigModel> running = DBHelper::GetSeasonEventInfo();
+    return running && running->_EventCode == season._EventCode &&
+           SeasonEventManager::CheckSeasonEventAvailableWithoutInternet();
 }
 
 LogParams ClaimLog(int day) {
@@ -125,8 +133,6 @@ void SeasonEventCheckinItem::OnClickClaim() {
 }
 
 void SeasonEventCheckinItem::OnClickDoRecheckin() {
-    UpdateUI();
-    if (is_claim || day >= Season().last_day_login) return;
     if (RecheckByAd()) return CallIfSet(onClickRecheckinAd, index);
     CallIfSet(onClickRecheckin, index);
 }
@@ -262,8 +268,7 @@ void SeasonEventCheckinPanel::UpdateBar() {
     const int claimed = ClaimedDays();
     const float along =
         std::clamp(static_cast<float>(claimed) / static_cast<float>(std::max(max_sum_reward, 1)), 0.0f, 1.0f);
-    checkinProgress->SetValue(std::min(claimed, max_sum_reward), std::max(max_sum_reward, 1),
-                              std::to_string(claimed) + "/" + std::to_string(max_sum_reward));
+    checkinProgress->SetValue(std::min(claimed, max_sum_reward), std::max(max_sum_reward, 1), "");
     if (objCurrentCheckinSum) {
         UiRect& marker = UiRect::Of(*objCurrentCheckinSum);
         marker.SetIgnoresLayout(true);
@@ -310,9 +315,14 @@ Task<> SeasonEventCheckinPanel::Grant(Shared<DBSeasonEventCheckin> row, bool byA
         UpdateUI();
         co_return;
     }
-    if (byAd && !co_await TKAdUtils::ShowRewardedVideoAsync("recheckin_season_event")) co_return;
-    // Asked again after the advert: nothing pays once the season is over, nor twice.
-    if (!SeasonEventManager::CheckSeasonEventAvailable() || claimed()) co_return;
+    if (byAd) {
+        if (!co_await TKAdUtils::ShowRewardedVideoAsync("recheckin_season_event")) co_return;
+        // The hub closes as its season ends, but an advert may outlast it: the day would then be marked in the next
+        // season's record, which would never pay that day.
+        if (!event_config || !StillRunning(*event_config)) co_return;
+    }
+    // Asked again after the advert: a day pays once.
+    if (claimed()) co_return;
     if (price > 0)
         DBHelper::DecreaseRuby(*DBHelper::GetGameData(), price, "season_event_recheckin",
                                {{"day", std::to_string(row->day)}});
@@ -334,9 +344,7 @@ void SeasonEventCheckinPanel::OnClickClaimSumReward(int index) {
 }
 
 Task<> SeasonEventCheckinPanel::GrantSum(Shared<DBSeasonEventCheckin> row) {
-    if (!SeasonEventManager::CheckSeasonEventAvailable() ||
-        std::ranges::count(Season().list_claimed_checkin_sum, row->day) > 0)
-        co_return;
+    if (std::ranges::count(Season().list_claimed_checkin_sum, row->day) > 0) co_return;
     co_await ClaimTail::Claim({.location = "claim_season_event_checkin_sum_reward",
                                .customData = {{"day", std::to_string(row->day)}},
                                .bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(row->rewards),
