@@ -21,7 +21,11 @@ public:
     static PanelAlchemyFuse& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PanelAlchemyFuse", "PanelAlchemyFuse");
     }
-    PanelAlchemyFuse() { m_CountsInHome = true; }
+    // Closing it leaves the player in the loadout, where none of home's own popups is to open.
+    PanelAlchemyFuse() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     void Show() override;
     void Open();

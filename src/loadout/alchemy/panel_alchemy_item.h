@@ -46,7 +46,11 @@ public:
     static PanelAlchemyItem& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PanelAlchemyItem", "PanelAlchemyItem");
     }
-    PanelAlchemyItem() { m_CountsInHome = true; }
+    // Closing it leaves the player in the loadout, where none of home's own popups is to open.
+    PanelAlchemyItem() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     void Show() override;
     void Hide() override;

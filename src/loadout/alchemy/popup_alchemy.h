@@ -16,7 +16,11 @@ public:
     static PopupAlchemy& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PopupAlchemy", "PopupAlchemy");
     }
-    PopupAlchemy() { m_CountsInHome = true; }
+    // Closing it leaves the player in the loadout, where none of home's own popups is to open.
+    PopupAlchemy() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     void Show() override;
     void Hide() override;

@@ -37,7 +37,11 @@ public:
     static PopupEquipAlchemyStone& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PopupEquipAlchemyStone", "PopupEquipAlchemyStone");
     }
-    PopupEquipAlchemyStone() { m_CountsInHome = true; }
+    // Closing it leaves the player in the loadout, where none of home's own popups is to open.
+    PopupEquipAlchemyStone() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     // `currentUid` is the socket's stone, empty when it is free.
     void ShowItem(AlchemySlotType slot, const std::string& currentUid);

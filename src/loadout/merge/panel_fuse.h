@@ -23,7 +23,11 @@ public:
     static PanelFuse& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PopupFuse", "PopupFuse");
     }
-    PanelFuse() { m_CountsInHome = true; }
+    // Closing it leaves the player in the loadout, where none of home's own popups is to open.
+    PanelFuse() {
+        m_CountsInHome = true;
+        m_CheckFeaturesOnHide = false;
+    }
 
     void Show() override;
     void Open();

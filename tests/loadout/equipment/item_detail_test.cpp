@@ -15,10 +15,15 @@
 #include "foundation/scenes/scene_config.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
+#include "loadout/alchemy/panel_alchemy_fuse.h"
+#include "loadout/alchemy/panel_alchemy_item.h"
+#include "loadout/alchemy/popup_alchemy.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
+#include "loadout/alchemy/popup_equip_alchemy_stone.h"
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "loadout/equipment/popup_equipment_scrap.h"
+#include "loadout/merge/panel_fuse.h"
 #include "support/data_test.h"
 #include "support/free_rewards_test.h"
 #include "support/ui_test.h"
@@ -191,7 +196,7 @@ TEST_F(ItemDetailTest, AnUpgradeThatTheRulesRefuseChangesNothingAndSaysNothing) 
 }
 
 // The close-ups open over the loadout, so closing one must not set home's own popups going there.
-TEST_F(ItemDetailTest, ClosingACloseUpLeavesHomesOwnPopupsWaiting) {
+TEST_F(ItemDetailTest, ClosingTheLoadoutsPopupsLeavesHomesOwnPopupsWaiting) {
     struct Home : HomePopupHost {
         std::vector<bool> looksAgain;
         int open = 0;
@@ -222,6 +227,22 @@ TEST_F(ItemDetailTest, ClosingACloseUpLeavesHomesOwnPopupsWaiting) {
         EXPECT_EQ(home.open, 0);
         EXPECT_EQ(home.looksAgain, std::vector{false});
     }
+    // So do the merge panel and the stones' screens, which open from the loadout too.
+    home.looksAgain.clear();
+    for (const auto& [show, hide] :
+         {std::pair{+[] { PanelFuse::getInstance().Show(); }, +[] { PanelFuse::getInstance().Hide(); }},
+          std::pair{+[] { PopupAlchemy::getInstance().Show(); }, +[] { PopupAlchemy::getInstance().Hide(); }},
+          std::pair{+[] { PanelAlchemyFuse::getInstance().Show(); }, +[] { PanelAlchemyFuse::getInstance().Hide(); }},
+          std::pair{+[] { PanelAlchemyItem::getInstance().Show(); }, +[] { PanelAlchemyItem::getInstance().Hide(); }},
+          std::pair{+[] { PopupEquipAlchemyStone::getInstance().ShowItem(AlchemySlotType::HP_Slot_1, ""); },
+                    +[] { PopupEquipAlchemyStone::getInstance().Hide(); }}}) {
+        show();
+        RunSeconds(0.2f);
+        hide();
+        RunFrames(2);
+    }
+    EXPECT_EQ(home.open, 0);
+    EXPECT_EQ(home.looksAgain, std::vector(5, false));
 }
 
 class GearFreeUpgradeTest : public FreeRewardsTest<ShippedDataTest> {
