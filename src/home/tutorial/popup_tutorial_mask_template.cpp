@@ -1,5 +1,6 @@
 #include "engine/ui/ui_cutout.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "home/tutorial/popup_tutorial_mask.h"
 
@@ -33,6 +34,7 @@ View TextBox(PopupTutorialMask& popup) {
                                 Button("BtnContinue", "Continue", Tone::Confirm)
                                     .Localized("tut_continue", LanguageCategory::Tutorial)
                                     .OnTap(popup, &PopupTutorialMask::ClickContinue)
+                                    .With<Utils::EnterButton>()
                                     .Hidden()
                                     .Into(popup.btnContinue))
                              .Grow()))

@@ -229,6 +229,28 @@ TEST_F(TutorialScriptTest, ASpeakStepAfterAClickDimsTheWholeScreenAndItsContinue
     EXPECT_EQ(Index(), 4) << "a tap on the dark moves a speak step on";
 }
 
+// A keyboard player moves a lesson on as a mouse player does: its Continue is the screen's one way on.
+TEST_F(TutorialScriptTest, ASpeakStepsContinueAnswersEnterAndSpaceAndPressesNothingBehind) {
+    Steps({{"speak BtnA", R"({"show_text": 1, "btn_con": 1, "position": "top"})"},
+           {"speak BtnA", R"({"show_text": 1, "btn_con": 1, "position": "top"})"},
+           {"speak", "{}"}});
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("Lesson"));
+    Settle();
+    ASSERT_TRUE(IsShown("PopupTutorialMask/BtnContinue"));
+    PressKey(Key::Enter);
+    Settle();
+    EXPECT_EQ(Index(), 1);
+    ASSERT_TRUE(IsShown("PopupTutorialMask/BtnContinue"));
+    PressKey(Key::Space);
+    Settle();
+    EXPECT_EQ(Index(), 2);
+    EXPECT_FALSE(IsShown("PopupTutorialMask/BtnContinue"));
+    PressKey(Key::Enter);
+    Settle();
+    EXPECT_EQ(Index(), 2) << "with no Continue showing, the key leaves the step to a tap";
+    EXPECT_TRUE(m_Presses.empty());
+}
+
 TEST_F(TutorialScriptTest, AStepSpeaksThePlayersLanguageElseEnglishElseNothing) {
     DBTutorialAction step;
     step.languages = {{"en", "Hello"}, {"pt", "Olá"}};
