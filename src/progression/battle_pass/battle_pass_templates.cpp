@@ -23,7 +23,12 @@ namespace {
 constexpr char kPassArt[] = "Images/BattlePass/pass_premium";
 constexpr char kEliteArt[] = "Images/BattlePass/pass_elite";
 constexpr char kSeasonBanner[] = "Images/BattlePass/season_banner";
-constexpr float kTrackHeight = 560;
+// The track's rungs and, above them, its captions, whose names may take two lines; the missions take the height of
+// both, so that the tabs and the close button stay where they are from one tab to the other, and the popup fits the
+// design screen.
+constexpr float kTrackHeight = 480;
+constexpr float kCaptionsHeight = 130;
+constexpr float kPageGap = 8;
 
 View PassText(std::string_view text, std::string_view term) {
     return Text(text).Localized(term, LanguageCategory::BattlePass);
@@ -54,7 +59,7 @@ View PassCaption(std::string_view name, std::string_view term, std::string_view 
 
 View TrackPage(PopupBattlePass& popup) {
     return Column(
-               {.gap = 8},
+               {.gap = kPageGap},
                LadderViews::Captions(
                    {Column({.gap = 4}, PassText("Free", "bp_track_free").FontSize(font::kSmall),
                            Icon(icons::kGift, 56)),
@@ -62,7 +67,8 @@ View TrackPage(PopupBattlePass& popup) {
                                 popup.txt_PremiumPrice, popup.iconBrennicPass, popup, &PopupBattlePass::ClickPurchase),
                     PassCaption("Elite", "bp_pack2", "BtnPurchaseBP2", kEliteArt, popup.btnPurcahseBP2,
                                 popup.txt_PremiumPrice2, popup.iconBrennicPass2, popup,
-                                &PopupBattlePass::ClickPurchase_ProMax)}),
+                                &PopupBattlePass::ClickPurchase_ProMax)})
+                   .Height(kCaptionsHeight),
                LadderViews::Rungs(popup.m_ScrollRect, popup.rewardHolder, popup.bpProgressBar, kTrackHeight))
         .Named("PageRewards")
         .FillWidth();
@@ -71,16 +77,15 @@ View TrackPage(PopupBattlePass& popup) {
 View MissionPage(PopupBattlePass& popup) {
     return Make<PanelBPMission>([&popup](PanelBPMission& panel) {
                popup.missionPanel = panel;
-               return Well(Scroll(
-                               Column(
-                                   {.gap = 8},
-                                   Title("Daily missions").Localized("bp_daily_tasks", LanguageCategory::BattlePass),
-                                   Column({.gap = 8}).Named("DailyMissions").FillWidth().Into(panel.listDailyMission),
-                                   Title("Season missions").Localized("bp_season_tasks", LanguageCategory::BattlePass),
-                                   Caption().Named("LbSeasonTaskTime").Into(panel.txtTimeSeason),
-                                   Column({.gap = 8}).Named("SeasonMissions").FillWidth().Into(panel.listSeasonMission))
-                                   .FillWidth()))
-                   .GrowingMaxHeight(kTrackHeight + 90);
+               return Well(
+                   Scroll(Column({.gap = 8},
+                                 Title("Daily missions").Localized("bp_daily_tasks", LanguageCategory::BattlePass),
+                                 Column({.gap = 8}).Named("DailyMissions").FillWidth().Into(panel.listDailyMission),
+                                 Title("Season missions").Localized("bp_season_tasks", LanguageCategory::BattlePass),
+                                 Caption().Named("LbSeasonTaskTime").Into(panel.txtTimeSeason),
+                                 Column({.gap = 8}).Named("SeasonMissions").FillWidth().Into(panel.listSeasonMission))
+                              .FillWidth())
+                       .GrowingHeight(kCaptionsHeight + kPageGap + kTrackHeight));
            })
         .Named("PageMissions")
         .FillWidth()
