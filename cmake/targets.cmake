@@ -44,6 +44,7 @@ function(gorvask_folder folder)
     else()
         gorvask_use_headers(${target} game_headers)
     endif()
+    set_target_properties(${target} PROPERTIES GORVASK_FOLDER ${folder})
     set_property(GLOBAL APPEND PROPERTY GORVASK_FOLDERS ${target})
 endfunction()
 
@@ -59,14 +60,15 @@ function(gorvask_program name)
     target_link_libraries(${name} PRIVATE ${folders})
 endfunction()
 
-# gorvask_batch(TARGET ROOT): compiles the target's files in batches, each batch one translation unit, of one folder of
-# ROOT and its subfolders. The headers that neighbouring files share are most of each file's compile, and a batch
-# reads them once. A folder's files fall into a power of two of batches, of about GORVASK_BATCH_SIZE files, by a hash
-# of their paths: a file added to a folder joins one batch, so two files that compiled apart never meet (a name that
-# clashes is the new file's), and the compiler cache keeps every other batch. A batch names its files by paths
-# relative to itself, so the cache serves every checkout. A file with SKIP_UNITY_BUILD_INCLUSION compiles alone.
-function(gorvask_batch target root)
-    if(GORVASK_BATCH_SIZE LESS 2)
+# gorvask_batch(TARGET ROOT SIZE): compiles the target's files in batches, each batch one translation unit, of one
+# folder of ROOT and its subfolders. The headers that neighbouring files share are most of each file's compile, and a
+# batch reads them once. A folder's files fall into a power of two of batches, of about SIZE files, by a hash of their
+# paths: a file added to a folder joins one batch, so two files that compiled apart never meet (a name that clashes is
+# the new file's), and the compiler cache keeps every other batch. A batch names its files by paths relative to
+# itself, so the cache serves every checkout. A file with SKIP_UNITY_BUILD_INCLUSION, or with compile definitions or
+# options of its own, compiles alone.
+function(gorvask_batch target root size)
+    if(size LESS 2)
         return()
     endif()
     set(batches_folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
@@ -74,7 +76,9 @@ function(gorvask_batch target root)
     set(folders "")
     foreach(source ${sources})
         get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
-        if(NOT alone)
+        get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+        get_source_file_property(options ${source} COMPILE_OPTIONS)
+        if(NOT alone AND NOT definitions AND NOT options)
             file(RELATIVE_PATH folder ${root} ${source})
             string(REGEX REPLACE "/.*" "" folder "${folder}")
             string(MAKE_C_IDENTIFIER "${folder}" folder)
@@ -86,7 +90,7 @@ function(gorvask_batch target root)
     foreach(folder ${folders})
         list(LENGTH files_${folder} count)
         set(batches 1)
-        math(EXPR room "${GORVASK_BATCH_SIZE}")
+        math(EXPR room "${size}")
         while(room LESS count)
             math(EXPR batches "${batches} * 2")
             math(EXPR room "${room} * 2")
@@ -108,5 +112,14 @@ function(gorvask_batch target root)
                 target_sources(${target} PRIVATE ${batches_folder}/${folder}_${batch}.cpp)
             endif()
         endforeach()
+    endforeach()
+endfunction()
+
+# Batches the files of every folder of src/, once each file's own properties are set.
+function(gorvask_batch_folders)
+    get_property(folders GLOBAL PROPERTY GORVASK_FOLDERS)
+    foreach(target ${folders})
+        get_target_property(folder ${target} GORVASK_FOLDER)
+        gorvask_batch(${target} ${PROJECT_SOURCE_DIR}/src/${folder} ${GORVASK_SOURCE_BATCH_SIZE})
     endforeach()
 endfunction()

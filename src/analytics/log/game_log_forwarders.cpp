@@ -5,11 +5,12 @@
 // Each event that the game's log lets through also goes to the attribution service and the conversion milestones.
 namespace {
 
-void Attribution(std::string_view eventName, const LogParams& parameters) {
+void ForwardToAttribution(std::string_view eventName, const LogParams& parameters) {
     MyAdjust::LogEvent(eventName, parameters);
 }
 
 [[maybe_unused]] const bool kForwarders =
-    (TKGameLog::SetForwarders({.attribution = &Attribution, .conversion = &ConversionLogCheck::CheckEvent}), true);
+    (TKGameLog::SetForwarders({.attribution = &ForwardToAttribution, .conversion = &ConversionLogCheck::CheckEvent}),
+     true);
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-IdentityService& Identity() {
+IdentityService& AppleIdentity() {
     return Services::Get<IdentityService>();
 }
 
@@ -20,12 +20,12 @@ IdentityService& Identity() {
 
 void MyAppleUtil::InitApple() {
     // The e-mail address and the full name are asked for at each sign-in.
-    m_HasManager = Identity().m_VendorSupported;
+    m_HasManager = AppleIdentity().m_VendorSupported;
 }
 
 void MyAppleUtil::Update() {
     if (!m_HasManager) return;
-    Identity().Deliver();
+    AppleIdentity().Deliver();
     _OnRunning = true;
 }
 
@@ -35,16 +35,16 @@ Task<std::optional<MyAppleUtil::LoginData>> MyAppleUtil::DoLogin(LoginCallback c
         CallIfSet(callback, std::nullopt);
         co_return std::nullopt;
     }
-    Identity().SignIn(IdentityService::Provider::Vendor, _Nonce, {},
-                      Bind(this, [this, callback](const IdentityService::ProviderAnswer& answer) {
-                          if (answer.outcome != SignInOutcome::Succeed) {
-                              Log::Warning("The vendor's sign-in did not complete: {}", answer.message);
-                              return CallIfSet(callback, std::nullopt);
-                          }
-                          ExternalModules::LoginManager::PerformFirebaseAuthentication(
-                              {.identityToken = answer.token, .authorizationCode = answer.authorizationCode}, _RawNonce,
-                              Bind(this, &MyAppleUtil::GetLoginData), callback);
-                      }));
+    AppleIdentity().SignIn(IdentityService::Provider::Vendor, _Nonce, {},
+                           Bind(this, [this, callback](const IdentityService::ProviderAnswer& answer) {
+                               if (answer.outcome != SignInOutcome::Succeed) {
+                                   Log::Warning("The vendor's sign-in did not complete: {}", answer.message);
+                                   return CallIfSet(callback, std::nullopt);
+                               }
+                               ExternalModules::LoginManager::PerformFirebaseAuthentication(
+                                   {.identityToken = answer.token, .authorizationCode = answer.authorizationCode},
+                                   _RawNonce, Bind(this, &MyAppleUtil::GetLoginData), callback);
+                           }));
     co_return _LoginData;
 }
 
@@ -67,18 +67,19 @@ void MyAppleUtil::DoLoginApple(Action<AppleUserInfo> onSuccess, Action<std::stri
     OnLoginSuccess = std::move(onSuccess);
     OnLoginFail = std::move(onFail);
     if (!m_HasManager) return CallIfSet(OnLoginFail, std::string("The vendor's sign-in is not on this platform."));
-    Identity().SignIn(IdentityService::Provider::Vendor, "", {},
-                      Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
-                          if (answer.outcome != SignInOutcome::Succeed) return CallIfSet(OnLoginFail, answer.message);
-                          _AppleAccountInfo = {._ID = answer.userId,
-                                               ._Name = answer.givenName,
-                                               ._Email = answer.email,
-                                               ._IdentityToken = answer.token,
-                                               ._AuthorizationCode = answer.authorizationCode};
-                          const AppleUserInfo user(answer.userId, "");
-                          SaveAppleUserInfo(user);
-                          CallIfSet(OnLoginSuccess, user);
-                      }));
+    AppleIdentity().SignIn(IdentityService::Provider::Vendor, "", {},
+                           Bind(this, [this](const IdentityService::ProviderAnswer& answer) {
+                               if (answer.outcome != SignInOutcome::Succeed)
+                                   return CallIfSet(OnLoginFail, answer.message);
+                               _AppleAccountInfo = {._ID = answer.userId,
+                                                    ._Name = answer.givenName,
+                                                    ._Email = answer.email,
+                                                    ._IdentityToken = answer.token,
+                                                    ._AuthorizationCode = answer.authorizationCode};
+                               const AppleUserInfo user(answer.userId, "");
+                               SaveAppleUserInfo(user);
+                               CallIfSet(OnLoginSuccess, user);
+                           }));
 }
 
 void MyAppleUtil::OnLoginFBResult(const IdentityService::ProviderAnswer& answer) {
@@ -120,7 +121,7 @@ void MyAppleUtil::OnHideUnity(bool isGameShown) {
 }
 
 void MyAppleUtil::DoShareFBLink(const std::string& url) {
-    Identity().ShareLink(url, &MyAppleUtil::OnShareCallback);
+    AppleIdentity().ShareLink(url, &MyAppleUtil::OnShareCallback);
 }
 
 void MyAppleUtil::OnShareCallback(const IdentityService::ShareAnswer& answer) {

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kIdKey = "fb_id";
 constexpr const char* kNameKey = "fb_name";
 
-IdentityService& Identity() {
+IdentityService& FacebookIdentity() {
     return Services::Get<IdentityService>();
 }
 
@@ -43,8 +43,8 @@ Task<LoginFBResult> MyFacebookUtil::DoLoginFB() {
 void MyFacebookUtil::DoLoginFB(Action<FBUserInfo> onSuccess, Action<std::string> onFail) {
     OnLoginSuccess = std::move(onSuccess);
     OnLoginFail = std::move(onFail);
-    Identity().SignIn(IdentityService::Provider::Social, "", {"public_profile", "email"},
-                      Bind(this, &MyFacebookUtil::OnLoginFBResult));
+    FacebookIdentity().SignIn(IdentityService::Provider::Social, "", {"public_profile", "email"},
+                              Bind(this, &MyFacebookUtil::OnLoginFBResult));
 }
 
 void MyFacebookUtil::OnLoginFBResult(const IdentityService::ProviderAnswer& answer) {
@@ -79,7 +79,7 @@ void MyFacebookUtil::OnGetAvatarCallback(const HttpResponse& answer) {
 }
 
 void MyFacebookUtil::DoShareFBLink(const std::string& url) {
-    Identity().ShareLink(url, &MyFacebookUtil::OnShareCallback);
+    FacebookIdentity().ShareLink(url, &MyFacebookUtil::OnShareCallback);
 }
 
 void MyFacebookUtil::OnShareCallback(const IdentityService::ShareAnswer& answer) {
@@ -99,5 +99,5 @@ void MyFacebookUtil::SaveFBUserInfo(const FBUserInfo& info) {
 }
 
 void MyFacebookUtil::Update() {
-    Identity().Deliver();
+    FacebookIdentity().Deliver();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-IdentityService& Identity() {
+IdentityService& GamesIdentity() {
     return Services::Get<IdentityService>();
 }
 
@@ -24,26 +24,26 @@ void PlayGameServices::SignInWithPlayServices(Action<PlayServiceResult> done) {
         SimpleLog::Log("Game service sign-in failed: the service is not set up");
         return CallIfSet(done, PlayServiceResult{});
     }
-    Identity().SignIn(IdentityService::Provider::GameService, "", {},
-                      Bind(this, [this, done](const IdentityService::ProviderAnswer& answer) {
-                          if (answer.outcome != SignInOutcome::Succeed) {
-                              SimpleLog::Log("Game service sign-in failed:", answer.message);
-                              return CallIfSet(done, PlayServiceResult{});
-                          }
-                          m_ServerAuthCode = answer.token;
-                          CallIfSet(done, PlayServiceResult{.success = true});
-                      }));
+    GamesIdentity().SignIn(IdentityService::Provider::GameService, "", {},
+                           Bind(this, [this, done](const IdentityService::ProviderAnswer& answer) {
+                               if (answer.outcome != SignInOutcome::Succeed) {
+                                   SimpleLog::Log("Game service sign-in failed:", answer.message);
+                                   return CallIfSet(done, PlayServiceResult{});
+                               }
+                               m_ServerAuthCode = answer.token;
+                               CallIfSet(done, PlayServiceResult{.success = true});
+                           }));
 }
 
 void PlayGameServices::SignInWithGoogle(Action<LoginGoogleResult> done) {
-    Identity().SignIn(IdentityService::Provider::Account, "", {},
-                      [done](const IdentityService::ProviderAnswer& answer) {
-                          if (answer.outcome != SignInOutcome::Succeed) {
-                              SimpleLog::Log("Account sign-in failed:", answer.message);
-                              return CallIfSet(done, LoginGoogleResult{});
-                          }
-                          CallIfSet(done, LoginGoogleResult{.success = true, .googleIdToken = answer.token});
-                      });
+    GamesIdentity().SignIn(IdentityService::Provider::Account, "", {},
+                           [done](const IdentityService::ProviderAnswer& answer) {
+                               if (answer.outcome != SignInOutcome::Succeed) {
+                                   SimpleLog::Log("Account sign-in failed:", answer.message);
+                                   return CallIfSet(done, LoginGoogleResult{});
+                               }
+                               CallIfSet(done, LoginGoogleResult{.success = true, .googleIdToken = answer.token});
+                           });
 }
 
 Task<PlayServiceResult> PlayGameServices::LoginPlayServicesAsync() {
@@ -59,5 +59,5 @@ Task<LoginGoogleResult> PlayGameServices::LoginGoogleAsync() {
 }
 
 void PlayGameServices::Update() {
-    Identity().Deliver();
+    GamesIdentity().Deliver();
 }

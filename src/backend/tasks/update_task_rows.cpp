@@ -20,7 +20,7 @@ Shared<DBUpdateTask> NewTask(const std::string& name, const std::string& type, c
     return ShareCopy(DBUpdateTask{.name_code = name, .type = type, .data = data});
 }
 
-const Table& Queue() {
+const Table& TaskTable() {
     return TableOf<DBUpdateTask>();
 }
 
@@ -39,7 +39,7 @@ void UpdateTaskMgr::CreateTask(const std::string& name, const std::string& type,
     SimpleLog::Log("Create task", name, type);
     const Shared<DBUpdateTask> task = NewTask(name, type, data);
     if (type == TaskConstant::TYPE_OVERRIDE) {
-        DBService::getInstance().InsertUnless(Queue(), task.Pointer(), WaitingEqual(*task));
+        DBService::getInstance().InsertUnless(TaskTable(), task.Pointer(), WaitingEqual(*task));
     } else {
         DBService::getInstance().InsertNew(task);
     }
@@ -48,8 +48,8 @@ void UpdateTaskMgr::CreateTask(const std::string& name, const std::string& type,
 Task<> UpdateTaskMgr::CreateTaskAsync(std::string name, std::string type, std::string data) {
     SimpleLog::Log("Create task", name, type);
     const Shared<DBUpdateTask> task = NewTask(name, type, data);
-    if (type != TaskConstant::TYPE_OVERRIDE) return DBService::getInstance().UpsertAsync(Queue(), {task.Pointer()});
-    return DBService::getInstance().InsertUnlessAsync(Queue(), task.Pointer(), WaitingEqual(*task));
+    if (type != TaskConstant::TYPE_OVERRIDE) return DBService::getInstance().UpsertAsync(TaskTable(), {task.Pointer()});
+    return DBService::getInstance().InsertUnlessAsync(TaskTable(), task.Pointer(), WaitingEqual(*task));
 }
 
 bool UpdateTaskMgr::IsTaskExist(std::string_view name, std::string_view type) {
@@ -68,7 +68,7 @@ Rows<DBUpdateTask> UpdateTaskMgr::GetPendingTask(int limit) {
 
 Task<Rows<DBUpdateTask>> UpdateTaskMgr::GetPendingTaskAsync(int limit) {
     Rows<DBUpdateTask> rows =
-        TypedRows<DBUpdateTask>(co_await DBService::getInstance().SelectAsync(Queue(), Pending(limit)));
+        TypedRows<DBUpdateTask>(co_await DBService::getInstance().SelectAsync(TaskTable(), Pending(limit)));
     SortOldestFirst(rows);
     co_return rows;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kOrder = 152;
+constexpr int kGunFxOrder = 152;
 constexpr int kCustomOrder = 154;
 
 }  // namespace
@@ -37,7 +37,7 @@ void GunEffect::OnDisable() {
 }
 
 void GunEffect::UpdateRenderOrder() {
-    if (m_SkeletonAnim) m_SkeletonAnim->SetSortingOrder(m_IsCustomFX ? kCustomOrder : kOrder);
+    if (m_SkeletonAnim) m_SkeletonAnim->SetSortingOrder(m_IsCustomFX ? kCustomOrder : kGunFxOrder);
 }
 
 void GunEffect::StartEffect(Vec2 direction, BulletColor color, bool looping) {

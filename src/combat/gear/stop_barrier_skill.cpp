@@ -40,8 +40,8 @@ void StopBarrierSkill::StopBarrier() {
 
 namespace {
 
-constexpr float kRadius = 1.7f;
-constexpr int kGroundOrder = 18;
+constexpr float kBarrierRadius = 1.7f;
+constexpr int kBarrierOrder = 18;
 
 // A ring of frost on the ground round the hero, under drifting snowflakes; its trigger is as wide as the ring.
 void AddStopBarrier(Node& skills, PerkType perk) {
@@ -49,8 +49,10 @@ void AddStopBarrier(Node& skills, PerkType perk) {
     Node& node = skill.GetNode().AddChild("StopBarrier");
     node.SetLayer(Layers::HeroBullet);
     ::StopBarrier& barrier = node.Add<::StopBarrier>();
-    barrier.m_DmgCollider = node.Add<CircleCollider>(kRadius, Collider::Trigger);
-    node.AddChild("Look").Add<SpriteRenderer>("Weapons/StopBarrier", kGroundOrder).SetSize({kRadius * 2, kRadius * 2});
+    barrier.m_DmgCollider = node.Add<CircleCollider>(kBarrierRadius, Collider::Trigger);
+    node.AddChild("Look")
+        .Add<SpriteRenderer>("Weapons/StopBarrier", kBarrierOrder)
+        .SetSize({kBarrierRadius * 2, kBarrierRadius * 2});
     barrier.m_BarrierParticle =
         node.AddChild("Flakes").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Fx/Sparkle"),
                                                                      .additive = true,
@@ -59,7 +61,7 @@ void AddStopBarrier(Node& skills, PerkType perk) {
                                                                      .playOnEnable = false,
                                                                      .lifetime = {0.7f, 1.2f},
                                                                      .shape = ParticleShape::Ring,
-                                                                     .area = {kRadius * 2, kRadius * 2},
+                                                                     .area = {kBarrierRadius * 2, kBarrierRadius * 2},
                                                                      .local = true,
                                                                      .speed = {0.2f, 0.5f},
                                                                      .direction = 90,

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Show(const Ref<Node>& node, bool shown) {
+void ShowNode(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
@@ -47,7 +47,7 @@ void HeroUniqueSkillBtn::ShowCountDown(bool shown) {
 void HeroUniqueSkillBtn::StartCoolDown() {
     if (!IS_ENABLE || currentState == SkillBtnState::Cooldown) return;
     currentState = SkillBtnState::Cooldown;
-    Show(m_IsUsingSkillImage, false);
+    ShowNode(m_IsUsingSkillImage, false);
     ShowCountDown(true);
     if (m_LbCountTime) m_LbCountTime->SetText(FormatTime(0));
     if (m_ProgressBar) m_ProgressBar->SetFillAmount(0);
@@ -56,14 +56,14 @@ void HeroUniqueSkillBtn::StartCoolDown() {
 void HeroUniqueSkillBtn::SetIsUsing() {
     if (!IS_ENABLE || currentState == SkillBtnState::IsUsing) return;
     currentState = SkillBtnState::IsUsing;
-    Show(m_IsUsingSkillImage, true);
+    ShowNode(m_IsUsingSkillImage, true);
     ShowCountDown(false);
 }
 
 void HeroUniqueSkillBtn::SetEmptyState() {
     if (!IS_ENABLE || currentState == SkillBtnState::None) return;
     currentState = SkillBtnState::None;
-    Show(m_IsUsingSkillImage, false);
+    ShowNode(m_IsUsingSkillImage, false);
     ShowCountDown(false);
 }
 
@@ -77,7 +77,7 @@ void HeroUniqueSkillBtn::UpdateTimeCount(float timeLeft, float fullCooldown) {
 
 void HeroUniqueSkillBtn::SetCanActive(bool canActive) {
     CAN_ACTIVE = canActive;
-    Show(m_ImgShadow, !canActive);
+    ShowNode(m_ImgShadow, !canActive);
 }
 
 std::string HeroUniqueSkillBtn::FormatTime(float seconds) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kFirstReach = 5;
 constexpr float kLaterReach = 4;
-constexpr float kStep = 0.25f;
+constexpr float kFrostStep = 0.25f;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ Routine FrostStaffSkill::ISpawnFrostBlast() {
             spot = other ? other->Position() : RandomSpot();
         }
         SpawnFrostBlast(spot, {scale, scale}, scale, false);
-        co_await Seconds(kStep);
+        co_await Seconds(kFrostStep);
     }
     EnterCooldown();
 }
@@ -133,7 +133,7 @@ Routine BlizzardSummonerSkill::ISpawnFrostBlast() {
             spot = other ? other->Position() : RandomSpot();
         }
         SpawnFrostBlast(spot, {scale, scale}, scale, i > 0);
-        co_await Seconds(kStep);
+        co_await Seconds(kFrostStep);
     }
     EnterCooldown();
     ++attackCount;
@@ -145,7 +145,7 @@ Routine BlizzardSummonerSkill::ISpawnFrostBlastUltimate() {
     const float scale = VolleyScale();
     for (int i = 0; i < ultimateNumShot; ++i) {
         SpawnFrostBlast(i == 0 ? *first : RandomSpot(), {scale, scale}, scale, true);
-        co_await Seconds(kStep);
+        co_await Seconds(kFrostStep);
     }
     EnterCooldown();
     attackCount = 0;

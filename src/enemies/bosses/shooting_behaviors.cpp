@@ -7,7 +7,7 @@
 
 namespace {
 
-void Halt(BossController& boss) {
+void HaltShooter(BossController& boss) {
     if (boss.m_RigidBody && !boss.m_RigidBody->IsStatic()) boss.m_RigidBody->SetVelocity({0, 0});
 }
 
@@ -49,7 +49,7 @@ Routine ShootingBehavior::IWaitAfterShooting() {
 
 void ShootingBehavior::StartSkill(bool isLimitedTime, float timeLimit) {
     BossBehavior::StartSkill(isLimitedTime, timeLimit);
-    Halt(m_Boss);
+    HaltShooter(m_Boss);
     DoAnimAttack();
 }
 
@@ -78,7 +78,7 @@ ShootingNoAnimBehavior::ShootingNoAnimBehavior(BossController& boss, std::string
 
 void ShootingNoAnimBehavior::StartSkill(bool isLimitedTime, float timeLimit) {
     BossBehavior::StartSkill(isLimitedTime, timeLimit);
-    Halt(m_Boss);
+    HaltShooter(m_Boss);
     DoAnimAttack();
     CallIfSet(OnShootProjectile);
     if (waitAfterDoneShooting && IS_ACTIVE) m_Boss.RestartRoutine(waitRoutine, IWaitAttackOver());

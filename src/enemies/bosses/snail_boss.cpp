@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kTrailPool = 50;
+constexpr int kSlimeTrailPool = 50;
 constexpr float kLandingSpread = 15;
 
 }  // namespace
@@ -145,7 +145,7 @@ void Act24_Snail4::LoadWeaponConfig() {
 void Act24_Snail4::LoadPrefabs() {
     CycleBoss::LoadPrefabs();
     if (!m_ShockwaveTrailAttack) m_ShockwaveTrailAttack = GamePrefabManager::getInstance().m_ShockwaveTrail;
-    if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kTrailPool);
+    if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kSlimeTrailPool);
     if (m_SmallBulletConfig)
         m_SmallBullet =
             GamePrefabManager::getInstance().GetPrefabEnemyBullet(*m_SmallBulletConfig).As<E_BulletController>();

@@ -12,7 +12,7 @@
 
 namespace {
 
-void Halt(BossController& boss) {
+void HaltForStage(BossController& boss) {
     if (boss.m_RigidBody && !boss.m_RigidBody->IsStatic()) boss.m_RigidBody->SetVelocity({0, 0});
 }
 
@@ -61,7 +61,7 @@ void WaitAndDoStuffBehavior::StartSkill(bool /*isLimitedTime*/, float /*timeLimi
 
 void WaitAndDoStuffBehavior::PrepareDoSomething() {
     m_CurrentState = State::Prepare;
-    Halt(m_Boss);
+    HaltForStage(m_Boss);
     PlayStage(m_SkeletonAnimation, animationName + "_start", false, true);
     CallIfSet(OnStartDoSomething);
 }
@@ -82,7 +82,7 @@ void WaitAndDoStuffBehavior::EndDoSomething() {
     if (!IS_ACTIVE) return;
     m_Boss.StopRoutine(m_ActivityRoutine);
     m_CurrentState = State::End;
-    Halt(m_Boss);
+    HaltForStage(m_Boss);
     PlayStage(m_SkeletonAnimation, animationName + "_end", false, false);
     CallIfSet(OnEndDoSomething);
 }

@@ -26,7 +26,7 @@ std::optional<float> EventTime(const Rig& rig, std::string_view animation, std::
     return std::nullopt;
 }
 
-void Halt(BossController& boss) {
+void HaltWitch(BossController& boss) {
     if (boss.m_RigidBody && !boss.m_RigidBody->IsStatic()) boss.m_RigidBody->SetVelocity({0, 0});
 }
 
@@ -62,13 +62,13 @@ void WitchTeleportBehavior::InitAnim() {
 
 void WitchTeleportBehavior::StartSkill(bool isLimitedTime, float timeLimit) {
     BossBehavior::StartSkill(isLimitedTime, timeLimit);
-    Halt(m_Boss);
+    HaltWitch(m_Boss);
     if (m_Boss.m_ZombieDamBox) m_Boss.m_ZombieDamBox->SetDmgTouchModifier(touchDmgModifier);
     Disappear();
 }
 
 void WitchTeleportBehavior::Disappear() {
-    Halt(m_Boss);
+    HaltWitch(m_Boss);
     if (!m_SkeletonAnimation) return;
     m_SkeletonAnimation->Restart(0, m_AnimDisappear).SetMix(0);
     Flash("flash_in", 0);
@@ -164,7 +164,7 @@ void WitchLaserBehavior::InitAnim() {
 
 void WitchLaserBehavior::StartSkill(bool isLimitedTime, float timeLimit) {
     BossBehavior::StartSkill(isLimitedTime, timeLimit);
-    Halt(m_Boss);
+    HaltWitch(m_Boss);
     isLockAim = false;
     DoAnimAttack();
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kBlastOrder = 153;
+constexpr int kDamageBlastOrder = 153;
 
 void BuildZombieBullet(ZombieBulletController& bullet) {
     Node& root = bullet.GetNode();
@@ -32,7 +32,7 @@ void BuildZombieBullet(ZombieBulletController& bullet) {
     bullet.m_AnimImpact = holder.AddChild("Impact").Add<Rig>("Fx/ZombieBulletBurst");
 }
 
-void BuildBlast(AOEEnemyDamFX& blast) {
+void BuildDamageBlast(AOEEnemyDamFX& blast) {
     Node& burst = blast.GetNode().AddChild("Burst");
     blast.m_ParticleFX = burst.Add<ParticleSystem>(ParticleSettings{.burst = 40,
                                                                     .playOnEnable = false,
@@ -42,11 +42,11 @@ void BuildBlast(AOEEnemyDamFX& blast) {
                                                                     .size = {0.12f, 0.24f},
                                                                     .endScale = 0.2f,
                                                                     .color = Color::Hex(0xff8a3d)},
-                                                   kBlastOrder);
+                                                   kDamageBlastOrder);
     burst.SetActive(false);
 }
 
 }  // namespace
 
 GV_TEMPLATE("Prefabs/Gameplay/Characters/Enemy/EnemyBullet/ZombieBullet", BuildZombieBullet);
-GV_TEMPLATE("Prefabs/Gameplay/Characters/Enemy/EnemyBulletEffect/AOEEnemyDamFX", BuildBlast);
+GV_TEMPLATE("Prefabs/Gameplay/Characters/Enemy/EnemyBulletEffect/AOEEnemyDamFX", BuildDamageBlast);

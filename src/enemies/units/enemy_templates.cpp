@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kShadowOrder = 20;
+constexpr int kShadowDrawOrder = 20;
 constexpr int kBodyOrder = 100;
 constexpr int kShieldOrder = 101;
 constexpr float kNormalFps = 8;
@@ -96,7 +96,7 @@ void BuildEnemy(Node& root, const DBEnemyLook& row, const EnemyClasses::Entry& t
 
     if (row.shadow > 0) {
         Node& shadow = Part(root, "Shadow", {0, 0});
-        shadow.Add<SpriteRenderer>("Fx/Shadow", kShadowOrder);
+        shadow.Add<SpriteRenderer>("Fx/Shadow", kShadowDrawOrder);
         shadow.SetLocalScale(row.shadow * scale);
         enemy.m_Shadow = shadow;
     }

@@ -10,7 +10,7 @@ namespace {
 
 using Samples = std::vector<float>;
 
-constexpr float kRate = kSampleRate;
+constexpr float kSynthRate = kSampleRate;
 constexpr float kRelease = 0.02f;
 constexpr float kVibratoHz = 6;
 constexpr float kEchoSeconds = 0.13f;
@@ -22,7 +22,7 @@ struct Tone {
 };
 
 size_t SampleAt(float seconds) {
-    return static_cast<size_t>(RoundToInt(double{seconds} * kRate));
+    return static_cast<size_t>(RoundToInt(double{seconds} * kSynthRate));
 }
 
 float NoteHz(const std::string& note) {
@@ -78,7 +78,7 @@ float Oscillate(Waveform wave, float phase, RandomStream& noise) {
 }
 
 float FilterStep(float cutoffHz) {
-    return 1 - std::exp(-2 * kPi * cutoffHz / kRate);
+    return 1 - std::exp(-2 * kPi * cutoffHz / kSynthRate);
 }
 
 void AddTone(Samples& out, const SoundLayer& layer, const Tone& tone, float pitch) {
@@ -89,9 +89,9 @@ void AddTone(Samples& out, const SoundLayer& layer, const Tone& tone, float pitc
     float phase = 0, low1 = 0, low2 = 0, rumble = 0;
 
     for (size_t i = 0; i < count; ++i) {
-        const float time = i / kRate, progress = time / tone.length;
+        const float time = i / kSynthRate, progress = time / tone.length;
         const float wobble = 1 + layer.vibrato * std::sin(2 * kPi * kVibratoHz * time);
-        phase = Repeat(phase + tone.hz * pitch * std::pow(layer.glide, progress) * wobble / kRate, 1);
+        phase = Repeat(phase + tone.hz * pitch * std::pow(layer.glide, progress) * wobble / kSynthRate, 1);
         float sample = Oscillate(layer.wave, phase, noise);
         if (layer.lowpass > 0) {
             const float lowStep = FilterStep(layer.lowpass * pitch * std::pow(layer.sweep, progress));

@@ -10,7 +10,7 @@
 namespace {
 
 // How far ahead a loop over bodies asks for their memory.
-constexpr size_t kAhead = 8;
+constexpr size_t kBodiesAhead = 8;
 
 }  // namespace
 
@@ -98,9 +98,9 @@ void PhysicsWorld::Remove(Body& body) {
 
 void PhysicsWorld::Step() {
     const auto prefetchAhead = [&](size_t i) {
-        if (i + kAhead < m_Bodies.size()) Prefetch(m_Bodies[i + kAhead], sizeof(Body));
-        if (i + kAhead / 2 < m_Bodies.size()) {
-            const Body& ahead = *m_Bodies[i + kAhead / 2];
+        if (i + kBodiesAhead < m_Bodies.size()) Prefetch(m_Bodies[i + kBodiesAhead], sizeof(Body));
+        if (i + kBodiesAhead / 2 < m_Bodies.size()) {
+            const Body& ahead = *m_Bodies[i + kBodiesAhead / 2];
             Prefetch(&ahead.GetNode(), 192);
             if (ahead.m_Twin) Prefetch(ahead.m_Twin, sizeof(b2Body));
         }
@@ -113,7 +113,7 @@ void PhysicsWorld::Step() {
     m_Solver->Step();
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         prefetchAhead(i);
-        if (i + kAhead / 4 < m_Bodies.size()) m_Bodies[i + kAhead / 4]->GetNode().PrefetchMove();
+        if (i + kBodiesAhead / 4 < m_Bodies.size()) m_Bodies[i + kBodiesAhead / 4]->GetNode().PrefetchMove();
         m_Bodies[i]->Pull();
     }
 

@@ -29,11 +29,11 @@ constexpr float kArrive = 0.1f;
 constexpr float kToastSeconds = 1.5f;
 constexpr float kTurnPause = 0.5f;
 
-std::string Text(std::string_view key, std::string_view fallback) {
+std::string PanelText(std::string_view key, std::string_view fallback) {
     return LanguageUtils::GetLocalizeString(key, fallback, EnumName(LanguageCategory::MiniEvent));
 }
 
-MonopolyData& Board() {
+MonopolyData& BoardData() {
     Shared<MonopolyData>& board = DBHelper::Progress().mini_event_monopoly_data;
     if (!board) board = MakeShared<MonopolyData>();
     return *board;
@@ -72,7 +72,7 @@ void MonopolySpinPanel::OnEnable() {
 
 void MonopolySpinPanel::LoadConfig() {
     miniEventRewardProgressBar->SetupProgressBar(DBHelper::GetListMiniEventRewards("mini_event_monopoly"));
-    currentSlot = Board().current_slot;
+    currentSlot = BoardData().current_slot;
     const bool loaded = board.LoadConfig() && std::ssize(_monopolySlots) == MonopolyBoard::MONOPOLY_SLOT_COUNT;
     if (loaded) {
         for (int i = 0; i < MonopolyBoard::MONOPOLY_SLOT_COUNT; ++i) _monopolySlots[i]->SetSlot(board.Slots()[i]);
@@ -86,8 +86,8 @@ void MonopolySpinPanel::LoadConfig() {
 }
 
 void MonopolySpinPanel::OnClickRollDice() {
-    const MonopolyRollAnswer answer = MonopolyBoard::AnswerRoll(isPlayingAnimation, Board().mini_event_monopoly_token,
-                                                                AdThrowsLeft(), board.SpinLeft());
+    const MonopolyRollAnswer answer = MonopolyBoard::AnswerRoll(
+        isPlayingAnimation, BoardData().mini_event_monopoly_token, AdThrowsLeft(), board.SpinLeft());
     switch (answer) {
         case MonopolyRollAnswer::Skip:
             return SkipMovement();
@@ -96,8 +96,8 @@ void MonopolySpinPanel::OnClickRollDice() {
         case MonopolyRollAnswer::TokenThrow:
             return DoRollDice();
         case MonopolyRollAnswer::OutOfDice:
-            Toast::getInstance().showToast(Text("out_of_dice", "No more chances left... Please come back tomorrow!"),
-                                           2);
+            Toast::getInstance().showToast(
+                PanelText("out_of_dice", "No more chances left... Please come back tomorrow!"), 2);
             return OpenOffers();
         case MonopolyRollAnswer::Offers:
             return OpenOffers();
@@ -217,7 +217,7 @@ void MonopolySpinPanel::SkipMovement() {
     StopAllRoutines();
     SetPlayAnimationState(false);
     board.actionStack.clear();
-    currentSlot = Board().current_slot;
+    currentSlot = BoardData().current_slot;
     PlaceOn(currentSlot);
     btnRollAnim->Set(0, "idle", true);
     diceAnim->Set(0, "idle", true);
@@ -229,7 +229,7 @@ void MonopolySpinPanel::SkipMovement() {
 
 void MonopolySpinPanel::CheckShowOffers() {
     if (hideOfferFirstLoad) return;
-    MonopolyData& data = Board();
+    MonopolyData& data = BoardData();
     if (data.first_time_show_offer || data.mini_event_monopoly_token >= 1) return;
     data.first_time_show_offer = true;
     OpenOffers();
@@ -242,7 +242,7 @@ void MonopolySpinPanel::SetPlayAnimationState(bool playing) {
 }
 
 void MonopolySpinPanel::UpdateUI() {
-    const MonopolyData& data = Board();
+    const MonopolyData& data = BoardData();
     const int left = board.SpinLeft();
     txtCumulativeSpins->SetText(std::to_string(data.current_cumulative_spins));
     txtChancesCount->SetText(std::to_string(left));
@@ -258,7 +258,7 @@ void MonopolySpinPanel::UpdateUI() {
 
 void MonopolySpinPanel::UpdateButton() {
     rollPriceHolder->SetActive(!isPlayingAnimation);
-    const bool ad = AdThrowsLeft() > 0 && Board().mini_event_monopoly_token < 1 && board.SpinLeft() > 0;
+    const bool ad = AdThrowsLeft() > 0 && BoardData().mini_event_monopoly_token < 1 && board.SpinLeft() > 0;
     iconWatchAd->SetActive(ad);
     iconToken->SetActive(!ad);
     UiRect::RebuildLayout();
@@ -266,14 +266,14 @@ void MonopolySpinPanel::UpdateButton() {
 
 void MonopolySpinPanel::OnClickOpenSelectDicePopup() {
     if (board.SpinLeft() < 1) {
-        return Toast::getInstance().showToast(Text("out_of_dice", "No more chances left... Please come back tomorrow!"),
-                                              2);
+        return Toast::getInstance().showToast(
+            PanelText("out_of_dice", "No more chances left... Please come back tomorrow!"), 2);
     }
     if (isPlayingAnimation) {
         return Toast::getInstance().showToast(
-            Text("player_moving_warning",
-                 "You cannot select a dice while moving! Please wait until the player has "
-                 "finished moving or choose to skip"),
+            PanelText("player_moving_warning",
+                      "You cannot select a dice while moving! Please wait until the player has "
+                      "finished moving or choose to skip"),
             2);
     }
     PopupChooseDice::getInstance().Show();

@@ -31,7 +31,7 @@ constexpr float kFlySeconds = 1;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kRedFrom = 5;
 
-WhackAMoleData& Moles() {
+WhackAMoleData& FieldMoles() {
     Shared<WhackAMoleData>& moles = DBHelper::Progress().mini_event_whackamole_data;
     if (!moles) moles = MakeShared<WhackAMoleData>();
     return *moles;
@@ -76,7 +76,7 @@ void MoleHolePlayField::OnClickStartGame() {
     if (IsGameUnderWay()) return;
     coolDownHolder->SetActive(true);
     txtSpecialMoleAppear->SetActive(
-        WhackAMoleRules::IsSpecialGame(Moles().total_play_time, config.matchesPerSpecialMole));
+        WhackAMoleRules::IsSpecialGame(FieldMoles().total_play_time, config.matchesPerSpecialMole));
     isPlaying = true;
     animCountDown->Set(0, "countdown", false).OnComplete(Bind(this, [this] {
         coolDownHolder->SetActive(false);
@@ -95,7 +95,7 @@ void MoleHolePlayField::ResetGame() {
 
 Routine MoleHolePlayField::GameLoop() {
     bool specialSpawned = false;
-    const bool special = WhackAMoleRules::IsSpecialGame(Moles().total_play_time, config.matchesPerSpecialMole);
+    const bool special = WhackAMoleRules::IsSpecialGame(FieldMoles().total_play_time, config.matchesPerSpecialMole);
     txtTimeRemain->SetText(Label("time", "Time") + ": " + Decimal(WhackAMoleRules::kGameSeconds));
     while (true) {
         if (whackAMoleGameTimer > WhackAMoleRules::kGameSeconds) {
@@ -221,7 +221,7 @@ void MoleHolePlayField::LogTrackMiniEvent() {
                         {{"current_day", std::to_string(DBHelper::GetCurrentMiniEventDay(MiniEventType::WhackAMole))},
                          {"point", score.currentScore * (doubled ? 2 : 1)},
                          {"hit_rate", smashDownCount > 0 ? static_cast<float>(currentMoleKill) / smashDownCount : 0.0f},
-                         {"progress_point", Moles().total_mole_kill + currentMoleKill}});
+                         {"progress_point", FieldMoles().total_mole_kill + currentMoleKill}});
 }
 
 Task<> MoleHolePlayField::GetSmashPointReward() {
@@ -239,7 +239,7 @@ Task<> MoleHolePlayField::GetSmashPointReward() {
 }
 
 void MoleHolePlayField::CheckShowOffers() {
-    WhackAMoleData& moles = Moles();
+    WhackAMoleData& moles = FieldMoles();
     if (moles.first_time_show_offer || moles.mini_event_whackamole_token >= 1) return;
     moles.first_time_show_offer = true;
     PopupMiniEventOffer::getInstance().Show(MiniEventType::WhackAMole);

@@ -18,7 +18,7 @@
 
 namespace {
 
-WhackAMoleData& Moles() {
+WhackAMoleData& PanelMoles() {
     Shared<WhackAMoleData>& moles = DBHelper::Progress().mini_event_whackamole_data;
     if (!moles) moles = MakeShared<WhackAMoleData>();
     return *moles;
@@ -62,7 +62,7 @@ int WhackAMolePlayPanel::PlaysLeft() const {
 }
 
 void WhackAMolePlayPanel::UpdateUI() {
-    const WhackAMoleData& moles = Moles();
+    const WhackAMoleData& moles = PanelMoles();
     x2ScoreIcon->SetActive(MiniEventUtils::IsBoughtX2MiniEventOffer(MiniEventType::WhackAMole));
     txtChancesCount->SetText(std::to_string(PlaysLeft()));
     txtChancesTime->SetText(
@@ -78,7 +78,7 @@ void WhackAMolePlayPanel::UpdateButton() {
     for (const Ref<Node>& button : {btnPlay, btnClose, btnTabMission, btnTabWhack, btnOffer})
         if (button) button->SetActive(idle);
     btnX2Score->SetActive(idle && !MiniEventUtils::IsBoughtX2MiniEventOffer(MiniEventType::WhackAMole));
-    const bool ad = AdPlaysLeft() > 0 && Moles().mini_event_whackamole_token < 1 && PlaysLeft() > 0;
+    const bool ad = AdPlaysLeft() > 0 && PanelMoles().mini_event_whackamole_token < 1 && PlaysLeft() > 0;
     iconWatchAd->SetActive(ad);
     iconToken->SetActive(!ad);
     UiRect::RebuildLayout();
@@ -86,7 +86,7 @@ void WhackAMolePlayPanel::UpdateButton() {
 
 void WhackAMolePlayPanel::OnClickPlayButton() {
     if (IsPlaying()) return;
-    switch (MonopolyBoard::AnswerRoll(false, Moles().mini_event_whackamole_token, AdPlaysLeft(), PlaysLeft())) {
+    switch (MonopolyBoard::AnswerRoll(false, PanelMoles().mini_event_whackamole_token, AdPlaysLeft(), PlaysLeft())) {
         case MonopolyRollAnswer::AdThrow:
             return DoPlayWhackAMoleByAd();
         case MonopolyRollAnswer::TokenThrow:

@@ -46,7 +46,7 @@ void Load(
          shelf.fallback ? [path = shelf.fallback] { return Sprite::Find(path); } : fallback, std::move(callback));
 }
 
-std::string Or(const std::string& name, const char* fallback) {
+std::string NameOr(const std::string& name, const char* fallback) {
     return name.empty() ? fallback : name;
 }
 
@@ -62,11 +62,11 @@ void LoadShopItemBg(Node& object, const DBShopItem& item) {
 }
 
 void LoadShopOfferIcon(Node& object, const DBShopItem& item) {
-    Load(object, {"Shop/Offer/Icon/", "Shop/"}, Or(item.data->menu_icon, "ic_offer_default"));
+    Load(object, {"Shop/Offer/Icon/", "Shop/"}, NameOr(item.data->menu_icon, "ic_offer_default"));
 }
 
 void LoadShopOfferItemBG(Node& object, const DBShopItem& item, Action<bool> callback) {
-    Load(object, kOfferBackdrops, "bg_" + Or(item.data->bg_img, "chapter_banner_green"), std::move(callback));
+    Load(object, kOfferBackdrops, "bg_" + NameOr(item.data->bg_img, "chapter_banner_green"), std::move(callback));
 }
 
 void LoadHomeOfferIcon(Node& object, const DBShopItem& item) {

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr const char* kTemplate = "Prefabs/Manager/SoundManager";
+constexpr const char* kManagerTemplate = "Prefabs/Manager/SoundManager";
 
-GV_TEMPLATE(kTemplate, +[](SoundManager&) {});
+GV_TEMPLATE(kManagerTemplate, +[](SoundManager&) {});
 GV_TEMPLATE("Prefabs/SoundObject", +[](AudioSource&) {});
 
 auto Holding(const Shared<AudioClip>& clip) {
@@ -21,7 +21,7 @@ auto Holding(const Shared<AudioClip>& clip) {
 
 SoundManager& SoundManager::getInstance() {
     return InstanceOf<SoundManager>() ? *InstanceOf<SoundManager>()
-                                      : Prefab<SoundManager>::Load(kTemplate).Instantiate();
+                                      : Prefab<SoundManager>::Load(kManagerTemplate).Instantiate();
 }
 
 void SoundManager::OnCreate() {

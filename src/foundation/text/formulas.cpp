@@ -49,7 +49,7 @@ Formula& SlotOf(const Curve& curve) {
     return Services::Get<CompiledCurves>().slots[&curve];
 }
 
-std::string TextOf(const Curve& curve) {
+std::string CurveText(const Curve& curve) {
     return DBHelper::GetConfigString(curve.key, curve.defaultText);
 }
 
@@ -58,8 +58,8 @@ const Formula& Compiled(const Curve& curve) {
     Formula& slot = SlotOf(curve);
     if (slot) return slot;
     const std::vector<std::string> variables = VariablesOf(curve);
-    slot = variables.size() == 1 ? MyUtils::ParseFunc(TextOf(curve), curve.variables[0])
-                                 : MyUtils::ParseFunc(TextOf(curve), variables);
+    slot = variables.size() == 1 ? MyUtils::ParseFunc(CurveText(curve), curve.variables[0])
+                                 : MyUtils::ParseFunc(CurveText(curve), variables);
     return slot;
 }
 
@@ -87,10 +87,10 @@ Formula ParseConfigFunc(const std::string& config_name, const std::string& defau
 }
 
 void LoadFunc() {
-    const std::string accountExp = TextOf(kAccountExp);
+    const std::string accountExp = CurveText(kAccountExp);
     SimpleLog::Log("Func: player_level_up_func - " + accountExp);
     SlotOf(kAccountExp) = Formula(accountExp, VariablesOf(kAccountExp));
-    const std::string itemStat = TextOf(kItemStat);
+    const std::string itemStat = CurveText(kItemStat);
     SimpleLog::Log("Func: calc_stats_func -  " + itemStat);
     SlotOf(kItemStat) = Formula(itemStat, VariablesOf(kItemStat));
 }

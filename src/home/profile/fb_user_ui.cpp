@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kPictureSize = 128;
-constexpr int kMinPictureSize = 6;
+constexpr int kMinUserPictureSize = 6;
 
 }  // namespace
 
@@ -33,5 +33,5 @@ void FBUserUI::ShowCachedUser() {
     if (m_LbUserName) m_LbUserName->GetNode().SetActive(signedIn);
     if (m_ImgAvatar) m_ImgAvatar->GetNode().SetActive(signedIn);
     if (m_BtnLogin) m_BtnLogin->SetActive(!signedIn);
-    if (signedIn && m_ImgAvatar) m_ImgAvatar->LoadImageFromURL(user.getAvatarURL(kPictureSize), kMinPictureSize);
+    if (signedIn && m_ImgAvatar) m_ImgAvatar->LoadImageFromURL(user.getAvatarURL(kPictureSize), kMinUserPictureSize);
 }

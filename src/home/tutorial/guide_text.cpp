@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPopSeconds = 0.15f;
 
-void SetShown(const Ref<UiLabel>& label, bool shown) {
+void SetLabelShown(const Ref<UiLabel>& label, bool shown) {
     if (label) label->GetNode().SetActive(shown);
 }
 
@@ -39,9 +39,9 @@ void GuideText::ShowGuide(const std::string& title, const std::string& msg, floa
     m_Sequence.Kill();
     SetActive(true);
     const bool single = msg.empty();
-    SetShown(lbMsgSingle, single);
-    SetShown(lbTitle, !single);
-    SetShown(lbMsg, !single);
+    SetLabelShown(lbMsgSingle, single);
+    SetLabelShown(lbTitle, !single);
+    SetLabelShown(lbMsg, !single);
     if (single && lbMsgSingle) lbMsgSingle->SetText(title);
     if (!single && lbTitle) lbTitle->SetText(title);
     if (!single && lbMsg) lbMsg->SetText(msg);

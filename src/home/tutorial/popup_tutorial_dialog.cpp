@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kNextPopSeconds = 0.4f;
 
-void SetShown(const Ref<Node>& node, bool shown) {
+void SetPartShown(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
@@ -26,10 +26,10 @@ void PopupTutorialDialog::Show(const std::string& msg, bool canSkip) {
     if (txtDialog)
         txtDialog->SetText(
             StringUtils::Replace(msg, "@player_name@", player ? PlayerName::Shown(player->username) : ""));
-    SetShown(btnSkip, canSkip);
+    SetPartShown(btnSkip, canSkip);
     SingletonPopup::Show();
     const uint64_t next = ++m_NextTicket;
-    SetShown(btnNext, false);
+    SetPartShown(btnNext, false);
     if (const int wait = MyFirebase::GetRemoteConfigInt("time_tutorial_next", 0); wait < 1) {
         ShowNextButton();
     } else {
@@ -48,7 +48,7 @@ void PopupTutorialDialog::Show(const std::string& msg, bool canSkip) {
 }
 
 void PopupTutorialDialog::ShowNextButton() {
-    SetShown(btnNext, true);
+    SetPartShown(btnNext, true);
     if (!txtNext) return;
     Node& label = txtNext->GetNode();
     label.SetLocalScale(1.5f);
@@ -56,7 +56,7 @@ void PopupTutorialDialog::ShowNextButton() {
 }
 
 void PopupTutorialDialog::ShowSkipButton() {
-    SetShown(btnSkip, true);
+    SetPartShown(btnSkip, true);
 }
 
 void PopupTutorialDialog::Next() {

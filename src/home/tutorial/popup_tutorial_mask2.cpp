@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr float kSettleSeconds = 0.2f;
+constexpr float kMaskSettleSeconds = 0.2f;
 constexpr float kToastSeconds = 1;
 
-void SetShown(const Ref<Node>& node, bool shown) {
+void SetMaskPartShown(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
@@ -28,8 +28,8 @@ void SetShown(const Ref<Node>& node, bool shown) {
 void PopupTutorialMask2::ShowDelay(const std::string& targetname, bool canSkip, bool isNewScene,
                                    const std::string& msg) {
     SetActive(true);
-    SetShown(btnMask, false);
-    CallFuncDelay::CallFunc(kSettleSeconds, false, Bind(this, [this, targetname, canSkip, isNewScene, msg] {
+    SetMaskPartShown(btnMask, false);
+    CallFuncDelay::CallFunc(kMaskSettleSeconds, false, Bind(this, [this, targetname, canSkip, isNewScene, msg] {
                                 Show(targetname, canSkip, isNewScene, msg);
                             }));
 }
@@ -37,8 +37,8 @@ void PopupTutorialMask2::ShowDelay(const std::string& targetname, bool canSkip, 
 void PopupTutorialMask2::Show(const std::string& targetname, bool canSkip, bool isNewScene, const std::string& msg) {
     SingletonPopup::Show();
     const Ref<Node> target = Node::Find(targetname);
-    SetShown(btnSkip, canSkip);
-    SetShown(btnMask, true);
+    SetMaskPartShown(btnSkip, canSkip);
+    SetMaskPartShown(btnMask, true);
     if (target) {
         Show(*target, msg);
     } else {
@@ -73,7 +73,7 @@ void PopupTutorialMask2::PlayFocus() {
 
 void PopupTutorialMask2::ShowSkipButton() {
     if (backGroundImage) backGroundImage->SetColor(background_skip_color);
-    SetShown(btnSkip, true);
+    SetMaskPartShown(btnSkip, true);
 }
 
 void PopupTutorialMask2::OnClickOutSide() {

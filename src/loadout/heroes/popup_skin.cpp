@@ -46,7 +46,7 @@ bool IsDefaultWeapon(const Shared<WeaponModel>& weapon) {
     return !weapon || weapon->m_IsDefault || StringUtils::CompareStringAlphabet(weapon->m_NameCode, "default", true);
 }
 
-void SetText(const Ref<UiLabel>& label, const std::string& text) {
+void SetLabelText(const Ref<UiLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
@@ -72,7 +72,7 @@ void PopupSkin::Show() {
 }
 
 void PopupSkin::ShowMoney() {
-    SetText(txtSkinButton, std::to_string(DBHelper::GetSkinButton()));
+    SetLabelText(txtSkinButton, std::to_string(DBHelper::GetSkinButton()));
 }
 
 void PopupSkin::PickWeapon() {
@@ -110,7 +110,7 @@ void PopupSkin::LoadHeroByNameCode(const std::string& nameCode) {
     const Shared<DBSkin> worn = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(heroModel->m_NameCode));
     ShowInfo(false, worn ? SkinType::Custom : SkinType::Default, *heroModel, worn);
     if (m_Hero && weaponModel) m_Hero->ReloadSkinWeapon(*weaponModel, m_WeaponSelectedSkinCode);
-    SetText(txtHeroName, heroModel->m_Name);
+    SetLabelText(txtHeroName, heroModel->m_Name);
 }
 
 void PopupSkin::LoadHeroByUID(const std::string& uid) {
@@ -122,7 +122,7 @@ void PopupSkin::LoadHeroByUID(const std::string& uid) {
     LoadHeroSkins();
     const Shared<DBSkin> worn = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(heroModel->m_NameCode));
     ShowInfo(false, worn ? SkinType::Custom : SkinType::Default, *heroModel, worn);
-    SetText(txtHeroName, heroModel->m_Name);
+    SetLabelText(txtHeroName, heroModel->m_Name);
 }
 
 void PopupSkin::ShowHero() {
@@ -204,7 +204,7 @@ void PopupSkin::LoadWeapon(Shared<WeaponModel> weapon) {
     LoadWeaponSkins();
     const Shared<DBSkin> worn = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(weaponModel->m_NameCode));
     ShowInfo(true, worn ? SkinType::Custom : SkinType::Default, *weaponModel, worn);
-    SetText(txtWeaponName, weaponModel->GetShownName());
+    SetLabelText(txtWeaponName, weaponModel->GetShownName());
     if (m_Hero) m_Hero->ReloadSkinWeapon(*weaponModel, worn ? worn->skin_name : "");
     UpdateWeapon(*weaponModel);
 }

@@ -41,13 +41,13 @@ std::string UpTo3Decimals(float value) {
     return LocaleFormat::UpTo(value, 3);
 }
 
-void SetText(const Ref<UiLabel>& label, const std::string& text) {
+void SetLabelText(const Ref<UiLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
 void ShowStats(const Ref<UiLabel>& before, const Ref<UiLabel>& after, const Ref<Node>& arrow, float old, float now) {
-    SetText(before, UpTo3Decimals(old));
-    SetText(after, UpTo3Decimals(now));
+    SetLabelText(before, UpTo3Decimals(old));
+    SetLabelText(after, UpTo3Decimals(now));
     if (after) after->SetActive(now > old);
     if (arrow) arrow->SetActive(now > old);
 }
@@ -77,10 +77,10 @@ void PopupFusionResultOf<EquipmentModel>::UpdateUI() {
              : (m_DataResult->m_Stats
                     ? m_DataResult->m_Stats->GetStatValueByRarity(static_cast<ItemRarity>(m_DataResult->m_Rarity))
                     : 0);
-    SetText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
-    SetText(m_LbStatOldLevel, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataInput1)));
-    SetText(m_LbStatLevelResult, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataResult)));
-    SetText(m_LbDesc, StringUtils::ToUpper(m_DataResult->main_stat));
+    SetLabelText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
+    SetLabelText(m_LbStatOldLevel, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataInput1)));
+    SetLabelText(m_LbStatLevelResult, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataResult)));
+    SetLabelText(m_LbDesc, StringUtils::ToUpper(m_DataResult->main_stat));
     if (m_LevelRow) m_LevelRow->SetActive(true);
     if (m_NewSkill) m_NewSkill->SetActive(false);
     ShowStats(m_LbStat, m_LbStatChange, m_Arrow, old, now);
@@ -90,8 +90,8 @@ template <>
 void PopupFusionResultOf<AlchemyStoneModel>::UpdateUI() {
     if (!m_DataResult || !m_DataInput1) return;
     ShowInputs(*this);
-    SetText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
-    SetText(m_LbDesc, m_DataResult->m_EquipType == EquipmentType::atk_alchemy_stone ? "ATK" : "HP");
+    SetLabelText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
+    SetLabelText(m_LbDesc, m_DataResult->m_EquipType == EquipmentType::atk_alchemy_stone ? "ATK" : "HP");
     if (m_LevelRow) m_LevelRow->SetActive(false);
     ShowStats(m_LbStat, m_LbStatChange, m_Arrow, GameUtils::GetMainAlchemyStats(*m_DataInput1),
               GameUtils::GetMainAlchemyStats(*m_DataResult));

@@ -22,7 +22,7 @@ constexpr int kLastWorld = 40;
 constexpr char kEndReportedKey[] = "track_challenge7_end";
 
 // The challenge record, or null when there is no player or no record.
-Challenge7Days* Record() {
+Challenge7Days* RecordOrNull() {
     const auto gameData = DBHelper::GetGameData();
     return gameData ? gameData->data->challenge_7days.Get() : nullptr;
 }
@@ -49,7 +49,7 @@ TypeCounts CountQuests(const Challenge7DaysConfig& config, ChallengeQuestType ty
 }  // namespace
 
 void RecordAddChallengeQuest(ChallengeQuestType type, int amount) {
-    Challenge7Days* record = Record();
+    Challenge7Days* record = RecordOrNull();
     if (!record) return;
     record->SetChallengePoint(type, record->GetChallengeQuestPoint(type) + amount);
     DBHelper::SaveProgress();
@@ -57,7 +57,7 @@ void RecordAddChallengeQuest(ChallengeQuestType type, int amount) {
 }
 
 void RecordChallengeQuest(ChallengeQuestType type, int value) {
-    Challenge7Days* record = Record();
+    Challenge7Days* record = RecordOrNull();
     if (!record) return;
     const int before = record->GetChallengeQuestPoint(type);
     record->SetChallengePoint(type, value);
@@ -71,12 +71,12 @@ void ReGetReachLevel() {
 }
 
 void RecordTalentUpgrade() {
-    if (!Record()) return;
+    if (!RecordOrNull()) return;
     RecordChallengeQuest(ChallengeQuestType::TALENT_UPGRADE, UserData::GetDataInt(UserData::UPGRADE_NUMBER, -1) + 1);
 }
 
 void RecordLoginChallenge(int day) {
-    Challenge7Days* record = Record();
+    Challenge7Days* record = RecordOrNull();
     if (!record || day < 1 || day > 7 || !IsUnlocked()) return;
     record->SetLoginChallenge(day, true);
     const auto days = std::ranges::count_if(record->login_day, [](const auto& entry) { return entry.second; });
@@ -89,14 +89,14 @@ void CheckRecordCompleteWorld() {
 }
 
 void RecordCompleteWorld(int world) {
-    Challenge7Days* record = Record();
+    Challenge7Days* record = RecordOrNull();
     if (!record || world > kLastWorld) return;
     const int type = static_cast<int>(ChallengeQuestType::COMPLETE_WORLD);
     if (world >= record->challenge_point.GetOr(type, 1)) record->challenge_point[type] = world;
 }
 
 void ActiveChallenge() {
-    Challenge7Days* record = Record();
+    Challenge7Days* record = RecordOrNull();
     if (!record || !IsUnlocked()) return;
     record->SetActiveTime();
     DBHelper::SaveProgress();
@@ -104,10 +104,10 @@ void ActiveChallenge() {
 }
 
 bool ShowChallengeNoti() {
-    if (!IsUnlocked() || !Record()) return false;
+    if (!IsUnlocked() || !RecordOrNull()) return false;
     const Challenge7DaysConfig quests = DBHelper::GetList7DaysChallengeConfig();
     const Challenge7DaysRewardConfig milestones = DBHelper::GetList7DaysChallengeRewardConfig();
-    const int tokens = Record()->challenge_token;
+    const int tokens = RecordOrNull()->challenge_token;
     if (std::ranges::any_of(milestones.listReward, [&](const Challenge7DaysRewardModel& milestone) {
             return milestone.token <= tokens && !DBHelper::IsChallengeRewardClaim(milestone.index);
         }))
@@ -120,7 +120,8 @@ bool ShowChallengeNoti() {
 }
 
 void CheckChallengeEnd() {
-    if (!IsUnlocked() || !Record() || !DBHelper::IsEndChallenge7Days() || UserData::GetDataInt(kEndReportedKey) != 0)
+    if (!IsUnlocked() || !RecordOrNull() || !DBHelper::IsEndChallenge7Days() ||
+        UserData::GetDataInt(kEndReportedKey) != 0)
         return;
     const Challenge7DaysConfig quests = DBHelper::GetList7DaysChallengeConfig();
     const Challenge7DaysRewardConfig milestones = DBHelper::GetList7DaysChallengeRewardConfig();
@@ -134,7 +135,7 @@ void CheckChallengeEnd() {
     for (const auto& milestone : milestones.listReward)
         claimed.push_back(DBHelper::IsChallengeRewardClaim(milestone.index) ? "1" : "0");
     report.Add("chest_claimed", StringUtils::Join(claimed, "|"));
-    const int tokens = Record()->challenge_token;
+    const int tokens = RecordOrNull()->challenge_token;
     const auto passed = std::ranges::find_if(milestones.listReward | std::views::reverse,
                                              [&](const auto& milestone) { return milestone.token < tokens; });
     report.Add("chest_complete",
@@ -171,7 +172,7 @@ void LoadConfigStatic() {
 HomeStatus CheckHomeStatus() {
     if (!IsUnlocked()) return {};
     // A challenge that has not started has not ended either, however old the save is: it starts now.
-    const Challenge7Days* record = Record();
+    const Challenge7Days* record = RecordOrNull();
     if (record && record->activated && DBHelper::IsEndChallenge7Days()) {
         CheckChallengeEnd();
         return {};

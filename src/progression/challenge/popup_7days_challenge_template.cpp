@@ -16,7 +16,7 @@ using namespace kit;
 
 namespace {
 
-constexpr int kDays = 7;
+constexpr int kChallengeDays = 7;
 constexpr char kTokenIcon[] = "Images/UI/challenge_token";
 constexpr float kTabWidth = 74;
 constexpr float kMilestoneWidth = 84;
@@ -47,7 +47,7 @@ View DayTab(Popup7DaysChallenge& popup, int day) {
 
 void BuildPopup7DaysChallenge(Popup7DaysChallenge& popup) {
     Views tabs;
-    for (int day = 1; day <= kDays; ++day) tabs.push_back(DayTab(popup, day));
+    for (int day = 1; day <= kChallengeDays; ++day) tabs.push_back(DayTab(popup, day));
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 10},
            Heading("7-Day Challenge").Localized("beginner_challenge_title", LanguageCategory::BeginnerChallenge),
            CloseButton().OnTap(popup, &Popup7DaysChallenge::ClickClose),

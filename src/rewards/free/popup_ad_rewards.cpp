@@ -34,7 +34,7 @@
 
 namespace {
 
-const DataAdRewards& Ladder() {
+const DataAdRewards& RewardLadder() {
     return *DBHelper::GetGameData()->data->GetAdRewards();
 }
 
@@ -75,7 +75,7 @@ void AdRewardsItem::SetReward(const Shared<DBAdRewards>& row) {
 void AdRewardsItem::UpdateUI() {
     for (const Ref<Node>& part : {noti, btnClaim, btnClaimRuby, btnClaimed, checkIcon, btnUnavailable, lockPanel})
         part->SetActive(false);
-    const int level = Ladder().current_level;
+    const int level = RewardLadder().current_level;
     if (reward->goal < level) {
         checkIcon->SetActive(true);
         lockPanel->SetActive(true);
@@ -127,7 +127,7 @@ void PopupAdRewards::BuildRows() {
 
 void PopupAdRewards::UpdateProgress() {
     const int rows = std::ssize(listRewardItem);
-    const int level = Ladder().current_level;
+    const int level = RewardLadder().current_level;
     // A single rung is either still to climb or climbed.
     progressFillbar->SetFillAmount(rows > 1 ? static_cast<float>(level - 1) / static_cast<float>(rows - 1)
                                             : static_cast<float>(level > 1));
@@ -139,7 +139,7 @@ void PopupAdRewards::UpdateProgress() {
 void PopupAdRewards::UpdateBigReward() {
     if (m_ListBigRewards.empty()) return;
     m_CurrentBigReward = AdRewardsManager::getInstance().CurrentBigReward();
-    const int watched = Ladder().ad_watched_today;
+    const int watched = RewardLadder().ad_watched_today;
     if (!m_CurrentBigReward) {
         m_GachaBoxItem->SetActive(false);
         m_BigRewardProgress->SetFillAmount(1);
@@ -186,7 +186,7 @@ void PopupAdRewards::AfterLevelClaim(const Shared<DBAdRewards>& row) {
 
 void PopupAdRewards::OnClaimReward(Shared<DBAdRewards> row) {
     // A second tap on a rung already claimed finds the ladder moved on.
-    if (Ladder().current_level != row->goal) return;
+    if (RewardLadder().current_level != row->goal) return;
     if (PriceRuby(*row) > 0) return ClaimByRuby(row);
     ClaimLevelByAd(Ref<PopupAdRewards>(*this), row);
 }

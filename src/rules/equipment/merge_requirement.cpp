@@ -39,7 +39,7 @@ Require RequireFor(int rarity) {
 }
 
 template <class Key>
-MergeCounts CountOwned(Key key) {
+MergeCounts OwnedCounts(Key key) {
     MergeCounts counts;
     for (const auto& item : DBHelper::GetListPlayerEquipmentItems(false)) {
         if (item) key(*item, counts);
@@ -69,13 +69,13 @@ std::string SlotKey(EquipmentType type, int rarity) {
 }
 
 MergeCounts GetEquipmentCountByNameCodeAndRarity() {
-    return CountOwned([](const EquipmentModel& item, MergeCounts& counts) {
+    return OwnedCounts([](const EquipmentModel& item, MergeCounts& counts) {
         if (!item.m_IsMergeMaterial) ++counts[ItemOrder::MergeKey(item.m_NameCode, item.m_Rarity)];
     });
 }
 
 MergeCounts GetEquipmentCountBySlotAndRarity() {
-    return CountOwned(
+    return OwnedCounts(
         [](const EquipmentModel& item, MergeCounts& counts) { ++counts[SlotKey(item.m_Type, item.m_Rarity)]; });
 }
 

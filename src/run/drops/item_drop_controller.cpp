@@ -20,7 +20,7 @@
 namespace {
 
 constexpr float kDropSpeed = 10;
-constexpr float kTopSpeed = 25;
+constexpr float kItemTopSpeed = 25;
 constexpr float kHopSeconds = 0.25f;
 constexpr float kRewardGrowSeconds = 0.4f;
 constexpr float kRewardJumpHeight = 1.5f;
@@ -177,7 +177,7 @@ void ItemDropController::Check() {
     const Vec2 d = HitBoxPosition(*hero) - Position();
     if (!m_IsMagnetEffect && SqrLength(d) < hero->m_CurrentSqrRangeMagnet) DoStartCollected();
     if (!FORCE_COLLECT) return;
-    moveSpeed = std::min(moveSpeed + step * accelerate, kTopSpeed);
+    moveSpeed = std::min(moveSpeed + step * accelerate, kItemTopSpeed);
     if (SqrLength(d) <= sqrDelta) {
         DoCollected();
     } else {

@@ -21,7 +21,7 @@ Shared<PerkModel> TakeAt(PerkList& list, int index) {
     return perk;
 }
 
-Shared<PerkModel> TakeAny(PerkList& list) {
+Shared<PerkModel> TakeRandom(PerkList& list) {
     return TakeAt(list, Random::Range(0, static_cast<int>(list.size())));
 }
 
@@ -68,7 +68,7 @@ PerkList DrawLevelUp(GameDataManager& run, int skillLimit) {
             offer.push_back(TakeAt(pool, DrawFromPool(pool, mayBePassive)));
             firstPoolCard = false;
         } else {
-            offer.push_back(TakeAny(evolutions));
+            offer.push_back(TakeRandom(evolutions));
         }
     }
     if (!offer.empty()) return offer;

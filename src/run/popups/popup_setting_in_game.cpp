@@ -46,7 +46,7 @@ void OpenPaused() {
 
 [[maybe_unused]] const bool kContinueOpener = (SceneConfig::SetRunSettingsOpener(&OpenPaused), true);
 
-std::string IngameText(std::string_view term, std::string_view fallback) {
+std::string SettingText(std::string_view term, std::string_view fallback) {
     return LanguageUtils::GetLocalizeString(term, fallback, LanguageCategory::Ingame);
 }
 
@@ -200,9 +200,9 @@ void PopupSettingInGame::Show(const Shared<OfferData>& data, Node& grid, bool hi
 
 void PopupSettingInGame::OnClickExit() {
     PopupMessage::Show2Btns(
-        IngameText("msg_quit_level", "Any unsaved process will be lost."),
-        IngameText("title_quit_level", "Exit level?"), IngameText("exit_level", "Exit level"), [] { DoExit(); },
-        IngameText("cancel", "Cancel"), {}, PopupMessage::ButtonPosition::Right);
+        SettingText("msg_quit_level", "Any unsaved process will be lost."),
+        SettingText("title_quit_level", "Exit level?"), SettingText("exit_level", "Exit level"), [] { DoExit(); },
+        SettingText("cancel", "Cancel"), {}, PopupMessage::ButtonPosition::Right);
 }
 
 void PopupSettingInGame::DoExit() {

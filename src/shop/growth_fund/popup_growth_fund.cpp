@@ -31,7 +31,7 @@ bool ReclaimOn() {
     return GameConfigManager::getInstance().CF_GF_RECLAIM_AD;
 }
 
-const RewardList& Track(const DBGrowthFund& fund, GrowthFundType type) {
+const RewardList& FundTrack(const DBGrowthFund& fund, GrowthFundType type) {
     return type == GrowthFundType::Fund1   ? fund.reward_fund1
            : type == GrowthFundType::Fund2 ? fund.reward_fund2
                                            : fund.reward_free;
@@ -51,7 +51,7 @@ void GrowthFundRewardItem::UpdateUI() {
     const bool reached = GrowthFundUtils::OnEnableReward(*row);
     for (const GrowthFundType type : EnumValues<GrowthFundType>()) {
         const int track = static_cast<int>(type);
-        const RewardList& list = Track(*row, type);
+        const RewardList& list = FundTrack(*row, type);
         ShowTrack(track, !list.empty());
         *claims[track] = *reclaims[track] = false;
         if (list.empty()) continue;

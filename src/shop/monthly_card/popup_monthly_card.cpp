@@ -25,7 +25,7 @@ using namespace OfferViews;
 
 namespace {
 
-MonthlyCardModel& CardOf(MonthlyCardType cardType) {
+MonthlyCardModel& ModelOf(MonthlyCardType cardType) {
     MonthlyCardUserData& cards = *DBHelper::Progress().monthly_card_data;
     return cardType == MonthlyCardType::SuperMonthlyCard ? cards.m_SuperMonthlyCard : cards.m_MonthlyCard;
 }
@@ -62,7 +62,7 @@ void PopupMonthlyCard::UpdateCard(MonthlyCardType cardType) {
     const Shared<DBShopItem>& row = m_Rows[index];
     if (!row || !DBHelper::GetGameData()) return;
     const CardView& view = m_Cards[index];
-    const MonthlyCardModel& card = CardOf(cardType);
+    const MonthlyCardModel& card = ModelOf(cardType);
     const MonthlyCardModelConfig config = MonthlyCardUtils::GetMonthlyCardConfig(cardType);
     ShowRubies(view.dailyReward, config.m_DailyRewardRuby);
     ShowRubies(view.purchaseReward, config.m_PurchaseRewardRuby);
@@ -105,7 +105,7 @@ Task<> PopupMonthlyCard::DoUnlockMonthlyCard(MonthlyCardType cardType) {
     co_await ClaimTail::Claim({.location = "claim_purchased_" + name,
                                .bundle = MonthlyCardUtils::GetPurchasedReward(cardType),
                                .mark = [cardType, quickPatrols, name, purchase = *purchase] {
-                                   CardOf(cardType).Unlock();
+                                   ModelOf(cardType).Unlock();
                                    TKGameLog::LogPurchaseEvent("purchase_" + name, {}, purchase);
                                    if (const Shared<PatrolData>& patrol = DBHelper::Progress().patrol_data) {
                                        patrol->quick_patrol_time_left_ad += quickPatrols;
@@ -120,12 +120,12 @@ Task<> PopupMonthlyCard::DoClaimDailyReward(MonthlyCardType cardType) {
     if (m_Busy || !MonthlyCardUtils::CanClaimDailyReward(cardType)) co_return;
     m_Busy = true;
     const std::string event = "claim_daily_" + EnumName(cardType);
-    const int day = CardOf(cardType).GetCurrentDay();
+    const int day = ModelOf(cardType).GetCurrentDay();
     co_await ClaimTail::Claim({.location = event,
                                .customData = {{"day_claim", std::to_string(day)}},
                                .bundle = MonthlyCardUtils::GetDailyReward(cardType),
                                .mark = [cardType, event] {
-                                   const int claimed = CardOf(cardType).SetClaimTime();
+                                   const int claimed = ModelOf(cardType).SetClaimTime();
                                    TKGameLog::LogEvent(event, {{"day_claim", claimed}});
                                }});
     m_Busy = false;

@@ -36,7 +36,7 @@ namespace {
 constexpr char kPackPrefix[] = "Pack";
 constexpr float kDriftSeconds = 5;
 
-bool Is(std::string_view unit, ShopPriceUnit member) {
+bool IsUnit(std::string_view unit, ShopPriceUnit member) {
     return unit == EnumName(member);
 }
 
@@ -122,20 +122,20 @@ void ShopOfferItem::UpdateStatus() {
     const std::string& unit = m_Status.price_unit;
     if (unit.empty()) return;
     if (oldPriceHolder) oldPriceHolder->SetActive(false);
-    if (iconPrice) iconPrice->GetNode().SetActive(!Is(unit, ShopPriceUnit::usd));
+    if (iconPrice) iconPrice->GetNode().SetActive(!IsUnit(unit, ShopPriceUnit::usd));
     const ShopItemData& data = *m_Row->data;
-    if (Is(unit, ShopPriceUnit::ad)) {
+    if (IsUnit(unit, ShopPriceUnit::ad)) {
         iconPrice->SetSprite(Sprite::Load(kit::icons::kVideo));
         txtPrice->SetText(LanguageUtils::GetLocalizeString("free", "Free", LanguageCategory::Common));
-    } else if (Is(unit, ShopPriceUnit::ruby) || Is(unit, ShopPriceUnit::gold)) {
-        iconPrice->SetSprite(Sprite::Load(Is(unit, ShopPriceUnit::gold) ? kit::icons::kGold : kit::icons::kRuby));
+    } else if (IsUnit(unit, ShopPriceUnit::ruby) || IsUnit(unit, ShopPriceUnit::gold)) {
+        iconPrice->SetSprite(Sprite::Load(IsUnit(unit, ShopPriceUnit::gold) ? kit::icons::kGold : kit::icons::kRuby));
         txtPrice->SetText(ShopTexts::Plain(m_Status.price));
-    } else if (Is(unit, ShopPriceUnit::key_gold) || Is(unit, ShopPriceUnit::key_silver)) {
+    } else if (IsUnit(unit, ShopPriceUnit::key_gold) || IsUnit(unit, ShopPriceUnit::key_silver)) {
         // A silver price shows the silver keys, which are the ones that the sale takes.
-        const char* key = Is(unit, ShopPriceUnit::key_gold) ? "gold" : "silver";
+        const char* key = IsUnit(unit, ShopPriceUnit::key_gold) ? "gold" : "silver";
         iconPrice->SetSprite(Sprite::Load(std::string("Images/UI/key_") + key));
         txtPrice->SetText(std::to_string(DBHelper::GetKey(key)) + "/" + std::to_string(data.key_need));
-    } else if (Is(unit, ShopPriceUnit::usd)) {
+    } else if (IsUnit(unit, ShopPriceUnit::usd)) {
         txtPrice->SetText(StorePurchase::PriceLabel(*m_Row));
         if (oldPriceHolder) oldPriceHolder->SetActive(true);
         txtOldPrice->SetText(StorePurchase::PriceLabel(data.price * 2));

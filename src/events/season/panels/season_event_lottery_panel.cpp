@@ -38,7 +38,7 @@
 
 namespace {
 
-SeasonEventData& Season() {
+SeasonEventData& LotterySeason() {
     return *DBHelper::GetSeasonEventData();
 }
 
@@ -227,7 +227,7 @@ void SeasonEventLotteryPanel::UpdateUISpin() {
 }
 
 bool SeasonEventLotteryPanel::IsRoundOver() const {
-    return Season().list_completed_lottery_reward.size() >= 3;
+    return LotterySeason().list_completed_lottery_reward.size() >= 3;
 }
 
 void SeasonEventLotteryPanel::UpdateStatus() {
@@ -253,7 +253,7 @@ void SeasonEventLotteryPanel::UpdateButton(bool isRoundOver) {
 }
 
 void SeasonEventLotteryPanel::UpdateRewardItems() {
-    for (const int line : Season().list_completed_lottery_reward)
+    for (const int line : LotterySeason().list_completed_lottery_reward)
         if (line >= 0 && line < std::ssize(lotteryRewardItems)) lotteryRewardItems[line]->UpdateUI();
 }
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kGameCamera = "Prefabs/GamePlay/GameCamera";
+constexpr const char* kCameraTemplate = "Prefabs/GamePlay/GameCamera";
 
 // The record that every endless round fights under; its maps come from the pools.
 Shared<RoomModel> EndlessRecord() {
@@ -34,7 +34,7 @@ Shared<RoomModel> EndlessRecord() {
 
 void BuildEndlessMode(SceneEndlessMode& scene) {
     Node& root = scene.GetNode();
-    if (const Prefab<GameCameraController> camera = Prefab<GameCameraController>::Load(kGameCamera))
+    if (const Prefab<GameCameraController> camera = Prefab<GameCameraController>::Load(kCameraTemplate))
         scene.m_CameraController = camera.Instantiate({.parent = &root});
     scene.m_MapParent = root.AddChild("Map");
     MissionEndlessController& controller = scene.m_MapParent->AddChild("Endless").Add<MissionEndlessController>();

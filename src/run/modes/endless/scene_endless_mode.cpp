@@ -44,11 +44,11 @@
 
 namespace {
 
-constexpr float kObjectiveSeconds = 5;
-constexpr float kFinishNowDelay = 3;
+constexpr float kEndlessObjectiveSeconds = 5;
+constexpr float kEndlessFinishNowDelay = 3;
 constexpr char kEquipmentBox[] = "EndlessEquipmentRoundReward";
 
-GameDataManager& Run() {
+GameDataManager& EndlessRun() {
     return GameDataManager::getInstance();
 }
 
@@ -85,7 +85,7 @@ void SceneEndlessMode::LoadMap() {
     MissionEndlessController& controller = *m_MissionEndlessController;
     // The run's mission is the endless record; its world stays the map's, which a resumed run rebuilds.
     if (controller.m_RoomModel) {
-        GameDataManager& run = Run();
+        GameDataManager& run = EndlessRun();
         const int world = run.m_CurWorld;
         m_CurMission = controller.m_RoomModel->Clone();
         run.SetCurMission(*m_CurMission);
@@ -107,7 +107,7 @@ void SceneEndlessMode::LoadMap() {
 
 // The run cannot be played: it is forgotten, and the game starts again from the splash.
 void SceneEndlessMode::Abandon() {
-    Run().ClearMissionData();
+    EndlessRun().ClearMissionData();
     UIHeader::ForceHide();
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
 }
@@ -136,7 +136,7 @@ void SceneEndlessMode::ShowBlackoutOfRecord() {
 
 void SceneEndlessMode::ResumeRun() {
     ShowBlackoutOfRecord();
-    GameDataManager& run = Run();
+    GameDataManager& run = EndlessRun();
     RestoreParty();
     if (m_Hero) m_Hero->SetPosition(ShiftedBySavedTile(run.m_SavedPos));
     ++run.m_CountResume;
@@ -164,7 +164,7 @@ void SceneEndlessMode::StartNewRun() {
         i == 0 ? SelectInTeamBar(*hero) : hero->StartMission(false);
     }
     if (m_MissionEndlessController) m_MissionEndlessController->PreStartLevel(0);
-    GameDataManager& run = Run();
+    GameDataManager& run = EndlessRun();
     if (!run.m_ListNewPerks.empty())
         return PopupNewPerks::getInstance().ShowNewPerkTut(run.m_ListNewPerks,
                                                            Bind(this, &SceneEndlessMode::DoOpenMissionObjective));
@@ -173,14 +173,14 @@ void SceneEndlessMode::StartNewRun() {
 
 void SceneEndlessMode::DoOpenMissionObjective() {
     PopupMissionObjective::getInstance().ShowTextEndless(Bind(this, &SceneEndlessMode::StartNewEndlessLevel),
-                                                         kObjectiveSeconds);
+                                                         kEndlessObjectiveSeconds);
 }
 
 void SceneEndlessMode::StartNewEndlessLevel() {
     MISSION_STARTED = true;
     InGameManager::IS_ENDLESS_PREPARE_TRANSITIONING = InGameManager::IS_ENDLESS_TRANSITIONING = false;
     InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
-    GameDataManager& run = Run();
+    GameDataManager& run = EndlessRun();
     if (UpgradeUtils::HasStartPerk() || IS_TEST_MAP) run.EnqueueOrder(PopupPerkType::PerkStart);
     run.m_RunID = Crypto::NewGuid();
     if (!IS_TEST_MAP) {
@@ -199,13 +199,13 @@ void SceneEndlessMode::UpdateTimer() {
     if (mainGameUI && mainGameUI->m_LbTimer)
         mainGameUI->m_LbTimer->SetText(NumberHelper::NumberToStringScientific(m_Timer));
     const float length = m_MissionEndlessController ? m_MissionEndlessController->m_RoundTime : 0;
-    if (length > 0) SetValueProgressBar((m_Timer - static_cast<float>(Run().m_TimeStartRoundEndless)) / length);
+    if (length > 0) SetValueProgressBar((m_Timer - static_cast<float>(EndlessRun().m_TimeStartRoundEndless)) / length);
 }
 
 void SceneEndlessMode::UpdateTextNextRound() {
     if (!m_FloorText) return;
-    m_FloorText->SetText(
-        fmt::format("{0}: {1}", LanguageUtils::GetLocalizeString("floor", "Floor", "Endless"), Run().m_CurRound + 1));
+    m_FloorText->SetText(fmt::format("{0}: {1}", LanguageUtils::GetLocalizeString("floor", "Floor", "Endless"),
+                                     EndlessRun().m_CurRound + 1));
 }
 
 void SceneEndlessMode::OntoNextRound() {
@@ -228,7 +228,7 @@ void SceneEndlessMode::OnNextRound() {
     InGameBase::OnNextRound();
     UpdateTextNextRound();
     if (!m_MissionEndlessController || !m_MissionEndlessController->PickRandom()) {
-        DoRoomComplete(kFinishNowDelay);
+        DoRoomComplete(kEndlessFinishNowDelay);
         return;
     }
     m_MissionEndlessController->InitRoom();
@@ -245,7 +245,7 @@ void SceneEndlessMode::RegainControl() {
 }
 
 void SceneEndlessMode::OnClickFinishNow() {
-    DoRoomComplete(kFinishNowDelay);
+    DoRoomComplete(kEndlessFinishNowDelay);
 }
 
 bool SceneEndlessMode::DoRoomComplete(float /*timeComplete*/) {
@@ -253,14 +253,14 @@ bool SceneEndlessMode::DoRoomComplete(float /*timeComplete*/) {
     IS_ENDED_GAME = true;
     if (m_CurMission && m_Hero) TKGameLog::LogRoomEnd(*m_CurMission, *m_Hero, GetTimeRoom());
     InGameManager::getInstance().CAN_SPAWN_ENEMY = false;
-    Run().m_TimeStartRoom = Time::Now();
+    EndlessRun().m_TimeStartRoom = Time::Now();
     if (m_MissionEndlessController) m_MissionEndlessController->StopMission();
     DoMissionComplete();
     return true;
 }
 
 void SceneEndlessMode::OnMissionComplete() {
-    GameDataManager& run = Run();
+    GameDataManager& run = EndlessRun();
     run.m_TotalTimeMission += Time::Now() - run.m_TimeStartMission;
     RecordAchievement(false);
     InGameManager::getInstance().CAN_SPAWN_ENEMY = false;
@@ -280,7 +280,7 @@ void SceneEndlessMode::OnMissionComplete() {
 // `worldID` is the number of rounds completed before the one in play.
 Shared<OfferData> SceneEndlessMode::GetLevelReward(bool /*isWin*/, int worldID) {
     auto reward = MakeShared<OfferData>();
-    reward->gold = static_cast<int>(Run().m_CoinCollected);
+    reward->gold = static_cast<int>(EndlessRun().m_CoinCollected);
     const GameConfigManager& config = GameConfigManager::getInstance();
     const int rounds = std::max(0, worldID);
     reward->gold += config.CF_GOLD_PER_ROUND_ENDLESS * rounds;

@@ -81,7 +81,7 @@ Ref<SceneStoryMode>& LiveScene() {
     return scene;
 }
 
-GameDataManager& Run() {
+GameDataManager& StoryRun() {
     return GameDataManager::getInstance();
 }
 
@@ -99,7 +99,7 @@ void SceneStoryMode::OpenScene(const char* scene, bool fromTut) {
     InGameManager::IS_TO_GAME = true;
     // What home had open goes: nothing of it stands over the run.
     HomePopups::CloseAll();
-    Run().isFromTut = fromTut;
+    StoryRun().isFromTut = fromTut;
     SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
         GamePlayerPrefs::IncreasePlayCountLevel(player->level);
@@ -121,7 +121,7 @@ void SceneStoryMode::OnCreate() {
 
     UpdateEXP();
     UpdateCoinCollected(0);
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     run.m_TimeStartMission = Time::Now();
     run.m_OnLevelUp.Add(this, &SceneStoryMode::OnLevelUp);
     run.m_DoLevelUp.Add(this, &SceneStoryMode::DoLevelUp);
@@ -136,7 +136,7 @@ void SceneStoryMode::OnStart() {
                                                   if (Time::Scale() > 0) ShowSettings();
                                               }));
     UIHeader::ForceHide();
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     if (IS_TEST_CHALLENGE) {
         run.m_GameMode = GameMode::Challenge;
         run.m_CurrentChallengeModel = MakeShared<ChallengeMissionModel>();
@@ -163,7 +163,7 @@ void SceneStoryMode::BeginMission() {
 
 void SceneStoryMode::OnDestroy() {
     InGameBase::OnDestroy();
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     for (Event<>* event : {&run.m_DoLevelUp, &run.m_OnUpdateEXP}) event->Remove(this);
     run.m_OnLevelUp.Remove(this);
     run.m_OnUpdateCoin.Remove(this);
@@ -190,19 +190,19 @@ void SceneStoryMode::LoadHero() {
 }
 
 void SceneStoryMode::LeaveForSplash() {
-    Run().ClearMissionData();
+    StoryRun().ClearMissionData();
     UIHeader::ForceHide();
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
 }
 
 void SceneStoryMode::ShowAnimStartMission() {
-    if (const Shared<RoomModel> mission = Run().GetCurMission()) m_CurMission = mission->Clone();
+    if (const Shared<RoomModel> mission = StoryRun().GetCurMission()) m_CurMission = mission->Clone();
 }
 
 void SceneStoryMode::LoadMap() {
     ClearEnemyBullets();
     IS_TEST_MAP = false;
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     if (const Shared<RoomModel> mission = run.GetCurMission()) m_CurMission = mission->Clone();
     if (m_MapParent) m_MapParent->DestroyChildren();
 
@@ -251,7 +251,7 @@ void SceneStoryMode::LoadMap() {
 }
 
 void SceneStoryMode::OnLoadMapFinish() {
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     SoundConfig& sound = SoundConfig::getInstance();
     ModeRows::Current().seasonEvent ? sound.PlayMusicEvent() : sound.PlayMusicInGame();
     MapControllerGenerate* map = GetMapController();
@@ -296,7 +296,7 @@ void SceneStoryMode::SetupGameMode() {
     IS_ENDED_GAME = false;
     m_KilledEnemies = 0;
     ShowKills();
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     run.m_OnUpdateCoin.Add(this, &SceneStoryMode::UpdateCoinCollected);
     run.m_OnUpdateEXP.Add(this, &SceneStoryMode::UpdateEXP);
     run.m_OnUpdateEventToken.Add(this, &SceneStoryMode::UpdateEventTokenCollected);
@@ -329,13 +329,13 @@ void SceneStoryMode::SetupCamLimit() {
 
 void SceneStoryMode::PreSetupMap() {
     if (!playContinue || IS_ON_TUTORIAL || IS_TEST_TUTORIAL) return InitStartEXP();
-    Run().ApplyAllPerks();
+    StoryRun().ApplyAllPerks();
     RestoreSavedDrops();
 }
 
 void SceneStoryMode::StartMission() {
     InGameBase::StartMission();
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     UIHeader::ForceHide();
     const ModeRow& mode = ModeRows::Current();
     if (mainGameUI && mainGameUI->m_GoldCountContainer)
@@ -379,7 +379,7 @@ void SceneStoryMode::StartTutorialRun() {
         MISSION_STARTED = true;
         UserData::SaveIsFinishTut(true);
         InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
-        Run().m_RunID = Crypto::NewGuid();
+        StoryRun().m_RunID = Crypto::NewGuid();
         TrackMatchStart();
         if (m_MissionController) m_MissionController->StartLevel(0);
         if (m_Hero) m_Hero->CalcMagnetRange();
@@ -392,7 +392,7 @@ void SceneStoryMode::StartTutorialRun() {
 }
 
 void SceneStoryMode::RestoreSavedHero() {
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     if (m_Hero && m_Hero->m_HeroData && m_Hero->m_HeroDataCurrent) {
         m_Hero->m_HeroDataCurrent->m_HP = m_Hero->m_HeroData->m_HP * run.m_HPRatio;
         m_Hero->UpdateHP(true);
@@ -406,7 +406,7 @@ void SceneStoryMode::RestoreSavedHero() {
 }
 
 void SceneStoryMode::ResumeRun() {
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     RestoreSavedHero();
     if (m_MissionController)
         m_MissionController->ContinueLevel(static_cast<int>(std::nearbyint(m_Timer)), run.m_CurRound);
@@ -424,14 +424,14 @@ void SceneStoryMode::ResumeRun() {
 }
 
 void SceneStoryMode::StartNewRun() {
-    if (!Run().m_ListNewPerks.empty())
-        return PopupNewPerks::getInstance().ShowNewPerkTut(Run().m_ListNewPerks,
+    if (!StoryRun().m_ListNewPerks.empty())
+        return PopupNewPerks::getInstance().ShowNewPerkTut(StoryRun().m_ListNewPerks,
                                                            Bind(this, &SceneStoryMode::DoOpenMissionObjective));
     DoOpenMissionObjective();
 }
 
 void SceneStoryMode::DoOpenMissionObjective() {
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     Action<> next = Bind(this, &SceneStoryMode::StartNewLevel);
     if (const auto rulePopup = ModeRows::Current().rulePopup) {
         next = Bind(this, [this, rulePopup] {
@@ -450,7 +450,7 @@ void SceneStoryMode::DoOpenMissionObjective() {
 void SceneStoryMode::StartNewLevel() {
     MISSION_STARTED = true;
     InGameManager::getInstance().CAN_SPAWN_ENEMY = true;
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     if (UpgradeUtils::HasStartPerk()) run.EnqueueOrder(PopupPerkType::PerkStart);
     run.m_RunID = Crypto::NewGuid();
     TrackMatchStart();
@@ -459,7 +459,7 @@ void SceneStoryMode::StartNewLevel() {
 }
 
 void SceneStoryMode::OnLevelUp(int /*level*/) {
-    Run().EnqueueOrder(PopupPerkType::PerkLevelUp);
+    StoryRun().EnqueueOrder(PopupPerkType::PerkLevelUp);
 }
 
 void SceneStoryMode::DoLevelUp() {
@@ -477,7 +477,7 @@ void SceneStoryMode::DoLevelUp() {
 }
 
 void SceneStoryMode::OnLevelUpPopupHidden() {
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     run.DoLevelUp();
     run.CheckLevelUp();
     run.DequeueOrder();
@@ -495,7 +495,7 @@ void SceneStoryMode::OnLevelUpPopupHidden() {
 void SceneStoryMode::UpdateEXP() {
     if (!mainGameUI) return;
     try {
-        GameDataManager& run = Run();
+        GameDataManager& run = StoryRun();
         SetLabel(mainGameUI->m_LbLevel, LocaleFormat::Level(run.m_Level));
         if (mainGameUI->m_PrgEXP) mainGameUI->m_PrgEXP->SetValue(run.CalcEXPPercent());
     } catch (const std::exception& error) {
@@ -532,7 +532,7 @@ void SceneStoryMode::UpdateTimer() {
     if (!m_IsStartMission || InGameManager::IS_PAUSE || IS_ENDED_GAME || !MISSION_STARTED) return;
     if (!m_IsFightingBoss) m_Timer += Time::Delta();
     if (!mainGameUI) return;
-    if (Run().m_GameplayType == PlayType::Defense) {
+    if (StoryRun().m_GameplayType == PlayType::Defense) {
         SetLabel(mainGameUI->m_LbTimer,
                  NumberHelper::NumberToStringScientific(std::max(0.f, m_TotalMapTime - m_Timer)));
         return;
@@ -543,7 +543,7 @@ void SceneStoryMode::UpdateTimer() {
 
 void SceneStoryMode::OnHeroDie() {
     if (IS_ENDED_GAME) return;
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     if (run.m_GameplayType == PlayType::Defense && InGameManager::IS_DEFENSE_FALLEN) return;
     const int allowed = (m_Hero && m_Hero->m_HeroData ? FreeRevives(*m_Hero->m_HeroData) : 0) +
                         GameConfigManager::getInstance().CF_SAVE_ME_STORYMODE_MAX;
@@ -558,7 +558,7 @@ void SceneStoryMode::OnHeroDie() {
 // A run that has already ended, won or lost, is not counted again.
 void SceneStoryMode::DoMissionFail() {
     if (IS_ENDED_GAME) return;
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     run.m_TotalTimeMission += Time::Now() - run.m_TimeStartMission;
     RecordAchievement(false);
     InGameBase::DoMissionFail();
@@ -603,7 +603,7 @@ void SceneStoryMode::OnRoomClear() {
 }
 
 void SceneStoryMode::OnMissionComplete() {
-    GameDataManager& run = Run();
+    GameDataManager& run = StoryRun();
     run.m_TotalTimeMission += Time::Now() - run.m_TimeStartMission;
     RecordAchievement(true);
     if (!m_CurMission || m_CurMission->m_WorldID != 0) return InGameBase::OnMissionComplete();
@@ -622,7 +622,7 @@ void SceneStoryMode::OnMissionComplete() {
 Vec2 SceneStoryMode::ShiftedBySavedTile(Vec2 position) const {
     const MapControllerGenerate* map = GetMapController();
     if (!map || map->m_MapExpandType == MapExpandType::Square) return position;
-    const Vec2 tile = GameUtils::PosToTile(Run().m_SavedPos, map->m_ExpandDistance);
+    const Vec2 tile = GameUtils::PosToTile(StoryRun().m_SavedPos, map->m_ExpandDistance);
     return position - tile * map->m_ExpandDistance;
 }
 

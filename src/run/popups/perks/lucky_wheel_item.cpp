@@ -118,17 +118,17 @@ namespace {
 
 using namespace kit;
 
-View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
+View WheelGround(std::string_view name, Tone tone, Ref<Node>& field) {
     return Slot(tone).Named(name).Cover().Hidden().Into(field);
 }
 
 void BuildLuckyWheelItem(LuckyWheelItem& slot) {
     Compose(slot, View("LuckyWheelItem")
                       .Size(76)
-                      .Add(Socket().Cover(), Ground("ActiveBG", Tone::Info, slot.m_ActiveBG),
-                           Ground("PassiveBG", Tone::Confirm, slot.m_PassiveBG),
-                           Ground("EvolveBG", Tone::Danger, slot.m_EvolveBG),
-                           Ground("SupplyBG", Tone::Reward, slot.m_SupplyBG),
+                      .Add(Socket().Cover(), WheelGround("ActiveBG", Tone::Info, slot.m_ActiveBG),
+                           WheelGround("PassiveBG", Tone::Confirm, slot.m_PassiveBG),
+                           WheelGround("EvolveBG", Tone::Danger, slot.m_EvolveBG),
+                           WheelGround("SupplyBG", Tone::Reward, slot.m_SupplyBG),
                            Image().Named("Icon").Cover(12).Into(slot.m_PerkSprite),
                            Tinted(shapes::kGlow, palette::kGold.WithAlpha(0.85f))
                                .Named("Highlight")

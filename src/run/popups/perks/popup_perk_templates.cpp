@@ -126,7 +126,7 @@ using namespace PerkOfferViews;
 
 void Offer(PopupPerk& popup, const View& title, const View& guide, const View& buttons,
            const View& more = View("NoMore").Hidden()) {
-    Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 22}, title,
+    kit::Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 22}, title,
           PerkViews::OwnedPerks(popup.m_ListActivePerkImages, popup.m_ListPassivePerkImages, popup.m_ActivePerkPanel,
                                 popup.m_PassivePerkPanel),
           guide, Cards(popup), Row({.gap = 16}, buttons, InfoButton(popup)), more);
