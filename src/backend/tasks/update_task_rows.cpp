@@ -1,6 +1,7 @@
 // The queue's rows in the database.
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/tasks/task_runner.h"
 #include "backend/tasks/update_task_mgr.h"
@@ -31,7 +32,8 @@ Conditions UpdateTaskMgr::WaitingEqual(const DBUpdateTask& task) {
     // The saved game is one record, whatever a row of it says.
     if (task.name_code != TaskConstant::TASK_UPDATE_GAME_DATA) equal.emplace_back("data", task.data);
     const Ref<UpdateTaskMgr>& queue = InstanceOf<UpdateTaskMgr>();
-    if (queue && queue->m_InFlight) equal.emplace_back("id", *queue->m_InFlight, Where::Differs);
+    const std::optional<int> inFlight = queue ? queue->m_InFlight : std::nullopt;
+    if (inFlight) equal.emplace_back("id", *inFlight, Where::Differs);
     return equal;
 }
 
