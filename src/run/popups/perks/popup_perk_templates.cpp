@@ -127,9 +127,9 @@ using namespace PerkOfferViews;
 void Offer(PopupPerk& popup, const View& title, const View& guide, const View& buttons,
            const View& more = View("NoMore").Hidden()) {
     kit::Popup(popup, {.order = static_cast<int>(PopupOrder::Transparent), .gap = 22}, title,
-          PerkViews::OwnedPerks(popup.m_ListActivePerkImages, popup.m_ListPassivePerkImages, popup.m_ActivePerkPanel,
-                                popup.m_PassivePerkPanel),
-          guide, Cards(popup), Row({.gap = 16}, buttons, InfoButton(popup)), more);
+               PerkViews::OwnedPerks(popup.m_ListActivePerkImages, popup.m_ListPassivePerkImages,
+                                     popup.m_ActivePerkPanel, popup.m_PassivePerkPanel),
+               guide, Cards(popup), Row({.gap = 16}, buttons, InfoButton(popup)), more);
     AddLevelBar(popup);
     OfferBelowBar& below = popup.GetNode().Add<OfferBelowBar>();
     below.m_Column = popup.GetNode().FindDescendant("Content");
