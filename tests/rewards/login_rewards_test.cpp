@@ -48,6 +48,9 @@ TEST_F(DailyRewardTest, OnDayEightANewPageOpensWhoseDaysCanBeClaimedAgain) {
     EXPECT_EQ(TextOf("PopupDailyReward/CurrentDay"), "1");
     EXPECT_FLOAT_EQ(popup.loginBar->FillAmount(), 0.1f);
     EXPECT_FALSE(popup.listDailyRewardItem[1]->noti->IsActiveSelf()) << "day 2 is not there yet";
+    Tap("DailyRewardDay1/ItemReward_gold");
+    RunSeconds(0.3f);
+    EXPECT_EQ(m_Save->gold, 500) << "a reward's picture tells what it is and claims nothing";
     Tap("DailyRewardDay1");
     EXPECT_EQ(m_Save->gold, 510);
     EXPECT_TRUE(popup.listDailyRewardItem[0]->noti->IsActiveSelf()) << "the reveal comes first";

@@ -51,13 +51,10 @@ void DailyRewardItem::SetDailyReward(int day) {
     GetNode().SetName(fmt::format("DailyRewardDay{}", dayInWeek));
     txtDay->SetText(
         fmt::format("{} {}", LanguageUtils::GetLocalizeString("day", "Day", LanguageCategory::Common), dayInWeek));
-    // Drawing empties the grid first. An icon of an open day claims it too; otherwise it tells what it is.
-    listItemReward =
-        OfferMgr::ShowReturnList(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(dbDailyReward->rewards),
-                                 *gachaBoxItem->layoutHolder, false, Bind(this, [this](ItemReward& icon) {
-                                     if (CanClaim()) return OnClickClaim();
-                                     gachaBoxItem->ClickItemAction(icon);
-                                 }));
+    // Drawing empties the grid first. An icon tells what it is, as in every reward grid; the day claims on its edge.
+    listItemReward = OfferMgr::ShowReturnList(
+        ItemRewardDataConfig::ConvertListRewardConfigToOfferData(dbDailyReward->rewards), *gachaBoxItem->layoutHolder,
+        false, Bind(gachaBoxItem.Get(), &GachaBoxItem::ClickItemAction));
     UpdateUI();
 }
 
