@@ -585,8 +585,7 @@ void BuildSeasonEventCheckinSumRewardItem(SeasonEventCheckinSumRewardItem& item)
                                Instance(ItemReward::kTemplate).Named("Reward").Size(kIcon).Into(item.itemReward))
                              .Size(kIcon, kIcon),
                          Caption().Named("LbDay").Into(item.txtDay))
-                      .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden().Into(item.m_IcNoti),
-                           Icon(icons::kCheck, 36).Named("Check").At(Anchor::Center).Hidden().Into(item.m_Check))
+                      .Add(Badge().Named("icon_notice").At(Anchor::TopRight).Hidden().Into(item.m_IcNoti))
                       .OnTap(item, &SeasonEventCheckinSumRewardItem::OnClickReward)
                       .Named("SeasonEventCheckinSumRewardItem"));
 }

@@ -197,9 +197,11 @@ TEST_F(SeasonHubTest, TheCheckInDealsItsDaysKeepsAMissedRewardInSightAndLightsAC
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "noti")) << "two days claimed";
     EXPECT_EQ(checkin.txtCurrentCheckinSum->Text(), "2 Day");
     EXPECT_EQ(checkin.checkinProgress->displayText->Text(), "") << "the count is the marker's alone";
+    EXPECT_FALSE(sum.itemReward->checkIcon->IsActive());
     checkin.list_sum_reward[0]->OnClickReward();
     CloseReveal();
     EXPECT_TRUE(sum.m_AnimNoti->IsCurrent(0, "idle")) << "claimed";
+    EXPECT_TRUE(sum.itemReward->checkIcon->IsActive()) << "its picture carries the tick of a reward taken";
 }
 
 // A claim pays by the panel's rows and the days saved, also while the game waits for the server's time.

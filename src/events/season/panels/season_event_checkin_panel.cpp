@@ -95,12 +95,6 @@ void SeasonEventCheckinItem::UpdateUI() {
     const SeasonEventData& season = Season();
     is_checkin = day == season.last_day_login;
     is_claim = std::ranges::count(season.list_claimed_checkin_daily, day) > 0;
-    // Today's card claims on a tap on its reward as on its edge; any other card's reward tells what it is.
-    if (itemReward) {
-        itemReward->OnClickAction = is_checkin && !is_claim && day <= season.last_day_login
-                                        ? Bind(this, [this](ItemReward&) { OnClickClaim(); })
-                                        : Action<ItemReward&>{};
-    }
     if (day > season.last_day_login) return ShowComingSoon();
     if (is_claim) return ShowClaimed();
     if (is_checkin) return ShowUnclaimed();
@@ -148,7 +142,7 @@ void SeasonEventCheckinSumRewardItem::UpdateUI() {
     if (!dbCheckin) return;
     can_claim = ClaimedDays() >= dbCheckin->day;
     is_claimed = std::ranges::count(Season().list_claimed_checkin_sum, dbCheckin->day) > 0;
-    m_Check->SetActive(is_claimed);
+    itemReward->ShowChecked(is_claimed);
     m_IcNoti->SetActive(can_claim && !is_claimed);
     const char* animation = can_claim && !is_claimed ? "noti" : "idle";
     if (m_AnimNoti && !m_AnimNoti->IsCurrent(0, animation)) m_AnimNoti->Set(0, animation, true);

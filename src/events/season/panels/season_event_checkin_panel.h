@@ -60,7 +60,7 @@ public:
     bool can_claim = false, is_claimed = false;
     Ref<UiLabel> txtDay;
     Ref<ItemReward> itemReward;
-    Ref<Node> m_IcNoti, m_Check;
+    Ref<Node> m_IcNoti;
     Ref<Rig> m_AnimNoti;
     Action<int> onClickReward;
 };
