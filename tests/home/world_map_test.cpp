@@ -175,6 +175,8 @@ TEST_F(WorldMapTest, ALateWorldPictureLandsOnlyOnTheCellThatShowsItsWorld) {
         for (const Ref<ItemWorldAct>& cell : list.VisibleCells()) {
             SCOPED_TRACE(fmt::format("world {}", cell->Index()));
             EXPECT_EQ(ArtOf(*cell), loaded ? fmt::format("World{}", cell->Index()) : "");
+            // The look of a cell comes with its picture: only the first world is open to a new player.
+            if (loaded) EXPECT_EQ(cell->m_ImgLock->IsActiveSelf(), cell->Index() > 1);
         }
     };
     expectEachCellsOwnArt(false);

@@ -33,9 +33,9 @@ void ItemWorldAct::SetWorld(const Shared<DBWorldConfig>& world, bool isLocked, b
     // A reused cell never shows the world it showed before, not even while the new picture loads.
     if (path != m_ArtPath) DropArt();
     ShowTexts(false);
-    // The look at once as well, so that a reused cell never offers the way into a world that is locked.
-    ShowLock(isLocked);
-    ShowInfo(isShowInfo);
+    // The look comes with the art; a way in that a reused cell still offers is checked again on the tap.
+    m_IsLocked = isLocked;
+    m_IsShowInfo = isShowInfo;
     LoadArt(++m_ArtRequest, path);
 }
 

@@ -134,7 +134,7 @@ void WorldActListAdapter::ShowWorldInfo(int world, bool show) {
 
 void WorldActListAdapter::LateUpdate() {
     KeepEndsCentred();
-    if (m_Scrolling) return;
+    // Also during a slide: the slide's own snap keeps a second from starting, and a drag is followed throughout.
     UiScroll& scroll = Scroll();
     const float speed = Length(scroll.Velocity());
     const bool dragging = scroll.IsDragging();
@@ -145,7 +145,9 @@ void WorldActListAdapter::LateUpdate() {
     isSnapped = false;
 }
 
-// The cell whose middle is nearest the list's; of two as near, the first.
+// The cell whose middle is nearest the list's; of two as near, the first. Measured on the screen, where a slide puts
+// the cell it centres: the content's offset runs against the cells' places, so comparing the two would favour the
+// first cell in view.
 void WorldActListAdapter::SnapToNearestWorldAct() {
     if (!m_List) return;
     const float middle = Ui::ScreenRect(GetNode()).Center().x;
