@@ -34,6 +34,8 @@ namespace Events = GameConstants::GameEvent;
 namespace {
 
 constexpr float kLayoutDelaySeconds = 0.1f;
+constexpr const char* kUnanswered[] = {Events::EVENT_RELOAD_HERO, Events::EVENT_POPUP_DETAIL_CLOSE,
+                                       Events::SKIN_UPDATE};
 
 }  // namespace
 
@@ -41,20 +43,14 @@ void UIEquipment::OnCreate() {
     if (panelListEquipments) panelListEquipments->ResetEquipmentList();
 }
 
-// A hero's level-up, a detail closed and a new skin reach the tab through the roster's close and the reloads below.
+// The tab listens while it shows. A hero's level-up, a detail closed and a new skin are heard too, but the tab has no
+// answer of its own for them: they reach it through the roster's close and the reloads.
 void UIEquipment::OnEnable() {
-    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT, [this](const Message& message) {
-        DoReloadEquipment(message.Get("reloadEquipment", true));
-    });
-    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_MATERIAL, [this] {
-        if (panelListEquipments) panelListEquipments->LoadMaterialList();
-    });
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT, &UIEquipment::OnReloadEquipment);
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_MATERIAL, &UIEquipment::OnReloadMaterial);
     MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT_ID, &UIEquipment::OnReloadEquipmentId);
-    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_STAT, [this] {
-        m_CurHeroSelect = GameDataManager::getInstance().LoadHeroData();
-        DBHelper::ReloadHeroCache();
-        if (panelHeroDetail && m_CurHeroSelect) panelHeroDetail->SetHero(m_CurHeroSelect);
-    });
+    for (const char* unanswered : kUnanswered) MessageBus::AddReceiver(this, unanswered, [] {});
+    MessageBus::AddReceiver(this, Events::EVENT_RELOAD_STAT, &UIEquipment::OnReloadStats);
 
     GameDataManager& run = GameDataManager::getInstance();
     m_CurHeroSelect = run.LoadHeroData();
@@ -71,12 +67,13 @@ void UIEquipment::OnEnable() {
     MyUtils::ShowNoticeOnObject(m_BtnHeroes, canUpgradeHero);
     ShowAlchemyButton();
     if (!m_Activated) StartRoutine(AfterFirstActivation());
-    m_Activated = true;
 }
 
-// The first frame on, the tab reads the hero again and lays itself out at once, its lists begun.
+// The first frame on, the tab reads the hero again and lays itself out at once, its lists begun. A tab hidden before
+// that frame does it after its next showing.
 Routine UIEquipment::AfterFirstActivation() {
     co_await NextFrame();
+    m_Activated = true;
     m_CurHeroSelect = GameDataManager::getInstance().LoadHeroData();
     DBHelper::ReloadHeroCache();
     AdMediationMgr::CheckReloadRewardVideo(false);
@@ -106,10 +103,26 @@ void UIEquipment::OnDisable() {
     for (const char* name : {Events::EVENT_RELOAD_EQUIPMENT, Events::EVENT_RELOAD_MATERIAL,
                              Events::EVENT_RELOAD_EQUIPMENT_ID, Events::EVENT_RELOAD_STAT})
         MessageBus::RemoveReceiver(this, name);
+    for (const char* unanswered : kUnanswered) MessageBus::RemoveReceiver(this, unanswered);
 }
 
-// The header shows the tab's title with the money alone. It is asked for here and not as the tab is made: the home
-// shows the player in the header as it is made, before its tabs are, and the tab's request would undo that.
+void UIEquipment::OnReloadEquipment(const Message& message) {
+    DoReloadEquipment(message.Get("reloadEquipment", true));
+}
+
+void UIEquipment::OnReloadMaterial() {
+    if (panelListEquipments) panelListEquipments->LoadMaterialList();
+}
+
+void UIEquipment::OnReloadStats() {
+    m_CurHeroSelect = GameDataManager::getInstance().LoadHeroData();
+    DBHelper::ReloadHeroCache();
+    if (panelHeroDetail && m_CurHeroSelect) panelHeroDetail->SetHero(m_CurHeroSelect);
+}
+
+// The header shows the tab's title with the money alone. It is asked for here and not as the tab is made: the tab is
+// built with the home, but its creation hook runs after the home's, which shows the player in the header, and the
+// tab's request would undo that.
 void UIEquipment::Show() {
     UIHeader& header = UIHeader::getInstance();
     if (!m_TitleShown) header.ShowTitle(HeaderTitleModel("equipment", Bind(this, &UIEquipment::OnClickBack)));

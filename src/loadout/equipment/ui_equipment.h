@@ -13,6 +13,7 @@ class PanelListEquipments;
 class PlayerEquipmentUI;
 class UiRect;
 struct HeroModel;
+struct WeaponModel;
 
 // The home's Loadout tab: the current hero dancing between the six gear slots that every hero wears, its details, the
 // buttons to the hero roster, the merge screen and the stones, and below them the gear not worn with the upgrade
@@ -37,12 +38,21 @@ public:
     // A mode of the tab alone, which no list reads; the tab lays itself out again at once.
     void SortInventory(SortType type);
     void OnClickBack() {}
-    // Kept for the screens that call them; the tab loads through DoReloadEquipment.
+    // Kept for the screens that call them; the tab loads through DoReloadEquipment, and an item's tap goes through the
+    // click flow.
     void LoadHeroAndEquipment() {}
     void LoadHero() {}
     void LoadEquipedEquipment() {}
     void LoadInventoryEquipment() {}
+    void OnClickEquipment(const WeaponModel& /*weapon*/) {}
     void UpdateButtonStates() {}
+
+    // The messages the tab answers while it shows. An equipping reloads the list unless it says "reloadEquipment"
+    // false; a material spent reloads the material row; new stats redraw the hero's details.
+    void OnReloadEquipment(const struct Message& message);
+    void OnReloadMaterial();
+    void OnReloadEquipmentId(const struct Message& message);
+    void OnReloadStats();
 
     // How far below the stage's floor the figure stands once a hero has been chosen; on the tab's very first showing
     // it stands on the floor.
@@ -73,11 +83,11 @@ private:
     void DestroyFigure();
     // Shown while the stones are unlocked, its dot lit while a stone can be worn or merged.
     void ShowAlchemyButton();
-    void OnReloadEquipmentId(const struct Message& message);
     void UpdateBadges(bool canFuseEquipment);
 
     // The tab's title goes on the header's stack once.
     bool m_TitleShown = false;
+    // Set once the first frame after the first showing has come.
     bool m_Activated = false;
     std::string m_FigureNameCode;
 };

@@ -40,16 +40,17 @@ protected:
         GameFeaturesUtils::SetUnlockFeature(GameFeature::Loadout);
     }
 
-    // A second hero owned, at level 1.
-    static Shared<HeroModel> OwnWitch() {
-        auto witch = MakeShared<DBPlayerHero>();
-        witch->uid = "witch-1";
-        witch->hero_name_code = "Witch";
-        witch->level = 1;
-        witch->evolve = 1;
-        DBHelper::SavePlayerHero(witch);
-        return DBHelper::GetHeroFromPlayerHeroId("witch-1");
+    // A hero owned at level 1.
+    static Shared<HeroModel> OwnHero(const std::string& uid, const std::string& nameCode) {
+        auto hero = MakeShared<DBPlayerHero>();
+        hero->uid = uid;
+        hero->hero_name_code = nameCode;
+        hero->level = 1;
+        hero->evolve = 1;
+        DBHelper::SavePlayerHero(hero);
+        return DBHelper::GetHeroFromPlayerHeroId(hero->uid);
     }
+    static Shared<HeroModel> OwnWitch() { return OwnHero("witch-1", "Witch"); }
 
     static void OwnGear(int pieces) {
         for (int piece = 0; piece < pieces; ++piece)
@@ -133,6 +134,20 @@ TEST_F(LoadoutTabTest, TheFigureOfTheHeroOnShowDancesOnTheStage) {
     EXPECT_EQ(tab.m_Hero->m_HeroData->m_NameCode, "Witch");
 }
 
+// A tab left before its first frame takes that frame's turn after its next showing: the figure stands on the floor.
+TEST_F(LoadoutTabTest, ATabLeftAtOnceTakesItsFirstFramesTurnOnItsNextShowing) {
+    SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
+    ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
+    UIEquipment& tab = *SceneHome::instance()->panelLoadout;
+    tab.Show();
+    tab.Hide();
+    RunFrames(2);
+    tab.Show();
+    RunFrames(2);
+    ASSERT_TRUE(tab.m_Hero);
+    EXPECT_EQ(tab.m_Hero->GetNode().LocalPosition(), Vec2(0, 0));
+}
+
 // The figure stays with the tab: hidden with it, dancing again as it shows, and left in place as the roster opens over
 // it.
 TEST_F(LoadoutTabTest, TheFigureOutlivesTheTabsHidingAndTheRostersOpening) {
@@ -178,12 +193,7 @@ TEST_F(LoadoutTabTest, AFullRefreshRunsWhileTheTabIsHidden) {
 // The stand-alone loadout's level-up button is green while the level-up can be done and grey while it cannot, as the
 // roster's is; a tap on the grey one still says why.
 TEST_F(LoadoutTabTest, TheHeroPanelsLevelUpButtonGreysWhileRefused) {
-    auto knight = MakeShared<DBPlayerHero>();
-    knight->uid = "knight-1";
-    knight->hero_name_code = "Knight";
-    knight->level = 1;
-    knight->evolve = 1;
-    DBHelper::SavePlayerHero(knight);
+    OwnHero("knight-1", "Knight");
     GamePlayerPrefs::SaveCurHeroID("knight-1");
     SceneEquipment::Open();
     ASSERT_TRUE(RunUntil([] { return SceneEquipment::instance() != nullptr; }));
