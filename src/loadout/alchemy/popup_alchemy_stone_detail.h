@@ -16,7 +16,9 @@ public:
     Ref<Node> m_BtnLayout, btnReplace, btnUnequip;
     Ref<UiLabel> txtType;
     Ref<UiImage> imgIconType, imgIconTypeBG;
+    Shared<AlchemyStoneModel> _alchemyModel;
 
 protected:
+    Shared<AlchemyStoneModel>& ShownItem() override { return _alchemyModel; }
     void ShowKind(const AlchemyStoneModel& stone, bool fullRedraw) override;
 };

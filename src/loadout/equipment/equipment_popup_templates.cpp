@@ -3,6 +3,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
+#include "foundation/loading/logo_anim.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "loadout/equipment/item_card_views.h"
@@ -153,7 +154,9 @@ void BuildPopupPowerUp(PopupPowerUp& toast) {
     Compose(toast, Column({.gap = 4}, Showcase({200, 120}, 60, 60).Named("Logo").Do([&toast](Node& show) {
                 Rig& rig = show.Child(0).AddChild("LogoAnim").Add<Rig>("UI/PowerUp");
                 rig.m_Clock = Clock::Real;
-                toast.logoAnim = rig;
+                LogoAnim& logo = rig.GetNode().Add<LogoAnim>();
+                logo.skelGraphic = rig;
+                toast.logoAnim = logo;
             }),
                           Row({.gap = 10}, Icon(icons::kSword, 34), Title("0").Into(toast.txtPower),
                               Make<SimpleAnim>([](SimpleAnim&) { return View("Pop"); }).Into(toast.simpleAnim),

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/theme.h"
+#include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/colors.h"
 #include "loadout/equipment/equipment_perk_item.h"
@@ -14,9 +15,7 @@ namespace {
 constexpr ItemRarity kPerkRarities[] = {ItemRarity::Common, ItemRarity::UnCommon,  ItemRarity::Rare,
                                         ItemRarity::Epic,   ItemRarity::Legendary, ItemRarity::Mythical};
 
-}  // namespace
-
-std::string ItemCard::GetTitleBgByRarity(int rarity) {
+std::string TitleBgPath(int rarity) {
     if (rarity == 1) return "Images/UI/Header_Green";
     if (rarity == 2) return "Images/UI/Header_Blue";
     if (rarity >= 3 && rarity <= 5) return "Images/UI/Header_Purple";
@@ -25,7 +24,29 @@ std::string ItemCard::GetTitleBgByRarity(int rarity) {
     return "Images/UI/Header_White";
 }
 
-void ItemCard::ShowName(std::string_view nameCode, std::string_view category, int rarity) const {
+// The image is checked first: the ticket lives with the popup that holds the image.
+Task<> SetOnArrival(Ref<UiImage> image, Task<Sprite> request, const int* ticket, int mine) {
+    const Sprite sprite = co_await request;
+    if (image && *ticket == mine && sprite) image->SetSprite(sprite);
+}
+
+}  // namespace
+
+Task<Sprite> ItemCard::GetTitleBgByRarityRequest(int rarity) {
+    return GameUtils::LoadImageAsync("", TitleBgPath(rarity));
+}
+
+Sprite ItemCard::GetTitleBgByRarity(int rarity) {
+    return Sprite::Load(TitleBgPath(rarity));
+}
+
+void ItemCard::SetWhenItComes(const Ref<UiImage>& image, Task<Sprite> request, int& ticket) {
+    if (!image) return;
+    const int mine = ++ticket;
+    SetOnArrival(image, std::move(request), &ticket, mine);
+}
+
+void ItemCard::ShowName(std::string_view nameCode, std::string_view category, int rarity) {
     if (txtName) txtName->SetText(LanguageUtils::GetLocalizeShort(nameCode, category));
     if (txtRarity) {
         txtRarity->SetText(
@@ -34,15 +55,18 @@ void ItemCard::ShowName(std::string_view nameCode, std::string_view category, in
         // Yellow from Mythical up; below, the ink that every text of the game is outlined in.
         txtRarity->SetOutlineColor(rarity > 9 ? kit::palette::kGold : kit::palette::kInk);
     }
-    if (TitleBg) TitleBg->SetSprite(Sprite::Load(GetTitleBgByRarity(rarity)));
+    SetWhenItComes(TitleBg, GetTitleBgByRarityRequest(rarity), m_TitleBgRequests);
 }
 
 void ItemCard::ShowMainStat(const std::string& value) const {
     if (txtMainStat) txtMainStat->SetText(value);
 }
 
-void ItemCard::ShowStatIcon(std::string_view icon) const {
-    if (iconStat) iconStat->SetSprite(icon.empty() ? Sprite() : Sprite::Load(icon));
+void ItemCard::ShowStatIcon(std::string_view icon) {
+    if (!icon.empty())
+        return SetWhenItComes(iconStat, GameUtils::LoadImageAsync("", std::string(icon)), m_StatIconRequests);
+    ++m_StatIconRequests;
+    if (iconStat) iconStat->SetSprite(Sprite());
 }
 
 void ItemCard::ShowPerks(const Shared<ListEquipmentPerkModel>& perks, int rarity) const {

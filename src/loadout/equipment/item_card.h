@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/core/ref.h"
 #include "engine/core/shared.h"
+#include "engine/render/sprite.h"
 
 class EquipmentPerkItem;
 class Node;
@@ -19,14 +21,16 @@ struct ListEquipmentPerkModel;
 // adds what is its own.
 class ItemCard {
 public:
-    // "Images/UI/Header_White" for Common up to "Header_Red" for Mythical; white above.
-    static std::string GetTitleBgByRarity(int rarity);
+    // The ribbon of a rarity, "Images/UI/Header_White" for Common up to "Header_Red" for Mythical, white above: as a
+    // request that brings it later, or at once.
+    static Task<Sprite> GetTitleBgByRarityRequest(int rarity);
+    static Sprite GetTitleBgByRarity(int rarity);
 
-    // The name, in the words of `category`, and the rarity's name, colour and ribbon.
-    void ShowName(std::string_view nameCode, std::string_view category, int rarity) const;
+    // The name, in the words of `category`, and the rarity's name and colour at once, its ribbon once it has come.
+    void ShowName(std::string_view nameCode, std::string_view category, int rarity);
     void ShowMainStat(const std::string& value) const;
-    // The main stat's picture; "" for none.
-    void ShowStatIcon(std::string_view icon) const;
+    // The main stat's picture, once it has come; "" for none, at once.
+    void ShowStatIcon(std::string_view icon);
     // One line for each main rarity that has a named perk, in their order; the rest hide.
     void ShowPerks(const Shared<ListEquipmentPerkModel>& perks, int rarity) const;
 
@@ -34,4 +38,12 @@ public:
     Ref<UiImage> iconStat, TitleBg;
     Ref<Node> statHolder;
     std::vector<Ref<EquipmentPerkItem>> m_PerkLines;
+
+protected:
+    // Puts what `request` brings on `image` when it comes, unless the image has gone or a later request for it has been
+    // made meanwhile; `ticket` counts the image's requests.
+    static void SetWhenItComes(const Ref<UiImage>& image, Task<Sprite> request, int& ticket);
+
+private:
+    int m_TitleBgRequests = 0, m_StatIconRequests = 0;
 };

@@ -84,11 +84,11 @@ void PopupEquipmentDetail::ShowKind(const EquipmentModel& item, bool fullRedraw)
 }
 
 void PopupEquipmentDetail::SetUpgradeValue() {
-    if (!m_Item) return;
+    if (!_equipmentModel) return;
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
-    const Shared<DBEquipmentUpgrade> row = DBHelper::GetEquipmentUpgradeByLevel(m_Item->m_Level);
+    const Shared<DBEquipmentUpgrade> row = DBHelper::GetEquipmentUpgradeByLevel(_equipmentModel->m_Level);
     if (!gameData || !row) return;
-    upgradeCheck = EquipmentUtils::GetUpgradeValue(*gameData, *m_Item, *row);
+    upgradeCheck = EquipmentUtils::GetUpgradeValue(*gameData, *_equipmentModel, *row);
     const UpgradeEquipmentRequire& check = *upgradeCheck;
     SetText(txtMaterial, HaveOfNeed(std::to_string(check.current_material), std::to_string(check.need_material),
                                     check.current_material < check.need_material));
@@ -102,10 +102,17 @@ void PopupEquipmentDetail::SetUpgradeValue() {
     SetShown(btnUpgrade, !check.can_free_ad_upgrade);
     SetShown(btnFreeAdUpgrade, check.can_free_ad_upgrade);
     SetShown(m_GOPriceRuby, row->ruby_price > 0);
-    if (iconMaterial) iconMaterial->SetSprite(Sprite::Load("Images/Equipment/Icon/ic_" + m_Item->GetTypeString()));
     for (const Ref<Node>& group : {m_GOPriceMaterial, m_GOPriceGold, m_GOPriceRuby, btnFreeAdUpgrade})
         RebuildNow(group);
     if (m_GOPriceMaterial) RebuildNow(m_GOPriceMaterial->Parent());
+}
+
+void PopupEquipmentDetail::ShowStat() {
+    PopupItemDetailOf::ShowStat();
+    if (_equipmentModel)
+        SetWhenItComes(iconMaterial,
+                       GameUtils::LoadImageAsync("", "Images/Equipment/Icon/ic_" + _equipmentModel->GetTypeString()),
+                       m_MaterialIconRequests);
 }
 
 bool PopupEquipmentDetail::RefuseUpgrade() {
@@ -141,9 +148,9 @@ void PopupEquipmentDetail::ClickUpgradeMax() {
 }
 
 void PopupEquipmentDetail::PaidUpgrade(bool toMax) {
-    if (!upgradeCheck || !m_Item || RefuseUpgrade()) return;
+    if (!upgradeCheck || !_equipmentModel || RefuseUpgrade()) return;
     const UpgradeEquipmentRequire require = *upgradeCheck;
-    const EquipmentModel item = *m_Item;
+    const EquipmentModel item = *_equipmentModel;
     UpgradeFlow::Paid(
         [require, item, toMax] {
             return toMax ? APIHelper::DoUpgradeMaxEquipment(require, item)
@@ -153,9 +160,9 @@ void PopupEquipmentDetail::PaidUpgrade(bool toMax) {
 }
 
 void PopupEquipmentDetail::ClickFreeAdUpgrade() {
-    if (!upgradeCheck || !upgradeCheck->can_free_ad_upgrade || !m_Item) return;
+    if (!upgradeCheck || !upgradeCheck->can_free_ad_upgrade || !_equipmentModel) return;
     const UpgradeEquipmentRequire require = *upgradeCheck;
-    const EquipmentModel item = *m_Item;
+    const EquipmentModel item = *_equipmentModel;
     const LogParams log{{"free_ad_upgrade_type", "equipment"},
                         {"item_name", item.m_NameCode},
                         {"item_level", item.m_Level},
@@ -178,7 +185,7 @@ void PopupEquipmentDetail::AfterUpgrade(const std::string& upgradeType, bool fre
         m_LevelUpAnim->Set(0, "Upgrade_Hero");
     }
     MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
-    const std::string uid = m_Item->m_Uid;
+    const std::string uid = _equipmentModel->m_Uid;
     ReloadEquipment(uid);
     // An upgrade to the top counts its levels in the rules.
     if (single) {
@@ -187,11 +194,11 @@ void PopupEquipmentDetail::AfterUpgrade(const std::string& upgradeType, bool fre
         SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::UpgradeEquipment, 1);
         if (!freeAd) MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::UpgradeEquipment, 1);
     }
-    if (m_Item)
+    if (_equipmentModel)
         TKGameLog::LogEvent("item_upgrade", {{"upgrade_type", upgradeType},
-                                             {"item_name", m_Item->m_NameCode},
-                                             {"item_level", m_Item->m_Level},
-                                             {"item_rarity", m_Item->m_Rarity}});
+                                             {"item_name", _equipmentModel->m_NameCode},
+                                             {"item_level", _equipmentModel->m_Level},
+                                             {"item_rarity", _equipmentModel->m_Rarity}});
 }
 
 void PopupEquipmentDetail::ReloadEquipment(const std::string& uid) {

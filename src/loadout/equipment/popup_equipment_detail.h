@@ -17,6 +17,8 @@ class UiLabel;
 class PopupEquipmentDetail : public PopupItemDetailOf<EquipmentModel, PopupEquipmentDetail> {
 public:
     void SetUpgradeValue();
+    // The item card's perks and stat icon, and the icon of the material that the item's upgrades take.
+    void ShowStat();
     void ReloadEquipment(const std::string& uid);
 
     void ClickScrap() { Reply(PopupEquipmentAction::Scrap); }
@@ -36,9 +38,11 @@ public:
     // The pictures of the upgrade and upgrade-to-max buttons: yellow and green.
     Ref<UiImage> imgBtnUpgrade, imgBtnMaxlevel;
     Ref<Rig> m_LevelUpAnim;
+    Shared<EquipmentModel> _equipmentModel;
     std::optional<UpgradeEquipmentRequire> upgradeCheck;
 
 protected:
+    Shared<EquipmentModel>& ShownItem() override { return _equipmentModel; }
     void ShowKind(const EquipmentModel& item, bool fullRedraw) override;
 
 private:
@@ -48,4 +52,6 @@ private:
     // (the item changed or gone under the popup) changes nothing and shows nothing, the costs staying as they read.
     void PaidUpgrade(bool toMax);
     void AfterUpgrade(const std::string& upgradeType, bool freeAd, bool single);
+
+    int m_MaterialIconRequests = 0;
 };

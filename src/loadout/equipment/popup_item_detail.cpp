@@ -35,12 +35,13 @@ template <class Item, class Popup>
 void PopupItemDetailOf<Item, Popup>::Show(Shared<Item> item, bool isEquipped, Action<PopupEquipmentAction> callback,
                                           bool fullRedraw) {
     Base::Show();
-    m_Item = std::move(item);
+    Shared<Item>& shownItem = ShownItem();
+    shownItem = std::move(item);
     _isEquipped = isEquipped;
     ActionCallback = std::move(callback);
-    if (slotItem) ItemKinds::Show(*slotItem, m_Item, true);
-    if (!m_Item || !ItemKinds::ClearNewMark(*m_Item)) return this->Hide();
-    Item& shown = *m_Item;
+    if (slotItem) ItemKinds::Show(*slotItem, shownItem, true);
+    if (!shownItem || !ItemKinds::ClearNewMark(*shownItem)) return this->Hide();
+    Item& shown = *shownItem;
     ShowName(shown.m_NameCode, Kind::kRow.nameCategory, shown.m_Rarity);
     ShowMainStat(ItemKinds::MainStatText(shown));
     if (slotItem) slotItem->ShowNewNotice(false);
@@ -49,8 +50,9 @@ void PopupItemDetailOf<Item, Popup>::Show(Shared<Item> item, bool isEquipped, Ac
 
 template <class Item, class Popup>
 void PopupItemDetailOf<Item, Popup>::ShowStat() {
-    ShowPerks(m_Item ? m_Item->m_ListPerks : nullptr, m_Item ? m_Item->m_Rarity : 0);
-    if (m_Item) ShowStatIcon(ItemKinds::StatIcon(*m_Item));
+    const Shared<Item>& shown = ShownItem();
+    ShowPerks(shown ? shown->m_ListPerks : nullptr, shown ? shown->m_Rarity : 0);
+    if (shown) ShowStatIcon(ItemKinds::StatIcon(*shown));
 }
 
 template <class Item, class Popup>

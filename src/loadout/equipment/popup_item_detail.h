@@ -10,7 +10,8 @@ GV_ENUM(PopupEquipmentAction, None, Equip, UnEquip, Scrap, Replace);
 
 // One owned item close up, gear or stone alike: its picture and the item card (name, rarity, main stat, the perks of
 // the six main rarities), the parts that its kind adds, and its buttons. The buttons answer the opener once a showing,
-// and with the first answer the popup goes. `Popup` is the kind's own popup, which adds what is its own to `ShowKind`.
+// and with the first answer the popup goes. `Popup` is the kind's own popup, which holds the item and adds what is its
+// own to `ShowKind`.
 template <class Item, class Popup>
 class PopupItemDetailOf : public SingletonPopup<Popup>, public ItemCard {
 public:
@@ -45,9 +46,10 @@ public:
     Ref<Slot> slotItem;
     Action<PopupEquipmentAction> ActionCallback;
     bool _isEquipped = false;
-    Shared<Item> m_Item;
 
 protected:
+    // The item on show, a field that each kind names as its own.
+    virtual Shared<Item>& ShownItem() = 0;
     void OnEnable() override;
     void OnDisable() override;
     void Reply(PopupEquipmentAction action);

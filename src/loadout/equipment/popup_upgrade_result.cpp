@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/loading/logo_anim.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
@@ -83,7 +84,7 @@ void PopupPowerUp::Show(float power, float change, bool withLogoAnim) {
     SetActive(true);
     if (logoAnim) {
         logoAnim->SetActive(withLogoAnim);
-        if (withLogoAnim) logoAnim->Set(0, "appear_level_up_hero").OnComplete(Bind(this, &PopupPowerUp::HideMe));
+        if (withLogoAnim) logoAnim->ShowAnim("appear_level_up_hero", Bind(this, &PopupPowerUp::HideMe));
     }
     if (txtPower) txtPower->SetText(StringUtils::ToText(FloatValueRound::roundValue(power, 2)));
     const std::string diff = StringUtils::ToText(FloatValueRound::roundValue(change, 2));

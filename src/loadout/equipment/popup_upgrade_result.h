@@ -7,7 +7,7 @@
 
 class AnimShowUI;
 class BasicSlotItem;
-class Rig;
+class LogoAnim;
 class SimpleAnim;
 class UiLabel;
 
@@ -51,5 +51,5 @@ public:
     Ref<UiLabel> txtPower, txtDiff;
     Ref<SimpleAnim> simpleAnim;
     Ref<Node> valueHolder;
-    Ref<Rig> logoAnim;
+    Ref<LogoAnim> logoAnim;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/images.h"
+#include "foundation/loading/logo_anim.h"
 #include "foundation/popups/home_popups.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/features/game_features_utils.h"
@@ -23,6 +24,7 @@
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "loadout/equipment/popup_equipment_scrap.h"
+#include "loadout/equipment/popup_upgrade_result.h"
 #include "loadout/merge/panel_fuse.h"
 #include "support/data_test.h"
 #include "support/free_rewards_test.h"
@@ -73,6 +75,8 @@ TEST_F(ItemDetailTest, GearAndStonesShowOneCardForOneRarityAndClearTheirNewMark)
     EXPECT_EQ(gearPopup.txtRarity->GetColor(), stonePopup.txtRarity->GetColor());
     EXPECT_EQ(gearPopup.TitleBg->GetSprite(), Sprite::Load("Images/UI/Header_Yellow"));
     EXPECT_EQ(stonePopup.TitleBg->GetSprite(), Sprite::Load("Images/UI/Header_Yellow"));
+    EXPECT_EQ(gearPopup.iconMaterial->GetSprite(), Sprite::Load("Images/Equipment/Icon/ic_armor"));
+    EXPECT_TRUE(gearPopup.iconStat->GetSprite());
     // A Legendary_1 item has its perks up to Legendary; Mythical's stays locked.
     for (const ItemCard* card : {static_cast<const ItemCard*>(&gearPopup), static_cast<const ItemCard*>(&stonePopup)}) {
         const std::vector<bool> locks = Locks(*card);
@@ -88,6 +92,21 @@ TEST_F(ItemDetailTest, GearAndStonesShowOneCardForOneRarityAndClearTheirNewMark)
     EXPECT_EQ(DBHelper::GetDBPlayerAlchemyFromDB("thunder")->onNew, 0);
     EXPECT_FALSE(gear.IsDone());
     EXPECT_FALSE(stone.IsDone());
+}
+
+// The power toast with its emblem goes back to its pool once the emblem has played, and without it after a second.
+TEST_F(ItemDetailTest, ThePowerToastGoesOnceItsEmblemHasPlayed) {
+    PopupPowerUp::InitTrashMan();
+    for (const bool emblem : {true, false}) {
+        SCOPED_TRACE(emblem ? "with the emblem" : "without");
+        PopupPowerUp& toast = PopupPowerUp::getInstance();
+        toast.Show(120, 5, emblem);
+        EXPECT_EQ(toast.logoAnim->IsActive(), emblem);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(toast.IsActive());
+        RunSeconds(1);
+        EXPECT_FALSE(toast.IsActive());
+    }
 }
 
 TEST_F(ItemDetailTest, EachShowingAnswersOnceAndAnItemThatIsGoneShowsNothing) {
