@@ -5,6 +5,7 @@
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/enums/item_rarity.h"
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
@@ -350,6 +351,8 @@ Task<> PanelFuse::DoClickFuseAll() {
     PopupLoading::Hide();
     if (response.success != 1) co_return;
     PopupFusionAll::getInstance().Show(response.data, true);
+    // The screen behind the result lists its gear again in a frame of its own.
+    co_await NextFrame();
     AfterMerge();
 }
 

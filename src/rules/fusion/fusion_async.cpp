@@ -2,6 +2,7 @@
 // one, and writes what it fused in it, the new items, the removal of their inputs and their uploads, in one write, so
 // that a long merge never holds up a frame and a kill leaves every group either whole or merged.
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/async/waits.h"
@@ -36,12 +37,13 @@ public:
     void Begin() { m_Start = ThreadMs(); }
     // Whether one more group and the write of all of them still fit.
     bool Fits(int groups) const { return ThreadMs() - m_Start + (groups + 1) * m_WriteMsPerGroup < kShareOfFrameMs; }
-    // Times the write of `groups`; a write of none costs nothing to time.
+    // Times the write of `groups`; a write of none costs nothing to time. A group's write grows dearer as the file
+    // fills, so the dearest one so far is what the next are taken to cost.
     bool Write(const std::function<void()>& writes, int groups) {
         if (groups == 0) return true;
         const double start = ThreadMs();
         const bool written = WriteTogether(writes);
-        m_WriteMsPerGroup = (ThreadMs() - start) / groups;
+        m_WriteMsPerGroup = std::max(m_WriteMsPerGroup, (ThreadMs() - start) / groups);
         return written;
     }
 
@@ -114,6 +116,8 @@ std::vector<Triple<Kind>> SortedTriples(std::vector<Shared<typename Kind::Model>
 
 template <class Kind>
 Task<FuseAllResponse> FuseEverythingAsync() {
+    // The tap's frame has shown the loading popup: the first slice has a frame of its own.
+    co_await NextFrame();
     Slice slice;
     slice.Begin();
     MergeAll<Kind> merge;
@@ -140,6 +144,12 @@ Task<FuseAllResponse> FuseEverythingAsync() {
         }
         if (const int groups = pending.Groups(); !slice.Write(pending.Take(loadout), groups))
             co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
+        // The next round reads and sorts what is left before it fuses its first group: in this frame only if the share
+        // still holds a group.
+        if (!slice.Fits(0)) {
+            co_await NextFrame();
+            slice.Begin();
+        }
         candidates = Kind::Pool();
     }
     // Saving the counts and showing what was made take a frame of their own.
