@@ -63,7 +63,7 @@ void SceneEvent::OnStart() {
     UIHeader& header = UIHeader::getInstance();
     header.Show();
     header.ShowOnlyMoney();
-    header.ShowTitle("event", Bind(this, &SceneEvent::OnClickBack));
+    header.ShowTitle(HeaderTitleModel("event", Bind(this, &SceneEvent::OnClickBack)));
     LoadEvents();
     LoadListHeroes(true, "");
     CheckAchivement();

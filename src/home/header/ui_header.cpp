@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_space.h"
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
@@ -23,6 +24,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/game_utils.h"
+#include "foundation/util/rect_utils.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
@@ -252,7 +254,9 @@ void UIHeader::ClickLevel() {
         "stronger!\n{0} Player Xp needed to reach next level.",
         LanguageCategory::Home);
     if (txtToolTipLevelUp) txtToolTipLevelUp->SetText(StringUtils::Format(text, XpNeeded(game ? game->level : 1)));
-    SetShown(toolTipLevel, true);
+    if (!toolTipLevel) return;
+    toolTipLevel->SetActive(true);
+    MyUtils::ForceRebuildLayoutImmediate(UiRect::Of(*toolTipLevel));
 }
 
 void UIHeader::goToShopGold() {

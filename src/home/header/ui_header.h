@@ -86,7 +86,8 @@ public:
     Ref<Node> m_BtnBack, m_BtnHome;
     Ref<Node> m_panelCurrency;
     Ref<UiLabel> m_LbGold, m_LbDiamond;
-    Ref<Node> iconAddGold, iconAddRuby;
+    // The gold's and the rubies' shop buttons, and the plus on each.
+    Ref<Node> iconAddGold, iconPlusGold, iconAddRuby, iconPlusRuby;
     Ref<Node> m_PanelStamina;
     Ref<IconStamina> iconStamina;
     Ref<UiButton> btnAddStamina;

@@ -16,12 +16,15 @@ namespace {
 
 constexpr Color kBand = Color::Hex(0x23182e, 0.82f);
 
-// Inside the end of its counter's pill; it answers a little beyond its face.
-View PlusButton(std::string_view name, UIHeader& header, void (UIHeader::*press)()) {
+// Inside the end of its counter's pill; it answers a little beyond its face. The plus on its face is handed out too.
+View PlusButton(std::string_view name, UIHeader& header, void (UIHeader::*press)(), Ref<Node>* plus = nullptr) {
     return IconButton(name, icons::kPlus, Tone::Confirm)
         .Size(40)
         .Add(View("Reach").Size(64).Over(Anchor::Center).Blocking())
-        .OnTap(header, press);
+        .OnTap(header, press)
+        .Do([plus](Node& button) {
+            if (plus) *plus = button.FindChild("Icon");
+        });
 }
 
 View UserInfo(UIHeader& header) {
@@ -110,13 +113,15 @@ View Currencies(UIHeader& header) {
                    .Hidden(),
                Counter(icons::kGold, "0")
                    .MinSize(150, 0)
-                   .Add(PlusButton("BtnAddGold", header, &UIHeader::goToShopGold).Into(header.iconAddGold))
+                   .Add(PlusButton("BtnAddGold", header, &UIHeader::goToShopGold, &header.iconPlusGold)
+                            .Into(header.iconAddGold))
                    .Named("Gold")
                    .Into(header.m_LbGold)
                    .Into(header.m_TransformGold),
                Counter(icons::kRuby, "0")
                    .MinSize(150, 0)
-                   .Add(PlusButton("BtnAddRuby", header, &UIHeader::goToShopGem).Into(header.iconAddRuby))
+                   .Add(PlusButton("BtnAddRuby", header, &UIHeader::goToShopGem, &header.iconPlusRuby)
+                            .Into(header.iconAddRuby))
                    .Named("Ruby")
                    .Into(header.m_LbDiamond)
                    .Into(header.m_TransformRuby))

@@ -52,7 +52,7 @@ void SceneEquipment::OnCreate() {
     header.Show();
     header.ShowOnlyMoney();
     // With its back arrow, the one way out on screen.
-    header.ShowTitle("equipment", Bind(this, &SceneEquipment::OnClickBack));
+    header.ShowTitle(HeaderTitleModel("equipment", Bind(this, &SceneEquipment::OnClickBack)));
 }
 
 void SceneEquipment::OnDestroy() {

@@ -5,10 +5,13 @@
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_label.h"
 #include "events/event_mode/event_utils.h"
 #include "events/event_mode/item_event.h"
 #include "foundation/scenes/scene_config.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
+#include "home/header/ui_header.h"
 #include "loadout/heroes/item_hero.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
@@ -46,6 +49,21 @@ TEST_F(SceneEventTest, WithNoHeroOwnedTheFirstIsShownButALockedHeroCannotBeChose
     Tap("ItemHeroKnight");
     EXPECT_THAT(TextOf("Toast"), testing::HasSubstr("Unlock this hero first"));
     EXPECT_EQ(GamePlayerPrefs::GetCurHeroID(), "sold-long-ago");
+}
+
+// The scene's title goes on the header's stack: a title shown over it and taken back leaves the scene's own, whose
+// back press then leads home.
+TEST_F(SceneEventTest, TheScenesTitleComesBackWhenATitleOverItIsTakenBack) {
+    CreatePlayer();
+    Open();
+    UIHeader& header = UIHeader::getInstance();
+    bool overBack = false;
+    header.ShowTitle(HeaderTitleModel("world_map", [&overBack] { overBack = true; }));
+    header.OnClickBack();
+    EXPECT_TRUE(overBack);
+    EXPECT_EQ(header.m_LbTitle->Text(), LanguageUtils::GetLocalizeShort("event"));
+    header.OnClickBack();
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_HOME; }));
 }
 
 // Wednesday 4 March: Goblin Rush runs from Monday to Wednesday, Frost Night opens on Thursday, Ember Hunt on Saturday.
