@@ -49,7 +49,7 @@ protected:
 
     static SceneHome& Home() { return *SceneHome::instance(); }
     void Press(GameFeature feature) {
-        HomeFeatures::Find(feature)->press(Home());
+        (Home().*HomeFeatures::Find(feature)->press)();
         RunSeconds(1);
     }
     static void Remote(std::string_view json) {
@@ -164,7 +164,7 @@ TEST_F(HomeFeaturePressesTest, TheFifthPressOnAFullBankMovesItOnAndRefreshesTheB
 TEST_F(HomeFeaturePressesTest, TheGoldOffersButtonOpensItOnlyWhileTheOfferRuns) {
     m_Game->level = 1;
     ASSERT_FALSE(OfferGoldUtils::CanShowOfferGold());
-    Home().m_OfferColumn->ClickGold();
+    Home().OnClickOfferGold();
     RunSeconds(0.5f);
     EXPECT_FALSE(IsShown("PopupOfferGold"));
 }
@@ -179,6 +179,33 @@ TEST_F(HomeFeaturePressesTest, TheDailyChallengesDotFollowsTheBadgeRefresh) {
     Home().CheckNotiFeatures();
     RunFrames(1);
     EXPECT_FALSE(IsShown("BtnToDailyChallenge/icon_notice"));
+}
+
+// The daily events' dot is worked out on the day's counters as they stand, and the day rolls over after it: the first
+// look after midnight refills the plays for the next look. A play the raid still has lights it, paid or free.
+TEST_F(HomeFeaturePressesTest, TheDailyEventsDotReadsTheCountersBeforeTheDayRollsOver) {
+    UserData::SetBestWorld(6);
+    DBHelper::Progress().SetUnlockedFeature(DailyEvent);
+    Home().CheckGameFeaturesUnlockStatus();
+    GetClock().Set(DateTime(2026, 12, 18, 10, 0, 0));
+    Home().CheckNotiFeatures();
+    DBUserProperty& progress = DBHelper::Progress();
+    progress.gold_mine_play_time = 0;
+    progress.boss_raid_play_time = 0;
+    Home().CheckNotiFeatures();
+    EXPECT_FALSE(IsShown("btnDailyEvent/icon_notice")) << "nothing left to play today";
+
+    GetClock().Set(DateTime(2026, 12, 19, 0, 0, 1));
+    Home().CheckNotiFeatures();
+    EXPECT_FALSE(IsShown("btnDailyEvent/icon_notice")) << "read before the new day's refill";
+    EXPECT_GT(progress.gold_mine_play_time, 0);
+    Home().CheckNotiFeatures();
+    EXPECT_TRUE(IsShown("btnDailyEvent/icon_notice"));
+
+    progress.gold_mine_play_time = 0;
+    progress.boss_raid_play_time = 1;
+    Home().CheckNotiFeatures();
+    EXPECT_TRUE(IsShown("btnDailyEvent/icon_notice")) << "the raid's last play is a paid one";
 }
 
 // The invitation's dot is cleared and then follows the count that the referral service answers, not the count kept.
@@ -238,7 +265,7 @@ TEST_F(HomeFeaturePressesTest, EachUnlockFliesToTheButtonThatLeadsToTheFeature) 
         {PlayStory, nullptr},
         {DailyMission, "btnQuest"},
         {Shop, "BtnShop"},
-        {BeginnerChallenge, "btnChallenge7Days"},
+        {BeginnerChallenge, "btnBeginnerChallenge"},
         {FirstDailyRuby, nullptr},
         {DailyReward, nullptr},
         {ChallengeMode, "BtnChallengeMode"},
@@ -249,7 +276,7 @@ TEST_F(HomeFeaturePressesTest, EachUnlockFliesToTheButtonThatLeadsToTheFeature) 
         {DailyEvent, "btnDailyEvent"},
         {GrowthFund, "btnGrowthFund"},
         {AdRewards, "btnAdRewads"},
-        {SeasonEvent, "btnSeasonEvent"},
+        {SeasonEvent, "_BtnSeasonEvent"},
         {FirstPurchaseReward, "btnFirstPurchaseReward"},
         {EndlessMode, "btnDailyEvent"},
         {DailyChallenge, "BtnToDailyChallenge"},
@@ -278,11 +305,11 @@ TEST_F(HomeFeaturePressesTest, TheChallengesRefreshHidesAPopupNotMeantToShowAndT
     Home().CheckNotiFeatures();
     RunSeconds(0.5f);
     EXPECT_FALSE(IsShown("Popup7DaysChallenge"));
-    EXPECT_TRUE(IsShown("btnChallenge7Days"));
+    EXPECT_TRUE(IsShown("btnBeginnerChallenge"));
 
     GetClock().Set(MyTimeManager::Now() + TimeSpan::FromDays(10));
     Home().CheckNotiFeatures();
-    EXPECT_FALSE(IsShown("btnChallenge7Days"));
+    EXPECT_FALSE(IsShown("btnBeginnerChallenge"));
     EXPECT_EQ(m_Analytics.Events("challenge7_end").size(), 1u);
 }
 
@@ -340,7 +367,7 @@ TEST_F(HomeBadgesOfflineTest, TheDayBoundDotsLightWithoutTheServerAndTheGrowthFu
     RunSeconds(1);
     EXPECT_TRUE(Lit("btnQuest")) << "today's login quest is done";
     EXPECT_TRUE(Lit("btnDailyEvent")) << "the gold mine's free plays";
-    EXPECT_TRUE(Lit("btnChallenge7Days")) << "the challenge's first day";
+    EXPECT_TRUE(Lit("btnBeginnerChallenge")) << "the challenge's first day";
     EXPECT_TRUE(Lit("btnBattlePass")) << "the first level's reward, as the button came up";
     EXPECT_FALSE(Lit("btnGrowthFund"));
 

@@ -89,7 +89,7 @@ wait 2"
 way[sevenday]="$home_again
 clock +3600
 wait 1
-tap btnChallenge7Days
+tap btnBeginnerChallenge
 wait 2"
 tap[sevenday]='tap Quest_1/BtnClaim
 wait 3'

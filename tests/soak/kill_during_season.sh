@@ -24,7 +24,7 @@ home_again='wait-for PanelBattle 30
 wait 3
 back-home 30
 wait 1
-tap btnSeasonEvent
+tap _BtnSeasonEvent
 wait-for PopupSeasonEventSpin 10
 wait 1'
 

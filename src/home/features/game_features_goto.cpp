@@ -12,7 +12,7 @@ namespace {
 
 // The features with a button on the home go where their button does.
 void Press(GameFeature feature, SceneHome& home) {
-    if (const HomeFeature* row = HomeFeatures::Find(feature); row && row->press) row->press(home);
+    if (const HomeFeature* row = HomeFeatures::Find(feature); row && row->press) (home.*row->press)();
 }
 
 }  // namespace
@@ -50,8 +50,7 @@ void GoToFeature(GameFeature feature) {
         case Mail:
             return home->ClickMail();
         case GrowthFund:
-            if (home->m_OfferColumn) home->m_OfferColumn->ClickGrowthFund();
-            return;
+            return home->OnClickGrowthFund();
         case LimitedOffer:
             if (home->m_OfferColumn && home->m_OfferColumn->m_Limited) home->m_OfferColumn->m_Limited->OnClickItem();
             return;

@@ -189,7 +189,7 @@ void SceneHome::ArriveAt(const std::string& toTab) {
     if (toTab == "event") {
         const Shared<DBEvent> event = DBHelper::GetEventByNameCode(GameDataManager::getInstance().m_EventName);
         if (event) return SceneEvent::Open(event->name_code);
-        SeasonEventStatus::ToSeasonEventBattle();
+        ToSeasonEventBattle();
     }
 }
 
@@ -267,13 +267,13 @@ void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
     SimpleLog::Log(fmt::format("Deeplink: OnActiveDeeplink Home {}", EnumName(gameFeature)));
     using enum GameFeature;
     const auto press = [this](GameFeature feature) {
-        if (const HomeFeature* row = HomeFeatures::Find(feature)) row->press(*this);
+        if (const HomeFeature* row = HomeFeatures::Find(feature)) (this->*row->press)();
     };
     switch (gameFeature) {
         case SeasonEvent:
             // The hub's own opening records the day's login, which the button's refresh would.
             GameFeaturesUtils::SetUnlockFeature(SeasonEvent);
-            return SeasonEventStatus::OnclickSeasonEventBtn();
+            return OnclickSeasonEventBtn();
         case DailyEvent:
             for (const GameFeature feature : {GoldMine, BossRaid, DailyEvent})
                 GameFeaturesUtils::SetUnlockFeature(feature);

@@ -11,7 +11,6 @@
 #include "foundation/scenes/my_scene.h"
 
 struct DBWorldConfig;
-struct HomeFeature;
 class ButtonBottomHome;
 class HomeTrigger;
 class OfferColumn;
@@ -115,10 +114,23 @@ public:
     void CheckNotiFeature_Shop();
     // The badges that roll a feature's day over, on the server's time.
     void CheckFeatureNeedSyncTime();
-    // One feature row's button and badge, as the refreshes set them: the piggy bank's after a full bank moves on.
-    void CheckStatusFeature(GameFeature feature);
-    // The daily challenge's badge, once its day has rolled over.
+    // Each feature's own refresh of its button and badge, as the refreshes above run them; some roll the feature's
+    // day over, and the daily reward's, the invitation's and the season event's may open their popup by themselves.
     void CheckStatusFeature_DailyChallenge();
+    void CheckStatusFeature_DailyEvent();
+    void CheckStatusFeature_DailyQuest();
+    void CheckStatusFeature_DailyReward();
+    void CheckStatusFeature_BeginnerChallenge();
+    void CheckStatusFeature_InviteFriend();
+    void CheckStatusFeature_PiggyBank();
+    void CheckStatusFeature_BattlePass();
+    void CheckStatusFeature_Patrol();
+    void CheckStatusFeature_GrowthFund();
+    void CheckStatusFeature_SeasonEvent();
+    void CheckStatusFeature_AdRewards();
+    void CheckStatusFeature_MonthlyCard();
+    // Shown until the gift is taken, and lit while it can be.
+    void CheckNotiFeature_FirstPurchaseReward();
     void CheckChapterChest();
     // The Loadout tab's badge, from the whole save; the tab hands in what it has just worked out instead.
     void CheckNotiFeature_Loadout();
@@ -145,8 +157,28 @@ public:
     Ref<Node> RowButton(GameFeature feature) const;
     // While the bank is unlocked, has a level left to fill and its packs are for sale.
     static bool CanShowBtnPiggyBank();
+    // Presses on the feature buttons.
+    void OnClickDailyQuest();
+    void OnClickDailyReward();
+    void OnClickDailyEvent();
+    void OnClickPatrol();
+    void OnClickAdRewards();
+    void OnClickRemoveAds();
+    void OnClickBeginerChallenge();
+    void OnClickGrowthFund();
+    void OnClickMonthlyCard();
+    void OnClickFeature_LimitedOffer();
+    void OnClickOfferGold();
+    // Counts a full bank opened from home; the fifth such press moves the bank on.
+    void OnClickPiggyBank();
     // The full bank from elsewhere than its button: counted as a press on it, and opened as not from home.
     void HomeOpenPiggyBank();
+    void OnClickFeature_InviteFriend();
+    void ClickBattlePass();
+    void OnclickSeasonEventBtn();
+    // The season's hub, on its battle tab.
+    void ToSeasonEventBattle();
+    void OnClickSeasonEventOffer();
     // The season event's way in, as its button.
     void OpenSeasonEventStoryMode();
     // These change nothing: the limited offer's and the remove-ads button follow the visibility refresh alone, and
@@ -225,9 +257,6 @@ private:
     void ArriveAt(const std::string& toTab);
     // Gives the push service the account, and has it send its id once it has one.
     void RegisterPushId();
-    // The feature rows' badges of one kind: those that need the server's time, or the others.
-    void RefreshBadges(bool needingServerTime);
-    void RefreshBadge(const HomeFeature& row);
     void RecheckAfterPopup();
 
     HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;

@@ -11,6 +11,7 @@
 #include "events/season/season_event_status.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup.h"
+#include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
@@ -60,13 +61,9 @@ void SceneHome::CheckGameFeaturesStatus() {
 
 void SceneHome::CheckGameFeaturesUnlockStatus() {
     if (!IsActive()) return;
-    for (const auto& [feature, button] : m_FeatureButtons) {
-        const HomeFeature* row = HomeFeatures::Find(feature);
-        if (!button || !row) continue;
-        const bool unlocked =
-            row->byRule ? GameFeaturesUtils::CanUnlockFeature(feature) : GameFeaturesUtils::IsUnlockedFeature(feature);
-        button->SetActive(unlocked && (!row->visible || row->visible()));
-    }
+    for (const auto& [feature, button] : m_FeatureButtons)
+        if (const HomeFeature* row = HomeFeatures::Find(feature); button && row)
+            button->SetActive(HomeFeatures::IsVisible(*row));
     // The chests come with their feature's celebration.
     if (btnChapterChest) btnChapterChest->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::ChapterChest));
     if (btnAdsRuby) btnAdsRuby->SetActive(HomeUtils::CanShowBtnRuby());
@@ -99,17 +96,29 @@ void SceneHome::CheckNotiFeatures() {
     if (m_BtnTalent) MyUtils::ShowNoticeOnObject(m_BtnTalent->GetNode(), UpgradeUtils::ShouldShowNotiUpgrade());
     CheckNotiFeature_Inventory();
     CheckStatusFeature_DailyChallenge();
-    RefreshBadges(false);
+    CheckStatusFeature_DailyEvent();
+    CheckStatusFeature_DailyQuest();
+    CheckStatusFeature_DailyReward();
+    CheckStatusFeature_BeginnerChallenge();
+    CheckNotiFeature_FirstPurchaseReward();
+    CheckStatusFeature_InviteFriend();
     if (MyTimeManager::IsSynced()) return CheckFeatureNeedSyncTime();
     // Offline the day-bound badges keep what they showed.
     if (!MyUtils::CheckInternet()) return;
     MyTimeManager::LoadServerTime(Bind(this, [this](bool success, DateTime) {
+        PopupLoading::Hide();
         if (success) CheckFeatureNeedSyncTime();
     }));
 }
 
 void SceneHome::CheckFeatureNeedSyncTime() {
-    RefreshBadges(true);
+    CheckStatusFeature_PiggyBank();
+    CheckStatusFeature_BattlePass();
+    CheckStatusFeature_Patrol();
+    CheckStatusFeature_GrowthFund();
+    CheckStatusFeature_SeasonEvent();
+    CheckStatusFeature_AdRewards();
+    CheckStatusFeature_MonthlyCard();
 }
 
 void SceneHome::CheckStatusFeature_DailyChallenge() {
@@ -118,51 +127,10 @@ void SceneHome::CheckStatusFeature_DailyChallenge() {
     MyUtils::ShowNoticeOnObject(m_ToDailyChallengeBtn, DailyChallengeUtils::CheckNotiDailyChallenge());
 }
 
-void SceneHome::RefreshBadges(bool needingServerTime) {
-    for (const GameFeature feature : HomeFeatures::BadgeOrder()) {
-        // The growth fund's button stands in the offer column, which lights its dot on the server's time.
-        if (feature == GameFeature::GrowthFund) {
-            if (needingServerTime && m_OfferColumn && GameFeaturesUtils::IsUnlockedFeature(feature))
-                m_OfferColumn->ShowGrowthFundNoti();
-            continue;
-        }
-        const HomeFeature* row = HomeFeatures::Find(feature);
-        if (row && row->badgeNeedsServerTime == needingServerTime) RefreshBadge(*row);
-    }
-}
-
-void SceneHome::RefreshBadge(const HomeFeature& row) {
-    if (!row.badge || (!row.badgeWhileLocked && !GameFeaturesUtils::IsUnlockedFeature(row.feature))) return;
-    const Ref<Node> button = RowButton(row.feature);
-    if (!button) return;
-    bool shown = true;
-    if (row.badgeShows) {
-        shown = !row.visible || row.visible();
-        button->SetActive(shown);
-    }
-    // The badge's step runs also for a hidden button, for the day it rolls over or the end it records.
-    const bool lit = row.badge(*this);
-    MyUtils::ShowNoticeOnObject(button, shown && lit);
-}
-
-void SceneHome::CheckStatusFeature(GameFeature feature) {
-    const HomeFeature* row = HomeFeatures::Find(feature);
-    const Ref<Node> button = RowButton(feature);
-    if (!row || !button) return;
-    if (!GameFeaturesUtils::IsUnlockedFeature(feature)) return;
-    const bool shown = !row->visible || row->visible();
-    button->SetActive(shown);
-    if (shown) RefreshBadge(*row);
-}
-
 bool SceneHome::CanShowBtnPiggyBank() {
     return GameFeaturesUtils::IsUnlockedFeature(GameFeature::PiggyBank) &&
            DBHelper::Progress().piggy_bank_level < std::ssize(PiggyBankConfig::GetPiggyPointGoal()) &&
            !DBHelper::GetListShopItemsByCategory("PiggyBank").empty();
-}
-
-void SceneHome::OpenSeasonEventStoryMode() {
-    SeasonEventStatus::OnclickSeasonEventBtn();
 }
 
 void SceneHome::CheckShowAdReward() {

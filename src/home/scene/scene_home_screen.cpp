@@ -101,7 +101,7 @@ View FeatureButton(SceneHome& scene, const HomeFeature& row) {
         .Wrapped()
         .Add(Badge().Named("icon_notice").Hidden())
         .Hidden()
-        .OnTap(scene, [&scene, press = row.press] { press(scene); })
+        .OnTap(scene, row.press)
         .Do([&scene, feature = row.feature](Node& node) { scene.m_FeatureButtons.emplace_back(feature, node); })
         .Do([decorate = row.decorate](Node& node) {
             if (decorate) decorate(node);

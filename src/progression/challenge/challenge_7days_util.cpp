@@ -169,22 +169,27 @@ void LoadConfigStatic() {
     CheckRecordCompleteWorld();
 }
 
-HomeStatus CheckHomeStatus() {
-    if (!IsUnlocked()) return {};
-    // A challenge that has not started has not ended either, however old the save is: it starts now.
+bool CheckEnded() {
+    // A challenge that has not started has not ended either, however old the save is: it starts at the next look.
     const Challenge7Days* record = RecordOrNull();
-    if (record && record->activated && DBHelper::IsEndChallenge7Days()) {
-        CheckChallengeEnd();
-        return {};
-    }
+    if (!record || !record->activated || !DBHelper::IsEndChallenge7Days()) return false;
+    CheckChallengeEnd();
+    return true;
+}
+
+void RecordDay() {
+    if (!DBHelper::IsInChallenge7Days()) return;
+    const int day = DBHelper::GetCurrentDayChallenge();
+    RecordLoginChallenge(day);
+    CheckRecordCompleteWorld();
+    ReGetReachLevel();
+    if (DailyQuestUtils::CheckNewDailyQuest()) RecordLoginChallenge(day);
+}
+
+HomeStatus CheckHomeStatus() {
+    if (!IsUnlocked() || CheckEnded()) return {};
     LoadConfigStatic();
-    if (DBHelper::IsInChallenge7Days()) {
-        const int day = DBHelper::GetCurrentDayChallenge();
-        RecordLoginChallenge(day);
-        CheckRecordCompleteWorld();
-        ReGetReachLevel();
-        if (DailyQuestUtils::CheckNewDailyQuest()) RecordLoginChallenge(day);
-    }
+    RecordDay();
     return {true, ShowChallengeNoti()};
 }
 

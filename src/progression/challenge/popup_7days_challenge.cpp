@@ -1,4 +1,5 @@
 #include "progression/challenge/popup_7days_challenge.h"
+#include "home/scene/scene_home.h"
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/challenge/challenge_7days.h"
@@ -67,8 +68,12 @@ void Popup7DaysChallenge::RemovePopup() {
     SingletonPopup::RemovePopup();
 }
 
+// Home looks at its button again; away from home the challenge's day is still counted.
 void Popup7DaysChallenge::ClickClose() {
-    Challenge7DaysUtil::CheckHomeStatus();
+    if (SceneHome* home = SceneHome::instance())
+        home->CheckStatusFeature_BeginnerChallenge();
+    else
+        Challenge7DaysUtil::CheckHomeStatus();
     Hide();
 }
 

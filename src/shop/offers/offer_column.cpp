@@ -2,19 +2,15 @@
 
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
-#include "events/season/popups/popup_season_event_offer.h"
 #include "events/season/season_event_manager.h"
 #include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
-#include "foundation/log/tk_game_log.h"
-#include "foundation/log/tk_game_log_code.h"
 #include "home/features/game_features_utils.h"
+#include "home/scene/scene_home.h"
 #include "rules/shop/growth_fund_utils.h"
 #include "shop/ad_hero/offer_ad_hero_item.h"
 #include "shop/ad_hero/offer_ad_hero_utils.h"
 #include "shop/gold_offer/offer_gold_utils.h"
-#include "shop/gold_offer/popup_offer_gold.h"
-#include "shop/growth_fund/popup_growth_fund.h"
 #include "shop/limited_offer/limited_offer_button.h"
 #include "shop/merge_offer/offer_merge_item.h"
 #include "shop/offers/offer_window.h"
@@ -22,6 +18,11 @@
 using namespace kit;
 
 namespace {
+
+// The column stands on the home, whose presses these are.
+void HomePress(void (SceneHome::*press)()) {
+    if (SceneHome* home = SceneHome::instance()) (home->*press)();
+}
 
 // Small enough that a row of them fits between the header and the world card of the shortest phone.
 constexpr float kButton = 68;
@@ -56,7 +57,7 @@ View MergeButton(OfferColumn& column) {
 
 View GoldButton(OfferColumn& column) {
     return OfferButton(Slot(Tone::Reward, icons::kGold).Size(kButton), column.m_GoldTime)
-        .OnTap(column, &OfferColumn::ClickGold)
+        .OnTap(column, [] { HomePress(&SceneHome::OnClickOfferGold); })
         .Named("BtnOfferGold")
         .Into(column.m_Gold)
         .Hidden();
@@ -66,7 +67,7 @@ View GrowthFundButton(OfferColumn& column) {
     return Stack(Slot(Tone::Confirm, "Images/GameFeatureIcon/icFeature_GrowthFund").Size(kButton),
                  Badge().Named("icon_notice").At(Anchor::TopRight, {4, 4}).Hidden().Into(column.m_GrowthFundNoti))
         .Size(kButton)
-        .OnTap(column, &OfferColumn::ClickGrowthFund)
+        .OnTap(column, [] { HomePress(&SceneHome::OnClickGrowthFund); })
         .Named("btnGrowthFund")
         .Into(column.m_GrowthFund)
         .Hidden();
@@ -77,7 +78,7 @@ View SeasonOfferButton(OfferColumn& column) {
                  Icon(SeasonEventToken::kFolder + std::string("summer"), kButton - 16).With<SeasonEventToken>(),
                  Tag("%").At(Anchor::TopRight, {4, 4}))
         .Size(kButton)
-        .OnTap(column, &OfferColumn::ClickSeasonEventOffer)
+        .OnTap(column, [] { HomePress(&SceneHome::OnClickSeasonEventOffer); })
         .Named("btnSeasonEventOffer")
         .Into(column.m_SeasonEventOffer)
         .Hidden();
@@ -121,20 +122,4 @@ void OfferColumn::Refresh() {
 
 void OfferColumn::ShowGrowthFundNoti() {
     if (m_GrowthFundNoti) m_GrowthFundNoti->SetActive(GrowthFundUtils::ShouldShowGrowthNoti());
-}
-
-void OfferColumn::ClickSeasonEventOffer() {
-    PopupSeasonEventOffer::OnClickSeasonEventOffer();
-}
-
-void OfferColumn::ClickGrowthFund() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund)) return;
-    TKGameLog::LogEvent(TKGameLogCode::growth_fund_click_home);
-    PopupGrowthFund::ShowPopupGrowth();
-}
-
-void OfferColumn::ClickGold() {
-    if (!m_Gold || !OfferGoldUtils::CanShowOfferGold()) return;
-    PopupOfferGold::getInstance().Show();
-    Refresh();
 }

@@ -18,9 +18,6 @@ public:
     void Refresh();
     // The growth fund's dot, which home sets on the server's time.
     void ShowGrowthFundNoti();
-    void ClickGold();
-    void ClickGrowthFund();
-    void ClickSeasonEventOffer();
 
     Ref<OfferAdHeroItem> m_AdHero;
     Ref<OfferMergeItem> m_Merge;

@@ -17,6 +17,7 @@
 #include "foundation/util/game_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/counting_label.h"
+#include "home/scene/scene_home.h"
 #include "shop/offers/offer_popup.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
@@ -148,10 +149,16 @@ void PopupPiggyBank::ClickBuy() {
     RemovePopup();
     // The shop's own sale takes the pack and logs it; the bank moves on when it next sees the pack taken.
     if (row) ShopHelper::ClickBuy(row, false, false, {});
+    RefreshHomeButton();
 }
 
 void PopupPiggyBank::ClickClose() {
     RemovePopup();
+    RefreshHomeButton();
+}
+
+void PopupPiggyBank::RefreshHomeButton() {
+    if (SceneHome* home = SceneHome::instance()) home->CheckStatusFeature_PiggyBank();
 }
 
 void PopupPiggyBank::Test_AddPiggyBankPoint() {

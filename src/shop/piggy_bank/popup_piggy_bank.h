@@ -47,6 +47,8 @@ private:
     void ShowCurrentPoint(bool is_show);
     void CheckTimePiggyBank();
     LogParams Report() const;
+    // The home's bank button, after a buy or a close.
+    static void RefreshHomeButton();
 
     PiggyBankConfig m_Config;
     Shared<DBShopItem> m_Row;

@@ -117,7 +117,7 @@ TEST_F(SeasonPicturesTest, ATabsPanelIsMadeUnderTheLoadingOverlay) {
 }
 
 TEST_F(SeasonPicturesTest, HomesButtonNamesTheSeason) {
-    Node& button = Node::Create("btnSeasonEvent");
+    Node& button = Node::Create("_BtnSeasonEvent");
     ButtonSeasonEventController::Decorate(button);
     ButtonSeasonEventController& controller = *button.Get<ButtonSeasonEventController>();
     EXPECT_EQ(controller.m_LbEventName->Text(), "Lantern");
