@@ -96,8 +96,10 @@ int GearScreens(const std::vector<std::string>& arguments) {
     RunLine(stage, "wait-for PopupFuse 5");
     RunLine(stage, "wait 1");
     const size_t before = DBHelper::GetListPlayerEquipmentItems().size();
-    const auto [mergeFrame, mergeTotal] =
-        TapAndMeasure(stage, "PopupFuse/BtnMergeAll", [] { return IsPresent("PopupFusionAll"); }, 1);
+    // The frame after the result shows, where the merge screen lists its gear again, is the merge's too.
+    const auto [mergeFrame, mergeTotal] = TapAndMeasure(
+        stage, "PopupFuse/BtnMergeAll", [shown = 0]() mutable { return IsPresent("PopupFusionAll") && ++shown > 1; },
+        1);
     PrintFigure("merge_frame_ms", mergeFrame);
     PrintFigure("merge_ms", mergeTotal);
     PrintFigure("merged_away", static_cast<double>(before - DBHelper::GetListPlayerEquipmentItems().size()));

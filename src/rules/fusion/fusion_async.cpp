@@ -2,7 +2,6 @@
 // one, and writes what it fused in it, the new items, the removal of their inputs and their uploads, in one write, so
 // that a long merge never holds up a frame and a kill leaves every group either whole or merged.
 
-#include <algorithm>
 #include <ctime>
 
 #include "engine/async/waits.h"
@@ -37,13 +36,12 @@ public:
     void Begin() { m_Start = ThreadMs(); }
     // Whether one more group and the write of all of them still fit.
     bool Fits(int groups) const { return ThreadMs() - m_Start + (groups + 1) * m_WriteMsPerGroup < kShareOfFrameMs; }
-    // Times the write of `groups`; a write of none costs nothing to time. A group's write grows dearer as the file
-    // fills, so the dearest one so far is what the next are taken to cost.
+    // Times the write of `groups`; a write of none costs nothing to time.
     bool Write(const std::function<void()>& writes, int groups) {
         if (groups == 0) return true;
         const double start = ThreadMs();
         const bool written = WriteTogether(writes);
-        m_WriteMsPerGroup = std::max(m_WriteMsPerGroup, (ThreadMs() - start) / groups);
+        m_WriteMsPerGroup = (ThreadMs() - start) / groups;
         return written;
     }
 
