@@ -58,6 +58,8 @@ void BuildPopupTutorialMask(PopupTutorialMask& popup) {
                  View("BtnMask")
                      .At(Anchor::BottomLeft)
                      .OnTap(popup, &PopupTutorialMask::ClickButtonAction)
+                     // The lit button is the screen's one way on, so the keyboard presses it as a tap would.
+                     .With<Utils::EnterButton>()
                      .Into(popup.btnMask),
                  TextBox(popup),
                  View("Arrows")

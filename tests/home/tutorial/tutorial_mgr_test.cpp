@@ -251,6 +251,25 @@ TEST_F(TutorialScriptTest, ASpeakStepsContinueAnswersEnterAndSpaceAndPressesNoth
     EXPECT_TRUE(m_Presses.empty());
 }
 
+// A lesson that lights a button waits for that button alone, and a keyboard player presses it with Enter or Space.
+TEST_F(TutorialScriptTest, AClickStepsLitButtonAnswersEnterAndSpaceAsATapInTheHole) {
+    Steps({{"click BtnA", R"({"position": "top", "show_text": 1, "force": 1})"}, {"click BtnB", "{}"}});
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("Lesson"));
+    Settle();
+    ASSERT_TRUE(IsShown("PopupTutorialMask/BtnMask"));
+    PressKey(Key::Enter);
+    Settle();
+    EXPECT_EQ(m_Presses, std::vector<std::string>{"BtnA"});
+    EXPECT_EQ(Index(), 1);
+    PressKey(Key::Space);
+    Settle();
+    EXPECT_EQ(m_Presses, (std::vector<std::string>{"BtnA", "BtnB"}));
+    EXPECT_TRUE(Finished());
+    PressKey(Key::Enter);
+    Settle();
+    EXPECT_EQ(m_Presses.size(), 2u) << "with the lesson over, the key presses nothing it lit";
+}
+
 TEST_F(TutorialScriptTest, AStepSpeaksThePlayersLanguageElseEnglishElseNothing) {
     DBTutorialAction step;
     step.languages = {{"en", "Hello"}, {"pt", "Olá"}};
