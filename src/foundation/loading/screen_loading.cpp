@@ -159,7 +159,7 @@ void BuildScreenLoading(ScreenLoading& screen) {
                      .Add(SplashTitle(screen.m_ImgLogo)),
                  Column({.gap = 12}, Runner(screen.autoLoopAnim),
                         Bar(Tone::Reward, 0).Height(30).FillWidth(40).Named("PrgBar").Into(screen.m_PrgBar),
-                        Caption("Loading").Outlined().Named("LbLoading"))
+                        Caption("Loading").Localized("Loading", LanguageCategory::Common).Outlined().Named("LbLoading"))
                      .FillWidth(40)
                      .At(Anchor::Bottom, {0, 80})));
     screen.m_SplashLoader = screen.GetNode().Add<SplashLoader>();
