@@ -144,7 +144,7 @@ void BuildLuckyWheelItem(LuckyWheelItem& slot) {
 GV_TEMPLATE(LuckyWheelItem::kTemplate, BuildLuckyWheelItem);
 
 void BuildLuckyWheelResult(LuckyWheelResult& card) {
-    const View header = PerkViews::CardHeader(50, font::kSmall, 4, card.m_ActiveHeader, card.m_PassiveHeader,
+    const View header = PerkViews::CardHeader(50, font::kSmall, 2, card.m_ActiveHeader, card.m_PassiveHeader,
                                               card.m_SuperHeader, card.m_LbPerkName);
     const View stars =
         Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 24),

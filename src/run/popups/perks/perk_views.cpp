@@ -24,7 +24,7 @@ kit::View CardHeader(float height, float fontSize, float margin, Ref<Node>& acti
         .At(kit::Anchor::Top)
         .Add(Cap("ActiveHeader", kit::Tone::Info, activeCap), Cap("PassiveHeader", kit::Tone::Confirm, passiveCap),
              Cap("SuperHeader", kit::Tone::Danger, superCap),
-             kit::Text().Named("Name").FontSize(fontSize).Outlined().Cover(margin).Into(name));
+             kit::Text().Named("Name").FontSize(fontSize).Outlined().Wrapped().Cover(margin).Into(name));
 }
 
 constexpr int kOwnedPerRow = 6;
