@@ -20,8 +20,9 @@ void PopupTooltip::ShowInfo(std::string_view textInfo, Vec2 pos) {
     UiRect::RebuildLayout();
 }
 
+// A key is the keyboard's touch: a player who lit the icon with the arrows is never left under its note.
 void PopupTooltip::Update() {
-    if (Input::PointerHeld()) RemovePopup();
+    if (Input::PointerHeld() || Input::PointerPressed() || !Input::Keystrokes().empty()) RemovePopup();
 }
 
 void PopupTooltip::LateUpdate() {

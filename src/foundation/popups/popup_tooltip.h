@@ -7,8 +7,8 @@ class UiLabel;
 // Moves `box` right until it stands `margin` of its own units inside the screen's left edge.
 void KeepInsideLeftEdge(Node& box, float margin = 5);
 
-// A short note beside whatever the player tapped; the next touch anywhere, on the note too, takes it away. It ends
-// with its scene. The vertical kind shares its instance: whichever is live is the tooltip.
+// A short note beside whatever the player tapped; the next touch anywhere, on the note too, or key takes it away. It
+// ends with its scene. The vertical kind shares its instance: whichever is live is the tooltip.
 class PopupTooltip : public SingletonPopup<PopupTooltip> {
 public:
     static PopupTooltip& getInstance() {

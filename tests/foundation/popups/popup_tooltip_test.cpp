@@ -24,6 +24,25 @@ TEST_F(PopupTooltipTest, AnyTouchTakesItAway) {
     EXPECT_FALSE(tooltip);
 }
 
+// A keyboard player, who lit the icon with the arrows and pressed Enter, takes the note away with the next key.
+TEST_F(PopupTooltipTest, AnyKeyTakesItAwayAndSoDoesATapWithinOneFrame) {
+    kit::Page(Node::Create("Page"), kit::Button("BtnItem", "Sword"));
+    RunFrames();
+    for (const Key key : {Key::Enter, Key::Space, Key::Escape, Key::Left, Key::Right}) {
+        PopupTooltip::getInstance().ShowInfo("A fine blade.", Shown("BtnItem"));
+        RunFrames(2);
+        ASSERT_TRUE(IsShown("Info"));
+        PressKey(key);
+        EXPECT_FALSE(IsShown("Info")) << KeyName(key);
+    }
+    PopupTooltip::getInstance().ShowInfo("A fine blade.", Shown("BtnItem"));
+    RunFrames(2);
+    Input::FeedPointerDown({0, 0});
+    Input::FeedPointerUp({0, 0});
+    RunFrames();
+    EXPECT_FALSE(IsShown("Info")) << "a click quicker than a frame";
+}
+
 TEST_F(PopupTooltipTest, TheBoxStaysInsideTheLeftEdge) {
     PopupTooltip& tooltip = PopupTooltip::getInstance();
     tooltip.m_AutoAdjustPos = false;
