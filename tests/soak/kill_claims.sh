@@ -6,7 +6,8 @@
 # `start_of NAME FOLDER`, which puts where the plays of that claim start into FOLDER.
 declare -A way tap again shows
 
-# kill_claims MOMENTS NEAR: plays each claim once without a kill, between two lines of state, and fails unless it pays.
+# kill_claims MOMENTS NEAR: plays each claim once without a kill, between two lines of state, and fails unless it pays;
+# those plays go side by side.
 # Then MOMENTS times it draws a claim and a frame between those lines, on every other moment within the NEAR frames
 # after the first line when NEAR is above 0 (there the claim is decided), kills the claim's play there, and opens the
 # game again with `reopen`: the player must hold, as `holding` says, what the claim left, or what came before it and
@@ -14,12 +15,10 @@ declare -A way tap again shows
 kill_claims() {
     local moments=$1 near=$2 name states seed moment span frame data held
     local -A first last before after shown
+    for name in "${claims[@]}"; do side_by_side play_claim "$name"; done
+    all_done
     for name in "${claims[@]}"; do
-        start_of "$name" "$scratch/$name-plain"
-        states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
-state
-${tap[$name]}
-state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does not play through"
+        states=$(<"$scratch/$name-plain.states")
         first[$name]=$(head -1 <<<"$states" | field frame)
         last[$name]=$(tail -1 <<<"$states" | field frame)
         before[$name]=$(head -1 <<<"$states" | holding)
@@ -40,6 +39,16 @@ state" 2>/dev/null | grep '^{') || fail "$name: the claim without a kill does no
             "${shown[$name]}"
     done
     all_done
+}
+# The play of claim NAME without a kill, whose lines of state go to its file beside its data folder.
+play_claim() {
+    local name=$1
+    start_of "$name" "$scratch/$name-plain"
+    "$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"${way[$name]}
+state
+${tap[$name]}
+state" 2>/dev/null | grep '^{' >"$scratch/$name-plain.states" ||
+        fail "$name: the claim without a kill does not play through"
 }
 # One of kill_claims' kills: NAME MOMENT FRAME FIRST BEFORE AFTER SHOWN, the claim's frames and holdings.
 kill_claim() {

@@ -54,4 +54,5 @@ wait 3
 state"
 offsets=(0 1 2 3 5 20 60 61 62 63 64 65 66 70 120)
 kill_around levelup "$levelup" holding 0
+all_done
 echo "every hire, purchase and level-up was whole or undone"

@@ -22,9 +22,10 @@ options=(--seed 5 --backend-content "$here/../play/patrol/patrol_codes.json")
 # Plays SCRIPT whole, whose first line of state is before the claim and its last after it, then kills it at each
 # moment after the killed play's own first line and opens the game again: it must hold what the claim paid. A kill in
 # the frames of its tap (the press, the release and the frame that answers it) may come before the claim, and must
-# then find nothing paid.
+# then find nothing paid. Its kills may still play when it returns.
 claim_once() {
     local name=$1 script=$2 states before paid offset data held
+    make_room
     states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-whole" - <<<"$script" 2>/dev/null | grep '^{') ||
         fail "$name: the play without a kill does not play through"
     before=$(head -1 <<<"$states" | holding)
@@ -32,7 +33,6 @@ claim_once() {
     [[ $before != "$paid" ]] || fail "$name: the claim paid nothing ($paid)"
     draw_moments
     for offset in "${moments[@]}"; do side_by_side kill_claim "$name" "$script" "$before" "$paid" "$offset"; done
-    all_done
 }
 # One of claim_once's kills: NAME SCRIPT BEFORE PAID OFFSET.
 kill_claim() {
@@ -84,4 +84,5 @@ tap BtnStamina
 wait 3
 state"
 claim_once quick "$quick"
+all_done
 echo "every claim was paid once"

@@ -66,4 +66,5 @@ options=(--backend-content "$here/../play/stones/gift_codes.json" --seed 3)
 # 11 stones: three Arrow Stones make one; the merge of everything also makes one of three Brick Stones.
 kill_around stones "$to_stone_merge"$'\n'"$stones_chosen" stones 68 11 9
 kill_around stones_everything "$to_stone_merge"$'\n'"$stones_everything" stones 0 11 9 7
+all_done
 echo "every merge was whole or undone"

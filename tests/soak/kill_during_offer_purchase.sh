@@ -65,4 +65,5 @@ tap PopupPurchaseRemoveAd/BtnBuy
 wait-for StoreSheet/BtnStoreBuy 4
 wait 0.5" 'tap StoreSheet/BtnStoreBuy
 wait 2'
+all_done
 echo "every offer was whole or undone"

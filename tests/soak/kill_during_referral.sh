@@ -74,4 +74,5 @@ expect-no BtnEnterCode
 state"
 
 kill_around referral "$referral" holding 0
+all_done
 echo "the code paid once at every kill"

@@ -49,4 +49,5 @@ kill_around_purchase daily 4 5 "$at_shop
 drag 320 400 320 800 0.5
 wait 1" 'tap ShopDaily/Daily4/BtnBuy
 wait 3'
+all_done
 echo "every sale was whole or undone"

@@ -40,4 +40,5 @@ wait 1
 state"
 offsets=(1 100 195 198 200 202 204 206 208 210 240 262 264 266 268 270 300 400)
 kill_around earned "$earned" holding 0
+all_done
 echo "every talent purchase was whole or undone"

@@ -4,7 +4,8 @@ set -euo pipefail
 playtest=$1
 here=$(dirname "$0")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# A trial that fails while kills still play waits for them before their folders go.
+trap 'wait; rm -rf "$scratch"' EXIT
 
 # The last value of KEY in the lines of state read, a text or a number.
 field() { grep -o "\"$1\":\(\"[^\"]*\"\|[^,}]*\)" | tail -1 | cut -d: -f2- | tr -d '"'; }
@@ -53,7 +54,9 @@ new_player_redeems() {
 
 # Each kill plays on a data folder of its own, so JOBS of them (3 unless set) play side by side: `side_by_side COMMAND
 # ARGS...` starts COMMAND in the background once fewer than JOBS run, and `all_done` waits for the rest and fails,
-# after every one has ended, when any did. The trial's test reserves as many of CTest's slots.
+# after every one has ended, when any did. A play that the trial needs before its next kills, such as the next
+# moment's play without a kill, calls `make_room` first and plays while the kills of the moment before end, so that
+# the cores stay busy; the trial calls `all_done` once at its end.
 jobs=${JOBS:-3}
 playing=()
 failed=0
@@ -64,9 +67,12 @@ side_by_side() {
     started=$((started + 1))
     while ((${#playing[@]} >= jobs)); do one_ended; done
 }
+make_room() {
+    while ((${#playing[@]} >= jobs - 1)); do one_ended; done
+}
 all_done() {
     while ((${#playing[@]})); do one_ended; done
-    ((failed == 0)) || fail "$failed of the $started kills"
+    ((failed == 0)) || fail "$failed of the $started plays side by side"
     started=0
 }
 # Waits for a kill to end and counts it. The shell forgets a job that ended while another command ran, which `wait -n`
@@ -106,7 +112,8 @@ kill_play() {
 # same data with `reopen` and asks the function HOLDING what its last line of state holds, one word, which must be one
 # of ALLOWED, as must what the whole play held at its first and last line of state. Without ALLOWED those two are all
 # that is allowed: what the player held before, and after. With `draws` above 0, the offsets are instead that many
-# frames drawn at random between the first line of state and the last, on `RANDOM`.
+# frames drawn at random between the first line of state and the last, on `RANDOM`. Its kills may still play when it
+# returns: the trial ends with `all_done`.
 reopen='wait-for PanelBattle 30
 state'
 # What the game holds, as the function HOLDING says, once opened again on DATA with `reopen`; fails with the game's
@@ -120,6 +127,7 @@ held_after() {
 kill_around() {
     local name=$1 script=$2 holding=$3 delay=$4 states start offset held
     shift 4
+    make_room
     states=$("$playtest" "${options[@]}" --data-dir "$scratch/$name-plain" - <<<"$script" 2>/dev/null | grep '^{') ||
         fail "$name: the play without a kill does not play through"
     (($#)) || set -- "$(head -1 <<<"$states" | "$holding")" "$(tail -1 <<<"$states" | "$holding")"
@@ -136,7 +144,6 @@ kill_around() {
     for offset in "${offsets[@]}"; do
         side_by_side kill_at_offset "$name" "$script" "$holding" "$delay" "$offset" "$@"
     done
-    all_done
 }
 # One of kill_around's kills: NAME SCRIPT HOLDING DELAY OFFSET ALLOWED...
 kill_at_offset() {
