@@ -16,8 +16,9 @@ bool IsPresent(std::string_view name) {
 }
 
 std::optional<Vec2> FindTapPoint(std::string_view name) {
-    for (const Ref<Node>& node : Ui::FindActive(name)) {
-        if (const std::optional<Vec2> point = Ui::TapPoint(*node)) return point;
+    const Ui::Shown shown;
+    for (const Ref<Node>& node : shown.FindActive(name)) {
+        if (const std::optional<Vec2> point = shown.TapPoint(*node)) return point;
     }
     return std::nullopt;
 }

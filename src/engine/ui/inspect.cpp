@@ -75,26 +75,19 @@ std::vector<VisibleItem> ListVisible() {
 }
 
 Ref<Node> HitTest(Vec2 point) {
-    return UiTree::Hit(UiTree::Flatten(), point);
+    return Shown().HitTest(point);
 }
 
 Ref<Node> TapTarget(Vec2 point) {
-    return UiPointerRouter::PressTarget(HitTest(point).Get());
+    return Shown().TapTarget(point);
 }
 
 std::optional<Vec2> TapPoint(Node& node) {
-    const Entries entries = UiTree::Flatten();
-    const auto entry = std::ranges::find(entries, &node, &UiTree::Entry::node);
-    return entry == entries.end() ? std::nullopt : PointOn(entries, *entry);
+    return Shown().TapPoint(node);
 }
 
 std::vector<Ref<Node>> FindActive(std::string_view name) {
-    const Entries entries = UiTree::Flatten();
-    std::vector<Ref<Node>> found;
-    for (const UiTree::Entry& entry : entries | std::views::reverse) {
-        if (Matches(*entry.node, name)) found.emplace_back(entry.node);
-    }
-    return found;
+    return Shown().FindActive(name);
 }
 
 std::string TextOf(Node& node) {
@@ -111,6 +104,29 @@ std::string TextOf(Node& node) {
         text += label->Style().richText ? PlainText(label->Text()) : label->Text();
     });
     return text;
+}
+
+Shown::Shown() : m_Entries(UiTree::Flatten()) {}
+
+Ref<Node> Shown::HitTest(Vec2 point) const {
+    return UiTree::Hit(m_Entries, point);
+}
+
+Ref<Node> Shown::TapTarget(Vec2 point) const {
+    return UiPointerRouter::PressTarget(HitTest(point).Get());
+}
+
+std::optional<Vec2> Shown::TapPoint(Node& node) const {
+    const auto entry = std::ranges::find(m_Entries, &node, &UiTree::Entry::node);
+    return entry == m_Entries.end() ? std::nullopt : PointOn(m_Entries, *entry);
+}
+
+std::vector<Ref<Node>> Shown::FindActive(std::string_view name) const {
+    std::vector<Ref<Node>> found;
+    for (const UiTree::Entry& entry : m_Entries | std::views::reverse) {
+        if (Matches(*entry.node, name)) found.emplace_back(entry.node);
+    }
+    return found;
 }
 
 }  // namespace Ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/ui_tree.h"
 
 // What the player can see and reach, for tests and play scripts.
 namespace Ui {
@@ -40,5 +41,20 @@ std::optional<Vec2> TapPoint(Node& node);
 std::vector<Ref<Node>> FindActive(std::string_view name);
 // The active texts at and below a node, without tags, joined by spaces.
 std::string TextOf(Node& node);
+
+// The UI as it lies at one moment, walked once for the many questions that a look at the screen asks; the functions
+// above each walk it anew. It holds until anything moves, opens or closes.
+class Shown {
+public:
+    Shown();
+
+    Ref<Node> HitTest(Vec2 point) const;
+    Ref<Node> TapTarget(Vec2 point) const;
+    std::optional<Vec2> TapPoint(Node& node) const;
+    std::vector<Ref<Node>> FindActive(std::string_view name) const;
+
+private:
+    std::vector<UiTree::Entry> m_Entries;
+};
 
 }  // namespace Ui

@@ -44,11 +44,11 @@ bool TapSettled(Stage& stage, const std::function<std::optional<Vec2>()>& find) 
 }
 
 // The card that the bot likes best among those that take a tap, leftmost on a tie.
-ItemPerk* BestCard(const Node& popup, float health) {
+ItemPerk* BestCard(const Ui::Shown& shown, const Node& popup, float health) {
     ItemPerk* best = nullptr;
     int bestPreference = 0;
     for (const Ref<ItemPerk>& card : popup.GetAllInChildren<ItemPerk>()) {
-        if (!card->m_PerkData || !card->m_CanClick || !Ui::TapPoint(card->GetNode())) continue;
+        if (!card->m_PerkData || !card->m_CanClick || !shown.TapPoint(card->GetNode())) continue;
         const int preference = CardPreference(*card->m_PerkData, GameDataManager::getInstance(), health);
         if (!best || preference > bestPreference) {
             best = card.Get();
@@ -60,13 +60,13 @@ ItemPerk* BestCard(const Node& popup, float health) {
 
 }  // namespace
 
-std::optional<PopupAnswer> PopupAnswers::AnswerPerkOffer(Stage& stage, float health) {
+std::optional<PopupAnswer> PopupAnswers::AnswerPerkOffer(Stage& stage, const Ui::Shown& shown, float health) {
     for (const std::string_view name : kPerkOffers) {
-        for (const Ref<Node>& popup : Ui::FindActive(name)) {
+        for (const Ref<Node>& popup : shown.FindActive(name)) {
             const double now = Time::RealNow();
             if (!m_ReadingSince) m_ReadingSince = now;
             if (now - *m_ReadingSince < kReadingSeconds) return PopupAnswer::Waiting;
-            ItemPerk* card = BestCard(*popup, health);
+            ItemPerk* card = BestCard(shown, *popup, health);
             if (!card) return PopupAnswer::Waiting;
             Ref<Node> node = card->GetNode();
             const bool tapped = TapSettled(stage, [&]() -> std::optional<Vec2> {
@@ -83,16 +83,18 @@ std::optional<PopupAnswer> PopupAnswers::AnswerPerkOffer(Stage& stage, float hea
 }
 
 PopupAnswer PopupAnswers::Answer(Stage& stage, float health) {
-    if (const std::optional<PopupAnswer> answer = AnswerPerkOffer(stage, health)) return *answer;
+    // Until a tap, the bot only looks: one walk of the screen answers every question.
+    const Ui::Shown shown;
+    if (const std::optional<PopupAnswer> answer = AnswerPerkOffer(stage, shown, health)) return *answer;
     for (const Answers& answers : kAnswers) {
-        if (Ui::FindActive(answers.popup).empty()) continue;
+        if (shown.FindActive(answers.popup).empty()) continue;
         for (const std::string_view control : answers.controls) {
             if (control.empty() || !FindTapPoint(control)) continue;
             if (TapSettled(stage, [&] { return FindTapPoint(control); })) return PopupAnswer::Tapped;
         }
         return PopupAnswer::Waiting;
     }
-    return Ui::FindActive("UIMissionComplete").empty() ? PopupAnswer::None : PopupAnswer::Result;
+    return shown.FindActive("UIMissionComplete").empty() ? PopupAnswer::None : PopupAnswer::Result;
 }
 
 PopupAnswer PopupAnswers::AnswerAny(Stage& stage) {

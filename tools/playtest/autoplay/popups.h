@@ -3,6 +3,9 @@
 #include <optional>
 
 class Stage;
+namespace Ui {
+class Shown;
+}
 
 // What the bot made of the popups on screen.
 enum class PopupAnswer {
@@ -23,7 +26,7 @@ public:
     PopupAnswer AnswerAny(Stage& stage);
 
 private:
-    std::optional<PopupAnswer> AnswerPerkOffer(Stage& stage, float health);
+    std::optional<PopupAnswer> AnswerPerkOffer(Stage& stage, const Ui::Shown& shown, float health);
 
     std::optional<double> m_ReadingSince;  // real time at which the perk offer on screen was first seen
 };

@@ -20,8 +20,9 @@ void Thumb::Lift() {
 
 std::optional<Vec2> Thumb::Reach(UiJoystick* stick) {
     if (!stick || !stick->IsActive() || !stick->IsInteractable()) return std::nullopt;
-    const std::optional<Vec2> point = Ui::TapPoint(stick->Background().GetNode());
-    if (!point || Ui::TapTarget(*point) != &stick->GetNode()) return std::nullopt;
+    const Ui::Shown shown;
+    const std::optional<Vec2> point = shown.TapPoint(stick->Background().GetNode());
+    if (!point || shown.TapTarget(*point) != &stick->GetNode()) return std::nullopt;
     return point;
 }
 
