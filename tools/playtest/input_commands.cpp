@@ -4,6 +4,7 @@
 #include "engine/ui/ui_space.h"
 #include "playtest/command.h"
 #include "playtest/home_tabs_seen.h"
+#include "playtest/missing_text.h"
 #include "playtest/sight.h"
 #include "playtest/stuck_watch.h"
 
@@ -60,7 +61,8 @@ Vec2 AnyPointIn(const Rect& area, RandomStream& dice) {
     return {x, dice.Range(area.min.y, area.max.y)};
 }
 
-// Mostly on controls, since that is where the game can go wrong; fails on a screen that no input changes.
+// Mostly on controls, since that is where the game can go wrong; fails on a screen that no input changes and on a
+// text that is missing.
 void Monkey(Stage& stage, Arguments& arguments) {
     RandomStream& dice = stage.Dice();
     StuckWatch watch(stage);
@@ -77,6 +79,7 @@ void Monkey(Stage& stage, Arguments& arguments) {
         }
         stage.RunFrames(dice.Range(0, 30));
         watch.AfterInput();
+        ExpectNoMissingText();
         NoteHomeTab();
     }
 }

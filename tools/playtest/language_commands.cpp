@@ -8,9 +8,9 @@
 #include "engine/core/characters.h"
 #include "engine/core/services.h"
 #include "engine/ui/inspect.h"
-#include "engine/ui/ui_text_field.h"
 #include "platform/translations.h"
 #include "playtest/command.h"
+#include "playtest/screen_reading.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ Words WordsOf(const std::string& text) {
 // What the player typed, the build's version line and the player's referral code, letters and digits drawn at random
 // that may spell a short word, are no text of a language.
 bool IsCode(Node& text) {
-    if (text.Name() == "LbAppVersion" || text.Name() == "LbMyCode") return true;
-    for (Node* node = &text; node; node = node->Parent())
-        if (node->Get<UiTextField>()) return true;
-    return false;
+    return text.Name() == "LbAppVersion" || text.Name() == "LbMyCode" || IsTyped(text);
 }
 
 // Every word of a language's texts, read once from its files.

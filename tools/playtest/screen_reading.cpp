@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/inspect.h"
+#include "engine/ui/ui_text_field.h"
 #include "foundation/popups/popup.h"
 
 std::vector<std::string> OpenPopupNames() {
@@ -20,4 +21,10 @@ std::string ShowingLines() {
         lines += fmt::format("\n  {} \"{}\"", item.name, item.text);
     }
     return lines;
+}
+
+bool IsTyped(Node& text) {
+    for (Node* node = &text; node; node = node->Parent())
+        if (node->Get<UiTextField>()) return true;
+    return false;
 }
