@@ -128,8 +128,8 @@ void LeaveRun(Stage& stage, double seconds, PlayOn& playOn) {
 
 // An open drop-down list or tooltip first, by a tap beside it; the question whether to quit, by its cancel; home's
 // Battle tab from another tab, and its story from the daily challenge; then the back key, then the buttons that close
-// most popups, then the screen's back arrow. Once the back key has asked to quit, it is left out: what holds home then
-// takes no back key.
+// most popups, then a reveal's Skip all (it has no close and leaves the back key alone), then the screen's back arrow.
+// Once the back key has asked to quit, it is left out: what holds home then takes no back key.
 void StepBack(Stage& stage, PopupAnswers& answers, int step, bool& backKeyQuits) {
     if (FindTapPoint("Outside")) TapIfThere(stage, "Outside");
     if (AsksToQuit() && TapIfThere(stage, "PopupMessage/BtnLeft")) {
@@ -146,7 +146,9 @@ void StepBack(Stage& stage, PopupAnswers& answers, int step, bool& backKeyQuits)
         Input::FeedKey(Key::Escape, false);
         stage.RunFrames();
     } else if (answers.AnswerAny(stage) != PopupAnswer::Tapped) {
-        TapIfThere(stage, "BtnBack");
+        // Looked for first: waiting for a control that is not there to settle would let the game run on.
+        if (!FindTapPoint("PopupChestOpen2/BtnSkipAll") || !TapIfThere(stage, "PopupChestOpen2/BtnSkipAll"))
+            TapIfThere(stage, "BtnBack");
     }
 }
 
