@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# kill_during_merge.sh PLAYTEST [OFFSET...]: kills the game with SIGKILL at moments around a merge of three items and
-# around a merge of everything, gear and stones (OFFSET frames after the moment the merge is due), opens it again on the
-# same data, and checks that every merge is whole or undone: three items, or the one they made, never both and never
-# neither.
+# kill_during_merge.sh PLAYTEST [OFFSET...|--random N]: kills the game with SIGKILL at moments around a merge of three
+# items and around a merge of everything, gear and stones (OFFSET frames after the moment the merge is due), opens it
+# again on the same data, and checks that every merge is whole or undone: three items, or the one they made, never both
+# and never neither. --random N kills at N random moments of the four merges instead.
 source "$(dirname "$0")/kill_trials.sh"
 shift
 offsets=("$@")
-((${#offsets[@]})) || offsets=(0 1 2 3 5 8 20)
+if [[ ${1:-} == --random ]]; then kills_at_random "$@"; else kills_at_random; fi
+((${#offsets[@]} && random == 0)) || offsets=(0 1 2 3 5 8 20)
 
 # The play of a merge on PANEL of the items at the cells named, and of a merge of everything, each with the state
 # before and after.
@@ -60,11 +61,15 @@ stones() { field stones; }
 # has played.
 options=(--backend-content "$here/../play/gear/gift_codes.json" --seed 3)
 # 14 pieces: three Ranger Hoods make one; the merge of everything also makes one of three Studded Belts.
+draws=$(share_of_kills 0 4)
 kill_around chosen "$to_merge"$'\n'"$chosen" gear 0 14 12
+draws=$(share_of_kills 1 4)
 kill_around everything "$to_merge"$'\n'"$everything" gear 0 14 12 10
 options=(--backend-content "$here/../play/stones/gift_codes.json" --seed 3)
 # 11 stones: three Arrow Stones make one; the merge of everything also makes one of three Brick Stones.
+draws=$(share_of_kills 2 4)
 kill_around stones "$to_stone_merge"$'\n'"$stones_chosen" stones 68 11 9
+draws=$(share_of_kills 3 4)
 kill_around stones_everything "$to_stone_merge"$'\n'"$stones_everything" stones 0 11 9 7
 all_done
 echo "every merge was whole or undone"
