@@ -16,12 +16,13 @@ namespace {
 // The folders of src/ by layer, lowest first: a folder includes from its own layer and from those below it.
 // Combat and the enemies fight below every other feature, which may use them; they reach the run through the services
 // of rules/field/. The heroes' combat sits below the enemies, whose blows reach the hero. The analytics report on the
-// features above them, which register what they ask of those.
+// features above them, which register what they ask of those. The rewards, which every other feature grants and shows,
+// sit below them all: what they count goes to the quests and events through data's QuestCounts.
 constexpr std::pair<std::string_view, int> kLayers[] = {
-    {"engine", 0},  {"platform", 1},      {"foundation", 2},  {"data", 3},    {"rules", 4},
-    {"backend", 4}, {"local_backend", 5}, {"combat", 6},      {"enemies", 7}, {"analytics", 8},
-    {"events", 9},  {"loadout", 9},       {"progression", 9}, {"rewards", 9}, {"run", 9},
-    {"shop", 9},    {"home", 10},         {"app", 10},        {"debug", 10}};
+    {"engine", 0},  {"platform", 1},      {"foundation", 2}, {"data", 3},         {"rules", 4},
+    {"backend", 4}, {"local_backend", 5}, {"combat", 6},     {"enemies", 7},      {"analytics", 8},
+    {"rewards", 9}, {"events", 10},       {"loadout", 10},   {"progression", 10}, {"run", 10},
+    {"shop", 10},   {"home", 11},         {"app", 11},       {"debug", 11}};
 
 enum class Files { Headers, Sources };
 

@@ -7,10 +7,10 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/kit/theme.h"
-#include "rewards/free/popup_inter_rewards.h"
 #include "rewards/free/popup_start_chest.h"
 #include "rewards/free/popup_watch_ad_reward.h"
 #include "rewards/free/watch_ad_reward_utils.h"
+#include "shop/remove_ads/popup_inter_rewards.h"
 #include "support/free_rewards_test.h"
 
 namespace {

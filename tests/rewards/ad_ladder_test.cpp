@@ -7,8 +7,8 @@
 #include "data/save/user_data.h"
 #include "engine/ui/ui_image.h"
 #include "home/tutorial/tutorial_mgr.h"
-#include "rewards/free/popup_ad_rewards.h"
 #include "rules/claims/ad_rewards_manager.h"
+#include "shop/ad_rewards/popup_ad_rewards.h"
 #include "support/free_rewards_test.h"
 
 namespace {

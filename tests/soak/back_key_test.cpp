@@ -5,15 +5,15 @@
 #include "data/enums/item_rarity.h"
 #include "data/rewards/item_reward_data.h"
 #include "rewards/chests/popup_chest_select_item.h"
-#include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_big_ad_rewards_guide.h"
-#include "rewards/free/popup_inter_rewards.h"
 #include "rewards/free/popup_start_chest.h"
 #include "run/drops/item_support.h"
 #include "run/offers/popup_ad_boost.h"
 #include "run/offers/popup_blessing.h"
 #include "run/popups/popup_speed_up.h"
 #include "run/popups/run_popups_fixture.h"
+#include "shop/ad_rewards/popup_ad_rewards.h"
+#include "shop/remove_ads/popup_inter_rewards.h"
 #include "support/free_rewards_test.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include "engine/scene/scenes.h"
 #include "foundation/device/application_manager.h"
 #include "foundation/kit/kit.h"
-#include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_daily_reward.h"
-#include "rewards/free/popup_inter_rewards.h"
 #include "rewards/free/popup_start_chest.h"
 #include "rewards/free/popup_weekly_gift.h"
 #include "rewards/free/watch_ad_reward_utils.h"
 #include "rules/setup/offline_mgr.h"
+#include "shop/ad_rewards/popup_ad_rewards.h"
+#include "shop/remove_ads/popup_inter_rewards.h"
 #include "shop/widgets/money_panel.h"
 
 using namespace kit;

@@ -1,14 +1,11 @@
 #include "data/save/currency.h"
 
 #include "data/offers/offer_triggers.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "engine/core/math.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/log/tk_game_log.h"
-#include "progression/challenge/challenge_7days_util.h"
-#include "progression/quests/game_achievement_ultis.h"
 
 namespace {
 
@@ -46,8 +43,8 @@ int64_t Sum(int64_t a, int64_t b) {
 }
 
 void ScoreEventQuests(SeasonEventDailyQuestType type, int amount) {
-    SeasonEventUtils::RecordAddDailyQuestScore(type, amount);
-    MiniEventUtils::RecordAddDailyQuestScore(type, amount);
+    QuestCounts::SeasonDaily(type, amount);
+    QuestCounts::MiniDaily(type, amount);
 }
 
 struct Change {
@@ -74,7 +71,7 @@ void Earn(const Currency& currency, DBGameData& gameData, int64_t amount, std::s
     const Change change{"increase", amount, balance, Sum(balance, amount)};
     balance = change.after;
     if (change.after > change.before) {
-        Challenge7DaysUtil::RecordAddChallengeQuest(currency.earnChallenge, ToCounter(amount));
+        QuestCounts::Challenge(currency.earnChallenge, ToCounter(amount));
         ScoreEventQuests(currency.earnQuest, ToCounter(amount));
     }
     Report(currency, change, location, std::move(customData));
@@ -114,7 +111,7 @@ void DecreaseGold(DBGameData& gameData, int64_t valueChange, std::string_view lo
 
 void DecreaseRuby(DBGameData& gameData, int valueChange, std::string_view location, EventParams customData) {
     Spend(kRuby, gameData, valueChange, location, std::move(customData), [](int spent) {
-        GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::SpentRuby, spent);
+        QuestCounts::Achievement(GameAchievementVariable::SpentRuby, spent);
         ScoreEventQuests(SeasonEventDailyQuestType::SpendRuby, spent);
     });
 }

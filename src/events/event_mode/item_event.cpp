@@ -18,12 +18,12 @@
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/value_round.h"
 #include "progression/achievements/achievement_utils.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/claims/calendar_claims.h"
 #include "rules/loot/gacha_manager.h"
 #include "rules/loot/reward_words.h"
-#include "run/hud/count_fx_manager.h"
 
 namespace {
 

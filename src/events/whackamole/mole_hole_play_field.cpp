@@ -21,9 +21,9 @@
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
-#include "run/hud/count_fx_manager.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
-#include "run/hud/count_fx_manager.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "home/topup/top_up_popups.h"
 #include "loadout/heroes/popup_heroes.h"
 #include "progression/mail/popup_mailbox.h"
-#include "run/hud/count_fx_manager.h"
+#include "rewards/fly_in/count_fx_manager.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "home/tutorial/tutorial_mgr.h"
 #include "home/world_achievements/world_achievement_rules.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
-#include "rewards/free/popup_ad_rewards.h"
 #include "rules/claims/ad_rewards_manager.h"
+#include "shop/ad_rewards/popup_ad_rewards.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/offers/offer_column.h"
 

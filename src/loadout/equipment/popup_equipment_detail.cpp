@@ -1,4 +1,5 @@
 #include "loadout/equipment/popup_equipment_detail.h"
+#include "data/quests/quest_counts.h"
 #include "shop/gold_offer/offer_gold_utils.h"
 
 #include "backend/errors/error_mgr.h"
@@ -13,8 +14,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
 #include "foundation/loaders/images.h"
 #include "foundation/log/tk_game_log.h"
@@ -26,8 +25,6 @@
 #include "home/scene/scene_home.h"
 #include "home/topup/popup_not_enough_resource.h"
 #include "loadout/upgrade/upgrade_flow.h"
-#include "progression/challenge/challenge_7days_util.h"
-#include "progression/quests/daily_quest_utils.h"
 #include "rules/equipment/upgrade_requirement.h"
 
 namespace {
@@ -189,10 +186,10 @@ void PopupEquipmentDetail::AfterUpgrade(const std::string& upgradeType, bool fre
     ReloadEquipment(uid);
     // An upgrade to the top counts its levels in the rules.
     if (single) {
-        Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::EQUIPMENT_UPGRADE, 1);
-        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::UpgradeEquipment, 1);
-        SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::UpgradeEquipment, 1);
-        if (!freeAd) MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::UpgradeEquipment, 1);
+        QuestCounts::Challenge(ChallengeQuestType::EQUIPMENT_UPGRADE, 1);
+        QuestCounts::Daily(DailyQuestVariable::UpgradeEquipment, 1);
+        QuestCounts::SeasonDaily(SeasonEventDailyQuestType::UpgradeEquipment, 1);
+        if (!freeAd) QuestCounts::MiniDaily(MiniEventDailyQuestType::UpgradeEquipment, 1);
     }
     if (_equipmentModel)
         TKGameLog::LogEvent("item_upgrade", {{"upgrade_type", upgradeType},

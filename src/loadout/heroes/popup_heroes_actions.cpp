@@ -7,13 +7,12 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
+#include "data/quests/quest_counts.h"
 #include "data/rewards/error_code.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop_item.h"
 #include "engine/animation/rig.h"
 #include "engine/scene/message_bus.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/toast.h"
 #include "foundation/sound/sound_config.h"
@@ -21,7 +20,6 @@
 #include "loadout/heroes/popup_skin.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
 #include "loadout/upgrade/upgrade_flow.h"
-#include "progression/quests/daily_quest_utils.h"
 #include "rules/heroes/hero_rules.h"
 #include "rules/heroes/hero_status.h"
 #include "rules/shop/shop_purchase.h"
@@ -63,9 +61,9 @@ void PlayOnce(const Ref<Rig>& animation, std::string_view name) {
 
 void PopupHeroes::AfterLevelUp(bool freeAd) {
     SoundConfig::getInstance().PlaySoundUpgradeEquipment();
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::UpgradeHero, 1);
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::UpgradeHero, 1);
-    if (!freeAd) MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::UpgradeHero, 1);
+    QuestCounts::Daily(DailyQuestVariable::UpgradeHero, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::UpgradeHero, 1);
+    if (!freeAd) QuestCounts::MiniDaily(MiniEventDailyQuestType::UpgradeHero, 1);
     PostReloadHero(m_CurHeroSelect->m_PlayerHeroUId);
     RefreshHeader();
     PlayOnce(animLevelUp, "Upgrade_Hero");

@@ -16,6 +16,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
+#include "rewards/reveal/reward_shower.h"
 
 namespace {
 
@@ -122,3 +123,14 @@ void BuildPopupUnlockHero2(PopupUnlockHero2& popup) {
 }  // namespace
 
 GV_TEMPLATE(PopupUnlockHero2::kTemplate, BuildPopupUnlockHero2);
+
+namespace {
+
+// A reward's reveal shows the heroes that it unlocked here.
+[[maybe_unused]] const bool kHeroUnlock = (RewardShower::SetHeroUnlock([](std::vector<Shared<DBPlayerHero>> heroes) {
+                                               return PopupUnlockHero2::getInstance().ShowAsync(
+                                                   PopupUnlockHero2::PopupType::UnlockHero, std::move(heroes), 0, 0);
+                                           }),
+                                           true);
+
+}  // namespace

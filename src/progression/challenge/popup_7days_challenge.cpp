@@ -17,7 +17,7 @@
 #include "progression/challenge/challenge_day_tab.h"
 #include "progression/challenge/challenge_quest_item.h"
 #include "rewards/claim/claim_tail.h"
-#include "run/hud/count_fx_manager.h"
+#include "rewards/fly_in/count_fx_manager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "progression/quests/quest_kind.h"
 #include "progression/quests/quest_panel.h"
 #include "progression/quests/weekly_quest_utils.h"
-#include "run/hud/count_fx_manager.h"
+#include "rewards/fly_in/count_fx_manager.h"
 
 void PopupDailyQuest::OnCreate() {
     if (!ClaimInstance(*this)) return;

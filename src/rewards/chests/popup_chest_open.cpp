@@ -11,12 +11,12 @@
 #include "foundation/util/string_utils.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/popup_chest_open2.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rewards/slots/shown.h"
-#include "run/hud/count_fx_manager.h"
 
 PopupChestOpen& PopupChestOpen::Create() {
     if (const Ref<PopupChestOpen>& other = InstanceOf<PopupChestOpen>()) other->GetNode().DestroyNow();

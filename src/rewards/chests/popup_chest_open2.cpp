@@ -16,9 +16,9 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/colors.h"
 #include "rewards/chests/chest_animation.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/slots/shown.h"
-#include "run/hud/count_fx_manager.h"
 
 namespace {
 

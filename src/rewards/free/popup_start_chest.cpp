@@ -3,20 +3,14 @@
 #include "analytics/ads/mediation_utils.h"
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/config/config_values.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_order.h"
-#include "progression/achievements/achievement_utils.h"
-#include "progression/challenge/challenge_7days_util.h"
-#include "progression/quests/daily_quest_utils.h"
-#include "progression/quests/game_achievement_ultis.h"
-#include "progression/quests/weekly_quest_utils.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
 #include "rewards/free/button_rewarded_video.h"
@@ -27,13 +21,13 @@
 namespace {
 
 void RecordOpenedChest() {
-    Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::OPEN_CHEST, 1);
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::OpenChest, 1);
-    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::OpenChest, 1);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::OpenChest, 1);
-    SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::OpenChest, 1);
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::OpenChest, 1);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::OpenChest, 1);
+    QuestCounts::Challenge(ChallengeQuestType::OPEN_CHEST, 1);
+    QuestCounts::Daily(DailyQuestVariable::OpenChest, 1);
+    QuestCounts::Weekly(WeeklyQuestVariable::OpenChest, 1);
+    QuestCounts::Achievement(GameAchievementVariable::OpenChest, 1);
+    QuestCounts::SeasonQuest(SeasonEventQuestType::OpenChest, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::OpenChest, 1);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::OpenChest, 1);
 }
 
 // The chest is rolled only once the ad has been watched to its end; a closed popup still pays.

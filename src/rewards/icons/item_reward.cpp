@@ -89,7 +89,18 @@ std::string LowerRarityName(int rarity) {
     return Package::Key(EnumName(static_cast<ItemRarity>(rarity)));
 }
 
+// Set once, before main, by events.
+constinit ItemReward::SeasonDress gSeasonDress;
+
 }  // namespace
+
+void ItemReward::SetSeasonDress(SeasonDress dress) {
+    gSeasonDress = dress;
+}
+
+const ItemReward::SeasonDress& ItemReward::GetSeasonDress() {
+    return gSeasonDress;
+}
 
 void ItemReward::SetData(const ItemRewardData& entry) {
     data = entry;

@@ -24,6 +24,15 @@ class ItemReward : public Component {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/Items/ItemReward";
 
+    // What puts the running season's own pictures on the template's token and coin: events knows the season, and
+    // registers it before main.
+    struct SeasonDress {
+        void (*token)(Node& node) = nullptr;
+        void (*coin)(Node& node) = nullptr;
+    };
+    static void SetSeasonDress(SeasonDress dress);
+    static const SeasonDress& GetSeasonDress();
+
     Ref<Node> m_SeasonEventToken, m_SeasonEventCoin;  // may be missing
     Ref<UiImage> imageReward, normalBg;
     Ref<UiImage> imgBorderEpic, imgBorderLegendary;  // may be missing

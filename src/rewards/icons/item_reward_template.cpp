@@ -2,7 +2,6 @@
 // until a redraw picks what the entry shows.
 
 #include "engine/animation/rig.h"
-#include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/icons/item_reward.h"
@@ -108,10 +107,10 @@ void BuildItemReward(ItemReward& icon) {
                  Fixed("RemoveAds", "Images/UI/Reward/remove_ads").Into(icon.icon_RemoveAds),
                  // The running season's own token and coin, over the pictures shown between seasons.
                  Fixed("SeasonToken", "Images/Event/season_event_token")
-                     .With<SeasonEventToken>()
+                     .Do([](Node& token) { ItemReward::GetSeasonDress().token(token); })
                      .Into(icon.m_SeasonEventToken),
                  Fixed("SeasonCoin", "Images/Event/season_event_coin")
-                     .With<SeasonEventCoin>()
+                     .Do([](Node& coin) { ItemReward::GetSeasonDress().coin(coin); })
                      .Into(icon.m_SeasonEventCoin),
                  Figure("Chest", "rewards/chest", "idle_chest_1", 0.8f, 16)
                      .With<ChestAnimation>([](ChestAnimation& chest) {

@@ -2,11 +2,21 @@
 
 #include "data/save/game_data.h"
 #include "foundation/popups/popup_order.h"
-#include "loadout/heroes/popup_unlock_hero2.h"
 #include "rewards/chests/popup_chest_open2.h"
 #include "rewards/reveal/chest_result_data.h"
 #include "rewards/reveal/popup_player_level_up.h"
 #include "rules/season_event/season_event_rules.h"
+
+namespace {
+
+// Set once, before main, by loadout.
+constinit RewardShower::HeroUnlock gHeroUnlock = nullptr;
+
+}  // namespace
+
+void RewardShower::SetHeroUnlock(HeroUnlock show) {
+    gHeroUnlock = show;
+}
 
 Shared<ChestResultData> RewardShower::GetChestResultData(const BaseRewardData& reward) {
     auto result = MakeShared<ChestResultData>();
@@ -33,8 +43,7 @@ Task<OpenNextAction> RewardShower::Reveal(RewardShower shower, bool showAllItem)
         co_await PopupPlayerLevelUp::OpenAsync(game ? game->level : 0, shower.data->level_up_rewards);
     }
     if (!shower.data->unlock_heros.empty()) {
-        co_await PopupUnlockHero2::getInstance().ShowAsync(PopupUnlockHero2::PopupType::UnlockHero,
-                                                           shower.data->unlock_heros, 0, 0);
+        co_await gHeroUnlock(shower.data->unlock_heros);
     }
     co_return answer;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
@@ -8,6 +9,7 @@
 
 struct BaseRewardData;
 struct ChestResultData;
+struct DBPlayerHero;
 
 // Reveals a granted reward after a claim, a purchase or a run: the chest reveal first, then the account's level-up,
 // then the heroes that the reward unlocked, each after the one before has closed. The caller acts on the answer.
@@ -32,6 +34,10 @@ public:
     static Shared<ChestResultData> GetChestResultData(const BaseRewardData& reward);
     // The chest reveal's answer, or None without one. An error in a step fails the task with it.
     Task<OpenNextAction> ShowReward(bool showAllItem = false) const;
+
+    // The popup of the heroes that a reward unlocked: loadout shows them, and registers how before main.
+    using HeroUnlock = Task<bool> (*)(std::vector<Shared<DBPlayerHero>> heroes);
+    static void SetHeroUnlock(HeroUnlock show);
 
 private:
     static Task<OpenNextAction> Reveal(RewardShower shower, bool showAllItem);

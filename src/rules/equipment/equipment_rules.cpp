@@ -10,13 +10,10 @@
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/talents/talents.h"
 #include "data/offers/offer_triggers.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
 #include "data/save/save_reward.h"
 #include "data/store/tables.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
-#include "progression/challenge/challenge_7days_util.h"
-#include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "rules/equipment/refunds.h"
 #include "rules/equipment/stone_sockets.h"
@@ -61,10 +58,10 @@ int CountOwned(const EquipmentModel& item) {
 // The seven-day challenge and the daily quests of every running feature, which the item screen counts itself after a
 // single level.
 void CountUpgrades(int levels) {
-    Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::EQUIPMENT_UPGRADE, levels);
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::UpgradeEquipment, levels);
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::UpgradeEquipment, levels);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::UpgradeEquipment, levels);
+    QuestCounts::Challenge(ChallengeQuestType::EQUIPMENT_UPGRADE, levels);
+    QuestCounts::Daily(DailyQuestVariable::UpgradeEquipment, levels);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::UpgradeEquipment, levels);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::UpgradeEquipment, levels);
 }
 
 void StoreUpgraded(const Shared<DBGameData>& gameData, const Shared<DBPlayerEquipmentItem>& row) {

@@ -9,13 +9,10 @@
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/enums/item_rarity.h"
 #include "data/offers/offer_triggers.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/db_game_data.h"
 #include "data/store/tables.h"
 #include "data/timed_events/event_daily_quest_type.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
-#include "progression/quests/game_achievement_ultis.h"
-#include "progression/quests/weekly_quest_utils.h"
 #include "rules/equipment/merge_requirement.h"
 
 namespace OfflineLogic::Fusion {
@@ -32,8 +29,8 @@ std::vector<Shared<Model>> BelowEpic(std::vector<Shared<Model>> items) {
 }
 
 void CountMerges(int fused) {
-    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::MergeEquipment, fused);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::MergeEquipment, fused);
+    QuestCounts::Weekly(WeeklyQuestVariable::MergeEquipment, fused);
+    QuestCounts::Achievement(GameAchievementVariable::MergeEquipment, fused);
 }
 
 // The stored trigger value as the offers read it, a small number; none when it has never fired or reads as none.
@@ -182,8 +179,8 @@ void StoneKind::CountChosen(DBGameData& gameData, bool, int rarity, bool) {
 }
 
 void StoneKind::CountCreated() {
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::GetAlchemyStone, 1);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::GetAlchemyStone, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::GetAlchemyStone, 1);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::GetAlchemyStone, 1);
 }
 
 void StoneKind::Answer(FuseData& data, const Shared<DBPlayerAlchemyStoneItem>& row) {

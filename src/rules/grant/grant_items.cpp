@@ -9,14 +9,13 @@
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/loot/loot_tables.h"
 #include "data/enums/item_rarity.h"
+#include "data/quests/quest_counts.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/account.h"
 #include "data/save/chest_select_item_type.h"
 #include "data/save/db_user_property.h"
 #include "data/store/tables.h"
 #include "data/timed_events/event_daily_quest_type.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "platform/crypto.h"
 #include "rules/grant/grant_steps.h"
 #include "rules/grant/random_item_cache.h"
@@ -58,8 +57,8 @@ void AddPick(Grant& grant, OrderedMap<std::string, int>& saved, int rarity, std:
 }
 
 void ScoreAlchemyQuests(int count) {
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::GetAlchemyStone, count);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::GetAlchemyStone, count);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::GetAlchemyStone, count);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::GetAlchemyStone, count);
 }
 
 std::optional<double> ReadRate(const AlchemyStoneItem& stone) {

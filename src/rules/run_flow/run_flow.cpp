@@ -2,12 +2,11 @@
 
 #include "analytics/tracking/game_tracking.h"
 #include "data/catalogue/worlds/db_event.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
 #include "data/shop/merchant_data.h"
 #include "data/timed_events/event_daily_quest_type.h"
 #include "events/event_mode/event_utils.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
 #include "rules/frame/operation.h"
@@ -19,8 +18,8 @@ namespace OfflineLogic {
 namespace {
 
 void ScoreStamina(int cost) {
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::SpendStamina, cost);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::SpendStamina, cost);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::SpendStamina, cost);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::SpendStamina, cost);
 }
 
 // Pays a ruby price and saves, or refuses with nothing changed.

@@ -11,6 +11,7 @@
 #include "data/enums/game_mode.h"
 #include "data/enums/time_mode.h"
 #include "data/offers/offer_triggers.h"
+#include "data/quests/quest_counts.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/db_user_property_records.h"
 #include "data/save/game_data.h"
@@ -18,9 +19,6 @@
 #include "data/store/db_service.h"
 #include "data/store/tables.h"
 #include "engine/core/log.h"
-#include "progression/quests/daily_quest_utils.h"
-#include "progression/quests/game_achievement_ultis.h"
-#include "progression/quests/weekly_quest_utils.h"
 #include "rules/field/state/run_launch.h"
 #include "rules/frame/operation.h"
 #include "rules/grant/reward_grant.h"
@@ -148,9 +146,9 @@ BaseRewardResponse FinishWorld(bool won, const RoomModel& mission, float timeSur
     const int world = mission.m_WorldID;
     const int bestWorldBefore = UserData::GetBestWorld();
     CountResult(gameData, GameMode::StoryMode, world, won);
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayMainChapter, 1);
-    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::PlayMainChapter, 1);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayMainChapter, 1);
+    QuestCounts::Daily(DailyQuestVariable::PlayMainChapter, 1);
+    QuestCounts::Weekly(WeeklyQuestVariable::PlayMainChapter, 1);
+    QuestCounts::Achievement(GameAchievementVariable::PlayMainChapter, 1);
     RecordStoryStreaks(*gameData, world, won, bestWorldBefore);
     gameData->data->AddPlayCountByLevel(gameData->level);
     GameTracking::TrackGameplayCount(gameData);
@@ -169,8 +167,8 @@ BaseRewardResponse FinishWorld(bool won, const RoomModel& mission, float timeSur
 BaseRewardResponse FinishChallenge(bool won, const ChallengeMissionModel& mission) {
     const auto gameData = DBHelper::GetGameData();
     CountResult(gameData, GameMode::Challenge, mission.m_ChapNumber, won);
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayChallengeMode, 1);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayChallengeMode, 1);
+    QuestCounts::Daily(DailyQuestVariable::PlayChallengeMode, 1);
+    QuestCounts::Achievement(GameAchievementVariable::PlayChallengeMode, 1);
     GameTracking::TrackGameplayCount(gameData);
     auto result = MakeShared<PlayerChallengeMission>();
     result->m_MissionData = mission.Clone();

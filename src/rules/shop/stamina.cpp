@@ -5,6 +5,7 @@
 #include "backend/tasks/task_creator.h"
 #include "data/account/account_claims.h"
 #include "data/config/config_values.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
 #include "data/store/tables.h"
 #include "foundation/log/tk_game_log_code.h"
@@ -12,8 +13,6 @@
 #include "foundation/util/game_utils.h"
 #include "foundation/util/time_utils.h"
 #include "platform/app_store.h"
-#include "progression/quests/daily_quest_utils.h"
-#include "progression/quests/game_achievement_ultis.h"
 #include "rules/frame/operation.h"
 #include "rules/frame/payment.h"
 #include "rules/shop/purchase_record.h"
@@ -72,8 +71,8 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         if (const auto refusal = CheckPrice(*gameData, price)) return Report(callback, *refusal);
         if (!counted) return AnswerUnlimited(counter, gameData, callback);
         gameData->stamina->value += pack->value;
-        GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::BuyStaminaByRuby, 1);
-        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
+        QuestCounts::Achievement(GameAchievementVariable::BuyStaminaByRuby, 1);
+        QuestCounts::Daily(DailyQuestVariable::GetStamina, 1);
         Pay(gameData, price, "stamina", {{"detail", std::to_string(staminaId)}});
         ++counter->count;
         TKGameLog::LogEvent(TKGameLogCode::stamina_ruby);
@@ -83,7 +82,7 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         gameData->stamina->type = DBStamina::kUnlimited;
         gameData->stamina->value = pack->value;
         RecordPurchase(std::to_string(staminaId), "stamina", &purchase);
-        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
+        QuestCounts::Daily(DailyQuestVariable::GetStamina, 1);
         TKGameLog::BuyStamina("usd", purchase);
         return CallSuccess(DBStamina::kUnlimited, 1, counter, gameData, callback);
     }
@@ -91,7 +90,7 @@ void BuyStamina(int staminaId, const PurchaseItemData& purchase, StaminaCallback
         if (!counted) return AnswerUnlimited(counter, gameData, callback);
         gameData->stamina->value += pack->value;
         ++counter->count;
-        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::GetStamina, 1);
+        QuestCounts::Daily(DailyQuestVariable::GetStamina, 1);
         TKGameLog::LogEvent(TKGameLogCode::stamina_ads);
         CallSuccess(DBStamina::kCounted, pack->value, counter, gameData, callback);
     }

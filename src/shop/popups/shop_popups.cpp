@@ -9,7 +9,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/language_utils.h"
 #include "home/header/ui_header.h"
-#include "run/hud/count_fx_manager.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "shop/tab/shop_sections.h"
 #include "shop/widgets/money_panel.h"
 

@@ -1,18 +1,13 @@
 #include "shop/purchase/shop_counters.h"
 
 #include "data/challenge/challenge_7days_rows.h"
+#include "data/quests/quest_counts.h"
 #include "data/season_event/season_event_types.h"
 #include "data/shop/shop_item.h"
 #include "data/timed_events/event_daily_quest_type.h"
 #include "events/mini/mini_event_offers.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
-#include "progression/challenge/challenge_7days_util.h"
-#include "progression/quests/daily_quest_utils.h"
-#include "progression/quests/game_achievement_ultis.h"
-#include "progression/quests/weekly_quest_utils.h"
 
 namespace ShopCounters {
 
@@ -30,17 +25,17 @@ void CountBuy(const DBShopItem& row, int count) {
 }
 
 void CountChests(int count) {
-    Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::OPEN_CHEST, count);
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::OpenChest, count);
-    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::OpenChest, count);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::OpenChest, count);
-    SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::OpenChest, count);
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::OpenChest, count);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::OpenChest, count);
+    QuestCounts::Challenge(ChallengeQuestType::OPEN_CHEST, count);
+    QuestCounts::Daily(DailyQuestVariable::OpenChest, count);
+    QuestCounts::Weekly(WeeklyQuestVariable::OpenChest, count);
+    QuestCounts::Achievement(GameAchievementVariable::OpenChest, count);
+    QuestCounts::SeasonQuest(SeasonEventQuestType::OpenChest, count);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::OpenChest, count);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::OpenChest, count);
 }
 
 void CountOtherBuys(int count) {
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::BuyShopItem, count);
+    QuestCounts::Daily(DailyQuestVariable::BuyShopItem, count);
 }
 
 void LogBuyByUnit(const std::string& itemId, std::string_view unit) {

@@ -5,13 +5,12 @@
 #include <cctype>
 
 #include "analytics/tracking/game_tracking.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "foundation/text/language_utils.h"
 #include "platform/app_store.h"
-#include "progression/quests/daily_quest_utils.h"
-#include "progression/quests/game_achievement_ultis.h"
 #include "shop/purchase/store_sheet.h"
 
 namespace StorePurchase {
@@ -37,8 +36,8 @@ Task<std::optional<PurchaseItemData>> Charge(std::string title, std::string prod
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     GameTracking::TrackPurchase(gameData, 1, location, purchase, priceUsd);
     DBHelper::SaveGameData(gameData);
-    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PurchaseShop, 1);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PurchaseShop, 1);
+    QuestCounts::Daily(DailyQuestVariable::PurchaseShop, 1);
+    QuestCounts::Achievement(GameAchievementVariable::PurchaseShop, 1);
     co_return purchase;
 }
 

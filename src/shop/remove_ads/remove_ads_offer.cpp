@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "foundation/loading/screen_loading.h"
-#include "rewards/free/popup_inter_rewards.h"
+#include "shop/remove_ads/popup_inter_rewards.h"
 #include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace RemoveAdsOffer {

@@ -37,7 +37,7 @@
 #include "foundation/util/simple_log.h"
 #include "foundation/util/time_utils.h"
 #include "platform/translations.h"
-#include "run/hud/count_fx_manager.h"
+#include "rewards/fly_in/count_fx_manager.h"
 
 namespace {
 

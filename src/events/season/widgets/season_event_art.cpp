@@ -6,6 +6,7 @@
 #include "events/season/widgets/season_pictures.h"
 #include "foundation/images/remote_image.h"
 #include "foundation/loaders/images.h"
+#include "rewards/icons/item_reward.h"
 
 void SeasonArt::OnCreate() {
     m_Remote = GetNode().GetOrAdd<RemoteImage>();
@@ -41,3 +42,13 @@ SeasonEventCenterBar::SeasonEventCenterBar()
 
 SeasonEventSpinBG::SeasonEventSpinBG()
     : SeasonArt({.address = &SeasonEventConfigModel::_SpinBG, .needsTokenPicture = true}) {}
+
+namespace {
+
+// The reward icon shows the running season's token and coin.
+[[maybe_unused]] const bool kRewardIcon =
+    (ItemReward::SetSeasonDress({.token = [](Node& token) { token.GetOrAdd<SeasonEventToken>(); },
+                                 .coin = [](Node& coin) { coin.GetOrAdd<SeasonEventCoin>(); }}),
+     true);
+
+}  // namespace

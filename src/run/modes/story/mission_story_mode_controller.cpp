@@ -9,13 +9,12 @@
 #include "data/config/config_values.h"
 #include "data/modes/mode_row.h"
 #include "data/offers/piggy_bank.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/user_data.h"
 #include "enemies/waves/boss/boss_fence.h"
 #include "enemies/waves/enemy_round_controller.h"
 #include "engine/reflect/json_value.h"
 #include "engine/scene/prefab.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/mission_places.h"
@@ -222,8 +221,8 @@ void MissionStoryModeController::OnRoundFinish() {
     run.m_CurRound = currentRound;
 
     DBHelper::AddPiggybankPoint();
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::CompleteMatchMainChapter, 1);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::CompleteMatchMainChapter, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::CompleteMatchMainChapter, 1);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::CompleteMatchMainChapter, 1);
 
     if (currentRound >= RoundCount()) {
         if (scene) scene->DoRoomComplete(skip || IsDefense() ? 0 : kRoomCompleteDelay);

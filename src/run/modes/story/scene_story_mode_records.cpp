@@ -6,14 +6,10 @@
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "data/modes/mode_row.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/challenge/challenge_7days_util.h"
-#include "progression/quests/daily_quest_utils.h"
-#include "progression/quests/game_achievement_ultis.h"
-#include "progression/quests/weekly_quest_utils.h"
 #include "rules/talents/upgrade_utils.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
@@ -24,8 +20,8 @@ namespace {
 using EventQuest = EventDailyQuestType;
 
 void AddEventDailyQuest(EventQuest type, int points) {
-    SeasonEventUtils::RecordAddDailyQuestScore(type, points);
-    MiniEventUtils::RecordAddDailyQuestScore(type, points);
+    QuestCounts::SeasonDaily(type, points);
+    QuestCounts::MiniDaily(type, points);
 }
 
 }  // namespace
@@ -35,14 +31,14 @@ void SceneStoryMode::RecordAchievement(bool isWin) {
     const int kills = run.m_KilledEnemiesTotal;
     const int bosses = run.m_KilledBossTotal;
 
-    Challenge7DaysUtil::RecordAddChallengeQuest(
-        ChallengeQuestType::GET_PERK, static_cast<int>(run.m_ListPerks.size() + run.m_ListPassivePerks.size()));
-    Challenge7DaysUtil::RecordAddChallengeQuest(ChallengeQuestType::KILL_BOSS, bosses);
-    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::KillEnemy, kills);
-    WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::KillBoss, bosses);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::KillEnemy, kills);
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::KillBoss, bosses);
-    SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::KillEnemy, kills);
+    QuestCounts::Challenge(ChallengeQuestType::GET_PERK,
+                           static_cast<int>(run.m_ListPerks.size() + run.m_ListPassivePerks.size()));
+    QuestCounts::Challenge(ChallengeQuestType::KILL_BOSS, bosses);
+    QuestCounts::Weekly(WeeklyQuestVariable::KillEnemy, kills);
+    QuestCounts::Weekly(WeeklyQuestVariable::KillBoss, bosses);
+    QuestCounts::Achievement(GameAchievementVariable::KillEnemy, kills);
+    QuestCounts::Achievement(GameAchievementVariable::KillBoss, bosses);
+    QuestCounts::SeasonQuest(SeasonEventQuestType::KillEnemy, kills);
     AddEventDailyQuest(EventQuest::KillEnemy, kills);
     AddEventDailyQuest(EventQuest::KillBoss, bosses);
     for (const Shared<PerkModel>& perk : run.m_ListPerks) {
@@ -51,23 +47,23 @@ void SceneStoryMode::RecordAchievement(bool isWin) {
 
     switch (run.m_GameMode) {
         case GameMode::Challenge:
-            DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayChallengeMode, 1);
-            GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayChallengeMode, 1);
+            QuestCounts::Daily(DailyQuestVariable::PlayChallengeMode, 1);
+            QuestCounts::Achievement(GameAchievementVariable::PlayChallengeMode, 1);
             AddEventDailyQuest(EventQuest::PlayChallengeMode, 1);
             UpgradeUtils::IncreasePlayModeCount(1);
             break;
         case GameMode::StoryMode:
-            DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::PlayMainChapter, 1);
-            GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::PlayMainChapter, 1);
-            WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable::PlayMainChapter, 1);
-            SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayMainChapter, 1);
+            QuestCounts::Daily(DailyQuestVariable::PlayMainChapter, 1);
+            QuestCounts::Achievement(GameAchievementVariable::PlayMainChapter, 1);
+            QuestCounts::Weekly(WeeklyQuestVariable::PlayMainChapter, 1);
+            QuestCounts::SeasonQuest(SeasonEventQuestType::PlayMainChapter, 1);
             AddEventDailyQuest(EventQuest::PlayMainChapter, 1);
             UpgradeUtils::IncreasePlayModeCount(1);
             break;
         default:
             break;
     }
-    if (ModeRows::Current().dailyEvent) SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::PlayDailyEvent, 1);
+    if (ModeRows::Current().dailyEvent) QuestCounts::SeasonQuest(SeasonEventQuestType::PlayDailyEvent, 1);
     RecordAchievementEndRun();
     if (isWin && run.m_GameMode == GameMode::StoryMode) {
         Challenge7DaysUtil::RecordCompleteWorld(run.m_CurWorld);

@@ -1,4 +1,4 @@
-#include "rewards/free/popup_inter_rewards.h"
+#include "shop/remove_ads/popup_inter_rewards.h"
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/rewards/offer_data.h"

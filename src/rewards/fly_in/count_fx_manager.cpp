@@ -1,4 +1,4 @@
-#include "run/hud/count_fx_manager.h"
+#include "rewards/fly_in/count_fx_manager.h"
 
 #include <algorithm>
 

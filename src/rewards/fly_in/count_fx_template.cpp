@@ -7,8 +7,8 @@
 // and one icon template for each currency, "Prefabs/UI/Common/CountFXManager/<type>".
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
-#include "run/hud/count_fx_manager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "foundation/popups/popup_order.h"
 #include "rewards/chests/chest_animation.h"
 #include "rewards/chests/chest_views.h"
-#include "rewards/free/popup_ad_rewards.h"
 #include "rewards/free/popup_big_ad_rewards_guide.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/gacha_box_item.h"
+#include "shop/ad_rewards/popup_ad_rewards.h"
 
 using namespace kit;
 

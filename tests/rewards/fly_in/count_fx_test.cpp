@@ -1,6 +1,6 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/ui_rect.h"
-#include "run/hud/count_fx_manager.h"
+#include "rewards/fly_in/count_fx_manager.h"
 #include "support/data_test.h"
 
 namespace {

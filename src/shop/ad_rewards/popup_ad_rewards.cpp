@@ -1,4 +1,4 @@
-#include "rewards/free/popup_ad_rewards.h"
+#include "shop/ad_rewards/popup_ad_rewards.h"
 
 #include <algorithm>
 

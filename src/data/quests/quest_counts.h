@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/challenge/challenge_7days_rows.h"
+#include "data/quests/quest_rows.h"
+#include "data/season_event/season_event_types.h"
+#include "data/timed_events/event_daily_quest_type.h"
+
+// What the player did, for all that counts it: the seven-day challenge, the daily and weekly quests, the achievements,
+// and the season and mini events. The layers below them tell it here; progression and events register how they count
+// before main.
+namespace QuestCounts {
+
+struct Quests {
+    void (*challenge)(ChallengeQuestType type, int amount) = nullptr;
+    void (*daily)(DailyQuestVariable variable, int amount) = nullptr;
+    void (*weekly)(WeeklyQuestVariable variable, int amount) = nullptr;
+    void (*achievement)(GameAchievementVariable variable, int amount) = nullptr;
+};
+
+struct Events {
+    void (*seasonQuest)(SeasonEventQuestType type, int amount) = nullptr;
+    void (*seasonDaily)(SeasonEventDailyQuestType type, int amount) = nullptr;
+    void (*miniDaily)(MiniEventDailyQuestType type, int amount) = nullptr;
+};
+
+void Register(const Quests& quests);
+void Register(const Events& events);
+
+void Challenge(ChallengeQuestType type, int amount);
+void Daily(DailyQuestVariable variable, int amount);
+void Weekly(WeeklyQuestVariable variable, int amount);
+void Achievement(GameAchievementVariable variable, int amount);
+void SeasonQuest(SeasonEventQuestType type, int amount);
+void SeasonDaily(SeasonEventDailyQuestType type, int amount);
+void MiniDaily(MiniEventDailyQuestType type, int amount);
+
+}  // namespace QuestCounts
