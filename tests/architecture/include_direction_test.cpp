@@ -17,12 +17,13 @@ namespace {
 // Combat and the enemies fight below every other feature, which may use them; they reach the run through the services
 // of rules/field/. The heroes' combat sits below the enemies, whose blows reach the hero. The analytics report on the
 // features above them, which register what they ask of those. The rewards, which every other feature grants and shows,
-// sit below them all: what they count goes to the quests and events through data's QuestCounts.
+// sit below them all: what they count goes to the quests and events through data's QuestCounts. The loadout of heroes
+// and gear sits above the other features: its screens open their offers, quests and runs.
 constexpr std::pair<std::string_view, int> kLayers[] = {
-    {"engine", 0},  {"platform", 1},      {"foundation", 2}, {"data", 3},         {"rules", 4},
-    {"backend", 4}, {"local_backend", 5}, {"combat", 6},     {"enemies", 7},      {"analytics", 8},
-    {"rewards", 9}, {"events", 10},       {"loadout", 10},   {"progression", 10}, {"run", 10},
-    {"shop", 10},   {"home", 11},         {"app", 11},       {"debug", 11}};
+    {"engine", 0},   {"platform", 1},      {"foundation", 2},   {"data", 3},    {"rules", 4},
+    {"backend", 4},  {"local_backend", 5}, {"combat", 6},       {"enemies", 7}, {"analytics", 8},
+    {"rewards", 9},  {"events", 10},       {"progression", 10}, {"run", 10},    {"shop", 10},
+    {"loadout", 11}, {"home", 12},         {"app", 12},         {"debug", 12}};
 
 enum class Files { Headers, Sources };
 

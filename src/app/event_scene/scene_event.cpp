@@ -27,7 +27,7 @@
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 #include "rules/heroes/hero_gear.h"
 #include "rules/run_flow/run_flow.h"
 #include "run/modes/story/scene_story_mode.h"

@@ -5,7 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 
 using namespace kit;
 

@@ -31,7 +31,7 @@
 #include "home/launchers/mode_launchers.h"
 #include "home/league/endless_rank_num_item.h"
 #include "home/league/popup_endless_leaderboard.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"
 

@@ -10,7 +10,7 @@
 #include "home/endless/popup_assign_hero.h"
 #include "home/endless/popup_guide_text.h"
 #include "home/league/league_views.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 
 using namespace kit;
 

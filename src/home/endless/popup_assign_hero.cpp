@@ -9,8 +9,8 @@
 #include "engine/ui/ui_rect.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/kit/theme.h"
-#include "loadout/heroes/hero_slot_picker.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/hero_slot_picker.h"
+#include "rewards/slots/item_hero.h"
 
 namespace {
 

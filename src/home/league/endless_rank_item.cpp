@@ -15,8 +15,8 @@
 #include "foundation/util/string_utils.h"
 #include "home/league/endless_rank_num_item.h"
 #include "home/profile/avatar.h"
-#include "loadout/heroes/item_hero.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rewards/slots/item_hero.h"
 #include "rewards/slots/shown.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "home/league/league_views.h"
 #include "home/league/popup_endless_leaderboard.h"
 #include "home/profile/avatar.h"
-#include "loadout/heroes/item_hero.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rewards/slots/item_hero.h"
 
 using namespace kit;
 

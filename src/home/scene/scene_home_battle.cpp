@@ -22,8 +22,8 @@
 #include "home/launchers/mode_launchers.h"
 #include "home/scene/scene_home.h"
 #include "home/world_map/item_world.h"
-#include "loadout/heroes/popup_hire_hero.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
+#include "shop/hire_hero/popup_hire_hero.h"
 
 namespace {
 

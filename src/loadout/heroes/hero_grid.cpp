@@ -10,7 +10,7 @@
 #include "engine/assets/package.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/util/call_func_delay.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 #include "rules/heroes/hero_gear.h"
 
 void HeroGrid::DestroyPreview() {

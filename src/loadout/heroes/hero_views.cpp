@@ -3,7 +3,7 @@
 #include "foundation/kit/kit.h"
 #include "loadout/heroes/hero_grid.h"
 #include "loadout/heroes/hero_widgets.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 
 namespace HeroViews {
 

@@ -11,7 +11,7 @@
 #include "foundation/popups/popup_order.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 
 namespace {
 

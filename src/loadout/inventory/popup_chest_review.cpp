@@ -13,6 +13,7 @@
 #include "loadout/merge/item_kinds.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/equipment/upgrade_requirement.h"
+#include "shop/tab/ui_shop.h"
 
 namespace {
 
@@ -143,3 +144,11 @@ void PopupChestReview::ShowStat() {
     ShowPerks(_equipmentModel->m_ListPerks, _equipmentModel->m_Rarity);
     ShowStatIcon(ItemKinds::StatIcon(*_equipmentModel));
 }
+
+namespace {
+
+// The shop's banner opens the review.
+[[maybe_unused]] const bool kChestReview =
+    (UIShop::SetChestReview([] { PopupChestReview::getInstance().Show(); }), true);
+
+}  // namespace

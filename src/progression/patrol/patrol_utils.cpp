@@ -8,12 +8,11 @@
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "data/patrol/patrol.h"
+#include "data/quests/quest_counts.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/math.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/notifications/local_notification_mgr.h"
 #include "foundation/text/formulas.h"
@@ -93,17 +92,17 @@ Shared<BaseRewardData> GetPatrolReward(int level, float bonusPatrolRate, bool is
     if (!isQuickReceive) patrol->SetReceiveTime(MyTimeManager::Now());
     if (isQuickReceive) {
         DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::QuickPatrol, 1);
-        SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType::QuickPatrol, 1);
-        SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::QuickPatrol, 1);
-        MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::QuickPatrol, 1);
+        QuestCounts::SeasonQuest(SeasonEventQuestType::QuickPatrol, 1);
+        QuestCounts::SeasonDaily(SeasonEventDailyQuestType::QuickPatrol, 1);
+        QuestCounts::MiniDaily(MiniEventDailyQuestType::QuickPatrol, 1);
     } else {
         DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::NormalPatrol, 1);
     }
     const Shared<BaseRewardData> reward = OfflineLogic::GetReward(
         bundle, gameData, "reward_patrol",
         {{"patrol_level", std::to_string(level)}, {"quick_patrol", isQuickReceive ? "true" : "false"}});
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::NormalPatrol, 1);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::NormalPatrol, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::NormalPatrol, 1);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::NormalPatrol, 1);
     GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::ClaimPatrolGold, bundle->gold);
     LimitedOfferUtils::RecordTrigger(*gameData, LimitedOfferUtils::TriggerType::ClaimPatrol, patrol->CountTotalClaim());
     OfflineLogic::SaveGranted(gameData, reward);

@@ -22,7 +22,6 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/time_utils.h"
 #include "home/features/game_features_utils.h"
-#include "loadout/heroes/item_hero.h"
 #include "progression/patrol/patrol_heroes.h"
 #include "progression/patrol/patrol_slot.h"
 #include "progression/patrol/patrol_utils.h"
@@ -31,6 +30,7 @@
 #include "progression/patrol/popup_quick_patrol.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/reveal/gacha_box_item.h"
+#include "rewards/slots/item_hero.h"
 #include "shop/remove_ads/popup_purchase_remove_ad.h"
 
 namespace {

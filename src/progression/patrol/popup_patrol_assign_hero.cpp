@@ -5,9 +5,9 @@
 #include "engine/scene/prefab.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
-#include "loadout/heroes/hero_slot_picker.h"
-#include "loadout/heroes/item_hero.h"
 #include "progression/patrol/patrol_heroes.h"
+#include "rewards/slots/hero_slot_picker.h"
+#include "rewards/slots/item_hero.h"
 
 namespace {
 

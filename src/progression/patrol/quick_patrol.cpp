@@ -6,10 +6,9 @@
 #include "backend/tasks/task_creator.h"
 #include "data/config/config_values.h"
 #include "data/patrol/patrol.h"
+#include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/log/log_params.h"
 #include "foundation/log/tk_game_log.h"
 #include "progression/patrol/patrol_utils.h"
@@ -91,8 +90,8 @@ Taken TakeWithStamina() {
     ++DBHelper::GetPatrolData()->count_quick_claim_stamina;
     GameTracking::TrackAssetDecrease(gameData, "stamina", "quick_patrol", cost, gameData->stamina->value, before, {});
     DBHelper::SaveGameData(gameData);
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::SpendStamina, cost);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::SpendStamina, cost);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::SpendStamina, cost);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::SpendStamina, cost);
     return Receive(QuickPatrolType::Stamina);
 }
 

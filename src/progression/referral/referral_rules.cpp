@@ -6,6 +6,7 @@
 #include "backend/tasks/task_creator.h"
 #include "data/config/config_values.h"
 #include "data/offers/offer_timers.h"
+#include "data/quests/quest_counts.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/account.h"
 #include "data/save/currency.h"
@@ -14,8 +15,6 @@
 #include "data/store/table.h"
 #include "data/store/tables.h"
 #include "engine/core/log.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "home/features/game_features_utils.h"
 #include "progression/referral/refer_friend_manager.h"
@@ -47,8 +46,8 @@ Shared<BaseRewardData> PayForCode(const std::string& code) {
         return nullptr;
     }
     TaskCreator::AddTaskUpdateGameData();
-    SeasonEventUtils::RecordAddDailyQuestScore(SeasonEventDailyQuestType::ReferFriend, 1);
-    MiniEventUtils::RecordAddDailyQuestScore(MiniEventDailyQuestType::ReferFriend, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::ReferFriend, 1);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::ReferFriend, 1);
     return reward;
 }
 

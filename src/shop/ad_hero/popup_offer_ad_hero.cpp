@@ -20,8 +20,8 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/string_utils.h"
-#include "loadout/heroes/popup_hire_hero.h"
 #include "shop/ad_hero/offer_ad_hero_utils.h"
+#include "shop/hire_hero/popup_hire_hero.h"
 #include "shop/offers/offer_window.h"
 
 using namespace OfferViews;

@@ -10,7 +10,6 @@
 #include "foundation/tabs/button_tab.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
-#include "loadout/inventory/popup_chest_review.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/tab/scene_shop.h"
 #include "shop/tab/shop_offer.h"
@@ -170,6 +169,17 @@ void UIShop::ScrollToCategory(ShopCategory category) {
     shopScroll->ScrollTo(*section, view > 0 ? UiRect::Of(*section).Size().y / 2 / view : 0.5f);
 }
 
+namespace {
+
+// Set once, before main, by loadout.
+constinit void (*gChestReview)() = nullptr;
+
+}  // namespace
+
+void UIShop::SetChestReview(void (*open)()) {
+    gChestReview = open;
+}
+
 void UIShop::OnClickReviewBanner() {
-    PopupChestReview::getInstance().Show();
+    gChestReview();
 }

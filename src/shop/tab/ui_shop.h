@@ -38,6 +38,9 @@ public:
     void OnShopUpdateItem(const Message& message);
     void OnShopUpdateEquipmentOffer();
     void OnClickReviewBanner();
+    // The review of the chest's S-grade pieces, which the banner opens: loadout draws it, and registers how before
+    // main.
+    static void SetChestReview(void (*open)());
 
     Ref<SceneShop> _SceneShop;
     Ref<ShopOffer> shopOffer, shopWeaponS, shopHero;

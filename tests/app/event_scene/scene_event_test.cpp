@@ -12,7 +12,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "home/header/ui_header.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/prefab.h"
 #include "home/endless/endless_mode.h"
 #include "home/endless/endless_utils.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 #include "support/data_test.h"
 
 namespace {

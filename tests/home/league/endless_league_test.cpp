@@ -12,8 +12,8 @@
 #include "home/league/endless_rank_num_item.h"
 #include "home/league/endless_ranking_reward.h"
 #include "home/league/league_utils.h"
-#include "loadout/heroes/item_hero.h"
 #include "rewards/slots/basic_slot_item.h"
+#include "rewards/slots/item_hero.h"
 #include "support/data_test.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "loadout/heroes/hero_slot_picker.h"
+#include "rewards/slots/hero_slot_picker.h"
 
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 
 namespace HeroSlotPicker {
 

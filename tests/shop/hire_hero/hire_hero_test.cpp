@@ -5,8 +5,8 @@
 #include "data/save/db_user_property.h"
 #include "data/save/user_data.h"
 #include "data/save/user_properties.h"
-#include "loadout/heroes/hire_hero_utils.h"
-#include "loadout/heroes/popup_hire_hero.h"
+#include "shop/hire_hero/hire_hero_utils.h"
+#include "shop/hire_hero/popup_hire_hero.h"
 #include "support/data_test.h"
 
 namespace {

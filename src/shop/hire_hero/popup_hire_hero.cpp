@@ -1,4 +1,4 @@
-#include "loadout/heroes/popup_hire_hero.h"
+#include "shop/hire_hero/popup_hire_hero.h"
 
 #include <cmath>
 
@@ -20,9 +20,9 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/widgets/anim_show_ui.h"
-#include "loadout/heroes/hire_hero_utils.h"
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 #include "run/state/game_data_manager.h"
+#include "shop/hire_hero/hire_hero_utils.h"
 #include "shop/offers/offer_popup.h"
 
 namespace {

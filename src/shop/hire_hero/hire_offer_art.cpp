@@ -7,7 +7,7 @@
 #include "engine/assets/package.h"
 #include "engine/scene/template.h"
 #include "foundation/kit/kit.h"
-#include "loadout/heroes/popup_hire_hero.h"
+#include "shop/hire_hero/popup_hire_hero.h"
 
 using namespace kit;
 

@@ -1,4 +1,4 @@
-#include "loadout/heroes/hire_hero_utils.h"
+#include "shop/hire_hero/hire_hero_utils.h"
 
 #include "data/config/config_values.h"
 #include "data/save/db_user_property.h"

@@ -7,8 +7,8 @@
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
-#include "loadout/heroes/item_hero.h"
-#include "loadout/heroes/popup_hire_hero.h"
+#include "rewards/slots/item_hero.h"
+#include "shop/hire_hero/popup_hire_hero.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "loadout/heroes/item_hero.h"
+#include "rewards/slots/item_hero.h"
 
 #include <cmath>
 
