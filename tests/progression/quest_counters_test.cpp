@@ -1,3 +1,4 @@
+#include "data/quests/quest_counts.h"
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
 #include "engine/reflect/json.h"
@@ -45,6 +46,24 @@ TEST_F(QuestCountersTest, EachFamilyCountsPastItsGoalAndLogsItsOwnEvent) {
     EXPECT_EQ(analytics.Events("weekly_add_score").size(), 1u) << "the form by name logs nothing";
     SaveAndRestart();
     EXPECT_EQ(Progress().GetWeeklyQuestPoint("KillBoss"), 6);
+}
+
+// The layers below progression and events count through QuestCounts: every counter of it reaches its keeper.
+TEST_F(QuestCountersTest, TheCounterBelowReachesEveryFamily) {
+    QuestCounts::Daily(DailyQuestVariable::OpenChest, 2);
+    QuestCounts::Weekly(WeeklyQuestVariable::KillBoss, 3);
+    QuestCounts::Achievement(GameAchievementVariable::SpentRuby, 4);
+    QuestCounts::Challenge(ChallengeQuestType::OPEN_CHEST, 1);
+    QuestCounts::Tasks({{"PlayRun", 1}});
+    QuestCounts::ClearedWorld(1);
+    QuestCounts::SeasonQuest(SeasonEventQuestType::OpenChest, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::OpenChest, 1);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::OpenChest, 1);
+
+    const DBUserProperty& progress = Progress();
+    EXPECT_EQ(progress.GetDailyQuestPoint("OpenChest"), 2);
+    EXPECT_EQ(progress.GetWeeklyQuestPoint("KillBoss"), 3);
+    EXPECT_EQ(progress.GetGameAchievementPoint("SpentRuby"), 4);
 }
 
 TEST_F(QuestCountersTest, TheDayRollsOnTheFirstCheckOfEachNewDate) {

@@ -34,6 +34,14 @@ void Achievement(GameAchievementVariable variable, int amount) {
     gQuests.achievement(variable, amount);
 }
 
+void Tasks(const std::vector<TaskModel>& tasks) {
+    gQuests.tasks(tasks);
+}
+
+void ClearedWorld(int world) {
+    gQuests.clearedWorld(world);
+}
+
 void SeasonQuest(SeasonEventQuestType type, int amount) {
     gEvents.seasonQuest(type, amount);
 }

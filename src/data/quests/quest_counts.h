@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/challenge/challenge_7days_rows.h"
 #include "data/quests/quest_rows.h"
 #include "data/season_event/season_event_types.h"
@@ -8,6 +11,14 @@
 // What the player did, for all that counts it: the seven-day challenge, the daily and weekly quests, the achievements,
 // and the season and mini events. The layers below them tell it here; progression and events register how they count
 // before main.
+// One report of something that the player did, by the name of the achievements' task that counts it.
+struct TaskModel {
+    TaskModel(std::string name, int amount) : taskName(std::move(name)), value(amount) {}
+
+    std::string taskName;
+    int value;
+};
+
 namespace QuestCounts {
 
 struct Quests {
@@ -15,6 +26,8 @@ struct Quests {
     void (*daily)(DailyQuestVariable variable, int amount) = nullptr;
     void (*weekly)(WeeklyQuestVariable variable, int amount) = nullptr;
     void (*achievement)(GameAchievementVariable variable, int amount) = nullptr;
+    void (*tasks)(const std::vector<TaskModel>& tasks) = nullptr;
+    void (*clearedWorld)(int world) = nullptr;
 };
 
 struct Events {
@@ -30,6 +43,9 @@ void Challenge(ChallengeQuestType type, int amount);
 void Daily(DailyQuestVariable variable, int amount);
 void Weekly(WeeklyQuestVariable variable, int amount);
 void Achievement(GameAchievementVariable variable, int amount);
+void Tasks(const std::vector<TaskModel>& tasks);
+// A story world won, for the seven-day challenge.
+void ClearedWorld(int world);
 void SeasonQuest(SeasonEventQuestType type, int amount);
 void SeasonDaily(SeasonEventDailyQuestType type, int amount);
 void MiniDaily(MiniEventDailyQuestType type, int amount);

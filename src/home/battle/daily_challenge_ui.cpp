@@ -22,7 +22,7 @@
 #include "home/world_map/item_world.h"
 #include "progression/daily_challenge/daily_challenge_chest.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
-#include "progression/daily_challenge/popup_daily_challenge_rule.h"
+#include "run/popups/challenge_rules/popup_daily_challenge_rule.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "foundation/tabs/button_tab.h"
 #include "foundation/tabs/button_tab_holder.h"
 #include "foundation/tabs/tab_views.h"
+#include "foundation/widgets/star.h"
 #include "loadout/heroes/hero_evolve_info.h"
 #include "loadout/heroes/hero_upgrade_info.h"
 #include "loadout/heroes/hero_views.h"
 #include "loadout/heroes/panel_hero_upgrade.h"
 #include "loadout/widgets/gear_widgets.h"
-#include "run/hud/star.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/fill_bar.h"
+#include "foundation/widgets/star.h"
 #include "foundation/widgets/value_round.h"
 #include "rules/equipment/max_stats.h"
-#include "run/hud/star.h"
 
 void IconShard::SetHero(const HeroModel& hero) {
     if (imgAva) imgAva->SetSprite(GameUtils::LoadHeroAva(hero));

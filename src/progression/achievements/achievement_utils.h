@@ -4,16 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/quests/quest_counts.h"
+
 struct DBAchievement;
 struct DBBattlePassTask;
-
-// One report of something that the player did.
-struct TaskModel {
-    TaskModel(std::string name, int amount) : taskName(std::move(name)), value(amount) {}
-
-    std::string taskName;
-    int value;
-};
 
 // Counts reports towards the battle pass's tasks, and keeps the progress and the claimed mark of every achievement
 // among the save's user properties. Granting the rewards is the caller's business.

@@ -1,4 +1,5 @@
 #include "data/quests/quest_counts.h"
+#include "progression/achievements/achievement_utils.h"
 #include "progression/challenge/challenge_7days_util.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
@@ -7,14 +8,26 @@
 // The layers below progression count the quests, the achievements and the seven-day challenge through these.
 namespace {
 
-[[maybe_unused]] const bool kQuests =
-    (QuestCounts::Register(QuestCounts::Quests{
-         .challenge = &Challenge7DaysUtil::RecordAddChallengeQuest,
-         .daily = &DailyQuestUtils::RecordAddDailyQuest,
-         .weekly = [](WeeklyQuestVariable variable,
-                      int amount) { WeeklyQuestUtils::RecordAddWeeklyQuest(variable, amount); },
-         .achievement = [](GameAchievementVariable variable,
-                           int amount) { GameAchievementUltis::RecordAddGameAchievement(variable, amount); }}),
-     true);
+void Weekly(WeeklyQuestVariable variable, int amount) {
+    WeeklyQuestUtils::RecordAddWeeklyQuest(variable, amount);
+}
+
+void Achievement(GameAchievementVariable variable, int amount) {
+    GameAchievementUltis::RecordAddGameAchievement(variable, amount);
+}
+
+void Tasks(const std::vector<TaskModel>& tasks) {
+    AchievementUtils::RecordAchievement(tasks);
+}
+
+[[maybe_unused]] const bool kQuests = (QuestCounts::Register(QuestCounts::Quests{
+                                           .challenge = &Challenge7DaysUtil::RecordAddChallengeQuest,
+                                           .daily = &DailyQuestUtils::RecordAddDailyQuest,
+                                           .weekly = &Weekly,
+                                           .achievement = &Achievement,
+                                           .tasks = &Tasks,
+                                           .clearedWorld = &Challenge7DaysUtil::RecordCompleteWorld,
+                                       }),
+                                       true);
 
 }  // namespace

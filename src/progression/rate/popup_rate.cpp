@@ -3,9 +3,9 @@
 #include "engine/async/waits.h"
 #include "engine/core/services.h"
 #include "foundation/popups/open_link.h"
+#include "foundation/widgets/star.h"
 #include "platform/in_app_review.h"
 #include "progression/rate/rate_prompt.h"
-#include "run/hud/star.h"
 
 namespace {
 

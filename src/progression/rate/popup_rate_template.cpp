@@ -3,8 +3,8 @@
 #include "foundation/kit/kit.h"
 #include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
+#include "foundation/widgets/star.h"
 #include "progression/rate/popup_rate.h"
-#include "run/hud/star.h"
 
 using namespace kit;
 

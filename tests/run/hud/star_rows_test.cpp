@@ -1,7 +1,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/kit/kit.h"
-#include "run/hud/star.h"
+#include "foundation/widgets/star.h"
 #include "run/hud/star_in_game.h"
 #include "support/ui_test.h"
 

@@ -1,6 +1,6 @@
 #include "data/modes/mode_row.h"
-#include "progression/chapters/popup_challenge_rule.h"
 #include "run/modes/story/scene_story_mode.h"
+#include "run/popups/challenge_rules/popup_challenge_rule.h"
 
 // A challenge chapter: a story world with the chapter's modifiers, played without gold and paid by its chapter.
 const ModeRows::Entry kChallengeRow{{

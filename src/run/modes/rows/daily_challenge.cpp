@@ -1,6 +1,6 @@
 #include "data/modes/mode_row.h"
-#include "progression/daily_challenge/popup_daily_challenge_rule.h"
 #include "run/modes/story/scene_story_mode.h"
+#include "run/popups/challenge_rules/popup_daily_challenge_rule.h"
 
 // The day's challenge: its advantage and disadvantage, and its rule popup before the first round.
 const ModeRows::Entry kDailyChallengeRow{{

@@ -8,8 +8,6 @@
 #include "data/modes/mode_row.h"
 #include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
-#include "progression/achievements/achievement_utils.h"
-#include "progression/challenge/challenge_7days_util.h"
 #include "rules/talents/upgrade_utils.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
@@ -66,7 +64,7 @@ void SceneStoryMode::RecordAchievement(bool isWin) {
     if (ModeRows::Current().dailyEvent) QuestCounts::SeasonQuest(SeasonEventQuestType::PlayDailyEvent, 1);
     RecordAchievementEndRun();
     if (isWin && run.m_GameMode == GameMode::StoryMode) {
-        Challenge7DaysUtil::RecordCompleteWorld(run.m_CurWorld);
+        QuestCounts::ClearedWorld(run.m_CurWorld);
         RecordAchievementClearWorld();
     }
     if (run.m_GameMode == GameMode::DailyChallenge) {
@@ -86,7 +84,7 @@ void SceneStoryMode::RecordAchievementEndRun() {
         tasks.emplace_back("KillEnemyAnyEvent", run.m_KilledEnemiesTotal);
         tasks.emplace_back("KillBossAnyEvent", run.m_KilledBossTotal);
     }
-    AchievementUtils::RecordAchievement(tasks);
+    QuestCounts::Tasks(tasks);
 }
 
 void SceneStoryMode::RecordAchievementClearWorld() {
@@ -97,7 +95,7 @@ void SceneStoryMode::RecordAchievementClearWorld() {
         tasks.emplace_back(fmt::format("ClearWorldHPAbove50PWorld{}", world), 1);
     if (world >= 1 && world <= 4)
         tasks.emplace_back(fmt::format("ClearWorldMaxHitsWorld{}", world), run.m_HeroHittedCount);
-    AchievementUtils::RecordAchievement(tasks);
+    QuestCounts::Tasks(tasks);
 }
 
 void SceneStoryMode::OnHeroHitted(const DamModel& /*hit*/) {

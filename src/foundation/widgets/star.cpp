@@ -1,4 +1,4 @@
-#include "run/hud/star.h"
+#include "foundation/widgets/star.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "progression/chapters/popup_challenge_rule.h"
+#include "run/popups/challenge_rules/popup_challenge_rule.h"
 
 #include <algorithm>
 

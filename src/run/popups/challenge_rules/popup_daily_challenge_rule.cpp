@@ -1,4 +1,4 @@
-#include "progression/daily_challenge/popup_daily_challenge_rule.h"
+#include "run/popups/challenge_rules/popup_daily_challenge_rule.h"
 
 #include "data/enums/game_mode.h"
 #include "engine/tween/tweens.h"

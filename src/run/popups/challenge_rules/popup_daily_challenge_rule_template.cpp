@@ -3,7 +3,7 @@
 
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
-#include "progression/daily_challenge/popup_daily_challenge_rule.h"
+#include "run/popups/challenge_rules/popup_daily_challenge_rule.h"
 
 using namespace kit;
 

@@ -1,4 +1,4 @@
-#include "progression/chapters/popup_challenge_rule.h"
+#include "run/popups/challenge_rules/popup_challenge_rule.h"
 #include "data/challenge/challenge_mode.h"
 #include "data/enums/game_mode.h"
 #include "run/core/in_game_manager.h"
