@@ -72,6 +72,7 @@ TEST_F(AdBonusTest, TheBonusFollowsItsPlacementsRow) {
 
     // A cycle of 3 offers on every third chance.
     std::vector<int> offered;
+    offered.reserve(7);
     for (int chance = 0; chance < 7; ++chance) offered.push_back(Bonus("survival", 100, 0).first);
     EXPECT_EQ(offered, (std::vector<int>{100, -1, -1, 100, -1, -1, 100}));
 }
