@@ -138,7 +138,9 @@ void PanelListEquipments::ReloadLayout() {
 
 void PanelListEquipments::ClickSort() {
     UpdateSortBtn();
-    _sortType = static_cast<EquipmentSortType>((static_cast<int>(_sortType) + 1) % 3);
+    // An order the scene set outside the three keeps its label and itself.
+    const int current = static_cast<int>(_sortType);
+    if (current >= 0 && current <= 2) _sortType = static_cast<EquipmentSortType>((current + 1) % 3);
     LoadEquipmentList();
 }
 

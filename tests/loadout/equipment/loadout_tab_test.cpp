@@ -302,6 +302,12 @@ TEST_F(LoadoutTabTest, TheSortButtonNamesTheOrderTheListTakes) {
         EXPECT_EQ(TextOf("BtnSort"), press.label);
         EXPECT_EQ(order(), press.order) << press.label;
     }
+    // An order outside the three, as a scene might set it, is left as it is, and so is the label.
+    list._sortType = static_cast<EquipmentSortType>(7);
+    Tap("BtnSort");
+    RunSeconds(0.5f);
+    EXPECT_EQ(static_cast<int>(list._sortType), 7);
+    EXPECT_EQ(TextOf("BtnSort"), "By Rarity");
 }
 
 TEST_F(LoadoutTabTest, TheMaterialRowIsDealtAnEntryAtATimeInItsOwnOrder) {
