@@ -12,7 +12,7 @@
 
 namespace {
 
-using Choice = PopupEquipmentScrap::Choice;
+using Choice = PopupEquipmentScrap::ScrapType;
 
 void PostReload(MessageData data = {}) {
     MessageBus::Post(GameConstants::GameEvent::EVENT_RELOAD_EQUIPMENT, {}, std::move(data));

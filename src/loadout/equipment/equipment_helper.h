@@ -13,7 +13,7 @@ public:
     void ClickEquipment(const Shared<EquipmentModel>& item, bool isEquipped);
     void DoEquip(const EquipmentModel& item);
     void DoUnEquip(const EquipmentModel& item);
-    Task<PopupEquipmentScrap::Choice> DoScap(Shared<EquipmentModel> item);
+    Task<PopupEquipmentScrap::ScrapType> DoScap(Shared<EquipmentModel> item);
 
 private:
     Task<> Flow(Shared<EquipmentModel> item, bool isEquipped);

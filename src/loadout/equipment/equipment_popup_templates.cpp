@@ -70,7 +70,7 @@ void BuildPopupEquipmentDetail(PopupEquipmentDetail& popup) {
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupEquipmentDetail", BuildPopupEquipmentDetail);
 
-using Choice = PopupEquipmentScrap::Choice;
+using Choice = PopupEquipmentScrap::ScrapType;
 
 View ScrapTab(std::string_view name, std::string_view text, std::string_view term, PopupEquipmentScrap& popup,
               void (PopupEquipmentScrap::*show)(), Ref<Node>& mask, Ref<Node>& lock) {

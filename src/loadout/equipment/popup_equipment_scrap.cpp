@@ -37,19 +37,19 @@ void ShowRewards(const Ref<ItemRewardHorizontalListAdapter>& view, const Shared<
 
 }  // namespace
 
-Task<PopupEquipmentScrap::Choice> PopupEquipmentScrap::OpenAsync(Shared<EquipmentModel> item) {
-    Completion<Choice> answer;
-    getInstance().Show(std::move(item), [answer](Choice choice) { answer.Complete(choice); });
+Task<PopupEquipmentScrap::ScrapType> PopupEquipmentScrap::OpenAsync(Shared<EquipmentModel> item) {
+    Completion<ScrapType> answer;
+    getInstance().Show(std::move(item), [answer](ScrapType choice) { answer.Complete(choice); });
     co_return co_await answer.GetTask();
 }
 
-void PopupEquipmentScrap::Show(Shared<EquipmentModel> item, Action<Choice> callback) {
+void PopupEquipmentScrap::Show(Shared<EquipmentModel> item, Action<ScrapType> callback) {
     _callback = std::move(callback);
     _equipmentModel = item ? DBHelper::GetPlayerEquipmentItemByUid(item->m_Uid) : nullptr;
-    if (!_equipmentModel) return Answer(Choice::None);
-    curScrapType = IsRanked(_equipmentModel->m_Rarity) ? Choice::downgrade
-                   : _equipmentModel->m_Level > 1      ? Choice::leveldown
-                                                       : Choice::scrap;
+    if (!_equipmentModel) return Answer(ScrapType::None);
+    curScrapType = IsRanked(_equipmentModel->m_Rarity) ? ScrapType::downgrade
+                   : _equipmentModel->m_Level > 1      ? ScrapType::leveldown
+                                                       : ScrapType::scrap;
     SingletonPopup::Show();
     UpdateUI();
 }
@@ -59,29 +59,29 @@ void PopupEquipmentScrap::UpdateUI() {
     ShowTab(curScrapType);
 }
 
-void PopupEquipmentScrap::ShowTab(Choice tab) {
+void PopupEquipmentScrap::ShowTab(ScrapType tab) {
     curScrapType = tab;
-    const auto mark = [tab](Choice own, const Ref<Node>& panel, const Ref<Node>& mask, const Ref<Node>& lock) {
+    const auto mark = [tab](ScrapType own, const Ref<Node>& panel, const Ref<Node>& mask, const Ref<Node>& lock) {
         SetShown(panel, tab == own);
         SetShown(mask, tab != own);
         SetShown(lock, tab != own);
     };
-    mark(Choice::scrap, m_PanelScrap, m_MaskTab_Scrap, m_LockTab_Scrap);
-    mark(Choice::leveldown, m_PanelLevelDown, m_MaskTab_LevelDown, m_LockTab_LevelDown);
-    mark(Choice::downgrade, m_PanelDowngrade, m_MaskTab_Downgrade, m_LockTab_Downgrade);
+    mark(ScrapType::scrap, m_PanelScrap, m_MaskTab_Scrap, m_LockTab_Scrap);
+    mark(ScrapType::leveldown, m_PanelLevelDown, m_MaskTab_LevelDown, m_LockTab_LevelDown);
+    mark(ScrapType::downgrade, m_PanelDowngrade, m_MaskTab_Downgrade, m_LockTab_Downgrade);
     if (!_equipmentModel) return;
     const std::string receive = "x" + std::to_string(_equipmentModel->m_Rarity * 10 + 10);
     for (const Ref<UiLabel>& label : {m_TxtReceive_Scrap, m_TxtReceive_LevelDown, m_TxtReceive_Downgrade})
         if (label) label->SetText(receive);
-    if (tab == Choice::scrap) UpdateUI_Scrap();
-    if (tab == Choice::leveldown) UpdateUI_LevelDown();
-    if (tab == Choice::downgrade) UpdateUI_Downgrade();
+    if (tab == ScrapType::scrap) UpdateUI_Scrap();
+    if (tab == ScrapType::leveldown) UpdateUI_LevelDown();
+    if (tab == ScrapType::downgrade) UpdateUI_Downgrade();
     // The tab's rewards are laid out again once they have settled.
     CallFuncDelay::CallFunc(kLayoutDelaySeconds, true, Bind(this, [this, tab] {
                                 const Ref<ItemRewardHorizontalListAdapter>& view =
-                                    tab == Choice::scrap       ? m_GachaBoxItem_Scrap
-                                    : tab == Choice::leveldown ? m_GachaBoxItem_LevelDown
-                                                               : m_GachaBoxItem_Downgrade;
+                                    tab == ScrapType::scrap       ? m_GachaBoxItem_Scrap
+                                    : tab == ScrapType::leveldown ? m_GachaBoxItem_LevelDown
+                                                                  : m_GachaBoxItem_Downgrade;
                                 if (!view) return;
                                 if (const Ref<UiRect> rect = view->GetNode().Get<UiRect>()) rect->MarkDirty();
                                 UiRect::RebuildLayout();
@@ -122,11 +122,11 @@ void PopupEquipmentScrap::ClickScrap() {
 }
 
 void PopupEquipmentScrap::ClickClose() {
-    Answer(Choice::None);
+    Answer(ScrapType::None);
 }
 
-void PopupEquipmentScrap::Answer(Choice choice) {
-    const Action<Choice> callback = std::exchange(_callback, {});
+void PopupEquipmentScrap::Answer(ScrapType choice) {
+    const Action<ScrapType> callback = std::exchange(_callback, {});
     // The opener hears the choice while the popup still shows, then it goes.
     CallIfSet(callback, choice);
     RemovePopup();

@@ -16,7 +16,7 @@ class UiLabel;
 class PopupEquipmentScrap : public SingletonPopup<PopupEquipmentScrap> {
 public:
     // None is a closed popup.
-    enum class Choice { None = -1, scrap = 0, leveldown = 1, downgrade = 2 };
+    enum class ScrapType { None = -1, scrap = 0, leveldown = 1, downgrade = 2 };
 
     static PopupEquipmentScrap& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/Equipment/PopupEquipmentScrap", "PopupEquipmentScrap");
@@ -27,14 +27,14 @@ public:
         m_CheckFeaturesOnHide = false;
     }
 
-    static Task<Choice> OpenAsync(Shared<EquipmentModel> item);
+    static Task<ScrapType> OpenAsync(Shared<EquipmentModel> item);
     using SingletonPopup::Show;
-    void Show(Shared<EquipmentModel> item, Action<Choice> callback);
+    void Show(Shared<EquipmentModel> item, Action<ScrapType> callback);
     void UpdateUI();
-    void ShowTab(Choice tab);
-    void ShowTabScrap() { ShowTab(Choice::scrap); }
-    void ShowTabLevelDown() { ShowTab(Choice::leveldown); }
-    void ShowTabDowngrade() { ShowTab(Choice::downgrade); }
+    void ShowTab(ScrapType tab);
+    void ShowTabScrap() { ShowTab(ScrapType::scrap); }
+    void ShowTabLevelDown() { ShowTab(ScrapType::leveldown); }
+    void ShowTabDowngrade() { ShowTab(ScrapType::downgrade); }
     void UpdateUI_Scrap();
     void UpdateUI_LevelDown();
     void UpdateUI_Downgrade();
@@ -50,10 +50,10 @@ public:
         m_TxtDowngradeDesc;
     Ref<ItemRewardHorizontalListAdapter> m_GachaBoxItem_Scrap, m_GachaBoxItem_LevelDown, m_GachaBoxItem_Downgrade;
     Ref<Node> m_TxtWarningLowestLevel, m_TxtWarningLowestGrade;
-    Choice curScrapType = Choice::scrap;
-    Action<Choice> _callback;
+    ScrapType curScrapType = ScrapType::scrap;
+    Action<ScrapType> _callback;
     Shared<EquipmentModel> _equipmentModel;
 
 private:
-    void Answer(Choice choice);
+    void Answer(ScrapType choice);
 };

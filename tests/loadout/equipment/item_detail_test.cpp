@@ -145,8 +145,8 @@ TEST_F(ItemDetailTest, TheAnswerComesBeforeThePopupGoes) {
     EXPECT_FALSE(detail.IsShowing());
 
     PopupEquipmentScrap& scrap = PopupEquipmentScrap::getInstance();
-    scrap.Show(DBHelper::GetPlayerEquipmentItemByUid("coat"), [&heard](PopupEquipmentScrap::Choice choice) {
-        heard.emplace_back(choice == PopupEquipmentScrap::Choice::None ? "None" : "Chosen",
+    scrap.Show(DBHelper::GetPlayerEquipmentItemByUid("coat"), [&heard](PopupEquipmentScrap::ScrapType choice) {
+        heard.emplace_back(choice == PopupEquipmentScrap::ScrapType::None ? "None" : "Chosen",
                            IsShown("PopupEquipmentScrap"));
     });
     RunSeconds(0.2f);
