@@ -91,7 +91,7 @@ TEST_F(HomeFeaturePressesTest, TheWayToAFeatureOpensTheScreenThatServesIt) {
 // The daily reward has no way to it: its calendar opens from its own button.
 TEST_F(HomeFeaturePressesTest, TheWayToTheDailyRewardOpensNothing) {
     DBHelper::Progress().SetUnlockedFeature(DailyReward);
-    SceneHome::show_daily_reward = false;
+    SceneHome::launch().show_daily_reward = false;
     GameFeaturesUtils::GoToFeature(DailyReward);
     RunSeconds(1);
     EXPECT_FALSE(IsShown("PopupDailyReward"));

@@ -159,7 +159,7 @@ TEST_F(SceneHomeFeaturesTest, AnUnlockedFeatureShowsItsButtonAndItsPopupOpensByI
     const Shared<DBGameData> game = CreatePlayer();
     game->data->SetUnlockedFeature(GameFeature::DailyReward);
     ReadFirstNotices();
-    SceneHome::show_daily_reward = true;
+    SceneHome::launch().show_daily_reward = true;
     SceneHome::Open(SceneConfig::SCENE_SPLASH, "");
     ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }));
     RunSeconds(1);

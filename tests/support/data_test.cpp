@@ -10,6 +10,7 @@
 #include "data/store/sql_connection.h"
 #include "foundation/constants.h"
 #include "foundation/time/my_time_manager.h"
+#include "home/scene/scene_home.h"
 #include "platform/data_folder.h"
 #include "shop/purchase/store_sheet.h"
 
@@ -29,6 +30,8 @@ struct AsText {
 }  // namespace
 
 DataTest::DataTest(Tables tables) : m_Tables(tables), m_Folder(NewFolder()) {
+    // Each test is a launch of its own, whatever the tests before it did at home.
+    SceneHome::launch() = {};
     ProvideServices();
 }
 

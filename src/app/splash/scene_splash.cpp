@@ -484,7 +484,7 @@ void SceneSplash::GoToHomeScene() {
     if (GamePlayerPrefs::IsSaveOneSignalID())
         if (const Shared<DBGameData> game = DBHelper::GetGameData())
             OneSignalManager::getInstance().SendTag("player_level", std::to_string(game->level));
-    SceneHome::show_ads_open = show_ads_open;
+    SceneHome::launch().show_ads_open = show_ads_open;
     TKGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
 
     GameDataManager& run = GameDataManager::getInstance();
@@ -537,7 +537,7 @@ void SceneSplash::OpenSavedRun(GameMode mode) {
 }
 
 void SceneSplash::DoGoToHome() {
-    SceneHome::FROM_SCENE = SceneConfig::SCENE_SPLASH;
+    SceneHome::launch().FROM_SCENE = SceneConfig::SCENE_SPLASH;
     SceneConfig::LoadScene(SceneConfig::SCENE_HOME, false);
 }
 

@@ -72,11 +72,6 @@
 #include "shop/first_purchase/popup_first_time_purchase_reward.h"
 #include "shop/merge_offer/popup_offer_merge.h"
 
-std::string SceneHome::FROM_SCENE;
-std::string SceneHome::TO_TAB;
-bool SceneHome::show_ads_open = false;
-bool SceneHome::show_daily_reward = true;
-int SceneHome::show_ad_rewards = 2;
 const std::vector<std::string> SceneHome::HOME_EVENTS = {"OnCloseOffer", "OnShopClose", "OnClosePopupNewWorld",
                                                          "EVENT_GET_NEW_EQUIPMENTS", "EVENT_GET_NEW_HEROES"};
 
@@ -91,8 +86,8 @@ constexpr char kPrefShowWelcome[] = "pref_show_welcome";
 
 void SceneHome::Open(const std::string& from_scene, const std::string& toTab) {
     TKAdUtils::HideBanner();
-    FROM_SCENE = from_scene;
-    TO_TAB = toTab;
+    launch().FROM_SCENE = from_scene;
+    launch().TO_TAB = toTab;
     const bool fromRun = StringUtils::CompareStringAlphabet(from_scene, SceneConfig::SCENE_STORY_MODE) ||
                          StringUtils::CompareStringAlphabet(from_scene, SceneConfig::SCENE_ENDLESS) ||
                          StringUtils::CompareStringAlphabet(from_scene, SceneConfig::SCENE_BOSS_RAID_MODE);
@@ -102,6 +97,11 @@ void SceneHome::Open(const std::string& from_scene, const std::string& toTab) {
 
 SceneHome* SceneHome::instance() {
     return InstanceOf<SceneHome>().Get();
+}
+
+SceneHome::Launch& SceneHome::launch() {
+    static Launch launch;
+    return launch;
 }
 
 void SceneHome::OpenEventStoryMode() {
@@ -126,8 +126,8 @@ void SceneHome::OnCreate() {
     header.ShowBtnAvatar(Bind(this, &SceneHome::ClickAvatar));
     // The header's mail button is the home's.
     btnMail = header.m_BtnMail;
-    if (!show_ads_open && TKAdUtils::CheckShowAdInterstitial(AdInterPlace::open_game)) {
-        show_ads_open = true;
+    if (!launch().show_ads_open && TKAdUtils::CheckShowAdInterstitial(AdInterPlace::open_game)) {
+        launch().show_ads_open = true;
         TKAdUtils::ShowInterstitial("open_game");
     }
     if (DBHelper::GetGameData()) BattlePassUtils::CheckAndResetBattlePass();
@@ -138,11 +138,11 @@ void SceneHome::OnCreate() {
     Time::SetScale(1);
     InGameManager::IS_SHOWING_AD = false;
     InGameManager::getInstance().GAME_SPEED = 1;
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyReward)) show_daily_reward = false;
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyReward)) launch().show_daily_reward = false;
     LoadUI();
     _FirstLoad = true;
     m_CurBattleSubScreen = BattleSubScreen::MainChapter;
-    ArriveAt(TO_TAB);
+    ArriveAt(launch().TO_TAB);
     CheckActiveDeeplink();
     CheckMail({});
     PopupGiftCode::GrantUngranted();
@@ -210,8 +210,8 @@ void SceneHome::LoadUI() {
     LoadWorld();
     EventUtils::CheckResetEvent();
     // Back from a story run the merge offer goes first, and the automatic popups wait until it closes.
-    if (FROM_SCENE == SceneConfig::SCENE_STORY_MODE && PopupOfferMerge::CheckShow()) return;
-    homeTrigger->TriggerHomeScene(FROM_SCENE);
+    if (launch().FROM_SCENE == SceneConfig::SCENE_STORY_MODE && PopupOfferMerge::CheckShow()) return;
+    homeTrigger->TriggerHomeScene(launch().FROM_SCENE);
 }
 
 void SceneHome::RegisterPushId() {
@@ -245,7 +245,7 @@ int SceneHome::OnHidePopup(Node& popup, bool checkGameFeatureStatus) {
 }
 
 void SceneHome::RecheckAfterPopup() {
-    if (m_PopupShowCount < 1) homeTrigger->TriggerHomeScene(FROM_SCENE);
+    if (m_PopupShowCount < 1) homeTrigger->TriggerHomeScene(launch().FROM_SCENE);
 }
 
 void SceneHome::OnBackPress() {
@@ -259,7 +259,7 @@ void SceneHome::OnBackPress() {
 void SceneHome::CheckActiveDeeplink() {
     MyDeeplinkManager& links = MyDeeplinkManager::getInstance();
     links.m_OnActiveDeeplink.push_back(Bind(this, &SceneHome::OnActiveDeeplink));
-    if (FROM_SCENE == SceneConfig::SCENE_SPLASH) OnActiveDeeplink(links.GetActiveFeatureFromDeeplink());
+    if (launch().FROM_SCENE == SceneConfig::SCENE_SPLASH) OnActiveDeeplink(links.GetActiveFeatureFromDeeplink());
 }
 
 void SceneHome::OnActiveDeeplink(GameFeature gameFeature) {
@@ -362,7 +362,7 @@ void SceneHome::ViewWorldScene() {
 }
 
 void SceneHome::OnCloseOffer() {
-    homeTrigger->TriggerHomeScene(FROM_SCENE);
+    homeTrigger->TriggerHomeScene(launch().FROM_SCENE);
 }
 
 void SceneHome::OnShopClose() {
@@ -372,14 +372,14 @@ void SceneHome::OnShopClose() {
 }
 
 void SceneHome::OnClosePopupNewWorld() {
-    homeTrigger->TriggerHomeScene(FROM_SCENE);
+    homeTrigger->TriggerHomeScene(launch().FROM_SCENE);
 }
 
 void SceneHome::OnChestClose() {
-    FROM_SCENE = "chest";
+    launch().FROM_SCENE = "chest";
     const Shared<DBGameData> game = DBHelper::GetGameData();
-    TutorialTrigger::TriggerSceneToHome(FROM_SCENE, game ? game->level : 0);
-    FROM_SCENE.clear();
+    TutorialTrigger::TriggerSceneToHome(launch().FROM_SCENE, game ? game->level : 0);
+    launch().FROM_SCENE.clear();
 }
 
 void SceneHome::OnRubyAdsUpdate() {
@@ -423,6 +423,6 @@ void SceneHome::OnGetNewItems() {
 namespace {
 
 [[maybe_unused]] const bool kDailyRewardShown =
-    (PopupDailyReward::SetShownHook([] { SceneHome::show_daily_reward = false; }), true);
+    (PopupDailyReward::SetShownHook([] { SceneHome::launch().show_daily_reward = false; }), true);
 
 }  // namespace

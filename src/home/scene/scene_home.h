@@ -35,13 +35,17 @@ public:
     GV_NESTED_ENUM(HomeSubScreen, None = -1, Shop, Loadout, Battle, Challenge, Talent);
     GV_NESTED_ENUM(BattleSubScreen, None = -1, MainChapter, DailyChallenge);
 
-    // Where the player came from, and the view asked for on arrival ("trials", "daily_challenge", "daily_event",
-    // "event"; empty for none). Both outlive the scene.
-    static std::string FROM_SCENE;
-    static std::string TO_TAB;
-    static bool show_ads_open;
-    static bool show_daily_reward;
-    static int show_ad_rewards;
+    // What one launch of the app keeps between its visits home, for as long as the process lives.
+    struct Launch {
+        // Where the player came from, and the view asked for on arrival ("trials", "daily_challenge", "daily_event",
+        // "event"; empty for none). Both outlive the scene.
+        std::string FROM_SCENE;
+        std::string TO_TAB;
+        bool show_ads_open = false;
+        bool show_daily_reward = true;
+        int show_ad_rewards = 2;
+    };
+    static Launch& launch();
     static const std::vector<std::string> HOME_EVENTS;
 
     // Goes home: behind the loading screen from a run, behind the loading box from anywhere else.

@@ -85,9 +85,10 @@ void SceneHome::CheckStatusFeature_DailyReward() {
     DBHelper::IsNewDailyReward();
     const bool lit = DBHelper::HasDailyRewardUnclaimed();
     MyUtils::ShowNoticeOnObject(RowButton(GameFeature::DailyReward), lit);
-    if (!lit || !show_daily_reward || m_PopupShowCount > 0 || !MyTimeManager::IsSynced() || !MyUtils::CheckInternet())
+    if (!lit || !launch().show_daily_reward || m_PopupShowCount > 0 || !MyTimeManager::IsSynced() ||
+        !MyUtils::CheckInternet())
         return;
-    show_daily_reward = false;
+    launch().show_daily_reward = false;
     PopupDailyReward::getInstance().Show();
     TKGameLog::LogEvent("daily_reward_start_home", {{"day", DBHelper::GetCurrentDailyRewardDay()}});
 }

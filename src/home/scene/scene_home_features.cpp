@@ -140,10 +140,11 @@ void SceneHome::CheckShowAdReward() {
         return;
     const bool seenBefore =
         UserData::GetCountShowPopup("AdRewards", 0) > 0 || TutorialMgr::IsTutorialOpened("AdRewards");
-    if (!seenBefore || show_ad_rewards > 0) return;
+    if (!seenBefore || launch().show_ad_rewards > 0) return;
     TKGameLog::LogEvent("ad_rewards_from_game");
     PopupAdRewards::getInstance().Show();
-    show_ad_rewards = UserSegmentManager::getInstance().GetUserSegmentMonetizeAction().m_Focus_RemoveAds ? 1 : 2;
+    launch().show_ad_rewards =
+        UserSegmentManager::getInstance().GetUserSegmentMonetizeAction().m_Focus_RemoveAds ? 1 : 2;
 }
 
 void SceneHome::CheckNewFeaturesUnlock() {

@@ -60,7 +60,7 @@ void SceneHome::HideAllHomePanel() {
 void SceneHome::OnClickBattle() {
     if (IsTabShown(HomeSubScreen::Battle)) return;
     SwitchTab(HomeSubScreen::Battle);
-    homeTrigger->TriggerHomeScene(FROM_SCENE);
+    homeTrigger->TriggerHomeScene(launch().FROM_SCENE);
 }
 
 void SceneHome::OnClickEquipment() {

@@ -203,7 +203,7 @@ void SceneEquipment::OnClickBack() {
                 OnSelectHero(GameDataManager::getInstance().LoadHeroData());
             return;
         case EquipmentPanel::Equipment:
-            SceneHome::FROM_SCENE = "equipment";
+            SceneHome::launch().FROM_SCENE = "equipment";
             SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, true, false);
             return;
     }

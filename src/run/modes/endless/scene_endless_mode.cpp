@@ -59,7 +59,8 @@ void SceneEndlessMode::Open(bool /*fromTut*/) {
     // What home had open goes: nothing of it stands over the run.
     HomePopups::CloseAll();
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_ENDLESS, true, false);
-    if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
+    if (SceneHome::launch().show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards"))
+        --SceneHome::launch().show_ad_rewards;
 }
 
 SceneEndlessMode* SceneEndlessMode::GetInstance() {

@@ -103,7 +103,8 @@ void SceneStoryMode::OpenScene(const char* scene, bool fromTut) {
     SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
         GamePlayerPrefs::IncreasePlayCountLevel(player->level);
-    if (SceneHome::show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards")) --SceneHome::show_ad_rewards;
+    if (SceneHome::launch().show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards"))
+        --SceneHome::launch().show_ad_rewards;
 }
 
 SceneStoryMode* SceneStoryMode::GetInstance() {
