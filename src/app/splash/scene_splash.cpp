@@ -115,8 +115,9 @@ void SceneSplash::OnCreate() {
 }
 
 void SceneSplash::OnStart() {
-    UIHeader::ForceHide();
-    if (UIHeader* header = UIHeader::instance()) header->UpdateCountFx();
+    UIHeader& header = UIHeader::getInstance();
+    header.Hide();
+    header.UpdateCountFx();
     PopupLoading::Hide();
     MyScene::OnStart();
     // Made now, so that the clock hears the app leave and come back.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/screen.h"
 #include "engine/scene/pool.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
@@ -186,15 +187,24 @@ Vec2 CountFXManager::GetOriginalScale(CountType type) const {
     return gold != m_OriginScales.end() ? gold->second : Vec2{1, 1};
 }
 
+// A registered counter that the player can see. The top bar that a run hides is folded flat where it stands, and
+// icons that flew to it would vanish into the run's own counters.
+Node* CountFXManager::ShownTarget(CountType type) const {
+    const auto registered = lisRectTransform.find(type);
+    if (registered == lisRectTransform.end() || !registered->second || !registered->second->IsActive()) return nullptr;
+    const Rect box = Ui::ScreenRect(*registered->second);
+    const bool shows = box.Size().x > 0 && box.Size().y > 0 && box.Overlaps(Screen::Bounds());
+    return shows ? registered->second.Get() : nullptr;
+}
+
 Vec2 CountFXManager::InPanel(Node& node) const {
     Node& panel = panelHolder ? *panelHolder : GetNode();
     return Ui::ScreenToPosition(panel, Ui::ScreenRect(node).Center());
 }
 
 void CountFXManager::StartCountFX(Node& start, CountType type, int amount) {
-    const auto target = lisRectTransform.find(type);
     const Vec2 from = InPanel(start);
-    if (target != lisRectTransform.end() && target->second) {
+    if (ShownTarget(type)) {
         StartRoutine(CountAfter(from, type, amount));
         return;
     }
@@ -230,9 +240,8 @@ Routine CountFXManager::HideInventoryAfter() {
 void CountFXManager::DoCountFX(Vec2 start, CountType type, int amount) {
     const auto icon = listCoinFx.find(type);
     if (icon == listCoinFx.end() || !icon->second) return;
-    const auto registered = lisRectTransform.find(type);
-    Node* target = registered != lisRectTransform.end() && registered->second ? registered->second.Get()
-                                                                              : m_InventoryTransform.Get();
+    Node* const shown = ShownTarget(type);
+    Node* target = shown ? shown : m_InventoryTransform.Get();
     if (!target) return;
     const Volley volley = SplitAmount(amount);
     if (volley.count == 0) return;

@@ -77,6 +77,7 @@ private:
     Routine SpawnIcons(Prefab<CoinMoveFX> icon, Vec2 start, Vec2 target, Volley volley, Vec2 scale);
     Routine CountAfter(Vec2 start, CountType type, int amount);
     Routine HideInventoryAfter();
+    Node* ShownTarget(CountType type) const;
     Vec2 InPanel(Node& node) const;
 
     std::map<CountType, Vec2> m_OriginScales;

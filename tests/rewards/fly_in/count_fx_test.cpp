@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/pool.h"
 #include "engine/ui/ui_rect.h"
 #include "rewards/fly_in/count_fx_manager.h"
@@ -63,6 +65,38 @@ TEST_F(CountFXTest, ACardWithoutACounterFliesToTheInventory) {
     EXPECT_TRUE(manager.m_InventoryTransform->IsActive());
     RunSeconds(2.2f);
     EXPECT_FALSE(manager.m_InventoryTransform->IsActive());
+}
+
+// A counter that the player cannot see is no target: the top bar folded flat over a run, a counter switched off, one
+// beyond the screen's edge. The card flies to the inventory instead, and no icon flies.
+TEST_F(CountFXTest, ACounterThatDoesNotShowSendsTheCardToTheInventory) {
+    const struct {
+        const char* what;
+        std::function<void(Node&)> hide;
+    } cases[] = {
+        {"folded", [](Node& counter) { counter.SetLocalScale({1, 0}); }},
+        {"switched off", [](Node& counter) { counter.SetActive(false); }},
+        {"off screen", [](Node& counter) { counter.SetPosition({0, 100000}); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        CountFXManager& manager = CountFXManager::getInstance();
+        RunFrames(1);
+        Node& counter = manager.panelHolder->AddChild("GoldCounter");
+        UiRect::Of(counter).SetSize({40, 40});
+        Node& card = manager.panelHolder->AddChild("Card");
+        UiRect::Of(card).SetSize({100, 100});
+        manager.SetTargetTransform(counter, CountType::Gold);
+        test.hide(counter);
+
+        manager.StartCountFX(card, CountType::Gold, 25);
+        EXPECT_TRUE(manager.m_InventoryTransform->IsActive());
+        RunSeconds(0.5f);
+        EXPECT_EQ(Pool::SpawnedCount(*manager.m_PrefGold.Source()), 0);
+        RunSeconds(2);
+        counter.Destroy();
+        card.Destroy();
+    }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void SceneStoryMode::OnStart() {
     OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, [this] {
                                                   if (Time::Scale() > 0) ShowSettings();
                                               }));
-    UIHeader::ForceHide();
+    UIHeader::getInstance().Hide();
     GameDataManager& run = StoryRun();
     if (IS_TEST_CHALLENGE) {
         run.m_GameMode = GameMode::Challenge;
@@ -201,6 +201,7 @@ void SceneStoryMode::ShowAnimStartMission() {
 }
 
 void SceneStoryMode::LoadMap() {
+    UIHeader::getInstance().Hide();
     ClearEnemyBullets();
     IS_TEST_MAP = false;
     GameDataManager& run = StoryRun();
@@ -337,7 +338,7 @@ void SceneStoryMode::PreSetupMap() {
 void SceneStoryMode::StartMission() {
     InGameBase::StartMission();
     GameDataManager& run = StoryRun();
-    UIHeader::ForceHide();
+    UIHeader::getInstance().Hide();
     const ModeRow& mode = ModeRows::Current();
     if (mainGameUI && mainGameUI->m_GoldCountContainer)
         mainGameUI->m_GoldCountContainer->SetActive(mode.collectsGold && !mode.bossesOnly);
