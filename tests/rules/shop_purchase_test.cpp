@@ -1,5 +1,7 @@
 #include "rules/shop/shop_purchase.h"
 
+#include <memory>
+
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/shop/purchase_records.h"
 #include "data/shop/shop.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "foundation/events/notification_key.h"
 #include "platform/app_store.h"
+#include "rules/shop/offer_fuse.h"
 #include "support/rules_test.h"
 
 namespace {
@@ -208,6 +211,40 @@ TEST_F(ShopPurchaseTest, PiecesBoughtDuringAMissionReachIt) {
     for (const bool ingame : {false, true}) PurchaseShopItem(AppStore::Purchase("gear", 0.99), item, ingame, 1);
     EXPECT_EQ(arrived, std::vector<std::string>{"Bow"});
     EXPECT_EQ(DBHelper::GetList<DBPlayerEquipmentItem>().size(), 2u);
+}
+
+// A fuse row sells the piece that the player's pair lacks while that row is on offer; bought when its offer has gone,
+// or stands on another row, it pays one roll of its own table, never nothing.
+TEST_F(ShopPurchaseTest, AFuseRowPaysItsOffersPieceOrElseItsOwnTable) {
+    AddRows<DBGachaBox>(R"({"boxId": "FuseBowRare", "item": "Bow", "rarity": 2, "min": 1, "max": 1})");
+    DBShopItem row = Item({}, "FuseBowRare", "HomeOffers");
+    row.box = "FuseBowRare";
+    row.cond_type = "Fuse";
+    DBShopItem other = row;
+    other.name_code = "FuseAxeRare";
+    const std::unique_ptr<void, void (*)(void*)> forget(&OfferFuseMgr::offer_fuse,
+                                                        [](void*) { OfferFuseMgr::offer_fuse = nullptr; });
+    const struct {
+        const char* what;
+        const DBShopItem* onOffer;
+        std::string expected;
+    } cases[] = {
+        {"this row on offer", &row, "Sword"},
+        {"no offer", nullptr, "Bow"},
+        {"another row on offer", &other, "Bow"},
+    };
+    for (const auto& c : cases) {
+        OfferFuseMgr::offer_fuse =
+            c.onOffer
+                ? ShareCopy(OfferFuseData{.shopItem = ShareCopy(*c.onOffer), .rarity = 2, .itemNameCode = "Sword"})
+                : nullptr;
+        const Task<BaseRewardResponse> task = PurchaseShopItem(AppStore::Purchase("fuse", 1.99), row, false, 1);
+        ASSERT_TRUE(task.IsDone()) << c.what;
+        const auto& pieces = task.Result().data->equipments;
+        ASSERT_EQ(pieces.size(), 1u) << c.what;
+        EXPECT_EQ(pieces.front()->e_name_code, c.expected) << c.what;
+        EXPECT_EQ(pieces.front()->rarity, 2) << c.what;
+    }
 }
 
 }  // namespace

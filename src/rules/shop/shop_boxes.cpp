@@ -67,8 +67,10 @@ std::string ChooseForTen(const DBShopItem& shopItem, int pityThreshold) {
 }
 
 Shared<OfferData> Roll(const DBShopItem& shopItem, const std::string& box, float bonusSChance) {
-    if (shopItem.cond_type == "Fuse")
-        return OfferFuseMgr::offer_fuse ? OfferFuseMgr::offer_fuse->GetOfferData() : nullptr;
+    // A fuse row sells the piece that the offer's pair lacks. Bought once its offer has gone, or moved to another
+    // row, it pays its own table, which holds a piece of its slot and rarity, rather than nothing or another's piece.
+    if (shopItem.cond_type == "Fuse" && OfferFuseMgr::CanShowShopOffer(shopItem))
+        return OfferFuseMgr::offer_fuse->GetOfferData();
     return GachaManager::OpenGachaBox(box, 1, 0, nullptr, bonusSChance);
 }
 

@@ -19,7 +19,7 @@ std::string ChooseForTen(const DBShopItem& shopItem, int pityThreshold);
 // Purchases from one pity box to the next: fewer with a bonus. 0, for none, when the division has no finite result.
 int PityThreshold(const DBShopItem& shopItem, float bonusSChance);
 
-// The fuse offer's piece for a fuse row, else a roll of `box`.
+// The fuse offer's piece for the fuse row on offer, else a roll of `box`.
 Shared<OfferData> Roll(const DBShopItem& shopItem, const std::string& box, float bonusSChance);
 
 }  // namespace OfflineLogic::ShopBoxes
