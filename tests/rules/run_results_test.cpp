@@ -58,11 +58,6 @@ TEST_F(RunResultsTest, AWinAfterLossesTurnsTheStreaks) {
     EXPECT_EQ(std::tuple(count.m_WinCount, count.m_LoseCount), std::tuple(1, 3));
     EXPECT_EQ(std::tuple(Progress().win_count, Progress().game_over_count), std::tuple(1, 3));
     EXPECT_EQ(Triggers(), R"({"Lose":"2","LoseSeri":"3","EarnGold":"1","Win":"2","WinSeri":"1"})");
-    // Every story run counts towards the quests, lost or won.
-    EXPECT_EQ(
-        std::tuple(Progress().GetDailyQuestPoint("PlayMainChapter"), Progress().GetWeeklyQuestPoint("PlayMainChapter"),
-                   Progress().GetGameAchievementPoint("PlayMainChapter")),
-        std::tuple(4, 4, 4));
 }
 
 TEST_F(RunResultsTest, OnlyTheBestWorldFinishesAChapter) {
@@ -154,9 +149,6 @@ TEST_F(RunResultsTest, AChallengeStoresItsResultAndGrantsNothing) {
     EXPECT_EQ(std::tuple(answer.success, bool(answer.data)), std::tuple(1, false));
     EXPECT_EQ(Progress().GetChallengeMission(2, 4)->m_IsComplete, 1);
     EXPECT_EQ(UserData::GetPlayChallengeModeCount(), 1);
-    EXPECT_EQ(std::tuple(Progress().GetDailyQuestPoint("PlayChallengeMode"),
-                         Progress().GetGameAchievementPoint("PlayChallengeMode")),
-              std::tuple(1, 1));
     EXPECT_EQ(Game()->gold, gold);
 }
 

@@ -11,7 +11,6 @@
 #include "data/enums/game_mode.h"
 #include "data/enums/time_mode.h"
 #include "data/offers/offer_triggers.h"
-#include "data/quests/quest_counts.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/db_user_property_records.h"
 #include "data/save/game_data.h"
@@ -146,9 +145,6 @@ BaseRewardResponse FinishWorld(bool won, const RoomModel& mission, float timeSur
     const int world = mission.m_WorldID;
     const int bestWorldBefore = UserData::GetBestWorld();
     CountResult(gameData, GameMode::StoryMode, world, won);
-    QuestCounts::Daily(DailyQuestVariable::PlayMainChapter, 1);
-    QuestCounts::Weekly(WeeklyQuestVariable::PlayMainChapter, 1);
-    QuestCounts::Achievement(GameAchievementVariable::PlayMainChapter, 1);
     RecordStoryStreaks(*gameData, world, won, bestWorldBefore);
     gameData->data->AddPlayCountByLevel(gameData->level);
     GameTracking::TrackGameplayCount(gameData);
@@ -167,8 +163,6 @@ BaseRewardResponse FinishWorld(bool won, const RoomModel& mission, float timeSur
 BaseRewardResponse FinishChallenge(bool won, const ChallengeMissionModel& mission) {
     const auto gameData = DBHelper::GetGameData();
     CountResult(gameData, GameMode::Challenge, mission.m_ChapNumber, won);
-    QuestCounts::Daily(DailyQuestVariable::PlayChallengeMode, 1);
-    QuestCounts::Achievement(GameAchievementVariable::PlayChallengeMode, 1);
     GameTracking::TrackGameplayCount(gameData);
     auto result = MakeShared<PlayerChallengeMission>();
     result->m_MissionData = mission.Clone();

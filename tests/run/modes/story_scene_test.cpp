@@ -6,6 +6,7 @@
 #include "data/catalogue/perks/run_levels.h"
 #include "data/catalogue/talents/talents.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "data/challenge/challenge_mode.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/save/user_data.h"
 #include "enemies/projectiles/e_bullet_controller.h"
@@ -178,6 +179,44 @@ TEST_F(StorySceneTest, AFailAfterTheRunHasEndedIsNotRecordedAgain) {
     scene.DoMissionFail();
     EXPECT_EQ(kills(), won) << "a death after the win counts nothing more";
     EXPECT_EQ(plays(), 1);
+}
+
+// The run's end counts the story and challenge runs of the day, the week and for good; the result that the rules grant
+// adds none.
+TEST_F(StorySceneTest, ARunCountsOnceTowardsTheQuestsWonOrLost) {
+    const struct {
+        GameMode mode;
+        const char* variable;
+    } modes[] = {{GameMode::StoryMode, "PlayMainChapter"}, {GameMode::Challenge, "PlayChallengeMode"}};
+    for (const auto& mode : modes) {
+        const auto runs = [&] {
+            return std::tuple(QuestCounter::Get(QuestFamilies::Daily, mode.variable),
+                              QuestCounter::Get(QuestFamilies::Weekly, mode.variable),
+                              QuestCounter::Get(QuestFamilies::Achievement, mode.variable));
+        };
+        for (const bool won : {true, false}) {
+            Run().m_GameMode = mode.mode;
+            Run().m_CurrentChallengeModel = ShareCopy(ChallengeMissionModel{.m_ChapNumber = 1, .m_MissionNumber = 1});
+            SceneStoryMode& scene = OpenWorld(1);
+            RunSeconds(1);
+            const auto [daily, weekly, lifetime] = runs();
+            const int plays = UserData::GetPlayChallengeModeCount();
+            // Gold picked up on the way, so that the story run has a result for the rules to grant.
+            Run().m_GameReward = ShareCopy(Offer([](OfferData& offer) { offer.gold = 5; }));
+            const int64_t gold = Game()->gold;
+            if (won) {
+                ASSERT_TRUE(scene.DoRoomComplete(0));
+            } else {
+                scene.DoMissionFail();
+            }
+            RunSeconds(0.5f);
+            const bool story = mode.mode == GameMode::StoryMode;
+            // The rules have had the run's result.
+            ASSERT_TRUE(story ? Game()->gold >= gold + 5 : UserData::GetPlayChallengeModeCount() == plays + 1);
+            EXPECT_EQ(runs(), std::tuple(daily + 1, weekly + (story ? 1 : 0), lifetime + 1))
+                << mode.variable << (won ? " won" : " lost");
+        }
+    }
 }
 
 TEST_F(StorySceneTest, ACampaignHeroIsTheRunsOwnAndWaitsForTheStartTriggerOnce) {
