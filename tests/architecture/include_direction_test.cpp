@@ -43,7 +43,8 @@ constexpr Exception kExceptions[] = {
     {"loadout", "home", Files::Sources,
      "the home scene, the header, the top-up popups, which features are open and the tutorial"},
     {"events", "home", Files::Sources,
-     "the header, the top-up popups, which features are open, the server-time gate and the guide texts"},
+     "the header, the top-up popups, which features are open, the server-time gate, the guide texts and the daily "
+     "events' dot"},
     {"foundation", "data", Files::Sources, "the configuration and the saved game"},
     {"progression", "home", Files::Sources,
      "which features are open, the home scene, the header, the top-ups and the settings"},

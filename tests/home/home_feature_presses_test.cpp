@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "data/config/game_player_prefs.h"
+#include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_events.h"
 #include "data/offers/offer_timers.h"
 #include "data/offers/piggy_bank.h"
 #include "data/save/db_user_property.h"
@@ -12,9 +14,14 @@
 #include "data/shop/shop_item.h"
 #include "engine/animation/rig.h"
 #include "engine/core/services.h"
+#include "engine/scene/prefab.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_space.h"
+#include "events/mini/mini_event_daily_quest_book.h"
+#include "events/shared/event_daily_quest_item.h"
+#include "events/shared/event_daily_quest_panel.h"
+#include "foundation/kit/kit.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/time/my_time_manager.h"
 #include "home/features/game_features_utils.h"
@@ -206,6 +213,40 @@ TEST_F(HomeFeaturePressesTest, TheDailyEventsDotReadsTheCountersBeforeTheDayRoll
     progress.boss_raid_play_time = 1;
     Home().CheckNotiFeatures();
     EXPECT_TRUE(IsShown("btnDailyEvent/icon_notice")) << "the raid's last play is a paid one";
+}
+
+// A mini event's quest claimed in its missions puts the daily events' dot out at once, while the event's popup still
+// covers home: the claim itself asks home to look again.
+TEST_F(HomeFeaturePressesTest, AMiniEventsQuestClaimedPutsTheDailyEventsDotOut) {
+    UserData::SetBestWorld(6);
+    for (const GameFeature feature : {DailyEvent, Monopoly}) DBHelper::Progress().SetUnlockedFeature(feature);
+    Home().CheckGameFeaturesUnlockStatus();
+    Home().CheckNotiFeatures();
+    DBUserProperty& save = DBHelper::Progress();
+    save.gold_mine_play_time = 0;
+    save.boss_raid_play_time = 0;
+    // One quest done, the others of the day neither done nor a login, so that its claim leaves nothing to take.
+    MiniEventData& board = *DBHelper::GetMiniEventData("mini_event_monopoly");
+    const std::string done = board.list_showed_easy_quest.front();
+    for (const auto* shown : {&board.list_showed_easy_quest, &board.list_showed_hard_quest})
+        for (const std::string& id : *shown)
+            if (id != done && id.find("login") != std::string::npos) board.ClaimDailyQuest(id);
+    board.SetDailyQuest(done, 100000);
+    Home().CheckNotiFeatures();
+    ASSERT_TRUE(IsShown("btnDailyEvent/icon_notice"));
+
+    Ref<Node> holder;
+    kit::Hud(Node::Create("Screen"), kit::View("Holder").Size(600, 900).Over(kit::Anchor::Center).Into(holder));
+    const Ref<EventDailyQuestPanel> missions =
+        Prefab<EventDailyQuestPanel>::Load(EventDailyQuestPanel::kTemplate).Instantiate({.parent = &*holder});
+    missions->SetBook(std::make_unique<MiniEventDailyQuestBook>(MiniEventType::Monopoly, Action<>(), Action<>()));
+    missions->Show();
+    RunFrames(5);
+    for (const Ref<EventDailyQuestItem>& item : missions->list_quest_easy)
+        if (item->quest_model.namecode == done) item->ClickClaim();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(board.IsDailyQuestClaimed(done));
+    EXPECT_FALSE(IsShown("btnDailyEvent/icon_notice"));
 }
 
 // The invitation's dot is cleared and then follows the count that the referral service answers, not the count kept.

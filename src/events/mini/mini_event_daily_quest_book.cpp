@@ -6,6 +6,7 @@
 #include "events/mini/mini_event_claims.h"
 #include "events/mini/mini_event_utils.h"
 #include "foundation/events/game_event.h"
+#include "home/scene/scene_home.h"
 
 MiniEventDailyQuestBook::MiniEventDailyQuestBook(MiniEventType type, Action<> onChanged, Action<> onLeave)
     : EventDailyQuestBook("mini_event", LanguageCategory::MiniEvent, std::move(onChanged), std::move(onLeave)),
@@ -49,7 +50,9 @@ int MiniEventDailyQuestBook::ShownCount(std::string_view difficulty) const {
     return MiniEventClaims::ShownQuestCount(difficulty);
 }
 
+// Home's daily-event button looks again, the mini event's own popups follow the bus.
 void MiniEventDailyQuestBook::Changed() const {
+    if (SceneHome* home = SceneHome::instance()) home->CheckStatusFeature_DailyEvent();
     MessageBus::Post(GameEvent::EVENT_UPDATE_MINI_EVENT);
     EventDailyQuestBook::Changed();
 }

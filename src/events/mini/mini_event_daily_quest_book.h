@@ -4,7 +4,7 @@
 #include "events/shared/event_daily_quest_book.h"
 
 // A mini event's daily quests, as the shared panel shows them: its window's table and today's draw. A change also
-// redraws home's dots.
+// redraws home's daily-event dot and the event's own.
 class MiniEventDailyQuestBook : public EventDailyQuestBook {
 public:
     MiniEventDailyQuestBook(MiniEventType type, Action<> onChanged, Action<> onLeave);

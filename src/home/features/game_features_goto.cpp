@@ -5,8 +5,6 @@
 #include "home/features/home_features.h"
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
-#include "shop/limited_offer/limited_offer_button.h"
-#include "shop/offers/offer_column.h"
 
 namespace {
 
@@ -52,8 +50,7 @@ void GoToFeature(GameFeature feature) {
         case GrowthFund:
             return home->OnClickGrowthFund();
         case LimitedOffer:
-            if (home->m_OfferColumn && home->m_OfferColumn->m_Limited) home->m_OfferColumn->m_Limited->OnClickItem();
-            return;
+            return home->OnClickFeature_LimitedOffer();
         // The daily events' hub holds the gold mine, the boss raid and the mini events.
         case GoldMine:
         case BossRaid:

@@ -5,7 +5,6 @@
 #include "home/features/game_features_utils.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/limited_offer/limited_offer_mgr.h"
-#include "shop/limited_offer/popup_limited_offer.h"
 #include "shop/offers/offer_popup.h"
 #include "shop/offers/shop_offer_utils.h"
 
@@ -34,9 +33,4 @@ std::string TimeLeft() {
 void LimitedOfferButton::UpdateUI() {
     SetActive(CanShow());
     m_Countdown.Start(*this, m_LbTimeRemain, TimeLeft);
-}
-
-void LimitedOfferButton::OnClickItem() {
-    if (CanShow()) PopupLimitedOffer::getInstance().Show();
-    UpdateUI();
 }

@@ -6,11 +6,10 @@
 class UiLabel;
 
 // The limited offers' button at home: shown while the feature is open and an offer is listed, with the time left of
-// the one that runs out first; a tap opens the list.
+// the one that runs out first; a tap is home's press on it.
 class LimitedOfferButton : public Component {
 public:
     void UpdateUI();
-    void OnClickItem();
 
     Ref<UiLabel> m_LbTimeRemain;
 

@@ -88,7 +88,7 @@ View LimitedButton(OfferColumn& column) {
     return Make<LimitedOfferButton>([](LimitedOfferButton& item) {
                return OfferButton(Slot(Tone::Danger, "Images/GameFeatureIcon/icFeature_LimitedOffer").Size(kButton),
                                   item.m_LbTimeRemain)
-                   .OnTap(item, &LimitedOfferButton::OnClickItem);
+                   .OnTap(item, [] { HomePress(&SceneHome::OnClickFeature_LimitedOffer); });
            })
         .Named("BtnLimitedOffer")
         .Into(column.m_Limited)
