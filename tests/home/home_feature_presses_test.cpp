@@ -33,6 +33,7 @@
 #include "platform/remote_config.h"
 #include "progression/challenge/popup_7days_challenge.h"
 #include "progression/referral/refer_friend_manager.h"
+#include "shop/first_purchase/popup_first_time_purchase_reward.h"
 #include "shop/gold_offer/offer_gold_utils.h"
 #include "shop/offers/offer_column.h"
 #include "support/analytics_spy.h"
@@ -247,6 +248,16 @@ TEST_F(HomeFeaturePressesTest, AMiniEventsQuestClaimedPutsTheDailyEventsDotOut) 
     RunSeconds(0.5f);
     EXPECT_TRUE(board.IsDailyQuestClaimed(done));
     EXPECT_FALSE(IsShown("btnDailyEvent/icon_notice"));
+}
+
+// The first gift's button goes as its popup closes once the gift has been taken, before home's next look.
+TEST_F(HomeFeaturePressesTest, TheFirstGiftsButtonGoesWithThePopupOnceTheGiftIsTaken) {
+    DBHelper::Progress().SetUnlockedFeature(FirstPurchaseReward);
+    Home().CheckGameFeaturesUnlockStatus();
+    ASSERT_TRUE(IsShown("btnFirstPurchaseReward"));
+    DBHelper::Progress().claim_first_purchase_reward = 1;
+    PopupFirstTimePurchaseReward::getInstance().Show();
+    EXPECT_FALSE(IsShown("btnFirstPurchaseReward"));
 }
 
 // The invitation's dot is cleared and then follows the count that the referral service answers, not the count kept.

@@ -8,6 +8,7 @@
 #include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "home/features/game_features_utils.h"
+#include "home/scene/scene_home.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "rules/loot/gacha_manager.h"
@@ -21,8 +22,10 @@ void PopupFirstTimePurchaseReward::Show() {
     UpdateUI();
 }
 
+// Home's button goes with a gift that has been taken.
 void PopupFirstTimePurchaseReward::Hide() {
     MessageBus::RemoveReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE);
+    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_FirstPurchaseReward();
     SingletonPopup::Hide();
 }
 
