@@ -13,17 +13,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folders of src/ by layer, lowest first: a folder includes from its own layer and from those below it.
-// Combat and the enemies fight below every other feature, which may use them; they reach the run through the services
-// of rules/field/. The heroes' combat sits below the enemies, whose blows reach the hero. The analytics report on the
-// features above them, which register what they ask of those. The rewards, which every other feature grants and shows,
-// sit below them all: what they count goes to the quests and events through data's QuestCounts. The loadout of heroes
-// and gear sits above the other features: its screens open their offers, quests and runs.
+// The folders of src/ by layer, lowest first: a folder includes only from the layers below its own. Folders that share
+// a layer include nothing of each other, so that no circle runs between folders but one that an exception closes.
+// The backend sits below the rules, which carry out on the device what its facade forwards. Combat and the enemies
+// fight below every other feature, which may use them; they reach the run through the services of rules/field/. The
+// heroes' combat sits below the enemies, whose blows reach the hero. The analytics report on the features above them,
+// which register what they ask of those. The rewards, which every other feature grants and shows, sit below them all:
+// what they count goes to the quests and events through data's QuestCounts. The shop sells to the features above it,
+// and reaches the run through rules/field/ too. The progression and the run open the shop's offers; the events open
+// runs and offers; the loadout of heroes and gear opens their offers, quests and runs. Home opens them all, and the
+// game starts in app, above the home that it opens; the debug tools sit beside it, and home reaches them through the
+// hooks that they register.
 constexpr std::pair<std::string_view, int> kLayers[] = {
-    {"engine", 0},   {"platform", 1},      {"foundation", 2},   {"data", 3},    {"rules", 4},
-    {"backend", 4},  {"local_backend", 5}, {"combat", 6},       {"enemies", 7}, {"analytics", 8},
-    {"rewards", 9},  {"events", 10},       {"progression", 10}, {"run", 10},    {"shop", 10},
-    {"loadout", 11}, {"home", 12},         {"app", 12},         {"debug", 12}};
+    {"engine", 0},   {"platform", 1},      {"foundation", 2},   {"data", 3},    {"backend", 4},
+    {"rules", 5},    {"local_backend", 5}, {"combat", 6},       {"enemies", 7}, {"analytics", 8},
+    {"rewards", 9},  {"shop", 10},         {"progression", 11}, {"run", 11},    {"events", 12},
+    {"loadout", 13}, {"home", 14},         {"app", 15},         {"debug", 15}};
 
 enum class Files { Headers, Sources };
 
@@ -38,7 +43,6 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"combat", "enemies", Files::Sources,
      "the heroes' shots, blades and skills find the enemies they strike, and hear of their deaths"},
-    {"data", "events", Files::Sources, "the save's event currencies ask the season and mini events"},
     {"data", "progression", Files::Sources, "the pass, the seven-day challenge and patrols as the save counts them"},
     {"loadout", "home", Files::Sources,
      "the home scene, the header, the top-up popups, which features are open and the tutorial"},
@@ -49,7 +53,6 @@ constexpr Exception kExceptions[] = {
     {"progression", "home", Files::Sources,
      "which features are open, the home scene, the header, the top-ups and the settings"},
     {"rules", "analytics", Files::Sources, "what is gained and spent is tracked and logged"},
-    {"rules", "events", Files::Sources, "the season and mini events count what the rules grant"},
     {"rules", "progression", Files::Sources, "quests and achievements count what the rules grant"},
     {"run", "home", Files::Sources, "the header, the tutorial, the home scene, the top-ups and the language popup"},
     {"shop", "home", Files::Sources, "which features are open, the home scene, the header and the tutorial"},
@@ -145,7 +148,7 @@ TEST(IncludeDirection, IncludesGoDownwardOrAreListedWithTheirReason) {
     for (const Exception& row : kExceptions) excepted.insert({std::string(row.from), std::string(row.to), row.files});
 
     for (const auto& [edge, file] : edges) {
-        const bool downward = LayerOf(edge.to) <= LayerOf(edge.from);
+        const bool downward = LayerOf(edge.to) < LayerOf(edge.from);
         EXPECT_TRUE(downward || excepted.contains(edge)) << file.string() << " includes from " << edge.to << "/";
     }
     for (const Edge& row : excepted) {

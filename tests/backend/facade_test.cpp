@@ -1,7 +1,6 @@
 #include "backend/helper/account.h"
 #include "backend/helper/community.h"
 #include "backend/helper/routines.h"
-#include "backend/helper/runs.h"
 #include "backend/records/sign_in_record.h"
 #include "backend/scripted_backend.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
@@ -12,6 +11,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
+#include "rules/facade/name_and_codes.h"
+#include "rules/facade/runs.h"
 #include "support/rules_test.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/save/season_progress.h"
@@ -6,9 +7,8 @@
 #include "data/season_event/db_season_event_quest.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_utils.h"
 #include "engine/reflect/json.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"
 

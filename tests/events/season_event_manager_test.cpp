@@ -1,4 +1,4 @@
-#include "events/season/season_event_manager.h"
+#include "data/season_event/season_event_manager.h"
 #include "data/enums/game_feature.h"
 #include "data/save/progress.h"
 #include "data/save/season_progress.h"

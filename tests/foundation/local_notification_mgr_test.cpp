@@ -1,8 +1,8 @@
 #include "foundation/notifications/local_notification_mgr.h"
 
-#include "app/notifications/one_signal_manager.h"
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
+#include "backend/notifications/one_signal_manager.h"
 #include "backend/scripted_backend.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/time/wall_clock.h"

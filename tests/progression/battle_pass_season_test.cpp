@@ -4,7 +4,7 @@
 #include "data/save/user_data.h"
 #include "progression/achievements/achievement_utils.h"
 #include "progression/battle_pass/battle_pass_utils.h"
-#include "progression/ladder/ladder_row.h"
+#include "rewards/ladder/ladder_row.h"
 #include "support/data_test.h"
 
 namespace {

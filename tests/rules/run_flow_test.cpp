@@ -6,7 +6,7 @@
 #include "data/save/db_player.h"
 #include "data/shop/merchant_data.h"
 #include "engine/reflect/json.h"
-#include "events/event_mode/event_utils.h"
+#include "rules/event_mode/event_utils.h"
 #include "rules/run_flow/change_name.h"
 #include "support/rules_test.h"
 

@@ -2,8 +2,8 @@
 
 #include "analytics/ads/ad_mediation_mgr.h"
 #include "analytics/attribution/my_adjust.h"
-#include "app/notifications/one_signal_manager.h"
 #include "backend/helper/account.h"
+#include "backend/notifications/one_signal_manager.h"
 #include "backend/signin/my_facebook_util.h"
 #include "backend/signin/play_game_services.h"
 #include "data/config/game_config_manager.h"

@@ -2,9 +2,9 @@
 
 #include "analytics/log/home_log.h"
 #include "app/assets_check/scene_check_assets.h"
-#include "app/notifications/one_signal_manager.h"
 #include "backend/api/player_token.h"
 #include "backend/helper/config_sync.h"
+#include "backend/notifications/one_signal_manager.h"
 #include "backend/tasks/update_task_mgr.h"
 #include "data/config/config_values.h"
 #include "data/config/game_player_prefs.h"

@@ -4,8 +4,6 @@
 #include "data/mail/db_mail.h"
 #include "data/store/tables.h"
 #include "foundation/util/simple_log.h"
-#include "rules/claims/gift_code.h"
-#include "rules/run_flow/change_name.h"
 
 namespace APIHelper {
 
@@ -44,24 +42,6 @@ void ClaimMail(int mail_id) {
 void DeleteMail(const std::vector<int>& mail_ids) {
     APIService::V2_DeleteMail(GetPlayerToken(), mail_ids,
                               [](bool success, int errorCode, auto) { LogAnswer("DeleteMail", success, errorCode); });
-}
-
-void ChangeName(const std::string& name, Action<bool, int, ChangeNameResponse> callback) {
-    const std::string token = GetPlayerToken();
-    if (token.empty()) {
-        ChangeNameResponse refused;
-        refused.error_code = ErrorCode::NO_ANSWER;
-        return CallIfSet(callback, false, ErrorCode::NO_ANSWER, refused);
-    }
-    OfflineLogic::CheckName(token, name, std::move(callback));
-}
-
-void RedeemGiftCode(const std::string& name_code, Action<bool, int, RedeemGiftCodeResponse> callback) {
-    OfflineLogic::RedeemGiftCode(name_code, std::move(callback));
-}
-
-void RedeemUngrantedGiftCodes(Action<bool, int, RedeemGiftCodeResponse> callback) {
-    OfflineLogic::RedeemUngrantedGiftCodes(std::move(callback));
 }
 
 }  // namespace APIHelper

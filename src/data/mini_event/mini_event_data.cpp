@@ -1,6 +1,6 @@
 #include "data/mini_event/mini_event_data.h"
 
-#include "events/mini/mini_event_utils.h"
+#include "data/mini_event/mini_event_utils.h"
 
 void MiniEventData::SetLogin(int day, bool value) {
     BeginDay(day, value);

@@ -1,10 +1,10 @@
 #include "data/mini_event/mini_events.h"
 
 #include "data/calendar/game_day.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
 #include "data/store/rows_by_field.h"
-#include "events/mini/mini_event_utils.h"
 
 using MiniEventUtils::GetMiniEventNameCode;
 

@@ -27,6 +27,10 @@ void SetAdsRewardsCheck(AdsRewardsCheck check) {
     gAdsRewardsCheck = check;
 }
 
+bool AdsMayReward() {
+    return gAdsRewardsCheck && gAdsRewardsCheck();
+}
+
 int GetMaxPatrolLevel() {
     return GetConfigInt("max_patrol_level", 24);
 }
@@ -87,7 +91,7 @@ double GetPatrolSpan() {
 
 int GetQuickPatrolTimeLeft(QuickPatrolType type) {
     if (type != QuickPatrolType::Ad) return GetPatrolData()->quick_patrol_time_left_stamina;
-    return gAdsRewardsCheck && gAdsRewardsCheck() ? GetPatrolData()->quick_patrol_time_left_ad : 0;
+    return AdsMayReward() ? GetPatrolData()->quick_patrol_time_left_ad : 0;
 }
 
 bool CanGetQuickPatrol() {

@@ -7,9 +7,11 @@
 // fixed level at once, a few times a day.
 namespace DBHelper {
 
-// Whether adverts may reward now, which the analytics register before main, so that the patrol sits below them.
+// Whether adverts may reward now, which the analytics register before main, so that the patrol and the season's offers
+// sit below them.
 using AdsRewardsCheck = bool (*)();
 void SetAdsRewardsCheck(AdsRewardsCheck check);
+bool AdsMayReward();
 
 int GetMaxPatrolLevel();
 // In seconds.

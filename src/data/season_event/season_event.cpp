@@ -3,9 +3,9 @@
 #include "data/calendar/game_day.h"
 #include "data/config/config_values.h"
 #include "data/save/season_progress.h"
+#include "data/season_event/season_event_utils.h"
 #include "data/store/rows_by_field.h"
 #include "engine/core/random.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/time/my_time_manager.h"
 
 namespace DBHelper {

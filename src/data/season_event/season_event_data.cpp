@@ -1,7 +1,7 @@
 #include "data/season_event/season_event_data.h"
 
+#include "data/season_event/season_event_utils.h"
 #include "data/timed_events/id_list.h"
-#include "events/season/season_event_utils.h"
 
 void SeasonEventData::SetLogin(int day, bool value) {
     BeginDay(day, value);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/config/config_values.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/offer_data.h"
@@ -13,7 +14,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "events/board/monopoly_utils.h"
-#include "events/mini/mini_event_utils.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"

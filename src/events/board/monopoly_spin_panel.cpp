@@ -1,6 +1,7 @@
 #include "events/board/monopoly_spin_panel.h"
 
 #include "analytics/ads/tk_ad_utils.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/game_data.h"
@@ -14,7 +15,6 @@
 #include "events/board/monopoly_slot.h"
 #include "events/board/popup_choose_dice.h"
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"

@@ -2,11 +2,11 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_manager.h"
+#include "data/season_event/season_event_utils.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
-#include "events/season/season_event_manager.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"

@@ -1,6 +1,7 @@
 #include "events/event_mode/item_event.h"
 
 #include "data/catalogue/worlds/db_event.h"
+#include "data/quests/achievement_marks.h"
 #include "data/quests/achievements.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
@@ -8,7 +9,6 @@
 #include "engine/time/wall_clock.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
-#include "events/event_mode/event_utils.h"
 #include "foundation/events/game_event.h"
 #include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
@@ -17,11 +17,11 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/value_round.h"
-#include "progression/achievements/achievement_utils.h"
 #include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/claims/calendar_claims.h"
+#include "rules/event_mode/event_utils.h"
 #include "rules/loot/gacha_manager.h"
 #include "rules/loot/reward_words.h"
 

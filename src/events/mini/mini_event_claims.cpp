@@ -1,9 +1,9 @@
 #include "events/mini/mini_event_claims.h"
 
 #include "data/config/config_values.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/offer_data.h"
-#include "events/mini/mini_event_utils.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/util/string_utils.h"
 #include "rules/claims/claim.h"

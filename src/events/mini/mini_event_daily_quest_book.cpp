@@ -1,10 +1,10 @@
 #include "events/mini/mini_event_daily_quest_book.h"
 
 #include "data/mini_event/mini_event_quests.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "engine/scene/message_bus.h"
 #include "events/mini/mini_event_claims.h"
-#include "events/mini/mini_event_utils.h"
 #include "foundation/events/game_event.h"
 #include "home/scene/scene_home.h"
 

@@ -5,8 +5,8 @@
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_manager.h"
 #include "data/season_event/season_quests.h"
-#include "events/season/season_event_manager.h"
 
 SeasonDailyQuestBook::SeasonDailyQuestBook(Action<> onChanged, Action<> onLeave)
     : EventDailyQuestBook("season_event", LanguageCategory::SeasonEvent, std::move(onChanged), std::move(onLeave)) {}

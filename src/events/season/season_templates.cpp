@@ -20,13 +20,13 @@
 #include "events/season/popups/popup_season_event_offer.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
 #include "events/season/popups/season_event_special_offer_item.h"
-#include "events/season/widgets/season_event_art.h"
 #include "events/shared/event_offer_item.h"
 #include "foundation/images/remote_image.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/fill_bar.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/season/season_event_art.h"
 #include "shop/offers/offer_kit.h"
 
 using namespace kit;

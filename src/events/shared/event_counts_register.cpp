@@ -1,6 +1,6 @@
+#include "data/mini_event/mini_event_utils.h"
 #include "data/quests/quest_counts.h"
-#include "events/mini/mini_event_utils.h"
-#include "events/season/season_event_utils.h"
+#include "data/season_event/season_event_utils.h"
 
 // The layers below events score the season's and the mini events' quests through these.
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/progress.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
 #include "events/whackamole/mole_hole.h"
 #include "events/whackamole/whack_a_mole_reward_shower.h"

@@ -1,8 +1,8 @@
 #include "events/whackamole/popup_whack_a_mole.h"
 
+#include "data/mini_event/mini_event_utils.h"
 #include "data/save/user_properties.h"
 #include "engine/ui/ui_label.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/offers/mini_event_x2_offer.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
 #include "events/whackamole/whack_a_mole_play_panel.h"

@@ -2,6 +2,7 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/config/config_values.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/ui_rect.h"
 #include "events/board/monopoly_board.h"
 #include "events/mini/chests/mini_event_reward_progress_bar.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/offers/popup_mini_event_offer.h"
 #include "events/whackamole/mole_hole_play_field.h"
 #include "foundation/popups/toast.h"

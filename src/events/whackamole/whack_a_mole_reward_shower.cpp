@@ -1,8 +1,8 @@
 #include "events/whackamole/whack_a_mole_reward_shower.h"
 
+#include "data/mini_event/mini_event_utils.h"
 #include "data/rewards/offer_data.h"
 #include "engine/ui/ui_label.h"
-#include "events/mini/mini_event_utils.h"
 #include "foundation/popups/popup_tooltip.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"

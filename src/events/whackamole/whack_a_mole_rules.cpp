@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/config/config_values.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/item_reward_data_config.h"
@@ -12,7 +13,6 @@
 #include "data/save/save_reward.h"
 #include "data/timed_events/event_currency.h"
 #include "engine/core/random.h"
-#include "events/mini/mini_event_utils.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/util/string_utils.h"
 #include "rules/grant/reward_grant.h"

@@ -1,11 +1,11 @@
 #include "home/battle/popup_daily_event.h"
 
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll.h"
 #include "events/mini/hub/mini_event_card.h"
-#include "events/mini/mini_event_utils.h"
 #include "home/battle/boss_raid_mode.h"
 #include "home/battle/gold_mine_mode.h"
 #include "home/endless/endless_mode.h"

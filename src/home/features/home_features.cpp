@@ -2,7 +2,7 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/offers/purchase_reward.h"
-#include "events/season/season_event_manager.h"
+#include "data/season_event/season_event_manager.h"
 #include "events/season/widgets/button_season_event_controller.h"
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"

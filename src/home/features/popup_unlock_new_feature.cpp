@@ -7,7 +7,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
-#include "events/season/widgets/season_event_art.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
 #include "foundation/log/tk_game_log.h"
@@ -20,6 +19,7 @@
 #include "home/features/game_features_utils.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_trigger.h"
+#include "rewards/season/season_event_art.h"
 #include "shop/tab/ui_shop.h"
 
 using namespace kit;

@@ -1,10 +1,8 @@
 #include "home/giftcode/popup_gift_code.h"
 
-#include "backend/helper/community.h"
 #include "data/config/build_configs.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
-#include "debug/panel/ui_test_game.h"
 #include "engine/core/services.h"
 #include "engine/ui/ui_text_field.h"
 #include "foundation/popups/open_link.h"
@@ -13,7 +11,9 @@
 #include "foundation/remote_config/my_firebase.h"
 #include "foundation/text/language_utils.h"
 #include "home/header/ui_header.h"
+#include "home/settings/tester_tools.h"
 #include "rewards/reveal/reward_shower.h"
+#include "rules/facade/name_and_codes.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ void PopupGiftCode::BecomeTester() {
     }
     PopupMessage::Show("You have became a tester! Click version label to enable test mode.", "", "Enter Test UI",
                        Bind(this, [this] {
-                           UITestGame& panel = UITestGame::getInstance();
-                           panel.Show();
-                           panel.Expand();
+                           TesterTools::OpenPanel();
                            Hide();
                        }));
 }

@@ -1,6 +1,5 @@
 #include "home/header/ui_header.h"
 
-#include "backend/helper/runs.h"
 #include "data/account/player_levels.h"
 #include "data/save/account.h"
 #include "data/save/db_user_property.h"
@@ -39,6 +38,7 @@
 #include "loadout/heroes/popup_heroes.h"
 #include "progression/mail/popup_mailbox.h"
 #include "rewards/fly_in/count_fx_manager.h"
+#include "rules/facade/runs.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "home/profile/popup_change_name.h"
 
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/community.h"
 #include "data/config/config_values.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
@@ -12,6 +11,7 @@
 #include "foundation/popups/popup_loading.h"
 #include "foundation/util/simple_log.h"
 #include "home/header/ui_header.h"
+#include "rules/facade/name_and_codes.h"
 
 void PopupChangeName::Show(Action<> OnNameChange) {
     const Shared<DBPlayer> player = DBHelper::GetPlayer();

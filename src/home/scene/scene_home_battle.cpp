@@ -3,7 +3,6 @@
 
 #include "analytics/log/home_log.h"
 #include "backend/errors/internet_helper.h"
-#include "backend/helper/runs.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/catalogue/worlds/worlds.h"
@@ -23,6 +22,7 @@
 #include "home/scene/scene_home.h"
 #include "home/world_map/item_world.h"
 #include "progression/daily_challenge/daily_challenge_utils.h"
+#include "rules/facade/runs.h"
 #include "shop/hire_hero/popup_hire_hero.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "home/settings/popup_settings.h"
 
-#include "app/loading/version_labels.h"
 #include "backend/feedback/popup_feedback.h"
 #include "data/config/build_configs.h"
 #include "data/config/config_values.h"
@@ -24,6 +23,7 @@
 #include "home/profile/ui_user_info.h"
 #include "home/settings/popup_language.h"
 #include "home/settings/setting_widgets.h"
+#include "home/settings/version_labels.h"
 #include "platform/clipboard.h"
 #include "platform/translations.h"
 #include "run/core/in_game_manager.h"

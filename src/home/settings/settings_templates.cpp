@@ -1,8 +1,6 @@
 // The settings popup: the switches and lists first, then the language, the links and the account, with the player's id
 // at the foot.
 
-#include "app/loading/version_labels.h"
-#include "debug/gate/tester_gate_view.h"
 #include "engine/ui/ui_dropdown.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_toggle.h"
@@ -10,6 +8,8 @@
 #include "home/profile/ui_user_info.h"
 #include "home/settings/popup_settings.h"
 #include "home/settings/setting_widgets.h"
+#include "home/settings/tester_tools.h"
+#include "home/settings/version_labels.h"
 
 using namespace kit;
 
@@ -107,7 +107,8 @@ void BuildPopupSettings(PopupSettings& popup) {
                 .Localized("privacy_policy", LanguageCategory::Settings)
                 .Named("BtnPrivacy")
                 .OnTap(popup, &PopupSettings::OnClickPrivacyPolicy)),
-        Row({.gap = 8}, TesterGate(Caption().Named("LbAppVersion").With<AppVersionLabel>()).Into(popup.m_LbAppversion),
+        Row({.gap = 8},
+            Caption().Named("LbAppVersion").With<AppVersionLabel>().Do(TesterTools::Gate).Into(popup.m_LbAppversion),
             IconButton("BtnCopyId", icons::kCopy, Tone::Neutral).OnTap(popup, &PopupSettings::OnClickCopyID)));
 }
 GV_TEMPLATE(PopupSettings::kTemplate, BuildPopupSettings);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "backend/helper/rewards.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/catalogue/loot/loot_tables.h"
 #include "data/patrol/patrol.h"
@@ -24,6 +23,7 @@
 #include "home/scene/scene_home.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/reward_shower.h"
+#include "rules/facade/rewards.h"
 #include "shop/popups/shop_popups.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "home/topup/popup_home_ads_ruby.h"
 
 #include "analytics/ads/tk_ad_utils.h"
-#include "backend/helper/rewards.h"
 #include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
@@ -12,6 +11,7 @@
 #include "home/header/ui_header.h"
 #include "home/popups/home_utils.h"
 #include "rewards/reveal/reward_shower.h"
+#include "rules/facade/rewards.h"
 
 void PopupHomeAdsRuby::Show() {
     const Shared<DBGameData> game = DBHelper::GetGameData();

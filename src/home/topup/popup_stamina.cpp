@@ -3,7 +3,6 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "analytics/log/shop_log.h"
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/runs.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
@@ -16,6 +15,7 @@
 #include "home/topup/item_stamina.h"
 #include "home/topup/popup_buy_unlimited_stamina.h"
 #include "rewards/reveal/reward_shower.h"
+#include "rules/facade/runs.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/remove_ads/popup_purchase_remove_ad.h"
 

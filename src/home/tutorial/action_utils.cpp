@@ -1,11 +1,11 @@
 #include "home/tutorial/action_utils.h"
 
-#include "app/event_scene/scene_event.h"
 #include "data/config/config_values.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/game_data.h"
 #include "data/save/user_data.h"
 #include "foundation/remote_config/my_firebase.h"
+#include "home/event_scene/scene_event.h"
 #include "home/scene/scene_home.h"
 #include "home/tutorial/tutorial_mgr.h"
 #include "loadout/equipment/scene_equipment.h"

@@ -4,8 +4,8 @@
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/rewards.h"
 #include "data/catalogue/worlds/worlds.h"
+#include "data/quests/achievement_marks.h"
 #include "data/rewards/base_response.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "data/save/user_data.h"
@@ -23,9 +23,9 @@
 #include "home/scene/scene_home.h"
 #include "home/world_achievements/item_world_achievement.h"
 #include "home/world_achievements/world_achievement_rules.h"
-#include "progression/achievements/achievement_utils.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "rewards/reveal/reward_shower.h"
+#include "rules/facade/rewards.h"
 
 namespace {
 

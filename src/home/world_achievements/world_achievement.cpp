@@ -1,6 +1,7 @@
 #include "home/world_achievements/world_achievement.h"
 
 #include "data/catalogue/worlds/rooms.h"
+#include "data/quests/achievement_marks.h"
 #include "data/quests/achievements.h"
 #include "data/save/user_data.h"
 #include "engine/ui/ui_button.h"
@@ -8,7 +9,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/widgets/fill_bar.h"
 #include "home/world_achievements/world_achievement_rules.h"
-#include "progression/achievements/achievement_utils.h"
 #include "rewards/reveal/gacha_box_item.h"
 
 void WorldAchievement::SetAchievement(int world, const Shared<DBAchievement>& row) {

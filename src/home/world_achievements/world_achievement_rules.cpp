@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "data/catalogue/worlds/worlds.h"
+#include "data/quests/achievement_marks.h"
 #include "data/quests/achievements.h"
 #include "data/save/user_data.h"
-#include "progression/achievements/achievement_utils.h"
 
 namespace WorldUtils {
 

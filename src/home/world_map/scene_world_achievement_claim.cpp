@@ -1,11 +1,11 @@
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/rewards.h"
 #include "data/quests/achievements.h"
 #include "data/rewards/base_response.h"
 #include "home/header/ui_header.h"
 #include "home/world_achievements/world_achievement.h"
 #include "home/world_map/scene_world.h"
 #include "rewards/reveal/reward_shower.h"
+#include "rules/facade/rewards.h"
 
 Task<> SceneWorld::ClickReceiveAchievement(Ref<WorldAchievement> row) {
     if (!row || !row->achievement) co_return;

@@ -1,11 +1,11 @@
 #include "loadout/alchemy/alchemy_helper.h"
 
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/gear.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
 #include "loadout/alchemy/popup_equip_alchemy_stone.h"
+#include "rules/facade/gear.h"
 
 void AlchemyHelper::ClickAlchemyItem(const Shared<AlchemyStoneModel>& stone, AlchemySlotType slot, bool isEquipped) {
     if (stone) Flow(stone, slot, isEquipped);

@@ -1,7 +1,6 @@
 #include "loadout/alchemy/panel_alchemy_fuse.h"
 
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/gear.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/enums/item_rarity.h"
 #include "engine/animation/rig.h"
@@ -18,6 +17,7 @@
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rules/equipment/merge_requirement.h"
 #include "rules/equipment/perk_text.h"
+#include "rules/facade/gear.h"
 #include "rules/fusion/fusion.h"
 
 namespace {

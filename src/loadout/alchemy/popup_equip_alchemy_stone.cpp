@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/gear.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/enums/item_rarity.h"
 #include "engine/scene/message_bus.h"
@@ -16,6 +15,7 @@
 #include "foundation/util/collections.h"
 #include "loadout/alchemy/popup_alchemy_stone_detail.h"
 #include "rewards/slots/alchemy_slot_item.h"
+#include "rules/facade/gear.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "loadout/equipment/equipment_helper.h"
 
-#include "backend/helper/gear.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
@@ -9,6 +8,7 @@
 #include "home/header/ui_header.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "rewards/reveal/reward_shower.h"
+#include "rules/facade/gear.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "shop/gold_offer/offer_gold_utils.h"
 
 #include "backend/errors/error_mgr.h"
-#include "backend/helper/gear.h"
 #include "data/catalogue/equipment/db_equipment_upgrade.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
@@ -26,6 +25,7 @@
 #include "home/topup/popup_not_enough_resource.h"
 #include "loadout/upgrade/upgrade_flow.h"
 #include "rules/equipment/upgrade_requirement.h"
+#include "rules/facade/gear.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "loadout/merge/panel_fuse.h"
 
-#include "backend/helper/gear.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/equipment/player_equipment.h"
@@ -24,6 +23,7 @@
 #include "loadout/merge/popup_fusion_result.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/equipment/upgrade_requirement.h"
+#include "rules/facade/gear.h"
 #include "rules/fusion/fusion.h"
 
 namespace {

@@ -4,42 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "data/quests/achievement_marks.h"
 #include "data/quests/quest_counts.h"
 
-struct DBAchievement;
 struct DBBattlePassTask;
 
-// Counts reports towards the battle pass's tasks, and keeps the progress and the claimed mark of every achievement
-// among the save's user properties. Granting the rewards is the caller's business.
+// Counts reports towards the battle pass's tasks, and announces those that are then ready to claim. What each
+// achievement has come to and its claimed mark are the save's (achievement_marks.h). Granting the rewards is the
+// caller's business.
 namespace AchievementUtils {
 
 // Scores the current season's open tasks that count this name, and announces those that are then ready to claim.
 void RecordAchievement(std::string_view taskName, int value);
 void RecordAchievement(const std::vector<TaskModel>& listTask);
 void RecordAchievement(const DBBattlePassTask& task, int value);
-
-bool CheckAchievementSuccess(const std::string& achievementId);
-bool CheckAchievementSuccess(const DBAchievement& achievement);
-bool CheckAchievementSuccess(const DBAchievement& achievement, int savedValue);
-bool CheckWorldLevelSuccess(const DBAchievement& achievement);
-// Never true for an unknown comparison.
-bool CheckValue(std::string_view comparison, int savedValue, int baseValue);
-
-// The stored progress. One that keeps its lowest report starts from 999.
-int GetAchivementValue(const DBAchievement& achievement);
-int GetAchivementValue(const std::string& achievementId);
-// The stored progress, starting from 0 whatever the kind.
-int GetAchievementProgress(const std::string& achievementId);
-// Forgets the progress of a whole family, but not its claimed marks.
-void ClearAchievement(std::string_view type);
-
-// The claimed mark.
-bool GetAchievementComplete(const std::string& key);
-void SetAchievementComplete(const std::string& key);
-void ResetAchievementComplete(const std::string& key);
-
-// An achievement is announced once, until it is set back to 0.
-void SetNoti(const std::string& achievementId, int value);
-bool CanNoti(const std::string& achievementId);
 
 }  // namespace AchievementUtils

@@ -1,10 +1,10 @@
 #include "progression/achievements/popup_achievement_complete.h"
 
+#include "data/quests/achievement_marks.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
-#include "progression/achievements/achievement_utils.h"
 
 namespace {
 

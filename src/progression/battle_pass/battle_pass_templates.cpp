@@ -13,7 +13,7 @@
 #include "progression/battle_pass/panel_bp_reward.h"
 #include "progression/battle_pass/popup_battle_pass.h"
 #include "progression/battle_pass/popup_purchase_bp.h"
-#include "progression/ladder/ladder_views.h"
+#include "rewards/ladder/ladder_views.h"
 #include "rewards/reveal/gacha_box_item.h"
 
 using namespace kit;

@@ -4,6 +4,7 @@
 #include "data/calendar/game_day.h"
 #include "data/catalogue/equipment/equipment_stat.h"
 #include "data/config/config_values.h"
+#include "data/quests/achievement_marks.h"
 #include "data/quests/achievements.h"
 #include "data/save/account.h"
 #include "data/save/progress.h"
@@ -11,7 +12,6 @@
 #include "engine/core/random.h"
 #include "engine/time/wall_clock.h"
 #include "foundation/util/string_utils.h"
-#include "progression/achievements/achievement_utils.h"
 
 namespace BattlePassUtils {
 

@@ -2,7 +2,7 @@
 
 #include "data/config/game_config_manager.h"
 #include "progression/battle_pass/battle_pass_utils.h"
-#include "progression/ladder/ladder_cell.h"
+#include "rewards/ladder/ladder_cell.h"
 
 namespace {
 

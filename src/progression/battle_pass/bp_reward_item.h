@@ -2,7 +2,7 @@
 
 #include "data/battle_pass/battle_pass_rows.h"
 #include "engine/core/callback.h"
-#include "progression/ladder/ladder_row.h"
+#include "rewards/ladder/ladder_row.h"
 
 // A level of the pass's track: the level's badge and its free, premium and elite rewards, each claimable once it is
 // reached (a bought track once its pass is held), then once more after an advert while the game allows it. Its taps

@@ -37,8 +37,8 @@
 #include "progression/battle_pass/bp_reward_item.h"
 #include "progression/battle_pass/panel_bp_mission.h"
 #include "progression/battle_pass/popup_purchase_bp.h"
-#include "progression/ladder/ladder_row.h"
 #include "rewards/claim/claim_tail.h"
+#include "rewards/ladder/ladder_row.h"
 #include "rules/claims/pass_claims.h"
 #include "shop/popups/popup_confirm_ruby.h"
 

@@ -4,10 +4,10 @@
 #include "data/daily_gift/daily_gift_data.h"
 #include "data/daily_gift/daily_gifts.h"
 #include "data/daily_gift/db_daily_gift.h"
+#include "data/quests/achievement_marks.h"
 #include "data/quests/achievements.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "data/save/progress.h"
-#include "progression/achievements/achievement_utils.h"
 #include "rules/claims/claim.h"
 #include "rules/loot/reward_words.h"
 

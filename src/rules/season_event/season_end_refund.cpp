@@ -4,7 +4,7 @@
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event_data.h"
-#include "events/season/season_event_manager.h"
+#include "data/season_event/season_event_manager.h"
 #include "rules/frame/operation.h"
 
 namespace OfflineLogic {

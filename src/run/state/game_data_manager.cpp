@@ -47,22 +47,6 @@ void GameDataManager::Normalize() {
     m_CurMission->Normalize();
 }
 
-Shared<HeroModel> GameDataManager::LoadHeroData() {
-    if (!DBHelper::GetGameData()) return m_CurHero = {};
-    Shared<HeroModel> hero = DBHelper::GetCurrentHero();
-    if (!hero) return m_CurHero = {};
-    hero->LoadEquipments();
-    if (m_ChangeSkinRequest) {
-        m_ChangeSkinRequest = false;
-        hero->m_SkinNameCode = m_SelectedHeroSkinName;
-        hero->m_SkinName = m_SelectedHeroSkin;
-        hero->m_SkinWeaponName = m_SelectedWeaponSkin;
-    }
-    m_CurHero = hero->CalcStats();
-    m_Hero_UID = m_CurHero->m_PlayerHeroUId;
-    return m_CurHero;
-}
-
 void GameDataManager::SetupEventMode(const DBEvent& event, EventDifficult difficulty) {
     m_EventDifficult = difficulty;
     m_GameMode = GameMode::Event;

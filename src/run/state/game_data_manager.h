@@ -31,8 +31,6 @@ public:
 
     // Launching (game_data_manager.cpp)
     void Normalize();
-    // Reads the current hero, with its gear and stats, into m_CurHero. None for a player without one.
-    Shared<HeroModel> LoadHeroData();
     void EquipedSkin(std::string heroSkin, std::string weaponSkin, std::string skinNameCode);
     void SetupEventMode(const DBEvent& event, EventDifficult difficulty);
     // Keeps a copy, and takes its world.

@@ -3,7 +3,7 @@
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
-#include "progression/ladder/ladder_views.h"
+#include "rewards/ladder/ladder_views.h"
 #include "shop/growth_fund/popup_growth_fund.h"
 
 using namespace kit;

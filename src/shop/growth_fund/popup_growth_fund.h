@@ -5,7 +5,7 @@
 #include "data/offers/growth_fund.h"
 #include "engine/async/task.h"
 #include "foundation/singletons/singleton_popup.h"
-#include "progression/ladder/ladder_row.h"
+#include "rewards/ladder/ladder_row.h"
 
 class UiScroll;
 

@@ -21,7 +21,8 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "rewards/slots/item_hero.h"
-#include "run/state/game_data_manager.h"
+#include "rules/field/run_field.h"
+#include "rules/field/state/run_state.h"
 #include "shop/hire_hero/hire_hero_utils.h"
 #include "shop/offers/offer_popup.h"
 
@@ -88,7 +89,7 @@ void PopupHireHero::UpdateUI() {
 
 void PopupHireHero::SetHireHeroStat() {
     // The hired hero's own stats, class and skill, at the level, stars and gear of the hero in use.
-    const Shared<HeroModel> own = GameDataManager::getInstance().LoadHeroData();
+    const Shared<HeroModel> own = RunField::State().LoadHeroData();
     const Shared<HeroModel> hired = own ? DBHelper::GetHiredHero(*own, m_HeroForHireConfig->hero_name_code)
                                         : DBHelper::GetHeroFromConfig(m_HeroForHireConfig);
     if (!hired) return;
@@ -112,7 +113,7 @@ void PopupHireHero::OnHireAdDone(bool rewarded) {
     if (!rewarded || !m_HeroForHireConfig) return;
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     ++gameData->data->hire_hero_time;
-    GameDataManager& run = GameDataManager::getInstance();
+    RunState& run = RunField::State();
     run.m_IsUsingHiredHero = true;
     run.m_HiredHeroNameCode = m_HeroForHireConfig->hero_name_code;
     DBHelper::SaveGameData(gameData);

@@ -7,8 +7,9 @@
 #include "foundation/text/language_utils.h"
 #include "home/scene/scene_home.h"
 #include "rewards/reveal/gacha_box_item.h"
+#include "rules/field/run_field.h"
+#include "rules/field/state/run_state.h"
 #include "rules/shop/offer_fuse.h"
-#include "run/state/game_data_manager.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
 
@@ -59,7 +60,7 @@ void PopupOffer::ClickBuy() {
 
 void PopupOffer::ClickTrialPlay() {
     if (!_offerTrial) return;
-    GameDataManager::getInstance().m_TrialOffer = _offerTrial;
+    RunField::State().m_TrialOffer = _offerTrial;
     TKGameLog::LogTrialPlay(_offerTrial->name_code, _offerTrial->shop_name_code);
     if (SceneHome* home = SceneHome::instance()) home->DoStartTrialMission();
     CloseNow();

@@ -10,6 +10,7 @@
 #include "data/endless/endless_data.h"
 #include "data/enums/game_mode.h"
 #include "data/offers/offer_timers.h"
+#include "data/quests/achievement_marks.h"
 #include "data/save/game_play_count_model.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
@@ -18,7 +19,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
-#include "progression/achievements/achievement_utils.h"
 #include "shop/catalogue/shop_utils.h"
 
 namespace ShopOfferUtils {

@@ -1,11 +1,11 @@
 #include "shop/purchase/shop_counters.h"
 
 #include "data/challenge/challenge_7days_rows.h"
+#include "data/mini_event/mini_event_offers.h"
 #include "data/quests/quest_counts.h"
 #include "data/season_event/season_event_types.h"
 #include "data/shop/shop_item.h"
 #include "data/timed_events/event_daily_quest_type.h"
-#include "events/mini/mini_event_offers.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
 

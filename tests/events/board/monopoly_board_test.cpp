@@ -1,10 +1,10 @@
 #include "events/board/monopoly_board.h"
 
 #include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "events/board/monopoly_utils.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/with_mini_event.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"

@@ -1,6 +1,7 @@
 #include "events/board/monopoly_spin_panel.h"
 
 #include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "engine/animation/rig.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ui_label.h"
 #include "events/board/monopoly_slot.h"
 #include "events/board/popup_monopoly.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/with_mini_event.h"
 #include "foundation/events/game_event.h"
 #include "platform/translations.h"

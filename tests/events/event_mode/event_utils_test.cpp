@@ -1,4 +1,4 @@
-#include "events/event_mode/event_utils.h"
+#include "rules/event_mode/event_utils.h"
 #include "data/rewards/error_code.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"

@@ -1,9 +1,9 @@
 #include "events/event_mode/item_event.h"
 #include "data/save/user_data.h"
 #include "engine/scene/prefab.h"
-#include "events/event_mode/event_utils.h"
 #include "foundation/kit/kit.h"
 #include "progression/achievements/achievement_utils.h"
+#include "rules/event_mode/event_utils.h"
 #include "support/ui_test.h"
 #include "world_events_fixture.h"
 

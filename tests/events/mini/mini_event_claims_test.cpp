@@ -1,11 +1,11 @@
 #include "events/mini/mini_event_claims.h"
 
 #include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_event_offers.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/shop/shop_item.h"
-#include "events/mini/mini_event_offers.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/with_mini_event.h"
 #include "shop/purchase/shop_counters.h"
 #include "support/data_test.h"

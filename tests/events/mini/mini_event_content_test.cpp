@@ -5,11 +5,11 @@
 #include <set>
 
 #include "data/mini_event/mini_event_quests.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/rewards/offer_data.h"
 #include "data/shop/shop.h"
 #include "events/board/monopoly_board.h"
-#include "events/mini/mini_event_utils.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "support/data_test.h"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
-#include "events/mini/mini_event_utils.h"
 
 // For any fixture with a data folder: a mini game whose window of `duration` opens at 10:00 on 2 March 2026, its
 // configuration row in place. The fixture adds the game's own rows, then `OpenWindow` opens the window and logs its

@@ -3,12 +3,12 @@
 #include "data/season_event/db_season_event_item.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_utils.h"
 #include "engine/animation/rig.h"
 #include "engine/render/particle_system.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_panel2.h"
 #include "events/season/panels/season_event_spin_reward_item2.h"
-#include "events/season/season_event_utils.h"
 #include "events/season/with_season.h"
 #include "support/free_rewards_test.h"
 

@@ -4,13 +4,13 @@
 #include "data/season_event/db_season_event_item.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_utils.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_lottery_panel.h"
 #include "events/season/popups/popup_season_event_spin_buy_token.h"
-#include "events/season/season_event_utils.h"
 #include "support/free_rewards_test.h"
 
 namespace {

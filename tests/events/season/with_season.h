@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/season_event/db_season_event_config.h"
-#include "events/season/season_event_utils.h"
+#include "data/season_event/season_event_utils.h"
 #include "support/free_rewards_test.h"
 
 // For any fixture with a data folder: one season that runs from 1 to 15 June 2025, the clock at noon on 3 June, and

@@ -1,11 +1,11 @@
 #include "events/whackamole/popup_whack_a_mole.h"
 
 #include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/save/user_properties.h"
 #include "engine/ui/ui_space.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/mini/with_mini_event.h"
 #include "events/whackamole/mole_hole.h"
 #include "events/whackamole/mole_hole_play_field.h"

@@ -1,5 +1,4 @@
 #include "engine/scene/scenes.h"
-#include "app/event_scene/scene_event.h"
 #include "backend/api/player_token.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_canvas.h"
@@ -8,6 +7,7 @@
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/my_safe_area_detector.h"
 #include "foundation/scenes/scene_config.h"
+#include "home/event_scene/scene_event.h"
 #include "shop/popups/shop_popups.h"
 #include "support/data_test.h"
 

@@ -1,7 +1,6 @@
 // The stone screens through taps on the shipped catalogue: sockets and their refusals, and the merge, in which Mythical
 // stones stay locked.
 
-#include "backend/helper/gear.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/alchemy/db_player_alchemy_stone_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
@@ -9,6 +8,7 @@
 #include "data/store/tables.h"
 #include "loadout/alchemy/panel_alchemy_fuse.h"
 #include "loadout/alchemy/popup_alchemy.h"
+#include "rules/facade/gear.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 

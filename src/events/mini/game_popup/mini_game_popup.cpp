@@ -1,9 +1,9 @@
 #include "events/mini/game_popup/mini_game_popup.h"
 
+#include "data/mini_event/mini_event_utils.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "events/mini/mini_event_daily_quest_book.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/shared/event_daily_quest_panel.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"

@@ -1,8 +1,8 @@
 #include "events/mini/hub/mini_event_card.h"
 
+#include "data/mini_event/mini_event_utils.h"
 #include "engine/ui/ui_label.h"
 #include "events/board/popup_monopoly.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/whackamole/popup_whack_a_mole.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"

@@ -1,7 +1,7 @@
 #include "events/mini/offers/mini_event_x2_offer.h"
 
-#include "events/mini/mini_event_offers.h"
-#include "events/mini/mini_event_utils.h"
+#include "data/mini_event/mini_event_offers.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "events/shared/popup_buy_x2_offer.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"

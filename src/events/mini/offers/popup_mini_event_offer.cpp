@@ -1,5 +1,7 @@
 #include "events/mini/offers/popup_mini_event_offer.h"
 
+#include "data/mini_event/mini_event_offers.h"
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/ui_label.h"
 #include "events/board/monopoly_spin_panel.h"
 #include "events/board/popup_monopoly.h"
-#include "events/mini/mini_event_offers.h"
-#include "events/mini/mini_event_utils.h"
 #include "events/shared/event_offer_item.h"
 #include "events/whackamole/popup_whack_a_mole.h"
 #include "events/whackamole/whack_a_mole_play_panel.h"

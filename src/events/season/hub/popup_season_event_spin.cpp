@@ -6,6 +6,8 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_manager.h"
+#include "data/season_event/season_event_utils.h"
 #include "data/season_event/season_quests.h"
 #include "data/season_event/season_shop.h"
 #include "engine/core/services.h"
@@ -22,9 +24,6 @@
 #include "events/season/panels/season_event_spin_panel2.h"
 #include "events/season/popups/season_x2_token_offer.h"
 #include "events/season/season_daily_quest_book.h"
-#include "events/season/season_event_manager.h"
-#include "events/season/season_event_utils.h"
-#include "events/season/widgets/season_pictures.h"
 #include "events/shared/event_daily_quest_panel.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
@@ -38,6 +37,7 @@
 #include "foundation/util/time_utils.h"
 #include "platform/translations.h"
 #include "rewards/fly_in/count_fx_manager.h"
+#include "rewards/season/season_pictures.h"
 
 namespace {
 

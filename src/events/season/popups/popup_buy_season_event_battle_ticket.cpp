@@ -1,10 +1,10 @@
 #include "events/season/popups/popup_buy_season_event_battle_ticket.h"
 
 #include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_manager.h"
+#include "data/season_event/season_event_utils.h"
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_battle_picture.h"
-#include "events/season/season_event_manager.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/text/language_utils.h"
 #include "rules/season_event/season_event_rules.h"
 

@@ -7,6 +7,8 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_manager.h"
+#include "data/season_event/season_event_utils.h"
 #include "data/season_event/season_shop.h"
 #include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
@@ -14,9 +16,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
 #include "events/season/popups/season_event_special_offer_item.h"
-#include "events/season/season_event_manager.h"
-#include "events/season/season_event_utils.h"
-#include "events/season/widgets/season_pictures.h"
 #include "events/shared/event_offer_buy.h"
 #include "events/shared/event_offer_item.h"
 #include "foundation/events/game_event.h"
@@ -28,6 +27,7 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/time_utils.h"
+#include "rewards/season/season_pictures.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
-#include "events/season/season_event_manager.h"
-#include "events/season/season_event_utils.h"
-#include "events/season/widgets/season_event_art.h"
+#include "data/season_event/season_event_manager.h"
+#include "data/season_event/season_event_utils.h"
 #include "events/shared/popup_buy_x2_offer.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/simple_log.h"
+#include "rewards/season/season_event_art.h"
 
 namespace SeasonX2TokenOffer {
 namespace {

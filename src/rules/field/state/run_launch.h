@@ -15,6 +15,9 @@ struct RoomModel;
 
 // The choices that a screen makes before it opens a run's scene. Starting a run does not reset them.
 struct RunLaunch {
+    // Reads the current hero, with its gear and stats, into m_CurHero. None for a player without one.
+    Shared<HeroModel> LoadHeroData();
+
     GameMode m_GameMode = GameMode::StoryMode;
     PlayType m_GameplayType = PlayType::Standard;
     int m_CurWorld = 0;  // 0 is no world

@@ -1,9 +1,9 @@
-#include "backend/helper/runs.h"
+#include "rules/facade/runs.h"
 
-#include "backend/helper/local.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "platform/app_store.h"
+#include "rules/facade/local.h"
 #include "rules/run_flow/run_flow.h"
 
 namespace APIHelper {

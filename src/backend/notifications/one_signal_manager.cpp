@@ -1,4 +1,4 @@
-#include "app/notifications/one_signal_manager.h"
+#include "backend/notifications/one_signal_manager.h"
 
 #include "backend/helper/account.h"
 #include "data/config/build_configs.h"

@@ -1,4 +1,4 @@
-#include "app/event_scene/scene_event.h"
+#include "home/event_scene/scene_event.h"
 
 #include "backend/errors/error_mgr.h"
 #include "backend/errors/internet_helper.h"
@@ -13,7 +13,6 @@
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
 #include "events/event_mode/event_run.h"
-#include "events/event_mode/event_utils.h"
 #include "events/event_mode/item_event.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
@@ -28,6 +27,7 @@
 #include "home/scene/scene_home.h"
 #include "home/topup/top_up_popups.h"
 #include "rewards/slots/item_hero.h"
+#include "rules/event_mode/event_utils.h"
 #include "rules/heroes/hero_gear.h"
 #include "rules/run_flow/run_flow.h"
 #include "run/modes/story/scene_story_mode.h"

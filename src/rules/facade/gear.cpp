@@ -1,4 +1,4 @@
-#include "backend/helper/gear.h"
+#include "rules/facade/gear.h"
 
 namespace APIHelper {
 

@@ -1,4 +1,4 @@
-#include "events/mini/mini_event_utils.h"
+#include "data/mini_event/mini_event_utils.h"
 
 #include "data/config/config_values.h"
 #include "data/mini_event/mini_event_data.h"
@@ -6,7 +6,7 @@
 #include "data/mini_event/mini_events.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
-#include "events/shown_quest_score.h"
+#include "data/timed_events/shown_quest_score.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"

@@ -1,4 +1,4 @@
-#include "progression/ladder/ladder_cell.h"
+#include "rewards/ladder/ladder_cell.h"
 
 #include "data/rewards/item_reward_data_config.h"
 #include "engine/ui/ui_image.h"

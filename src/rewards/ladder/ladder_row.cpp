@@ -1,11 +1,11 @@
-#include "progression/ladder/ladder_row.h"
+#include "rewards/ladder/ladder_row.h"
 
 #include <algorithm>
 
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/theme.h"
-#include "progression/ladder/ladder_cell.h"
+#include "rewards/ladder/ladder_cell.h"
 
 void LadderRow::ShowBadge(std::string_view text, LadderBadge badge) {
     txtLevel->SetText(std::string(text));

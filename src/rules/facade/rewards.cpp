@@ -1,11 +1,11 @@
-#include "backend/helper/rewards.h"
+#include "rules/facade/rewards.h"
 
-#include "backend/helper/local.h"
 #include "data/daily_gift/db_daily_gift.h"
 #include "data/mail/db_mail.h"
 #include "data/quests/achievements.h"
 #include "rules/claims/calendar_claims.h"
 #include "rules/claims/free_claims.h"
+#include "rules/facade/local.h"
 
 namespace APIHelper {
 

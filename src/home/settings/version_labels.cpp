@@ -1,4 +1,4 @@
-#include "app/loading/version_labels.h"
+#include "home/settings/version_labels.h"
 
 #include "backend/api/api_service.h"
 #include "backend/helper/config_sync.h"

@@ -1,4 +1,4 @@
-#include "app/deeplinks/my_deeplink_manager.h"
+#include "home/deeplinks/my_deeplink_manager.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
-#include "app/event_scene/scene_event.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_label.h"
 #include "events/event_mode/item_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/scenes/my_canvas_scaler.h"
 #include "foundation/scenes/scene_config.h"
+#include "home/event_scene/scene_event.h"
 #include "rewards/slots/item_hero.h"
 
 using namespace kit;

@@ -1,20 +1,20 @@
-#include "events/season/season_event_manager.h"
+#include "data/season_event/season_event_manager.h"
 
-#include "analytics/ads/monetization_manager.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
 #include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
+#include "data/patrol/patrol.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_utils.h"
 #include "data/season_event/season_shop.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
-#include "events/season/season_event_utils.h"
 #include "foundation/time/my_time_manager.h"
-#include "home/features/game_features_utils.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ SeasonEventManager::SeasonEventStats StateAt(DateTime now) {
 // Neither an ad offer while ads pay nothing, nor one bought up to its limit this season.
 bool IsOnSale(const DBShopItem& offer) {
     const int maxBuy = offer.data ? offer.data->max_buy : 0;
-    if (offer.data && offer.data->price_unit == "ad" && !MonetizationManager::EnableAdsRewards()) return false;
+    if (offer.data && offer.data->price_unit == "ad" && !DBHelper::AdsMayReward()) return false;
     return DBHelper::GetSeasonEventOfferBuyCount(offer.name_code) < maxBuy;
 }
 
@@ -72,7 +72,7 @@ SeasonEventManager::SeasonEventStats SeasonEventManager::CheckSeasonEventWithout
 }
 
 bool SeasonEventManager::CanShowSeasonEventButton() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::SeasonEvent)) return false;
+    if (!FeatureGate::IsUnlocked(GameFeature::SeasonEvent)) return false;
     const Shared<SeasonEventConfigModel> event = SeasonEventUtils::GetSeasonEventConfigModel();
     const DateTime now = MyTimeManager::Now();
     return event && event->_ShowDate <= now && now <= event->_EndDate;

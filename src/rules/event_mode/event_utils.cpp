@@ -1,7 +1,8 @@
-#include "events/event_mode/event_utils.h"
+#include "rules/event_mode/event_utils.h"
 
 #include "data/catalogue/worlds/db_event.h"
 #include "data/catalogue/worlds/worlds.h"
+#include "data/quests/achievement_marks.h"
 #include "data/quests/achievements.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
@@ -10,7 +11,6 @@
 #include "engine/time/wall_clock.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
-#include "progression/achievements/achievement_utils.h"
 #include "rules/loot/reward_words.h"
 
 namespace EventUtils {

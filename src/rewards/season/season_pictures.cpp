@@ -1,4 +1,4 @@
-#include "events/season/widgets/season_pictures.h"
+#include "rewards/season/season_pictures.h"
 
 #include "backend/api/api_service.h"
 #include "foundation/images/remote_image.h"

@@ -1,9 +1,9 @@
-#include "events/mini/mini_event_offers.h"
+#include "data/mini_event/mini_event_offers.h"
 
+#include "data/mini_event/mini_event_utils.h"
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/shop/shop_item.h"
-#include "events/mini/mini_event_utils.h"
 
 namespace MiniEventOffers {
 

@@ -1,4 +1,4 @@
-#include "events/season/season_event_utils.h"
+#include "data/season_event/season_event_utils.h"
 
 #include "data/challenge/challenge_7days.h"
 #include "data/config/config_values.h"
@@ -7,10 +7,10 @@
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_config_model.h"
 #include "data/season_event/season_event_data.h"
+#include "data/season_event/season_event_manager.h"
 #include "data/season_event/season_quests.h"
 #include "data/store/tables.h"
-#include "events/season/season_event_manager.h"
-#include "events/shown_quest_score.h"
+#include "data/timed_events/shown_quest_score.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/time/my_time_manager.h"
 

@@ -1,12 +1,12 @@
-#include "progression/ladder/ladder_views.h"
+#include "rewards/ladder/ladder_views.h"
 
 #include <string>
 
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
-#include "progression/ladder/ladder_cell.h"
-#include "progression/ladder/ladder_row.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/ladder/ladder_cell.h"
+#include "rewards/ladder/ladder_row.h"
 
 using namespace kit;
 

@@ -1,12 +1,12 @@
-#include "events/season/widgets/season_event_art.h"
+#include "rewards/season/season_event_art.h"
 
 #include "data/season_event/season_event_config_model.h"
+#include "data/season_event/season_event_utils.h"
 #include "engine/ui/ui_image.h"
-#include "events/season/season_event_utils.h"
-#include "events/season/widgets/season_pictures.h"
 #include "foundation/images/remote_image.h"
 #include "foundation/loaders/images.h"
 #include "rewards/icons/item_reward.h"
+#include "rewards/season/season_pictures.h"
 
 void SeasonArt::OnCreate() {
     m_Remote = GetNode().GetOrAdd<RemoteImage>();
