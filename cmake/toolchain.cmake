@@ -38,7 +38,9 @@ endif()
 
 if(GORVASK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # AddressSanitizer describes every global to its runtime, and a position-independent program relocates those
+    # millions of pointers at each start: a unit test, a process of its own, started in 0.38 CPU-seconds, 0.25 without.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 if(GORVASK_SANITIZE_THREAD)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
