@@ -120,6 +120,7 @@ void Collider::PushFixture(b2Body& ground) {
         definition.friction = m_Friction;
         definition.restitution = m_Bounce;
         definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        definition.filter = ToBox2d(FixtureNote{.layer = m_Layer, .heard = m_Heard, .ignoresSome = !m_Ignored.empty()});
         return holder->CreateFixture(&definition);
     });
     if (body) {

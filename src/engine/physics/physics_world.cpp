@@ -39,11 +39,12 @@ public:
 
 private:
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
-        const Collider& a = ColliderOf(*fixtureA);
-        const Collider& b = ColliderOf(*fixtureB);
+        const FixtureNote a = NoteOf(*fixtureA);
+        const FixtureNote b = NoteOf(*fixtureB);
+        if (!m_Owner.m_Matrix.MetBy(a.layer).Has(b.layer)) return false;
+        if ((a.ignoresSome || b.ignoresSome) && ColliderOf(*fixtureA).Ignores(ColliderOf(*fixtureB))) return false;
         // A pair that never becomes a contact has no stay to tell.
-        if (!m_Owner.m_Matrix.MetBy(a.m_Layer).Has(b.m_Layer) || a.Ignores(b)) return false;
-        m_AnyoneHearsStay |= ((a.m_Heard | b.m_Heard) & HookBit(Hook::CollisionStay)) != 0;
+        m_AnyoneHearsStay |= ((a.heard | b.heard) & HookBit(Hook::CollisionStay)) != 0;
         return true;
     }
 
@@ -51,9 +52,9 @@ private:
     void EndContact(b2Contact* contact) override { Note(Contacts::Change::Exit, *contact, Hook::Collision); }
 
     void Note(Contacts::Change change, b2Contact& contact, Hook hook) {
+        if (!((NoteOf(*contact.GetFixtureA()).heard | NoteOf(*contact.GetFixtureB()).heard) & HookBit(hook))) return;
         Collider& a = ColliderOf(*contact.GetFixtureA());
         Collider& b = ColliderOf(*contact.GetFixtureB());
-        if (!((a.m_Heard | b.m_Heard) & HookBit(hook))) return;
         if (change == Contacts::Change::Exit) return m_Owner.m_Contacts.NoteSolid(change, a, b);
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
