@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/scene/message_bus.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
@@ -143,6 +146,52 @@ TEST_F(SceneTest, AResterKeepsItsTurnAmongTheOthers) {
     EXPECT_EQ(frame(), "cdb") << "switching on again wakes it, last in turn";
 }
 
+// The lists close their gaps only now and then: those that leave, join, rest and wake over many frames keep their
+// turns all the same.
+TEST_F(SceneTest, TurnsHoldWhileManyLeaveJoinAndRest) {
+    std::string turns;
+    std::map<char, Witness*> alive;
+    std::string order;  // As they joined. Only those that have started, and so hold their turns, are told to rest.
+    size_t started = 0;
+    const auto join = [&](char name) {
+        Witness& witness = m_Prefab.Instantiate();
+        witness.m_EachFrame = [&turns, name] { turns += name; };
+        alive[name] = &witness;
+        order += name;
+    };
+    for (char name = 'a'; name <= 'p'; ++name) join(name);
+    RunFrames();
+    started = order.size();
+    std::set<char> resting;
+    char next = 'q';
+    for (size_t frame = 0; frame < 12; ++frame) {
+        const char leaving = order[frame * 5 % started];
+        alive.at(leaving)->GetNode().DestroyNow();
+        alive.erase(leaving);
+        resting.erase(leaving);
+        std::erase(order, leaving);
+        --started;
+        const char rester = order[frame * 3 % started];
+        const bool rest = !resting.contains(rester);
+        alive.at(rester)->SetHookResting(Hook::Update, rest);
+        if (rest) {
+            resting.insert(rester);
+        } else {
+            resting.erase(rester);
+        }
+        if (frame % 3 == 0) join(next++);
+
+        std::string expected;
+        for (const char name : order) {
+            if (!resting.contains(name)) expected += name;
+        }
+        turns.clear();
+        RunFrames();
+        started = order.size();
+        EXPECT_EQ(turns, expected) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
     Node& parent = Node::Create("Parent");
     Node& child = parent.AddChild("Child", {1, 0});
@@ -172,6 +221,7 @@ TEST_F(SceneTest, EveryPartOfAMovedTreeFollowsItWhateverWasReadBetweenMoves) {
     Node& leg = body.AddChild("Leg", {0, 1});
     Node& foot = leg.AddChild("Foot", {0, 1});
     std::vector<Node*> hand;
+    hand.reserve(6);
     for (int i = 0; i < 6; ++i) hand.push_back(&arm.AddChild("Finger", {0, static_cast<float>(i)}));
     const std::vector<std::vector<Node*>> readsBetweenMoves = {
         {&arm}, {&foot}, {}, {&leg}, {&foot, &arm}, {&arm}, hand, {hand[0], hand[5]}, hand, {&arm}};

@@ -75,6 +75,7 @@ void SceneGraph::Unsubscribe(Component& component) {
         const auto slot = static_cast<size_t>(component.m_TickSlots[i]);
         list.subscribers[slot].component = nullptr;
         list.firstGap = std::min(list.firstGap, slot);
+        ++list.gaps;
     }
 }
 
@@ -103,8 +104,9 @@ void SceneGraph::RunHook(Hook hook) {
     TickList& list = m_Ticking[index];
     std::vector<Subscriber>& subscribers = list.subscribers;
 
-    // Those before the first gap keep their places.
-    if (list.firstGap < subscribers.size()) {
+    // Closing the gaps tells each component after the first one its new place, a trip to memory apiece, so the pass
+    // steps over gaps until they are a quarter of the list. Those before the first gap keep their places.
+    if (list.gaps > 0 && list.gaps >= subscribers.size() / 4) {
         size_t kept = list.firstGap;
         for (size_t i = kept; i < subscribers.size(); ++i) {
             if (!subscribers[i].component) continue;
@@ -112,8 +114,9 @@ void SceneGraph::RunHook(Hook hook) {
             subscribers[kept++] = subscribers[i];
         }
         subscribers.resize(kept);
+        list.firstGap = SIZE_MAX;
+        list.gaps = 0;
     }
-    list.firstGap = SIZE_MAX;
 
     // Those that join during the pass wait for the next one.
     const TickHook& tick = kTickHooks[index];

@@ -52,6 +52,7 @@ private:
     struct TickList {
         std::vector<Subscriber> subscribers;
         size_t firstGap = SIZE_MAX;
+        size_t gaps = 0;
     };
 
     std::array<TickList, kTickHookCount> m_Ticking;
