@@ -103,29 +103,33 @@ View EvolveTab(PopupHeroes& popup) {
 View OwnedControls(PopupHeroes& popup) {
     return Row(
         {.gap = 10},
-        Column(
-            {.gap = 4},
-            Row({.gap = 4}, Icon("Images/UI/hero_material", 32),
-                Bar(Tone::Confirm, 0, "0/0")
-                    .Width(150)
-                    .Named("MaterialBar")
-                    .Into(popup.imgMaterialFill)
-                    .Into(popup.txtMaterial, "Label")),
-            Button(
-                "BtnLevelUp", Tone::Confirm, Text("Level up").Localized("level_up", LanguageCategory::Hero),
-                Row({.gap = 6}, Price(icons::kGold, "0").Named("Gold").Into(popup.txtGold, "Label"),
-                    Price(icons::kRuby, "0").Named("Ruby").Hidden().Into(popup.rubyPrice).Into(popup.txtRuby, "Label")))
-                .Size(236, 96)
-                .IntoBackground(popup.imgBtnLevelUp)
-                .Add(Badge().Named("icon_notice").Hidden())
-                .OnTap(popup, &PopupHeroes::ClickLevelUp)
-                .Into(popup.btnLevelUp),
-            Button("BtnFreeAdLevelUp", Tone::Reward, Icon(icons::kVideo, 36),
-                   Text("Free level up").Localized("free_level_up", LanguageCategory::Hero))
-                .Size(236, 96)
-                .Hidden()
-                .OnTap(popup, &PopupHeroes::ClickFreeAdLevelUp)
-                .Into(popup.btnFreeAdLevelUp))
+        Column({.gap = 4},
+               Row({.gap = 4}, Icon("Images/UI/hero_material", 32),
+                   Bar(Tone::Confirm, 0, "0/0")
+                       .Width(150)
+                       .Named("MaterialBar")
+                       .Into(popup.imgMaterialFill)
+                       .Into(popup.txtMaterial, "Label")),
+               // The price goes under the text: beside it, a longer language and a price of five digits cut both.
+               Button("BtnLevelUp", Tone::Confirm,
+                      Column({.gap = 0}, Text("Level up").Localized("level_up", LanguageCategory::Hero),
+                             Row({.gap = 6}, Price(icons::kGold, "0").Named("Gold").Into(popup.txtGold, "Label"),
+                                 Price(icons::kRuby, "0")
+                                     .Named("Ruby")
+                                     .Hidden()
+                                     .Into(popup.rubyPrice)
+                                     .Into(popup.txtRuby, "Label"))))
+                   .Size(236, 96)
+                   .IntoBackground(popup.imgBtnLevelUp)
+                   .Add(Badge().Named("icon_notice").Hidden())
+                   .OnTap(popup, &PopupHeroes::ClickLevelUp)
+                   .Into(popup.btnLevelUp),
+               Button("BtnFreeAdLevelUp", Tone::Reward, Icon(icons::kVideo, 36),
+                      Text("Free level up").Localized("free_level_up", LanguageCategory::Hero))
+                   .Size(236, 96)
+                   .Hidden()
+                   .OnTap(popup, &PopupHeroes::ClickFreeAdLevelUp)
+                   .Into(popup.btnFreeAdLevelUp))
             .Named("PanelLevelUp")
             .Into(popup.panelLevelUp),
         Button("BtnEvolve", Tone::Reward, Icon(icons::kStar, 40),
