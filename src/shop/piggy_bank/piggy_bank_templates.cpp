@@ -40,23 +40,26 @@ View Pig(PopupPiggyBank& popup) {
 }
 
 void BuildPopupPiggyBank(PopupPiggyBank& popup) {
-    Dialog(
-        popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 14},
-        Heading("Piggy Bank", Tone::Reward).Named("TxtTitle").Into(popup.txtTitle),
-        CloseButton().OnTap(popup, &PopupPiggyBank::ClickClose),
-        Stack(Rays(200, palette::kGold.WithAlpha(0.3f)), Pig(popup)).Size(200),
-        Paragraph().Named("TxtDesc").Into(popup.txtDesc).Width(440), Progress(popup),
-        Counter(icons::kClock).Named("TxtTimer").Into(popup.txtTimer, "Label").Into(popup.m_Timer).Hidden(),
-        Button("BtnBuy", Tone::Confirm, Title("$0.99").Named("TxtPrice").Into(popup.txtPrice))
-            .Size(280, 96)
-            .OnTap(popup, &PopupPiggyBank::ClickBuy)
-            .Into(popup.m_BtnBuy),
-        Row({.gap = 12},
-            SmallButton("BtnTestAdd", "+1 point", Tone::Info).OnTap(popup, &PopupPiggyBank::Test_AddPiggyBankPoint),
-            SmallButton("BtnTestReset", "Reset", Tone::Danger).OnTap(popup, &PopupPiggyBank::Test_ResetPiggyBankPoint))
-            .Named("TestControls")
-            .Into(popup.m_TestControls)
-            .Hidden());
+    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 14},
+           Heading("Piggy Bank", Tone::Reward).Named("TxtTitle").Into(popup.txtTitle),
+           CloseButton().OnTap(popup, &PopupPiggyBank::ClickClose),
+           Stack(Rays(200, palette::kGold.WithAlpha(0.3f)), Pig(popup)).Size(200),
+           Paragraph().Named("TxtDesc").Into(popup.txtDesc).Width(440), Progress(popup),
+           Counter(icons::kClock).Named("TxtTimer").Into(popup.txtTimer, "Label").Into(popup.m_Timer).Hidden(),
+           Button("BtnBuy", Tone::Confirm, Title("$0.99").Named("TxtPrice").Into(popup.txtPrice))
+               .Size(280, 96)
+               .OnTap(popup, &PopupPiggyBank::ClickBuy)
+               .Into(popup.m_BtnBuy),
+           Row({.gap = 12},
+               SmallButton("BtnTestAdd", "+1 point", Tone::Info)
+                   .Localized("piggybank_test_add", LanguageCategory::PiggyBank)
+                   .OnTap(popup, &PopupPiggyBank::Test_AddPiggyBankPoint),
+               SmallButton("BtnTestReset", "Reset", Tone::Danger)
+                   .Localized("piggybank_test_reset", LanguageCategory::PiggyBank)
+                   .OnTap(popup, &PopupPiggyBank::Test_ResetPiggyBankPoint))
+               .Named("TestControls")
+               .Into(popup.m_TestControls)
+               .Hidden());
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 
