@@ -115,6 +115,7 @@ void BuildPopupBattlePass(PopupBattlePass& popup) {
                PassTab(popup, PopupBattlePass::Tab::Missions, "Missions", "bp_tab_missions")),
            Stack(TrackPage(popup).Into(popup.pages), MissionPage(popup).Into(popup.pages)),
            SmallButton("BtnTest", "Test", Tone::Neutral)
+               .Localized("bp_test", LanguageCategory::BattlePass)
                .OnTap(popup, &PopupBattlePass::ClickTest)
                .Hidden()
                .Into(popup.btnTest));
