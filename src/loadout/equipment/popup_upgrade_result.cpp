@@ -14,6 +14,7 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "foundation/widgets/value_round.h"
+#include "loadout/equipment/main_stat_name.h"
 #include "loadout/widgets/simple_anim.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/pools/game_prefab_manager.h"
@@ -56,7 +57,7 @@ void PopupUpgradeEquipmentResult::UpdateUI() {
     Shared<EquipmentModel> before = m_DataResult->Clone();
     before->m_Level = std::max(1, before->m_Level - 1);
     const float old = before->CalcMainStat();
-    if (m_LbDesc) m_LbDesc->SetText(StringUtils::ToUpper(m_DataResult->main_stat));
+    if (m_LbDesc) m_LbDesc->SetText(MainStatName(m_DataResult->main_stat));
     if (m_LbStat) m_LbStat->SetText(UpTo3Decimals(old));
     if (m_LbStatChange) {
         m_LbStatChange->SetText(UpTo3Decimals(now));

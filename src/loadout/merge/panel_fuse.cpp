@@ -19,6 +19,7 @@
 #include "foundation/util/string_utils.h"
 #include "home/header/ui_header.h"
 #include "loadout/equipment/equipment_perk_item.h"
+#include "loadout/equipment/main_stat_name.h"
 #include "loadout/merge/popup_fusion_all.h"
 #include "loadout/merge/popup_fusion_result.h"
 #include "rewards/slots/basic_slot_item.h"
@@ -270,7 +271,7 @@ void PanelFuse::UpdateListFuseSlot() {
         SetText(m_LbMaxLevelNew, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_OutputItem)));
         SetText(m_LbMainStatOld, std::to_string(static_cast<int>(m_InputItem->CalcMainStat())));
         SetText(m_LbMainStatNew, std::to_string(static_cast<int>(m_OutputItem->CalcMainStat())));
-        SetText(m_LbMainStat_Title, StringUtils::ToUpper(m_InputItem->main_stat));
+        SetText(m_LbMainStat_Title, MainStatName(m_InputItem->main_stat));
         const auto rarity = static_cast<ItemRarity>(m_OutputItem->m_Rarity);
         const Shared<EquipmentPerkModel> perk =
             m_OutputItem->m_ListPerks ? m_OutputItem->m_ListPerks->GetEquipmentPerkModelByRarity(rarity) : nullptr;

@@ -11,6 +11,7 @@
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/widgets/anim_show_ui.h"
+#include "loadout/equipment/main_stat_name.h"
 #include "loadout/merge/fusion_colors.h"
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rewards/slots/basic_slot_item.h"
@@ -80,7 +81,7 @@ void PopupFusionResultOf<EquipmentModel>::UpdateUI() {
     SetLabelText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
     SetLabelText(m_LbStatOldLevel, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataInput1)));
     SetLabelText(m_LbStatLevelResult, std::to_string(EquipmentUtils::GetEquipmentMaxLevel(*m_DataResult)));
-    SetLabelText(m_LbDesc, StringUtils::ToUpper(m_DataResult->main_stat));
+    SetLabelText(m_LbDesc, MainStatName(m_DataResult->main_stat));
     if (m_LevelRow) m_LevelRow->SetActive(true);
     if (m_NewSkill) m_NewSkill->SetActive(false);
     ShowStats(m_LbStat, m_LbStatChange, m_Arrow, old, now);
@@ -91,7 +92,7 @@ void PopupFusionResultOf<AlchemyStoneModel>::UpdateUI() {
     if (!m_DataResult || !m_DataInput1) return;
     ShowInputs(*this);
     SetLabelText(m_LbName, LanguageUtils::GetLocalizeShort(m_DataResult->m_NameCode, Kind::kRow.nameCategory));
-    SetLabelText(m_LbDesc, m_DataResult->m_EquipType == EquipmentType::atk_alchemy_stone ? "ATK" : "HP");
+    SetLabelText(m_LbDesc, MainStatName(m_DataResult->m_EquipType == EquipmentType::atk_alchemy_stone ? "atk" : "hp"));
     if (m_LevelRow) m_LevelRow->SetActive(false);
     ShowStats(m_LbStat, m_LbStatChange, m_Arrow, GameUtils::GetMainAlchemyStats(*m_DataInput1),
               GameUtils::GetMainAlchemyStats(*m_DataResult));
