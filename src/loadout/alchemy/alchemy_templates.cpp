@@ -96,26 +96,29 @@ View Total(std::string_view name, std::string_view icon, Ref<UiLabel>& into) {
 
 void BuildPopupAlchemy(PopupAlchemy& popup) {
     popup.m_PrefAlchemyPerkItem = [](Node& parent) { return PerkRow().Build(parent).Get<AlchemyPerkItem>(); };
-    Dialog(
-        popup, {.order = 640, .gap = 10, .width = 600},
-        Heading("Alchemy").Localized("alchemy", LanguageCategory::Alchemy),
-        CloseButton().OnTap(popup, &PopupAlchemy::Hide), Board(popup),
-        Row({.gap = 40}, Total("TxtAtk", "Images/UI/icon_atk", popup.txtAtk),
-            Total("TxtHp", "Images/UI/icon_hp", popup.txtHp)),
-        Well(Scroll(Column({.gap = 4}).Named("PerkItemContainer").FillWidth().Into(popup.m_PerkItemContainer),
-                    Paragraph("Socket a stone of Rare or better to gain its skill perks.")
-                        .Localized("no_skill", LanguageCategory::Alchemy)
-                        .FontSize(font::kSmall)
-                        .Named("NoSkillMsg")
-                        .Into(popup.m_NoSkillMsg)))
-            .Height(220),
-        Row({.gap = 14},
-            Button("BtnMyStones", "My stones", Tone::Info).Size(220, 80).OnTap(popup, &PopupAlchemy::OnClickMyStones),
-            Button("BtnMergeStones", "Merge", Tone::Reward)
-                .Size(220, 80)
-                .Add(Badge().Named("icon_notice").Hidden())
-                .OnTap(popup, &PopupAlchemy::ClickMerge)
-                .Into(popup.m_MergeBtn)));
+    Dialog(popup, {.order = 640, .gap = 10, .width = 600},
+           Heading("Alchemy").Localized("alchemy", LanguageCategory::Alchemy),
+           CloseButton().OnTap(popup, &PopupAlchemy::Hide), Board(popup),
+           Row({.gap = 40}, Total("TxtAtk", "Images/UI/icon_atk", popup.txtAtk),
+               Total("TxtHp", "Images/UI/icon_hp", popup.txtHp)),
+           Well(Scroll(Column({.gap = 4}).Named("PerkItemContainer").FillWidth().Into(popup.m_PerkItemContainer),
+                       Paragraph("Socket a stone of Rare or better to gain its skill perks.")
+                           .Localized("no_skill", LanguageCategory::Alchemy)
+                           .FontSize(font::kSmall)
+                           .Named("NoSkillMsg")
+                           .Into(popup.m_NoSkillMsg)))
+               .Height(220),
+           Row({.gap = 14},
+               Button("BtnMyStones", "My stones", Tone::Info)
+                   .Localized("my_stones", LanguageCategory::Alchemy)
+                   .Size(220, 80)
+                   .OnTap(popup, &PopupAlchemy::OnClickMyStones),
+               Button("BtnMergeStones", "Merge", Tone::Reward)
+                   .Localized("merge", LanguageCategory::Equipment)
+                   .Size(220, 80)
+                   .Add(Badge().Named("icon_notice").Hidden())
+                   .OnTap(popup, &PopupAlchemy::ClickMerge)
+                   .Into(popup.m_MergeBtn)));
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupAlchemy", BuildPopupAlchemy);
@@ -221,11 +224,13 @@ void BuildPanelAlchemyFuse(PanelAlchemyFuse& panel) {
            Well(FuseViews::Grid<AlchemyStoneModel>(panel.alchemyItemFuseAdapter, 4, 100)).Height(480),
            Row({.gap = 14},
                Button("BtnMergeAll", "Merge all", Tone::Info)
+                   .Localized("merge_all", LanguageCategory::Equipment)
                    .Size(220, 80)
                    .OnTap(panel, &PanelAlchemyFuse::ClickFuseAll)
                    .Hidden()
                    .Into(panel.btnMergeAll),
                Button("BtnFuse", "Merge", Tone::Reward)
+                   .Localized("merge", LanguageCategory::Equipment)
                    .Size(220, 80)
                    .OnTap(panel, &PanelAlchemyFuse::ClickFuse)
                    .Hidden()
@@ -248,6 +253,7 @@ void BuildPanelAlchemyItem(PanelAlchemyItem& panel) {
                    .Into(panel.txtGuide)
                    .Grow(),
                SmallButton("BtnSort", "By Rarity", Tone::Neutral)
+                   .Localized("by_rarity", LanguageCategory::Equipment)
                    .OnTap(panel, &PanelAlchemyItem::ClickSort)
                    .Into(panel.txtSort, "Label")),
            Well(Make<AlchemySlotItemGridAdapter>([&panel](AlchemySlotItemGridAdapter& grid) {
