@@ -22,7 +22,7 @@ constexpr float kTabWidth = 74;
 constexpr float kMilestoneWidth = 84;
 constexpr float kChestSize = 64;
 constexpr float kRowsHeight = 560;
-constexpr float kButtonWidth = 130;
+constexpr float kButtonWidth = 170;
 
 View DayTab(Popup7DaysChallenge& popup, int day) {
     const std::string name = "Day" + std::to_string(day);
@@ -105,6 +105,9 @@ void BuildChallengeQuestItem(ChallengeQuestItem& row) {
                            .Into(row.m_BtnClaim),
                        Button("BtnReclaim", Tone::Reward, Icon(icons::kVideo, 28),
                               Text("Claim").Localized("claim", LanguageCategory::Common))
+                           // A list entry's size: at a full button's, a longer language cut its text beside the icon.
+                           .FontSize(24)
+                           .MinSize(136, 64)
                            .Width(kButtonWidth)
                            .OnTap(row, &ChallengeQuestItem::ClickReclaim)
                            .Hidden()
