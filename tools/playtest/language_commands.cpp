@@ -47,10 +47,11 @@ Words WordsOf(const std::string& text) {
     return words;
 }
 
-// What the player typed, the build's version line and the player's referral code, letters and digits drawn at random
-// that may spell a short word, are no text of a language.
+// What the player typed, the names other players typed for themselves (the league's rows), the build's version line and
+// the player's referral code, letters and digits drawn at random that may spell a short word, are no text of a
+// language.
 bool IsCode(Node& text) {
-    return text.Name() == "LbAppVersion" || text.Name() == "LbMyCode" || IsTyped(text);
+    return text.Name() == "LbAppVersion" || text.Name() == "LbMyCode" || text.Name() == "TxtUsername" || IsTyped(text);
 }
 
 // Every word of a language's texts, read once from its files.
