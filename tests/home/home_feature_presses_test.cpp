@@ -7,6 +7,7 @@
 #include "data/mini_event/mini_events.h"
 #include "data/offers/offer_timers.h"
 #include "data/offers/piggy_bank.h"
+#include "data/quests/quest_state.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
@@ -248,6 +249,16 @@ TEST_F(HomeFeaturePressesTest, AMiniEventsQuestClaimedPutsTheDailyEventsDotOut) 
     RunSeconds(0.5f);
     EXPECT_TRUE(board.IsDailyQuestClaimed(done));
     EXPECT_FALSE(IsShown("btnDailyEvent/icon_notice"));
+}
+
+// The quests roll their day and count the login from home's first look, also before their button opens; the
+// chapter chests' button stands on the world card from the start.
+TEST_F(HomeFeaturePressesTest, TheQuestsCountTheDaysLoginBeforeTheirButtonOpens) {
+    ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(DailyMission));
+    EXPECT_FALSE(IsShown("btnQuest"));
+    EXPECT_EQ(DBHelper::Progress().daily_quest_record->quests.GetOr("Login"), 1);
+    EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(ChapterChest));
+    EXPECT_TRUE(IsShown("BtnChapterChest"));
 }
 
 // The first gift's button goes as its popup closes once the gift has been taken, before home's next look.

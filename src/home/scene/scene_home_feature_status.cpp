@@ -65,9 +65,10 @@ void SceneHome::CheckStatusFeature_DailyEvent() {
     PopupDailyEvent::CheckStatus_MiniEvent();
 }
 
-// Rolls the day and the week and counts the login, as opening the quests does.
+// Rolls the day and the week and counts the login, as opening the quests does, also while the button waits for its
+// unlock: the day's missions count from home's first look of the day.
 void SceneHome::CheckStatusFeature_DailyQuest() {
-    const Ref<Node> button = UnlockedButton(*this, GameFeature::DailyMission);
+    const Ref<Node> button = RowButton(GameFeature::DailyMission);
     if (!button) return;
     DailyQuestUtils::CheckNewDailyQuest();
     WeeklyQuestUtils::CheckNewWeeklyQuest();

@@ -64,8 +64,6 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
     for (const auto& [feature, button] : m_FeatureButtons)
         if (const HomeFeature* row = HomeFeatures::Find(feature); button && row)
             button->SetActive(HomeFeatures::IsVisible(*row));
-    // The chests come with their feature's celebration.
-    if (btnChapterChest) btnChapterChest->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::ChapterChest));
     if (btnAdsRuby) btnAdsRuby->SetActive(HomeUtils::CanShowBtnRuby());
     if (m_OfferColumn) m_OfferColumn->Refresh();
     ShowDailyChallengeButton();

@@ -145,7 +145,6 @@ View InventoryButton(SceneHome& scene) {
 View ChapterChestButton(SceneHome& scene) {
     return IconButton("BtnChapterChest", "Images/GameFeatureIcon/icFeature_ChapterChest", Tone::Info)
         .Add(Badge().Named("icon_notice").Hidden())
-        .Hidden()
         .OnTap(scene, &SceneHome::OnClickChapterChest)
         .Into(scene.btnChapterChest)
         .Over(Anchor::BottomRight, {-150, 110});
