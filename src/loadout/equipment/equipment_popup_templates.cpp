@@ -4,6 +4,7 @@
 #include "engine/ui/ui_button.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loading/logo_anim.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "loadout/equipment/item_card_views.h"
@@ -145,7 +146,12 @@ void BuildPopupUpgradeEquipmentResult(PopupUpgradeEquipmentResult& popup) {
               .Outlined()
               .Named("LbTapToContinue")
               .Into(popup.m_LbTapToContinue),
-          View("TapToClose").Cover().OnTap(popup, &PopupUpgradeEquipmentResult::Hide).At(Anchor::Center, {0, 0}));
+          View("TapToClose")
+              .Cover()
+              .OnTap(popup, &PopupUpgradeEquipmentResult::Hide)
+              .At(Anchor::Center, {0, 0})
+              .With<Utils::EnterButton>()
+              .With<Utils::BackButton>());
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupUpgradeEquipmentResult", BuildPopupUpgradeEquipmentResult);

@@ -3,6 +3,7 @@
 
 #include "engine/animation/rig.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/back_button.h"
 #include "foundation/popups/popup_order.h"
 #include "foundation/widgets/anim_show_ui.h"
 #include "loadout/merge/popup_fusion_all.h"
@@ -74,7 +75,12 @@ void BuildPopupFusionResult(PopupFusionResultOf<Item>& popup) {
               .Outlined()
               .Named("LbTapToContinue")
               .Into(popup.m_LbTapToContinue),
-          View("TapToClose").Cover().OnTap(popup, &PopupFusionResultOf<Item>::Hide).At(Anchor::Center, {0, 0}));
+          View("TapToClose")
+              .Cover()
+              .OnTap(popup, &PopupFusionResultOf<Item>::Hide)
+              .At(Anchor::Center, {0, 0})
+              .template With<Utils::EnterButton>()
+              .template With<Utils::BackButton>());
     popup.GetNode().template Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE("Prefabs/UI/Equipment/PopupFusionResult", BuildPopupFusionResult<EquipmentModel>);
