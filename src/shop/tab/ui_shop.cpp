@@ -163,6 +163,8 @@ void UIShop::ScrollToCategory(ShopCategory category) {
             break;
     }
     if (!section) return shopScroll->SetVerticalPosition(1);
+    // A section that the player's level has not opened yet is nowhere to go.
+    if (!section->IsActiveSelf()) return;
     // The section's heading at the top of the view, with nothing of the section above it showing.
     UiRect::RebuildLayout();
     const float view = shopScroll->GetRect().Size().y;

@@ -243,16 +243,19 @@ View ReviewBanner(UIShop& shop) {
         .OnTap(shop, &UIShop::OnClickReviewBanner);
 }
 
+// Both start hidden; the player's level shows them (UIShop::OnUpdateMoney).
 View TabButtons(UIShop& shop) {
     return Row({.gap = 10},
                ButtonTabView("TabChest", "Chests", 0)
                    .Localized("tab_chest", LanguageCategory::Shop)
                    .OnTap(shop, [&shop] { shop.ScrollToCategory(ShopCategory::Chest); })
-                   .Do([&shop](Node& node) { shop._Chest = node.Get<ButtonTab>(); }),
+                   .Do([&shop](Node& node) { shop._Chest = node.Get<ButtonTab>(); })
+                   .Hidden(),
                ButtonTabView("TabShard", "Hero shards", 1)
                    .Localized("tab_hero_shard", LanguageCategory::Shop)
                    .OnTap(shop, [&shop] { shop.ScrollToCategory(ShopCategory::HeroShard); })
-                   .Do([&shop](Node& node) { shop._shard = node.Get<ButtonTab>(); }));
+                   .Do([&shop](Node& node) { shop._shard = node.Get<ButtonTab>(); })
+                   .Hidden());
 }
 
 }  // namespace
