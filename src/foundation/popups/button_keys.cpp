@@ -75,14 +75,15 @@ void ButtonKeys::Step(int step) {
     }
 }
 
-// A gold ring around the lit button, which breathes so that it reads as a highlight and not as the art.
+// A paper-white ring around the lit button, which breathes so that it reads as a highlight and not as the art. It is
+// not gold: gold marks what is chosen or due (the selected tab, today's card), and a gold ring would run into it.
 void ButtonKeys::Light(Ref<UiButton> button) {
     if (m_Ring) m_Ring->Destroy();
     m_Ring = {};
     m_Lit = button;
     if (!button) return;
     Node& ring =
-        kit::Tinted(kit::shapes::kOutline, kit::palette::kGold).Cover(-8).Named("KeyLight").Build(button->GetNode());
+        kit::Tinted(kit::shapes::kOutline, kit::palette::kPaper).Cover(-8).Named("KeyLight").Build(button->GetNode());
     m_Ring = ring;
     if (const Ref<UiImage> image = ring.Get<UiImage>())
         Tweens::Fade(*image, 0.6f, 0.5f).SetLoops(Tween::kForever, LoopMode::Yoyo).InRealTime();
