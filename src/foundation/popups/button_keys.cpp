@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui_button.h"
@@ -23,11 +24,18 @@ struct Reachable {
     Vec2 at;
 };
 
+// A tap-anywhere area (a result's, a backdrop that closes its popup): a ring around it would lie off the screen, and
+// the arrow that lit it would seem to do nothing.
+bool CoversTheScreen(const Rect& box) {
+    return box.min.x <= 0 && box.min.y <= 0 && box.max.x >= Screen::Size().x && box.max.y >= Screen::Size().y;
+}
+
 // The buttons below `popup` that a tap reaches now, left to right and top to bottom.
 std::vector<Reachable> ReachableButtons(const Node& popup) {
     std::vector<Reachable> found;
     for (const Ui::VisibleItem& item : Ui::ListVisible()) {
         if (item.kind != Ui::VisibleItem::Kind::Control || !item.tappable || !item.node->IsWithin(popup)) continue;
+        if (CoversTheScreen(item.rect)) continue;
         const Ref<UiButton> button = item.node->Get<UiButton>();
         if (!button || !button->m_OnClick.HasListeners()) continue;
         if (std::ranges::any_of(found, [&](const Reachable& known) { return known.button.Get() == button.Get(); }))
