@@ -51,6 +51,11 @@ void UIEquipment::OnEnable() {
     MessageBus::AddReceiver(this, Events::EVENT_RELOAD_EQUIPMENT_ID, &UIEquipment::OnReloadEquipmentId);
     for (const char* unanswered : kUnanswered) MessageBus::AddReceiver(this, unanswered, [] {});
     MessageBus::AddReceiver(this, Events::EVENT_RELOAD_STAT, &UIEquipment::OnReloadStats);
+    // The levels of the hero and of each piece are written in the language: one chosen over the tab writes them anew.
+    MessageBus::AddReceiver(this, Events::EVENT_LOCALIZE_CHANGE, [this] {
+        ShowHeroAndSlots();
+        if (panelListEquipments) panelListEquipments->UpdateUI();
+    });
 
     GameDataManager& run = GameDataManager::getInstance();
     m_CurHeroSelect = run.LoadHeroData();
@@ -100,8 +105,9 @@ void UIEquipment::ShowAlchemyButton() {
 }
 
 void UIEquipment::OnDisable() {
-    for (const char* name : {Events::EVENT_RELOAD_EQUIPMENT, Events::EVENT_RELOAD_MATERIAL,
-                             Events::EVENT_RELOAD_EQUIPMENT_ID, Events::EVENT_RELOAD_STAT})
+    for (const char* name :
+         {Events::EVENT_RELOAD_EQUIPMENT, Events::EVENT_RELOAD_MATERIAL, Events::EVENT_RELOAD_EQUIPMENT_ID,
+          Events::EVENT_RELOAD_STAT, Events::EVENT_LOCALIZE_CHANGE})
         MessageBus::RemoveReceiver(this, name);
     for (const char* unanswered : kUnanswered) MessageBus::RemoveReceiver(this, unanswered);
 }
