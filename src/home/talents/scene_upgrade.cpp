@@ -20,6 +20,7 @@
 namespace {
 
 using GameConstants::GameEvent::EVENT_BUY_MORE_GOLD;
+using GameConstants::GameEvent::EVENT_LOCALIZE_CHANGE;
 using GameConstants::GameEvent::EVENT_SHOP_CLOSE;
 
 void SetShown(const auto& ref, bool shown) {
@@ -40,6 +41,12 @@ std::string WithCount(std::string_view term, int count) {
 void SceneUpgrade::OnEnable() {
     MessageBus::AddReceiver(this, EVENT_SHOP_CLOSE, &SceneUpgrade::OnShopClose);
     MessageBus::AddReceiver(this, EVENT_BUY_MORE_GOLD, &SceneUpgrade::OnBuyMoreGold);
+    // The count of talents learnt and the talents' own texts are written in the language: one chosen over the tab
+    // writes them anew.
+    MessageBus::AddReceiver(this, EVENT_LOCALIZE_CHANGE, [this] {
+        LoadUpgrades();
+        UpdateStatus();
+    });
     LoadUpgrades();
     UpdateStatus();
 }
@@ -47,6 +54,7 @@ void SceneUpgrade::OnEnable() {
 void SceneUpgrade::OnDisable() {
     MessageBus::RemoveReceiver(this, EVENT_SHOP_CLOSE);
     MessageBus::RemoveReceiver(this, EVENT_BUY_MORE_GOLD);
+    MessageBus::RemoveReceiver(this, EVENT_LOCALIZE_CHANGE);
 }
 
 void SceneUpgrade::LoadUpgrades() {
