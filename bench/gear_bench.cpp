@@ -14,7 +14,9 @@
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/enums/item_rarity.h"
 #include "data/save/game_data.h"
+#include "data/store/db_service.h"
 #include "data/store/tables.h"
+#include "data/update_tasks/db_update_task.h"
 #include "engine/input/input.h"
 #include "home/scene/scene_home.h"
 #include "meter.h"
@@ -44,6 +46,18 @@ void Own(int count) {
                                                        .e_name_code = kNames[group % 10]}));
     }
     DBHelper::AddNewItems(rows);
+}
+
+// What a player who has played a while has sent: the uploads stay in the queue's table once sent, and every merged
+// item queues two more behind a look-up for an equal one that waits.
+void SentBefore(int count) {
+    Rows<DBUpdateTask> sent;
+    for (int i = 0; i < count; ++i)
+        sent.push_back(ShareCopy(DBUpdateTask{.name_code = TaskConstant::TASK_ADD_PLAYER_EQUIPMENT_ITEM,
+                                              .type = TaskConstant::TYPE_OVERRIDE,
+                                              .data = fmt::format("sent-{}", i),
+                                              .status = TaskConstant::TASK_STATUS_COMPLETE}));
+    DBService::getInstance().AddNewItems(sent);
 }
 
 // Through the first run's lesson to home, as a new player.
@@ -83,6 +97,7 @@ int GearScreens(const std::vector<std::string>& arguments) {
     Stage stage({.seed = 4, .dataDir = scratch.Path() / "game", .offline = true});
     NewPlayerAtHome(stage);
     Own(count);
+    SentBefore(5000);
     // The loadout opens to a player who owns gear, as the home finds at its next start.
     for (const char* line : {"restart", "wait-for PanelBattle 30", "wait 3", "back-home 60", "wait 2"})
         RunLine(stage, line);

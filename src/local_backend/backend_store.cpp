@@ -67,18 +67,18 @@ std::unique_ptr<SqlConnection> Open(const std::filesystem::path& file) {
         } catch (const DamagedDatabase& damage) {
             const std::filesystem::path aside = DatabaseFile::MoveAside(file);
             Log::Warning("The local backend's file is damaged: {}. It is kept as {}", damage.what(), aside.string());
-            Services::Get<Notices>().Add(
-                fmt::format("The local server's file {} could not be read. It is kept as {} "
-                            "beside it, and the server starts with a new one.",
-                            file.filename().string(), aside.filename().string()));
+            Services::Get<Notices>().Add("Default/server_file_damaged",
+                                         "The local server's file {} could not be read. It is kept as {} beside it, "
+                                         "and the server starts with a new one.",
+                                         {file.filename().string(), aside.filename().string()});
             return OpenWithSchema(file);
         }
     } catch (const std::runtime_error& error) {
-        throw DatabaseError(
-            fmt::format("The local server cannot open its file {}: {}. Make sure that the file and its "
-                        "folder can be written to and that the disk has free space, then start the "
-                        "game again.",
-                        file.string(), error.what()));
+        throw BackendFileError(
+            file, fmt::format("The local server cannot open its file {}: {}. Make sure that the file and its "
+                              "folder can be written to and that the disk has free space, then start the "
+                              "game again.",
+                              file.string(), error.what()));
     }
 }
 

@@ -9,8 +9,21 @@
 #include <vector>
 
 #include "data/save/db_player.h"
+#include "data/store/table.h"
 
 class SqlConnection;
+
+// The backend's file cannot be opened, nor made: what() says why and what to do, in English, for the log.
+class BackendFileError : public DatabaseError {
+public:
+    BackendFileError(std::filesystem::path file, const std::string& message)
+        : DatabaseError(message), m_File(std::move(file)) {}
+
+    const std::filesystem::path& File() const { return m_File; }
+
+private:
+    std::filesystem::path m_File;
+};
 
 // The local backend's own file: accounts and their session tokens, the federated identities bound to them, and the
 // records that the game uploads. Tokens and identity tokens are kept only as digests. Safe from any thread: every

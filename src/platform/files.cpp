@@ -71,8 +71,7 @@ void Files::SetAside(const fs::path& path) {
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path.string(), copy);
     fs::rename(path, aside);
     Log::Warning("{} is damaged; it has been kept as {}", path.string(), aside.filename().string());
-    Services::Get<Notices>().Add(
-        fmt::format("{} could not be read. It is kept as {} beside it, and the game goes on "
-                    "without it.",
-                    path.filename().string(), aside.filename().string()));
+    Services::Get<Notices>().Add("Default/file_damaged",
+                                 "{} could not be read. It is kept as {} beside it, and the game goes on without it.",
+                                 {path.filename().string(), aside.filename().string()});
 }

@@ -28,10 +28,10 @@ std::string LoadOrMakeKey(const std::filesystem::path& file) {
                HoldsProtected(folder.Resolve("preferences.json", DataFolder::Place::Settings)) ||
                HoldsProtected(file.parent_path() / "secrets.json")) {
         // What the lost key protected, the sign-in among it, cannot be read any more.
-        Services::Get<Notices>().Add(
-            fmt::format("{} was missing, so the saved sign-in cannot be read. A new key has "
-                        "been made, and this device signs in again.",
-                        file.filename().string()));
+        Services::Get<Notices>().Add("Default/sign_in_key_missing",
+                                     "{} was missing, so the saved sign-in cannot be read. A new key has been made, "
+                                     "and this device signs in again.",
+                                     {file.filename().string()});
     }
     const std::string key = Crypto::RandomBytes(Crypto::kKeySize);
     Files::WriteAtomically(file, key);

@@ -32,8 +32,8 @@ struct OwnWriter {
     std::string_view file, reason;
 };
 const std::multimap<std::string, OwnWriter> kOwnWriters = {
-    {"load_config_success", {"data/config/game_config_manager_startup.cpp", "the table sync's report with its time"}},
-    {"load_config_fail", {"data/config/game_config_manager_startup.cpp", "the table sync's report with its time"}},
+    {"load_config_success", {"app/startup/game_config_manager_startup.cpp", "the table sync's report with its time"}},
+    {"load_config_fail", {"app/startup/game_config_manager_startup.cpp", "the table sync's report with its time"}},
     {"session_pause", {"run/scene/in_game_base_death.cpp", "the run's pause, which no named report is asked for"}},
     {"session_resume", {"run/scene/in_game_base_death.cpp", "the run's resume, which no named report is asked for"}},
 };
@@ -63,13 +63,18 @@ bool IsReportFile(const fs::path& relative) {
 
 // The events that the named reports of analytics/log/ and foundation/log/ send, by the name under which they are sent.
 std::set<std::string> NamedReportEvents(const std::map<std::string, std::string>& codes) {
-    const std::regex sent(R"(LogEvent\(\s*(?:TKGameLogCode::)?(\w+))");
+    // Every code in the event's argument, up to its first comma, counts: a report may choose between two.
+    const std::regex sent(R"(LogEvent\(([^,;]*))");
+    const std::regex name(R"(\w+)");
     std::set<std::string> events;
     for (const fs::path& folder : {SourceFolder() / "analytics" / "log", SourceFolder() / "foundation" / "log"}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             const std::string text = Read(entry.path());
             for (std::sregex_iterator it(text.begin(), text.end(), sent), end; it != end; ++it) {
-                if (const auto found = codes.find((*it)[1]); found != codes.end()) events.insert(found->second);
+                const std::string argument = (*it)[1];
+                for (std::sregex_iterator w(argument.begin(), argument.end(), name); w != end; ++w) {
+                    if (const auto found = codes.find(w->str()); found != codes.end()) events.insert(found->second);
+                }
             }
         }
     }
@@ -79,7 +84,8 @@ std::set<std::string> NamedReportEvents(const std::map<std::string, std::string>
 TEST(NamedReports, NoFileOutsideAnalyticsWritesTheEventOfANamedReportItself) {
     const std::map<std::string, std::string> codes = EventCodes();
     const std::set<std::string> named = NamedReportEvents(codes);
-    ASSERT_TRUE(named.contains("bpct") && named.contains("term") && named.contains("change_best_room"));
+    ASSERT_TRUE(named.contains("bpct") && named.contains("term") && named.contains("change_best_room") &&
+                named.contains("load_config_fail"));
 
     // The event of a call: its first argument, up to the first comma or closing bracket.
     const std::regex call(R"(\b(?:LogEvent|BaseLog2?|FirebaseLogEvent)\(\s*([^,;{)]*))");

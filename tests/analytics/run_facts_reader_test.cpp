@@ -1,8 +1,10 @@
 #include "analytics/run/run_facts_reader.h"
 
 #include "data/catalogue/equipment/equipment_model.h"
+#include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/weapons/weapon_model.h"
 #include "run/run_scene_fixture.h"
+#include "run/state/game_data_manager.h"
 
 namespace {
 
@@ -29,17 +31,24 @@ TEST_F(RunFactsReaderTest, TheSceneTheLeaderAndTheBossesFoughtAreRead) {
     EnemyController& boss = MakeEnemy(EnemyRank::Boss, {2, 2}, 200);
     boss.m_HP = 50;
     m_Scene->AddBoss(boss);
+    // Three revives, one of them the hero's own free one.
+    GameDataManager::getInstance().m_CountSaveMe = 3;
+    GameDataManager::getInstance().m_ReviveCount = 1;
+    GameDataManager::getInstance().m_CurHero = ShareCopy(*hero.m_HeroData);
 
     const RunFacts run = RunFactsReader::Read();
     EXPECT_EQ(run.world, 2);
     EXPECT_EQ(run.totalMapTime, 480);
-    EXPECT_EQ(run.mapName, "Downtown");
+    EXPECT_EQ(run.mapName, "Mission") << "the loaded map, not the look of its ground";
     EXPECT_EQ(run.timeMode, TimeMode::Minutes8);
     EXPECT_TRUE(run.bossFight);
     EXPECT_EQ(run.bossHp, 50);
     EXPECT_EQ(run.bossFullHp, 200);
+    EXPECT_EQ(run.revives, 3);
     EXPECT_EQ(run.hero.nameCode, "Knight");
     EXPECT_EQ(run.hero.level, 7);
+    EXPECT_EQ(run.runHero.nameCode, "Knight");
+    EXPECT_EQ(run.runHero.level, 7);
     EXPECT_EQ(run.statStart[0], 90);
     EXPECT_EQ(run.statStart[4], 3);
     EXPECT_EQ(run.statMax[1], 40);
@@ -54,6 +63,17 @@ TEST_F(RunFactsReaderTest, TheSceneTheLeaderAndTheBossesFoughtAreRead) {
     const RunFactsReader::RoomHealth health = RunFactsReader::RoomHealthOf(hero);
     EXPECT_EQ(health.hpStart, 100);
     EXPECT_EQ(health.hpChange, 30);
+}
+
+// The tracking ids are those of the owned weapon and active perks; a passive perk's is not reported.
+TEST_F(RunFactsReaderTest, OnlyTheActivePerksGiveTheirTrackingIds) {
+    StartStoryRun(1);
+    GameDataManager& state = GameDataManager::getInstance();
+    const auto perk = [](std::string trackId) { return ShareCopy(PerkModel{.m_TrackId = std::move(trackId)}); };
+    state.m_ListPerks = {perk("blade"), perk(""), perk("arrow")};
+    state.m_ListPassivePerks = {perk("armour")};
+
+    EXPECT_EQ(RunFactsReader::Read().perkTrackIds, (std::vector<std::string>{"blade", "arrow"}));
 }
 
 }  // namespace

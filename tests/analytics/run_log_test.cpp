@@ -166,6 +166,16 @@ TEST(RunReports, PerkShowsNumberTheCardsAndCarryTheProgress) {
     EXPECT_EQ(shown.at("process_completed"), "40%");
 }
 
+// In an endless run another hero of the party may have taken control: the perk show names the run's own hero.
+TEST(RunReports, APerkShowNamesTheRunsHeroWhoeverLeads) {
+    RunFacts run = StoryRun();
+    run.hero = {"Hero_Archer", 4};
+    run.runHero = {"Hero_Knight", 12};
+    const EventParams shown = RunReports::PerkShow(run, {"A"}, 0).AsText();
+    EXPECT_EQ(shown.at("hero"), "Hero_Knight");
+    EXPECT_EQ(shown.at("hero_level"), "12");
+}
+
 class RunLogTest : public DataTest {
 public:
     RunLogTest() {

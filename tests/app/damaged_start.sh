@@ -165,7 +165,7 @@ read_only_backend() {
         chown -R 65534:65534 "$folder"
         runner=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$folder")
     fi
-    output=$(open_game "$folder" "local_backend.db: the file is read-only. Make sure" "${runner[@]}") ||
+    output=$(open_game "$folder" "local_backend.db. Make sure that the file and its folder can be written to" "${runner[@]}") ||
         fail "$name: $(tail -5 <<<"$output")"
     check "$name" "$folder" "read-only" 1 "$output"
 }

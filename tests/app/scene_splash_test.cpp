@@ -278,6 +278,38 @@ TEST_F(SceneSplashTest, ASaveMissingARowIsKeptBeforeANewPlayerReplacesItOffline)
     }
 }
 
+// Start-up finds a save that cannot be read before it knows the player's language, and tells of it in that language.
+TEST_F(SceneSplashTest, ASaveThatCannotBeReadIsToldOfInThePlayersLanguage) {
+    GamePlayerPrefs::SaveLocalize("pt");
+    APIHelper::ClearPlayerToken();
+    RunSeconds(1.1f);
+    EndWorld();
+    std::ofstream(DatabasePath(), std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+    RestartWorld();
+    ProvideServices();
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage"));
+    EXPECT_THAT(TextOf("PopupMessage"),
+                AllOf(HasSubstr("O jogo salvo vrk_database.db não pôde ser lido. Ele está guardado como"),
+                      Not(HasSubstr("could not be read"))));
+}
+
+// Why the save cannot be written reads in the player's language too.
+TEST_F(SceneSplashTest, ASaveThatCannotBeWrittenSaysWhyInThePlayersLanguage) {
+    GamePlayerPrefs::SaveLocalize("pt");
+    CreatePlayer();
+    APIHelper::SetPlayerToken("player-1|device-session");
+    GamePlayerPrefs::SetReloadPlayerData(1);
+    Sql(fmt::format("pragma max_page_count = {}", Sql("pragma page_count")));
+    m_Backend.Answer(200, fmt::format(R"({{"success": 1, "data": {{"player": {{"uid": "{}", "username": "{}"}}}}}})",
+                                      kPlayerId, std::string(100'000, 'a')));
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage"));
+    EXPECT_THAT(TextOf("PopupMessage"),
+                AllOf(HasSubstr("O jogo não consegue gravar o save (a cópia do servidor não pôde ser gravada)"),
+                      Not(HasSubstr("written"))));
+}
+
 // A disk that refuses what the server sent, its copy of the account or the account that it made again from the save,
 // leaves the start with a message and a retry, not stuck, and the device's save as it was.
 TEST_F(SceneSplashTest, AnAccountFromTheServerThatCannotBeWrittenAsksForRoomAndKeepsTheSave) {

@@ -42,20 +42,16 @@ struct Exception {
 // test until the row goes too.
 constexpr Exception kExceptions[] = {
     {"combat", "enemies", Files::Sources,
-     "the heroes' shots, blades and skills find the enemies they strike, and hear of their deaths"},
-    {"data", "progression", Files::Sources, "the pass, the seven-day challenge and patrols as the save counts them"},
-    {"loadout", "home", Files::Sources,
-     "the home scene, the header, the top-up popups, which features are open and the tutorial"},
-    {"events", "home", Files::Sources,
-     "the header, the top-up popups, which features are open, the server-time gate, the guide texts and the daily "
-     "events' dot"},
-    {"foundation", "data", Files::Sources, "the configuration and the saved game"},
-    {"progression", "home", Files::Sources,
-     "which features are open, the home scene, the header, the top-ups and the settings"},
-    {"rules", "analytics", Files::Sources, "what is gained and spent is tracked and logged"},
-    {"rules", "progression", Files::Sources, "quests and achievements count what the rules grant"},
-    {"run", "home", Files::Sources, "the header, the tutorial, the home scene, the top-ups and the language popup"},
-    {"shop", "home", Files::Sources, "which features are open, the home scene, the header and the tutorial"},
+     "the heroes' shots, blades and skills find the enemies, fences, loot boxes and crates that they strike and hear "
+     "of their deaths, and the hero and its decoys carry the mark that the enemies aim at"},
+    {"data", "progression", Files::Sources,
+     "the save's referral notice, patrol pay and weekly quests' time left read what progression keeps: the friends "
+     "referred, whether the patrol is open and its table, and the day that the weekly cycle began"},
+    {"foundation", "data", Files::Sources,
+     "the shared helpers, loaders, bundles, scenes and log read the configuration, the catalogue's rows and enums, and "
+     "the saved game"},
+    {"rules", "analytics", Files::Sources,
+     "what is gained and spent is tracked and logged, and the ad ladder's claim plays its rewarded video"},
 };
 
 struct Edge {

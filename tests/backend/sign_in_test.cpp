@@ -155,4 +155,25 @@ TEST_F(SignIn, TheFirstSignInTakesTheAccountOrSaysWhyNot) {
     EXPECT_EQ(APIHelper::GetPlayerToken(), "server-1|new-session");
 }
 
+// An identity the backend does not know yet is bound to this device's player, which never goes without a name: the
+// part of the address before the at sign when the identity brings no name, else a name of the game's own.
+TEST_F(SignIn, AnIdentityBoundToThisDevicesPlayerAlwaysGivesItAName) {
+    const struct {
+        std::string username, email;
+        bool fromAddress;
+    } cases[] = {{"Wren", "wren@example.org", false}, {"", "ann@example.org", true}, {"", "no address", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.email);
+        Sql("delete from DBUpdateTask");
+        LinkLocalAccount({.username = each.username, .email = each.email, .f_user_id = "fed-7"});
+        const std::string name = DBHelper::GetPlayer()->username;
+        if (!each.username.empty()) EXPECT_EQ(name, each.username);
+        if (each.fromAddress) EXPECT_EQ(name, "ann");
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(DBHelper::GetPlayer()->auth_id, "fed-7");
+        EXPECT_THAT(Sql("select data from DBUpdateTask where name_code = 'task_update_player_data'"),
+                    HasSubstr(R"("username":")" + name + R"(")"));
+    }
+}
+
 }  // namespace

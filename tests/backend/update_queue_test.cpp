@@ -10,6 +10,7 @@
 #include "foundation/constants.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/translations.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -193,6 +194,50 @@ TEST_F(UpdateQueue, ADeviceWithoutAUsableTokenCreatesItsPlayerAgainAndLosesNoRow
     m_Backend.TakeRequests();
     m_Backend.Answer(200, kCreated);
     EXPECT_THAT(Drain(), ElementsAre("/v2/player/create_player", "/v2/game_data/update_game_data"));
+}
+
+// What the queue tells the player reads in the language shown, as every other message does.
+TEST_F(UpdateQueue, WhatTheQueueTellsThePlayerReadsInPortuguese) {
+    ASSERT_TRUE(Services::Get<Translations>().SetLanguage("pt"));
+    struct Case {
+        std::string answer;
+        Action<> queue;
+        int checks;
+        std::string told;
+    };
+    const auto signedIn = [](Action<> queue) {
+        return [queue] {
+            APIHelper::SetPlayerToken("player-1|secret-session");
+            queue();
+        };
+    };
+    const Case cases[] = {
+        {R"({"success": 0, "error_code": 27})",
+         signedIn([] { TaskCreator::AddTaskUpdatePlayerData({{"username", "Aster"}}); }), 1, "não aceitou seu nome"},
+        {R"({"success": 0, "error_code": 124})",
+         signedIn([] { TaskCreator::AddTaskUpdatePlayerData({{"auth_id", "social-9"}}); }), 1,
+         "já pertence a outro jogador"},
+        {R"({"success": 0, "error_code": 1})", [] { TaskCreator::AddTaskCreatePlayer(); }, 1,
+         "O servidor não conhece mais este aparelho"},
+        {"{}", signedIn([] { TaskCreator::AddTaskUpdateGameData(); }), 6, "não chegou ao servidor"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.told);
+        Sql("delete from DBUpdateTask");
+        APIHelper::ClearPlayerToken();
+        each.queue();
+        m_Backend.Answer(200, each.answer);
+        for (int check = 0; check < each.checks; ++check) {
+            Queue().CheckTask();
+            ASSERT_TRUE(RunUntil([&] { return !Queue().hasTaskRunning; }));
+        }
+        RunFrames(3);
+        EXPECT_THAT(TextOf("PopupMessage/Paragraph"), HasSubstr(each.told));
+        Tap("PopupMessage/BtnMiddle");
+        RunFrames(3);
+        m_Backend.TakeRequests();
+    }
+    Services::Get<Translations>().SetLanguage("en");
 }
 
 // An account that holds progress is not handed to a device on its id alone: the rows wait, and the player is told.

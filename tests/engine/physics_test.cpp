@@ -276,6 +276,31 @@ TEST_F(PhysicsTest, ATriggerThatHasLainStillTurnsSolidAndBack) {
     EXPECT_THAT(heard.Take(), ElementsAre("part Gate", "enter Gate", "exit Gate"));
 }
 
+// Triggers that lie still are passed over by the step's upkeep until something changes them; the others are not, also
+// once many of those before them have left and they have moved up in the index.
+TEST_F(PhysicsTest, AmongStillTriggersThatLeaveTheOthersStayUpToDate) {
+    std::vector<Collider*> gems;
+    gems.reserve(150);
+    for (int i = 0; i < 150; ++i) gems.push_back(&Ball(fmt::format("Gem{}", i), {1 + i * 0.02f, 0}, Collider::Trigger));
+    Body& body = Walker("Walker", {-3, 0});
+    Listener& heard = body.GetNode().Add<Listener>();
+    Step(5);
+    for (int i = 0; i < 70; ++i) gems[i]->GetNode().DestroyNow();
+    Step(5);
+    gems[140]->SetTrigger(false);
+    body.GetNode().SetLocalScale(2);
+    for (int i = 0; i < 120; ++i) {
+        body.SetVelocity({4, 0});
+        Step();
+    }
+    // The grown walker stops a radius of 1 short of the gem that turned solid.
+    EXPECT_NEAR(body.Position().x, 1 + 140 * 0.02f - 1.5f, 0.03f);
+    const std::vector<std::string> notes = heard.Take();
+    EXPECT_THAT(notes, testing::Contains("bump Gem140"));
+    EXPECT_THAT(notes, testing::Contains("enter Gem70"));
+    EXPECT_THAT(notes, testing::Not(testing::Contains("enter Gem69")));
+}
+
 TEST_F(PhysicsTest, IgnoredPairsPassEvenIfSetWhileSwitchedOff) {
     Collider& wall = Wall();
     Body& body = Walker("Ghost", {0, 0});

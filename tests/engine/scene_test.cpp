@@ -282,6 +282,29 @@ TEST_F(SceneTest, PoolsKeepFieldsAndHonourTheirLimit) {
     EXPECT_FALSE(only->IsActive());
 }
 
+TEST_F(SceneTest, EmptyingThePoolsOfAComponentDropsTheirIdleCopiesAtOnceAndTheOutOnesOnReturn) {
+    Templates::Register("Prefabs/Plain", [](Node&) {});
+    const Prefab<> plain = Prefab<>::Load("Prefabs/Plain");
+    const Ref<Witness> idle = m_Prefab.Spawn({0, 0}), soon = m_Prefab.Spawn({0, 0}), later = m_Prefab.Spawn({0, 0});
+    Pool::Despawn(idle->GetNode());
+    Pool::Despawn(soon->GetNode(), 1);
+    const Ref<Node> other = plain.Spawn({0, 0});
+    Pool::Despawn(*other);
+
+    Pool::Empty<Witness>();
+    RunFrames();
+    EXPECT_FALSE(idle);
+    EXPECT_TRUE(soon && later);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(soon) << "a delayed return that falls after the emptying";
+    Pool::Despawn(later->GetNode());
+    RunFrames();
+    EXPECT_FALSE(later);
+    EXPECT_EQ(Pool::SpawnedCount(*m_Prefab.Source()), 0);
+    EXPECT_TRUE(m_Prefab.Spawn({0, 0})) << "the pool makes a new copy";
+    EXPECT_EQ(plain.Spawn({0, 0}), other) << "a pool of another kind keeps its copies";
+}
+
 TEST_F(SceneTest, ALoadClearsAllButWhatIsKept) {
     const Ref<Node> kept = Node::Create("Kept");
     kept->KeepAcrossScenes();

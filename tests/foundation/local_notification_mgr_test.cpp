@@ -6,6 +6,7 @@
 #include "backend/scripted_backend.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/time/wall_clock.h"
+#include "platform/translations.h"
 #include "support/data_test.h"
 
 namespace {
@@ -65,6 +66,44 @@ TEST_F(LocalNotificationMgrTest, EachStartSchedulesTheStandingRemindersOnceFromT
     Service().Cancel(1002);
     EXPECT_EQ(Service().CheckStatus(1002), LocalNotifications::Status::Unknown);
     EXPECT_EQ(PendingMinutes().count(1002), 0u);
+}
+
+// Every reminder reads in the language the player chose: none of them keeps its English title or text in Portuguese.
+TEST_F(LocalNotificationMgrTest, EveryReminderReadsInThePlayersLanguage) {
+    // Title and text of each reminder still to come, by its layout, from the sends of a first start, a patrol claim
+    // and both chests; the welcome fires at once.
+    const auto shown = [&](const std::string& language) {
+        EXPECT_TRUE(Services::Get<Translations>().SetLanguage(language));
+        Service() = LocalNotifications();
+        std::map<int, std::pair<std::string, std::string>> texts;
+        const auto keep = [&] {
+            for (const Scheduled& each : Service().Pending())
+                texts[each.notification.layout] = {each.notification.title, each.notification.text};
+        };
+        m_Manager.SendFirstSessionNotifications();
+        m_Manager.SendNotiSessionStart(false);
+        keep();
+        m_Manager.SendNoti_Patrol(60);
+        m_Manager.SendNoti_Chest(NotiType::SilverChest, 30);
+        m_Manager.SendNoti_Chest(NotiType::GoldenChest, 30);
+        for (const Scheduled& each : Service().Pending()) {
+            const int layout = each.notification.layout == 1009 ? -1009 : each.notification.layout;
+            texts[layout] = {each.notification.title, each.notification.text};
+        }
+        return texts;
+    };
+    const auto english = shown("en");
+    const auto portuguese = shown("pt");
+    Services::Get<Translations>().SetLanguage("en");
+    ASSERT_EQ(english.size(), 16u);
+    ASSERT_EQ(portuguese.size(), english.size());
+    EXPECT_EQ(english.at(1002).first, "Open the game to claim your daily rewards!");
+    EXPECT_EQ(portuguese.at(1002).first, "Abra o jogo para resgatar suas recompensas diárias!");
+    for (const auto& [layout, texts] : english) {
+        SCOPED_TRACE(layout);
+        EXPECT_NE(portuguese.at(layout).first, texts.first);
+        EXPECT_NE(portuguese.at(layout).second, texts.second);
+    }
 }
 
 TEST_F(LocalNotificationMgrTest, ThePushIdReachesTheBackendOnceAndNeverEmpty) {

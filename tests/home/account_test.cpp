@@ -17,6 +17,7 @@
 #include "home/account/popup_clear_data.h"
 #include "home/settings/popup_settings.h"
 #include "platform/identity_service.h"
+#include "platform/translations.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -176,6 +177,23 @@ TEST_F(AccountButtonsTest, ClearingDataAsksFirstAndTouchesTheDeviceOnlyOnceTheSe
     EXPECT_EQ(Heard().size(), 1u);
     EXPECT_FALSE(DBHelper::GetPlayer());
     EXPECT_EQ(Queue(), "");
+}
+
+// The refusal's box is titled in the player's language.
+TEST_F(AccountButtonsTest, AClearingTheServerRefusesIsTitledInTheLanguageShown) {
+    for (const auto& [language, title] : {std::pair{"en", "ERROR"}, std::pair{"pt", "ERRO"}}) {
+        ASSERT_TRUE(Services::Get<Translations>().SetLanguage(language));
+        m_Backend.Answer(200, R"({"success": 0, "error_code": 2})");
+        OpenSettings();
+        Tap("BtnClearData");
+        RunSeconds(0.5f);
+        Tap("PopupClearData/BtnDelete");
+        RunSeconds(2);
+        EXPECT_THAT(TextOf("PopupMessage"), HasSubstr(title)) << language;
+        if (std::string_view(language) == "pt") EXPECT_THAT(TextOf("PopupMessage"), testing::Not(HasSubstr("ERROR")));
+        Tap("PopupMessage/BtnMiddle");
+        RunSeconds(0.5f);
+    }
 }
 
 }  // namespace

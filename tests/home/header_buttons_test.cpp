@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/services.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_space.h"
+#include "foundation/time/my_time_manager.h"
 #include "home/header/ui_header.h"
+#include "platform/device.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -22,6 +25,17 @@ TEST_F(HeaderButtonsTest, TheMailButtonOpensTheMailboxWithoutTheHome) {
     Tap("UIHeader/BtnMail");
     RunSeconds(0.5f);
     EXPECT_TRUE(IsShown("PopupMailbox"));
+}
+
+TEST_F(HeaderButtonsTest, OfflineTheMailButtonOpensTheMailsKeptOnTheDevice) {
+    Services::Get<Device>().m_IsOnline = false;
+    MyTimeManager::getInstance().OnApplicationPause(true);
+    MyTimeManager::getInstance().OnApplicationPause(false);
+    ASSERT_FALSE(MyTimeManager::IsSynced());
+    Tap("UIHeader/BtnMail");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("PopupMailbox"));
+    EXPECT_FALSE(IsShown("PopupMessage")) << "no word of a missing connection";
 }
 
 TEST_F(HeaderButtonsTest, TheGoldsPositionIsWhereItsCounterLiesOnTheScreen) {

@@ -32,6 +32,7 @@
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
+#include "platform/translations.h"
 #include "progression/challenge/popup_7days_challenge.h"
 #include "progression/referral/refer_friend_manager.h"
 #include "shop/first_purchase/popup_first_time_purchase_reward.h"
@@ -113,6 +114,17 @@ TEST_F(HomeFeaturePressesTest, AQuickPatrolsWayBeforeThePatrolOpensSaysTheLevelT
     EXPECT_FALSE(IsShown("PopupPatrol"));
     EXPECT_EQ(TextOf("Toast"), "Unlock at level 3");
     EXPECT_EQ(m_Analytics.Events("patrol_click_home").size(), 1u);
+}
+
+// Once the seven days are over, the challenge's button says in the language shown at which level it opens.
+TEST_F(HomeFeaturePressesTest, AChallengeOverSaysInTheLanguageShownTheLevelThatOpensIt) {
+    GetClock().Set(MyTimeManager::Now() + TimeSpan::FromDays(10));
+    for (const auto& [language, text] : {std::pair{"en", "Unlock at level 1"}, std::pair{"pt", "Libera no nível 1"}}) {
+        ASSERT_TRUE(Services::Get<Translations>().SetLanguage(language));
+        Press(BeginnerChallenge);
+        EXPECT_FALSE(IsShown("Popup7DaysChallenge"));
+        EXPECT_EQ(TextOf("Toast"), text);
+    }
 }
 
 TEST_F(HomeFeaturePressesTest, ThePassOpensWhileItsSeasonRunsAndLogsTheSeasonAndTheLevel) {

@@ -1,18 +1,26 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/account/player_levels.h"
+#include "data/catalogue/loot/db_gacha_box.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/db_user_property.h"
 #include "data/save/game_data.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_scroll.h"
+#include "foundation/constants.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/scenes/scene_config.h"
 #include "home/battle/ui_bottom_home.h"
 #include "home/features/game_features_utils.h"
+#include "home/header/stamina_utils.h"
 #include "home/header/ui_header.h"
 #include "home/scene/scene_home.h"
 #include "loadout/heroes/popup_heroes.h"
 #include "platform/deep_links.h"
+#include "shop/tab/ui_shop.h"
 #include "support/data_test.h"
 #include "support/screenshot.h"
 #include "support/ui_test.h"
@@ -59,6 +67,18 @@ TEST_F(SceneHomeTest, AnInviteLinkAsksTheServerForTheReferralPopup) {
     Services::Get<DeepLinks>().Inject("gorvask://open?InviteFriend");
     RunSeconds(1);
     EXPECT_TRUE(IsShown("Toast")) << "with no server to ask, the referral popup says so rather than open";
+}
+
+// A mail's way to a feature and the server's word that another device holds the account come from below home.
+TEST_F(SceneHomeTest, TheScreensBelowHomeReachItsGoToTargetsAndItsSignOut) {
+    EXPECT_TRUE(HomeScreen::CanGoTo("load_out")) << "a new player past the tutorial has the equipment open";
+    EXPECT_FALSE(HomeScreen::CanGoTo("somewhere"));
+    HomeScreen::GoTo("mail");
+    EXPECT_TRUE(RunUntil([] { return IsShown("PopupMailbox"); }, 5));
+
+    HomeScreen::SignOut();
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_SPLASH; }, 20))
+        << "signed out as the settings do, and back to the start";
 }
 
 // Each link opens its feature's way in, unlocking first what it needs.
@@ -113,6 +133,33 @@ TEST_F(SceneHomeTest, TheGoldAndTheRubyShopTakeTheRosterAway) {
     }
 }
 
+// The level's hero material reads as what the player holds against what the level takes, plenty included.
+TEST_F(SceneHomeTest, TheRostersHeroMaterialReadsWhatIsHeldAgainstWhatTheLevelTakes) {
+    DBHelper::GetGameData()->data->hero_material = 200;
+    PopupHeroes::getInstance().Show();
+    RunSeconds(0.5f);
+    const std::string text = TextOf("PopupHeroes/MaterialBar/Label");
+    EXPECT_TRUE(text.starts_with("200/")) << text;
+}
+
+// Shards short for an evolve: the shortage names how many are missing, and going where they come from closes the
+// roster.
+TEST_F(SceneHomeTest, TheRostersShardShortageLeadsToWhereShardsComeFromAndTakesTheRosterAway) {
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Shop);
+    PopupHeroes& roster = PopupHeroes::getInstance();
+    roster.Show();
+    RunSeconds(0.5f);
+    roster.ClickTabEvolve();
+    roster.ClickEvolve();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsShown("PopupNotEnoughResource"));
+    EXPECT_EQ(TextOf("PopupNotEnoughResource/TxtAmount"), "10");
+    Tap("PopupNotEnoughResource/BtnGoTo");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupNotEnoughResource"));
+    EXPECT_FALSE(IsShown("PopupHeroes"));
+}
+
 // The bar along the header's foot follows the experience as it changes; the level's tooltip is laid out for its text
 // as it opens.
 TEST_F(SceneHomeTest, TheHeaderShowsTheExperienceTowardsTheNextLevelAndSizesTheTooltipAtOnce) {
@@ -147,6 +194,38 @@ TEST_F(SceneHomeTest, TheBarSelectsOnlyTabsThatExistAndLockedOnesKeepTheirLook) 
     Tap("BtnShop");
     EXPECT_EQ(Home().CurrentTab(), SceneHome::HomeSubScreen::Battle);
     EXPECT_TRUE(IsShown("Toast"));
+}
+
+// The Shop tab tapped again while it shows changes nothing: the shop stays where the player scrolled it.
+TEST_F(SceneHomeTest, TheShopTabTappedAgainKeepsTheShopWhereItWasScrolled) {
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Shop);
+    Tap("BtnShop");
+    RunSeconds(0.5f);
+    ASSERT_EQ(Home().CurrentTab(), SceneHome::HomeSubScreen::Shop);
+    UiScroll& scroll = *Home().panelShop->shopScroll;
+    const float atChests = scroll.VerticalPosition();
+    scroll.SetVerticalPosition(0);
+    RunSeconds(0.5f);
+    ASSERT_NE(scroll.VerticalPosition(), atChests) << "the gold section lies elsewhere than the chests";
+    Tap("BtnShop");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Home().CurrentTab(), SceneHome::HomeSubScreen::Shop);
+    EXPECT_NEAR(scroll.VerticalPosition(), 0, 0.01f);
+}
+
+// The two tryouts by hand: the log names the stamina's time frame, and the test box is rolled once, granted and
+// shown.
+TEST_F(SceneHomeTest, TheTryoutsLogTheTimeFrameAndGrantOneRollOfTheTestBox) {
+    Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
+    Home().ClickTest();
+    EXPECT_THAT(LogLines(), testing::Contains("Test: " + StaminaUtils::GetTimeFrameNow()));
+
+    AddRows<DBGachaBox>(R"({"boxId": "CmpBoxW5", "item": "Ruby", "min": 25, "max": 25})");
+    const int ruby = DBHelper::GetGameData()->ruby;
+    Home().ClickTest1();
+    EXPECT_EQ(DBHelper::GetGameData()->ruby, ruby + 25);
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("BtnOk")) << "the reward is shown";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/config/build_configs.h"
 #include "data/config/game_player_prefs.h"
 #include "engine/core/services.h"
 #include "engine/input/input.h"
@@ -11,6 +12,7 @@
 #include "foundation/text/language_utils.h"
 #include "home/settings/popup_language.h"
 #include "home/settings/popup_settings.h"
+#include "platform/link_opener.h"
 #include "platform/translations.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
@@ -32,6 +34,16 @@ TEST_F(SettingsPopupTest, TheMusicSwitchIsStoredUnderItsSettingKey) {
     EXPECT_EQ(GamePlayerPrefs::GetInt("setting_SOUND", 1), 1);
     Tap("SettingMusicToggle");
     EXPECT_TRUE(SoundManager::GetMusicOn());
+}
+
+// The chat's remote key has no default of its own: the build's chat address stands in while it is empty.
+TEST_F(SettingsPopupTest, TheChatButtonOpensTheBuildsChatAddress) {
+    PopupSettings::ShowSettings(false);
+    RunSeconds(0.5f);
+    Tap("PopupSettings/BtnDiscord");
+    const std::vector<std::string>& opened = Services::Get<LinkOpener>().Opened();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), BuildConfigs::NullableInstance()->URL_DISCORD);
 }
 
 // The back key closes an open list first, and only then the settings.

@@ -1,9 +1,9 @@
 #include "data/battle_pass/battle_pass.h"
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/quests/achievements.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "progression/achievements/achievement_utils.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 #include "rewards/ladder/ladder_row.h"
 #include "support/data_test.h"
 

@@ -1,8 +1,10 @@
 #include "data/challenge/challenge_7days.h"
 #include "data/enums/game_feature.h"
 #include "data/save/progress.h"
+#include "data/save/user_data.h"
 #include "engine/reflect/json.h"
 #include "progression/challenge/challenge_7days_util.h"
+#include "progression/challenge/popup_7days_challenge.h"
 #include "support/analytics_spy.h"
 #include "support/data_test.h"
 
@@ -27,8 +29,8 @@ protected:
     Shared<DBGameData> m_Game;
 };
 
-TEST_F(Challenge7DaysTest, APlayerWhoUnlocksItLateStillGetsSevenDaysFromTheUnlock) {
-    At(20);
+TEST_F(Challenge7DaysTest, UnlockedWithinItsSevenDaysItRunsSevenDaysFromTheUnlock) {
+    At(5);
     EXPECT_FALSE(CheckHomeStatus().showButton) << "locked";
     Progress().SetUnlockedFeature(GameFeature::BeginnerChallenge);
     AnalyticsSpy analytics;
@@ -38,14 +40,16 @@ TEST_F(Challenge7DaysTest, APlayerWhoUnlocksItLateStillGetsSevenDaysFromTheUnloc
     EXPECT_EQ(DBHelper::GetCurrentDayChallenge(), 1);
     EXPECT_EQ(analytics.Events("challenge7_start").size(), 1u);
 
-    for (const int day : {20, 21, 21, 23}) {
+    for (const int day : {5, 6, 6, 8}) {
         At(day);
         EXPECT_TRUE(CheckHomeStatus().badge) << "the login quest waits";
     }
     EXPECT_EQ(Record().GetChallengeQuestPoint(ChallengeQuestType::LOGIN), 2)
         << "days 1 and 3: day 2 starts at the second midnight";
 
-    for (const int day : {28, 29}) {
+    At(12);
+    EXPECT_TRUE(CheckHomeStatus().showButton) << "day 7";
+    for (const int day : {13, 14}) {
         At(day);
         EXPECT_FALSE(CheckHomeStatus().showButton) << "ended on June " << day;
     }
@@ -54,6 +58,28 @@ TEST_F(Challenge7DaysTest, APlayerWhoUnlocksItLateStillGetsSevenDaysFromTheUnloc
               R"([{"LOGIN":"0|1","COMPLETE_WORLD":"0|0","REACH_LEVEL":"0|0","GET_PERK":"0|0",)"
               R"("TALENT_UPGRADE":"0|0","EQUIPMENT_UPGRADE":"0|0","KILL_BOSS":"0|0","OPEN_CHEST":"0|0",)"
               R"("WATCH_AD":"0|0","GET_GOLD":"0|0","GET_RUBY":"0|0","chest_claimed":"0","chest_complete":"0"}])");
+}
+
+// Until it starts, the days count from the record's making on June 1 at 15:00: its eighth midnight ends it.
+TEST_F(Challenge7DaysTest, UnlockedAfterItsSevenDaysItHasEndedAndNeverStarts) {
+    struct Case {
+        int unlockDay;
+        bool runs;
+    };
+    for (const Case c : {Case{8, true}, Case{9, false}, Case{20, false}}) {
+        SCOPED_TRACE(c.unlockDay);
+        At(1, 15);
+        Progress().challenge_7days = Challenge7Days::New();
+        UserData::SetDataInt("track_challenge7_end", 0);
+        At(c.unlockDay);
+        Progress().SetUnlockedFeature(GameFeature::BeginnerChallenge);
+        AnalyticsSpy analytics;
+
+        for (int look = 0; look < 2; ++look) EXPECT_EQ(CheckHomeStatus().showButton, c.runs);
+        EXPECT_EQ(Record().activated, c.runs);
+        EXPECT_EQ(analytics.Events("challenge7_start").size(), c.runs ? 1u : 0u);
+        EXPECT_EQ(analytics.Events("challenge7_end").size(), c.runs ? 0u : 1u) << "reported once";
+    }
 }
 
 TEST_F(Challenge7DaysTest, PointsAreAddedOrSetAndOnlyChangesAreLogged) {
@@ -82,7 +108,7 @@ TEST_F(Challenge7DaysTest, PointsAreAddedOrSetAndOnlyChangesAreLogged) {
 
 TEST_F(Challenge7DaysTest, TheBadgeLightsForAReachedMilestoneOrADayReachedQuest) {
     Progress().SetUnlockedFeature(GameFeature::BeginnerChallenge);
-    LoadConfigStatic();
+    Popup7DaysChallenge::LoadConfigStatic();
     RecordAddChallengeQuest(ChallengeQuestType::KILL_BOSS, 9);
     EXPECT_FALSE(ShowChallengeNoti()) << "the boss quests open on days 2 and 5";
     At(3);

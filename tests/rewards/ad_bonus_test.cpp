@@ -3,10 +3,12 @@
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/config/db_mediation.h"
 #include "data/rewards/offer_data.h"
+#include "engine/animation/rig.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/kit/theme.h"
+#include "rewards/chests/chest_animation.h"
 #include "rewards/free/popup_start_chest.h"
 #include "rewards/free/popup_watch_ad_reward.h"
 #include "rewards/free/watch_ad_reward_utils.h"
@@ -128,6 +130,24 @@ TEST_F(AdBonusTest, TheFreeChestOpensForAWatchedAdAndThenRestsForItsFrame) {
     CloseReveal();
     EXPECT_FALSE(IsShown("PopupStartChest"));
     EXPECT_FALSE(PopupStartChest::CheckShowReward()) << "claimed in this frame";
+}
+
+// The chest drawn is the loot table's: the plain one for the silver table, the gold one for a special table.
+TEST_F(AdBonusTest, TheFreeChestIsDrawnAsItsLootTablesChest) {
+    AddRows<DBGachaBox>(R"([{"boxId": "SilverChest", "item": "Ruby", "min": 25, "max": 25},
+                            {"boxId": "SpecialChest1", "item": "Ruby", "min": 50, "max": 50}])");
+    for (const auto& [box, type, idle] : {std::tuple{"SilverChest", "ChestSilver", "idle_chest_1"},
+                                          std::tuple{"SpecialChest1", "ChestGold", "idle_chest_2"}}) {
+        SCOPED_TRACE(box);
+        SetConfig("start_chest", box);
+        PopupStartChest& popup = PopupStartChest::getInstance();
+        popup.Show();
+        RunSeconds(0.3f);
+        EXPECT_EQ(popup.m_Chest->m_ChestType, type);
+        EXPECT_TRUE(popup.m_Chest->skelGraphic->IsCurrent(0, idle));
+        popup.ClosePopup();
+        RunSeconds(0.5f);
+    }
 }
 
 TEST_F(AdBonusTest, TheInterstitialRewardPaysOnceAndAlwaysLetsTheGameGoOn) {

@@ -1,3 +1,5 @@
+#include "data/catalogue/equipment/db_equipment.h"
+#include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/rewards/offer_data.h"
 #include "engine/ui/ui_label.h"
@@ -58,8 +60,9 @@ TEST_F(RewardRevealTest, TheAwaiterResumesOnceAfterThePopupHasClosedSoTheNextRev
     RunSeconds(1);
     EXPECT_EQ(tally->resumed, 1);
     EXPECT_EQ(tally->answer, OpenNextAction::None);
-    ASSERT_TRUE(tally->next);
-    EXPECT_FALSE(tally->next->IsDone());
+    // The second reveal has begun and still waits for its own OK.
+    const std::optional<Task<OpenNextAction>>& next = tally->next;
+    EXPECT_TRUE(next.has_value() && !next->IsDone());
     ASSERT_TRUE(IsShown("PopupChestOpen2"));
     EXPECT_EQ(ShownIcons(), 1);
     EXPECT_EQ(TextOf("PopupChestOpen2/Rewards"), "7");
@@ -167,14 +170,21 @@ TEST_F(RewardRevealTest, GridsListEntriesAndGrantsWithTheirOwnFilters) {
     Ref<Node> grid;
     kit::Hud(Node::Create("Screen"), kit::Grid({.columns = 4}).Into(grid));
 
+    AddRows<DBEquipment>(R"([{"name_code": "StarBlade", "type": "weapon", "special": 1}])");
+    auto piece = MakeShared<DBPlayerEquipmentItem>();
+    piece->e_name_code = "StarBlade";
+    piece->rarity = 3;
     ChestResultData result;
+    result.equipments.push_back(piece);
     result.shards["Knight"] = 0;
     result.material["boots"] = 0;
     result.gold = 5;
     std::vector<Ref<ItemReward>> icons = OfferMgr::ShowChestResult(*grid, result);
-    ASSERT_EQ(icons.size(), 2u);
-    EXPECT_EQ(icons[0]->data.type, RewardType::shard);
-    EXPECT_EQ(icons[1]->data.type, RewardType::gold);
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0]->data.type, RewardType::equipment);
+    EXPECT_EQ(icons[0]->data.special, 1);
+    EXPECT_EQ(icons[1]->data.type, RewardType::shard);
+    EXPECT_EQ(icons[2]->data.type, RewardType::gold);
 
     auto bundle = MakeShared<OfferData>();
     bundle->skins["red"] = 1;

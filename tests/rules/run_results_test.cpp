@@ -118,7 +118,8 @@ TEST_F(RunResultsTest, TheEndlessBestIsOnlyBeaten) {
             << c.floor << " " << c.time;
     }
     // The worse runs are sent all the same.
-    EXPECT_EQ(Sql("select group_concat(data, ' ') from DBUpdateTask where name_code = 'task_create_endless_match'"),
+    EXPECT_EQ(Sql("select group_concat(data, ' ') from (select data from DBUpdateTask "
+                  "where name_code = 'task_create_endless_match' order by id)"),
               R"({"floor":4,"time_play":100} {"floor":3,"time_play":500} {"floor":4,"time_play":90} )"
               R"({"floor":4,"time_play":120} {"floor":5,"time_play":10})");
 }

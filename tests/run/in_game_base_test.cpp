@@ -1,6 +1,7 @@
 #include "run/scene/in_game_base.h"
 #include "run/popups/popup_speed_up.h"
 
+#include "combat/hud/blood_bar.h"
 #include "data/catalogue/equipment/db_player_equipment.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
@@ -326,6 +327,24 @@ TEST_F(InGameBaseTest, FreeRevivesComeFirstAtTheirOwnHitPoints) {
     m_Scene->ShowSaveMe(0);
     RunSeconds(3);
     EXPECT_EQ(Run().m_CountSaveMe, 2);
+}
+
+// The fatal hit empties the hero's bar, which then folds away; the revive brings it back with the new hit points.
+TEST_F(InGameBaseTest, ARevivedHeroShowsItsHitPointsAgain) {
+    HeroController& hero = MakeHero();
+    hero.m_BloodBar = Prefab<BloodBar>::Load(BloodBar::kWorldTemplate).Instantiate({.parent = &hero.GetNode()});
+    StartStoryRun(2);
+    RunFrames(1);
+    const Vec2 shown = hero.m_BloodBar->GetNode().LocalScale();
+    hero.DoHitted(1000, false);
+    ASSERT_FALSE(hero.IS_ALIVE);
+    RunSeconds(0.3f);
+    ASSERT_EQ(hero.m_BloodBar->GetNode().LocalScale(), Vec2(0, 0)) << "an empty bar folds away";
+
+    m_Scene->OnSaveMeSuccess(false);
+    RunSeconds(0.3f);
+    EXPECT_EQ(hero.m_BloodBar->GetNode().LocalScale(), shown);
+    EXPECT_FLOAT_EQ(hero.m_BloodBar->m_Value, 1);
 }
 
 TEST_F(InGameBaseTest, TheFirstReviveAloneBoostsAttackAndRaisesTheMostHitPoints) {

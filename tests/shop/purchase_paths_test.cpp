@@ -6,11 +6,20 @@
 
 #include "data/account/db_stamina_config.h"
 #include "data/catalogue/loot/db_gacha_box.h"
+#include "data/mini_event/db_mini_event.h"
+#include "data/mini_event/mini_event_data.h"
+#include "data/mini_event/mini_event_utils.h"
+#include "data/mini_event/mini_events.h"
 #include "data/offers/purchase_reward.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/db_game_data.h"
 #include "data/save/db_user_property.h"
+#include "data/save/season_progress.h"
+#include "data/season_event/db_season_event_config.h"
+#include "data/season_event/db_season_event_quest.h"
+#include "data/season_event/season_event.h"
+#include "data/season_event/season_event_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
 #include "engine/assets/package.h"
@@ -65,6 +74,34 @@ TEST_F(PurchasePathsTest, AStorePurchaseIsCountedAsSpendingAndSurvivesARestart) 
     EXPECT_EQ(Progress().purchase_count, 1);
     EXPECT_FLOAT_EQ(Progress().usd_spent, 4.99f);
     EXPECT_EQ(Progress().GetDailyQuestPoint("PurchaseShop"), 1);
+}
+
+// A purchase for money also moves the season's and every running mini event's shown "PurchaseShop" quest.
+class EventPurchaseQuestTest : public DataTest {
+protected:
+    EventPurchaseQuestTest() {
+        GetClock().Set(DateTime(2025, 6, 1, 12, 0));
+        CreatePlayer();
+    }
+};
+
+TEST_F(EventPurchaseQuestTest, AStorePurchaseMovesTheSeasonAndMiniEventBuyQuests) {
+    AddRows<DBSeasonEventConfig>(R"({"event_code":"sun","event_name":"Sun","start_date":"2025-06-01 00:00:00",
+        "end_date":"2025-06-15 00:00:00"})");
+    AddRows<DBSeasonEventDailyQuest>(
+        R"({"event_code":"sun","questId":"buy","difficult":"easy","variable":"PurchaseShop","value":1})");
+    AddRows<DBMiniEventConfig>(R"({"mini_event_name_code":"mini_event_monopoly","mini_event_duration":"2d"})");
+    AddRows<DBMiniEventDailyQuest>(R"({"mini_event_name_code":"mini_event_monopoly","questId":"buy",
+        "difficult":"easy","variable":"PurchaseShop","value":1})");
+    MiniEventUtils::SetActiveEvent(MiniEventType::Monopoly);
+    ASSERT_TRUE(DBHelper::CheckDailyLoginSeasonEvent());
+    ASSERT_TRUE(DBHelper::CheckDailyLoginMiniEvent(MiniEventType::Monopoly));
+
+    ASSERT_TRUE(StorePurchase::Buy("test_pack_1", 4.99f, "shop").Result());
+    SaveAndRestart();
+    EXPECT_EQ(std::tuple(DBHelper::GetSeasonEventData()->GetDailyQuestPoint("buy"),
+                         DBHelper::GetMiniEventData("mini_event_monopoly")->GetDailyQuestPoint("buy")),
+              std::tuple(1, 1));
 }
 
 // Taking a pack pays once and gives once: the spending, the rubies, the row's buy count and the logs.

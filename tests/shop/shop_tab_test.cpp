@@ -9,6 +9,7 @@
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/popups/popup_loading.h"
@@ -225,7 +226,7 @@ TEST_F(ShopTabTest, ATimedChestIsFreeByAdOncePerCooldown) {
     Buy(ShopCategory::Chest, "ShopChest/Chest1/BtnWatchAd");
     EXPECT_GT(DBHelper::GetList<DBPlayerEquipmentItem>().size(), pieces);
     EXPECT_FALSE(IsShown("ShopChest/Chest1/BtnWatchAd"));
-    EXPECT_THAT(TextOf("ShopChest/Chest1/TxtFreeTimer"), testing::HasSubstr("4h"));
+    EXPECT_THAT(TextOf("ShopChest/Chest1/TxtFreeTimer"), testing::StartsWith("Free in: 4h"));
 }
 
 // A deal bought out shows its tick until the day changes, when the deals are rolled again and it is for sale.
@@ -320,6 +321,26 @@ TEST_F(ShopTabTest, ASilverKeyOfferShowsTheSilverKeys) {
                               .Instantiate({.parent = Shop().shopOffer->offerHolder.Get()});
     card.SetShopItem(row);
     EXPECT_EQ(card.txtPrice->Text(), "12/2");
+}
+
+// An offer card stands on its pack's banner, the shared green one when the pack names none; a banner of the pack's
+// own replaces its icon.
+TEST_F(ShopTabTest, AnOfferCardStandsOnItsPacksBanner) {
+    const struct {
+        const char* banner;
+        bool iconShown;
+    } cases[] = {{"", true}, {"chapter_banner_green", true}, {"StarterPack", false}};
+    for (const auto& [banner, iconShown] : cases) {
+        auto row = MakeShared<DBShopItem>(*DBHelper::GetShopByNameCode("Pack1"));
+        row->data = ShareCopy(*row->data);
+        row->data->bg_img = banner;
+        ShopOfferItem& card = Prefab<ShopOfferItem>::Load(ShopOfferItem::kTemplate)
+                                  .Instantiate({.parent = Shop().shopOffer->offerHolder.Get()});
+        card.SetShopItem(row);
+        EXPECT_TRUE(card.bg->GetSprite()) << banner;
+        EXPECT_EQ(card.iconPack->GetNode().IsActiveSelf(), iconShown) << banner;
+        card.GetNode().Destroy();
+    }
 }
 
 // The offers carousel leaves out a pack whose world is not reached and one bought out; its arrows show the ways left.

@@ -33,7 +33,7 @@ done
 session='remote show_btn_gift_code 1
 wait-for StoryMode 300
 state
-autoplay 700 until PopupUnlockWorld
+autoplay 900 until PopupUnlockWorld
 wait 1.5
 tap PopupUnlockWorld/TapArea
 wait-for PopupUnlockNewFeature/FeatureName 10

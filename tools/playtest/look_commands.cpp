@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/rect_math.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/inspect.h"
@@ -52,6 +53,26 @@ void ExpectOnScreen(Stage&, Arguments& arguments) {
         if (!screen.Contains(box.min) || !screen.Contains(box.max))
             Fail("{} reaches past the screen: {:.0f} {:.0f} to {:.0f} {:.0f} on {:.0f}x{:.0f}", name, box.min.x,
                  box.min.y, box.max.x, box.max.y, Screen::Size().x, Screen::Size().y);
+    }
+}
+
+// Each node of that name that shows lies wholly inside the screen and the masks around it, as a list's cell scrolled
+// into view does: nothing of it is cut off by an edge or hidden past a list's end.
+void ExpectInView(Stage&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::vector<Ref<Node>> nodes = Ui::FindActive(name);
+    if (nodes.empty()) Fail("{} is not there", name);
+    constexpr float kSlack = 0.5f;
+    for (const UiTree::Entry& entry : UiTree::Flatten()) {
+        if (entry.alpha < 0.01f ||
+            std::ranges::none_of(nodes, [&](const Ref<Node>& node) { return node.Get() == entry.node; }))
+            continue;
+        const Rect box = TransformedBounds(entry.area, entry.toScreen);
+        const Rect open{entry.clip.min - Vec2{kSlack, kSlack}, entry.clip.max + Vec2{kSlack, kSlack}};
+        if (!open.Contains(box.min) || !open.Contains(box.max))
+            Fail("{} is cut off: {:.0f} {:.0f} to {:.0f} {:.0f}, where {:.0f} {:.0f} to {:.0f} {:.0f} shows", name,
+                 box.min.x, box.min.y, box.max.x, box.max.y, entry.clip.min.x, entry.clip.min.y, entry.clip.max.x,
+                 entry.clip.max.y);
     }
 }
 
@@ -173,25 +194,31 @@ void ExpectAllApart() {
     if (!overlaps.empty()) Fail("what shows overlaps:{}", overlaps);
 }
 
+// On the screen, the boxes of the controls and texts of that name that show, or, with none, of its pictures in the
+// world, as the arrows at the edge of a run's view.
+std::vector<Rect> ShownBoxes(std::string_view name) {
+    std::vector<Rect> boxes;
+    for (const Ref<Node>& node : Ui::FindActive(name)) boxes.push_back(Ui::ScreenRect(*node));
+    return boxes.empty() ? WorldPictureBoxes(name) : boxes;
+}
+
 void ExpectApart(Stage&, Arguments& arguments) {
     if (arguments.AtEnd()) return ExpectAllApart();
     const std::string name = arguments.Word();
     const std::string other = arguments.Word();
     const float clear = arguments.AtEnd() ? 0 : static_cast<float>(arguments.Number());
-    const std::vector<Ref<Node>> first = Ui::FindActive(name);
-    const std::vector<Ref<Node>> second = Ui::FindActive(other);
+    const std::vector<Rect> first = ShownBoxes(name);
+    const std::vector<Rect> second = ShownBoxes(other);
     if (first.empty() || second.empty()) Fail("{} is not there", first.empty() ? name : other);
-    for (const Ref<Node>& one : first) {
-        for (const Ref<Node>& two : second) {
+    for (const Rect& one : first) {
+        for (const Rect& two : second) {
             Vec2 by;
-            if (Overlap(Ui::ScreenRect(*one), Ui::ScreenRect(*two), by))
-                Fail("{} overlaps {} by {:.0f} by {:.0f} pixels", name, other, by.x, by.y);
+            if (Overlap(one, two, by)) Fail("{} overlaps {} by {:.0f} by {:.0f} pixels", name, other, by.x, by.y);
             // The gap between them along the axis on which they lie apart.
-            Rect wide = Ui::ScreenRect(*one);
+            Rect wide = one;
             wide.min -= Vec2{clear, clear};
             wide.max += Vec2{clear, clear};
-            if (clear > 0 && Overlap(wide, Ui::ScreenRect(*two), by))
-                Fail("{} lies within {:.0f} pixels of {}", name, clear, other);
+            if (clear > 0 && Overlap(wide, two, by)) Fail("{} lies within {:.0f} pixels of {}", name, clear, other);
         }
     }
 }
@@ -270,6 +297,7 @@ const CommandRegistrar kCommands[] = {
     {"expect", Expect},
     {"expect-no", ExpectNo},
     {"expect-on-screen", ExpectOnScreen},
+    {"expect-in-view", ExpectInView},
     {"expect-contrast", ExpectContrast},
     {"expect-near", ExpectNear},
     {"expect-apart", ExpectApart},

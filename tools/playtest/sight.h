@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -10,6 +11,10 @@ class Stage;
 
 // Whether `name` is the current scene or an active object. "Popup/BtnClose" is a BtnClose anywhere below a Popup.
 bool IsPresent(std::string_view name);
+
+// On the screen, the boxes of the pictures in the world, outside the UI, that show at or below a node of that name:
+// switched on, not folded to nothing, and in the view.
+std::vector<Rect> WorldPictureBoxes(std::string_view name);
 
 // Where a tap reaches the control of that name; none when it is absent, covered or off screen.
 std::optional<Vec2> FindTapPoint(std::string_view name);

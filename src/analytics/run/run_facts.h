@@ -36,14 +36,15 @@ struct RunFacts {
     int world = 1;
     std::string runId;
     int runLevel = 1;
-    int revives = 0;
+    int revives = 0;  // every revive of the run, the free ones included
+    Hero runHero;     // the hero the run was started with, whoever leads now
     int accountLevel = 1;
 
     // The scene's clock, in seconds of run time; the planned length is 0 until known.
     float timer = 0;
     float totalMapTime = 0;
     TimeMode timeMode = TimeMode::None;
-    std::string mapName;
+    std::string mapName;  // of the loaded map, as its template is named
 
     // The rounds: zones of the room, or in a boss raid its bosses, of which `currentRound` are behind.
     int currentRound = 0;
@@ -62,7 +63,7 @@ struct RunFacts {
     float liveMoveSpeed = 0;
     std::array<std::optional<Item>, 6> equipment;  // weapon, armor, helmet, gloves, belt, boots
     std::vector<Perk> activePerks, passivePerks;
-    std::vector<std::string> perkTrackIds;  // of the owned perks that are tracked, in pick order
+    std::vector<std::string> perkTrackIds;  // of the owned weapon and active perks that are tracked, in pick order
     std::vector<Hero> party;                // of an endless run, leader first
 
     float dmgReceived = 0, dmgCaused = 0;

@@ -107,8 +107,8 @@ LogParams PerkShow(const RunFacts& run, const std::vector<std::string>& offer, i
         .Add("game_mode", EnumName(run.mode))
         .Add("chapter_id", std::to_string(run.world))
         .Add("run_id", run.runId)
-        .Add("hero", run.hero.nameCode)
-        .Add("hero_level", std::to_string(run.hero.level))
+        .Add("hero", run.runHero.nameCode)
+        .Add("hero_level", std::to_string(run.runHero.level))
         .Add("game_play_count", RunSnapshot::PlayCount(run.playCount))
         .Add("process_completed", Float(RunSnapshot::Progress(run)) + "%");
 }

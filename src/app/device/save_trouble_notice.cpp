@@ -1,5 +1,6 @@
 #include "app/device/save_trouble_notice.h"
 
+#include "data/store/refusal_words.h"
 #include "data/store/save_trouble.h"
 #include "engine/core/log.h"
 #include "foundation/loading/screen_loading.h"
@@ -20,13 +21,14 @@ bool MessageOpen() {
 void SaveTroubleNotice::Update() {
     if (!m_Waiting) m_Waiting = Services::Get<SaveTrouble>().TakeUntold();
     if (!m_Waiting || MessageOpen() || PopupLoading::getInstance().IsBlocking() || ScreenLoading::IsUp()) return;
+    const RefusalWords why = RefusalWords::Of(*std::exchange(m_Waiting, std::nullopt));
     const std::string text = fmt::format(
         fmt::runtime(LanguageUtils::GetLocalizeString(
             "save_cannot_write_now",
             "The game cannot write its save ({}). What was saved before is kept, but what happens from now on is "
             "lost when the game closes. Free some space on the device.",
             LanguageCategory::Default)),
-        std::exchange(m_Waiting, std::nullopt).value_or(""));
+        LanguageUtils::GetLocalizeString(why.term, why.english, LanguageCategory::Default));
     Log::Info("The player is told that the save cannot be written: {}", text);
     PopupMessage::Show(
         text, StringUtils::ToUpper(LanguageUtils::GetLocalizeString("notice", "Notice", LanguageCategory::Default)),

@@ -29,6 +29,7 @@
 #include "data/save/game_play_count_model.h"
 #include "data/save/user_data.h"
 #include "data/store/db_service.h"
+#include "data/store/refusal_words.h"
 #include "data/store/tables.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -224,7 +225,8 @@ void SceneSplash::OnSignInRefused(int code) {
             return LoadPlayerData();
         }
         if (reclaimCode == ErrorCode::NOT_SAVED)
-            return ShowStorageTrouble("the account that the server made again for it could not be written");
+            return ShowStorageTrouble(
+                {"refusal_account_made_again", "the account that the server made again for it could not be written"});
         if (IsNoAnswer(reclaimCode)) return AskRetryLogin(reclaimCode);
         ReplaceSave(RefusalNotice(code));
     }));
@@ -258,22 +260,22 @@ bool SceneSplash::Guarded(const std::function<void()>& step) {
         step();
         return true;
     } catch (const DatabaseError& error) {
-        ShowStorageTrouble(error.what());
+        ShowStorageTrouble(RefusalWords::Of(error.what()), error.what());
     } catch (const std::system_error& error) {
-        ShowStorageTrouble(error.what());
+        ShowStorageTrouble(RefusalWords::Of(error.what()), error.what());
     }
     return false;
 }
 
-void SceneSplash::ShowStorageTrouble(std::string_view what) {
-    Log::Warning("Start-up cannot write the save: {}", what);
+void SceneSplash::ShowStorageTrouble(RefusalWords why, std::string_view error) {
+    Log::Warning("Start-up cannot write the save: {}", error.empty() ? why.english : error);
     PopupLoading::Hide();
     const std::string message = fmt::format(
         fmt::runtime(Text("save_cannot_write",
                           "The game cannot write its save ({}). Your save is left as it is. Free some space on the "
                           "device, then tap Retry.",
                           LanguageCategory::Default)),
-        what);
+        Text(why.term, why.english, LanguageCategory::Default));
     PopupMessage::Show(message, NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::Restart), true);
 }
 
@@ -392,7 +394,8 @@ void SceneSplash::LoadPlayerData() {
         !Guarded([] { DBService::getInstance().KeepBeforeReplacing(); }))
         return;
     APIHelper::LoadPlayerData(Bind(this, [this, hasSave](bool ok, int code, const auto&) {
-        if (code == ErrorCode::NOT_SAVED) return ShowStorageTrouble("the server's copy of it could not be written");
+        if (code == ErrorCode::NOT_SAVED)
+            return ShowStorageTrouble({"refusal_server_copy", "the server's copy of it could not be written"});
         if (!ok) return AskRetryLoadGears(code);
         if (!hasSave && !GamePlayerPrefs::IsShouldReloadPlayerData())
             Services::Get<Notices>().Add(Text("save_restored",
@@ -539,6 +542,7 @@ void SceneSplash::OpenSavedRun(GameMode mode) {
 
 void SceneSplash::DoGoToHome() {
     SceneHome::launch().FROM_SCENE = SceneConfig::SCENE_SPLASH;
+    SceneHome::launch().start_chest_due = true;
     SceneConfig::LoadScene(SceneConfig::SCENE_HOME, false);
 }
 

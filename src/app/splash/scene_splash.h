@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/store/refusal_words.h"
 #include "foundation/scenes/my_scene.h"
 
 enum class GameMode;
@@ -83,7 +84,8 @@ private:
     static bool HasSave();
     // Runs a step that writes the save; a disk that refuses it gets a message and a retry instead.
     bool Guarded(const std::function<void()>& step);
-    void ShowStorageTrouble(std::string_view what);
+    // The error, when there is one, goes to the log; the player reads why in words of the texts.
+    void ShowStorageTrouble(RefusalWords why, std::string_view error = {});
     void Restart();
     void OpenSavedRun(GameMode mode);
     void SetBar(float value);

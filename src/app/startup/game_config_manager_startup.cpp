@@ -9,6 +9,7 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_update.h"
 #include "foundation/remote_config/my_firebase.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
@@ -16,6 +17,12 @@
 #include "platform/link_opener.h"
 
 namespace {
+
+// The gate's own words, in the language shown; the operator's message and link come as they are.
+std::string Text(std::string_view nameCode, std::string_view english,
+                 LanguageCategory category = LanguageCategory::Common) {
+    return LanguageUtils::GetLocalizeString(nameCode, english, category);
+}
 
 Action<> OpenLink(std::string address) {
     return [address = std::move(address)] {
@@ -36,14 +43,14 @@ void OfferUpdate(const std::string& platform, const Action<>& NextAction) {
     const Action<> openStore =
         OpenLink(MyFirebase::GetRemoteConfigStringvalue("appstore_url_" + platform, MyUtils::GetAppstoreURL()));
     if (MyFirebase::GetRemoteConfigInt("force_update", 0) >= 1)
-        return PopupUpdate::Show(message, "Update", "Update", openStore);
+        return PopupUpdate::Show(message, Text("update", "Update"), Text("update", "Update"), openStore);
 
     SimpleLog::Log("Not Force update");
     const Action<> later = [NextAction] {
         PopupUpdate::HidePopup();
         CallIfSet(NextAction);
     };
-    PopupUpdate::Show2Btns(message, "Later", later, "Update", openStore);
+    PopupUpdate::Show2Btns(message, Text("later", "Later"), later, Text("update", "Update"), openStore);
 }
 
 }  // namespace
@@ -53,7 +60,8 @@ void GameConfigManager::CheckUpdateGameVersion(Action<> NextAction) {
     SimpleLog::Log("Maintain value", maintenance);
     const std::string platform = MyUtils::GetCurrentRuntimePlatform();
     if (maintenance >= 1) {
-        PopupMessage::Show(MyFirebase::GetRemoteConfigString("server_maintain_msg", ""), "Maintain", "OK",
+        PopupMessage::Show(MyFirebase::GetRemoteConfigString("server_maintain_msg", ""), Text("maintain", "Maintain"),
+                           Text("ok", "OK", LanguageCategory::Default),
                            OpenLink(MyFirebase::GetRemoteConfigString("server_maintain_link", "")));
     } else if (IsUpdateDue(platform)) {
         OfferUpdate(platform, NextAction);

@@ -58,7 +58,8 @@ Task<LoginFirebaseResult> LoginToServer(LoginData record);
 Task<LoginFirebaseResult> LoginToServerFirst(LoginData record);
 
 // For an identity that the backend holds no account for: this device's account takes on its id, name, e-mail and
-// picture, which are stored and queued for upload.
-void LinkLocalAccount(const LoginData& record);
+// picture (a name from the address, or one of the game's own, when it brings none), which are stored and queued for
+// upload.
+void LinkLocalAccount(LoginData record);
 
 }  // namespace ExternalModules::LoginManager

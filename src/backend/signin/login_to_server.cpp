@@ -14,6 +14,7 @@
 #include "data/store/tables.h"
 #include "engine/core/log.h"
 #include "foundation/popups/popup_loading.h"
+#include "foundation/util/random_name.h"
 #include "foundation/util/simple_log.h"
 
 namespace ExternalModules::LoginManager {
@@ -109,7 +110,10 @@ Task<LoginFirebaseResult> LoginToServerFirst(LoginData record) {
     co_return TakeServerAccount(*answer);
 }
 
-void LinkLocalAccount(const LoginData& record) {
+void LinkLocalAccount(LoginData record) {
+    // The sign-in named only its own copy of the record from the address; a player is never left without a name.
+    record.Normalize();
+    if (record.username.empty()) record.username = RandomName::GetName();
     if (const Shared<DBPlayer> player = DBHelper::GetPlayer()) {
         player->auth_id = record.f_user_id;
         player->username = record.username;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/remote_config/my_firebase.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/simple_log.h"
 
@@ -117,34 +118,38 @@ void UpdateTaskMgr::OnTaskComplete(bool success, int errorCode, Shared<DBUpdateT
     CallIfSet(taskResultCallback, success);
 }
 
+namespace {
+
+void Tell(std::string_view key, std::string_view english) {
+    PopupMessage::Show(LanguageUtils::GetLocalizeString(key, english, LanguageCategory::Default), "", "OK");
+}
+
+}  // namespace
+
 void UpdateTaskMgr::TellGivenUp() {
     if (std::exchange(m_ToldGivenUp, true)) return;
-    PopupMessage::Show(
-        "Some of your progress could not reach the server. It is kept on this device and will be sent "
-        "again the next time the game starts.",
-        "", "OK");
+    Tell("uploads_given_up",
+         "Some of your progress could not reach the server. It is kept on this device and will be sent "
+         "again the next time the game starts.");
 }
 
 void UpdateTaskMgr::TellNameRefused() {
     if (std::exchange(m_ToldNameRefused, true)) return;
-    PopupMessage::Show(
-        "The server did not take your name: another player goes by it, or nothing of it is left once hidden "
-        "characters and tags are taken out. Your other changes reached it. Choose another name in your profile.",
-        "", "OK");
+    Tell("uploads_name_refused",
+         "The server did not take your name: another player goes by it, or nothing of it is left once hidden "
+         "characters and tags are taken out. Your other changes reached it. Choose another name in your profile.");
 }
 
 void UpdateTaskMgr::TellSignInTaken() {
     if (std::exchange(m_ToldSignInTaken, true)) return;
-    PopupMessage::Show(
-        "This sign-in already belongs to another player, so it was not linked to this one. Your other changes "
-        "reached the server. Link another sign-in from the settings to keep this progress safe.",
-        "", "OK");
+    Tell("uploads_sign_in_taken",
+         "This sign-in already belongs to another player, so it was not linked to this one. Your other changes "
+         "reached the server. Link another sign-in from the settings to keep this progress safe.");
 }
 
 void UpdateTaskMgr::TellSignedOut() {
     if (std::exchange(m_ToldSignedOut, true)) return;
-    PopupMessage::Show(
-        "The server no longer knows this device, so your progress is kept on this device only. Sign in "
-        "from the settings to keep it safe on the server.",
-        "", "OK");
+    Tell("uploads_signed_out",
+         "The server no longer knows this device, so your progress is kept on this device only. Sign in "
+         "from the settings to keep it safe on the server.");
 }

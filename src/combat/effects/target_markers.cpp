@@ -153,5 +153,6 @@ void HeroPos::Place() {
     const float halfHeight = m_CamCon->m_HeightToView * 0.5f;
     const bool above = m_Hero->Position().y > centre;
     if (m_ArrowRoot) m_ArrowRoot->SetLocalRotation(above ? 90 : -90);
-    SetPosition({m_Hero->Position().x, above ? centre + halfHeight - m_Delta : centre - halfHeight + m_Delta});
+    // The top edge is where the run's bars end, so that the marker does not lie under them.
+    SetPosition({m_Hero->Position().x, above ? m_CamCon->VisibleTop() - m_Delta : centre - halfHeight + m_Delta});
 }

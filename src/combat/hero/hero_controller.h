@@ -200,6 +200,9 @@ public:
     void ApplyItem(ItemInGame::ItemType itemType);
     void ShowFXHPUp(int value, float time);
     void HideFxHpUp();
+    // The HP-up or speed-up effect alone, for a time.
+    void PlayFXHPUpFor(float time);
+    void PlayFXSpeedUpFor(float time);
     bool PickupBoomerang();
     bool DoCanKillBossEffect(float dam);
 
@@ -414,6 +417,7 @@ private:
     Routine IceSlowDown(float slowTime);
     Routine HPItem();
     Routine SpeedItem();
+    Routine FXFor(Ref<Rig> fx, float time);
     Routine BoomerangCooldown();
     Routine EndSlowMotion();
 

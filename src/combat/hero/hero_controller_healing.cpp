@@ -235,6 +235,20 @@ void HeroController::HideFxHpUp() {
     PlayFX(m_FXHPUp, false);
 }
 
+void HeroController::PlayFXHPUpFor(float time) {
+    StartRoutine(FXFor(m_FXHPUp, time));
+}
+
+void HeroController::PlayFXSpeedUpFor(float time) {
+    StartRoutine(FXFor(m_FXSpeedUp, time));
+}
+
+Routine HeroController::FXFor(Ref<Rig> fx, float time) {
+    PlayFX(fx, true);
+    co_await Seconds(time);
+    PlayFX(fx, false);
+}
+
 bool HeroController::PickupBoomerang() {
     if (!m_HeroData->m_Stat_Boomerang_Collect || !m_OnRecollectBoomerang || !m_CanRecollectBoomerang ||
         !m_OnRecollectBoomerang()) {

@@ -35,19 +35,30 @@ void BloodBar::SetValue(float value, bool subFX) {
         StopRoutine(m_Trail);
         if (m_ImgSubProgress) m_ImgSubProgress->SetFillAmount(m_Value);
     }
-    if (m_Value > 0 || !m_HideWhenNoValue) return;
+    if (m_Value > 0) {
+        // A hero revived or a decoy out of its pool fills again the bar that folded away when it emptied.
+        StopRoutine(m_Hiding);
+        if (m_FoldedEmpty) Show();
+        return;
+    }
+    if (!m_HideWhenNoValue) return;
     // A bar that is switched off has nothing to show meanwhile.
     if (IsActive()) {
         RestartRoutine(m_Hiding, HideSoon());
     } else {
-        Hide();
+        FoldEmpty();
     }
 }
 
 // On real time, so that an emptied bar goes even in slow motion or behind a pause.
 Routine BloodBar::HideSoon() {
     co_await RealSeconds(kHideDelay);
+    FoldEmpty();
+}
+
+void BloodBar::FoldEmpty() {
     Hide();
+    m_FoldedEmpty = true;
 }
 
 void BloodBar::UpdateTrail() {
@@ -74,7 +85,7 @@ Routine BloodBar::MoveTrail() {
     while (m_ImgSubProgress && m_ImgSubProgress->FillAmount() != target) {
         const float next = m_ImgSubProgress->FillAmount() - step;
         m_ImgSubProgress->SetFillAmount(step > 0 ? std::max(next, target) : std::min(next, target));
-        if (m_ImgSubProgress->FillAmount() <= 0 && m_HideWhenNoValue) Hide();
+        if (m_ImgSubProgress->FillAmount() <= 0 && m_HideWhenNoValue) FoldEmpty();
         co_await RealSeconds(frame);
     }
 }
@@ -85,10 +96,12 @@ void BloodBar::SetColor(PlayTeam team) {
 
 void BloodBar::Show() {
     StopRoutine(m_Hiding);
+    m_FoldedEmpty = false;
     GetNode().SetLocalScale(m_FirstScale);
 }
 
 void BloodBar::Hide() {
+    m_FoldedEmpty = false;
     GetNode().SetLocalScale(Vec2{0, 0});
 }
 

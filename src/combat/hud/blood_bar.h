@@ -31,8 +31,11 @@ private:
     void UpdateTrail();
     Routine MoveTrail();
     Routine HideSoon();
+    // Folded for being empty, which the next value above nothing undoes; a Hide of its owner is kept.
+    void FoldEmpty();
 
     Vec2 m_FirstScale{1, 1};
+    bool m_FoldedEmpty = false;
     RoutineHandle m_Trail;
     RoutineHandle m_Hiding;
 };

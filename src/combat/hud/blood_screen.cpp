@@ -1,6 +1,5 @@
 #include "combat/hud/blood_screen.h"
 
-#include "enemies/units/enemy_controller.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_canvas.h"

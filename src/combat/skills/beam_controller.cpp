@@ -1,9 +1,12 @@
 #include "combat/skills/beam_controller.h"
 
+#include <cmath>
+
 #include "combat/hero/hero_controller.h"
 #include "enemies/units/enemy_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
+#include "engine/time/time.h"
 #include "foundation/world/layers.h"
 #include "rules/field/run_field.h"
 
@@ -62,7 +65,14 @@ void BeamController::ShootBeamInDir(Vec2 start, Vec2 direction) {
     if (beamEnd) beamEnd->SetPosition(end);
     if (beamStart) beamStart->SetRotation(AngleOf(end - start));
     if (beamEnd) beamEnd->SetRotation(AngleOf(start - end));
-    if (line) line->SetEnds(start, end);
+    if (line) {
+        line->SetEnds(start, end);
+        // The picture repeats along the beam and slides back towards its start at every cast.
+        RibbonStyle& style = line->Style();
+        style.repeatLength = textureLengthScale;
+        style.scroll -= Time::Delta() * textureScrollSpeed;
+        style.scroll -= std::floor(style.scroll);
+    }
 }
 
 void BeamController::StartShoot() {

@@ -27,7 +27,9 @@ void WeaponDamBox::OnTriggerEnter(Collider& other) {
     if (m_MeleeDmgMultiplier > 1) hit.m_Dam *= m_MeleeDmgMultiplier;
     hit.m_DamType = DamType::Melee;
     hit.m_InstanceID = m_InstanceID;
+    // Towards the box: a positive knock-back pulls the enemy in.
     hit.m_ImpactDirect = Normalized(Position() - enemy->Position());
+    hit.m_Knockback = m_OwnerSkill->m_CurrentSkillStat.knockback;
     const bool taken = enemy->DoHitted(hit, Bind(this, [this](EnemyController& dead) { m_OnDeath(dead); }),
                                        Bind(this, [this](EnemyController& gone) { m_OnDisappear(gone); }));
     if (taken) m_OnHit();

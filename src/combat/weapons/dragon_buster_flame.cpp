@@ -9,8 +9,10 @@
 #include "engine/async/waits.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 #include "rules/field/run_field.h"
 
 void DragonBusterFlame::OnCreate() {
@@ -26,6 +28,10 @@ void DragonBusterFlame::ResetData() {
         m_FlameParticle->Play();
     }
     if (m_DmgCollider) m_DmgCollider->SetEnabled(true);
+    if (m_FlameLook) {
+        Tweens::Kill(*m_FlameLook);
+        m_FlameLook->SetAlpha(1);
+    }
 }
 
 void DragonBusterFlame::SetSmallFlameProperties(float every, float duration, float ratio) {
@@ -89,6 +95,8 @@ void DragonBusterFlame::End() {
     IS_ACTIVE = false;
     if (m_DmgCollider) m_DmgCollider->SetEnabled(false);
     if (m_FlameParticle) m_FlameParticle->Stop();
+    // Nothing holds it at the weapon's mouth any more: the cone goes out at once, only the fire dies down slowly.
+    if (m_FlameLook) Tweens::Fade(*m_FlameLook, 0, kConeOut);
     StopAllRoutines();
     WaitToCallFunc(kFadeOut, false, [this] { Disappear(); });
 }

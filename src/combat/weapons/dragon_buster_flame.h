@@ -8,14 +8,16 @@
 class Collider;
 class DragonBusterSmallFlame;
 class ParticleSystem;
+class SpriteRenderer;
 
 // A burning area: for its life it hurts every enemy inside its trigger once each m_DmgIntervals, as the trigger is
-// switched off and on, each touch a fresh hit of the hero's skill attack carrying the flame's burn. Ended, its flames
-// die down for 1.5 s before it returns to its pool. The dragon buster holds one at the weapon's mouth; the breath of
-// dragon's main flame also drops small ones on the ground every timeToSpawnFlameCircle seconds.
+// switched off and on, each touch a fresh hit of the hero's skill attack carrying the flame's burn. Ended, its cone
+// goes out and its flames die down for 1.5 s before it returns to its pool. The dragon buster holds one at the weapon's
+// mouth; the breath of dragon's main flame also drops small ones on the ground every timeToSpawnFlameCircle seconds.
 class DragonBusterFlame : public ActiveProjectile {
 public:
     static constexpr float kFadeOut = 1.5f;
+    static constexpr float kConeOut = 0.2f;
 
     void OnCreate() override;
     void UpdateRenderOrder() override {}
@@ -29,6 +31,7 @@ public:
     void Deploy(float lifeTime);
 
     Ref<ParticleSystem> m_FlameParticle;
+    Ref<SpriteRenderer> m_FlameLook;  // the cone of fire, which goes out as the flame ends
     Ref<Collider> m_DmgCollider;
     float m_DmgIntervals = 0.25f;
     float timeToSpawnFlameCircle = 2;

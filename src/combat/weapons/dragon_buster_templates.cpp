@@ -39,6 +39,7 @@ void BuildFlame(DragonBusterFlame& flame, std::string_view picture, float length
         node.Add<BoxCollider>(Vec2{length, length * 0.38f}, Collider::Trigger, Vec2{length * 0.55f, 0});
     SpriteRenderer& cone = node.AddChild("Cone", {length * 0.5f, 0}).Add<SpriteRenderer>(picture, 157);
     cone.SetSize({length, length * 0.5f});
+    flame.m_FlameLook = cone;
     flame.m_FlameParticle = Fire(node.AddChild("Fire", {0.1f, 0}), {0.1f, 0.1f}, length * 2.2f, color, 158);
     flame.m_DmgEffect = {.m_Type = DamEffect::Fire};
     flame.m_SpawnSmallFlame = drops;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/config/config_values.h"
 #include "data/enums/game_feature.h"
 #include "data/features/feature_gate.h"
@@ -12,7 +13,6 @@
 #include "foundation/log/tk_game_log.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 
 namespace DBHelper {
 

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "data/enums/damage_type.h"
+#include "data/enums/item_type.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/levels/level_place_model.h"
 
@@ -36,6 +37,14 @@ std::vector<GachaRate<EXPItem>> DefaultGems() {
     }
     return gems;
 }
+
+// The keywords of what a level sets out on its map besides enemies.
+constexpr std::pair<std::string_view, LevelPlaceKind> kPlaceWords[] = {
+    {"lesson", LevelPlaceKind::Lesson},     {"tip", LevelPlaceKind::Tip},       {"marker", LevelPlaceKind::Marker},
+    {"chest", LevelPlaceKind::HiddenChest}, {"beam", LevelPlaceKind::Beam},     {"chasm", LevelPlaceKind::Chasm},
+    {"respawn", LevelPlaceKind::Respawn},   {"ground", LevelPlaceKind::Ground}, {"ice", LevelPlaceKind::Ice},
+    {"block", LevelPlaceKind::Block},       {"plane", LevelPlaceKind::Plane},   {"crate", LevelPlaceKind::ItemBox},
+    {"signal", LevelPlaceKind::Signal}};
 
 // One piece of a line, its words taken from the left.
 class Words {
@@ -261,10 +270,8 @@ private:
             return;
         }
         if (keyword == "defense") return ReadDefense(line);
-        if (keyword == "lesson") return ReadPlace(line, LevelPlaceKind::Lesson);
-        if (keyword == "tip") return ReadPlace(line, LevelPlaceKind::Tip);
-        if (keyword == "marker") return ReadPlace(line, LevelPlaceKind::Marker);
-        if (keyword == "chest") return ReadPlace(line, LevelPlaceKind::HiddenChest);
+        for (const auto& [word, kind] : kPlaceWords)
+            if (keyword == word) return ReadPlace(line, keyword, kind);
         if (keyword == "round") return ReadRound(line);
         if (keyword == "wave") return ReadWave(line, WaveType::Normal);
         if (keyword == "huge") return ReadWave(line, WaveType::Big);
@@ -360,12 +367,21 @@ private:
     // ---- what the map holds besides enemies
 
     // "lesson Move start around 3 [delay T] [once] [lock]", "lesson Move end at X Y size W H",
-    // "tip CODE around 10 [for T] [always]", "marker at X Y size W H", "chest at X Y".
-    void ReadPlace(Line& line, LevelPlaceKind kind) {
+    // "tip CODE around 10 [for T] [always]", "marker at X Y size W H", "chest at X Y",
+    // "beam at X Y [length L] [on T] [off T] [after T]", "chasm at X Y size W H [fall P]", "respawn at X Y size W H",
+    // "ground at X Y [up T] [down T]", "ice at X Y", "block at X Y", "plane at X Y [turn D]",
+    // "crate at X Y [hp|speed]", "signal at X Y".
+    void ReadPlace(Line& line, const std::string& keyword, LevelPlaceKind kind) {
         NoItems(line);
         Words& words = line.head;
         auto place = MakeShared<LevelPlaceModel>();
         place->m_Kind = kind;
+        // A beam burns two seconds and rests two; a ground stands ten and lies low five, unless told otherwise.
+        if (kind == LevelPlaceKind::Beam) place->m_Time = 2;
+        if (kind == LevelPlaceKind::Ground) {
+            place->m_Time = 10;
+            place->m_TimeOff = 5;
+        }
         if (kind == LevelPlaceKind::Lesson || kind == LevelPlaceKind::Tip) {
             if (words.Done() || words.Peek() == "at" || words.Peek() == "around")
                 Fail(kind == LevelPlaceKind::Lesson ? "say the lesson's step, as in \"lesson Move start around 3\""
@@ -378,17 +394,23 @@ private:
             else if (!words.TakeIf("start"))
                 Fail("say whether the zone starts its step or ends it: \"start\" or \"end\"");
         }
+        const bool zone = kind == LevelPlaceKind::Lesson || kind == LevelPlaceKind::Tip ||
+                          kind == LevelPlaceKind::Marker || kind == LevelPlaceKind::Chasm ||
+                          kind == LevelPlaceKind::Respawn;
+        const bool frame = zone && kind != LevelPlaceKind::Chasm && kind != LevelPlaceKind::Respawn;
         if (words.TakeIf("around")) {
-            if (kind == LevelPlaceKind::HiddenChest) Fail("a chest stands at a place: \"chest at X Y\"");
+            if (!frame)
+                Fail(fmt::format("a {0} stands at a place: \"{0} at X Y{1}\"", keyword, zone ? " size W H" : ""));
             place->m_Around = Amount(words, "the frame's half-width");
             if (place->m_Around <= 0) Fail("the frame's half-width should be above 0");
         } else if (words.TakeIf("at")) {
             place->m_Pos.x = Number(words, "the place's x");
             place->m_Pos.y = Number(words, "the place's y");
-            if (kind != LevelPlaceKind::HiddenChest) {
+            if (zone) {
                 if (!words.TakeIf("size")) Fail("say the zone's size, as in \"at 0 4 size 6 2\"");
                 place->m_Size.x = Amount(words, "the zone's width");
                 place->m_Size.y = Amount(words, "the zone's height");
+                if (place->m_Size.x <= 0 || place->m_Size.y <= 0) Fail("the zone's width and height should be above 0");
             }
         } else {
             Fail("say where: \"at X Y\" or, for a zone, \"around R\"");
@@ -405,6 +427,28 @@ private:
                 place->m_Time = Amount(words, "the tip's time");
             } else if (kind == LevelPlaceKind::Tip && words.TakeIf("always")) {
                 place->m_Always = true;
+            } else if (kind == LevelPlaceKind::Beam && words.TakeIf("length")) {
+                place->m_Length = Amount(words, "the beam's length");
+                if (place->m_Length <= 0) Fail("the beam's length should be above 0");
+            } else if (kind == LevelPlaceKind::Beam && words.TakeIf("on")) {
+                place->m_Time = Amount(words, "the beam's time on");
+            } else if (kind == LevelPlaceKind::Beam && words.TakeIf("off")) {
+                place->m_TimeOff = Amount(words, "the beam's time off");
+            } else if (kind == LevelPlaceKind::Beam && words.TakeIf("after")) {
+                place->m_Delay = Amount(words, "the delay before the beam first comes on");
+            } else if (kind == LevelPlaceKind::Chasm && words.TakeIf("fall")) {
+                place->m_Share = Amount(words, "the share of the hit points that a fall costs");
+                if (place->m_Share > 100) Fail("a fall costs at most 100 percent of the hit points");
+            } else if (kind == LevelPlaceKind::Ground && words.TakeIf("up")) {
+                place->m_Time = Amount(words, "the ground's time up");
+            } else if (kind == LevelPlaceKind::Ground && words.TakeIf("down")) {
+                place->m_TimeOff = Amount(words, "the ground's time down");
+            } else if (kind == LevelPlaceKind::Plane && words.TakeIf("turn")) {
+                place->m_Turn = Number(words, "the plane's turn");
+            } else if (kind == LevelPlaceKind::ItemBox && (option == "hp" || option == "speed")) {
+                words.Take();
+                place->m_Item =
+                    static_cast<int>(option == "hp" ? ItemInGame::ItemType::ItemHP : ItemInGame::ItemType::ItemSpeed);
             } else {
                 Fail(fmt::format("\"{}\" is not understood here", option));
             }

@@ -18,7 +18,12 @@ Json LevelPlaceModel::ConvertToJSON() const {
                          {"lock", m_Lock},
                          {"always", m_Always},
                          {"delay", m_Delay},
-                         {"time", m_Time}});
+                         {"time", m_Time},
+                         {"time_off", m_TimeOff},
+                         {"length", m_Length},
+                         {"share", m_Share},
+                         {"turn", m_Turn},
+                         {"item", m_Item}});
 }
 
 bool LevelPlaceModel::ParseData(std::string_view data) {
@@ -37,5 +42,10 @@ bool LevelPlaceModel::ParseData(std::string_view data) {
         m_Always = Bool(json, "always");
         m_Delay = Float(json, "delay");
         m_Time = Float(json, "time");
+        m_TimeOff = Float(json, "time_off");
+        m_Length = Float(json, "length");
+        m_Share = Float(json, "share");
+        m_Turn = Float(json, "turn");
+        m_Item = Int(json, "item");
     });
 }

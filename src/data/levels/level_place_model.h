@@ -10,8 +10,11 @@
 class Json;
 
 // What a level sets out on its map besides enemies: the zones of the first run's lessons and of the one-off tips, the
-// markers that report how far players get, and the hidden chest.
-GV_ENUM(LevelPlaceKind, Lesson, Tip, Marker, HiddenChest);
+// markers that report how far players get, the hidden chest; the hazards (a beam between two emitters, a chasm, and
+// the zone that moves the hero's respawn point); the ground that sinks and rises, the ice that breaks, the block that
+// crushes and the plane that knows its facing; and the item box and the signal that shots break.
+GV_ENUM(LevelPlaceKind, Lesson, Tip, Marker, HiddenChest, Beam, Chasm, Respawn, Ground, Ice, Block, Plane, ItemBox,
+        Signal);
 
 // One of them, as the level's JSON keeps it. Places are in world units from where the hero starts. A zone is a box, or
 // with `m_Around` above 0 a square frame of that half-width round the start, which the hero crosses whichever way it
@@ -27,7 +30,12 @@ struct LevelPlaceModel {
     bool m_Lock = false;    // a lesson's start hides the controls and stops the hero
     bool m_Always = false;  // a tip shown on every pass, not once
     float m_Delay = 0;      // seconds of game time before a lesson's step starts
-    float m_Time = 5;       // a tip's seconds on screen
+    float m_Time = 5;       // a tip's seconds on screen; a beam's from a switch-on to the switch-off; a ground's up
+    float m_TimeOff = 2;    // a beam's seconds from a switch-off to the next switch-on; a ground's down
+    float m_Length = 4;     // a beam's length, up from its place
+    float m_Share = 25;     // the percent of the hero's hit points that a fall into a chasm costs
+    float m_Turn = 0;       // a plane's turn, degrees counter-clockwise
+    int m_Item = 0;         // what an item box drops, an ItemType value
 
     Shared<LevelPlaceModel> Clone() const { return ShareCopy(*this); }
     Json ConvertToJSON() const;

@@ -37,6 +37,9 @@ struct ModeRow {
     bool paysLevelReward = true;
     // The result offers the gold doubling by advert.
     bool offersGoldDoubling = false;
+    // The placement of the watch-ad bonus on the gold and rubies the run paid, which the result offers as the player
+    // leaves it when it offered no advert of its own ("" for none).
+    std::string_view adBonus = "";
     // A daily event of the Battle tab, played from the day's plays.
     bool dailyEvent = false;
     // Gold falls marked, a boss leaves a gold magnet, and the last one pulls in all gold.

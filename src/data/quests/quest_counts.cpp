@@ -22,6 +22,10 @@ void Challenge(ChallengeQuestType type, int amount) {
     gQuests.challenge(type, amount);
 }
 
+void ChallengeReached(ChallengeQuestType type, int value) {
+    gQuests.challengeReached(type, value);
+}
+
 void Daily(DailyQuestVariable variable, int amount) {
     gQuests.daily(variable, amount);
 }
@@ -40,6 +44,10 @@ void Tasks(const std::vector<TaskModel>& tasks) {
 
 void ClearedWorld(int world) {
     gQuests.clearedWorld(world);
+}
+
+void EquipmentLevel(int level) {
+    gQuests.equipmentLevel(level);
 }
 
 void SeasonQuest(SeasonEventQuestType type, int amount) {

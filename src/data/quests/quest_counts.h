@@ -23,11 +23,13 @@ namespace QuestCounts {
 
 struct Quests {
     void (*challenge)(ChallengeQuestType type, int amount) = nullptr;
+    void (*challengeReached)(ChallengeQuestType type, int value) = nullptr;
     void (*daily)(DailyQuestVariable variable, int amount) = nullptr;
     void (*weekly)(WeeklyQuestVariable variable, int amount) = nullptr;
     void (*achievement)(GameAchievementVariable variable, int amount) = nullptr;
     void (*tasks)(const std::vector<TaskModel>& tasks) = nullptr;
     void (*clearedWorld)(int world) = nullptr;
+    void (*equipmentLevel)(int level) = nullptr;
 };
 
 struct Events {
@@ -40,12 +42,16 @@ void Register(const Quests& quests);
 void Register(const Events& events);
 
 void Challenge(ChallengeQuestType type, int amount);
+// A figure that the seven-day challenge holds as it stands now, such as the level reached, in place of a count.
+void ChallengeReached(ChallengeQuestType type, int value);
 void Daily(DailyQuestVariable variable, int amount);
 void Weekly(WeeklyQuestVariable variable, int amount);
 void Achievement(GameAchievementVariable variable, int amount);
 void Tasks(const std::vector<TaskModel>& tasks);
 // A story world won, for the seven-day challenge.
 void ClearedWorld(int world);
+// A piece of gear raised to this level, for the achievements' best.
+void EquipmentLevel(int level);
 void SeasonQuest(SeasonEventQuestType type, int amount);
 void SeasonDaily(SeasonEventDailyQuestType type, int amount);
 void MiniDaily(MiniEventDailyQuestType type, int amount);

@@ -27,7 +27,8 @@ std::string ItemRewardData::GetRewardName() const {
         case bp_boost:
             return StringUtils::Format(GetLocalizeShort("info_" + e_name_code, LanguageCategory::Equipment), value);
         case skin:
-            if (const auto row = DBHelper::GetSkinByNameCode(e_name_code)) return row->name;
+            // A skin row names its skin by the term of its text, as the skin screens show it.
+            if (const auto row = DBHelper::GetSkinByNameCode(e_name_code)) return GetLocalizeShort(row->name);
             return GetLocalizeShort(e_name_code);
         case alchemy_stone:
             return e_name_code.empty() ? "mystery stone" : GetLocalizeShort(e_name_code, LanguageCategory::Alchemy);

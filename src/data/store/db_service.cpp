@@ -42,9 +42,10 @@ void DBService::InitDB(std::string_view DatabaseName) {
             const std::filesystem::path aside = DatabaseFile::MoveAside(m_Path);
             Log::Warning("The database is damaged: {}. It is kept as {}, and the game starts with a new one.",
                          damage.what(), aside.string());
-            Services::Get<Notices>().Add(fmt::format(
+            Services::Get<Notices>().Add(
+                "Default/save_damaged",
                 "The saved game {} could not be read. It is kept as {} beside it, and the game starts with a new one.",
-                std::filesystem::path(m_Path).filename().string(), aside.filename().string()));
+                {std::filesystem::path(m_Path).filename().string(), aside.filename().string()});
             Open();
         } catch (const DatabaseError& error) {
             // A full disk refuses the file beside the database that lets other connections share it; the game needs

@@ -21,7 +21,9 @@ const std::vector<Table>& PlayerTables() {
         GV_TABLE(15, DBPlayerHero, "uid"),
         GV_TABLE(8, DBPlayerShopItem, "uid"),
         GV_TABLE(13, DBPlayerOffer, "uid"),
-        GV_TABLE(24, DBUpdateTask, "id"),
+        // Queuing an upload first looks for an equal one that waits, and the sent rows stay: without an index each
+        // look-up would read every row that the player has ever queued.
+        GV_TABLE(24, DBUpdateTask, "id", "status, name_code, data"),
         GV_TABLE(25, DBPlayerGiftCode, "uid"),
         GV_TABLE(23, DBPlayerStamina, "uid"),
         GV_TABLE(26, DBMail, "id"),

@@ -233,8 +233,8 @@ std::optional<std::string> RowStore::KeepBeforeReplacing() {
         }
     }
     Log::Warning("The save is kept as {} before it is replaced", kept.string());
-    Services::Get<Notices>().Add(
-        fmt::format("Your save until now is kept as {} in the game's data folder.", kept.filename().string()));
+    Services::Get<Notices>().Add("Default/save_kept", "Your save until now is kept as {} in the game's data folder.",
+                                 {kept.filename().string()});
     return m_Kept = kept.string();
 }
 

@@ -62,6 +62,9 @@ struct Table {
     int position;  // From 1: the order in which the tables are created.
     std::string_view name;
     std::string_view key;  // Empty for a table without one. An optional key is assigned by the database.
+    // The columns, with commas between, of an index for a look-up that is made often on a table that only grows;
+    // empty for none.
+    std::string_view lookup;
     const std::type_info* record;
     const Reflection::Type* type;
     AnyRow (*create)();

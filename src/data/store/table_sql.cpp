@@ -48,9 +48,7 @@ std::string WhereClause(const Conditions& conditions, SqlRow& values) {
     return clause;
 }
 
-}  // namespace
-
-void TableSql::CreateOrWiden(SqlConnection& connection, const Table& table) {
+void CreateOrAddColumns(SqlConnection& connection, const Table& table) {
     const auto present = connection.Run("select name from pragma_table_info(?)", {std::string(table.name)});
     if (present.empty()) {
         const std::string columns = ColumnList(table, [&](const Field& column) { return Declaration(table, column); });
@@ -64,6 +62,16 @@ void TableSql::CreateOrWiden(SqlConnection& connection, const Table& table) {
         if (!exists)
             connection.Run(fmt::format(R"(alter table "{}" add column {})", table.name, Declaration(table, *column)));
     }
+}
+
+}  // namespace
+
+void TableSql::CreateOrWiden(SqlConnection& connection, const Table& table) {
+    CreateOrAddColumns(connection, table);
+    // An older file gets it at its next start.
+    if (!table.lookup.empty())
+        connection.Run(
+            fmt::format(R"(create index if not exists "{0}_lookup" on "{0}"({1}))", table.name, table.lookup));
 }
 
 std::vector<SqlRow> TableSql::Select(SqlConnection& connection, const Table& table, const Conditions& conditions,

@@ -7,7 +7,8 @@ namespace TableSql {
 
 enum class OnConflict { Fail, Replace };
 
-// Creates the table, or adds the columns that an older file lacks. Columns are never dropped or changed.
+// Creates the table, or adds the columns that an older file lacks, and its look-up index. Columns are never dropped or
+// changed.
 void CreateOrWiden(SqlConnection& connection, const Table& table);
 
 // In table order. A negative limit is none.

@@ -28,6 +28,12 @@ GhostShootAndRun::GhostShootAndRun(BossController& boss, float speedFactor)
     shootTimes = 5;
 }
 
+void GhostShootAndRun::Update(float /*deltaTime*/) {
+    if (m_CurrentState != State::Prepare || lockAim) return;
+    m_Boss.AIUpdateTargetAttack(false);
+    UpdateAimAnim();
+}
+
 GhostMegaSummon::GhostMegaSummon(BossController& boss, std::string animation, float poisonLifeTime, float randomTime,
                                  float chaseTime, int multiplier)
     : WaitAndDoStuffBehavior(boss, std::move(animation), 0),

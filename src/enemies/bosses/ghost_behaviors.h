@@ -25,6 +25,9 @@ public:
 class GhostShootAndRun : public PunchTowardBehaviorTemp {
 public:
     GhostShootAndRun(BossController& boss, float speedFactor);
+    // Until the marker locks, the way ahead is renewed only as often as the ghost's record re-aims it; the marker
+    // itself follows the target every frame.
+    void Update(float deltaTime) override;
 };
 
 // A rain of warnings over the arena in the loop of three stages ("<stem>_start", "_loop", "_end"): for

@@ -150,6 +150,8 @@ void Act9_Ghost4::OnCreate() {
     m_DashAndShootBehavior = &Make<GhostShootAndRun>(m_PunchSpeedModifier);
     m_DashAndShootBehavior->OnShoot = Bind(this, &Act9_Ghost4::SpawnSideBullets);
     UseCharge(*m_DashAndShootBehavior);
+    // It floats: its dash raises no dust.
+    m_DashAndShootBehavior->SetDustPunchAnimation(nullptr);
 }
 
 EnemyGunModel Act9_Ghost4::NonHoming(const EnemyGunModel& gun) const {

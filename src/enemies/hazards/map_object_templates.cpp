@@ -5,7 +5,7 @@
 //     MovableGround    a slab of ground, with the dust it raises as it moves
 //     IcePlatform      ice that the hero breaks by stepping on it (a trigger on Platform)
 //     DestructBlock    a pushable block (PhysicsObject) that crushes enemies
-//     ReflexPlane      a plane on Ground that knows its facing
+//     ReflexPlane      a polished plane on Ground that knows its facing, a low wall to all else
 
 #include "enemies/hazards/platforms.h"
 #include "enemies/hazards/shootable_object_controller.h"
@@ -106,6 +106,7 @@ void BuildReflexPlane(ReflexPlane& plane) {
     root.SetLayer(Layers::Ground);
     root.SetTag(GameTag::GROUND);
     plane.m_Collider = root.Add<BoxCollider>(Vec2{3, 0.2f});
+    root.AddChild("Look").Add<SpriteRenderer>("Hazards/ReflexPlane", kStandingOrder).SetSize({3, 0.44f});
 }
 
 GV_TEMPLATE(ItemBoxController::kPath, BuildItemBox);

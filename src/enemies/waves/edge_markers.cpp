@@ -1,5 +1,6 @@
 #include "enemies/waves/edge_markers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/units/enemy_controller.h"
@@ -57,16 +58,19 @@ void EnemyPos::Refresh() {
         return;
     }
     GetNode().SetLocalScale(1);
+    // The top edge is where the run's bars end, so that no arrow lies under them.
+    const float top = m_CamCon->VisibleTop();
+    const float besideY = std::min(enemy.y, top - m_Offset);
     if (enemy.x > centre.x + halfWidth) {
         GetNode().SetRotation(0);
-        SetPosition({centre.x + halfWidth - m_Offset, enemy.y});
+        SetPosition({centre.x + halfWidth - m_Offset, besideY});
     } else if (enemy.x < centre.x - halfWidth) {
         GetNode().SetRotation(180);
-        SetPosition({centre.x - halfWidth + m_Offset, enemy.y});
+        SetPosition({centre.x - halfWidth + m_Offset, besideY});
     }
     if (enemy.y > centre.y + halfHeight) {
         GetNode().SetRotation(90);
-        SetPosition({enemy.x, centre.y + halfHeight - (m_Offset - 0.5f)});
+        SetPosition({enemy.x, top - (m_Offset - 0.5f)});
     } else if (enemy.y < centre.y - halfHeight) {
         GetNode().SetRotation(-90);
         SetPosition({enemy.x, centre.y - halfHeight + (m_Offset - 0.5f)});

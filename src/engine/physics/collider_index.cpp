@@ -39,9 +39,19 @@ void ColliderIndex::Add(Collider& collider) {
 }
 
 void ColliderIndex::Unsettle(const Collider& collider) {
-    std::vector<Entry>& entries = m_Layers[collider.m_EntryLayer].entries;
-    if (collider.m_Entry < entries.size() && entries[collider.m_Entry].serial == collider.m_Serial)
-        entries[collider.m_Entry].settled = false;
+    Layer& layer = m_Layers[collider.m_EntryLayer];
+    if (collider.m_Entry < layer.entries.size() && layer.entries[collider.m_Entry].serial == collider.m_Serial)
+        Settle(layer, collider.m_Entry, false);
+}
+
+void ColliderIndex::Settle(Layer& layer, size_t place, bool settled) {
+    Entry& entry = layer.entries[place];
+    entry.settled = settled;
+    const uint64_t bit = uint64_t{1} << place % 64;
+    uint64_t& settledBits = layer.settled[place / 64];
+    uint64_t& listeningBits = layer.settledListening[place / 64];
+    settledBits = settled ? settledBits | bit : settledBits & ~bit;
+    listeningBits = settled && entry.mayListen ? listeningBits | bit : listeningBits & ~bit;
 }
 
 // The entry's collider is current.
@@ -50,22 +60,21 @@ void ColliderIndex::Append(int number, const Entry& entry) {
     entry.collider->m_EntryLayer = number;
     entry.collider->m_Entry = static_cast<uint32_t>(layer.entries.size());
     layer.spans.push_back({kNowhere, static_cast<uint32_t>(layer.entries.size())});
-    layer.entries.emplace_back(entry).settled = false;
+    layer.entries.emplace_back(entry);
+    layer.settled.resize((layer.entries.size() + 63) / 64);
+    layer.settledListening.resize(layer.settled.size());
+    Settle(layer, layer.entries.size() - 1, false);
 }
 
 void ColliderIndex::Reconcile(b2Body& ground) {
     for (int number = 0; number < kLayerCount; ++number) {
         Layer& layer = m_Layers[number];
-        layer.mayListen = false;
+        // Rebinding a settled entry would find nothing new, and it has no fixture to bring up to date: only the layer's
+        // listening is asked of it, which its bits keep. Nothing below settles or unsettles another entry here.
+        layer.mayListen = std::ranges::any_of(layer.settledListening, [](uint64_t bits) { return bits != 0; });
         bool anyDeparted = false;
-        for (size_t i = 0; i < layer.entries.size(); ++i) {
+        for (size_t i = NextUnsettled(layer, 0); i < layer.entries.size(); i = NextUnsettled(layer, i + 1)) {
             Entry& entry = layer.entries[i];
-            // Rebinding it would find nothing new, and it has no fixture to bring up to date: only the layer's
-            // listening is asked of it, which it keeps here.
-            if (entry.settled) {
-                layer.mayListen |= entry.mayListen;
-                continue;
-            }
             PrefetchAhead(layer.entries, i);
             if (Collider* collider = entry.Current()) {
                 collider->Rebind();
@@ -73,7 +82,7 @@ void ColliderIndex::Reconcile(b2Body& ground) {
                 entry.mayListen = collider->Hears(Hook::Trigger, Hook::TriggerStay);
                 m_Layers[collider->m_Layer].mayListen |= entry.mayListen;
                 if (collider->m_Layer == number) {
-                    entry.settled = collider->m_IsTrigger && !collider->m_Fixture;
+                    Settle(layer, i, collider->m_IsTrigger && !collider->m_Fixture);
                     continue;
                 }
                 Append(collider->m_Layer, entry);
@@ -83,6 +92,15 @@ void ColliderIndex::Reconcile(b2Body& ground) {
         }
         if (anyDeparted) DropDeparted(layer);
     }
+}
+
+size_t ColliderIndex::NextUnsettled(const Layer& layer, size_t from) {
+    for (size_t word = from / 64; word < layer.settled.size(); ++word) {
+        uint64_t unsettled = ~layer.settled[word];
+        if (word == from / 64) unsettled &= ~uint64_t{0} << from % 64;
+        if (unsettled) return std::min(word * 64 + std::countr_zero(unsettled), layer.entries.size());
+    }
+    return layer.entries.size();
 }
 
 void ColliderIndex::DropDeparted(Layer& layer) {
@@ -95,6 +113,9 @@ void ColliderIndex::DropDeparted(Layer& layer) {
     for (size_t i = std::ranges::find(m_NewPlaces, kGone) - m_NewPlaces.begin(); i < layer.entries.size(); ++i)
         layer.entries[i].collider->m_Entry = static_cast<uint32_t>(i);
     std::erase_if(layer.spans, [](const Span& span) { return span.entry == kGone; });
+    layer.settled.assign((layer.entries.size() + 63) / 64, 0);
+    layer.settledListening.assign(layer.settled.size(), 0);
+    for (size_t i = 0; i < layer.entries.size(); ++i) Settle(layer, i, layer.entries[i].settled);
 }
 
 // Nothing runs between Reconcile and here that could add a listener, so a layer that no listener can meet is left as it

@@ -87,11 +87,18 @@ private:
         bool hasListeners = false;
         // As of the last Reconcile: some collider here hears triggers, in play or not.
         bool mayListen = false;
+        // A bit an entry, by place: it is settled, and settled and listening. A floor of gems is passed over 64 at a
+        // time, without a trip to each entry.
+        std::vector<uint64_t> settled;
+        std::vector<uint64_t> settledListening;
     };
 
     static bool Touch(const Entry& listener, const Entry& other);
     static void Measure(Layer& layer);
     void Append(int number, const Entry& entry);
+    static void Settle(Layer& layer, size_t place, bool settled);
+    // The place of the first entry at or after `from` that is not settled, or the count of entries.
+    static size_t NextUnsettled(const Layer& layer, size_t from);
     void DropDeparted(Layer& layer);
 
     template <class Visit>

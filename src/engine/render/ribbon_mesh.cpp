@@ -1,5 +1,7 @@
 #include "engine/render/ribbon_mesh.h"
 
+#include <cmath>
+
 #include "engine/core/services.h"
 
 namespace {
@@ -27,20 +29,64 @@ void RibbonMesh::Draw(DrawList& list, const RibbonStyle& style, const Paint& pai
 
     m_Vertices.clear();
     m_Indices.clear();
+    const bool repeats = style.repeatLength > 0;
+    if (repeats) {
+        BuildRepeated(style, length);
+    } else {
+        BuildStretched(style, length);
+    }
+    const Vec2 size{repeats ? style.repeatLength : length, std::max(style.startWidth, style.endWidth)};
+    list.Mesh(style.sprite ? style.sprite : m_PlainBand, m_Vertices, m_Indices, size, {}, paint);
+}
+
+void RibbonMesh::AddPair(Vec2 point, Vec2 side, float u, Color color, bool joined) {
+    const int first = static_cast<int>(m_Vertices.size());
+    if (joined) {
+        for (const int corner : {-2, -1, 0, -1, 1, 0}) m_Indices.push_back(first + corner);
+    }
+    m_Vertices.push_back({point - side, {u, 0}, color});
+    m_Vertices.push_back({point + side, {u, 1}, color});
+}
+
+void RibbonMesh::BuildStretched(const RibbonStyle& style, float length) {
     float travelled = 0;
     for (size_t i = 0; i < m_Points.size(); ++i) {
-        if (i > 0) {
-            travelled += Distance(m_Points[i - 1], m_Points[i]);
-            for (const int corner : {-2, -1, 0, -1, 1, 0}) m_Indices.push_back(static_cast<int>(2 * i) + corner);
-        }
+        if (i > 0) travelled += Distance(m_Points[i - 1], m_Points[i]);
         const float along = travelled / length;
         const Vec2 side = SideAt(i) * (Lerp(style.startWidth, style.endWidth, along) / 2);
-        const Color color = Lerp(style.startColor, style.endColor, along);
-        m_Vertices.push_back({m_Points[i] - side, {along, 0}, color});
-        m_Vertices.push_back({m_Points[i] + side, {along, 1}, color});
+        AddPair(m_Points[i], side, along, Lerp(style.startColor, style.endColor, along), i > 0);
     }
-    const Vec2 size{length, std::max(style.startWidth, style.endWidth)};
-    list.Mesh(style.sprite ? style.sprite : m_PlainBand, m_Vertices, m_Indices, size, {}, paint);
+}
+
+// The band breaks where one repeat of the picture ends and the next begins, so that each runs over the picture once.
+void RibbonMesh::BuildRepeated(const RibbonStyle& style, float length) {
+    const auto pair = [&](Vec2 point, Vec2 across, float travelled, float u, bool joined) {
+        const float along = travelled / length;
+        const Vec2 side = across * (Lerp(style.startWidth, style.endWidth, along) / 2);
+        AddPair(point, side, u, Lerp(style.startColor, style.endColor, along), joined);
+    };
+    const float scroll = style.scroll - std::floor(style.scroll);
+    float travelled = 0;
+    float repeat = scroll;  // how many repeats in the current point is
+    pair(m_Points[0], SideAt(0), 0, repeat, false);
+    for (size_t i = 1; i < m_Points.size(); ++i) {
+        const Vec2 from = m_Points[i - 1];
+        const float segment = Distance(from, m_Points[i]);
+        const float end = repeat + segment / style.repeatLength;
+        const Vec2 across = Perpendicular(Normalized(m_Points[i] - from));
+        for (float edge = std::floor(repeat) + 1; edge < end; ++edge) {
+            const float share = (edge - repeat) / (end - repeat);
+            const Vec2 point = from + (m_Points[i] - from) * share;
+            pair(point, across, travelled + segment * share, 1, true);
+            pair(point, across, travelled + segment * share, 0, false);
+        }
+        travelled += segment;
+        const float u = end - (std::ceil(end) - 1);
+        pair(m_Points[i], SideAt(i), travelled, u, true);
+        // A point right on an edge starts the next repeat there.
+        if (u == 1 && i + 1 < m_Points.size()) pair(m_Points[i], SideAt(i), travelled, 0, false);
+        repeat = end;
+    }
 }
 
 Vec2 RibbonMesh::SideAt(size_t index) const {

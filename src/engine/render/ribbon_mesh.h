@@ -11,6 +11,10 @@ struct RibbonStyle {
     float endWidth = 0.1f;
     Color startColor;
     Color endColor;
+    // Above 0, the picture repeats every this many units along the band instead of stretching over it once.
+    float repeatLength = 0;
+    // With repeats: how far the pictures have slid towards the start, in repeats.
+    float scroll = 0;
 };
 
 // Builds and draws a band along a path. One serves the whole app, so its memory is reused.
@@ -25,6 +29,10 @@ public:
 
 private:
     Vec2 SideAt(size_t index) const;
+    // A pair of corners across the band, joined to the pair before it unless it starts a repeat.
+    void AddPair(Vec2 point, Vec2 side, float u, Color color, bool joined);
+    void BuildStretched(const RibbonStyle& style, float length);
+    void BuildRepeated(const RibbonStyle& style, float length);
 
     std::vector<Vec2> m_Points;
     std::vector<MeshVertex> m_Vertices;

@@ -35,6 +35,8 @@ bool DelayedCalls::IsPending(const Component& owner, std::string_view name) cons
 }
 
 void DelayedCalls::Cancel(Component& owner, std::optional<std::string_view> name) {
+    // Most owners that cancel have nothing waiting, and need not look through everybody's calls.
+    if (owner.m_PendingInvokes == 0) return;
     ForEachPending([&](Call& call) {
         if (owner.m_PendingInvokes > 0 && call.owner == &owner && (!name || call.name == *name)) Drop(call);
     });

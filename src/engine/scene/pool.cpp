@@ -1,6 +1,7 @@
 #include "engine/scene/pool.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_map>
 
 #include "engine/core/services.h"
@@ -84,6 +85,10 @@ void Pool::Despawn(Node& node) {
     PoolTicket* ticket = node.m_PoolTicket.get();
     if (!ticket) return node.Destroy();
     if (ticket->idle || node.m_Dying) return;
+    if (ticket->dropOnReturn) {
+        std::erase(ticket->pool->m_Copies, Ref<Node>(node));
+        return node.Destroy();
+    }
     ticket->idle = true;
     ++ticket->uses;
     node.SetActive(false);
@@ -104,6 +109,19 @@ void Pool::DespawnAll(const Template& source) {
     if (!Exists(source)) return;
     for (const Ref<Node>& copy : std::vector(GetPools().byTemplate.at(&source).m_Copies)) {
         if (copy) Despawn(*copy);
+    }
+}
+
+void Pool::Empty(const std::function<bool(const Node& copy)>& which) {
+    for (Pool& pool : GetPools().byTemplate | std::views::values) {
+        std::erase(pool.m_Copies, nullptr);
+        if (pool.m_Copies.empty() || !which(*pool.m_Copies.front())) continue;
+        for (const Ref<Node>& idle : pool.m_Idle) {
+            if (idle) idle->Destroy();
+        }
+        pool.m_Idle.clear();
+        std::erase_if(pool.m_Copies, [](const Ref<Node>& copy) { return !copy || copy->m_PoolTicket->idle; });
+        for (const Ref<Node>& out : pool.m_Copies) out->m_PoolTicket->dropOnReturn = true;
     }
 }
 

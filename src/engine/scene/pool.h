@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -11,6 +12,7 @@ struct PoolTicket {
     Pool* pool;
     uint32_t uses = 0;  // Tells a delayed return meant for an earlier use.
     bool idle = true;
+    bool dropOnReturn = false;  // Its pool was emptied while it was out.
 };
 
 struct PoolOptions {
@@ -33,6 +35,13 @@ public:
     // After `delay` game seconds, unless the node has been returned by then.
     static void Despawn(Node& node, float delay);
     static void DespawnAll(const Template& source);
+    // Empties the pools whose copies carry a C: the idle copies go at once, and each copy that is out goes when it
+    // comes back. The pools stay, and make new copies as they are asked for.
+    template <class C>
+    static void Empty() {
+        Empty([](const Node& copy) { return copy.Get<C>() != nullptr; });
+    }
+    static void Empty(const std::function<bool(const Node& copy)>& which);
     // The copies that are out.
     static int SpawnedCount(const Template& source);
 

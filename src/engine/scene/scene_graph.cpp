@@ -16,7 +16,8 @@ constexpr size_t kPrefetched = 512;
 struct TickHook {
     Hook hook;
     void (Component::*call)();
-    const char* name;
+    // Measured once here rather than at each of the thousands of calls a frame.
+    std::string_view name;
 };
 
 constexpr TickHook kTickHooks[kTickHookCount] = {

@@ -87,6 +87,9 @@ std::optional<Vec2> TapPoint(Node& node) {
 }
 
 std::vector<Ref<Node>> FindActive(std::string_view name) {
+    // Plays ask at every frame while they wait, and most frames show nothing of the name: a walk of the names answers
+    // those without measuring the screen. A match is the whole name or its last part after a slash.
+    if (!UiTree::HasNamed(name, name.substr(name.rfind('/') + 1))) return {};
     return Shown().FindActive(name);
 }
 

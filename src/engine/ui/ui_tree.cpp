@@ -1,5 +1,6 @@
 #include "engine/ui/ui_tree.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/render/draw_list.h"
@@ -57,6 +58,13 @@ void Collect(Entry entry, std::vector<Entry>& entries) {
     }
 }
 
+bool BearsName(const Node& node, std::string_view name, std::string_view other) {
+    if (node.Name() == name || node.Name() == other) return true;
+    return std::ranges::any_of(node.Children(), [&](const Node* child) {
+        return IsDrawnWithParent(*child) && BearsName(*child, name, other);
+    });
+}
+
 // Trails and particles remember places in the scene, so it is the view that changes and not the node's transform.
 void DrawOnCanvas(DrawList& list, Renderer& renderer, const UiDrawState& state) {
     const Affine view = list.View();
@@ -79,6 +87,12 @@ std::vector<Entry> Flatten() {
         Collect(top, entries);
     }
     return entries;
+}
+
+bool HasNamed(std::string_view name, std::string_view other) {
+    UiRect::RebuildLayout();
+    return std::ranges::any_of(UiSystem::Get().Layers(),
+                               [&](const UiCanvas* canvas) { return BearsName(canvas->GetNode(), name, other); });
 }
 
 Node* Hit(const std::vector<Entry>& entries, Vec2 point) {

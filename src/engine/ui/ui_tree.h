@@ -21,6 +21,9 @@ struct Entry {
 
 // Every UI node of every canvas, back to front.
 std::vector<Entry> Flatten();
+// Whether a node that Flatten would walk bears one of the names, found without measuring any. It lays the UI out
+// first, as Flatten does.
+bool HasNamed(std::string_view name, std::string_view other);
 // The node in front that stops the pointer there.
 Node* Hit(const std::vector<Entry>& entries, Vec2 point);
 

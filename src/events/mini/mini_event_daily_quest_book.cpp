@@ -6,7 +6,7 @@
 #include "engine/scene/message_bus.h"
 #include "events/mini/mini_event_claims.h"
 #include "foundation/events/game_event.h"
-#include "home/scene/scene_home.h"
+#include "foundation/scenes/home_screen.h"
 
 MiniEventDailyQuestBook::MiniEventDailyQuestBook(MiniEventType type, Action<> onChanged, Action<> onLeave)
     : EventDailyQuestBook("mini_event", LanguageCategory::MiniEvent, std::move(onChanged), std::move(onLeave)),
@@ -52,7 +52,7 @@ int MiniEventDailyQuestBook::ShownCount(std::string_view difficulty) const {
 
 // Home's daily-event button looks again, the mini event's own popups follow the bus.
 void MiniEventDailyQuestBook::Changed() const {
-    if (SceneHome* home = SceneHome::instance()) home->CheckStatusFeature_DailyEvent();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckStatusFeature_DailyEvent();
     MessageBus::Post(GameEvent::EVENT_UPDATE_MINI_EVENT);
     EventDailyQuestBook::Changed();
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "data/config/config_values.h"
+#include "data/enums/game_feature.h"
 #include "events/shared/event_quest_go_to.h"
 #include "foundation/log/log_params.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/util/simple_log.h"
-#include "home/features/game_features_utils.h"
 
 EventDailyQuestBook::EventDailyQuestBook(std::string prefix, LanguageCategory category, Action<> onChanged,
                                          Action<> onLeave)
@@ -55,6 +56,10 @@ std::string EventDailyQuestBook::Title(std::string_view block) const {
                                             LanguageCategory::SeasonEvent);
 }
 
+std::string EventDailyQuestBook::ResetLabel() const {
+    return LanguageUtils::GetLocalizeString("change", "Change", m_Category);
+}
+
 std::string EventDailyQuestBook::ClaimLocation(const std::string& difficult) const {
     return "claim_season_event_daily_quest_reward_" + difficult;
 }
@@ -82,6 +87,6 @@ void EventDailyQuestBook::Changed() const {
 
 void EventDailyQuestBook::GoTo(EventDailyQuestType type) const {
     if (const GameFeature feature = EventQuestGoTo::FeatureOf(type); feature != GameFeature::None)
-        GameFeaturesUtils::GoToFeature(feature);
+        HomeScreen::GoToFeature(feature);
     CallIfSet(m_OnLeave);
 }

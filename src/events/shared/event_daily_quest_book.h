@@ -55,6 +55,8 @@ public:
     std::string Describe(const std::string& variable, int goal) const;
     // "QuestEasy", "QuestHard" or "SpecialAchievement".
     std::string Title(std::string_view block) const;
+    // The word on the button that swaps a quest for rubies.
+    std::string ResetLabel() const;
 
     std::string ClaimLocation(const std::string& difficult) const;
     virtual std::string SkipPlacement() const { return {}; }

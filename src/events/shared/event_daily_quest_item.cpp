@@ -46,6 +46,7 @@ void EventDailyQuestItem::UpdateUI() {
         StringUtils::Replace(book->Describe(line->variable, goal), "{0}", LocaleFormat::Grouped(goal)));
     ShowProgress(*imgProgressBar, is_claimed ? goal : quest_model.point, goal);
     txtResetPrice->SetText(std::to_string(reset_price));
+    txtReset->SetText(book->ResetLabel());
     ShowIcon(*itemReward, line->rewards);
 
     if (is_claimed) {

@@ -41,7 +41,7 @@ public:
     EventDailyQuestModel quest_model;
     Ref<EventDailyQuestPanel> quest_panel;
 
-    Ref<UiLabel> txtQuestDesc, txtResetPrice;
+    Ref<UiLabel> txtQuestDesc, txtResetPrice, txtReset;
     Ref<FillBar> imgProgressBar;
     Ref<ItemReward> itemReward;
     Ref<UiButton> btnClaim;

@@ -11,11 +11,11 @@
 #include "events/shared/event_quest_go_to.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/popups/toast.h"
+#include "foundation/popups/top_up.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/time_utils.h"
-#include "home/header/ui_header.h"
-#include "home/topup/popup_buy_ruby.h"
 #include "rewards/claim/claim_tail.h"
 
 namespace {
@@ -209,7 +209,7 @@ void EventDailyQuestPanel::OnClickResetQuest(std::string questId, int index, int
     if (!line) return;
     const auto gameData = DBHelper::GetGameData();
     if (Rubies() < price) {
-        PopupBuyRuby::Show(price - Rubies(), false, {});
+        TopUp::BuyRuby(price - Rubies(), false, {});
         return;
     }
     const bool easy = line->difficult == "easy";
@@ -232,7 +232,7 @@ void EventDailyQuestPanel::OnClickResetQuest(std::string questId, int index, int
                                 {"difficult", line->difficult},
                                 {"price", std::to_string(price)}});
         UpdateUI();
-        if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+        HeaderBar::Redraw();
     } else if (easy || line->difficult == "hard") {
         Toast::getInstance().showToast(
             LanguageUtils::GetLocalizeString("daily_quest_reset_limited", "Reach limited reset time",

@@ -44,8 +44,11 @@ void BuildEventDailyQuestItem(EventDailyQuestItem& row) {
                                   .Hidden()
                                   .Into(row.btnGoTo),
                               Icon(icons::kCheck, 44).Named("Check").Hidden().Into(row.btnDoneCheck)),
-                        Button("BtnReset", Tone::Neutral, Icon(icons::kRuby, 24),
-                               Text("0").Named("LbResetPrice").Into(row.txtResetPrice))
+                        // The word above its price: the button is as narrow as the claim above it.
+                        Button("BtnReset", Tone::Neutral,
+                               Column({.gap = 0}, Text("Change").Named("LbReset").Into(row.txtReset),
+                                      Row({.gap = 4}, Icon(icons::kRuby, 24),
+                                          Text("0").Named("LbResetPrice").Into(row.txtResetPrice))))
                             .Width(kButtonWidth)
                             .IntoBackground(row.imgReset)
                             .OnTap(row, &EventDailyQuestItem::OnClickReset)

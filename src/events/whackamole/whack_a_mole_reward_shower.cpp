@@ -4,10 +4,10 @@
 #include "data/rewards/offer_data.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/popups/popup_tooltip.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
-#include "home/header/ui_header.h"
 #include "rewards/fly_in/count_fx_manager.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
@@ -47,7 +47,7 @@ void WhackAMoleRewardShower::DoClose() {
     const Completion<> closed = m_Closed;
     const auto finish = [closed] {
         closed.Complete();
-        if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+        HeaderBar::Redraw();
     };
     if (counting) {
         CallFuncDelay::CallFunc(kCountDelay, true, finish);

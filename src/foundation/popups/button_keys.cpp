@@ -4,12 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_keys.h"
+#include "engine/ui/ui_scroll.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/kit/displays.h"
 #include "foundation/kit/theme.h"
 #include "foundation/popups/opening_guard.h"
@@ -23,6 +27,24 @@ struct Reachable {
     Ref<UiButton> button;
     Vec2 at;
 };
+
+// Scrolls the list that holds `node` the least that shows it whole, its top where it is taller than the view.
+void ShowWhole(UiScroll& scroll, Node& node) {
+    const Rect view = scroll.GetRect().LocalRect();
+    const Rect screen = Ui::ScreenRect(node);
+    const Vec2 a = Ui::ScreenToLocal(scroll.GetNode(), screen.min);
+    const Vec2 b = Ui::ScreenToLocal(scroll.GetNode(), screen.max);
+    const Rect box{glm::min(a, b), glm::max(a, b)};
+    // ScrollTo's place runs from the view's top (or left) at 0 to its bottom (or right) at 1.
+    const bool across = scroll.GetDirection() == UiScroll::Direction::Horizontal;
+    const int axis = across ? 0 : 1;
+    const float length = std::max(view.Size()[axis], 1.0f);
+    const float half = std::min(box.Size()[axis] / 2 / length, 0.5f);
+    const bool pastStart = across ? box.min.x < view.min.x : box.max.y > view.max.y;
+    const bool pastEnd = across ? box.max.x > view.max.x : box.min.y < view.min.y;
+    if (pastStart || (pastEnd && half >= 0.5f)) return scroll.ScrollTo(node, half);
+    if (pastEnd) scroll.ScrollTo(node, 1 - half);
+}
 
 // A tap-anywhere area (a result's, a backdrop that closes its popup): a ring around it would lie off the screen, and
 // the arrow that lit it would seem to do nothing.
@@ -93,6 +115,10 @@ void ButtonKeys::Light(Ref<UiButton> button) {
     Node& ring =
         kit::Tinted(kit::shapes::kOutline, kit::palette::kPaper).Cover(-8).Named("KeyLight").Build(button->GetNode());
     m_Ring = ring;
+    // A button of a list, lit by the arrows, is scrolled wholly into view, so that the player sees what Enter takes.
+    if (const Ref<UiScroll> scroll = button->GetNode().GetInParents<UiScroll>();
+        scroll && scroll->GetNode().IsWithin(GetNode()))
+        ShowWhole(*scroll, ring);
     if (const Ref<UiImage> image = ring.Get<UiImage>())
         Tweens::Fade(*image, 0.6f, 0.5f).SetLoops(Tween::kForever, LoopMode::Yoyo).InRealTime();
 }

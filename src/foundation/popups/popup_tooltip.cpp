@@ -1,6 +1,7 @@
 #include "foundation/popups/popup_tooltip.h"
 
 #include "engine/input/input.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popup_order.h"
@@ -8,6 +9,7 @@
 
 void PopupTooltip::ShowInfo(std::string_view textInfo, Node& forObject) {
     Show();
+    m_ShownFrame = Time::FrameCount();
     objectCenter->SetPosition(Ui::ScreenToPosition(*objectCenter, Ui::ScreenRect(forObject).Center()));
     txtInfo->SetText(textInfo);
     UiRect::RebuildLayout();
@@ -15,13 +17,16 @@ void PopupTooltip::ShowInfo(std::string_view textInfo, Node& forObject) {
 
 void PopupTooltip::ShowInfo(std::string_view textInfo, Vec2 pos) {
     Show();
+    m_ShownFrame = Time::FrameCount();
     objectCenter->SetPosition(pos);
     txtInfo->SetText(textInfo);
     UiRect::RebuildLayout();
 }
 
-// A key is the keyboard's touch: a player who lit the icon with the arrows is never left under its note.
+// A key is the keyboard's touch: a player who lit the icon with the arrows is never left under its note. The click
+// that opened it, pressed and let go within one frame as a quick mouse's is, does not take it away again.
 void PopupTooltip::Update() {
+    if (Time::FrameCount() == m_ShownFrame) return;
     if (Input::PointerHeld() || Input::PointerPressed() || !Input::Keystrokes().empty()) RemovePopup();
 }
 

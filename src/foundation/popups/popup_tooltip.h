@@ -32,6 +32,8 @@ public:
     Ref<Node> itemInfo;
     Ref<Node> objectCenter;
     bool m_AutoAdjustPos = true;
+    // The frame it was shown in, whose input opened it.
+    int64_t m_ShownFrame = -1;
 };
 
 // The same note above its point rather than beside it.

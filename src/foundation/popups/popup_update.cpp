@@ -53,8 +53,11 @@ using namespace kit;
 
 void BuildPopupUpdate(PopupUpdate& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Noti)},
-           Heading("UPDATE").Into(popup.m_LbTitle).Into(popup.m_Heading), Icon(icons::kUpgrade, 88).Pulse(),
-           Paragraph().Into(popup.m_LbMsg),
+           Heading("UPDATE")
+               .Localized("update", LanguageCategory::Common, true)
+               .Into(popup.m_LbTitle)
+               .Into(popup.m_Heading),
+           Icon(icons::kUpgrade, 88).Pulse(), Paragraph().Into(popup.m_LbMsg),
            Row({.gap = 16},
                Button("BtnLeft", "Later", Tone::Neutral)
                    .OnTap(popup, &PopupUpdate::OnClickLeft)

@@ -25,4 +25,8 @@ void NotEnoughResource(int amountNeed, RewardType resourceType, Action<> goToAct
     gOpeners.notEnoughResource(amountNeed, resourceType, std::move(goToAction), nameCode);
 }
 
+void Stamina(const std::string& location, Action<> closeCallback) {
+    gOpeners.stamina(location, std::move(closeCallback));
+}
+
 }  // namespace TopUp

@@ -16,6 +16,7 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/singleton_object.h"
+#include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/random_name.h"
 #include "foundation/util/simple_log.h"
@@ -37,7 +38,8 @@ constexpr float kVendorSeconds = 10 * 60;
 constexpr float kLastUploadSeconds = 5;
 
 void ShowLoginError(int errorCode) {
-    PopupMessage::Show(ErrorMgr::getErrorCodeString(errorCode), "ERROR", "OK");
+    PopupMessage::Show(ErrorMgr::getErrorCodeString(errorCode),
+                       LanguageUtils::GetLocalizeString("error", "Error", LanguageCategory::Default), "OK");
 }
 
 // Sends the queued uploads one after another until none is left, one fails, or the time is up.

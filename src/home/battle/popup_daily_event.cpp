@@ -102,3 +102,12 @@ bool PopupDailyEvent::CheckStatus() {
     if (!game) return false;
     return GoldMineUtils::CanPlayGoldMine() || (BossRaidUtils::CanPlayBossRaid() && BossRaidUtils::IsFreePlay());
 }
+
+namespace {
+
+[[maybe_unused]] const bool kHubCloser = (MiniEventCard::SetHubCloser([] {
+                                              if (PopupDailyEvent* hub = PopupDailyEvent::instance()) hub->Hide();
+                                          }),
+                                          true);
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/notification_key.h"
+#include "foundation/popups/popup_guide_text.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
@@ -27,11 +28,11 @@
 #include "home/endless/endless_party_json.h"
 #include "home/endless/endless_utils.h"
 #include "home/endless/popup_assign_hero.h"
-#include "home/endless/popup_guide_text.h"
 #include "home/launchers/mode_launchers.h"
 #include "home/league/endless_rank_num_item.h"
 #include "home/league/popup_endless_leaderboard.h"
 #include "rewards/slots/item_hero.h"
+#include "shop/catalogue/shop_utils.h"
 #include "shop/purchase/store_purchase.h"
 #include "shop/purchase/take_pack.h"
 
@@ -129,7 +130,8 @@ void EndlessMode::LoadListHeroDeploy() {
         }
         if (!dbBuyHeroEndlessSlot) dbBuyHeroEndlessSlot = DBHelper::GetShopByNameCode(kSlotShopItem);
         const Shared<DBShopItem>& item = dbBuyHeroEndlessSlot;
-        if (!item || item->name_code.empty() || !item->data) {
+        // A slot that the shop does not offer now, sold out or out of its window, shows no tile.
+        if (!item || item->name_code.empty() || !item->data || !ShopUtils::CanShowMenuOfferItem(*item)) {
             tile.SetActive(false);
             return;
         }

@@ -1,4 +1,4 @@
-// The endless card in the world map's Endless tab, the hero picker for one of its slots and the rules popup.
+// The endless card in the world map's Endless tab and the hero picker for one of its slots.
 //
 //     EndlessMode     season and time left; rank badge, best floor, league and rules buttons; the party's slots;
 //                     Play with its stamina
@@ -8,7 +8,6 @@
 #include "foundation/popups/popup_order.h"
 #include "home/endless/endless_mode.h"
 #include "home/endless/popup_assign_hero.h"
-#include "home/endless/popup_guide_text.h"
 #include "home/league/league_views.h"
 #include "rewards/slots/item_hero.h"
 
@@ -57,13 +56,5 @@ void BuildPopupAssignHero(PopupAssignHero& popup) {
     popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
 }
 GV_TEMPLATE(PopupAssignHero::kTemplate, BuildPopupAssignHero);
-
-void BuildPopupGuideText(PopupGuideText& popup) {
-    Dialog(popup, {.order = static_cast<int>(PopupOrder::TransparentInfo), .gap = 16},
-           Heading("Rules", Tone::Info).Localized("endless_rules", LanguageCategory::Endless),
-           CloseButton().OnTap(popup, &PopupGuideText::ClickClose), Paragraph().Named("TxtGuide").Into(popup.m_Text));
-    popup.GetNode().Add<PopupOrderController>(PopupOrder::TransparentInfo);
-}
-GV_TEMPLATE(PopupGuideText::kTemplate, BuildPopupGuideText);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "home/features/game_features_utils.h"
 
 #include "analytics/ads/monetization_manager.h"
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/catalogue/alchemy/alchemy_stones.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/config/config_values.h"
@@ -13,11 +14,8 @@
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "data/season_event/season_event_manager.h"
-#include "data/shop/shop.h"
 #include "foundation/log/tk_game_log.h"
-#include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 
 namespace GameFeaturesUtils {
 
@@ -226,14 +224,6 @@ bool IsFeatureOnMainScreen(GameFeature gameFeature) {
     return std::ranges::find(kOnMainScreen, gameFeature) != std::end(kOnMainScreen);
 }
 
-std::string GetFeatureName(GameFeature feature) {
-    return LanguageUtils::GetLocalizeShort(EnumName(feature), LanguageCategory::GameFeatures);
-}
-
-std::string GetFeatureImage(GameFeature feature) {
-    return "Images/GameFeatureIcon/icFeature_" + std::string(EnumName(feature));
-}
-
 std::vector<GameFeature> FindFeatureToGetReward(RewardType rewardType) {
     using enum GameFeature;
     switch (rewardType) {
@@ -253,24 +243,6 @@ std::vector<GameFeature> FindFeatureToGetReward(RewardType rewardType) {
             return {ChallengeMode};
         default:
             return {};
-    }
-}
-
-bool CanUnlockShopCategory(ShopCategory shopCategory) {
-    if (DBHelper::GetListShopItemsByCategory(shopCategory).empty()) return false;
-    const Shared<DBGameData> game = DBHelper::GetGameData();
-    if (!game) return true;
-    switch (shopCategory) {
-        case ShopCategory::Daily:
-            return game->data->play_story_mode_count >= Config("unlock_shop_daily_cond", 3);
-        case ShopCategory::HeroShard:
-            return game->level >= Config("unlock_shop_hero_shard_cond", 5);
-        case ShopCategory::Hero:
-            return game->level >= Config("unlock_shop_hero_cond", 5);
-        case ShopCategory::Alchemy:
-            return IsUnlockedFeature(GameFeature::Alchemy);
-        default:
-            return true;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/enums/game_feature.h"
+#include "data/features/game_features_facts.h"
 #include "data/rewards/reward_type.h"
 #include "data/shop/shop_item.h"
 #include "home/scene/scene_home.h"
@@ -14,7 +15,8 @@ namespace GameFeaturesUtils {
 
 // The rule itself, read afresh from the save.
 bool CanUnlockFeature(GameFeature feature);
-// The gate: the stored flag for most features, the live rule for a few.
+// The gate: the stored flag for most features, the live rule for a few; the layers below home ask it through
+// FeatureGate.
 bool IsUnlockedFeature(GameFeature feature);
 // Stores the flag, saves and logs the unlock.
 void SetUnlockFeature(GameFeature feature);
@@ -22,14 +24,10 @@ void SetUnlockFeature(GameFeature feature);
 std::vector<GameFeature> GetListNewFeatureUnlock();
 // Whether the feature's button sits on the Battle tab.
 bool IsFeatureOnMainScreen(GameFeature gameFeature);
-std::string GetFeatureName(GameFeature feature);
-// The path of its icon.
-std::string GetFeatureImage(GameFeature feature);
 // Takes the home scene to the feature; nothing without a home scene, but for stamina.
 void GoToFeature(GameFeature feature);
 // The features that give this kind of reward.
 std::vector<GameFeature> FindFeatureToGetReward(RewardType rewardType);
-bool CanUnlockShopCategory(ShopCategory shopCategory);
 // Whether a lesson's step points at the bottom-bar button of the tab already shown.
 bool IsOnSameTabTutorial(std::string_view tab_button, SceneHome::HomeSubScreen homeSubScreen);
 

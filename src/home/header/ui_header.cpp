@@ -22,6 +22,7 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
 #include "foundation/time/my_time_manager.h"
+#include "foundation/time/server_time_gate.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/rect_utils.h"
 #include "foundation/util/scene_utils.h"
@@ -29,7 +30,6 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/icon_stamina.h"
-#include "home/features/server_time_gate.h"
 #include "home/header/stamina_utils.h"
 #include "home/profile/ui_user_info.h"
 #include "home/scene/scene_home.h"
@@ -278,9 +278,9 @@ void UIHeader::ClickSettings() {
     PopupSettings::ShowSettings(false);
 }
 
-// On any screen the header shows; the mails are the backend's, so the press wants it as home's own does.
+// The mails fetched before are kept on the device, so the mailbox opens offline too.
 void UIHeader::ClickMail() {
-    ServerTimeGate::Run([] { PopupMailbox::getInstance().Show(); });
+    PopupMailbox::getInstance().Show();
 }
 
 void UIHeader::Update() {
@@ -335,5 +335,9 @@ namespace {
                                               if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
                                           }),
                                           true);
+[[maybe_unused]] const bool kHeaderAccess =
+    (HeaderBar::Register({.get = []() -> HeaderView& { return UIHeader::getInstance(); },
+                          .find = []() -> HeaderView* { return UIHeader::instance(); }}),
+     true);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/scenes/header_title_model.h"
 
 struct DBGameData;
@@ -17,7 +18,7 @@ class UIUserInfo;
 // countdown, gold and rubies, or a title with a way back. It lives for the whole app and is shown, hidden or retitled
 // by each screen. Stamina regrows only here: about once a second while the bar is shown, the time since the last grant
 // is turned into stamina through the rules.
-class UIHeader : public Component {
+class UIHeader : public Component, public HeaderView {
 public:
     static constexpr char kTemplate[] = "Prefabs/UI/Common/UIHeader";
 
@@ -27,10 +28,10 @@ public:
     // Hides the bar if there is one, and never makes it.
     static void ForceHide();
 
-    void Show();
+    void Show() override;
     void ShowOnTopLayer();
     void ShowOnLayer(int layer);
-    void Hide();
+    void Hide() override;
     bool IsShow() const { return isShow; }
 
     // Every counter, from the save.
@@ -40,24 +41,24 @@ public:
     void UpdateCountFx();
     void SetStamina(DBGameData& gameData);
 
-    void ShowUserInfo();
+    void ShowUserInfo() override;
     void HideUserInfo();
     void ShowMoney();
-    void ShowOnlyMoney();
+    void ShowOnlyMoney() override;
     // The rune counter in place of the stamina.
     void ShowRune(bool is_show);
-    void ShowTitle(const HeaderTitleModel& model);
+    void ShowTitle(const HeaderTitleModel& model) override;
     void ShowTitle(std::string_view title_code, Action<> onClickBack);
     void ShowTitle(std::string_view title);
     void UpdateTitle(std::string_view title);
     void ShowBtnBack(Action<> action);
     void ShowBtnHome(Action<> action);
     void ShowBtnAvatar(Action<> action);
-    void ClearButtonBack() { m_OnClickBack = {}; }
+    void ClearButtonBack() override { m_OnClickBack = {}; }
     void ShowHomeNotice(bool isShow);
     // A full-screen popup opens over the bar, or closes.
-    void ShowAPopup() { ShowOnlyMoney(); }
-    void HideAPopup();
+    void ShowAPopup() override { ShowOnlyMoney(); }
+    void HideAPopup() override;
     // The corner of the gold counter's box on the screen.
     Vec2 GetGoldPosition() const;
 

@@ -11,6 +11,7 @@
 #include "data/save/user_data.h"
 #include "engine/scene/message_bus.h"
 #include "engine/time/wall_clock.h"
+#include "foundation/scenes/home_launch.h"
 #include "foundation/time/my_time_manager.h"
 #include "home/features/popup_unlock_new_feature.h"
 #include "home/offers/home_offer_strip.h"
@@ -22,6 +23,7 @@
 #include "home/world_unlock/popup_unlock_world.h"
 #include "progression/comeback/comeback_utils.h"
 #include "progression/rate/popup_rate.h"
+#include "rewards/free/popup_start_chest.h"
 #include "run/core/in_game_manager.h"
 #include "shop/ad_hero/popup_offer_ad_hero.h"
 #include "shop/gold_offer/popup_offer_gold.h"
@@ -110,6 +112,11 @@ bool HomeTrigger::TriggerHomeScene(const std::string&) {
             SetPopupShow(kHomeNotice, true);
             return true;
         }
+    }
+    // A gift goes before the sales, once each start of the game; its ad box decides whether it shows.
+    if (HomeLaunch::Get().start_chest_due && OffersMayOpen()) {
+        HomeLaunch::Get().start_chest_due = false;
+        if (PopupStartChest::CheckShowReward()) return true;
     }
     for (const OfferStep& step : kOfferSteps) {
         if (HasShowPopup(step.key) || !OffersMayOpen() || !step.trigger()) continue;

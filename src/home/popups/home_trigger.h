@@ -7,9 +7,9 @@
 #include "engine/time/date_time.h"
 
 // The popups that the home opens by itself, one at most on each pass: the gift of a player come back after a long
-// absence, the rate prompt and the new world after a first clear, then the feature buttons' own popups, then the
-// shop's offers one at a time while nothing else is open. Each step remembers for the visit that it fired; the offers
-// clear their step again when they close.
+// absence, the rate prompt and the new world after a first clear, then the feature buttons' own popups, then, while
+// nothing else is open, the start chest once each start of the game and the shop's offers one at a time. Each step
+// remembers for the visit that it fired; the offers clear their step again when they close.
 class HomeTrigger : public Component {
 public:
     static constexpr char kUnlockNewWorld[] = "unlock_new_world";

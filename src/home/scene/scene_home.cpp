@@ -6,6 +6,7 @@
 #include "analytics/ads/tk_ad_utils.h"
 #include "backend/errors/internet_helper.h"
 #include "backend/notifications/one_signal_manager.h"
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/catalogue/worlds/db_event.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/game_player_prefs.h"
@@ -32,6 +33,7 @@
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/time/my_time_manager.h"
+#include "foundation/time/server_time_gate.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/simple_log.h"
@@ -42,8 +44,8 @@
 #include "home/features/game_features_utils.h"
 #include "home/features/home_features.h"
 #include "home/features/popup_unlock_new_feature.h"
-#include "home/features/server_time_gate.h"
 #include "home/giftcode/popup_gift_code.h"
+#include "home/header/stamina_utils.h"
 #include "home/header/ui_header.h"
 #include "home/offers/home_offer_strip.h"
 #include "home/popups/home_trigger.h"
@@ -54,13 +56,14 @@
 #include "home/topup/popup_home_ads_ruby.h"
 #include "home/world_achievements/popup_world_achievement.h"
 #include "home/world_map/scene_world.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/button_battle_pass.h"
 #include "progression/mail/mail_utils.h"
 #include "progression/mail/popup_mailbox.h"
 #include "rewards/fly_in/count_fx_manager.h"
+#include "rewards/free/free_reward_reveal.h"
 #include "rewards/free/popup_daily_reward.h"
 #include "rewards/free/popup_weekly_gift.h"
+#include "rules/claims/free_claims.h"
 #include "rules/event_mode/event_utils.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/scene_story_mode.h"
@@ -100,8 +103,7 @@ SceneHome* SceneHome::instance() {
 }
 
 SceneHome::Launch& SceneHome::launch() {
-    static Launch launch;
-    return launch;
+    return HomeLaunch::Get();
 }
 
 void SceneHome::OpenEventStoryMode() {
@@ -330,8 +332,9 @@ void SceneHome::ClickSettings() {
     PopupSettings::ShowSettings(false);
 }
 
+// The mails fetched before are kept on the device, so the mailbox opens offline too.
 void SceneHome::ClickMail() {
-    ServerTimeGate::Run([] { PopupMailbox::getInstance().Show(); });
+    PopupMailbox::getInstance().Show();
 }
 
 void SceneHome::OnClickInventory() {
@@ -401,7 +404,12 @@ void SceneHome::ClickFirstPurchaseReward() {
 }
 
 void SceneHome::ClickTest() {
-    SimpleLog::Log(fmt::format("Test: {}", MyTimeManager::Now().ToString()));
+    SimpleLog::Log(fmt::format("Test: {}", StaminaUtils::GetTimeFrameNow()));
+}
+
+void SceneHome::ClickTest1() {
+    const BaseRewardResponse answer = OfflineLogic::GetRewardGacha("CmpBoxW5", "test");
+    FreeRewards::RevealGranted(answer.data);
 }
 
 void SceneHome::ClickTestTutorial() {

@@ -8,6 +8,8 @@
 #include "engine/reflect/enum.h"
 #include "engine/render/sprite.h"
 #include "foundation/popups/home_popups.h"
+#include "foundation/scenes/home_launch.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/scenes/my_scene.h"
 
 struct DBWorldConfig;
@@ -30,21 +32,12 @@ class UiLabel;
 // The hub between runs: five tabs over a bottom bar, the Battle tab with the current world and the start button, the
 // feature buttons around it, the header, and the popups that open by themselves on arrival. Every popup that opens
 // over it is counted here; while any is open nothing opens by itself, and when one closes the home looks again.
-class SceneHome : public MyScene, public HomePopupHost {
+class SceneHome : public MyScene, public HomePopupHost, public HomeScreen {
 public:
     GV_NESTED_ENUM(HomeSubScreen, None = -1, Shop, Loadout, Battle, Challenge, Talent);
     GV_NESTED_ENUM(BattleSubScreen, None = -1, MainChapter, DailyChallenge);
 
-    // What one launch of the app keeps between its visits home, for as long as the process lives.
-    struct Launch {
-        // Where the player came from, and the view asked for on arrival ("trials", "daily_challenge", "daily_event",
-        // "event"; empty for none). Both outlive the scene.
-        std::string FROM_SCENE;
-        std::string TO_TAB;
-        bool show_ads_open = false;
-        bool show_daily_reward = true;
-        int show_ad_rewards = 2;
-    };
+    using Launch = HomeLaunch;
     static Launch& launch();
     static const std::vector<std::string> HOME_EVENTS;
 
@@ -76,7 +69,7 @@ public:
     // Tabs. A locked tab answers with a toast and changes nothing.
     void OnClickShop();
     void OnClickShop(ShopCategory category);
-    void CheckShowShop(ShopCategory shop_category);
+    void CheckShowShop(ShopCategory shop_category) override;
     void OnClickEquipment();
     void OnClickBattle();
     void OnClickTrials();
@@ -100,7 +93,7 @@ public:
     void DoStartMissionStory();
     void DoStartMission();
     void DoStartDailyChallenge();
-    void DoStartTrialMission();
+    void DoStartTrialMission() override;
     void DoStartChallenge(int challengeIndex);
     void DoStartGoldRush();
     void DoStartBossRaid();
@@ -113,20 +106,20 @@ public:
     // Feature buttons and badges.
     void CheckGameFeaturesStatus();
     void CheckGameFeaturesUnlockStatus();
-    void CheckNotiFeatures();
+    void CheckNotiFeatures() override;
     // The Shop tab's badge: something to take for free or by ad.
-    void CheckNotiFeature_Shop();
+    void CheckNotiFeature_Shop() override;
     // The badges that roll a feature's day over, on the server's time.
     void CheckFeatureNeedSyncTime();
     // Each feature's own refresh of its button and badge, as the refreshes above run them; some roll the feature's
     // day over, and the daily reward's, the invitation's and the season event's may open their popup by themselves.
     void CheckStatusFeature_DailyChallenge();
-    void CheckStatusFeature_DailyEvent();
+    void CheckStatusFeature_DailyEvent() override;
     void CheckStatusFeature_DailyQuest();
     void CheckStatusFeature_DailyReward();
-    void CheckStatusFeature_BeginnerChallenge();
+    void CheckStatusFeature_BeginnerChallenge() override;
     void CheckStatusFeature_InviteFriend();
-    void CheckStatusFeature_PiggyBank();
+    void CheckStatusFeature_PiggyBank() override;
     void CheckStatusFeature_BattlePass();
     void CheckStatusFeature_Patrol();
     void CheckStatusFeature_GrowthFund();
@@ -134,20 +127,20 @@ public:
     void CheckStatusFeature_AdRewards();
     void CheckStatusFeature_MonthlyCard();
     // Shown until the gift is taken, and lit while it can be.
-    void CheckNotiFeature_FirstPurchaseReward();
+    void CheckNotiFeature_FirstPurchaseReward() override;
     void CheckChapterChest();
     // The Loadout tab's badge, from the whole save; the tab hands in what it has just worked out instead.
-    void CheckNotiFeature_Loadout();
+    void CheckNotiFeature_Loadout() override;
     void CheckNotiFeature_Loadout(bool canFuseEquipment, bool canFuseAlchemy, bool canUpgradeHero,
-                                  bool canEquipAlchemy);
+                                  bool canEquipAlchemy) override;
     // Lit while the tab is unlocked and any of the four holds; the picture says wear first, then raise.
     void ShowLoadoutNoti(bool can_equip, bool can_upgrade, bool can_upgrade_hero, bool can_fuse_equipment);
     // The badge of a visit's start, by a simpler rule, once the first drop of gear is over.
     void ShowFirstLoadoutNoti();
     // The bag's red dot: a chest in it to open.
-    void CheckNotiFeature_Inventory();
+    void CheckNotiFeature_Inventory() override;
     // The quest button's dot: a daily, weekly or lifetime reward waits. Rolls nothing over.
-    void CheckNotiFeature_DailyQuest();
+    void CheckNotiFeature_DailyQuest() override;
     void CheckShowAdReward();
     void CheckNewFeaturesUnlock();
     // What a locked button would say: play on, or the level that opens the battle pass, the weekly event or talents.
@@ -169,10 +162,10 @@ public:
     void OnClickAdRewards();
     void OnClickRemoveAds();
     void OnClickBeginerChallenge();
-    void OnClickGrowthFund();
+    void OnClickGrowthFund() override;
     void OnClickMonthlyCard();
-    void OnClickFeature_LimitedOffer();
-    void OnClickOfferGold();
+    void OnClickFeature_LimitedOffer() override;
+    void OnClickOfferGold() override;
     // Counts a full bank opened from home; the fifth such press moves the bank on.
     void OnClickPiggyBank();
     // The full bank from elsewhere than its button: counted as a press on it, and opened as not from home.
@@ -182,7 +175,7 @@ public:
     void OnclickSeasonEventBtn();
     // The season's hub, on its battle tab.
     void ToSeasonEventBattle();
-    void OnClickSeasonEventOffer();
+    void OnClickSeasonEventOffer() override;
     // The season event's way in, as its button.
     void OpenSeasonEventStoryMode();
     // These change nothing: the limited offer's and the remove-ads button follow the visibility refresh alone, and
@@ -192,7 +185,7 @@ public:
     bool CanShowDailyQuest() const { return false; }
     bool CanShowDailyEvent() const { return false; }
 
-    void CheckMail(Action<> onLoadMailDone);
+    void CheckMail(Action<> onLoadMailDone) override;
     void CheckActiveDeeplink();
     void OnActiveDeeplink(GameFeature gameFeature);
     void OnBackPress();
@@ -214,6 +207,8 @@ public:
 
     // For trying things out by hand.
     void ClickTest();
+    // One roll of the loot box "CmpBoxW5", granted and shown.
+    void ClickTest1();
     void ClickTestTutorial();
     void StartEndless();
 

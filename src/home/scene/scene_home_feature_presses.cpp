@@ -3,6 +3,7 @@
 
 #include "backend/errors/internet_helper.h"
 #include "data/battle_pass/battle_pass.h"
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
@@ -15,13 +16,12 @@
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/time/server_time_gate.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/string_utils.h"
 #include "home/battle/popup_daily_event.h"
 #include "home/features/game_features_utils.h"
-#include "home/features/server_time_gate.h"
 #include "home/scene/scene_home.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/popup_battle_pass.h"
 #include "progression/challenge/popup_7days_challenge.h"
 #include "progression/patrol/patrol_utils.h"
@@ -108,7 +108,11 @@ void SceneHome::OnClickBeginerChallenge() {
     ServerTimeGate::Run([] {
         if (!DBHelper::IsInChallenge7Days())
             return Toast::getInstance().showToast(
-                "Unlock at level " + std::to_string(DBHelper::GetLevelUnlockBeginnerChallenge()), 2);
+                StringUtils::Format(
+                    LanguageUtils::GetLocalizeString("beginner_challenge_unlock_level", "Unlock at level {0}",
+                                                     LanguageCategory::BeginnerChallenge),
+                    DBHelper::GetLevelUnlockBeginnerChallenge()),
+                2);
         Popup7DaysChallenge::getInstance().Show();
         TKGameLog::LogEvent("challenge7_click_home");
     });

@@ -99,7 +99,7 @@ void SceneHome::CheckStatusFeature_BeginnerChallenge() {
     const Ref<Node> button = UnlockedButton(*this, GameFeature::BeginnerChallenge);
     if (!button) return;
     if (Challenge7DaysUtil::CheckEnded()) return button->SetActive(false);
-    Challenge7DaysUtil::LoadConfigStatic();
+    Popup7DaysChallenge::LoadConfigStatic();
     if (!Popup7DaysChallenge::IS_SHOW)
         if (const Ref<Popup7DaysChallenge> popup = InstanceOf<Popup7DaysChallenge>()) popup->Hide();
     button->SetActive(true);

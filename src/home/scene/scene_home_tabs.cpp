@@ -81,7 +81,9 @@ void SceneHome::OnClickEvolve() {
 }
 
 void SceneHome::OnClickShop() {
-    if (!IsActive() || !panelBottom || !PassesGate(GameFeature::Shop, "unlock_shop")) return;
+    if (!IsActive() || !panelShop || !panelBottom || !PassesGate(GameFeature::Shop, "unlock_shop") ||
+        IsTabShown(HomeSubScreen::Shop))
+        return;
     SwitchTab(HomeSubScreen::Shop);
     CallFuncDelay::CallFunc(kScrollDelay, true, Bind(this, [this] {
                                 if (panelShop) panelShop->ScrollToCategory(ShopCategory::Chest);

@@ -9,6 +9,7 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
 #include "foundation/loaders/images.h"
+#include "foundation/popups/language_choice.h"
 #include "foundation/util/simple_log.h"
 #include "platform/translations.h"
 
@@ -47,5 +48,9 @@ void BuildPopupLanguage(PopupLanguage& popup) {
            Column({.gap = 10}).Named("Languages").Into(popup.listHolder));
 }
 GV_TEMPLATE(PopupLanguage::kTemplate, BuildPopupLanguage);
+
+// The run's settings open it too.
+[[maybe_unused]] const bool kLanguageChoice =
+    (LanguageChoice::SetOpener([] { PopupLanguage::getInstance().Show(); }), true);
 
 }  // namespace

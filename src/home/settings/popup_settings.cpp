@@ -129,7 +129,7 @@ void PopupSettings::OnClickActionButton(const std::string& action) {
     if (action == "facebook")
         return OpenLink(MyFirebase::GetRemoteConfigString("facebook_url", BuildUrl(&BuildConfigs::URL_FANPAGE)));
     if (action == "discord")
-        return OpenLink(MyFirebase::GetRemoteConfigString("discord_url", BuildUrl(&BuildConfigs::URL_DISCORD)));
+        return OpenLink(MyFirebase::GetRemoteConfigStringvalue("discord_url", BuildUrl(&BuildConfigs::URL_DISCORD)));
     if (action == "language") return PopupLanguage::getInstance().Show();
     if (action == "feedback") return PopupFeedback::getInstance().Show({});
     if (action == "gift_code") PopupGiftCode::getInstance().Show();

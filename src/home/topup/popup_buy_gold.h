@@ -4,15 +4,12 @@
 
 #include "engine/async/task.h"
 #include "engine/core/callback.h"
-#include "engine/reflect/enum.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/singletons/singleton_popup.h"
 
 struct BaseRewardData;
 class ItemReward;
 class UiLabel;
-
-// What the player chose in the gold top-up.
-GV_ENUM(BuyGoldResult, Ruby, Ads, Shop, Cancel);
 
 // The gold that an action lacks: for an advert while the switch allows and the need is small enough, else for rubies
 // at the shop's own rate, or a way to the gold shop.

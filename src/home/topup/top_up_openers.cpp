@@ -6,7 +6,8 @@ namespace {
 
 [[maybe_unused]] const bool kOpeners = (TopUp::Register({.buyGold = &PopupBuyGold::Show,
                                                          .buyRuby = &PopupBuyRuby::Show,
-                                                         .notEnoughResource = &PopupNotEnoughResource::Show}),
+                                                         .notEnoughResource = &PopupNotEnoughResource::Show,
+                                                         .stamina = &PopupStamina::Show}),
                                         true);
 
 }  // namespace

@@ -27,7 +27,6 @@ struct Runner : Object {
     int actionIndex = 0;
     // Shows of the current step still owed.
     int actionRepeat = 0;
-    Action<> OnTutorialStart, OnTutorialFinsh;
     std::string prevScene, currentScene;
     // Each wait takes the next ticket; only the holder of the latest may advance, so that a wait begun again after a
     // scene load does not pass the step a second time.
@@ -75,9 +74,8 @@ void ShowAction(const Shared<DBTutorialAction>& step, bool justChangeScene) {
 }
 
 void ClearAll() {
-    Runner& runner = State();
-    runner.OnTutorialStart = {};
-    runner.OnTutorialFinsh = {};
+    RunningCallbacks().OnTutorialStart = {};
+    RunningCallbacks().OnTutorialFinsh = {};
 }
 
 }  // namespace
@@ -102,7 +100,7 @@ bool ShowTutorial(const std::string& name_code, bool /*checkAction*/) {
     runner._currentTutorialAction = runner.listAction.front();
     runner.actionRepeat = RepeatsOf(*runner._currentTutorialAction);
     ShowAction(runner._currentTutorialAction, false);
-    CallIfSet(std::exchange(runner.OnTutorialStart, {}));
+    CallIfSet(std::exchange(RunningCallbacks().OnTutorialStart, {}));
     TKGameLog::LogTutorialStart(std::to_string(tutorial->tutorialId));
     return true;
 }
@@ -113,12 +111,8 @@ bool ShowTutorial(const std::string& name_code, Action<> onStart, Action<> onFin
 }
 
 void SetupCallback(Action<> onStart, Action<> onFinish) {
-    State().OnTutorialStart = std::move(onStart);
-    State().OnTutorialFinsh = std::move(onFinish);
-}
-
-void ClearCallback() {
-    State().OnTutorialFinsh = {};
+    RunningCallbacks().OnTutorialStart = std::move(onStart);
+    RunningCallbacks().OnTutorialFinsh = std::move(onFinish);
 }
 
 void NextAction() {
@@ -164,8 +158,8 @@ void CloseTutorial() {
     runner._currentTutorialAction = {};
     runner.actionIndex = 0;
     ++runner.waitTicket;
-    CallIfSet(std::exchange(runner.OnTutorialFinsh, {}));
-    runner.OnTutorialStart = {};
+    CallIfSet(std::exchange(RunningCallbacks().OnTutorialFinsh, {}));
+    RunningCallbacks().OnTutorialStart = {};
     PopupTutorialMask::Remove();
     if (SceneHome* home = SceneHome::instance(); home && !SceneUpgrade::IS_DOING_UPGRADE)
         home->CheckGameFeaturesStatus();
@@ -173,14 +167,6 @@ void CloseTutorial() {
 
 void AddCustomAction(const Shared<DBTutorialAction>& action) {
     if (State()._currentTutorial && action) State().listAction.push_back(action);
-}
-
-std::string GetMessage(const DBTutorialAction& action) {
-    for (const std::string& code : {GamePlayerPrefs::GetLocalize(), std::string("en")}) {
-        if (const auto found = action.languages.find(code); found != action.languages.end() && !found->second.empty())
-            return found->second;
-    }
-    return "";
 }
 
 Shared<DBTutorial> CurrentTutorial() {

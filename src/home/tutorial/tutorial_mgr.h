@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/config/db_tutorial.h"
+#include "data/config/tutorial_running.h"
 #include "data/save/tutorial_marks.h"
 #include "data/store/table.h"
 #include "engine/core/callback.h"
@@ -18,8 +19,6 @@ bool ShowTutorial(const std::string& name_code, bool checkAction = true);
 // Stores both callbacks first, then as above.
 bool ShowTutorial(const std::string& name_code, Action<> onStart, Action<> onFinish, bool checkAction = true);
 void SetupCallback(Action<> onStart, Action<> onFinish);
-// Drops the finish callback only.
-void ClearCallback();
 
 // The step is done: it shows again while repeats are owed, else the next one shows, else the tutorial closes.
 void NextAction();
@@ -33,8 +32,6 @@ void CloseTutorial();
 
 // Appends a step to the running tutorial; nothing while none runs.
 void AddCustomAction(const Shared<DBTutorialAction>& action);
-// In the player's language, else in English, else empty.
-std::string GetMessage(const DBTutorialAction& action);
 
 // What runs now, for the mask and the triggers. None while idle.
 Shared<DBTutorial> CurrentTutorial();

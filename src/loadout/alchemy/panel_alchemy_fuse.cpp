@@ -9,9 +9,9 @@
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/collections.h"
-#include "home/header/ui_header.h"
 #include "loadout/merge/popup_fusion_all.h"
 #include "loadout/merge/popup_fusion_result.h"
 #include "rewards/slots/alchemy_slot_item.h"
@@ -225,7 +225,7 @@ Task<> PanelAlchemyFuse::DoClickFuseAll() {
 }
 
 void PanelAlchemyFuse::AfterMerge() {
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
     _listFuseSlotEquipment.Clear(false);
     UpdateFuseItem();
     UpdateListItemStatus();

@@ -2,11 +2,11 @@
 
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/scene_utils.h"
 #include "foundation/util/string_utils.h"
-#include "home/scene/scene_home.h"
 #include "rewards/slots/alchemy_slot_item.h"
 #include "rules/equipment/stone_sockets.h"
 
@@ -25,5 +25,5 @@ void PopupAlchemyStoneDetail::ShowKind(const AlchemyStoneModel& stone, bool full
     if (imgIconTypeBG) imgIconTypeBG->SetColor(GameUtils::GetColorOfQuality(stone.m_Rarity));
     if (fullRedraw) ShowStat();
     // The stone is no longer new, which may change what the Loadout tab's badge says.
-    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeature_Loadout();
 }

@@ -4,8 +4,8 @@
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/sound/sound_config.h"
-#include "home/header/ui_header.h"
 #include "loadout/equipment/popup_equipment_detail.h"
 #include "rewards/reveal/reward_shower.h"
 #include "rules/facade/gear.h"
@@ -85,7 +85,7 @@ Task<Choice> EquipmentHelper::DoScap(Shared<EquipmentModel> item) {
     std::string word;
     const Shared<BaseRewardData> reward = Grant(choice, *saved, word);
     if (reward) co_await RewardShower(reward, true).ShowReward(true);
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
     PostReload({{"reloadEquipment", !wasEquipped}});
     MessageBus::Post(GameConstants::GameEvent::EVENT_RELOAD_MATERIAL);
     TKGameLog::LogEvent("item_upgrade", {{"upgrade_type", word},

@@ -17,12 +17,12 @@
 #include "foundation/loaders/images.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
+#include "foundation/popups/top_up.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/call_func_delay.h"
-#include "home/scene/scene_home.h"
-#include "home/topup/popup_not_enough_resource.h"
 #include "loadout/upgrade/upgrade_flow.h"
 #include "rules/equipment/upgrade_requirement.h"
 #include "rules/facade/gear.h"
@@ -68,7 +68,7 @@ void PopupEquipmentDetail::ShowKind(const EquipmentModel& item, bool fullRedraw)
     if (fullRedraw) ShowStat();
     CallFuncDelay::CallFunc(kLayoutDelaySeconds, true, Bind(this, [this] { RebuildNow(statHolder); }));
     // The piece is no longer new, which may change what the Loadout tab's badge says.
-    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeature_Loadout();
 
     const bool atMax = item.m_Level >= maxLevel;
     SetShown(m_LbIsMaxLevel ? Ref<Node>(m_LbIsMaxLevel->GetNode()) : Ref<Node>(), atMax);
@@ -131,8 +131,8 @@ bool PopupEquipmentDetail::RefuseUpgrade() {
         Toast::getInstance().showToast(ErrorMgr::getErrorCodeString(check.error_code), kToastSeconds);
         return true;
     }
-    PopupNotEnoughResource::Show(check.need_material, RewardType::material,
-                                 Bind(this, &PopupEquipmentDetail::ClickClose), check.material_type);
+    TopUp::NotEnoughResource(check.need_material, RewardType::material, Bind(this, &PopupEquipmentDetail::ClickClose),
+                             check.material_type);
     return true;
 }
 

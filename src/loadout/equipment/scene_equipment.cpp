@@ -7,15 +7,16 @@
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
+#include "data/save/tutorial_marks.h"
 #include "data/save/user_properties.h"
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
+#include "foundation/scenes/header_bar.h"
+#include "foundation/scenes/header_title_model.h"
+#include "foundation/scenes/home_launch.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/template_instance.h"
 #include "foundation/util/scene_utils.h"
-#include "home/header/ui_header.h"
-#include "home/scene/scene_home.h"
-#include "home/tutorial/tutorial_mgr.h"
 #include "loadout/equipment/panel_list_equipments.h"
 #include "loadout/equipment/player_equipment_ui.h"
 #include "loadout/equipment/popup_upgrade_result.h"
@@ -48,7 +49,7 @@ SceneEquipment* SceneEquipment::instance() {
 
 void SceneEquipment::OnCreate() {
     InstanceOf<SceneEquipment>() = *this;
-    UIHeader& header = UIHeader::getInstance();
+    HeaderView& header = HeaderBar::Get();
     header.Show();
     header.ShowOnlyMoney();
     // With its back arrow, the one way out on screen.
@@ -203,7 +204,7 @@ void SceneEquipment::OnClickBack() {
                 OnSelectHero(GameDataManager::getInstance().LoadHeroData());
             return;
         case EquipmentPanel::Equipment:
-            SceneHome::launch().FROM_SCENE = "equipment";
+            HomeLaunch::Get().FROM_SCENE = "equipment";
             SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, true, false);
             return;
     }

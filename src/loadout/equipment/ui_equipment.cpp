@@ -8,15 +8,17 @@
 #include "data/catalogue/heroes/hero_roster.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/game_player_prefs.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "engine/async/waits.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/events/game_event.h"
+#include "foundation/scenes/header_bar.h"
+#include "foundation/scenes/header_title_model.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/scene_utils.h"
-#include "home/features/game_features_utils.h"
-#include "home/header/ui_header.h"
-#include "home/scene/scene_home.h"
 #include "loadout/alchemy/popup_alchemy.h"
 #include "loadout/equipment/panel_list_equipments.h"
 #include "loadout/equipment/player_equipment_ui.h"
@@ -96,11 +98,11 @@ void UIEquipment::ShowHeroAndSlots() {
         if (panelHeroDetail) panelHeroDetail->SetHero(m_CurHeroSelect);
         if (playerEquipmentUI) playerEquipmentUI->LoadData(*m_CurHeroSelect);
     }
-    if (m_BtnAlchemy) m_BtnAlchemy->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy));
+    if (m_BtnAlchemy) m_BtnAlchemy->SetActive(FeatureGate::IsUnlocked(GameFeature::Alchemy));
 }
 
 void UIEquipment::ShowAlchemyButton() {
-    if (m_BtnAlchemy) m_BtnAlchemy->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy));
+    if (m_BtnAlchemy) m_BtnAlchemy->SetActive(FeatureGate::IsUnlocked(GameFeature::Alchemy));
     MyUtils::ShowNoticeOnObject(m_BtnAlchemy, EquipmentUtils::CanEquipSomeAlchemy() || OfflineLogic::CanFuseAlchemy());
 }
 
@@ -130,7 +132,7 @@ void UIEquipment::OnReloadStats() {
 // built with the home, but its creation hook runs after the home's, which shows the player in the header, and the
 // tab's request would undo that.
 void UIEquipment::Show() {
-    UIHeader& header = UIHeader::getInstance();
+    HeaderView& header = HeaderBar::Get();
     if (!m_TitleShown) header.ShowTitle(HeaderTitleModel("equipment", Bind(this, &UIEquipment::OnClickBack)));
     m_TitleShown = true;
     header.Show();
@@ -142,7 +144,7 @@ void UIEquipment::Show() {
 // The figure stays, hidden with the tab, for the next showing.
 void UIEquipment::Hide() {
     // The home's other tabs show the player again.
-    if (IsActive() && SceneHome::instance()) UIHeader::getInstance().ShowUserInfo();
+    if (IsActive() && HomeScreen::Live()) HeaderBar::Get().ShowUserInfo();
     SetActive(false);
 }
 
@@ -214,10 +216,10 @@ void UIEquipment::UpdateBadges(bool canFuseEquipment) {
     const bool canUpgradeHero = DBHelper::CanUpgradeAnyHero();
     const bool canFuseAlchemy = OfflineLogic::CanFuseAlchemy();
     const bool canEquipAlchemy = EquipmentUtils::CanEquipSomeAlchemy();
-    if (SceneHome* home = SceneHome::instance())
+    if (HomeScreen* home = HomeScreen::Live())
         home->CheckNotiFeature_Loadout(canFuseEquipment, canFuseAlchemy, canUpgradeHero, canEquipAlchemy);
     MyUtils::ShowNoticeOnObject(m_BtnHeroes, canUpgradeHero);
-    const bool alchemy = GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy);
+    const bool alchemy = FeatureGate::IsUnlocked(GameFeature::Alchemy);
     if (m_BtnAlchemy) {
         m_BtnAlchemy->SetActive(alchemy);
         MyUtils::ShowNoticeOnObject(m_BtnAlchemy, alchemy && (canFuseAlchemy || canEquipAlchemy));

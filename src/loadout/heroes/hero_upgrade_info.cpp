@@ -17,12 +17,12 @@
 #include "foundation/loaders/images.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/scene_utils.h"
-#include "home/topup/popup_buy_gold.h"
 #include "loadout/equipment/scene_equipment.h"
 #include "loadout/heroes/popup_unlock_hero2.h"
 #include "loadout/heroes/popup_upgrade_hero_result.h"
@@ -93,12 +93,14 @@ void HeroUpgradeInfo::UpdateHeroStatus() {
     ShowIf(m_BtnUnlock, false);
     MyUtils::ShowNoticeOnObject(m_BtnLevelUp, m_Status.can_upgrade);
     if (m_ImgBtnLevelUp) m_ImgBtnLevelUp->SetSprite(GameUtils::LoadButtonGreen(m_Status.can_upgrade));
-    // The bar counts the hero material that the level-up takes, as the roster does.
+    // The bar counts the hero material that the level-up takes, as the roster does: what is held against that.
     if (m_ImgFill) {
-        m_ImgFill->SetFillAmount(
-            m_Status.element_require < 1 ? 1 : static_cast<float>(m_Status.element_need) / m_Status.element_require);
+        m_ImgFill->SetFillAmount(m_Status.element_require < 1
+                                     ? 1
+                                     : std::min(1.0f, static_cast<float>(m_Status.current_element) /
+                                                          static_cast<float>(m_Status.element_require)));
     }
-    SetText(txtElement, fmt::format("{}/{}", m_Status.element_need, m_Status.element_require));
+    SetText(txtElement, fmt::format("{}/{}", m_Status.current_element, m_Status.element_require));
     gold_need = m_Status.gold_require - static_cast<int>(gameData ? gameData->gold : 0);
     SetText(txtGold,
             MyUtils::FormatPriceColor(AbbrevationUtils::AbbreviateNumber(m_Status.gold_require), gold_need <= 0));

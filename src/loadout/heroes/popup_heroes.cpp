@@ -157,8 +157,7 @@ void PopupHeroes::ShowOwnedStatus(const HeroModel& hero) {
     SetText(txtGold, std::to_string(status.gold_require));
     SetText(txtRuby, std::to_string(status.ruby_require));
     ShowIf(rubyPrice, status.ruby_require > 0);
-    // What of the level's material is held, so that plenty reads as "5/5" and not as "200/5".
-    SetText(txtMaterial, fmt::format("{}/{}", status.element_need, status.element_require));
+    SetText(txtMaterial, fmt::format("{}/{}", status.current_element, status.element_require));
     Fill(imgMaterialFill, status.current_element, status.element_require);
     MyUtils::ShowNoticeOnObject(btnLevelUp, status.can_upgrade);
     if (imgBtnLevelUp) imgBtnLevelUp->SetSprite(GameUtils::LoadButtonGreen(status.can_upgrade));

@@ -82,6 +82,7 @@ private:
     void ShowOwnedStatus(const HeroModel& hero);
     void ShowUnlockStatus(const HeroModel& hero);
     void AfterLevelUp(bool freeAd);
+    void ShowShardShortage(int missing);
     Task<> UnlockSelected(bool byAd);
     void ShowUnlocked(const Shared<struct DBPlayerHero>& record);
 };

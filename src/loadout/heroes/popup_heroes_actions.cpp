@@ -15,6 +15,7 @@
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/toast.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/sound/sound_config.h"
 #include "loadout/heroes/popup_heroes.h"
 #include "loadout/heroes/popup_skin.h"
@@ -36,15 +37,6 @@ void ToastCode(int code) {
 // The header redraws its money on this.
 void RefreshHeader() {
     MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
-}
-
-// Too few shards: the message of the code, as the server's refusals read. The shortage popup lives with the home.
-void ShowShardShortage(int missing) {
-    BaseResponse shortfall;
-    shortfall.error_code = ErrorCode::HERO_NOT_ENOUGH_SHARD;
-    shortfall.resourceType = RewardType::shard;
-    shortfall.resourceNeed = missing;
-    ErrorMgr::ShowError(&shortfall);
 }
 
 void PostReloadHero(const std::string& uid) {
@@ -123,6 +115,11 @@ void PopupHeroes::ClickEvolve() {
     RefreshHeader();
     PlayOnce(animEvolve, "Evolve_Hero");
     ReloadUI();
+}
+
+// Too few shards: how many are missing and where to get them; going there closes the roster.
+void PopupHeroes::ShowShardShortage(int missing) {
+    TopUp::NotEnoughResource(missing, RewardType::shard, Bind(this, &PopupHeroes::Hide), m_CurHeroSelect->m_NameCode);
 }
 
 void PopupHeroes::ClickUnlockHero() {

@@ -6,10 +6,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/equipment_images.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/colors.h"
-#include "home/scene/scene_home.h"
 #include "loadout/merge/item_kinds.h"
 #include "rewards/slots/basic_slot_item.h"
 #include "rules/equipment/upgrade_requirement.h"
@@ -135,7 +135,7 @@ void PopupChestReview::Show(const Shared<EquipmentModel>& item) {
     ShowMainStat(ItemKinds::MainStatText(*item));
     ShowStat();
     CallFuncDelay::CallFunc(kBadgeDelaySeconds, true, [] {
-        if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Loadout();
+        if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeature_Loadout();
     });
 }
 

@@ -5,8 +5,8 @@
 #include "engine/scene/message_bus.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/controls.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/util/scene_utils.h"
-#include "home/scene/scene_home.h"
 #include "progression/quests/daily_quest_tab.h"
 #include "rewards/chests/popup_chest_select_item.h"
 #include "rewards/icons/item_reward.h"
@@ -41,7 +41,7 @@ void PopupInventory::Show() {
 
 void PopupInventory::Hide() {
     SingletonPopup::Hide();
-    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Inventory();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeature_Inventory();
 }
 
 void PopupInventory::LoadData() {

@@ -12,12 +12,12 @@
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_loading.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/collections.h"
 #include "foundation/util/colors.h"
 #include "foundation/util/string_utils.h"
-#include "home/header/ui_header.h"
 #include "loadout/equipment/equipment_perk_item.h"
 #include "loadout/equipment/main_stat_name.h"
 #include "loadout/merge/popup_fusion_all.h"
@@ -358,7 +358,7 @@ Task<> PanelFuse::DoClickFuseAll() {
 }
 
 void PanelFuse::AfterMerge() {
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
     _listFuseSlotEquipment.Clear(false);
     UpdateFuseItem();
     m_ReloadEquipment = true;

@@ -1,12 +1,12 @@
 #include "progression/achievements/achievement_utils.h"
 
 #include "data/battle_pass/battle_pass.h"
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/quests/achievements.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "engine/core/math.h"
 #include "progression/achievements/popup_achievement_complete.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 
 namespace AchievementUtils {
 

@@ -1,9 +1,9 @@
 #include "progression/battle_pass/bp_point.h"
 
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/save/progress.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 
 void BPPoint::SetBPPoint(int level, int startPoint, int currentPoint, int goalPoint) {
     txtLevel->SetText(std::to_string(level));

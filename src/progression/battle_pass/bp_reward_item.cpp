@@ -1,7 +1,7 @@
 #include "progression/battle_pass/bp_reward_item.h"
 
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/config/game_config_manager.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 #include "rewards/ladder/ladder_cell.h"
 
 namespace {

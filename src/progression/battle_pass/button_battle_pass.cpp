@@ -1,5 +1,6 @@
 #include "progression/battle_pass/button_battle_pass.h"
 
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
 #include "engine/scene/message_bus.h"
@@ -8,7 +9,6 @@
 #include "foundation/kit/kit.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 #include "progression/battle_pass/bp_point.h"
 
 using namespace kit;

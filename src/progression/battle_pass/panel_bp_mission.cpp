@@ -2,6 +2,7 @@
 
 #include "analytics/log/progression_log.h"
 #include "data/battle_pass/battle_pass.h"
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/quests/achievement_marks.h"
 #include "data/quests/achievements.h"
 #include "data/save/progress.h"
@@ -17,7 +18,6 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/fill_bar.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 #include "rewards/claim/claim_tail.h"
 #include "rules/claims/pass_claims.h"
 

@@ -4,6 +4,8 @@
 
 #include "analytics/ads/ad_watch_count.h"
 #include "data/challenge/challenge_7days.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "foundation/log/tk_game_log.h"
@@ -11,7 +13,7 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/string_utils.h"
-#include "home/features/game_features_utils.h"
+#include "progression/challenge/popup_7days_challenge.h"
 #include "progression/quests/daily_quest_utils.h"
 
 namespace Challenge7DaysUtil {
@@ -28,7 +30,7 @@ Challenge7Days* RecordOrNull() {
 }
 
 bool IsUnlocked() {
-    return GameFeaturesUtils::IsUnlockedFeature(GameFeature::BeginnerChallenge);
+    return FeatureGate::IsUnlocked(GameFeature::BeginnerChallenge);
 }
 
 struct TypeCounts {
@@ -160,19 +162,9 @@ void LogTrackAddScore(ChallengeQuestType type, int amount) {
                                                  {"level_completed", counts.completed}});
 }
 
-void LoadConfigStatic() {
-    Shared<Challenge7Days>& record = DBHelper::Progress().challenge_7days;
-    if (!record) record = Challenge7Days::New();
-    if (!record->activated) ActiveChallenge();
-    RecordTalentUpgrade();
-    ReGetReachLevel();
-    CheckRecordCompleteWorld();
-}
-
 bool CheckEnded() {
-    // A challenge that has not started has not ended either, however old the save is: it starts at the next look.
-    const Challenge7Days* record = RecordOrNull();
-    if (!record || !record->activated || !DBHelper::IsEndChallenge7Days()) return false;
+    // Until it starts, its days count from the record's making: unlocked more than seven dates later, it never starts.
+    if (!RecordOrNull() || !DBHelper::IsEndChallenge7Days()) return false;
     CheckChallengeEnd();
     return true;
 }
@@ -188,7 +180,7 @@ void RecordDay() {
 
 HomeStatus CheckHomeStatus() {
     if (!IsUnlocked() || CheckEnded()) return {};
-    LoadConfigStatic();
+    Popup7DaysChallenge::LoadConfigStatic();
     RecordDay();
     return {true, ShowChallengeNoti()};
 }

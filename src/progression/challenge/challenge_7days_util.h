@@ -27,10 +27,7 @@ bool ShowChallengeNoti();
 void CheckChallengeEnd();
 void LogTrackAddScore(ChallengeQuestType type, int amount);
 
-// Creates and starts the challenge when it is not yet, and brings the talent, level and world points up to date.
-void LoadConfigStatic();
-
-// Once a started challenge is over: logs its end and answers true.
+// Once the challenge is over, also one that never started: logs its end and answers true.
 bool CheckEnded();
 // While the challenge runs: counts the day's login, the worlds completed and the level reached; a new day's login
 // counts again.

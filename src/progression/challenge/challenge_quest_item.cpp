@@ -33,7 +33,8 @@ void ChallengeQuestItem::UpdateUI() {
         LocaleFormat::Counted(term, goal, LanguageUtils::GetLocalizeShort(term, LanguageCategory::BeginnerChallenge),
                               LanguageCategory::BeginnerChallenge);
     txtChallengeDesc->SetText(StringUtils::Replace(desc, "{0}", LocaleFormat::Grouped(goal)));
-    imgProgressBar->SetValue(std::min(points, goal), goal, fmt::format("{}/{}", std::min(points, goal), goal));
+    // The points as counted, past the goal too; the bar stops full.
+    imgProgressBar->SetValue(std::min(points, goal), goal, fmt::format("{}/{}", points, goal));
     const Shared<OfferData> bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(quest.rewards);
     txtMedalReward->SetText(std::to_string(bundle->challenge_token));
     itemReward->GetNode().SetActive(bundle->ruby > 0);

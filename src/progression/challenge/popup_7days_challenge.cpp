@@ -1,15 +1,15 @@
 #include "progression/challenge/popup_7days_challenge.h"
-#include "home/scene/scene_home.h"
+#include "foundation/scenes/home_screen.h"
 
 #include "analytics/ads/tk_ad_utils.h"
 #include "data/challenge/challenge_7days.h"
+#include "data/enums/game_feature.h"
 #include "data/save/progress.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
-#include "home/features/game_features_utils.h"
 #include "progression/challenge/challenge_7days_board.h"
 #include "progression/challenge/challenge_7days_claims.h"
 #include "progression/challenge/challenge_7days_util.h"
@@ -26,6 +26,15 @@ constexpr char kReclaimPlacement[] = "beginner_challenge_quest_reclaim_ad";
 
 }  // namespace
 
+void Popup7DaysChallenge::LoadConfigStatic() {
+    Shared<Challenge7Days>& record = DBHelper::Progress().challenge_7days;
+    if (!record) record = Challenge7Days::New();
+    if (!record->activated) Challenge7DaysUtil::ActiveChallenge();
+    Challenge7DaysUtil::RecordTalentUpgrade();
+    Challenge7DaysUtil::ReGetReachLevel();
+    Challenge7DaysUtil::CheckRecordCompleteWorld();
+}
+
 void Popup7DaysChallenge::OnCreate() {
     if (!ClaimInstance(*this)) return;
     // The device's back key leaves it open.
@@ -35,7 +44,7 @@ void Popup7DaysChallenge::OnCreate() {
 void Popup7DaysChallenge::Show() {
     SingletonPopup::Show();
     IS_SHOW = true;
-    Challenge7DaysUtil::LoadConfigStatic();
+    LoadConfigStatic();
     // Opened on a day is at home on that day, whether or not the home has checked since midnight.
     if (DBHelper::IsInChallenge7Days()) Challenge7DaysUtil::RecordLoginChallenge(DBHelper::GetCurrentDayChallenge());
     if (!m_ConfigLoaded) {
@@ -70,7 +79,7 @@ void Popup7DaysChallenge::RemovePopup() {
 
 // Home looks at its button again; away from home the challenge's day is still counted.
 void Popup7DaysChallenge::ClickClose() {
-    if (SceneHome* home = SceneHome::instance())
+    if (HomeScreen* home = HomeScreen::Live())
         home->CheckStatusFeature_BeginnerChallenge();
     else
         Challenge7DaysUtil::CheckHomeStatus();
@@ -193,7 +202,7 @@ void Popup7DaysChallenge::OnClickGoto(ChallengeQuestType type) {
                                 : type == TALENT_UPGRADE    ? GameFeature::Talent
                                                             : GameFeature::None;
     ClickClose();
-    if (feature != GameFeature::None) GameFeaturesUtils::GoToFeature(feature);
+    if (feature != GameFeature::None) HomeScreen::GoToFeature(feature);
 }
 
 void Popup7DaysChallenge::AddChallengePoint() {

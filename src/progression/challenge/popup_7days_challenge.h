@@ -22,6 +22,8 @@ public:
     inline static bool IS_SHOW = false;
 
     static Popup7DaysChallenge& getInstance() { return SingletonPopup::getInstance(kTemplate, "Popup7DaysChallenge"); }
+    // Creates and starts the challenge when it is not yet, and brings the talent, level and world points up to date.
+    static void LoadConfigStatic();
 
     Popup7DaysChallenge() { m_CountsInHome = true; }
     void Show() override;

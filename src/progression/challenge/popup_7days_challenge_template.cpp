@@ -10,6 +10,7 @@
 #include "progression/challenge/challenge_day_tab.h"
 #include "progression/challenge/challenge_quest_item.h"
 #include "progression/challenge/popup_7days_challenge.h"
+#include "progression/quests/quest_claim_column.h"
 #include "rewards/icons/item_reward.h"
 
 using namespace kit;
@@ -22,7 +23,6 @@ constexpr float kTabWidth = 74;
 constexpr float kMilestoneWidth = 84;
 constexpr float kChestSize = 64;
 constexpr float kRowsHeight = 560;
-constexpr float kButtonWidth = 170;
 
 View DayTab(Popup7DaysChallenge& popup, int day) {
     const std::string name = "Day" + std::to_string(day);
@@ -97,28 +97,16 @@ void BuildChallengeQuestItem(ChallengeQuestItem& row) {
                  Column({.gap = 6, .align = UiAlign::Start}, Text().Named("LbDesc").Into(row.txtChallengeDesc),
                         Bar(Tone::Confirm, 0).With<FillBar>().Into(row.imgProgressBar))
                      .Grow(),
-                 Stack(SmallButton("BtnClaim", "Claim")
-                           .Localized("claim", LanguageCategory::Common)
-                           .IntoBackground(row.imgClaim)
-                           .OnTap(row, &ChallengeQuestItem::ClickClaim)
-                           .Into(row.btnClaim)
-                           .Into(row.m_BtnClaim),
-                       Button("BtnReclaim", Tone::Reward, Icon(icons::kVideo, 28),
-                              Text("Claim").Localized("claim", LanguageCategory::Common))
-                           // A list entry's size: at a full button's, a longer language cut its text beside the icon.
-                           .FontSize(24)
-                           .MinSize(136, 64)
-                           .Width(kButtonWidth)
-                           .OnTap(row, &ChallengeQuestItem::ClickReclaim)
-                           .Hidden()
-                           .Into(row.btnReclaim),
-                       SmallButton("BtnGoTo", "Go", Tone::Info)
-                           .Localized("go", LanguageCategory::Common)
-                           .OnTap(row, &ChallengeQuestItem::OnClickGoTo)
-                           .Hidden()
-                           .Into(row.btnGoTo),
-                       Icon(icons::kCheck, 48).Named("Check").Hidden().Into(row.btnDoneCheck))
-                     .Width(kButtonWidth)))
+                 QuestClaimColumn<ChallengeQuestItem>{.claim = row.btnClaim,
+                                                      .claimFace = row.imgClaim,
+                                                      .claimNode = row.m_BtnClaim,
+                                                      .reclaim = row.btnReclaim,
+                                                      .goTo = row.btnGoTo,
+                                                      .done = row.btnDoneCheck,
+                                                      .onClaim = &ChallengeQuestItem::ClickClaim,
+                                                      .onReclaim = &ChallengeQuestItem::ClickReclaim,
+                                                      .onGoTo = &ChallengeQuestItem::OnClickGoTo}
+                     .Build(row)))
             .Add(Badge().Named("icon_notice").Hidden().Into(row.icon_notice))
             .Named("ChallengeQuestItem")
             .FillWidth());

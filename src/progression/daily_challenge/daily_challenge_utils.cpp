@@ -5,9 +5,10 @@
 #include "data/calendar/game_day.h"
 #include "data/challenge/daily_challenge_data.h"
 #include "data/config/game_config_manager.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
-#include "home/features/game_features_utils.h"
 #include "rewards/claim/claim_tail.h"
 #include "rules/loot/gacha_manager.h"
 
@@ -98,7 +99,7 @@ Task<> ClaimChest(int number, Shared<OfferData> bundle) {
                                        progress.GetDailyChallengeData()->OpenChest(number);
                                        ++progress.daily_quest_chest_claim;
                                    },
-                               .forceCheckFeatures = !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Alchemy)});
+                               .forceCheckFeatures = !FeatureGate::IsUnlocked(GameFeature::Alchemy)});
 }
 
 }  // namespace DailyChallengeUtils

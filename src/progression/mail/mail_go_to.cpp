@@ -1,13 +1,13 @@
 #include "progression/mail/mail_go_to.h"
 
 #include "foundation/popups/popup_small_info.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
-#include "home/tutorial/action_utils.h"
 
 namespace MailUtils {
 
 bool CanGoTo(const std::string& goTo) {
-    return ActionUtils::CanGoTo(goTo);
+    return HomeScreen::CanGoTo(goTo);
 }
 
 void GoTo(const std::string& goTo, const Action<>& hideMail) {
@@ -19,7 +19,7 @@ void GoTo(const std::string& goTo, const Action<>& hideMail) {
                                                                LanguageCategory::Default);
         return PopupSmallInfo::getInstance().Show(text);
     }
-    ActionUtils::DoGoTo(goTo);
+    HomeScreen::GoTo(goTo);
     CallIfSet(hideMail);
 }
 

@@ -1,6 +1,7 @@
 #include "progression/mail/popup_mail_content.h"
 
 #include "analytics/log/progression_log.h"
+#include "data/enums/game_feature.h"
 #include "data/mail/db_mail.h"
 #include "data/mail/mail.h"
 #include "data/rewards/base_reward_data.h"
@@ -10,10 +11,9 @@
 #include "foundation/events/game_event.h"
 #include "foundation/kit/theme.h"
 #include "foundation/popups/open_link.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/string_utils.h"
-#include "home/features/game_features_utils.h"
-#include "home/scene/scene_home.h"
 #include "progression/mail/mail_go_to.h"
 #include "progression/mail/mail_utils.h"
 #include "progression/mail/popup_mailbox.h"
@@ -68,7 +68,7 @@ void MailContent::ClickAction() {
     const Shared<DBMail> mail = m_Mail;
     TKGameLog::ClickEmail(mail->id);
     if (MailUtils::IsInviteMail(*mail)) {
-        GameFeaturesUtils::GoToFeature(GameFeature::InviteFriend);
+        HomeScreen::GoToFeature(GameFeature::InviteFriend);
         if (const Ref<PopupMailContent> popup = InstanceOf<PopupMailContent>()) popup->RemovePopup();
         return;
     }
@@ -147,7 +147,7 @@ void PopupMailContent::HideMail() {
 
 void PopupMailContent::OnReloadMail() {
     if (!IsShowing()) return;
-    SceneHome* home = SceneHome::instance();
+    HomeScreen* home = HomeScreen::Live();
     if (!home || !m_Mail) return RemovePopup();
     // The list is rebuilt in place: the open mailbox is no new opening of a popup.
     home->CheckMail([] {

@@ -7,7 +7,7 @@
 #include "engine/scene/prefab.h"
 #include "foundation/events/game_event.h"
 #include "foundation/popups/popup_manager.h"
-#include "home/header/ui_header.h"
+#include "foundation/scenes/header_bar.h"
 #include "progression/mail/item_mail.h"
 #include "progression/mail/mail_utils.h"
 #include "progression/mail/popup_mail_content.h"
@@ -29,7 +29,7 @@ void PopupMailbox::Show() {
 }
 
 void PopupMailbox::UpdateMailList() {
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
     bool empty = true;
     try {
         const MailUtils::Listing listing = MailUtils::ListMails();
@@ -61,10 +61,10 @@ void PopupMailbox::ClickMail(Shared<DBMail> mail) {
 void PopupMailbox::ClickBack() {
     RemovePopup();
     MessageBus::Post(GameEvent::EVENT_MAIL_CLOSE);
-    if (UIHeader* header = UIHeader::instance()) header->HideAPopup();
+    if (HeaderView* header = HeaderBar::Find()) header->HideAPopup();
 }
 
 void PopupMailbox::OnHideMail() {
     RemovePopup();
-    if (UIHeader* header = UIHeader::instance()) header->HideAPopup();
+    if (HeaderView* header = HeaderBar::Find()) header->HideAPopup();
 }

@@ -1,12 +1,14 @@
 #include "progression/patrol/patrol_utils.h"
 
 #include <fmt/core.h>
+#include "data/enums/game_feature.h"
 
 #include "analytics/segments/user_segment_manager.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/heroes/heroes.h"
 #include "data/config/config_values.h"
 #include "data/config/game_config_manager.h"
+#include "data/features/feature_gate.h"
 #include "data/patrol/patrol.h"
 #include "data/quests/quest_counts.h"
 #include "data/rewards/offer_data.h"
@@ -19,7 +21,6 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/string_utils.h"
-#include "home/features/game_features_utils.h"
 #include "progression/quests/daily_quest_utils.h"
 #include "progression/quests/game_achievement_ultis.h"
 #include "rules/frame/operation.h"
@@ -55,7 +56,7 @@ std::vector<int> Checked(std::string_view key, std::vector<int> values, int leve
 }  // namespace
 
 bool IsUnlockPatrol() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Patrol)) return false;
+    if (!FeatureGate::IsUnlocked(GameFeature::Patrol)) return false;
     if (UserData::GetDataInt("patrol_unlock") == 0) {
         DBHelper::GetPatrolData()->ResetPatrol();
         UserData::SetDataInt("patrol_unlock", 1);
@@ -74,7 +75,7 @@ bool ShouldShowNoti() {
         return false;
     }
     return DBHelper::CanGetPatrol() ||
-           (GameFeaturesUtils::IsUnlockedFeature(GameFeature::QuickPatrol) && DBHelper::CanGetQuickPatrol());
+           (FeatureGate::IsUnlocked(GameFeature::QuickPatrol) && DBHelper::CanGetQuickPatrol());
 }
 
 Shared<BaseRewardData> GetPatrolReward(int level, float bonusPatrolRate, bool isQuickReceive,

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "data/catalogue/heroes/heroes.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/patrol/patrol.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/offer_data.h"
@@ -21,7 +23,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/time_utils.h"
-#include "home/features/game_features_utils.h"
 #include "progression/patrol/patrol_heroes.h"
 #include "progression/patrol/patrol_slot.h"
 #include "progression/patrol/patrol_utils.h"
@@ -166,8 +167,7 @@ void PopupPatrol::UpdateButton() {
         m_ImgReceive->SetSprite(kit::ButtonSprite(DBHelper::CanGetPatrol() ? Tone::Confirm : Tone::Neutral));
     if (m_ImgQuickReceive)
         m_ImgQuickReceive->SetSprite(kit::ButtonSprite(DBHelper::CanGetQuickPatrol() ? Tone::Info : Tone::Neutral));
-    if (m_BtnQuickReceive)
-        m_BtnQuickReceive->GetNode().SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::QuickPatrol));
+    if (m_BtnQuickReceive) m_BtnQuickReceive->GetNode().SetActive(FeatureGate::IsUnlocked(GameFeature::QuickPatrol));
 }
 
 void PopupPatrol::UpdateTime() {

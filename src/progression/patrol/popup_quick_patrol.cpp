@@ -14,9 +14,9 @@
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/toast.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/text/language_utils.h"
-#include "home/topup/popup_buy_ruby.h"
-#include "home/topup/popup_stamina.h"
+#include "foundation/util/string_utils.h"
 #include "progression/patrol/popup_patrol.h"
 #include "progression/patrol/quick_patrol.h"
 #include "rewards/reveal/gacha_box_item.h"
@@ -66,7 +66,9 @@ void PopupQuickPatrol::ShowReward() {
         std::max(UserSegmentManager::getInstance().GetUserSegmentMonetizeAction().m_ResourceBonus_Patrol, 0.0f);
     if (!m_TxtAdBonus) return;
     m_TxtAdBonus->GetNode().SetActive(bonus > 0);
-    m_TxtAdBonus->SetText(fmt::format("(+{}% Gold/EXP)", static_cast<int>(bonus * 100)));
+    m_TxtAdBonus->SetText(StringUtils::Format(
+        LanguageUtils::GetLocalizeString("quick_patrol_ad_bonus", "(+{0}% Gold/EXP)", LanguageCategory::Patrol),
+        static_cast<int>(bonus * 100)));
 }
 
 void PopupQuickPatrol::UpdateUI() {
@@ -101,7 +103,7 @@ void PopupQuickPatrol::ClickBtnStamina() {
         return PopupMessage::Show2Btns(
             Common("not_enough_stamina", "Not enough stamina"), Common("oops", "Oops"), Common("later", "Later"), {},
             Common("get_more", "Get more"),
-            Bind(this, [this] { PopupStamina::Show("quick_patrol", Bind(this, &PopupQuickPatrol::UpdateUI)); }),
+            Bind(this, [this] { TopUp::Stamina("quick_patrol", Bind(this, &PopupQuickPatrol::UpdateUI)); }),
             PopupMessage::ButtonPosition::Left);
     }
     GetReward(taken.reward, QuickPatrolType::Stamina);
@@ -111,7 +113,7 @@ void PopupQuickPatrol::ClickBtnRuby() {
     const QuickPatrol::Taken taken = QuickPatrol::TakeWithRuby();
     if (taken.outcome == Outcome::NoneLeft) return ShowDone();
     if (taken.outcome == Outcome::Short) {
-        return PopupBuyRuby::Show(rubyCost - static_cast<int>(DBHelper::GetGameData()->ruby), false, {});
+        return TopUp::BuyRuby(rubyCost - static_cast<int>(DBHelper::GetGameData()->ruby), false, {});
     }
     GetReward(taken.reward, QuickPatrolType::Ruby);
 }

@@ -4,7 +4,7 @@
 #include "data/quests/quests.h"
 #include "data/save/progress.h"
 #include "foundation/log/tk_game_log.h"
-#include "home/scene/scene_home.h"
+#include "foundation/scenes/home_screen.h"
 
 namespace QuestFamilies {
 namespace {
@@ -80,7 +80,7 @@ void SetActiveDay(const QuestFamily& family) {
 }
 
 void RefreshHomeNotice() {
-    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_DailyQuest();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeature_DailyQuest();
 }
 
 }  // namespace QuestCounter

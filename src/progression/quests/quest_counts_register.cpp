@@ -22,11 +22,13 @@ void Tasks(const std::vector<TaskModel>& tasks) {
 
 [[maybe_unused]] const bool kQuests = (QuestCounts::Register(QuestCounts::Quests{
                                            .challenge = &Challenge7DaysUtil::RecordAddChallengeQuest,
+                                           .challengeReached = &Challenge7DaysUtil::RecordChallengeQuest,
                                            .daily = &DailyQuestUtils::RecordAddDailyQuest,
                                            .weekly = &Weekly,
                                            .achievement = &Achievement,
                                            .tasks = &Tasks,
                                            .clearedWorld = &Challenge7DaysUtil::RecordCompleteWorld,
+                                           .equipmentLevel = &GameAchievementUltis::RecordLevelEquipment,
                                        }),
                                        true);
 

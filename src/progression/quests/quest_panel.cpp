@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "analytics/ads/tk_ad_utils.h"
+#include "data/enums/game_feature.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/fill_bar.h"
-#include "home/features/game_features_utils.h"
 #include "progression/quests/popup_daily_quest.h"
 #include "progression/quests/quest_chest.h"
 #include "progression/quests/quest_item.h"
@@ -133,7 +134,7 @@ void QuestPanel::OnClaimChest(const std::string& questId) {
 void QuestPanel::OnClickGoto(QuestItem& item) {
     if (!item.quest) return;
     const GameFeature feature = kind->GoToFeature(item.quest->variable);
-    if (feature != GameFeature::None) GameFeaturesUtils::GoToFeature(feature);
+    if (feature != GameFeature::None) HomeScreen::GoToFeature(feature);
     if (popupDaily) popupDaily->Hide();
 }
 

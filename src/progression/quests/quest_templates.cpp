@@ -8,6 +8,7 @@
 #include "progression/quests/daily_quest_tab.h"
 #include "progression/quests/popup_daily_quest.h"
 #include "progression/quests/quest_chest.h"
+#include "progression/quests/quest_claim_column.h"
 #include "progression/quests/quest_item.h"
 #include "progression/quests/quest_kind.h"
 #include "progression/quests/quest_panel.h"
@@ -22,7 +23,6 @@ constexpr float kChestSize = 84;
 constexpr float kClockRow = 32;
 // The token bar, the clock and six rows.
 constexpr float kPanelHeight = 850;
-constexpr float kButtonWidth = 170;
 
 View QuestTab(PopupDailyQuest& popup, const QuestKind& kind) {
     const std::string name = std::string("Tab") + kind.title;
@@ -101,38 +101,24 @@ void BuildPopupDailyQuest(PopupDailyQuest& popup) {
 GV_TEMPLATE(PopupDailyQuest::kTemplate, BuildPopupDailyQuest);
 
 void BuildQuestItem(QuestItem& row) {
-    Compose(
-        row,
-        Card(Row({.gap = 10}, Instance(ItemReward::kTemplate).Named("Reward").Size(88).Into(row.itemReward),
-                 Column({.gap = 6, .align = UiAlign::Start},
-                        Text().Named("LbDesc").Wrapped().AlignLeft().Into(row.txtDesc),
-                        Bar(Tone::Confirm, 0).With<FillBar>().Into(row.fillBar))
-                     .Grow(),
-                 Stack(SmallButton("BtnClaim", "Claim")
-                           .Localized("claim", LanguageCategory::Common)
-                           .IntoBackground(row.imgClaim)
-                           .OnTap(row, &QuestItem::ClickClaim)
-                           .Into(row.btnClaim)
-                           .Into(row.m_BtnClaim),
-                       Button("BtnReclaim", Tone::Reward, Icon(icons::kVideo, 28),
-                              Text("Claim").Localized("claim", LanguageCategory::Common))
-                           // A list entry's size: at a full button's, a longer language cut its text beside the icon.
-                           .FontSize(24)
-                           .MinSize(136, 64)
-                           .Width(kButtonWidth)
-                           .OnTap(row, &QuestItem::ClickReClaim)
-                           .Hidden()
-                           .Into(row.m_BtnReclaim),
-                       SmallButton("BtnGoTo", "Go", Tone::Info)
-                           .Localized("go", LanguageCategory::Common)
-                           .OnTap(row, &QuestItem::OnClickGoTo)
-                           .Hidden()
-                           .Into(row.m_BtnGoTo),
-                       Icon(icons::kCheck, 48).Named("Check").Hidden().Into(row.m_Check))
-                     .Width(kButtonWidth)))
-            .Add(Badge().Named("icon_notice").Hidden().Into(row.iconNotice))
-            .Named("QuestItem")
-            .FillWidth());
+    Compose(row, Card(Row({.gap = 10}, Instance(ItemReward::kTemplate).Named("Reward").Size(88).Into(row.itemReward),
+                          Column({.gap = 6, .align = UiAlign::Start},
+                                 Text().Named("LbDesc").Wrapped().AlignLeft().Into(row.txtDesc),
+                                 Bar(Tone::Confirm, 0).With<FillBar>().Into(row.fillBar))
+                              .Grow(),
+                          QuestClaimColumn<QuestItem>{.claim = row.btnClaim,
+                                                      .claimFace = row.imgClaim,
+                                                      .claimNode = row.m_BtnClaim,
+                                                      .reclaim = row.m_BtnReclaim,
+                                                      .goTo = row.m_BtnGoTo,
+                                                      .done = row.m_Check,
+                                                      .onClaim = &QuestItem::ClickClaim,
+                                                      .onReclaim = &QuestItem::ClickReClaim,
+                                                      .onGoTo = &QuestItem::OnClickGoTo}
+                              .Build(row)))
+                     .Add(Badge().Named("icon_notice").Hidden().Into(row.iconNotice))
+                     .Named("QuestItem")
+                     .FillWidth());
 }
 GV_TEMPLATE(QuestItem::kTemplate, BuildQuestItem);
 

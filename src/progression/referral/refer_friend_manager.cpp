@@ -6,9 +6,9 @@
 #include "data/config/config_values.h"
 #include "data/rewards/error_code.h"
 #include "data/save/account.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/string_utils.h"
-#include "home/settings/popup_settings.h"
 #include "platform/device.h"
 #include "platform/share_sheet.h"
 
@@ -49,7 +49,7 @@ void ReferFriendManager::GetReferredFriend(Action<bool, int> callback) {
             manager->m_CountReferredFriend = answer->data->number;
             return CallIfSet(callback, true, manager->m_CountReferredFriend);
         }
-        if (errorCode == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE) return PopupSettings::getInstance().DoSignOut();
+        if (errorCode == ErrorCode::ALREADY_LOGIN_ANOTHER_DEVICE) return HomeScreen::SignOut();
         CallIfSet(callback, false, manager->m_CountReferredFriend);
     });
 }

@@ -5,6 +5,8 @@
 #include "backend/api/endpoints/community.h"
 #include "backend/tasks/task_creator.h"
 #include "data/config/config_values.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/offers/offer_timers.h"
 #include "data/quests/quest_counts.h"
 #include "data/rewards/base_reward_data.h"
@@ -16,7 +18,6 @@
 #include "data/store/tables.h"
 #include "engine/core/log.h"
 #include "foundation/time/my_time_manager.h"
-#include "home/features/game_features_utils.h"
 #include "progression/referral/refer_friend_manager.h"
 #include "rewards/claim/claim_tail.h"
 
@@ -54,7 +55,7 @@ Shared<BaseRewardData> PayForCode(const std::string& code) {
 }  // namespace
 
 bool CheckShouldShow() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::InviteFriend)) return false;
+    if (!FeatureGate::IsUnlocked(GameFeature::InviteFriend)) return false;
     const DateTime now = MyTimeManager::GetTimeNow().now;
     const std::optional<DateTime> shown = DBHelper::GetOfferPopupTime(kReminder);
     const int gap = DBHelper::GetConfigInt("minute_between_2_popup_invite_friend", 1440);

@@ -6,6 +6,11 @@ void ChestAnimation::OnCreate() {
     if (skelGraphic) skelGraphic->m_OnEvent.Add(this, &ChestAnimation::OnRigEvent);
 }
 
+std::string ChestAnimation::TypeOfBox(std::string_view boxId) {
+    const bool gold = boxId.find("Gold") != std::string_view::npos || boxId.find("Special") != std::string_view::npos;
+    return gold ? "ChestGold" : "ChestSilver";
+}
+
 void ChestAnimation::ShowAnim(std::optional<std::string> chestType) {
     const bool gold = chestType == "ChestGold";
     m_ChestType = std::move(chestType);

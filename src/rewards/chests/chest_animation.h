@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/enums/item_rarity.h"
 #include "engine/core/callback.h"
@@ -21,6 +22,10 @@ public:
     std::optional<std::string> m_ChestType = "ChestWood";
 
     void OnCreate() override;
+
+    // The type of a loot table's chest: "ChestGold" for the gold and special tables, as the shop draws them,
+    // "ChestSilver" for any other.
+    static std::string TypeOfBox(std::string_view boxId);
 
     // Loops the idle of the type: "ChestGold" has its own, any other type (none included) the plain one.
     void ShowAnim(std::optional<std::string> chestType);

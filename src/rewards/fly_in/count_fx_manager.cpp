@@ -12,6 +12,7 @@
 #include "engine/ui/ui_space.h"
 #include "foundation/singletons/singleton_object.h"
 #include "foundation/sound/sound_config.h"
+#include "foundation/util/simple_log.h"
 #include "rewards/icons/item_reward.h"
 #include "rules/pools/game_prefab_manager.h"
 
@@ -204,6 +205,7 @@ Vec2 CountFXManager::InPanel(Node& node) const {
 
 void CountFXManager::StartCountFX(Node& start, CountType type, int amount) {
     const Vec2 from = InPanel(start);
+    SimpleLog::Log("PosStart:", fmt::format("({}, {})", from.x, from.y));
     if (ShownTarget(type)) {
         StartRoutine(CountAfter(from, type, amount));
         return;
@@ -238,6 +240,7 @@ Routine CountFXManager::HideInventoryAfter() {
 }
 
 void CountFXManager::DoCountFX(Vec2 start, CountType type, int amount) {
+    SimpleLog::Log("DoCountFX", EnumName(type));
     const auto icon = listCoinFx.find(type);
     if (icon == listCoinFx.end() || !icon->second) return;
     Node* const shown = ShownTarget(type);
@@ -268,6 +271,7 @@ bool CountFXManager::ShowFXCountRewards(Node& parent) {
 }
 
 bool CountFXManager::ShowFXCountRewards(std::span<const Ref<ItemReward>> cards) {
+    SimpleLog::Log("ListReward items", cards.size());
     if (cards.empty()) return false;
     CountFXManager& manager = getInstance();
     for (const Ref<ItemReward>& card : cards) {

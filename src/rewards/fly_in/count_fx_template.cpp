@@ -1,6 +1,6 @@
 // The reward fly-in over every screen:
 //
-//     CountFXManager   CountFXManager, on a see-through canvas above the popups
+//     CountFXManager   CountFXManager, on a see-through canvas above the popups and under the loading screen
 //       PanelHolder    where the icons fly
 //       BtnInventory   the bag that cards without a counter fly into, shown only meanwhile, under the popups
 //
@@ -39,7 +39,8 @@ std::string IconPath(CountType type) {
 }
 
 void BuildCountFXManager(CountFXManager& manager) {
-    Hud(manager, {.order = static_cast<int>(PopupOrder::Loading) + 10},
+    // A card still on its way when Continue leaves a run goes under the loading screen with the scene it came from.
+    Hud(manager, {.order = static_cast<int>(PopupOrder::Loading) - 20},
         View("PanelHolder").Cover().Into(manager.panelHolder),
         Icon(icons::kGift)
             .Size(88)

@@ -55,6 +55,7 @@ void PopupStartChest::Show() {
     SingletonPopup::Show();
     _gachaBox = DBHelper::GetConfigString("start_chest", "SilverChest");
     itemGachaBox->ShowGachaBox(_gachaBox);
+    m_Chest->ShowAnim(ChestAnimation::TypeOfBox(_gachaBox));
     TKGameLog::LogEvent(TKGameLogCode::show_start_chest);
 }
 
@@ -75,8 +76,8 @@ void BuildPopupStartChest(PopupStartChest& popup) {
     Dialog(popup, {.order = static_cast<int>(PopupOrder::Transparent), .width = 520},
            Heading("Free chest").Localized("start_chest", LanguageCategory::Common),
            CloseButton().OnTap(popup, &PopupStartChest::ClosePopup),
-           Stack(Rays(300, Color::Hex(0xffc83d, 0.3f)), Make<ChestAnimation>([](ChestAnimation& chest) {
-                     chest.m_ChestType = "ChestGold";
+           Stack(Rays(300, Color::Hex(0xffc83d, 0.3f)), Make<ChestAnimation>([&popup](ChestAnimation& chest) {
+                     popup.m_Chest = chest;
                      return ChestViews::Chest(chest, 240);
                  }))
                .Size(300, 260),

@@ -4,6 +4,7 @@
 
 #include "foundation/singletons/singleton_popup.h"
 
+class ChestAnimation;
 class GachaBoxItem;
 
 // A chest on the home screen that one ad opens, offered now and then as its ad box allows.
@@ -22,4 +23,6 @@ public:
 
     Ref<GachaBoxItem> itemGachaBox;
     std::string _gachaBox;
+    // Drawn as the loot table's chest.
+    Ref<ChestAnimation> m_Chest;
 };

@@ -1,6 +1,8 @@
 #include "rewards/reveal/offer_mgr.h"
 
+#include "data/catalogue/equipment/db_equipment.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
+#include "data/catalogue/equipment/equipment.h"
 #include "data/rewards/offer_data.h"
 #include "engine/scene/prefab.h"
 #include "rewards/icons/item_reward.h"
@@ -32,6 +34,9 @@ std::vector<ItemRewardData> EntriesOf(const ChestResultData& result) {
         entry.e_name_code = piece->e_name_code;
         entry.level = piece->level;
         entry.rarity = piece->rarity;
+        // The owned record keeps no grade of its own: the catalogue's piece says whether it is an S piece.
+        if (const Shared<DBEquipment> row = DBHelper::GetEquipmentByNameCode(piece->e_name_code))
+            entry.special = row->special;
     }
     for (const auto& [hero, count] : result.shards) entries.emplace_back(shard, count).e_name_code = hero;
     for (const Counter& counter : kBeforeHeroes) Add(entries, counter.type, result.*counter.amount);

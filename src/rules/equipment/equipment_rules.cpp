@@ -14,7 +14,6 @@
 #include "data/save/game_data.h"
 #include "data/save/save_reward.h"
 #include "data/store/tables.h"
-#include "progression/quests/game_achievement_ultis.h"
 #include "rules/equipment/refunds.h"
 #include "rules/equipment/stone_sockets.h"
 #include "rules/frame/operation.h"
@@ -243,7 +242,7 @@ BaseResponse DoUpgradeEquipment(const UpgradeEquipmentRequire& require, const Eq
     }
 
     ++row->level;
-    GameAchievementUltis::RecordLevelEquipment(row->level);
+    QuestCounts::EquipmentLevel(row->level);
     LimitedOfferUtils::RecordTrigger(
         *gameData, item.special < 1 ? TriggerType::LevelUpEquipment : TriggerType::LevelUpEquipmentS, row->level);
     StoreUpgraded(gameData, row);

@@ -1,8 +1,9 @@
 // Merging everything a frame's share at a time: the merge waits for the next frame once it has used its share of this
-// one, and writes what it fused in it, the new items, the removal of their inputs and their uploads, in one write, so
-// that a long merge never holds up a frame and a kill leaves every group either whole or merged.
+// one, and writes what it fused in it, the new items, the removal of their inputs and their uploads, in writes of whole
+// groups, so that a long merge never holds up a frame and a kill leaves every group either whole or merged.
 
 #include <ctime>
+#include <optional>
 
 #include "engine/async/waits.h"
 #include "rules/equipment/merge_requirement.h"
@@ -19,8 +20,6 @@ namespace {
 // Of a frame of 16.7 ms at 60 frames a second, what the merge may take, its write included, before it waits for the
 // next.
 constexpr double kShareOfFrameMs = 6;
-// What the write of one group is taken to cost until a write has been timed.
-constexpr double kFirstWriteMsPerGroup = 0.1;
 
 // The thread's own time: a busy machine that takes the thread away stretches the wall clock, not the work that a
 // share of a frame holds.
@@ -30,12 +29,17 @@ double ThreadMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// One frame's share: what it has used, and what writing its groups is expected to add, from the writes before.
+// One frame's share: what it has used, and what writing its groups is expected to add, from the writes before. What
+// a write costs differs from one device and one save to the next, so none is guessed: the first group is written on
+// its own, and its write timed, before a second is fused.
 class Slice {
 public:
     void Begin() { m_Start = ThreadMs(); }
     // Whether one more group and the write of all of them still fit.
-    bool Fits(int groups) const { return ThreadMs() - m_Start + (groups + 1) * m_WriteMsPerGroup < kShareOfFrameMs; }
+    bool Fits(int groups) const {
+        if (!m_WriteMsPerGroup) return groups == 0;
+        return ThreadMs() - m_Start + (groups + 1) * *m_WriteMsPerGroup < kShareOfFrameMs;
+    }
     // Times the write of `groups`; a write of none costs nothing to time.
     bool Write(const std::function<void()>& writes, int groups) {
         if (groups == 0) return true;
@@ -47,10 +51,10 @@ public:
 
 private:
     double m_Start = 0;
-    double m_WriteMsPerGroup = kFirstWriteMsPerGroup;
+    std::optional<double> m_WriteMsPerGroup;
 };
 
-// The groups fused in a frame, written together as it ends: their new rows in one batch and their inputs taken out in
+// The groups fused since the last write, written together: their new rows in one batch and their inputs taken out in
 // another, with each group's uploads queued in the order in which the groups fused.
 template <class Kind>
 class Pending {
@@ -120,7 +124,7 @@ Task<FuseAllResponse> FuseEverythingAsync() {
     slice.Begin();
     MergeAll<Kind> merge;
     merge.alsoDeleteMade = true;
-    // The groups fused in this frame: whole groups reach the file, or none of them.
+    // The groups fused since the last write: whole groups reach the file, or none of them.
     Pending<Kind> pending;
     std::vector<Shared<typename Kind::Model>> candidates = Kind::Pool();
     while (Kind::CanMergeAllAsync(candidates)) {
@@ -128,12 +132,15 @@ Task<FuseAllResponse> FuseEverythingAsync() {
         const std::vector<Triple<Kind>> triples = SortedTriples<Kind>(candidates);
         if (triples.empty()) break;
         for (const Triple<Kind>& triple : triples) {
-            // A frame fuses one group at least, however dear its writes have been.
+            // A frame fuses one group at least, however dear its writes have been, and goes on after a write while its
+            // share still holds a group.
             if (const int groups = pending.Groups(); groups > 0 && !slice.Fits(groups)) {
                 if (!slice.Write(pending.Take(loadout), groups))
                     co_return RefusedAs<FuseAllResponse>(Refused(ErrorCode::NOT_SAVED));
-                co_await NextFrame();
-                slice.Begin();
+                if (!slice.Fits(0)) {
+                    co_await NextFrame();
+                    slice.Begin();
+                }
             }
             std::vector<std::string> uids;
             bool worn = false;

@@ -4,6 +4,7 @@
 #include "data/battle_pass/battle_pass.h"
 #include "data/challenge/challenge_7days.h"
 #include "data/challenge/challenge_7days_rows.h"
+#include "data/quests/quest_counts.h"
 #include "data/quests/quest_state.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/currency.h"
@@ -12,7 +13,6 @@
 #include "data/season_event/season_event_data.h"
 #include "data/timed_events/event_currency.h"
 #include "foundation/log/tk_game_log.h"
-#include "progression/challenge/challenge_7days_util.h"
 #include "rules/grant/grant_steps.h"
 
 namespace OfflineLogic {
@@ -167,7 +167,7 @@ void GrantExp(Grant& grant) {
     if (paid->ruby > 0) DBHelper::IncreaseRuby(gameData, paid->ruby, "level_up", data);
     AddStamina(grant, paid->stamina, "level_up");
     TKGameLog::SetFirebaseUserProperty("level", std::to_string(levelUp.next_level));
-    Challenge7DaysUtil::RecordChallengeQuest(ChallengeQuestType::REACH_LEVEL, levelUp.next_level);
+    QuestCounts::ChallengeReached(ChallengeQuestType::REACH_LEVEL, levelUp.next_level);
 }
 
 }  // namespace OfflineLogic

@@ -30,8 +30,10 @@ void ItemDropNavigation::LateUpdate() {
     const float angle = std::atan2(toward.y, toward.x);
     const Vec2 middle = camera->Position();
     const Vec2 half{camera->m_WidthToView / 2, camera->m_HeightToView / 2};
+    // The top edge is where the run's bars end: above it the arrow would lie under them.
+    const float top = camera->VisibleTop();
     Vec2 at = host;
-    if (at.y > middle.y + half.y) at.y = middle.y + half.y - m_Delta;
+    if (at.y > top) at.y = top - m_Delta;
     if (at.y < middle.y - half.y) at.y = middle.y - half.y + m_Delta;
     if (at.x > middle.x + half.x) at.x = middle.x + half.x - m_Delta;
     if (at.x < middle.x - half.x) at.x = middle.x - half.x + m_Delta;

@@ -3,12 +3,14 @@
 //     ItemDrop_<kind>   ItemDropController (or the token's), a trigger on the ItemDrop layer tagged "ItemDrop"
 //       Shadow
 //       Display         the looks: one, or one for each size of experience, gold or rubies; items bob and glow
+//       Navigation      the chests' arrow at the view's edge while they lie out of sight
 #include <initializer_list>
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
+#include "run/drops/item_collector.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/drops/pickup_looks.h"
 #include "run/hud/exp_item_controller.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr int kShadowOrder = 20;
 constexpr int kGlowOrder = 98;
 constexpr int kLookOrder = 99;
+// Over the field and its crowds, as the enemies' own edge arrows.
+constexpr int kArrowOrder = 190;
+constexpr Vec2 kArrowSize{0.6f, 0.5f};
 
 // Which look component chooses among a row's pictures.
 enum class Looks { One, Exp, Gold, Ruby, Token };
@@ -28,7 +33,8 @@ struct PickupRow {
     Looks looks;
     std::initializer_list<const char*> pictures;
     float radius;
-    bool bobs;  // an item that stands out: it floats on a glow
+    bool bobs;             // an item that stands out: it floats on a glow
+    bool pointed = false;  // one worth going for: out of sight, an arrow at the view's edge points at it
 };
 
 const PickupRow kPickups[] = {
@@ -54,8 +60,8 @@ const PickupRow kPickups[] = {
     {"ItemDrop_Magnet", ItemDropType::Magnet, Looks::One, {"Pickups/Magnet"}, 0.3f, true},
     {"ItemDrop_GoldMagnet", ItemDropType::GoldMagnet, Looks::One, {"Pickups/GoldMagnet"}, 0.3f, true},
     {"ItemDrop_Bomb", ItemDropType::Bomb, Looks::One, {"Pickups/Bomb"}, 0.3f, true},
-    {"ItemDrop_PerkChest", ItemDropType::Chest, Looks::One, {"Pickups/Chest"}, 0.35f, true},
-    {"ItemDrop_GoldChest", ItemDropType::GoldChest, Looks::One, {"Pickups/GoldChest"}, 0.35f, true},
+    {"ItemDrop_PerkChest", ItemDropType::Chest, Looks::One, {"Pickups/Chest"}, 0.35f, true, true},
+    {"ItemDrop_GoldChest", ItemDropType::GoldChest, Looks::One, {"Pickups/GoldChest"}, 0.35f, true, true},
     {"ItemDrop_EventToken",
      ItemDropType::SeasonEventToken,
      Looks::Token,
@@ -71,6 +77,16 @@ constexpr float kRewardScale = 0.5f;
 ItemDropController& AddController(Node& root, Looks looks) {
     if (looks == Looks::Token) return root.Add<ItemEventDropController>();
     return root.Add<ItemDropController>();
+}
+
+// Gold, where the enemies' arrows are red. It stays folded while the pickup is in view.
+void AddArrow(Node& root) {
+    Node& arrow = root.AddChild("Navigation");
+    arrow.Add<SpriteRenderer>("Fx/Markers/PickupArrow", kArrowOrder).SetSize(kArrowSize);
+    arrow.SetLocalScale(0.0f);
+    ItemDropNavigation& navigation = root.Add<ItemDropNavigation>();
+    navigation.m_Host = root;
+    navigation.m_ArrowRoot = arrow;
 }
 
 void BuildPickup(Node& root, const PickupRow& row) {
@@ -124,6 +140,7 @@ void BuildPickup(Node& root, const PickupRow& row) {
         case Looks::Token:
             break;
     }
+    if (row.pointed) AddArrow(root);
 }
 
 void RegisterPickups() {

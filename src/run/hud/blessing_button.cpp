@@ -1,10 +1,21 @@
 #include "run/hud/blessing_button.h"
 
+#include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
 #include "foundation/text/locale_format.h"
 #include "run/core/in_game_manager.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
+
+void BlessingButton::OnEnable() {
+    MessageBus::AddReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE, [this] { UpdateUI(); });
+    UpdateUI();
+}
+
+void BlessingButton::OnDisable() {
+    MessageBus::RemoveReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE);
+}
 
 void BlessingButton::UpdateUI() {
     if (m_BlessingType == BlessingType::None) return;

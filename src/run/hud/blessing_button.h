@@ -12,6 +12,9 @@ class BlessingButton : public Component {
 public:
     // So that its first frame already shows the level held.
     void OnStart() override { UpdateUI(); }
+    // A language chosen in the pause rewrites the level at once; a button shown later reads it afresh.
+    void OnEnable() override;
+    void OnDisable() override;
     // Redraws from the run's blessings; nothing for a blessing that is not configured.
     void UpdateUI();
     void OnClick();

@@ -18,6 +18,7 @@ class MainGameUI : public Component {
 public:
     static constexpr std::string_view kTemplate = "Prefabs/UI/MainGameUI";
 
+    Ref<Node> m_TopBars;  // the bars and counts along the top, over the field
     Ref<UiLabel> m_KillCount;
     Ref<Node> m_KillCountContainer;
     Ref<UiLabel> m_LbCoinCollected;

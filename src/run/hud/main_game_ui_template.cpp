@@ -132,7 +132,9 @@ void BuildMainGameUI(MainGameUI& ui) {
                Text().FontSize(font::kTitle).Outlined().Named("WaveInfo").Into(ui.m_LbWaveInfo).Hidden())
             .Padding({16, kTopMargin, 16, 0})
             .FillWidth()
-            .At(Anchor::Top),
+            .At(Anchor::Top)
+            .Named("TopBars")
+            .Into(ui.m_TopBars),
         View("ItemHero").At(Anchor::Left, {12, 0}).Into(ui.m_ItemHero),
         Image().Cover().Tint(Color::White().WithAlpha(0)).Named("FlashScreen").Into(ui.m_FlashScreen),
         Text()

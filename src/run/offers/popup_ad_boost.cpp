@@ -9,11 +9,11 @@
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/sound/sound_config.h"
-#include "home/tutorial/guide_text.h"
 #include "run/core/run_advert.h"
 #include "run/offers/item_ad_boost.h"
 #include "run/offers/ui_apply_ad_boost.h"
 #include "run/popups/perks/ui_apply_perk_in_game.h"
+#include "run/popups/tutorial/guide_text.h"
 #include "run/state/game_data_manager.h"
 
 namespace {

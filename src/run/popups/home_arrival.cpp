@@ -2,8 +2,8 @@
 
 #include "data/enums/game_mode.h"
 #include "data/modes/mode_row.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/scenes/scene_config.h"
-#include "home/scene/scene_home.h"
 
 HomeArrival HomeArrivalFor(GameMode mode) {
     const ModeRow& row = ModeRows::Of(mode);
@@ -11,5 +11,5 @@ HomeArrival HomeArrivalFor(GameMode mode) {
 }
 
 void OpenHomeFromRun(const HomeArrival& arrival) {
-    SceneHome::Open(arrival.fromScene, arrival.tab);
+    HomeScreen::Open(arrival.fromScene, arrival.tab);
 }

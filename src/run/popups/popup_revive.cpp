@@ -21,9 +21,9 @@
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/popup_loading.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/text/formulas.h"
 #include "foundation/text/language_utils.h"
-#include "home/topup/top_up_popups.h"
 #include "rules/facade/runs.h"
 #include "run/core/in_game_manager.h"
 #include "run/core/run_advert.h"
@@ -230,7 +230,7 @@ void PopupRevive::ClickRuby() {
     m_PauseCountDown = true;
     const int64_t owned = RubiesOwned();
     if (owned < ruby_require) {
-        PopupBuyRuby::Show(static_cast<int>(ruby_require - owned), true, {});
+        TopUp::BuyRuby(static_cast<int>(ruby_require - owned), true, {});
         return;
     }
     PopupLoading::Show("Loading");

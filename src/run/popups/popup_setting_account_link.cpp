@@ -11,9 +11,9 @@
 #include "foundation/loading/screen_loading.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/util/random_name.h"
-#include "home/header/ui_header.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/mission_story_mode_controller.h"
 #include "run/popups/popup_setting_in_game.h"
@@ -127,7 +127,7 @@ void PopupSettingInGame::GoToFlashScreen() {
     RemovePopup();
     InGameManager::getInstance().GAME_SPEED = 1;
     Time::SetScale(1);
-    UIHeader::ForceHide();
+    HeaderBar::ForceHide();
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetInt(GamePlayerPrefs::SHOULD_SHOW_TUT, 0);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);

@@ -5,6 +5,7 @@
 #include "backend/feedback/popup_feedback.h"
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/worlds/room_model.h"
+#include "data/config/build_configs.h"
 #include "data/config/game_config_manager.h"
 #include "data/enums/game_mode.h"
 #include "data/modes/mode_row.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_toggle.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/popups/language_choice.h"
 #include "foundation/popups/open_link.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_tooltip.h"
@@ -25,7 +27,6 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/game_setting.h"
 #include "foundation/text/language_utils.h"
-#include "home/settings/popup_language.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rules/runs/daily_event_utils.h"
@@ -182,8 +183,11 @@ void PopupSettingInGame::OnClickActionButton(const std::string& action) {
     const auto open = [](const char* key) { OpenLink(MyFirebase::GetRemoteConfigString(key, "")); };
     if (action == "support") return open("support_url");
     if (action == "facebook") return open("facebook_url");
-    if (action == "discord") return open("discord_url");
-    if (action == "language") return PopupLanguage::getInstance().Show();
+    // The chat has no remote default: while the key is empty the build's own address serves, as at home.
+    const Shared<BuildConfigs> build = BuildConfigs::NullableInstance();
+    if (action == "discord")
+        return OpenLink(MyFirebase::GetRemoteConfigStringvalue("discord_url", build ? build->URL_DISCORD : ""));
+    if (action == "language") return LanguageChoice::Open();
     if (action == "feedback") PopupFeedback::getInstance().Show({});
 }
 

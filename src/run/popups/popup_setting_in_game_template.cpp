@@ -1,5 +1,5 @@
-// The pause menu: the three switches, the perks owned in two rows of six, the loot so far, the links, and at the
-// foot the way out of the level beside the way back into it.
+// The pause menu: the three switches, the perks owned in two rows of six, the loot so far, the links and the language,
+// and at the foot the way out of the level beside the way back into it.
 
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_toggle.h"
@@ -79,6 +79,7 @@ void BuildPopupSettingInGame(PopupSettingInGame& popup) {
                    .Add(EmptyNote("No loot yet", "loot_none", popup.m_NoLoot))),
         Row({.gap = 14}, Link(popup, "BtnSupport", icons::kHelp, "support"),
             Link(popup, "BtnFacebook", icons::kHeart, "facebook"), Link(popup, "BtnDiscord", icons::kMail, "discord"),
+            Link(popup, "BtnLanguage", icons::kLanguage, "language"),
             Link(popup, "BtnFeedback", icons::kEdit, "feedback")),
         Button("BtnLinkAccount", "Link account", Tone::Info)
             .Localized("link_account", LanguageCategory::Ingame)

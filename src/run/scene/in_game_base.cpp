@@ -38,13 +38,14 @@
 #include "foundation/constants.h"
 #include "foundation/device/application_manager.h"
 #include "foundation/effects/animation_hash_utils.h"
+#include "foundation/events/game_event.h"
 #include "foundation/events/notification_key.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/profiler/my_mini_profiler.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/string_utils.h"
-#include "home/header/ui_header.h"
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/camera/my_camera_2d_follow.h"
 #include "rules/field/map/map_controller_generate.h"
@@ -134,6 +135,7 @@ void InGameBase::RegisterRunEvents() {
     MessageBus::AddReceiver(this, NotificationKey::OnHeroRespawnFinish, &InGameBase::OnHeroRespawnFinish);
     MessageBus::AddReceiver(this, NotificationKey::OnPurchaseEquipsIngame,
                             [this](const Message& message) { OnPurchaseEquipsIngame(message); });
+    MessageBus::AddReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE, [this] { OnLocalizeChange(); });
     EnemyObserverCenter& enemies = EnemyObserverCenter::DefaultCenter();
     enemies.AddObserver(NotificationKey::OnEnemyAppear, *this,
                         [this](EnemyController& enemy) { OnEnemyAppear(enemy); });
@@ -146,7 +148,7 @@ void InGameBase::RegisterRunEvents() {
 
 void InGameBase::UnregisterRunEvents() {
     for (const char* name : {NotificationKey::OnHeroRespawn, NotificationKey::OnHeroRespawnFinish,
-                             NotificationKey::OnPurchaseEquipsIngame}) {
+                             NotificationKey::OnPurchaseEquipsIngame, GameEvent::EVENT_LOCALIZE_CHANGE}) {
         MessageBus::RemoveReceiver(this, name);
     }
     EnemyObserverCenter& enemies = EnemyObserverCenter::DefaultCenter();
@@ -173,7 +175,7 @@ void InGameBase::ResetData() {
 void InGameBase::OnStart() {
     MyScene::OnStart();
     // The home screens' way back means nothing inside a run.
-    if (UIHeader* header = UIHeader::instance()) header->ClearButtonBack();
+    if (HeaderView* header = HeaderBar::Find()) header->ClearButtonBack();
     InGameManager::getInstance().CAN_SPAWN_ENEMY = false;
     ApplicationManager::CheckBatteryStatusChange();
     TKAdUtils::ShowBanner();
@@ -343,6 +345,7 @@ void InGameBase::OnLoadMapFinish() {
 void InGameBase::InitCamera() {
     if (!m_CameraController) return;
     m_CameraController->SetDamping(0);
+    if (mainGameUI) m_CameraController->m_TopCover = mainGameUI->m_TopBars;
     m_CameraController->SetupCameraProps();
     m_CameraController->SetupCamera();
     if (m_CameraController->m_CameraFollow) m_CameraController->m_CameraFollow->UpdateOffset(false);

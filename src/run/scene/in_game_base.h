@@ -110,6 +110,8 @@ public:
     virtual void OntoNextRound() {}
     virtual void OnNextRound() {}
     virtual void UpdateEXP() {}
+    // The texts of the run screen that the scene writes itself, again in the language just chosen.
+    virtual void OnLocalizeChange() { UpdateEXP(); }
     virtual void UpdateCoinCollected(float /*coin*/) {}
     virtual void UpdateEventTokenCollected(float /*token*/) {}
 

@@ -116,7 +116,9 @@ void InGameBase::OnSaveMeSuccess(bool autoRevive) {
     hero.m_HeroDataCurrent->m_HP = ratio * base.m_HP;
     if (hero.m_BloodBar) {
         hero.UpdateHPBar(ratio, true);
+        // The fatal hit emptied the bar, which folded away; switching it on alone would leave it folded.
         hero.m_BloodBar->SetActive(true);
+        hero.m_BloodBar->Show();
     }
     hero.ShowUIInfo(true);
     // The respawn hands the new hit points to the low-health screen.

@@ -37,14 +37,14 @@ void ReadRunState(RunFacts& run) {
     run.world = state.m_CurWorld;
     run.runId = state.m_RunID;
     run.runLevel = state.m_Level;
-    run.revives = state.m_ReviveCount;
+    run.revives = state.m_CountSaveMe;
+    if (const HeroModel* hero = state.m_CurHero.Get()) run.runHero = {hero->m_NameCode, hero->m_Level};
     run.bossFightTimes = state.m_TimeBossFought;
     run.activePerks = PerksOf(state.m_ListPerks);
     run.passivePerks = PerksOf(state.m_ListPassivePerks);
-    for (const PerkList* perks : {&state.m_ListPerks, &state.m_ListPassivePerks}) {
-        for (const Shared<PerkModel>& perk : *perks)
-            if (!perk->m_TrackId.empty()) run.perkTrackIds.push_back(perk->m_TrackId);
-    }
+    // Only the weapon and active perks are tracked by id.
+    for (const Shared<PerkModel>& perk : state.m_ListPerks)
+        if (!perk->m_TrackId.empty()) run.perkTrackIds.push_back(perk->m_TrackId);
     run.dmgReceived = state.m_DmgReceived;
     run.dmgCaused = state.m_DmgCaused;
     run.kills = state.m_KilledEnemiesTotal;
@@ -67,11 +67,10 @@ void ReadScene(RunFacts& run) {
     if (!scene) return;
     run.timer = scene->GetTimer();
     run.totalMapTime = scene->GetTotalMapTime();
-    if (const Shared<RoomModel>& mission = scene->m_CurMission) {
-        run.timeMode = mission->m_TimeMode;
-        run.mapName = std::string(EnumName(mission->m_MapType));
-    }
+    if (const Shared<RoomModel>& mission = scene->m_CurMission) run.timeMode = mission->m_TimeMode;
     if (const MissionStoryModeController* rounds = scene->m_MissionController.Get()) {
+        // The round controller's object is the loaded map, named as it was loaded.
+        run.mapName = rounds->GetNode().Name();
         run.currentRound = rounds->currentRound;
         run.roundCount = rounds->RoundCount();
         // A raid's rounds are its bosses.

@@ -3,12 +3,13 @@
 #include "analytics/ads/monetization_manager.h"
 #include "data/chests/chest_cooldown.h"
 #include "data/config/config_values.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_daily_item.h"
 #include "foundation/time/my_time_manager.h"
-#include "home/features/game_features_utils.h"
 #include "shop/catalogue/shop_utils.h"
 
 namespace ShopUtils {
@@ -140,7 +141,7 @@ bool HasFreeOrAdsChest() {
 }
 
 bool HasFreeOrAdsItem() {
-    return GameFeaturesUtils::IsUnlockedFeature(GameFeature::Shop) && (HasFreeOrAdsDaily() || HasFreeOrAdsChest());
+    return FeatureGate::IsUnlocked(GameFeature::Shop) && (HasFreeOrAdsDaily() || HasFreeOrAdsChest());
 }
 
 }  // namespace ShopUtils

@@ -1,14 +1,14 @@
 #include "shop/first_purchase/popup_first_time_purchase_reward.h"
 
+#include "data/enums/game_feature.h"
 #include "data/offers/purchase_reward.h"
 #include "data/save/progress.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
-#include "home/features/game_features_utils.h"
-#include "home/scene/scene_home.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "rules/loot/gacha_manager.h"
@@ -25,7 +25,7 @@ void PopupFirstTimePurchaseReward::Show() {
 // Home's button goes with a gift that has been taken.
 void PopupFirstTimePurchaseReward::Hide() {
     MessageBus::RemoveReceiver(this, GameEvent::EVENT_LOCALIZE_CHANGE);
-    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_FirstPurchaseReward();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeature_FirstPurchaseReward();
     SingletonPopup::Hide();
 }
 
@@ -69,6 +69,6 @@ Task<> PopupFirstTimePurchaseReward::Claim() {
 
 void PopupFirstTimePurchaseReward::ClickGoToShop() {
     TKGameLog::LogEvent("first_purchase_reward_click_go_to_shop");
-    GameFeaturesUtils::GoToFeature(GameFeature::Shop);
+    HomeScreen::GoToFeature(GameFeature::Shop);
     Hide();
 }

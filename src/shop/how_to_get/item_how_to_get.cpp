@@ -1,10 +1,11 @@
 #include "shop/how_to_get/item_how_to_get.h"
 
+#include "data/features/game_features_facts.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "home/features/game_features_utils.h"
+#include "foundation/scenes/home_screen.h"
 
 void ItemHowToGet::SetFeature(GameFeature feature, Action<> onGoTo) {
     m_Feature = feature;
@@ -20,7 +21,7 @@ void ItemHowToGet::SetFeature(GameFeature feature, Action<> onGoTo) {
 
 void ItemHowToGet::OnClickGoTo() {
     CallIfSet(m_OnGoTo);
-    GameFeaturesUtils::GoToFeature(m_Feature);
+    HomeScreen::GoToFeature(m_Feature);
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #include "shop/limited_offer/limited_offer_button.h"
 
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/shop/shop_item.h"
 #include "engine/time/wall_clock.h"
-#include "home/features/game_features_utils.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/limited_offer/limited_offer_mgr.h"
 #include "shop/offers/offer_popup.h"
@@ -11,7 +12,7 @@
 namespace {
 
 bool CanShow() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::LimitedOffer)) return false;
+    if (!FeatureGate::IsUnlocked(GameFeature::LimitedOffer)) return false;
     LimitedOfferMgr& offers = LimitedOfferMgr::getInstance();
     offers.LoadLimitedOfferList();
     return offers.HasOffer();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/config/config_values.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/offers/offer_timers.h"
 #include "data/save/progress.h"
 #include "data/shop/shop.h"
@@ -12,7 +14,6 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/collections.h"
 #include "foundation/util/time_utils.h"
-#include "home/features/game_features_utils.h"
 #include "shop/limited_offer/popup_limited_offer.h"
 #include "shop/offers/limited_offer_utils.h"
 #include "shop/offers/shop_offer_utils.h"
@@ -73,7 +74,7 @@ void LimitedOfferMgr::LoadLimitedOfferList() {
 
 bool LimitedOfferMgr::TriggerOffer() {
     // A locked feature would take the popup's stamps and show nothing.
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::LimitedOffer)) return false;
+    if (!FeatureGate::IsUnlocked(GameFeature::LimitedOffer)) return false;
     LoadLimitedOfferList();
     std::vector<Shared<DBShopItem>> rows = m_ListLimitedOffers;
     StableSort(rows,

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "analytics/log/shop_log.h"
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/shop/shop_item.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_scroll.h"
-#include "home/features/game_features_utils.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/limited_offer/limited_offer_item.h"
 #include "shop/limited_offer/limited_offer_mgr.h"
@@ -24,7 +25,7 @@ constexpr float kGrowStagger = 0.1f;
 }  // namespace
 
 void PopupLimitedOffer::Show(const Shared<DBShopItem>& shopItem) {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::LimitedOffer)) return Remove();
+    if (!FeatureGate::IsUnlocked(GameFeature::LimitedOffer)) return Remove();
     m_CurShopItem = shopItem;
     m_ShowSingle = shopItem != nullptr;
     if (!m_ShowSingle) {

@@ -1,11 +1,12 @@
 #include "shop/offers/offer_column.h"
 
+#include "data/enums/game_feature.h"
+#include "data/features/feature_gate.h"
 #include "data/season_event/season_event_manager.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/kit/kit.h"
-#include "home/features/game_features_utils.h"
-#include "home/scene/scene_home.h"
+#include "foundation/scenes/home_screen.h"
 #include "rewards/season/season_event_art.h"
 #include "rules/shop/growth_fund_utils.h"
 #include "shop/ad_hero/offer_ad_hero_item.h"
@@ -20,8 +21,8 @@ using namespace kit;
 namespace {
 
 // The column stands on the home, whose presses these are.
-void HomePress(void (SceneHome::*press)()) {
-    if (SceneHome* home = SceneHome::instance()) (home->*press)();
+void HomePress(void (HomeScreen::*press)()) {
+    if (HomeScreen* home = HomeScreen::Live()) (home->*press)();
 }
 
 // Small enough that a row of them fits between the header and the world card of the shortest phone.
@@ -39,7 +40,7 @@ View AdHeroButton(OfferColumn& column) {
                return OfferButton(Slot(Tone::Magic).Size(kButton).Into(item.m_Portrait), item.m_LbTimeRemain)
                    .OnTap(item, &OfferAdHeroItem::OnClickItem);
            })
-        .Named("BtnOfferAdHero")
+        .Named("btnAdHero")
         .Into(column.m_AdHero)
         .Hidden();
 }
@@ -57,8 +58,8 @@ View MergeButton(OfferColumn& column) {
 
 View GoldButton(OfferColumn& column) {
     return OfferButton(Slot(Tone::Reward, icons::kGold).Size(kButton), column.m_GoldTime)
-        .OnTap(column, [] { HomePress(&SceneHome::OnClickOfferGold); })
-        .Named("BtnOfferGold")
+        .OnTap(column, [] { HomePress(&HomeScreen::OnClickOfferGold); })
+        .Named("btnOfferGold")
         .Into(column.m_Gold)
         .Hidden();
 }
@@ -67,7 +68,7 @@ View GrowthFundButton(OfferColumn& column) {
     return Stack(Slot(Tone::Confirm, "Images/GameFeatureIcon/icFeature_GrowthFund").Size(kButton),
                  Badge().Named("icon_notice").At(Anchor::TopRight, {4, 4}).Hidden().Into(column.m_GrowthFundNoti))
         .Size(kButton)
-        .OnTap(column, [] { HomePress(&SceneHome::OnClickGrowthFund); })
+        .OnTap(column, [] { HomePress(&HomeScreen::OnClickGrowthFund); })
         .Named("btnGrowthFund")
         .Into(column.m_GrowthFund)
         .Hidden();
@@ -78,7 +79,7 @@ View SeasonOfferButton(OfferColumn& column) {
                  Icon(SeasonEventToken::kFolder + std::string("summer"), kButton - 16).With<SeasonEventToken>(),
                  Tag("%").At(Anchor::TopRight, {4, 4}))
         .Size(kButton)
-        .OnTap(column, [] { HomePress(&SceneHome::OnClickSeasonEventOffer); })
+        .OnTap(column, [] { HomePress(&HomeScreen::OnClickSeasonEventOffer); })
         .Named("btnSeasonEventOffer")
         .Into(column.m_SeasonEventOffer)
         .Hidden();
@@ -88,9 +89,9 @@ View LimitedButton(OfferColumn& column) {
     return Make<LimitedOfferButton>([](LimitedOfferButton& item) {
                return OfferButton(Slot(Tone::Danger, "Images/GameFeatureIcon/icFeature_LimitedOffer").Size(kButton),
                                   item.m_LbTimeRemain)
-                   .OnTap(item, [] { HomePress(&SceneHome::OnClickFeature_LimitedOffer); });
+                   .OnTap(item, [] { HomePress(&HomeScreen::OnClickFeature_LimitedOffer); });
            })
-        .Named("BtnLimitedOffer")
+        .Named("btnLimitedOffer")
         .Into(column.m_Limited)
         .Hidden();
 }
@@ -113,10 +114,10 @@ void OfferColumn::Refresh() {
     if (gold && m_GoldTime) m_GoldTime->SetText(OfferGoldUtils::Window().GetTimeRemainDisplay(true));
     if (m_Merge) m_Merge->UpdateUI();
     if (m_Limited) m_Limited->UpdateUI();
-    if (m_GrowthFund) m_GrowthFund->SetActive(GameFeaturesUtils::IsUnlockedFeature(GameFeature::GrowthFund));
+    if (m_GrowthFund) m_GrowthFund->SetActive(FeatureGate::IsUnlocked(GameFeature::GrowthFund));
     if (m_SeasonEventOffer)
         m_SeasonEventOffer->SetActive(SeasonEventManager::CheckSeasonEventAvailable() &&
-                                      GameFeaturesUtils::IsUnlockedFeature(GameFeature::SeasonEvent) &&
+                                      FeatureGate::IsUnlocked(GameFeature::SeasonEvent) &&
                                       SeasonEventManager::CheckSeasonOfferAvailable());
 }
 

@@ -4,8 +4,8 @@
 #include "data/offers/offer_trial.h"
 #include "data/shop/shop_item.h"
 #include "foundation/loaders/remote_images.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
-#include "home/scene/scene_home.h"
 #include "rewards/reveal/gacha_box_item.h"
 #include "rules/field/run_field.h"
 #include "rules/field/state/run_state.h"
@@ -62,6 +62,6 @@ void PopupOffer::ClickTrialPlay() {
     if (!_offerTrial) return;
     RunField::State().m_TrialOffer = _offerTrial;
     TKGameLog::LogTrialPlay(_offerTrial->name_code, _offerTrial->shop_name_code);
-    if (SceneHome* home = SceneHome::instance()) home->DoStartTrialMission();
+    if (HomeScreen* home = HomeScreen::Live()) home->DoStartTrialMission();
     CloseNow();
 }

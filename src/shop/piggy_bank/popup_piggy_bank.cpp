@@ -11,13 +11,13 @@
 #include "foundation/log/tk_game_log.h"
 #include "foundation/log/tk_game_log_code.h"
 #include "foundation/popups/toast.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/time_utils.h"
 #include "foundation/widgets/counting_label.h"
-#include "home/scene/scene_home.h"
 #include "shop/offers/offer_popup.h"
 #include "shop/purchase/shop_helper.h"
 #include "shop/purchase/store_purchase.h"
@@ -158,7 +158,7 @@ void PopupPiggyBank::ClickClose() {
 }
 
 void PopupPiggyBank::RefreshHomeButton() {
-    if (SceneHome* home = SceneHome::instance()) home->CheckStatusFeature_PiggyBank();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckStatusFeature_PiggyBank();
 }
 
 void PopupPiggyBank::Test_AddPiggyBankPoint() {

@@ -7,8 +7,8 @@
 #include "foundation/events/game_event.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/text/language_utils.h"
-#include "home/header/ui_header.h"
 #include "rewards/fly_in/count_fx_manager.h"
 #include "shop/tab/shop_sections.h"
 #include "shop/widgets/money_panel.h"
@@ -16,12 +16,12 @@
 namespace {
 
 void ShowOnlyMoney() {
-    if (UIHeader* header = UIHeader::instance()) header->ShowAPopup();
+    if (HeaderView* header = HeaderBar::Find()) header->ShowAPopup();
 }
 
 void CloseShop() {
     MessageBus::Post(GameEvent::EVENT_SHOP_CLOSE);
-    if (UIHeader* header = UIHeader::instance()) header->HideAPopup();
+    if (HeaderView* header = HeaderBar::Find()) header->HideAPopup();
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "foundation/popups/confirm_item.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/popups/toast.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
-#include "home/scene/scene_home.h"
 #include "rewards/claim/claim_tail.h"
 #include "rules/shop/shop_purchase.h"
 #include "shop/catalogue/shop_utils.h"
@@ -161,7 +161,7 @@ Task<bool> TakeShopPack(Shared<DBShopItem> row, bool isOffer, bool isIngameOffer
     UpdateMoney();
     ShopCounters::CountBuy(*row, 1);
     if (ShopCounters::IsChestGroup(*row)) {
-        if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeatures();
+        if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeatures();
     }
     bool tellShop = !IsEventOffer(row->category);
     if (row->category == "PiggyBank") {

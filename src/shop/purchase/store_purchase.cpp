@@ -38,6 +38,8 @@ Task<std::optional<PurchaseItemData>> Charge(std::string title, std::string prod
     DBHelper::SaveGameData(gameData);
     QuestCounts::Daily(DailyQuestVariable::PurchaseShop, 1);
     QuestCounts::Achievement(GameAchievementVariable::PurchaseShop, 1);
+    QuestCounts::SeasonDaily(SeasonEventDailyQuestType::PurchaseShop, 1);
+    QuestCounts::MiniDaily(MiniEventDailyQuestType::PurchaseShop, 1);
     co_return purchase;
 }
 

@@ -171,7 +171,7 @@ void ShopChestView::UpdateStatus() {
         const bool timed = data.sale_time > 0;
         ShowIf(btnWatchAd, m_Status.ads_available && MonetizationManager::EnableAdsRewards());
         ShowIf(txtFreeTimer, timed && !m_Status.ads_available);
-        if (timed && !m_Status.ads_available) txtFreeTimer->SetText(ShopTexts::FreeIn(m_Status.sale_wait));
+        if (timed && !m_Status.ads_available) txtFreeTimer->SetText(ShopTexts::ChestFreeIn(m_Status.sale_wait));
     }
 }
 
@@ -276,7 +276,7 @@ void ShopItem::UpdateUI() {
         ShowPack(PackAmount(*m_Row));
     }
     ShowBackground();
-    if (m_Row->data->sale_time >= 1) txtFreeTime->SetText(ShopTexts::FreeIn(m_Status.sale_wait));
+    if (m_Row->data->sale_time >= 1) txtFreeTime->SetText(ShopTexts::RowFreeIn(m_Status.sale_wait));
 }
 
 void ShopItem::ShowDaily() {

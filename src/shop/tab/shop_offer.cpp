@@ -17,6 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/theme.h"
+#include "foundation/loaders/remote_images.h"
 #include "foundation/popups/popup_loading.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
@@ -74,19 +75,26 @@ void ShopOfferItem::OnlyUpdateUI() {
             gachaBoxItem->ShowGachaBox(m_Row->box);
         }
     }
-    const bool namedPicture = !m_Row->data->bg_img.empty();
     if (iconPack) {
-        iconPack->GetNode().SetActive(!namedPicture && !m_Row->data->icon.empty() &&
-                                      m_Row->category != EnumName(ShopCategory::Hero) &&
+        iconPack->GetNode().SetActive(!m_Row->data->icon.empty() && m_Row->category != EnumName(ShopCategory::Hero) &&
                                       m_Row->category != EnumName(ShopCategory::WeaponS));
         if (!m_Row->data->icon.empty()) iconPack->SetSprite(Sprite::Load("Images/Shop/" + m_Row->data->icon));
     }
+    if (bg) GameUtils::LoadShopOfferItemBG(bg->GetNode(), *m_Row, Bind(this, &ShopOfferItem::OnLoadBGImageComplete));
     txtMultiple->SetText(m_Row->data->multiple <= 1 ? std::string("HOT")
                                                     : "x" + StringUtils::ToText(m_Row->data->multiple));
     if (icBonus) icBonus->SetActive(m_Row->category != EnumName(ShopCategory::WeaponS));
     UpdateTime();
     UpdateStatus();
     UpdateUnlockAd();
+}
+
+// A background of the pack's own stands in for its icon; the shared chapter banner does not.
+void ShopOfferItem::OnLoadBGImageComplete(bool ok) {
+    if (!GetNode().IsActive() || !m_Row || !m_Row->data) return;
+    const std::string& picture = m_Row->data->bg_img;
+    if (ok && iconPack && !picture.empty() && picture.find("chapter_banner") == std::string::npos)
+        iconPack->GetNode().SetActive(false);
 }
 
 void ShopOfferItem::ReloadShopItem() {

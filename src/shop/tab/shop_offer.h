@@ -31,7 +31,7 @@ public:
     Shared<DBShopItem> m_Row;
     ShopSaleStatus m_Status;
     Ref<UiLabel> txtName, txtDesc, txtPrice, txtOldPrice, txtTime, txtMultiple, txtAdCount;
-    Ref<UiImage> iconPrice, iconPack;
+    Ref<UiImage> iconPrice, iconPack, bg;
     Ref<GachaBoxItem> gachaBoxItem;
     Ref<Node> timeLayout, icBonus, btnClaimFreeAd, oldPriceHolder;
 
@@ -44,6 +44,7 @@ private:
     void UpdateTime();
     void UpdateStatus();
     void UpdateUnlockAd();
+    void OnLoadBGImageComplete(bool ok);
 };
 
 // A carousel of one category's offers ("Offers", "WeaponS" or "Hero"), paged with its arrows or by dragging. A pack

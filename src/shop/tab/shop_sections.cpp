@@ -1,5 +1,6 @@
 #include "shop/tab/shop_sections.h"
 
+#include "data/features/game_features_facts.h"
 #include "data/shop/shop.h"
 #include "engine/async/routine.h"
 #include "engine/scene/node.h"
@@ -7,7 +8,6 @@
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/time_utils.h"
-#include "home/features/game_features_utils.h"
 #include "rules/loot/gacha_manager.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/tab/shop_item_views.h"

@@ -23,8 +23,13 @@ std::string Description(std::string_view nameCode) {
     return LanguageUtils::GetLocalizeShort(std::string(nameCode) + "_desc", LanguageCategory::Shop);
 }
 
-std::string FreeIn(int minutes) {
-    return LanguageUtils::GetLocalizeString("free_in", "Free in ", LanguageCategory::Shop) +
+std::string ChestFreeIn(int minutes) {
+    return LanguageUtils::GetLocalizeString("free_in", "Free in ", LanguageCategory::Shop) + ": " +
+           MyUtils::FormatTimeDayOrHour(minutes);
+}
+
+std::string RowFreeIn(int minutes) {
+    return LanguageUtils::GetLocalizeString("free_in", "Free in ", LanguageCategory::Default) +
            MyUtils::FormatTimeDayOrHour(minutes);
 }
 

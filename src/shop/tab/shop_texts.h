@@ -13,7 +13,8 @@ std::string Plain(float price);
 // The row's name and description, from its name code.
 std::string Name(std::string_view nameCode);
 std::string Description(std::string_view nameCode);
-// "Free in 3h20m" for a cooldown of minutes.
-std::string FreeIn(int minutes);
+// A cooldown of minutes on a chest, "Free in: 3h20m", and on a pack row, "Free in 3h20m".
+std::string ChestFreeIn(int minutes);
+std::string RowFreeIn(int minutes);
 
 }  // namespace ShopTexts

@@ -1,5 +1,6 @@
 #include "shop/tab/ui_shop.h"
 
+#include "data/features/game_features_facts.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
 #include "engine/scene/message_bus.h"
@@ -7,9 +8,8 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/events/game_event.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/tabs/button_tab.h"
-#include "home/features/game_features_utils.h"
-#include "home/scene/scene_home.h"
 #include "shop/catalogue/shop_utils.h"
 #include "shop/tab/scene_shop.h"
 #include "shop/tab/shop_offer.h"
@@ -125,7 +125,7 @@ void UIShop::OnShopUpdateEquipmentOffer() {
 }
 
 void UIShop::RecheckBadge() {
-    if (SceneHome* home = SceneHome::instance()) home->CheckNotiFeature_Shop();
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckNotiFeature_Shop();
 }
 
 void UIShop::OnUpdateMoney() {

@@ -1,6 +1,7 @@
 // The Shop tab: the offer carousels, today's deals, the chests, and the ruby and gold packs at the bottom, each
 // section a panel with its heading; and the templates of their views.
 
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_scroll.h"
 #include "foundation/kit/kit.h"
@@ -143,11 +144,17 @@ void BuildShopOfferItem(ShopOfferItem& card) {
         Card(CardHeader("", Tone::Reward).Named("TxtName").Into(card.txtName),
              Column(
                  {.gap = 8}, Paragraph().FontSize(font::kSmall).Named("TxtDesc").Into(card.txtDesc),
-                 Row({.gap = 8}, Image().Size(84).Named("IconPack").Into(card.iconPack),
-                     Make<GachaBoxItem>([&card](GachaBoxItem& preview) {
-                         card.gachaBoxItem = preview;
-                         return Row({.gap = 6}).Named("Preview").Into(preview.layoutHolder);
-                     })),
+                 // The pack's banner behind its icon and what it gives.
+                 Stack(Image()
+                           .Cover()
+                           .Named("Bg")
+                           .Do([](Node& banner) { banner.Get<UiImage>()->SetCrops(true); })
+                           .Into(card.bg),
+                       Row({.gap = 8, .padding = {12, 10}}, Image().Size(84).Named("IconPack").Into(card.iconPack),
+                           Make<GachaBoxItem>([&card](GachaBoxItem& preview) {
+                               card.gachaBoxItem = preview;
+                               return Row({.gap = 6}).Named("Preview").Into(preview.layoutHolder);
+                           }))),
                  Row({.gap = 4}, Icon(icons::kClock, 26), Caption().Into(card.txtTime))
                      .Named("TimeLayout")
                      .Hidden()

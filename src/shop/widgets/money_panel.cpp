@@ -3,16 +3,17 @@
 #include "data/catalogue/skins/skins.h"
 #include "data/save/game_data.h"
 #include "data/save/season_progress.h"
+#include "data/shop/shop_item.h"
 #include "engine/scene/message_bus.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/events/game_event.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/top_up.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/widgets/icon_stamina.h"
-#include "home/scene/scene_home.h"
-#include "home/topup/top_up_popups.h"
 #include "shop/popups/shop_popups.h"
 
 using namespace kit;
@@ -149,14 +150,14 @@ void MoneyPanel::ClickShopToken() {
 
 // The strip's buttons lead where the header's do: to the shop's gold or rubies at home, to the ruby shop elsewhere.
 void MoneyPanel::goToShopGold() {
-    if (SceneHome* home = SceneHome::instance()) home->CheckShowShop(ShopCategory::Gold);
+    if (HomeScreen* home = HomeScreen::Live()) home->CheckShowShop(ShopCategory::Gold);
 }
 
 void MoneyPanel::goToShopRuby() {
-    if (SceneHome* home = SceneHome::instance()) return home->CheckShowShop(ShopCategory::Ruby);
+    if (HomeScreen* home = HomeScreen::Live()) return home->CheckShowShop(ShopCategory::Ruby);
     PopupShopIngame::CheckShowPopup();
 }
 
 void MoneyPanel::goToAddStamina() {
-    PopupStamina::Show("money_panel", {});
+    TopUp::Stamina("money_panel", {});
 }

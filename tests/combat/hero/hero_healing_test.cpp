@@ -120,6 +120,19 @@ TEST_F(HeroHealingTest, TheMapHPItemHealsInEightStepsWhenTheHeroWalksOverIt) {
     EXPECT_FLOAT_EQ(Live().m_HP, 600);
 }
 
+TEST_F(HeroHealingTest, TheHPAndSpeedEffectsShowForTheirTimeAlone) {
+    HeroController& hero = Spawn();
+    for (const auto& [play, fx] : {std::pair{&HeroController::PlayFXHPUpFor, hero.m_FXHPUp},
+                                   std::pair{&HeroController::PlayFXSpeedUpFor, hero.m_FXSpeedUp}}) {
+        ASSERT_TRUE(fx);
+        (hero.*play)(1);
+        RunSeconds(0.9f);
+        EXPECT_TRUE(fx->GetNode().IsActiveSelf());
+        RunSeconds(0.2f);
+        EXPECT_FALSE(fx->GetNode().IsActiveSelf());
+    }
+}
+
 TEST_F(HeroHealingTest, ACaughtBoomerangCannotBeCaughtAgainForThreeSeconds) {
     Record().m_Stat_Boomerang_Collect = true;
     HeroController& hero = Spawn();

@@ -28,6 +28,18 @@ protected:
         Hero().m_ATKCache = 120;
     }
 
+    // An enemy that outlives every hit at the origin, recording the last one.
+    RecordingEnemy& Dummy() {
+        Node& node = Node::Create("Dummy");
+        node.SetLayer(Layers::Enemy);
+        node.Add<BoxCollider>(Vec2{0.6f, 0.6f}, Collider::Trigger);
+        RecordingEnemy& enemy = node.Add<RecordingEnemy>();
+        enemy.IS_ALIVE = enemy.CAN_FOCUS = enemy.CAN_GET_DAM = true;
+        enemy.m_HP = enemy.m_ZombieData->m_HP = 100000;
+        RunFrames(1);
+        return enemy;
+    }
+
     // A trigger box on the hero's hit layer, away from everything until a test moves it.
     template <class T>
     T& Box(Vec2 size = {0.6f, 0.6f}) {
@@ -117,13 +129,7 @@ TEST_F(HeroHitTest, AMaceThatBleedsLeavesABleedValuedAtTheHerosAttack) {
     CountingSkill& mace = AddSkill(PerkType::IronMace, true);
     mace.m_CurrentSkillStat.dmgRatio = 1;
     mace.m_CurrentSkillStat.knockback = 3;
-    Node& node = Node::Create("Dummy");
-    node.SetLayer(Layers::Enemy);
-    node.Add<BoxCollider>(Vec2{0.6f, 0.6f}, Collider::Trigger);
-    RecordingEnemy& enemy = node.Add<RecordingEnemy>();
-    enemy.IS_ALIVE = enemy.CAN_FOCUS = enemy.CAN_GET_DAM = true;
-    enemy.m_HP = enemy.m_ZombieData->m_HP = 100000;
-    RunFrames(1);
+    RecordingEnemy& enemy = Dummy();
     MeleeDamBox& box = Box<MeleeDamBox>();
     box.m_Hero = m_Hero;
     box.SetOwnerSkill(mace);
@@ -142,6 +148,37 @@ TEST_F(HeroHitTest, AMaceThatBleedsLeavesABleedValuedAtTheHerosAttack) {
         EXPECT_EQ(enemy.m_Last.m_DamEffect.m_Type, bleeds ? DamEffect::Bleed : DamEffect::None);
         EXPECT_FLOAT_EQ(enemy.m_Last.m_DamEffect.m_Value, bleeds ? 120 : 0);
     }
+}
+
+TEST_F(HeroHitTest, AWeaponBoxPullsWithItsSkillsKnockbackOncePerAttack) {
+    CountingSkill& bats = AddSkill(PerkType::OldSword, true);
+    bats.m_CurrentSkillStat.dmgRatio = 1;
+    bats.m_CurrentSkillStat.knockback = 3;
+    RecordingEnemy& enemy = Dummy();
+    WeaponDamBox& box = Box<WeaponDamBox>();
+    box.m_Hero = m_Hero;
+    box.m_OwnerSkill = bats;
+    box.m_IsSkill = true;
+    int hits = 0;
+    box.m_OnHit.Add(m_Hero.Get(), [&hits] { ++hits; });
+    const auto touch = [&] {
+        box.SetPosition({-0.5f, 0});
+        RunFrames(2);
+        box.SetPosition({20, 20});
+        RunFrames(2);
+    };
+    box.Refresh();
+    touch();
+    touch();
+    EXPECT_EQ(hits, 1) << "one attack, one hit";
+    EXPECT_EQ(enemy.m_Last.m_DamType, DamType::Melee);
+    EXPECT_TRUE(enemy.m_Last.m_DamBySkill);
+    EXPECT_FLOAT_EQ(enemy.m_Last.m_Dam, 300);
+    EXPECT_FLOAT_EQ(enemy.m_Last.m_Knockback, 3);
+    EXPECT_FLOAT_EQ(enemy.m_Last.m_ImpactDirect.x, -1) << "towards the box";
+    box.Refresh();
+    touch();
+    EXPECT_EQ(hits, 2) << "the next attack hits again";
 }
 
 TEST_F(HeroHitTest, ASummonHurtsAtEveryTouchAndABurningAreaAtEveryTick) {

@@ -31,6 +31,29 @@ TEST_F(DragonBusterTest, AFlameBurnsItsTimeAndTakesALevelAtOnceAndTheSideFlamesF
     EXPECT_FALSE(buster.m_IsUsingSkill);
 }
 
+// An ended flame is no longer held at the weapon's mouth: its cone goes out at once, so that no flame hangs in the
+// air behind a hero walking on while its fire dies down; the next breath shows the cone whole again.
+TEST_F(DragonBusterTest, AnEndedFlameLetsItsConeGoOutWhileItsFireDiesDown) {
+    RunFrames(2);
+    const ActivePerkStat row = Shipped(PerkType::DragonBuster)->m_ActivePerkStats[0];
+    Skills().ApplyActivePerkSkill(Shipped(PerkType::DragonBuster));
+    auto& buster = Weapon<DragonBusterSkill>(PerkType::DragonBuster);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(buster.currentFlameInstance);
+    const Ref<DragonBusterFlame> flame = buster.currentFlameInstance;
+    ASSERT_TRUE(flame->m_FlameLook);
+    EXPECT_FLOAT_EQ(flame->m_FlameLook->Alpha(), 1) << "a burning flame shows its cone";
+
+    RunSeconds(row.duration + 0.3f);
+    ASSERT_TRUE(flame && flame->GetNode().IsActive()) << "the ended flame's fire still dies down";
+    EXPECT_FALSE(flame->IS_ACTIVE);
+    EXPECT_FLOAT_EQ(flame->m_FlameLook->Alpha(), 0) << "but its cone is out";
+
+    RunSeconds(row.cooldown + 0.1f);
+    ASSERT_TRUE(buster.currentFlameInstance) << "the next breath";
+    EXPECT_FLOAT_EQ(buster.currentFlameInstance->m_FlameLook->Alpha(), 1);
+}
+
 // The breath of dragon's small flames light as the hero's radiation does: the first drops as the flame starts and
 // brings the gear's attack boost on radiation with it.
 TEST_F(DragonBusterTest, ASmallFlameBringsTheHerosRadiationBoost) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/enums/item_type.h"
 #include "data/levels/enemy_zone_model.h"
 #include "data/levels/level_description.h"
 #include "data/levels/level_place_model.h"
@@ -199,6 +200,62 @@ round
     EXPECT_EQ(room.ConvertToJSON(false).Dump(), text);
 }
 
+// The hazards, platforms and shootable objects that a level lays on its map, each with its options or its defaults.
+TEST(LevelDescription, MapObjectsExpandAndReadBack) {
+    const std::string text = ExpandLevel(R"(world 3
+map Bridge
+time Minutes8
+beam at 1 2 length 3 on 1.5 off 3 after 0.5
+beam at -1 2
+chasm at 0 8 size 3 1 fall 40
+respawn at 0 5 size 6 2
+ground at 4 4 up 8 down 3
+ground at -4 4
+ice at 2 -3
+block at -2 -3
+plane at 3 0 turn 90
+crate at 0 -6 speed
+crate at 1 -6
+signal at -3 6
+round
+  boss 60 skip
+)",
+                                         "Objects.level")
+                                 .ConvertToJSON(false)
+                                 .Dump();
+    RoomModel room;
+    ASSERT_TRUE(room.ParseData(text));
+    ASSERT_EQ(room.m_ListPlaces.size(), 12u);
+    const auto& places = room.m_ListPlaces;
+    const LevelPlaceKind kinds[] = {LevelPlaceKind::Beam,    LevelPlaceKind::Beam,    LevelPlaceKind::Chasm,
+                                    LevelPlaceKind::Respawn, LevelPlaceKind::Ground,  LevelPlaceKind::Ground,
+                                    LevelPlaceKind::Ice,     LevelPlaceKind::Block,   LevelPlaceKind::Plane,
+                                    LevelPlaceKind::ItemBox, LevelPlaceKind::ItemBox, LevelPlaceKind::Signal};
+    for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(places[i]->m_Kind, kinds[i]) << i;
+    const LevelPlaceModel &beam = *places[0], &plainBeam = *places[1], &chasm = *places[2], &respawn = *places[3];
+    EXPECT_EQ(beam.m_Pos, (Vec2{1, 2}));
+    EXPECT_EQ(beam.m_Length, 3);
+    EXPECT_EQ(beam.m_Time, 1.5f);
+    EXPECT_EQ(beam.m_TimeOff, 3);
+    EXPECT_EQ(beam.m_Delay, 0.5f);
+    EXPECT_EQ(plainBeam.m_Length, 4);
+    EXPECT_EQ(plainBeam.m_Time, 2) << "on two seconds, off two";
+    EXPECT_EQ(plainBeam.m_TimeOff, 2);
+    EXPECT_EQ(chasm.m_Size, (Vec2{3, 1}));
+    EXPECT_EQ(chasm.m_Share, 40);
+    EXPECT_EQ(respawn.m_Pos, (Vec2{0, 5}));
+    EXPECT_EQ(respawn.m_Size, (Vec2{6, 2}));
+    EXPECT_EQ(places[4]->m_Time, 8);
+    EXPECT_EQ(places[4]->m_TimeOff, 3);
+    EXPECT_EQ(places[5]->m_Time, 10) << "up ten seconds, down five";
+    EXPECT_EQ(places[5]->m_TimeOff, 5);
+    EXPECT_EQ(places[8]->m_Turn, 90);
+    EXPECT_EQ(places[9]->m_Item, static_cast<int>(ItemInGame::ItemType::ItemSpeed));
+    EXPECT_EQ(places[10]->m_Item, static_cast<int>(ItemInGame::ItemType::ItemHP));
+    EXPECT_EQ(places[11]->m_Pos, (Vec2{-3, 6}));
+    EXPECT_EQ(room.ConvertToJSON(false).Dump(), text);
+}
+
 template <class E>
 std::string FirstOfWorld(int world) {
     const std::string prefix = fmt::format("act{}_", world);
@@ -259,6 +316,13 @@ TEST(LevelDescription, AFaultStopsTheExpansionWithItsFileAndLine) {
         {"chest around 4\n", "Bad.level:4: ", "a chest stands at a place"},
         {"marker\n", "Bad.level:4: ", "say where"},
         {"lesson Move end around 5 once\n", "Bad.level:4: ", "\"once\" is not understood here"},
+        {"chasm around 4\n", "Bad.level:4: ", "a chasm stands at a place: \"chasm at X Y size W H\""},
+        {"respawn at 0 3\n", "Bad.level:4: ", "say the zone's size"},
+        {"chasm at 0 3 size 0 1\n", "Bad.level:4: ", "width and height should be above 0"},
+        {"chasm at 0 3 size 2 1 fall 120\n", "Bad.level:4: ", "at most 100 percent"},
+        {"beam at 0 3 length 0\n", "Bad.level:4: ", "the beam's length should be above 0"},
+        {"crate at 0 3 gold\n", "Bad.level:4: ", "\"gold\" is not understood here"},
+        {"ice at 0 3 turn 90\n", "Bad.level:4: ", "\"turn\" is not understood here"},
     };
     const auto expectFault = [](const std::string& text, const std::string& where, const std::string& says) {
         try {

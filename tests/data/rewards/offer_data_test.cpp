@@ -2,6 +2,7 @@
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/heroes/db_hero_config.h"
 #include "data/catalogue/loot/db_gacha_box.h"
+#include "data/catalogue/skins/db_skin.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/rewards/item_reward_data_config.h"
 #include "engine/reflect/json.h"
@@ -130,7 +131,9 @@ TEST_F(OfferDataTest, ConfiguredRowsBecomeBundles) {
 
 TEST_F(OfferDataTest, EntriesAreNamedByKind) {
     AddRows<DBHeroConfig>(R"({"hero_name_code":"Knight","hero_name":"Sir Aldric"})");
+    AddRows<DBSkin>(R"({"name_code":"Knight_Gold","name":"skin_knight_gold","item_code":"Knight"})");
     const std::pair<const char*, const char*> cases[] = {
+        {R"({"type":"skin","e_name_code":"Knight_Gold"})", "Golden Knight"},
         {R"({"type":"hero","e_name_code":"Knight"})", "Sir Aldric"},
         {R"({"type":"hero","e_name_code":"Nobody"})", "New hero"},
         {R"({"type":"equipment","select_item":true,"rarity":77,"special":1})", "equipment_select_77_S"},

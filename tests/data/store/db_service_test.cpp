@@ -47,7 +47,7 @@ TEST_F(Database, ANewFolderGetsEveryTable) {
     EXPECT_EQ(ColumnsOf("DBTutorialAction"),
               "id integer key, version integer, tutorialId integer, scene varchar, action varchar, "
               "target_name varchar, db_languages varchar, db_tadata varchar");
-    EXPECT_EQ(Sql("select m.name from sqlite_master m where m.name like 'db%' and not exists "
+    EXPECT_EQ(Sql("select m.name from sqlite_master m where m.type = 'table' and m.name like 'db%' and not exists "
                   "(select 1 from pragma_table_info(m.name) where pk)"),
               "DBPerk\nDBPlayerLevel\nDBPerkChance");
 
@@ -66,6 +66,7 @@ TEST_F(Database, AnOlderFileIsWidenedAndKeepsItsRows) {
     Sql("drop table DBTutorial");
     Sql("create table DBTutorial(id integer primary key not null, retired varchar, NAME_CODE varchar)");
     Sql("insert into DBTutorial values (7, 'kept', 'Equipment')");
+    Sql("drop index if exists DBUpdateTask_lookup");
     Restart();
 
     const Shared<DBTutorial> tutorial = DBHelper::GetTutorialByNameCode("equipment");
@@ -74,6 +75,12 @@ TEST_F(Database, AnOlderFileIsWidenedAndKeepsItsRows) {
     EXPECT_EQ(tutorial->tutorialId, 0);
     EXPECT_FALSE(tutorial->data);
     EXPECT_EQ(Sql("select retired, db_data from DBTutorial"), "kept|NULL");
+    // Queuing an upload looks for an equal one that waits, among rows that are never taken out: not by reading them
+    // all.
+    EXPECT_THAT(
+        Sql("explain query plan select id from DBUpdateTask where [status] = 0 and [retry_count] <= 5 and "
+            "[name_code] = 'a' and [type] = 'override' and [data] = 'x' and [id] is not 3 order by rowid limit 1"),
+        HasSubstr("USING INDEX"));
 }
 
 TEST_F(Database, RowsComeBackInTableOrder) {

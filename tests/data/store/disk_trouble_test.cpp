@@ -8,6 +8,8 @@
 
 #include "data/save/user_properties.h"
 #include "data/store/db_service.h"
+#include "data/store/refusal_words.h"
+#include "data/store/save_trouble.h"
 #include "data/store/sql_connection.h"
 #include "platform/files.h"
 #include "platform/notices.h"
@@ -144,6 +146,34 @@ TEST_F(DiskTrouble, AFullDiskKeepsTheLastSaveAndTheNextOneCatchesUp) {
     Sql("pragma max_page_count = 100000");
     SaveAndRestart();
     EXPECT_EQ(DBHelper::GetGameData()->gold, 888);
+}
+
+// The player reads why a save was refused by its cause, in words of the texts rather than the database's English.
+TEST_F(DiskTrouble, EachRefusalIsToldByItsCause) {
+    const auto told = [](std::string_view cause, const std::function<void()>& refuse) {
+        SCOPED_TRACE(cause);
+        ++DBHelper::GetGameData()->gold;
+        refuse();
+        const std::optional<std::string> error = Services::Get<SaveTrouble>().TakeUntold();
+        DBHelper::PersitGameData();
+        return error ? std::string(RefusalWords::Of(*error).term) : "not told";
+    };
+    EXPECT_EQ(told("a file past the size that the system allows",
+                   [] {
+                       const NoSpace full(0);
+                       DBHelper::PersitGameData();
+                   }),
+              "refusal_other");
+    EXPECT_EQ(told("a database at its size limit",
+                   [this] {
+                       Sql("pragma max_page_count = 1");
+                       DBHelper::SetUserProperty("ballast", std::string(100'000, 'x'));
+                       DBHelper::PersitGameData();
+                       Sql("pragma max_page_count = 100000");
+                   }),
+              "refusal_full");
+    // SQLite's words for a file that it may not write.
+    EXPECT_EQ(RefusalWords::Of("attempt to write a readonly database").term, "refusal_read_only");
 }
 
 TEST_F(DiskTrouble, AFirstCopyThatIsCutShortIsTriedAgain) {

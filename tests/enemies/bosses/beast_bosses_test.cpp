@@ -53,4 +53,25 @@ TEST_F(BossFightTest, AVolleyThatFiresNothingStillEndsItsAttackAndItsSkill) {
     EXPECT_FALSE(ghost.m_Attacking);
 }
 
+// The dashing ghost winds up with its marker on the hero every frame, but turns its way ahead only as often as its
+// record re-aims it; and, floating, it dashes without the dust of the ground chargers.
+TEST_F(BossFightTest, TheDashingGhostReAimsAsItsRecordSaysAndRaisesNoDust) {
+    auto& ghost = static_cast<Act9_Ghost4&>(SpawnBoss("act9_ghost4"));
+    GhostShootAndRun& dash = *ghost.m_DashAndShootBehavior;
+    ASSERT_TRUE(RunUntil([&] { return ghost.m_CurrentSkill.Get() == &dash && dash.IS_ACTIVE; }, 12));
+    ghost.m_ZombieData = ShareCopy(*ghost.m_ZombieData);
+    ghost.m_ZombieData->m_TimeUpdate = 100;
+    ghost.timeUpdateCount = 0;
+    const Vec2 aimed = ghost.enemyDirection;
+    m_Hero->SetPosition(ghost.Position() - aimed * 4.0f);
+    RunSeconds(0.3f);
+    ASSERT_EQ(dash.m_CurrentState, PunchBehaviorBase::State::Prepare);
+    EXPECT_FLOAT_EQ(ghost.enemyDirection.x, aimed.x);
+    EXPECT_FLOAT_EQ(ghost.enemyDirection.y, aimed.y);
+
+    ASSERT_TRUE(RunUntil([&] { return dash.m_CurrentState == PunchBehaviorBase::State::Punch; }, 1));
+    ASSERT_TRUE(ghost.m_DustBossPunchAnimation);
+    EXPECT_FALSE(ghost.m_DustBossPunchAnimation->GetNode().IsActive());
+}
+
 }  // namespace

@@ -5,8 +5,11 @@
 #include "enemies/waves/scene_triggers.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/body.h"
+#include "engine/render/screen.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/world/layers.h"
+#include "run/hud/main_game_ui.h"
 #include "run/run_scene_fixture.h"
 #include "support/data_test.h"
 #include "support/knight_run.h"
@@ -113,6 +116,29 @@ TEST_F(MarkersTest, TheHeroMarkerWaitsAtTheEdgeStraightOverOrUnderTheHero) {
     hero.SetPosition({4, 1});
     RunFrames(2);
     EXPECT_EQ(marker.GetNode().LocalScale().x, 0) << "a hero in sight needs no marker";
+}
+
+// The run's bars lie over the top of the view: the field that a player sees ends under them, and the markers keep their
+// insets from that edge, so that none lies under the bars.
+TEST_F(MarkersTest, AtTheTopTheMarkersStandUnderTheRunsBars) {
+    MainGameUI& hud = Prefab<MainGameUI>::Load(MainGameUI::kTemplate).Instantiate();
+    m_Camera->m_TopCover = hud.m_TopBars;
+    RunFrames(1);
+    const float covered = 1 - Ui::ScreenRect(*hud.m_TopBars).min.y / Screen::Size().y;
+    ASSERT_GT(covered, 0.05f);
+    const float top = 5 - covered * 10;
+    EXPECT_NEAR(m_Camera->VisibleTop(), top, 1e-4f);
+
+    EnemyPos& arrow = Prefab<EnemyPos>::Load("Prefabs/Gameplay/Markers/EnemyPos").Instantiate();
+    for (const auto& [enemy, at] : std::vector<std::pair<Vec2, Vec2>>{
+             {{15, 8}, {15, top - 0.5f}}, {{12, 4.5f}, {9, top - 1}}, {{12, -2}, {9, -2}}, {{0, -9}, {0, -4.5f}}}) {
+        arrow.SetEnemy(MakeEnemy(EnemyRank::Mob, enemy));
+        RunFrames(2);
+        EXPECT_NEAR(Distance(arrow.Position(), at), 0, 1e-4f) << enemy.x << "," << enemy.y;
+    }
+    HeroPos& marker = Prefab<HeroPos>::Load("Prefabs/Gameplay/Markers/HeroPos").Instantiate();
+    marker.SetHero(MakeHero({4, 9}));
+    EXPECT_NEAR(Distance(marker.Position(), {4, top - 1.5f}), 0, 1e-4f);
 }
 
 TEST_F(MarkersTest, AHawkeyeMarkShowsOncePerTargetAndANewTargetReplacesAPendingOne) {

@@ -23,10 +23,10 @@ constexpr int kDisplayWidth = 1280, kDisplayHeight = 1024;
 // A virtual X display of its own, for as long as it lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    VirtualDisplay(int width, int height) {
         int pipe[2];
         if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for the display's number");
-        const std::string size = fmt::format("{}x{}x24", kDisplayWidth, kDisplayHeight);
+        const std::string size = fmt::format("{}x{}x24", width, height);
         const std::string written = std::to_string(pipe[1]);
         const char* arguments[] = {"Xvfb",       "-displayfd", written.c_str(), "-screen", "0",
                                    size.c_str(), "-nolisten",  "tcp",           nullptr};
@@ -60,6 +60,8 @@ private:
 
 class BareDisplayTest : public EngineTest {
 protected:
+    BareDisplayTest() : BareDisplayTest(kDisplayWidth, kDisplayHeight) {}
+    BareDisplayTest(int width, int height) : m_Display(width, height) {}
     // The window goes before its display.
     ~BareDisplayTest() override { EndWorld(); }
 
@@ -148,6 +150,30 @@ TEST_F(BareDisplayTest, F11LaysTheWindowOverTheDisplayAndBackAndTheGameFitsEachT
         EXPECT_FALSE(window.IsFullscreen());
         ExpectFits(window, windowed);
     }
+}
+
+// A display shaped like a phone's, 1080x2340: the window opens wholly on it, narrower than it as well as lower.
+class PhoneShapedDisplayTest : public BareDisplayTest {
+protected:
+    PhoneShapedDisplayTest() : BareDisplayTest(1080, 2340) {}
+};
+
+TEST_F(PhoneShapedDisplayTest, TheWindowOpensWhollyOnTheDisplayAndF11CoversItAndBack) {
+    Window& window = Window::Open();
+    Settle(window);
+    const Vec2 windowed = RealSize();
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + windowed.x, 1080);
+    EXPECT_LE(y + windowed.y, 2340);
+    ExpectFits(window, windowed);
+
+    Press(window, SDL_SCANCODE_F11);
+    ExpectFits(window, Vec2(1080, 2340));
+    Press(window, SDL_SCANCODE_F11);
+    ExpectFits(window, windowed);
 }
 
 }  // namespace

@@ -188,6 +188,28 @@ TEST_F(DrawingTest, OverlaysAreClippedAndSlicedInScreenPixels) {
     EXPECT_THAT(At({0, 1}), Is(kGround));
 }
 
+TEST_F(DrawingTest, ALineRepeatsItsPictureAlongItAndSlidesIt) {
+    // Eight units long, red then blue: stretched once, or a repeat every two units, or those slid by half a repeat.
+    struct Case {
+        float repeatLength, scroll;
+        uint32_t at[4];  // at x = -3.5, -2.5, 0.5, 1.5
+    };
+    for (const Case& each : {Case{0, 0, {kRed, kRed, kBlue, kBlue}}, Case{2, 0, {kRed, kBlue, kRed, kBlue}},
+                             Case{2, 2.5f, {kBlue, kRed, kBlue, kRed}}}) {
+        Node& node = NodeAt({0, 0});
+        node.Add<LineRenderer>(RibbonStyle{.sprite = Halves(),
+                                           .startWidth = 1,
+                                           .endWidth = 1,
+                                           .repeatLength = each.repeatLength,
+                                           .scroll = each.scroll})
+            .SetPoints(std::vector<Vec2>{{-4, 0}, {-1, 0}, {4, 0}});
+        Draw();
+        const float xs[] = {-3.5f, -2.5f, 0.5f, 1.5f};
+        for (int i = 0; i < 4; ++i) EXPECT_THAT(At({xs[i], 0}), Is(each.at[i])) << each.repeatLength << " at " << xs[i];
+        node.DestroyNow();
+    }
+}
+
 TEST_F(DrawingTest, LinesTrailsAndParticlesShowWhereTheyBelong) {
     // Their nodes end up far off screen, which must not hide them.
     NodeAt({99, 99}).Add<LineRenderer>(RibbonStyle{.startWidth = 1, .endWidth = 1}).SetEnds({-4, 3}, {4, 3});

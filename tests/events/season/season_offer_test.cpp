@@ -10,12 +10,17 @@
 #include "data/season_event/season_shop.h"
 #include "data/shop/shop.h"
 #include "data/shop/shop_item.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/message_bus.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "events/season/popups/popup_season_event_offer.h"
 #include "events/season/popups/season_event_special_offer_item.h"
 #include "events/shared/event_offer_item.h"
 #include "foundation/events/game_event.h"
+#include "foundation/kit/theme.h"
+#include "foundation/loaders/images.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
 #include "platform/translations.h"
@@ -149,23 +154,29 @@ TEST_F(SeasonOfferTest, AFuseRowHidesForAnOwnerByWhatItSells) {
     }
 }
 
-// Each special row shows its name, what it is worth and its price now, by its price unit.
+// Each special row shows its name, what it is worth and its price now, by its price unit, with that unit's icon: a
+// key price counts the keys of its own kind.
 TEST_F(SeasonOfferTest, ASpecialRowShowsItsNameValueAndPriceByUnit) {
     struct Case {
         const char* data;
         const char* price;
         const char* badge;
         const char* oldPrice;  // none when empty
+        Sprite icon;           // none when empty
     };
     const Case cases[] = {
-        {R"("price_unit":"ruby","price":300,"multiple":1.5)", "300", "150%", ""},
-        {R"("price_unit":"usd","price":4.99,"multiple":1)", "$4.99", "Best Seller", "$9.98"},
-        {R"("price_unit":"ad","multiple":2)", "Free", "200%", ""},
-        {R"("price_unit":"ruby","price":300,"multiple":1.15)", "300", "115%", ""},  // 1.15 is a hair under in a float
-        {R"("price_unit":"key_gold","key_need":3)", "2/3", "Best Seller", ""},
-        {R"("price_unit":"key_silver","key_need":5)", "1/5", "Best Seller", ""},
+        {R"("price_unit":"ruby","price":300,"multiple":1.5)", "300", "150%", "", Sprite::Load(kit::icons::kRuby)},
+        {R"("price_unit":"gold","price":1200,"multiple":1)", "1200", "Best Seller", "",
+         Sprite::Load(kit::icons::kGold)},
+        {R"("price_unit":"usd","price":4.99,"multiple":1)", "$4.99", "Best Seller", "$9.98", {}},
+        {R"("price_unit":"ad","multiple":2)", "Free", "200%", "", Sprite::Load(kit::icons::kVideo)},
+        {R"("price_unit":"ruby","price":300,"multiple":1.15)", "300", "115%", "",  // 1.15 is a hair under in a float
+         Sprite::Load(kit::icons::kRuby)},
+        {R"("price_unit":"key_gold","key_need":3)", "2/3", "Best Seller", "", GameUtils::LoadKeyIcon("gold")},
+        {R"("price_unit":"key_silver","key_need":5)", "4/5", "Best Seller", "", GameUtils::LoadKeyIcon("silver")},
     };
     DBHelper::GetGameData()->data->keys["gold"] = 2;
+    DBHelper::GetGameData()->data->keys["silver"] = 4;
     DBHelper::GetGameData()->data->keys["wood"] = 1;
     const Prefab<SeasonEventSpecialOfferItem> prefab =
         Prefab<SeasonEventSpecialOfferItem>::Load(SeasonEventSpecialOfferItem::kTemplate);
@@ -182,6 +193,8 @@ TEST_F(SeasonOfferTest, ASpecialRowShowsItsNameValueAndPriceByUnit) {
         EXPECT_EQ(item.txtMultiple->Text(), each.badge);
         EXPECT_EQ(item.oldPriceHolder->IsActiveSelf(), *each.oldPrice != 0);
         if (*each.oldPrice) EXPECT_EQ(item.txtOldPrice->Text(), each.oldPrice);
+        EXPECT_EQ(item.imgPriceIcon->GetNode().IsActiveSelf(), static_cast<bool>(each.icon));
+        if (each.icon) EXPECT_EQ(item.imgPriceIcon->GetSprite().Path(), each.icon.Path());
         EXPECT_THAT(item.txtChance->Text(), testing::HasSubstr("2"));
         item.GetNode().Destroy();
         RunFrames(1);
@@ -223,6 +236,17 @@ TEST_F(SeasonOfferTest, HomeOpensTheOffersByThemselvesOnceInEachIntervalAndOnlyW
 
     GetClock().Set(DateTime(2025, 6, 16, 12, 0));
     EXPECT_FALSE(PopupSeasonEventOffer::TriggerOffer()) << "the season is over";
+}
+
+// Its delay runs on the real clock, so a game paused at home does not hold the offer back.
+TEST_F(SeasonOfferTest, TheOfferOpensByItselfAlsoWhileTheGameIsPaused) {
+    m_Save->data->SetUnlockedFeature(GameFeature::SeasonEvent);
+    Time::SetScale(0);
+    ASSERT_TRUE(PopupSeasonEventOffer::TriggerOffer());
+    RunSeconds(0.5f);
+    const bool shown = Offers().IsShowing();
+    Time::SetScale(1);
+    EXPECT_TRUE(shown);
 }
 
 // The offer's button asks the server's time every time; when it does not come, the offer stays shut and nothing is

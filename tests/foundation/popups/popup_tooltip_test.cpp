@@ -43,6 +43,24 @@ TEST_F(PopupTooltipTest, AnyKeyTakesItAwayAndSoDoesATapWithinOneFrame) {
     EXPECT_FALSE(IsShown("Info")) << "a click quicker than a frame";
 }
 
+// A quick mouse presses and lets go within one frame: the click that opens the note leaves it shown, the next one
+// takes it away.
+TEST_F(PopupTooltipTest, AClickWithinOneFrameOpensItAndTheNextTakesItAway) {
+    kit::Page(Node::Create("Page"), kit::Button("BtnItem", "Sword"));
+    RunFrames();
+    Shown("BtnItem").Get<UiButton>()->m_OnClick.Add(
+        &Shown("BtnItem"), [&] { PopupTooltip::getInstance().ShowInfo("A fine blade.", Shown("BtnItem")); });
+    const Vec2 item = Ui::ScreenRect(Shown("BtnItem")).Center();
+    Input::FeedPointerDown(item);
+    Input::FeedPointerUp(item);
+    RunFrames(3);
+    ASSERT_TRUE(IsShown("Info")) << "the opening click";
+    Input::FeedPointerDown({0, 0});
+    Input::FeedPointerUp({0, 0});
+    RunFrames();
+    EXPECT_FALSE(IsShown("Info")) << "the next click";
+}
+
 TEST_F(PopupTooltipTest, TheBoxStaysInsideTheLeftEdge) {
     PopupTooltip& tooltip = PopupTooltip::getInstance();
     tooltip.m_AutoAdjustPos = false;

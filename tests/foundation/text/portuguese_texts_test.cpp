@@ -84,6 +84,20 @@ TEST_F(PortugueseTexts, EveryEnglishTermHasAPortugueseTextWithTheSamePlaceholder
     }
 }
 
+// The texts picked by the device's own language come in every language that the game ships, as its terms do.
+TEST_F(PortugueseTexts, EveryDeviceLanguageTextHasAPortugueseOne) {
+    const nlohmann::json texts = nlohmann::json::parse(Package::Load("Data/gorvask_language.json").value_or("{}"));
+    ASSERT_FALSE(texts.empty());
+    for (const auto& [key, byLanguage] : texts.items()) {
+        ASSERT_TRUE(byLanguage.contains("en")) << key;
+        const std::string english = byLanguage["en"];
+        const std::string portuguese = byLanguage.value("pt", "");
+        EXPECT_FALSE(portuguese.empty()) << key << ": no Portuguese";
+        EXPECT_EQ(Fixed(portuguese), Fixed(english)) << key;
+        EXPECT_NE(portuguese, english) << key << " is left in English";
+    }
+}
+
 TEST_F(PortugueseTexts, TheTestCatchesWhatItLooksFor) {
     EXPECT_EQ(Fixed("Win {TIMES} of [VALUE]%\n<b>x</b>"),
               (std::multiset<std::string>{"{TIMES}", "[VALUE]", "\n", "<b>", "</b>"}));

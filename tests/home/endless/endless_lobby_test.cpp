@@ -6,6 +6,7 @@
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "data/shop/shop.h"
 #include "engine/scene/prefab.h"
 #include "home/endless/endless_mode.h"
 #include "home/endless/endless_utils.h"
@@ -71,17 +72,22 @@ TEST_F(EndlessLobbyTest, TheSlotsShowThePartyThenOneAddTileOrTheShopsFourthSlot)
         int extra;
         std::vector<std::string> party;
         std::vector<std::string> tiles;
+        int bought = 0;  // of the fourth slot, which the shop sells once
     };
     const Case cases[] = {
         {0, {"Knight", "Witch"}, {"Knight", "Witch", "+"}},
         {0, {"Knight", "Witch", "Ninja"}, {"Knight", "Witch", "Ninja", "$"}},
         {1, {"Knight", "Witch", "Ninja"}, {"Knight", "Witch", "Ninja", "+"}},
         {2, {}, {"+"}},
+        // Sold out, so off sale: no tile offers what the shop would refuse.
+        {0, {"Knight", "Witch", "Ninja"}, {"Knight", "Witch", "Ninja"}, 1},
     };
     for (const Case& c : cases) {
         UserData::SetDataInt("additional_endless_slots", c.extra);
+        DBHelper::SetShopBuy(EndlessMode::kSlotShopItem, c.bought);
         Deploy(c.party);
-        EXPECT_EQ(Tiles(), c.tiles) << c.extra << " extra, " << c.party.size() << " deployed";
+        EXPECT_EQ(Tiles(), c.tiles) << c.extra << " extra, " << c.party.size() << " deployed, " << c.bought
+                                    << " bought";
         EXPECT_EQ(m_Card->m_SelectedHero, c.party);
     }
 }

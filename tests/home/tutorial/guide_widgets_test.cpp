@@ -3,11 +3,11 @@
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/popup_guide_text.h"
 #include "foundation/popups/toast.h"
-#include "home/endless/popup_guide_text.h"
-#include "home/tutorial/guide_text.h"
 #include "home/tutorial/popup_tutorial_dialog.h"
 #include "home/tutorial/popup_tutorial_mask2.h"
+#include "run/popups/tutorial/guide_text.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 

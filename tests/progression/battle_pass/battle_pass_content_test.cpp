@@ -4,10 +4,10 @@
 #include <set>
 
 #include "data/battle_pass/battle_pass.h"
+#include "data/battle_pass/battle_pass_utils.h"
 #include "data/offers/growth_fund.h"
 #include "data/quests/achievements.h"
 #include "foundation/text/language_utils.h"
-#include "progression/battle_pass/battle_pass_utils.h"
 #include "support/data_test.h"
 
 namespace {

@@ -1,8 +1,12 @@
 #include <functional>
 
+#include <gmock/gmock.h>
+
 #include "engine/scene/pool.h"
 #include "engine/ui/ui_rect.h"
+#include "foundation/constants.h"
 #include "rewards/fly_in/count_fx_manager.h"
+#include "rewards/icons/item_reward.h"
 #include "support/data_test.h"
 
 namespace {
@@ -65,6 +69,29 @@ TEST_F(CountFXTest, ACardWithoutACounterFliesToTheInventory) {
     EXPECT_TRUE(manager.m_InventoryTransform->IsActive());
     RunSeconds(2.2f);
     EXPECT_FALSE(manager.m_InventoryTransform->IsActive());
+}
+
+// A result screen hands over the grid its cards stand in: each card flies, and the debug log names the cards, where
+// each starts and the volleys.
+TEST_F(CountFXTest, EveryCardUnderAParentFliesAndTheDebugLogFollowsIt) {
+    Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
+    CountFXManager& manager = CountFXManager::getInstance();
+    RunFrames(1);
+    Node& counter = manager.panelHolder->AddChild("GoldCounter");
+    UiRect::Of(counter).SetSize({40, 40});
+    manager.SetTargetTransform(counter, CountType::Gold);
+    Node& grid = manager.panelHolder->AddChild("Grid");
+    ItemReward& card = Prefab<ItemReward>::Load(ItemReward::kTemplate).Instantiate({.parent = &grid});
+    card.data = ItemRewardData(RewardType::gold, 25);
+    EXPECT_FALSE(CountFXManager::ShowFXCountRewards(manager.panelHolder->AddChild("Empty")));
+
+    EXPECT_TRUE(CountFXManager::ShowFXCountRewards(grid));
+    ASSERT_TRUE(RunUntil([&] { return Pool::SpawnedCount(*manager.m_PrefGold.Source()) > 0; }, 1));
+    using testing::Contains;
+    using testing::HasSubstr;
+    EXPECT_THAT(LogLines(), testing::AllOf(Contains(HasSubstr("ListReward items 1")), Contains(HasSubstr("PosStart:")),
+                                           Contains(HasSubstr("DoCountFX Gold"))));
+    RunSeconds(2);
 }
 
 // A counter that the player cannot see is no target: the top bar folded flat over a run, a counter switched off, one

@@ -1,11 +1,15 @@
 #include "data/rewards/offer_data.h"
 #include "engine/reflect/json_value.h"
+#include "engine/render/screen.h"
 #include "engine/scene/pool.h"
+#include "engine/scene/prefab.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_space.h"
 #include "run/drops/item_collector.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/drops/item_support.h"
 #include "run/drops/pickup_looks.h"
+#include "run/hud/main_game_ui.h"
 #include "run/run_scene_fixture.h"
 
 namespace {
@@ -155,6 +159,35 @@ TEST_F(PickupTest, AnArrowAtTheViewsEdgePointsAtAPickupOffScreen) {
     pickup.SetPosition({5, 5});
     RunFrames(1);
     EXPECT_EQ(arrow.m_ArrowRoot->LocalScale(), Vec2(0, 0));
+
+    // Above the view it stands as far under the run's bars, which lie over the view's top, as it would under a bare
+    // edge.
+    MainGameUI& hud = Prefab<MainGameUI>::Load(MainGameUI::kTemplate).Instantiate();
+    m_Camera->m_TopCover = hud.m_TopBars;
+    pickup.SetPosition({30, 40});
+    RunFrames(2);
+    const float covered = 1 - Ui::ScreenRect(*hud.m_TopBars).min.y / Screen::Size().y;
+    ASSERT_GT(covered, 0.05f);
+    const float height = m_Camera->m_HeightToView;
+    EXPECT_NEAR(Distance(arrow.m_ArrowRoot->Position(), {10 - 1.5f, height / 2 - covered * height - 1.5f}), 0, 1e-4f);
+}
+
+// The chests are what a player goes looking for; gems and coins lie everywhere and point nowhere.
+TEST_F(PickupTest, AChestOutOfSightIsPointedAtFromTheViewsEdgeAndAGemIsNot) {
+    m_Camera->m_WidthToView = 20;
+    m_Camera->m_HeightToView = 30;
+    for (const RewardType type : {RewardType::perk_chest, RewardType::gold_chest}) {
+        ItemDropController& chest = Drop(type, {30, 0});
+        const Ref<ItemDropNavigation> arrow = chest.GetNode().Get<ItemDropNavigation>();
+        ASSERT_TRUE(arrow && arrow->m_ArrowRoot) << EnumName(type);
+        RunFrames(1);
+        EXPECT_EQ(arrow->m_ArrowRoot->LocalScale(), Vec2(1, 1)) << EnumName(type);
+        EXPECT_NEAR(arrow->m_ArrowRoot->Position().x, 10 - 1.5f, 1e-4f) << EnumName(type);
+        chest.SetPosition({3, 3});
+        RunFrames(1);
+        EXPECT_EQ(arrow->m_ArrowRoot->LocalScale(), Vec2(0, 0)) << EnumName(type);
+    }
+    EXPECT_FALSE(Drop(RewardType::exp, {30, 0}).GetNode().Get<ItemDropNavigation>());
 }
 
 TEST_F(PickupTest, ABobWaitsUnseenInItsPoolAndKeepsItsBeatWhenShown) {

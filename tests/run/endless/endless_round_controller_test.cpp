@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogue/worlds/room_model.h"
+#include "data/levels/enemy_zone_model.h"
 #include "engine/core/random.h"
+#include "engine/scene/template.h"
 #include "run/modes/endless/endless_map_pool.h"
 #include "run/modes/endless/mission_endless_controller.h"
 #include "run/run_scene_fixture.h"
@@ -106,6 +108,30 @@ TEST_F(EndlessRoundControllerTest, AMapThatFailsToLoadIsDrawnAgainWithoutIt) {
     m_Controller->m_FailedMaps = {{MissionType::StoryMode, 2}};
     EXPECT_FALSE(m_Controller->PickRandom());
     EXPECT_EQ(m_Controller->m_FailedMaps.size(), 3u);
+}
+
+// An endless map whose one zone could not be read has no boss wave, so its floor could never end: it is left out as a
+// map that does not load, and the floor plays a map that can.
+TEST_F(EndlessRoundControllerTest, AMapWhoseZoneCouldNotBeReadIsDrawnAgainWithoutIt) {
+    Templates::Register("LevelDesign/Level/Event/Endless/Endless9", [](Node& root) {
+        auto record = MakeShared<RoomModel>();
+        record->ParseData(R"({"act_number": 9, "map_type": "Bridge", "ListZoneData": ["not a zone"]})");
+        root.Add<MissionStoryModeController>().m_RoomModel = record;
+    });
+    m_Controller->m_MapPool = {{MissionType::Endless, 3}};
+    m_Controller->m_MapPoolEndless = {{MissionType::Endless, 9}};
+    for (int floor = 0; floor < 12; ++floor) {
+        ASSERT_TRUE(m_Controller->PickRandom());
+        EXPECT_EQ(Run().m_CurWorld, 3) << "floor " << floor;
+        ASSERT_TRUE(m_Controller->m_CurrentRoundData);
+        EXPECT_TRUE(m_Controller->m_CurrentRoundData->m_BossWaveData) << "floor " << floor;
+    }
+
+    // A resumed run on it cannot go on.
+    Run().m_EndlessMapMissionType = MissionType::Endless;
+    Run().m_CurWorld = 9;
+    Run().m_ChosenRoundNumEndless = 0;
+    EXPECT_FALSE(m_Controller->PickSpecific());
 }
 
 TEST_F(EndlessRoundControllerTest, TheFirstSixFloorsPlayTheFirstZoneAndLaterFloorsAnyZone) {

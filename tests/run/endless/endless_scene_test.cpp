@@ -8,12 +8,20 @@
 #include "data/rewards/offer_data.h"
 #include "data/save/progress.h"
 #include "data/save/user_data.h"
+#include "enemies/units/enemy_controller.h"
 #include "enemies/waves/enemy_round_controller.h"
 #include "engine/core/random.h"
+#include "engine/scene/message_bus.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/events/game_event.h"
 #include "foundation/scenes/scene_config.h"
+#include "platform/translations.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "run/core/in_game_manager.h"
+#include "run/drops/item_drop_controller.h"
+#include "run/hud/blessing_button.h"
+#include "run/hud/main_game_ui.h"
 #include "run/modes/endless/mission_endless_controller.h"
 #include "run/modes/endless/scene_endless_mode.h"
 #include "run/popups/popup_mission_objective.h"
@@ -100,6 +108,25 @@ TEST_F(EndlessSceneTest, ANewRunShowsTheObjectiveThenPlaysTheFirstFloorWithTheWh
     EXPECT_GT(scene.GetTimer(), 0.9f);
 }
 
+// A language chosen in the pause reaches the run screen's own texts at once: the floor and the level.
+TEST_F(EndlessSceneTest, ALanguageChosenMidRunRewritesTheFloorAndTheLevel) {
+    SceneEndlessMode& scene = Play();
+    ASSERT_FALSE(scene.mainGameUI->m_BlessingBtn.empty());
+    BlessingButton& blessing = *scene.mainGameUI->m_BlessingBtn.front();
+    blessing.SetActive(true);
+    ASSERT_TRUE(Services::Get<Translations>().SetLanguage("pt"));
+    MessageBus::Post(GameEvent::EVENT_LOCALIZE_CHANGE);
+    EXPECT_EQ(scene.m_FloorText->Text(), "Andar: 1");
+    EXPECT_EQ(scene.mainGameUI->m_LbLevel->Text(), "Nv. 1");
+    EXPECT_EQ(blessing.m_AdText->Text(), "Nv. 0/5");
+    // Hidden when the language changes, the button reads the new one as it shows again.
+    blessing.SetActive(false);
+    Services::Get<Translations>().SetLanguage("en");
+    MessageBus::Post(GameEvent::EVENT_LOCALIZE_CHANGE);
+    blessing.SetActive(true);
+    EXPECT_EQ(blessing.m_AdText->Text(), "Lv. 0/5");
+}
+
 // The fault in the party's rules: a tap in the 2 s after a fall would switch to a standing hero while the pending
 // step still counts the party as down. The bar holds still until the step is done.
 TEST_F(EndlessSceneTest, AFallIsTakenOverByTheNextStandingHeroAndTheBarIgnoresTapsMeanwhile) {
@@ -155,6 +182,22 @@ TEST_F(EndlessSceneTest, ADeployedHeroNoLongerOwnedAbandonsTheRunBeforeItStarts)
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == SceneConfig::SCENE_SPLASH; }, 20));
 }
 
+// A new floor draws its own enemies: the last floor's enemies leave their pools for good and the templates' cache is
+// emptied, so a long climb does not keep every floor it passed.
+TEST_F(EndlessSceneTest, AFloorChangeEmptiesTheEnemyPoolsAndTheirCache) {
+    SceneEndlessMode& scene = Play();
+    ASSERT_TRUE(RunUntil([&scene] { return !scene.m_ListEnemies.empty(); }, 10));
+    const std::vector<Ref<EnemyController>> enemies = scene.m_ListEnemies;
+    GamePrefabManager& cache = GamePrefabManager::getInstance();
+    ASSERT_FALSE(cache.listPrefabEnemy.empty());
+
+    scene.OntoNextRound();
+    EXPECT_TRUE(cache.listPrefabEnemy.empty());
+    EXPECT_TRUE(cache.listPrefabEnemyBullet.empty());
+    RunSeconds(3);
+    for (const Ref<EnemyController>& enemy : enemies) EXPECT_FALSE(enemy) << "gone, not back in a pool";
+}
+
 TEST_F(EndlessSceneTest, TheRewardIsTheGoldCollectedGoldPerFloorAndABoxForEveryFiveFloorsPastTheFifth) {
     SceneEndlessMode& scene = Open();
     Run().m_CoinCollected = 120.9f;
@@ -169,6 +212,21 @@ TEST_F(EndlessSceneTest, TheRewardIsTheGoldCollectedGoldPerFloorAndABoxForEveryF
         EXPECT_EQ(reward->equipments.size(), c.boxes) << c.rounds;
         EXPECT_EQ(reward->healthKit, 0);
     }
+}
+
+// What a boss leaves, a magnet and a health kit, falls by the boss's place alone: a boss already switched off when its
+// kill is counted still leaves both.
+TEST_F(EndlessSceneTest, ABossLeavesItsMagnetAndHealthKitWhereverItsBodyHasGone) {
+    SceneEndlessMode& scene = Play();
+    ASSERT_TRUE(RunUntil([&scene] { return !scene.m_ListEnemies.empty(); }, 10));
+    EnemyController& boss = *scene.m_ListEnemies.front();
+    boss.GetNode().SetActive(false);
+    scene.m_ListItemDrops.clear();
+    scene.DropItemOnBossKilled(boss, ItemDropType::Magnet);
+    scene.DropItemOnBossKilled(boss, ItemDropType::Meat);
+    std::vector<RewardType> dropped;
+    for (const Ref<ItemDropController>& drop : scene.m_ListItemDrops) dropped.push_back(drop->m_RewardData.type);
+    EXPECT_EQ(dropped, (std::vector<RewardType>{RewardType::magnet, RewardType::health_kit}));
 }
 
 }  // namespace

@@ -73,6 +73,28 @@ TEST_F(RunBarsTest, AnEmptyBarHidesATenthOfASecondLaterUnlessShownFirst) {
     EXPECT_EQ(m_Bar->m_ImgMainProgress->GetColor(), Color::Hex(0xff2500));
 }
 
+// A bar that folded itself away for being empty comes back with the next value above nothing, as a revived hero's,
+// a party member's brought back or a pooled decoy's; one that its owner hid stays hidden.
+TEST_F(RunBarsTest, ABarThatEmptiedComesBackWhenItFillsAgainAndAHiddenOneStaysHidden) {
+    m_Bar->SetValue(0);
+    RunSeconds(0.2f);
+    ASSERT_EQ(m_Bar->GetNode().LocalScale(), Vec2(0, 0));
+    m_Bar->SetValue(0.5f);
+    EXPECT_EQ(m_Bar->GetNode().LocalScale(), Vec2(1, 1));
+
+    // Refilled before its fold came due, it does not fold.
+    m_Bar->SetValue(0);
+    RunSeconds(0.05f);
+    m_Bar->SetValue(0.3f, false);
+    RunSeconds(0.2f);
+    EXPECT_EQ(m_Bar->GetNode().LocalScale(), Vec2(1, 1));
+
+    m_Bar->Hide();
+    m_Bar->SetValue(0.8f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(m_Bar->GetNode().LocalScale(), Vec2(0, 0));
+}
+
 TEST_F(RunBarsTest, AFullExperienceBarRunsThroughTheRainbowAndAGainBlinksOnce) {
     EXPBar& bar = *m_Hud->m_PrgEXP;
     bar.SetValue(1.4f);

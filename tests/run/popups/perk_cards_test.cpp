@@ -5,6 +5,7 @@
 #include "foundation/text/language_utils.h"
 #include "run/perks/run_perks_fixture.h"
 #include "run/popups/perks/item_perk.h"
+#include "run/popups/perks/lucky_wheel_item.h"
 #include "run/popups/perks/perk_image.h"
 
 namespace {
@@ -64,6 +65,20 @@ TEST_F(PerkCardsTest, APassiveCardShowsTheSkillsItEvolvesWithAndPulsesThoseOwned
     EXPECT_EQ(card.m_EvoContainer->Child(0).Child(0).LocalScale().x, 1);
     card.SetPerk(Perk(PerkType::ExpBook), true, 0, 1);
     EXPECT_FALSE(card.m_EvoContainer->IsActive());
+}
+
+// A card of the wheel's winnings opens the same long description as an offer card, past the line of its level.
+TEST_F(PerkCardsTest, AWheelWinningsCardOpensTheLongDescription) {
+    auto& card = Make<LuckyWheelResult>(LuckyWheelResult::kTemplate);
+    const auto won = Perk(PerkType::IronAnvil)->Clone();
+    won->currentStacking = 1;
+    card.SetPerk(won, 1);
+    card.ShowInfo(true);
+    EXPECT_TRUE(card.m_InfoHolder->IsActive());
+    EXPECT_EQ(card.m_LbPerkDesc->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Default));
+    EXPECT_NE(card.m_LbPerkDesc->Text(), LanguageUtils::GetLocalizeShort("IronAnvil", LanguageCategory::Perk));
+    card.ShowInfo(false);
+    EXPECT_FALSE(card.m_InfoHolder->IsActive());
 }
 
 TEST_F(PerkCardsTest, AnEvolutionShowsItsMarkAndAMaxedPerkBlinksNothing) {

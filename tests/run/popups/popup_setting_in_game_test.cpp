@@ -3,6 +3,7 @@
 #include "backend/signin/my_apple_util.h"
 #include "backend/signin/popup_login_select.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/config/build_configs.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/game_player_prefs.h"
 #include "data/rewards/error_code.h"
@@ -15,6 +16,7 @@
 #include "foundation/scenes/scene_config.h"
 #include "foundation/sound/sound_manager.h"
 #include "platform/identity_service.h"
+#include "platform/link_opener.h"
 #include "run/popups/home_arrival.h"
 #include "run/popups/perks/perk_image.h"
 #include "run_popups_fixture.h"
@@ -116,6 +118,15 @@ TEST_F(PopupSettingInGameTest, ExitingDuringABossEndsTheRunFirstSoItsDeathComple
     RunSeconds(1);
     // From a run the home comes behind the loading screen.
     EXPECT_TRUE(RunUntil([] { return SceneConfig::GetCurScene() == SceneConfig::SCENE_HOME; }));
+}
+
+// In a run the chat opens what home's settings open: the build's address while the remote key is empty.
+TEST_F(PopupSettingInGameTest, TheChatButtonOpensTheBuildsChatAddress) {
+    Open();
+    Tap("PopupSettingInGame/BtnDiscord");
+    const std::vector<std::string>& opened = Services::Get<LinkOpener>().Opened();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), BuildConfigs::NullableInstance()->URL_DISCORD);
 }
 
 TEST_F(PopupSettingInGameTest, EachModeGoesHomeOnItsOwnTab) {

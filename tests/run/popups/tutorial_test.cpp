@@ -240,7 +240,7 @@ round
         Hero().SetPosition({4, 3.5f});
         RunFrames(2);
         EXPECT_FALSE(chest->IsActive()) << "nor before the mission has started";
-        MissionPlaces::ShowPlacedChests(places);
+        MissionPlaces::StartPlaces(places);
         RunFrames(2);
         EXPECT_FALSE(chest->IsActive()) << "until the hero comes near";
         EXPECT_FALSE(chest->m_Treasure) << "nothing drawn yet";

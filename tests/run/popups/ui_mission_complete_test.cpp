@@ -1,4 +1,5 @@
 #include "run/popups/result/ui_mission_complete.h"
+#include "data/ad_rewards/db_watch_ad_reward.h"
 #include "data/enums/game_mode.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
@@ -193,6 +194,34 @@ TEST_F(UIMissionCompleteTest, NoDoublingIsOfferedBeforeTheSecondRunNorWithoutGol
     Revealed();
     EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGoldFree"));
     EXPECT_TRUE(IsShown("UIMissionComplete/BtnContinue"));
+}
+
+// A result that offers no advert of its own offers its mode's watch-ad bonus as the player leaves it, on what the run
+// paid; home comes once the bonus is answered.
+TEST_F(UIMissionCompleteTest, ADailyChallengeResultOffersTheWatchAdBonusOnTheWayHome) {
+    AddRows<DBWatchAdReward>(R"({"id": 2, "level": 1, "location": "challenge", "enable": true, "data":
+        {"gold_percent": 0.5, "ruby_percent": 0.5, "min_gold": 200, "min_require": 100, "max_time": 3, "cycle": 1}})");
+    Run().m_GameMode = GameMode::DailyChallenge;
+    const Shared<OfferData> reward = MakeShared<OfferData>();
+    reward->gold = 1000;
+    reward->ruby = 10;
+    Screen().Show(true, 300, 12, 80, 3, Run().m_CurMission, {}, reward);
+    Revealed();
+    EXPECT_FALSE(IsShown("UIMissionComplete/BtnDoubleGold"));
+    const int64_t gold = Game()->gold, ruby = Game()->ruby;
+    Screen().OnClickReceiveReward();
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupWatchAdReward/BtnWatchAd"); }));
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("UIMissionComplete")) << "home waits for the answer";
+    EXPECT_NE(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME);
+
+    StartAd("PopupWatchAdReward/BtnWatchAd");
+    FinishAd();
+    EXPECT_EQ(Game()->gold, gold + 500);
+    EXPECT_EQ(Game()->ruby, ruby + 5);
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnOk"); }));
+    Tap("BtnOk");
+    EXPECT_TRUE(RunUntil([] { return SceneConfig::GetCurScene() == SceneConfig::SCENE_HOME; }));
 }
 
 // The rewards box lists what the run paid, and a run that paid nothing has none, revealed or shown at a tap.

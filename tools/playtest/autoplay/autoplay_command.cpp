@@ -7,8 +7,11 @@
 #include "foundation/util/string_utils.h"
 #include "playtest/autoplay/bot.h"
 #include "playtest/command.h"
+#include "playtest/sight.h"
 
 namespace {
+
+constexpr int kFramesBetweenWorldLooks = 15;
 
 constexpr double kAnswerGrace = 20;
 
@@ -36,9 +39,15 @@ void Autoplay(Stage& stage, Arguments& arguments) {
     const double latest = end + kAnswerGrace;
     // A scene counts once it is the current one, not while it loads.
     const std::vector<std::string> names = StringUtils::Split(until, '|');
+    // The world's pictures are looked at four times a second only: looking every frame would slow every play that waits
+    // for a control.
+    int frames = 0;
     const auto shows = [&] {
-        return std::ranges::any_of(
-            names, [](const std::string& name) { return Scenes::Current() == name || !Ui::FindActive(name).empty(); });
+        const bool lookAtWorld = frames++ % kFramesBetweenWorldLooks == 0;
+        return std::ranges::any_of(names, [lookAtWorld](const std::string& name) {
+            return Scenes::Current() == name || !Ui::FindActive(name).empty() ||
+                   (lookAtWorld && !WorldPictureBoxes(name).empty());
+        });
     };
     while (until.empty() || !shows()) {
         const double now = Time::RealNow();

@@ -3,7 +3,10 @@
 #include "combat/hero/hero_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/hazards/e_fence.h"
+#include "enemies/hazards/platforms.h"
+#include "enemies/hazards/shootable_object_controller.h"
 #include "enemies/projectiles/e_bullet_controller.h"
+#include "enemies/traps/beam_trap.h"
 #include "enemies/traps/e_poisonous_smoke.h"
 #include "enemies/traps/trap_controller.h"
 #include "enemies/units/enemy_controller.h"
@@ -18,6 +21,8 @@ namespace {
 
 // How far the unbounded axes of a map reach.
 constexpr float kFarAway = 1e6f;
+// A beam or a plane is read as a chain of circles this far apart, each as wide.
+constexpr float kBeamLink = 0.5f;
 
 // Half the larger side of the first collider that takes part in play; the fallback without one.
 float RadiusOf(const Node& node, float fallback) {
@@ -105,8 +110,48 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
             field.traps.push_back({.position = cloud->Position(), .radius = RadiusOf(cloud->GetNode(), 0.5f)});
         }
     }
+    ReadLevelObjects(field);
     ReadArena(run, field);
     return field;
+}
+
+// What the level itself laid on the map: its holes and armed beams are dangers, its crates, signals, blocks and planes
+// stand in the way.
+void FieldWatcher::ReadLevelObjects(Field& field) {
+    constexpr int kLooksBetweenWalks = 60;
+    LevelObjects& level = m_LevelObjects;
+    if (m_LooksSinceLevelWalk-- <= 0) {
+        m_LooksSinceLevelWalk = kLooksBetweenWalks;
+        level = {.chasms = FindAllOfType<ChasmController>(),
+                 .beams = FindAllOfType<BeamTrap>(),
+                 .shootables = FindAllOfType<ShootableObjectController>(),
+                 .blocks = FindAllOfType<DestructBlock>(),
+                 .planes = FindAllOfType<ReflexPlane>()};
+    }
+    for (const Ref<ChasmController>& chasm : level.chasms) {
+        if (chasm && chasm->IsActive())
+            field.traps.push_back({.position = chasm->Position(), .radius = RadiusOf(chasm->GetNode(), 0.5f)});
+    }
+    for (const Ref<BeamTrap>& beam : level.beams) {
+        if (!beam || !beam->IsActive() || !beam->IS_ACTIVE) continue;
+        for (float along = 0; along <= beam->m_Height; along += kBeamLink)
+            field.traps.push_back({.position = beam->Position() + Vec2{0, along}, .radius = kBeamLink});
+    }
+    for (const Ref<ShootableObjectController>& object : level.shootables) {
+        if (object && object->IsActive() && object->m_HP > 0)
+            field.obstacles.push_back({.position = object->Position(), .radius = 0.4f});
+    }
+    for (const Ref<DestructBlock>& block : level.blocks) {
+        if (block && block->IsActive())
+            field.obstacles.push_back({.position = block->Position(), .radius = RadiusOf(block->GetNode(), 0.4f)});
+    }
+    for (const Ref<ReflexPlane>& plane : level.planes) {
+        if (!plane || !plane->IsActive()) continue;
+        const float half = RadiusOf(plane->GetNode(), 1.5f);
+        for (float along = -half; along <= half; along += kBeamLink)
+            field.obstacles.push_back(
+                {.position = plane->Position() + plane->GetNode().Right() * along, .radius = kBeamLink});
+    }
 }
 
 void FieldWatcher::ReadArena(const InGameBase& run, Field& field) {

@@ -6,9 +6,15 @@
 
 #include "data/enums/drop_types.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
+class BeamTrap;
+class ChasmController;
+class DestructBlock;
 class InGameBase;
 class Node;
+class ReflexPlane;
+class ShootableObjectController;
 
 // Something on the field that may move: where it stands, how fast it went since it was last seen, how big it is.
 struct FieldBody {
@@ -43,7 +49,7 @@ struct Field {
     float health = 1;     // of the most
     std::vector<FieldBody> enemies;
     std::vector<FieldBody> bullets;
-    std::vector<FieldBody> obstacles;  // loot boxes and other breakable map objects
+    std::vector<FieldBody> obstacles;  // loot boxes, the level's crates, blocks and planes: what stands in the way
     std::vector<FieldBody> posts;      // of the arena's wall, which hurt on touch
     std::vector<FieldBody> traps;      // armed ones, which act on the hero when it steps on them
     std::vector<FieldPickup> pickups;
@@ -61,6 +67,16 @@ public:
 private:
     FieldBody Track(const Node& node, float radius, float frameSeconds);
     static void ReadArena(const InGameBase& run, Field& field);
+    void ReadLevelObjects(Field& field);
 
     std::unordered_map<const Node*, Vec2> m_Seen, m_SeenBefore;
+    // What the level laid on the map, found by a walk of the whole scene: a walk a second, its objects read each look.
+    struct LevelObjects {
+        std::vector<Ref<ChasmController>> chasms;
+        std::vector<Ref<BeamTrap>> beams;
+        std::vector<Ref<ShootableObjectController>> shootables;
+        std::vector<Ref<DestructBlock>> blocks;
+        std::vector<Ref<ReflexPlane>> planes;
+    } m_LevelObjects;
+    int m_LooksSinceLevelWalk = 0;
 };

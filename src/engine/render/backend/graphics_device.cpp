@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/render/backend/atlas.h"
@@ -13,8 +14,8 @@
 namespace {
 
 constexpr float kWidestAspect = 3.0f / 4.0f;
-// Leaves room for the title bar.
-constexpr float kShareOfDisplayHeight = 0.9f;
+// Of the display's height and width: leaves room for the title bar and the window's edges.
+constexpr float kShareOfDisplay = 0.9f;
 constexpr Color kBarColor = Color::Hex(0x140d1b);
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -32,8 +33,10 @@ SDL_Window* OpenWindow(GraphicsDevice::Mode mode, const char* title) {
     if (mode == GraphicsDevice::Mode::Offscreen) return SDL_CreateWindow(title, 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
 
     int height = Screen::kDesignHeight;
+    // As tall as the display allows, unless that is too wide for it, as on a display shaped like a phone's.
     if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
-        height = RoundToInt(display.h * kShareOfDisplayHeight);
+        height = std::min(RoundToInt(display.h * kShareOfDisplay),
+                          RoundToInt(display.w * kShareOfDisplay) * Screen::kDesignHeight / Screen::kDesignWidth);
     }
     const int width = height * Screen::kDesignWidth / Screen::kDesignHeight;
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

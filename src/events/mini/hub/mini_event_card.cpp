@@ -7,10 +7,20 @@
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
 #include "foundation/text/language_utils.h"
+#include "foundation/time/server_time_gate.h"
 #include "foundation/util/scene_utils.h"
-#include "home/battle/popup_daily_event.h"
-#include "home/features/server_time_gate.h"
 #include "rewards/icons/item_reward.h"
+
+namespace {
+
+// Set once, before main, by home.
+constinit void (*gCloseHub)() = nullptr;
+
+}  // namespace
+
+void MiniEventCard::SetHubCloser(void (*close)()) {
+    gCloseHub = close;
+}
 
 void MiniEventCard::UpdateUI() {
     if (first_load) {
@@ -27,7 +37,7 @@ void MiniEventCard::CheckTime() {
 }
 
 void MiniEventCard::OnClickPlay() {
-    ServerTimeGate::Run(Bind(this, [this] { Open(); }));
+    ServerTimeGate::Run(Bind(this, [this] { Open(); }), ServerTimeGate::NoInternet::Toast);
 }
 
 void MiniEventCard::Open() {
@@ -40,7 +50,7 @@ void MiniEventCard::Open() {
     }
     TKGameLog::LogEvent(m_Type == MiniEventType::Monopoly ? "mini_event_monopoly_open"
                                                           : "mini_event_whack_a_mole_open");
-    if (PopupDailyEvent* hub = PopupDailyEvent::instance()) hub->Hide();
+    if (gCloseHub) gCloseHub();
     if (m_Type == MiniEventType::Monopoly) return PopupMonopoly::getInstance().Show();
     PopupWhackAMole::getInstance().Show();
 }

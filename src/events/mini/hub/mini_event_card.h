@@ -16,6 +16,8 @@ public:
     void OnClickPlay();
     void Open();
     MiniEventType GetType() const { return m_Type; }
+    // The hub closes as a card opens its game. Home, which draws the hub, registers how before main.
+    static void SetHubCloser(void (*close)());
 
     bool first_load = true;
     Ref<UiLabel> txtName, txtTimeLeft, txtDesc;

@@ -28,13 +28,13 @@
 #include "events/season/popups/season_x2_token_offer.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/popups/popup_guide_text.h"
 #include "foundation/popups/toast.h"
+#include "foundation/popups/top_up.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/world_scale.h"
 #include "foundation/util/platform_utils.h"
-#include "home/endless/popup_guide_text.h"
-#include "home/header/ui_header.h"
-#include "home/topup/popup_stamina.h"
 #include "rules/facade/runs.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/state/game_data_manager.h"
@@ -118,7 +118,7 @@ DefenseScale ScaleOf(const SeasonEventConfigModel& config, EventDifficult diffic
 // steps where it arises, and is logged.
 void OpenBattle(PlayType playType, EventDifficult difficulty, int maps, float worldScale, bool byAd) {
     try {
-        if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+        HeaderBar::Redraw();
         const Shared<SeasonEventConfigModel> config = SeasonEventUtils::GetSeasonEventConfigModel();
         SeasonEventData& season = *DBHelper::GetSeasonEventData();
         ++(byAd ? season.today_play_battle_ad : season.today_play_battle);
@@ -147,7 +147,7 @@ void OpenBattle(PlayType playType, EventDifficult difficulty, int maps, float wo
 }
 
 void OnStartRefused(int errorCode, const BaseResponse& response) {
-    if (errorCode == ErrorCode::STAMINA_NOT_ENOUGH) return PopupStamina::Show("", {});
+    if (errorCode == ErrorCode::STAMINA_NOT_ENOUGH) return TopUp::Stamina("", {});
     ErrorMgr::ShowError(&response);
 }
 

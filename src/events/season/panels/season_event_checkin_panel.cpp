@@ -27,10 +27,10 @@
 #include "foundation/kit/theme.h"
 #include "foundation/loaders/templates.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/locale_format.h"
 #include "foundation/widgets/fill_bar.h"
-#include "home/topup/popup_buy_ruby.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/icons/item_reward.h"
 
@@ -292,7 +292,7 @@ void SeasonEventCheckinPanel::OnClickRecheckin(int index) {
     const int price = DBHelper::GetConfigInt("season_event_recheckin_price", 100);
     const auto gameData = DBHelper::GetGameData();
     if (gameData->ruby < price) {
-        PopupBuyRuby::Show(static_cast<int>(price - gameData->ruby), false, {});
+        TopUp::BuyRuby(static_cast<int>(price - gameData->ruby), false, {});
         return;
     }
     Grant(listDBSeasonEventCheckinDaily[index], false, price);

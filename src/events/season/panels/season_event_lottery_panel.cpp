@@ -24,12 +24,12 @@
 #include "foundation/images/remote_image.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/confirm_item.h"
+#include "foundation/popups/popup_guide_text.h"
 #include "foundation/popups/toast.h"
+#include "foundation/popups/top_up.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
-#include "home/endless/popup_guide_text.h"
-#include "home/topup/popup_buy_ruby.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/season/season_pictures.h"
@@ -132,7 +132,7 @@ Task<> SeasonEventLotteryTicketItem::Buy() {
         co_return;
     const auto gameData = DBHelper::GetGameData();
     if (gameData->ruby < price) {
-        PopupBuyRuby::Show(static_cast<int>(price - gameData->ruby), false, {});
+        TopUp::BuyRuby(static_cast<int>(price - gameData->ruby), false, {});
         co_return;
     }
     // The rules take the ticket's gems themselves.

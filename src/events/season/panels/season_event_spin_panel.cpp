@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analytics/ads/tk_ad_utils.h"
+#include "data/enums/game_feature.h"
 #include "data/save/season_progress.h"
 #include "data/season_event/season_event.h"
 #include "data/season_event/season_event_data.h"
@@ -15,18 +16,18 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "foundation/log/tk_game_log.h"
 #include "foundation/popups/toast.h"
+#include "foundation/scenes/header_bar.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/scene_utils.h"
-#include "home/features/game_features_utils.h"
-#include "home/header/ui_header.h"
 #include "rewards/claim/claim_tail.h"
 #include "rewards/icons/item_reward.h"
 
 namespace {
 
 void RefreshHeader() {
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
 }
 
 }  // namespace
@@ -199,8 +200,8 @@ void SeasonEventSpinPanel::OnClickClaimQuest(SeasonEventQuestType questType, int
 
 void SeasonEventSpinPanel::OnClickQuestGoto(SeasonEventQuestType questType) {
     using enum SeasonEventQuestType;
-    if (questType == PlayDailyEvent) GameFeaturesUtils::GoToFeature(GameFeature::DailyEvent);
-    if (questType == QuickPatrol) GameFeaturesUtils::GoToFeature(GameFeature::QuickPatrol);
-    if (questType == OpenChest) GameFeaturesUtils::GoToFeature(GameFeature::Shop);
+    if (questType == PlayDailyEvent) HomeScreen::GoToFeature(GameFeature::DailyEvent);
+    if (questType == QuickPatrol) HomeScreen::GoToFeature(GameFeature::QuickPatrol);
+    if (questType == OpenChest) HomeScreen::GoToFeature(GameFeature::Shop);
     if (PopupSeasonEventSpin* hub = PopupSeasonEventSpin::instance()) hub->Hide();
 }

@@ -10,7 +10,7 @@
 #include "events/season/hub/popup_season_event_spin.h"
 #include "events/season/panels/season_event_spin_reward_item2.h"
 #include "foundation/log/tk_game_log.h"
-#include "home/header/ui_header.h"
+#include "foundation/scenes/header_bar.h"
 #include "rewards/claim/claim_tail.h"
 
 int SeasonEventSpinPanel2::Steps(int from, int target, int count) {
@@ -118,7 +118,7 @@ void SeasonEventSpinPanel2::DoSpinEnd(int slot) {
     animSpiner->ClearTracks();
     animSpiner->SetToSetupPose();
     animSpiner->Set(0, "Open").OnComplete(Bind(this, &SeasonEventSpinPanel2::OnSpinEnd));
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
     UpdateCurrency(true);
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/popups/popup_message.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/time/my_time_manager.h"
+#include "foundation/util/call_func_delay.h"
 #include "foundation/util/platform_utils.h"
 #include "foundation/util/time_utils.h"
 #include "rewards/season/season_pictures.h"
@@ -51,7 +52,7 @@ bool PopupSeasonEventOffer::TriggerOffer() {
     if (last && (now - *last).TotalMinutes() < DBHelper::GetConfigInt("minute_between_2_season_event_offer", 15))
         return false;
     DBHelper::SetOfferPopupTime(kPopupTime, now);
-    getInstance().Invoke("AutoOpen", 0.25f, [] {
+    CallFuncDelay::CallFunc(0.25f, true, [] {
         DBHelper::GetSeasonEventData()->show_first_offer = 1;
         DBHelper::SaveGameData(DBHelper::GetGameData());
         OnClickSeasonEventOffer();

@@ -1,8 +1,8 @@
 #include "events/season/popups/season_event_buy_count_popup.h"
 
 #include "data/save/game_data.h"
-#include "home/header/ui_header.h"
-#include "home/topup/popup_buy_ruby.h"
+#include "foundation/popups/top_up.h"
+#include "foundation/scenes/header_bar.h"
 
 namespace SeasonEventBuyCount {
 
@@ -10,12 +10,12 @@ bool HasRubies(int64_t price) {
     const auto gameData = DBHelper::GetGameData();
     if (!gameData) return false;
     if (gameData->ruby >= price) return true;
-    PopupBuyRuby::Show(static_cast<int>(price - gameData->ruby), false, {});
+    TopUp::BuyRuby(static_cast<int>(price - gameData->ruby), false, {});
     return false;
 }
 
 void RefreshCounts() {
-    if (UIHeader* header = UIHeader::instance()) header->UpdateUI();
+    HeaderBar::Redraw();
 }
 
 }  // namespace SeasonEventBuyCount

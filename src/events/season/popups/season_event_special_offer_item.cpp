@@ -37,7 +37,7 @@ Sprite PriceIcon(const std::string& unit) {
     if (unit == "gold") return Sprite::Load(kit::icons::kGold);
     if (unit == "ad") return Sprite::Load(kit::icons::kVideo);
     if (unit == "key_gold") return GameUtils::LoadKeyIcon("gold");
-    if (unit == "key_silver") return GameUtils::LoadKeyIcon("wood");
+    if (unit == "key_silver") return GameUtils::LoadKeyIcon("silver");
     return {};
 }
 
@@ -119,7 +119,8 @@ void SeasonEventSpecialOfferItem::UpdateStatus() {
     } else if (unit == "key_gold") {
         txtPrice->SetText(std::to_string(DBHelper::GetKey("gold")) + "/" + std::to_string(row.data->key_need));
     } else if (unit == "key_silver") {
-        txtPrice->SetText(std::to_string(DBHelper::GetKey("wood")) + "/" + std::to_string(row.data->key_need));
+        // Silver keys, the ones that the sale takes; wood keys open other chests.
+        txtPrice->SetText(std::to_string(DBHelper::GetKey("silver")) + "/" + std::to_string(row.data->key_need));
     }
 }
 

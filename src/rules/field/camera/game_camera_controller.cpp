@@ -1,5 +1,6 @@
 #include "rules/field/camera/game_camera_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/config/game_config_manager.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_space.h"
 #include "foundation/effects/screen_overlay_effect.h"
 #include "rules/field/camera/camera_control.h"
 #include "rules/field/camera/collider_detector.h"
@@ -149,6 +151,15 @@ Vec2 GameCameraController::GetBottomLeftPos() const {
 
 Vec2 GameCameraController::GetTopRightPos() const {
     return Position() + Vec2{m_WidthToView / 2, m_HeightToView / 2};
+}
+
+float GameCameraController::VisibleTop() const {
+    const float top = GetTopRightPos().y;
+    const float screenHeight = Screen::Size().y;
+    if (!m_TopCover || !m_TopCover->IsActive() || screenHeight <= 0) return top;
+    // The screen's pixels count up from its bottom edge.
+    const float covered = std::clamp(1 - Ui::ScreenRect(*m_TopCover).min.y / screenHeight, 0.0f, 1.0f);
+    return top - covered * m_HeightToView;
 }
 
 int GameCameraController::CheckPointOutsideCameraHorizontal(Vec2 point) const {

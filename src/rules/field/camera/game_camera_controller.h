@@ -43,6 +43,9 @@ public:
     Vec2 GetPosInsideCamera() const;
     Vec2 GetBottomLeftPos() const;
     Vec2 GetTopRightPos() const;
+    // The height in the world of the top edge of the field that a player sees: the view's own, or, under a cover, its
+    // lower edge.
+    float VisibleTop() const;
     // 1 left of (below) the view, 2 right of (above) it, 0 inside or on its edge.
     int CheckPointOutsideCameraHorizontal(Vec2 point) const;
     int CheckPointOutsideCameraVertical(Vec2 point) const;
@@ -62,6 +65,8 @@ public:
     Ref<ColliderDetector> m_CamBox;
     Ref<BoxCollider> m_CameraCollider;
     Ref<ScreenOverlayEffect> _ScreenOverlayEffect;
+    // What lies over the top of the screen, as the run's bars do: the field shows under it.
+    Ref<Node> m_TopCover;
     // After every change of the view's size.
     Action<> OnCameraChange;
 

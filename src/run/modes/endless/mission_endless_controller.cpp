@@ -84,7 +84,15 @@ bool MissionEndlessController::PickSpecific() {
 // `zone` below 0 draws it: the first zone in the first rounds, any zone later.
 bool MissionEndlessController::Build(const EndlessMapInfo& entry, int zone) {
     const Prefab<MissionStoryModeController> map = LoadTemplate(entry);
-    if (!map || !map->m_RoomModel || map->m_RoomModel->m_ListZoneData.empty()) {
+    const int zones = map && map->m_RoomModel ? static_cast<int>(map->m_RoomModel->m_ListZoneData.size()) : 0;
+    if (zones > 0) {
+        if (zone < 0) zone = currentRound < kFirstZoneRounds ? 0 : Random::Range(0, zones);
+        // A saved zone that the rebuilt record no longer has plays its first zone.
+        if (zone >= zones) zone = 0;
+    }
+    // A zone whose text could not be read has no boss wave, and its floor would never end.
+    const Shared<EnemyZoneModel> picked = zones > 0 ? map->m_RoomModel->m_ListZoneData[zone] : nullptr;
+    if (!picked || !picked->m_BossWaveData) {
         m_CurrentMap = {};
         return false;
     }
@@ -94,11 +102,7 @@ bool MissionEndlessController::Build(const EndlessMapInfo& entry, int zone) {
     GameDataManager& run = Run();
     run.m_CurWorld = entry.mapIds;
     run.m_EndlessMapMissionType = entry.mapMode;
-
-    const int zones = static_cast<int>(m_CurrentMapModel->m_ListZoneData.size());
-    if (zone < 0) zone = currentRound < kFirstZoneRounds ? 0 : Random::Range(0, zones);
-    // A saved zone that the rebuilt record no longer has plays its first zone.
-    chosenRoundNum = zone < zones ? zone : 0;
+    chosenRoundNum = zone;
     run.m_ChosenRoundNumEndless = chosenRoundNum;
     GenerateMap();
     GenerateRound();

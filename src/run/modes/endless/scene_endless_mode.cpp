@@ -15,22 +15,26 @@
 #include "data/levels/enemy_zone_model.h"
 #include "data/rewards/offer_data.h"
 #include "data/save/game_data.h"
+#include "data/save/tutorial_marks.h"
+#include "enemies/projectiles/enemy_projectile.h"
+#include "enemies/units/enemy_controller.h"
+#include "engine/scene/pool.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loading/screen_loading.h"
 #include "foundation/popups/home_popups.h"
+#include "foundation/scenes/header_bar.h"
+#include "foundation/scenes/home_launch.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/sound/sound_config.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/time_utils.h"
-#include "home/header/ui_header.h"
-#include "home/scene/scene_home.h"
-#include "home/tutorial/tutorial_mgr.h"
 #include "platform/crypto.h"
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/map/map_controller_generate.h"
 #include "rules/loot/gacha_manager.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "rules/runs/run_results.h"
 #include "rules/talents/upgrade_utils.h"
 #include "run/core/in_game_manager.h"
@@ -59,8 +63,8 @@ void SceneEndlessMode::Open(bool /*fromTut*/) {
     // What home had open goes: nothing of it stands over the run.
     HomePopups::CloseAll();
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_ENDLESS, true, false);
-    if (SceneHome::launch().show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards"))
-        --SceneHome::launch().show_ad_rewards;
+    if (HomeLaunch::Get().show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards"))
+        --HomeLaunch::Get().show_ad_rewards;
 }
 
 SceneEndlessMode* SceneEndlessMode::GetInstance() {
@@ -109,7 +113,7 @@ void SceneEndlessMode::LoadMap() {
 // The run cannot be played: it is forgotten, and the game starts again from the splash.
 void SceneEndlessMode::Abandon() {
     EndlessRun().ClearMissionData();
-    UIHeader::ForceHide();
+    HeaderBar::ForceHide();
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
 }
 
@@ -209,6 +213,11 @@ void SceneEndlessMode::UpdateTextNextRound() {
                                      EndlessRun().m_CurRound + 1));
 }
 
+void SceneEndlessMode::OnLocalizeChange() {
+    SceneStoryMode::OnLocalizeChange();
+    UpdateTextNextRound();
+}
+
 void SceneEndlessMode::OntoNextRound() {
     InGameBase::OntoNextRound();
     StopHeroSkill();
@@ -216,6 +225,10 @@ void SceneEndlessMode::OntoNextRound() {
     ForceDisableAllTrap();
     ClearEnemyBullets();
     ForceKillAllZombies();
+    // The next floor draws its own enemies: what the last one pooled and cached would only pile up floor by floor.
+    Pool::Empty<EnemyController>();
+    Pool::Empty<EnemyProjectile>();
+    GamePrefabManager::getInstance().ClearPrefabEnemy();
     ClearAllMapItems();
     if (m_Hero) {
         m_Hero->SetPosition(m_HeroStartPos ? m_HeroStartPos->Position() : Vec2{0, 0});

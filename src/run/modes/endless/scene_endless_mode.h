@@ -55,6 +55,7 @@ public:
     // Ends the round in play; the next follows as after its boss wave.
     void SkipRound();
     void UpdateTextNextRound();
+    void OnLocalizeChange() override;
 
     Ref<MissionEndlessController> m_MissionEndlessController;
     Ref<UiLabel> m_FloorText;

@@ -1,4 +1,5 @@
 #include "data/modes/mode_row.h"
+#include "rewards/free/watch_ad_reward_utils.h"
 #include "run/modes/story/scene_story_mode.h"
 #include "run/popups/challenge_rules/popup_daily_challenge_rule.h"
 
@@ -10,6 +11,7 @@ const ModeRows::Entry kDailyChallengeRow{{
     .titleFallback = "Daily Challenge",
     .titleCategory = LanguageCategory::GameFeatures,
     .dailyModifiers = true,
+    .adBonus = WatchAdRewardUtils::WATCH_AD_REWARD_CHALLENGE,
     .rulePopup = [](Action<> begin) { PopupDailyChallengeRule::getInstance().ShowPopup(std::move(begin)); },
     .open = &SceneStoryMode::Open,
 }};

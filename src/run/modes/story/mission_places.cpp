@@ -4,6 +4,10 @@
 #include "data/catalogue/worlds/room_model.h"
 #include "data/levels/level_place_model.h"
 #include "data/save/user_data.h"
+#include "enemies/hazards/platforms.h"
+#include "enemies/hazards/shootable_object_controller.h"
+#include "enemies/traps/beam_trap.h"
+#include "enemies/waves/scene_triggers.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/json_value.h"
@@ -12,6 +16,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/template.h"
 #include "foundation/world/layers.h"
+#include "foundation/world/tags.h"
 #include "run/core/in_game_manager.h"
 #include "run/drops/item_support.h"
 #include "run/popups/tutorial/pos_trigger.h"
@@ -84,6 +89,70 @@ void AddChest(Node& parent, const LevelPlaceModel& place) {
     item.SetActive(false);
 }
 
+template <class T>
+Ref<T> Place(Node& parent, std::string_view name, Vec2 at) {
+    const Prefab<T> prefab = Prefab<T>::Load(fmt::format("LevelDesign/MapObjects/{}", name));
+    if (!prefab) return {};
+    return prefab.Instantiate({.position = at, .parent = &parent});
+}
+
+// Armed, and waiting for the mission to start its cycle.
+void AddBeam(Node& parent, const LevelPlaceModel& place) {
+    const Ref<BeamTrap> beam = Place<BeamTrap>(parent, "BeamTrap", place.m_Pos);
+    if (!beam) return;
+    beam->m_Height = place.m_Length;
+    beam->m_TimeOn = place.m_Time;
+    beam->m_TimeOff = place.m_TimeOff;
+    beam->m_TimeDelayStart = place.m_Delay;
+    beam->UpdateSize();
+    beam->ActiveTrap();
+}
+
+// The hole is drawn and felt at the size the level gives.
+void AddChasm(Node& parent, const LevelPlaceModel& place) {
+    const Ref<ChasmController> chasm = Place<ChasmController>(parent, "Chasm", place.m_Pos);
+    if (!chasm) return;
+    chasm->m_PercentHP = place.m_Share;
+    if (const Ref<BoxCollider> box = chasm->GetNode().Get<BoxCollider>()) box->m_Size = place.m_Size;
+    if (const Ref<SpriteRenderer> look = chasm->GetNode().Get<SpriteRenderer>()) look->SetSize(place.m_Size);
+}
+
+void AddRespawn(Node& parent, const LevelPlaceModel& place) {
+    Node& zone = parent.AddChild("RespawnPoint", place.m_Pos);
+    zone.Add<BoxCollider>(place.m_Size, Collider::Trigger);
+    zone.Add<RespawnPoint>();
+}
+
+void AddPlane(Node& parent, const LevelPlaceModel& place) {
+    const Ref<ReflexPlane> plane = Place<ReflexPlane>(parent, "ReflexPlane", place.m_Pos);
+    if (!plane) return;
+    plane->GetNode().SetRotation(place.m_Turn);
+    plane->UpdateNormal();
+}
+
+void AddCrate(Node& parent, const LevelPlaceModel& place) {
+    const Prefab<ItemBoxController> prefab = Prefab<ItemBoxController>::Load(ItemBoxController::kPath);
+    if (!prefab) return;
+    ItemBoxController& box = prefab.Instantiate({.parent = &parent});
+    box.m_ItemData.m_Pos = place.m_Pos;
+    box.m_ItemData.m_ItemType = static_cast<ItemInGame::ItemType>(place.m_Item);
+    box.m_ItemData.m_Data = box.m_ItemData.ToJSON().Dump();
+    box.ApplyData();
+}
+
+// A target on a post: its post takes the shots, and the target flinches at each and vanishes when it gives way.
+void AddSignal(Node& parent, const LevelPlaceModel& place) {
+    const Ref<ShootableSignal> signal = Place<ShootableSignal>(parent, "ShootableSignal", place.m_Pos);
+    if (!signal) return;
+    Node& post = signal->GetNode().AddChild("Collider");
+    post.SetLayer(Layers::ShootableObject);
+    post.SetTag(GameTag::SHOOTABLE_OBJ);
+    post.Add<BoxCollider>(Vec2{0.3f, 0.5f}, Collider::Solid, Vec2{0, 0.25f});
+    ShootableObjectController& target = signal->GetNode().Add<ShootableObjectController>();
+    target.OnHitted = Bind(signal.Get(), [signal](float) { signal->DoHitted(); });
+    target.OnBreak = Bind(signal.Get(), &ShootableSignal::DoBoom);
+}
+
 }  // namespace
 
 void Build(Node& parent, const RoomModel& level) {
@@ -102,15 +171,56 @@ void Build(Node& parent, const RoomModel& level) {
             case LevelPlaceKind::HiddenChest:
                 AddChest(Group(parent, "Chests").GetOrAdd<HiddenChestReveal>().GetNode(), *place);
                 break;
+            case LevelPlaceKind::Beam:
+                AddBeam(Group(parent, "Hazards"), *place);
+                break;
+            case LevelPlaceKind::Chasm:
+                AddChasm(Group(parent, "Hazards"), *place);
+                break;
+            case LevelPlaceKind::Respawn:
+                AddRespawn(Group(parent, "Hazards"), *place);
+                break;
+            case LevelPlaceKind::Ground:
+                if (const Ref<MovableGround> ground =
+                        Place<MovableGround>(Group(parent, "Platforms"), "MovableGround", place->m_Pos)) {
+                    ground->m_TimeStable = place->m_Time;
+                    ground->m_TimeHide = place->m_TimeOff;
+                }
+                break;
+            case LevelPlaceKind::Ice:
+                Place<IcePlatform>(Group(parent, "Platforms"), "IcePlatform", place->m_Pos);
+                break;
+            case LevelPlaceKind::Block:
+                Place<DestructBlock>(Group(parent, "Platforms"), "DestructBlock", place->m_Pos);
+                break;
+            case LevelPlaceKind::Plane:
+                AddPlane(Group(parent, "Platforms"), *place);
+                break;
+            case LevelPlaceKind::ItemBox:
+                AddCrate(Group(parent, "Shootables"), *place);
+                break;
+            case LevelPlaceKind::Signal:
+                AddSignal(Group(parent, "Shootables"), *place);
+                break;
         }
     }
     if (const Ref<Node> markers = parent.FindChild("Markers"))
         if (const Ref<PosTriggerManager> manager = markers->Get<PosTriggerManager>()) manager->Renumber();
 }
 
-void ShowPlacedChests(Node& parent) {
+void StartPlaces(Node& parent) {
     if (const Ref<Node> chests = parent.FindChild("Chests"))
         if (const Ref<HiddenChestReveal> reveal = chests->Get<HiddenChestReveal>()) reveal->m_Armed = true;
+    // Once a run: a resumed run builds its places afresh.
+    if (const Ref<Node> hazards = parent.FindChild("Hazards"); hazards && !hazards->Get<PlacesStarted>()) {
+        hazards->Add<PlacesStarted>();
+        for (const Ref<BeamTrap>& beam : hazards->GetAllInChildren<BeamTrap>()) beam->StartRoutine(beam->IDoOn());
+    }
+    if (const Ref<Node> platforms = parent.FindChild("Platforms"); platforms && !platforms->Get<PlacesStarted>()) {
+        platforms->Add<PlacesStarted>();
+        for (const Ref<MovableGround>& ground : platforms->GetAllInChildren<MovableGround>())
+            ground->StartMove(ground->m_TimeStable, ground->m_TimeHide, MoveType::AutoMove);
+    }
 }
 
 void HiddenChestReveal::Update() {

@@ -176,7 +176,7 @@ void MissionStoryModeController::StartLevel(int roundStart) {
     currentRound = round;
     SetRoundStatScale(currentRound);
     run.m_CurRound = currentRound;
-    if (m_PlaceParent) MissionPlaces::ShowPlacedChests(*m_PlaceParent);
+    if (m_PlaceParent) MissionPlaces::StartPlaces(*m_PlaceParent);
     BeginRound();
 }
 
@@ -191,7 +191,7 @@ void MissionStoryModeController::ContinueLevel(int time, int roundStart) {
     }
     GameDataManager::getInstance().m_CurRound = currentRound;
     SetRoundStatScale(currentRound);
-    if (m_PlaceParent) MissionPlaces::ShowPlacedChests(*m_PlaceParent);
+    if (m_PlaceParent) MissionPlaces::StartPlaces(*m_PlaceParent);
 
     const int before = SecondsBefore(currentRound);
     float elapsed = time < before ? 0.f : static_cast<float>(time - before);

@@ -8,8 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
 #include "foundation/loaders/templates.h"
+#include "foundation/scenes/header_bar.h"
 #include "foundation/scenes/scene_config.h"
-#include "home/header/ui_header.h"
 #include "rules/field/camera/collider_detector.h"
 #include "rules/field/camera/game_camera_controller.h"
 #include "run/state/game_data_manager.h"
@@ -25,7 +25,7 @@ void SceneCampaign::OnCreate() {
 void SceneCampaign::OnStart() {
     MyScene::OnStart();
     if (m_UIGameOver) m_UIGameOver->SetActive(false);
-    UIHeader::ForceHide();
+    HeaderBar::ForceHide();
 }
 
 void SceneCampaign::LoadHero() {

@@ -21,6 +21,7 @@
 #include "data/modes/mode_row.h"
 #include "data/save/game_data.h"
 #include "data/save/progress.h"
+#include "data/save/tutorial_marks.h"
 #include "data/save/user_data.h"
 #include "enemies/defense/defense_target.h"
 #include "engine/core/random.h"
@@ -33,6 +34,8 @@
 #include "foundation/loading/screen_loading.h"
 #include "foundation/popups/home_popups.h"
 #include "foundation/remote_config/my_firebase.h"
+#include "foundation/scenes/header_bar.h"
+#include "foundation/scenes/home_launch.h"
 #include "foundation/scenes/scene_config.h"
 #include "foundation/singletons/on_back_press_listener.h"
 #include "foundation/sound/sound_config.h"
@@ -43,9 +46,6 @@
 #include "foundation/util/geometry.h"
 #include "foundation/util/simple_log.h"
 #include "foundation/util/time_utils.h"
-#include "home/header/ui_header.h"
-#include "home/scene/scene_home.h"
-#include "home/tutorial/tutorial_mgr.h"
 #include "platform/crypto.h"
 #include "rules/field/camera/game_camera_controller.h"
 #include "rules/field/camera/my_camera_2d_follow.h"
@@ -103,8 +103,8 @@ void SceneStoryMode::OpenScene(const char* scene, bool fromTut) {
     SceneConfig::LoadSceneWithLoadingScreen(scene, true, false);
     if (const Shared<DBGameData> player = DBHelper::GetGameData())
         GamePlayerPrefs::IncreasePlayCountLevel(player->level);
-    if (SceneHome::launch().show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards"))
-        --SceneHome::launch().show_ad_rewards;
+    if (HomeLaunch::Get().show_ad_rewards > 0 && TutorialMgr::IsTutorialOpened("AdRewards"))
+        --HomeLaunch::Get().show_ad_rewards;
 }
 
 SceneStoryMode* SceneStoryMode::GetInstance() {
@@ -136,7 +136,7 @@ void SceneStoryMode::OnStart() {
     OnBackPressListener::AddListenerForObject(GetNode(), Bind(this, [this] {
                                                   if (Time::Scale() > 0) ShowSettings();
                                               }));
-    UIHeader::getInstance().Hide();
+    HeaderBar::Get().Hide();
     GameDataManager& run = StoryRun();
     if (IS_TEST_CHALLENGE) {
         run.m_GameMode = GameMode::Challenge;
@@ -192,7 +192,7 @@ void SceneStoryMode::LoadHero() {
 
 void SceneStoryMode::LeaveForSplash() {
     StoryRun().ClearMissionData();
-    UIHeader::ForceHide();
+    HeaderBar::ForceHide();
     SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_SPLASH, true, false);
 }
 
@@ -201,7 +201,7 @@ void SceneStoryMode::ShowAnimStartMission() {
 }
 
 void SceneStoryMode::LoadMap() {
-    UIHeader::getInstance().Hide();
+    HeaderBar::Get().Hide();
     ClearEnemyBullets();
     IS_TEST_MAP = false;
     GameDataManager& run = StoryRun();
@@ -260,7 +260,7 @@ void SceneStoryMode::OnLoadMapFinish() {
     // Whichever way the traps are set, the camera and the map's bounds come last and no top bar shows over the run.
     const auto finish = [this] {
         InGameBase::OnLoadMapFinish();
-        UIHeader::ForceHide();
+        HeaderBar::ForceHide();
     };
 
     if (ModeRows::Current().worldTuned) {
@@ -338,7 +338,7 @@ void SceneStoryMode::PreSetupMap() {
 void SceneStoryMode::StartMission() {
     InGameBase::StartMission();
     GameDataManager& run = StoryRun();
-    UIHeader::getInstance().Hide();
+    HeaderBar::Get().Hide();
     const ModeRow& mode = ModeRows::Current();
     if (mainGameUI && mainGameUI->m_GoldCountContainer)
         mainGameUI->m_GoldCountContainer->SetActive(mode.collectsGold && !mode.bossesOnly);

@@ -163,7 +163,8 @@ void SceneStoryMode::DropItemOnBossKilled(const EnemyController& enemy, ItemDrop
         default:
             break;
     }
-    SpawnItemDrop(Drop(type), &enemy, NormalizePosDrop(enemy.Position()) + Random::InsideUnitCircle(), 1);
+    // Falls by the boss's place, whether or not its body is still about.
+    SpawnItemDrop(Drop(type), NormalizePosDrop(enemy.Position()) + Random::InsideUnitCircle(), 1);
 }
 
 void SceneStoryMode::DropGoldImmediately(GoldDropType type, Vec2 position) {

@@ -3,9 +3,9 @@
 #include "data/enums/game_mode.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
+#include "foundation/scenes/home_screen.h"
 #include "foundation/text/language_utils.h"
 #include "foundation/util/game_utils.h"
-#include "home/scene/scene_home.h"
 #include "run/core/in_game_manager.h"
 #include "run/state/game_data_manager.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr float kSkipDelay = 1;
 
 bool OverHome() {
-    return SceneHome::instance() != nullptr;
+    return HomeScreen::Live() != nullptr;
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void LuckyWheelResult::UpdateUI() {
 void LuckyWheelResult::ShowInfo(bool isShow) {
     m_InfoHolder->SetActive(isShow);
     if (isShow && m_PerkData)
-        m_LbPerkDesc->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode, LanguageCategory::Perk));
+        m_LbPerkDesc->SetText(LanguageUtils::GetLocalizeShort(m_PerkData->m_NameCode, LanguageCategory::Default));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "analytics/tracking/game_tracking.h"
 #include "data/catalogue/worlds/room_model.h"
 #include "data/config/config_values.h"
+#include "data/config/tutorial_running.h"
 #include "data/enums/game_mode.h"
 #include "data/modes/mode_row.h"
 #include "data/rewards/base_response.h"
@@ -33,8 +34,8 @@
 #include "foundation/text/number_format.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/time_utils.h"
-#include "home/tutorial/tutorial_mgr.h"
 #include "rewards/fly_in/count_fx_manager.h"
+#include "rewards/free/watch_ad_reward_utils.h"
 #include "rewards/icons/item_reward.h"
 #include "rewards/reveal/offer_mgr.h"
 #include "rewards/reveal/popup_player_level_up.h"
@@ -168,6 +169,7 @@ void UIMissionComplete::ShowBossRaid(bool isWin, float time, int killCount, int 
 void UIMissionComplete::ResetUI() {
     animationSequence.Kill();
     StopAllRoutines();
+    m_OfferedAd = false;
     m_WinPanel->GetNode().SetActive(false);
     m_LosePanel->GetNode().SetActive(false);
     for (Node* part :
@@ -273,6 +275,7 @@ void UIMissionComplete::ShowBtnReceive() {
     const bool goldOffer = !m_BossRaid && MonetizationManager::EnableAdsRewards() && mode.offersGoldDoubling &&
                            progress && progress->play_story_mode_count > 1 && goldReward > 0;
     if (goldOffer) {
+        m_OfferedAd = true;
         const bool free = progress->count_bonus_gold_clear < 1;
         PopButton((free ? btnDoubleGoldFree : btnDoubleGold)->GetNode(), false);
         m_GoldMultiplierManager->SetActive(true);
@@ -280,6 +283,7 @@ void UIMissionComplete::ShowBtnReceive() {
         StopAllRoutines();
         StartRoutine(WaitToShowContinue());
     } else if (!m_BossRaid && mode.seasonEvent && DBHelper::GetConfigInt("ad_double_token", 1) > 0 && tokenReward > 0) {
+        m_OfferedAd = true;
         PopButton(*btnDoubleToken, true);
         StopAllRoutines();
         StartRoutine(WaitToShowContinue());
@@ -375,10 +379,23 @@ void UIMissionComplete::DoReceiveReward() {
     if (reward && reward->CountItems() >= 1) CountFXManager::ShowFXCountRewards(*listRewardHolder);
     const GameMode mode = Mode().mode;
     const Shared<BaseRewardResponse> response = m_RewardResponse;
-    CheckShowInter(Bind(this, [this, mode, response](bool) {
-        RemovePopup();
-        GoHome(mode, response);
+    OfferAdBonus(Bind(this, [this, mode, response] {
+        CheckShowInter(Bind(this, [this, mode, response](bool) {
+            RemovePopup();
+            GoHome(mode, response);
+        }));
     }));
+}
+
+// Granted or not, the bonus leads on to where the result leads.
+void UIMissionComplete::OfferAdBonus(Action<> next) {
+    const std::string placement(Mode().adBonus);
+    const Shared<OfferData> bonus =
+        !placement.empty() && !m_OfferedAd && !m_BossRaid && reward && MonetizationManager::EnableAdsRewards()
+            ? WatchAdRewardUtils::CheckReward(placement, static_cast<int>(reward->gold), static_cast<int>(reward->ruby))
+            : nullptr;
+    if (!bonus) return next();
+    WatchAdRewardUtils::AskWatchAdReward(placement, bonus, [next = std::move(next)](bool) { next(); });
 }
 
 void UIMissionComplete::CheckShowInter(Action<bool> callback) {

@@ -20,8 +20,8 @@ enum class GameMode;
 
 // The screen that closes every run, won or lost. The run has already been paid by the rules when it opens: the screen
 // shows what was granted, offers the gold doubling (free the first time, then for an advert, scaled by the needle)
-// or the event token doubling, and on receive plays the fly-in and goes home on the tab of the mode. The reward is
-// received once, however often the button is pressed.
+// or the event token doubling, and on receive plays the fly-in, offers the mode's watch-ad bonus where it offered
+// neither, and goes home on the tab of the mode. The reward is received once, however often the button is pressed.
 class UIMissionComplete : public SingletonPopup<UIMissionComplete> {
 public:
     inline static const std::string kTemplate = "Prefabs/UI/Missions/UIMissionComplete";
@@ -92,10 +92,13 @@ private:
     void OnDoubleGoldAd(bool granted);
     void OnDoubleTokenAd(bool granted);
     void DoReceiveReward();
+    void OfferAdBonus(Action<> next);
     void CheckShowInter(Action<bool> callback);
     bool ShowsBestTime() const;
     bool ShowsGold() const;
     bool ShowsRewards() const;
 
     bool m_BossRaid = false;
+    // The result offered the gold or token doubling, so it offers no other advert.
+    bool m_OfferedAd = false;
 };

@@ -6,6 +6,9 @@
 // it behind the loading box and act once it comes; offline, or when it does not come, say that there is no internet.
 namespace ServerTimeGate {
 
-void Run(Action<> action);
+// How the gate says it: home's buttons with the message box, the mini events' cards with a toast.
+enum class NoInternet { Message, Toast };
+
+void Run(Action<> action, NoInternet say = NoInternet::Message);
 
 }  // namespace ServerTimeGate

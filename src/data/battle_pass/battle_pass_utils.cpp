@@ -1,4 +1,4 @@
-#include "progression/battle_pass/battle_pass_utils.h"
+#include "data/battle_pass/battle_pass_utils.h"
 
 #include "data/battle_pass/battle_pass.h"
 #include "data/calendar/game_day.h"

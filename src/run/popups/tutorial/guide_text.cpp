@@ -1,4 +1,4 @@
-#include "home/tutorial/guide_text.h"
+#include "run/popups/tutorial/guide_text.h"
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_label.h"
