@@ -40,6 +40,8 @@ constexpr Bound kBounds[] = {
     {"gear_merge_all_frame_ms", 1000.0 / 60, -kNone},
     {"gear_tab_growth", 1.2, -kNone},
     {"gear_merge_all_growth", 1.2, -kNone},
+    {"gear_badge_ms", 1000.0 / 60, -kNone},
+    {"gear_badge_growth", 1.2, -kNone},
 };
 
 void CheckBound(std::string_view name, double value) {
