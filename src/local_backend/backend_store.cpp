@@ -45,7 +45,7 @@ std::optional<DBPlayer> PlayerOf(const std::vector<SqlRow>& rows) {
 }
 
 // It holds the accounts, so it is the owner's alone; SQLite gives its log the same rights.
-const std::filesystem::path& OwnerOnly(const std::filesystem::path& file) {
+std::filesystem::path OwnerOnly(const std::filesystem::path& file) {
     if (const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0)
         close(descriptor);
     return file;

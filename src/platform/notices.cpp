@@ -48,13 +48,16 @@ bool Notices::IsEmpty() const {
 
 std::vector<std::string> Notices::Take() {
     const std::scoped_lock lock(m_Mutex);
+    const std::vector<Notice> notices = std::exchange(m_Notices, {});
     std::vector<std::string> texts;
-    for (const Notice& notice : std::exchange(m_Notices, {})) {
+    texts.reserve(notices.size());
+    for (const Notice& notice : notices) {
         if (notice.term.empty()) {
             texts.push_back(notice.text);
             continue;
         }
         std::vector<std::string> values;
+        values.reserve(notice.values.size());
         for (const Value& value : notice.values)
             values.push_back(value.term.empty() ? value.english : Read(value.term, value.english, value.values));
         texts.push_back(Read(notice.term, notice.text, values));

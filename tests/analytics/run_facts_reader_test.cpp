@@ -53,11 +53,13 @@ TEST_F(RunFactsReaderTest, TheSceneTheLeaderAndTheBossesFoughtAreRead) {
     EXPECT_EQ(run.statStart[4], 3);
     EXPECT_EQ(run.statMax[1], 40);
     EXPECT_EQ(run.statEnd[1], 55);
-    ASSERT_TRUE(run.equipment[0]);
-    EXPECT_EQ(run.equipment[0]->nameCode, "Crossbow");
+    const auto& weapon = run.equipment[0];
+    if (!weapon) FAIL() << "the crossbow is worn";
+    EXPECT_EQ(weapon->nameCode, "Crossbow");
     EXPECT_FALSE(run.equipment[1]) << "no armour";
-    ASSERT_TRUE(run.equipment[5]);
-    EXPECT_EQ(run.equipment[5]->rarity, 1);
+    const auto& boots = run.equipment[5];
+    if (!boots) FAIL() << "boots are worn";
+    EXPECT_EQ(boots->rarity, 1);
     EXPECT_EQ(run.party.size(), 1u);
 
     const RunFactsReader::RoomHealth health = RunFactsReader::RoomHealthOf(hero);

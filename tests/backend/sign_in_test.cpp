@@ -61,7 +61,7 @@ protected:
 TEST_F(SignIn, ASignInTakesTheAccountAndKeepsTheRecordNamedFromItsAddress) {
     Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
     m_Backend.Answer(200, kSignedIn);
-    const std::string guest = DBHelper::GetPlayerId();
+    const std::string guest = std::string(DBHelper::GetPlayerId());  // a copy: the sign-in changes the id
     const LoginFirebaseResult result = Await(LoginToServer(m_Record));
     EXPECT_TRUE(result.success);
     EXPECT_TRUE(result.need_reload);
@@ -77,7 +77,7 @@ TEST_F(SignIn, ASignInTakesTheAccountAndKeepsTheRecordNamedFromItsAddress) {
         SqlConnection(Folder() / copy.substr(0, copy.find(".db") + 3)).Run("select playerUid from DBGameData").at(0),
         (SqlRow{guest}));
     const std::optional<LoginData> kept = GetLoginData();
-    ASSERT_TRUE(kept);
+    if (!kept) FAIL() << "the login is kept";
     EXPECT_EQ(kept->username, "ann");
     EXPECT_EQ(kept->ftoken, "id-token");
     EXPECT_FALSE(LogLines().empty());
@@ -96,7 +96,9 @@ TEST_F(SignIn, ADeviceAtLevelOneTakesTheAccountItConflictsWithUnasked) {
     EXPECT_EQ(SentTypes(), "02");
     EXPECT_EQ(Queue(), "");
     EXPECT_FALSE(IsShown("PopupLinkFB"));
-    EXPECT_EQ(GetLoginData()->update_type, 0);
+    const std::optional<LoginData> login = GetLoginData();
+    if (!login) FAIL() << "the login is kept";
+    EXPECT_EQ(login->update_type, 0);
 }
 
 // A device with progress asks: keeping it replaces the token, keeps every local record and lets the queue send them.

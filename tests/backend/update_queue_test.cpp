@@ -51,6 +51,7 @@ protected:
         }));
         take();
         std::vector<std::string> paths;
+        paths.reserve(m_Drained.size());
         for (const auto& seen : m_Drained) paths.push_back(seen.target.substr(0, seen.target.find('?')));
         return paths;
     }

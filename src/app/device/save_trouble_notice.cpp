@@ -20,8 +20,10 @@ bool MessageOpen() {
 
 void SaveTroubleNotice::Update() {
     if (!m_Waiting) m_Waiting = Services::Get<SaveTrouble>().TakeUntold();
-    if (!m_Waiting || MessageOpen() || PopupLoading::getInstance().IsBlocking() || ScreenLoading::IsUp()) return;
-    const RefusalWords why = RefusalWords::Of(*std::exchange(m_Waiting, std::nullopt));
+    if (MessageOpen() || PopupLoading::getInstance().IsBlocking() || ScreenLoading::IsUp()) return;
+    const std::optional<std::string> cause = std::exchange(m_Waiting, std::nullopt);
+    if (!cause) return;
+    const RefusalWords why = RefusalWords::Of(*cause);
     const std::string text = fmt::format(
         fmt::runtime(LanguageUtils::GetLocalizeString(
             "save_cannot_write_now",

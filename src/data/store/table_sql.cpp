@@ -21,7 +21,7 @@ std::string QuotedName(const Field& column) {
 }
 
 std::string Declaration(const Table& table, const Field& column) {
-    const std::string declaration = fmt::format("{} {}", QuotedName(column), RowCodec::DeclaredType(*column.type));
+    std::string declaration = fmt::format("{} {}", QuotedName(column), RowCodec::DeclaredType(*column.type));
     if (column.column != table.key) return declaration;
     const bool assigned = RowCodec::IsAssignedKey(table, column);
     return declaration + (assigned ? " primary key autoincrement not null" : " primary key not null");

@@ -2,6 +2,7 @@
 
 #include "combat/weapons/dragon_buster_flame.h"
 #include "data/catalogue/heroes/hero_model.h"
+#include "engine/render/sprite_renderer.h"
 #include "weapon_fixture.h"
 
 namespace {

@@ -16,6 +16,7 @@ using OfferDataTest = DataTest;
 // "type name xcount" for each entry.
 std::string Describe(const std::vector<ItemRewardData>& entries) {
     std::vector<std::string> words;
+    words.reserve(entries.size());
     for (const ItemRewardData& entry : entries)
         words.push_back(fmt::format("{}:{}:{}", EnumName(entry.type), entry.display_name_code, entry.count));
     return StringUtils::Join(words, " ");

@@ -67,7 +67,11 @@ protected:
         Restart();
     }
 
-    std::string Bytes() { return Files::Read(DatabasePath()).value(); }
+    std::string Bytes() {
+        const std::optional<std::string> bytes = Files::Read(DatabasePath());
+        if (!bytes) ADD_FAILURE() << "the database reads";
+        return bytes.value_or("");
+    }
     fs::path Aside() { return DatabasePath().string() + ".damaged"; }
     std::vector<fs::path> KeptCopies() {
         std::vector<fs::path> kept;
@@ -228,7 +232,7 @@ TEST_F(DiskTrouble, ASaveAboutToBeReplacedIsKeptWholeUnderADatedName) {
     DBHelper::SaveGameData(DBHelper::GetGameData());  // Still in the log, not yet in the file.
     DBHelper::PersitGameData();
     const std::optional<std::string> kept = DBService::getInstance().KeepBeforeReplacing();
-    ASSERT_TRUE(kept);
+    if (!kept) FAIL() << "the save is kept";
     EXPECT_EQ(*kept, DatabasePath().parent_path() / "vrk_database.kept-2025-03-12-100000.db");
     EXPECT_EQ(SqlConnection(*kept).Run("select gold from DBGameData").at(0), (SqlRow{777}));
     EXPECT_EQ(DBService::getInstance().KeepBeforeReplacing(), kept) << "nothing was written since";

@@ -225,6 +225,7 @@ TEST_F(EndlessSceneTest, ABossLeavesItsMagnetAndHealthKitWhereverItsBodyHasGone)
     scene.DropItemOnBossKilled(boss, ItemDropType::Magnet);
     scene.DropItemOnBossKilled(boss, ItemDropType::Meat);
     std::vector<RewardType> dropped;
+    dropped.reserve(scene.m_ListItemDrops.size());
     for (const Ref<ItemDropController>& drop : scene.m_ListItemDrops) dropped.push_back(drop->m_RewardData.type);
     EXPECT_EQ(dropped, (std::vector<RewardType>{RewardType::magnet, RewardType::health_kit}));
 }
