@@ -1,8 +1,11 @@
 #include "loadout/inventory/popup_chest_review.h"
 
+#include <algorithm>
+
 #include "data/catalogue/equipment/db_equipment.h"
 #include "data/catalogue/equipment/equipment.h"
 #include "data/enums/item_rarity.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/loaders/equipment_images.h"
@@ -19,6 +22,7 @@ namespace {
 
 // Once the perk lines are laid out.
 constexpr float kBadgeDelaySeconds = 0.05f;
+constexpr float kGrowSeconds = 0.05f;  // a new button grows in
 
 void SetText(const Ref<UiLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -102,19 +106,35 @@ void PopupChestReview::PopulateEquipments() {
     }
 }
 
-// Buttons are reused by index; a missing one is made, and those beyond the list hide.
+// Buttons are reused by index: a destroyed one is made again in its place, one past the end is made and grows in,
+// and those beyond the list hide.
 void PopupChestReview::PopulateButtons() {
-    std::erase_if(listEquipmentItems, [](const Ref<ButtonItemReview>& button) { return !button; });
-    while (listEquipmentItems.size() < listEquipmentModel.size() && btn_item_prefab && btn_holder)
-        listEquipmentItems.push_back(btn_item_prefab(*btn_holder));
-    for (size_t i = 0; i < listEquipmentItems.size(); ++i) {
+    for (size_t i = 0; i < std::max(listEquipmentModel.size(), listEquipmentItems.size()); ++i) {
+        if (i >= listEquipmentModel.size()) {
+            if (listEquipmentItems[i]) listEquipmentItems[i]->SetActive(false);
+            continue;
+        }
+        const bool appended = i >= listEquipmentItems.size();
+        if (appended || !listEquipmentItems[i]) {
+            if (!btn_item_prefab || !btn_holder) return;
+            ButtonItemReview& made = btn_item_prefab(*btn_holder);
+            if (appended) {
+                listEquipmentItems.emplace_back(made);
+            } else {
+                made.GetNode().SetSiblingIndex(static_cast<int>(i));
+                listEquipmentItems[i] = made;
+            }
+        }
         ButtonItemReview& button = *listEquipmentItems[i];
-        button.SetActive(i < listEquipmentModel.size());
-        if (i >= listEquipmentModel.size()) continue;
+        button.SetActive(true);
         listEquipmentModel[i]->Normalize();
         button.SetEquipmentModel(listEquipmentModel[i]);
         button.GetNode().SetName("EquipmentItem_" + std::to_string(i));
         button.OnClickEquipment = Bind(this, &PopupChestReview::ClickEquipment);
+        Node& node = button.GetNode();
+        Tweens::Kill(node);
+        node.SetLocalScale(appended ? Vec2{0, 0} : Vec2{1, 1});
+        if (appended) Tweens::Scale(node, 1, kGrowSeconds);
     }
 }
 

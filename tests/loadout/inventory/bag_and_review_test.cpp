@@ -101,4 +101,26 @@ TEST_F(BagAndReviewTest, TheReviewShowsEverySpecialPieceAtEpicAndItsTopLevelInIt
     EXPECT_EQ(review.listEquipmentItems[1]->btnImage->GetSprite(), review.listEquipmentItems[1]->select);
 }
 
+// A button the review makes grows in; one it shows again stands at once, and a destroyed one is made again in its
+// place among the others.
+TEST_F(BagAndReviewTest, NewReviewButtonsGrowInAndADestroyedOneIsMadeAgainInItsPlace) {
+    PopupChestReview& review = PopupChestReview::getInstance();
+    review.Show();
+    RunFrames(1);
+    ASSERT_GT(review.listEquipmentItems.size(), 2u);
+    EXPECT_LT(review.listEquipmentItems[0]->GetNode().LocalScale().x, 1) << "a new button grows in";
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(review.listEquipmentItems[0]->GetNode().LocalScale().x, 1);
+
+    review.listEquipmentItems[1]->GetNode().DestroyNow();
+    review.PopulateButtons();
+    ASSERT_TRUE(review.listEquipmentItems[1]);
+    for (size_t i = 0; i < review.listEquipmentModel.size(); ++i) {
+        const Node& node = review.listEquipmentItems[i]->GetNode();
+        EXPECT_EQ(node.Name(), "EquipmentItem_" + std::to_string(i));
+        EXPECT_EQ(node.SiblingIndex(), static_cast<int>(i)) << "in its place";
+        EXPECT_FLOAT_EQ(node.LocalScale().x, 1) << "only a button past the end grows in";
+    }
+}
+
 }  // namespace
