@@ -25,6 +25,8 @@ struct ModeRow {
     bool worldTuned = false;
     // The story's own rewards of the world, the revive price by world, and the current world kept at the end.
     bool storyWorlds = false;
+    // Clearing the first round may bring the travelling merchant or a boost for an advert, as the world's room rolls.
+    bool roundOffers = false;
     // The challenge chapter's modifiers: faster and stronger enemies, two bosses at once.
     bool challengeModifiers = false;
     // The daily challenge's advantage and disadvantage apply.

@@ -23,8 +23,11 @@ using namespace kit;
 
 namespace {
 
-constexpr float kGood = 132, kGoodPicture = 160;
-constexpr float kPerkHeader = 30, kPerkPicture = 88, kPerkGap = 6, kStar = 22;
+constexpr float kGood = 160, kGoodPicture = 160;
+constexpr float kGoodInside = kGood - 32;  // within the card's own margins
+constexpr float kBuyHeight = 72;           // the price a shade smaller than a button's text, so that four figures fit
+// The header holds a long name on two lines, as "Veneno de Serpente".
+constexpr float kPerkHeader = 52, kPerkPicture = 72, kPerkGap = 6, kStar = 22;
 constexpr float kStone = 34, kStoneDrawn = 104;                         // an alchemy slot is drawn 104 across
 constexpr float kPartnerScale = 0.8f;                                   // a partner's frame is 40 across
 constexpr float kTopRowTop = 18, kTopRowHeight = 68, kTopRowSide = 16;  // the heads-up display's pause row
@@ -73,7 +76,7 @@ void BuildMerchantPerk(ItemPerk& card) {
     Compose(
         card,
         View("MerchantPerk")
-            .Size(kGood - 16, kGoodPicture)
+            .Size(kGoodInside, kGoodPicture)
             .With<AnimShowUI>()
             .Into(card.m_AnimUI)
             .Add(View("PerkBG")
@@ -100,7 +103,7 @@ GV_TEMPLATE(MerchantItem::kPerkTemplate, BuildMerchantPerk);
 void BuildMerchantItem(MerchantItem& item) {
     Compose(
         item,
-        Card(Column({.gap = 8, .padding = {8, 10, 8, 10}},
+        Card(Column({.gap = 8, .padding = {0, 10, 0, 10}},
                     Stack(Instance("Prefabs/UI/Items/BasicSlotItem").Size(110).Hidden().Into(item.slotItem),
                           Icon("", 96).Hidden().Into(item.equipmentMaterial),
                           Instance(MerchantItem::kPerkTemplate).Hidden().Into(item.itemPerk),
@@ -110,12 +113,16 @@ void BuildMerchantItem(MerchantItem& item) {
                               .Named("Count")
                               .Over(Anchor::BottomRight, {-14, 12})
                               .Into(item.txtCount))
-                        .Size(kGood - 16, kGoodPicture),
+                        .Size(kGoodInside, kGoodPicture),
+                    // The buy button spans the card, so that the price reads whole beside its currency.
                     Button("BtnBuy", Tone::Confirm,
-                           Stack(Icon(icons::kGold, 32).Named("gold"), Icon(icons::kRuby, 32).Named("ruby").Hidden())
+                           Stack(Icon(icons::kGold, 30).Named("gold"), Icon(icons::kRuby, 30).Named("ruby").Hidden())
                                .Named("Currency")
                                .Into(item.priceIcon),
-                           Text("0").Named("Price").Into(item.txtPrice))
+                           Text("0").FontSize(font::kSmall + 4).Named("Price").Into(item.txtPrice))
+                        .FillWidth()
+                        .MinSize(0, kBuyHeight)
+                        .Padding({8, 6, 8, 12})
                         .IntoBackground(item.btnBuyImage)
                         .OnTap(item, &MerchantItem::Click)
                         .With<SpendingButton>()))

@@ -50,6 +50,8 @@ void PopupBlackMarket::LoadMerchant() {
     itemListHolder->DestroyChildren();
     for (const MerchantData& good : currentMerchantItems) {
         MerchantItem& row = prefab_MerchantItem.Instantiate({.parent = &*itemListHolder});
+        // Named by its kind, as "GoodPerk", so that a row can be told from the others by name.
+        row.GetNode().SetName("Good" + good.item_type);
         row.SetData(good, m_PriceReduce, isBought[good.item_id]);
         row.ClickBuy = Bind(this, &PopupBlackMarket::OnClickBuy);
     }
@@ -60,8 +62,10 @@ void PopupBlackMarket::Reload() {
     OnMoneyChanged();
 }
 
+// A good bought with rubies leaves fewer for the reroll, whose label must say so.
 void PopupBlackMarket::OnMoneyChanged() {
     if (moneyPanel) moneyPanel->UpdateUI();
+    ShowRubyPrice();
 }
 
 bool PopupBlackMarket::IsFinishBuy() const {

@@ -13,20 +13,25 @@ using namespace kit;
 namespace {
 
 constexpr float kPicture = 88;
+constexpr float kNameHeight = 52;  // two lines of a card's name
 
 // A window onto the picture, which a spin runs down from above; a question mark covers it while the boost is hidden.
 void BuildItemAdBoost(ItemAdBoost& card) {
-    Compose(card, Column({.gap = 6},
-                         Stack(Tinted(shapes::kRounded, palette::kInk).Cover(),
-                               Image().Size(kPicture).Over(Anchor::Center).Named("Picture").Into(card.imgBoost),
-                               Stack(Tinted(shapes::kRounded, palette::kPanel).Cover(),
-                                     Title("?").FontSize(font::kHuge).Outlined())
-                                   .Cover()
-                                   .Named("Unknown")
-                                   .Into(card.m_UnknowHolder))
-                             .Size(kPicture + 20)
-                             .Clipped(),
-                         Text().FontSize(font::kSmall).Outlined().Named("Name").Into(card.txtName)));
+    Compose(
+        card,
+        Column(
+            {.gap = 6},
+            Stack(Tinted(shapes::kRounded, palette::kInk).Cover(),
+                  Image().Size(kPicture).Over(Anchor::Center).Named("Picture").Into(card.imgBoost),
+                  Stack(Tinted(shapes::kRounded, palette::kPanel).Cover(), Title("?").FontSize(font::kHuge).Outlined())
+                      .Cover()
+                      .Named("Unknown")
+                      .Into(card.m_UnknowHolder))
+                .Size(kPicture + 20)
+                .Clipped(),
+            // A long name, as "Armadura 3", takes a second line rather than an ellipsis; every card
+            // keeps room for two, so that the pictures of a row stay in line.
+            Text().FontSize(font::kSmall).Outlined().Wrapped().Height(kNameHeight).Named("Name").Into(card.txtName)));
 }
 GV_TEMPLATE(PopupAdBoost::kRowTemplate, BuildItemAdBoost);
 

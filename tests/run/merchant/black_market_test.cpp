@@ -1,8 +1,13 @@
 #include "combat/hero/hero_controller.h"
+#include "data/catalogue/equipment/db_equipment.h"
+#include "data/catalogue/equipment/equipment.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/catalogue/perks/perk_model.h"
+#include "data/catalogue/perks/perks.h"
 #include "data/catalogue/worlds/db_room.h"
+#include "data/save/db_user_property.h"
+#include "data/shop/merchant.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
@@ -14,6 +19,7 @@
 #include "run/core/in_game_manager.h"
 #include "run/merchant/merchant_item.h"
 #include "run/merchant/merchant_manager.h"
+#include "run/merchant/merchant_stock.h"
 #include "run/merchant/popup_black_market.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -154,6 +160,59 @@ TEST_F(BlackMarketTest, AMerchantComesFromTheRoomsFirstMerchantBoxThroughNestedT
     met.clear();
     for (int i = 0; i < 50; ++i) met.insert(MerchantManager::OpenMerchantBox("Short"));
     EXPECT_EQ(met, (std::set<std::string>{"", "MerchantPeddler"})) << "weights short of 100 leave a gap";
+}
+
+TEST_F(BlackMarketTest, TheRubyRerollReadsTheRubiesLeftAfterAGoodIsBoughtWithThem) {
+    m_Save->data->play_story_mode_count = 2;
+    Open();
+    EXPECT_EQ(Market().txtRuby->Text(), "<color=#c3b6d9>50</color>/50");
+    Good(1).Click();
+    RunSeconds(0.5f);
+    ASSERT_EQ(m_Save->ruby, 0);
+    EXPECT_EQ(Market().txtRuby->Text(), "<color=#ff6b7a>0</color>/50") << "the reroll is now out of reach";
+}
+
+// The shipped merchants: the peddler sells scrolls, maybe a perk, and rainbow components; the smith two weapons and
+// maybe a perk.
+TEST_F(BlackMarketTest, AMerchantBringsAGoodForEachLineOfItsStockPricedByTheCount) {
+    const std::set<std::string> slots = {"weapon", "helmet", "gloves", "armor", "belt", "boots"};
+    Random::Seed(3);
+    int perks = 0;
+    for (int i = 0; i < 40; ++i) {
+        const std::vector<MerchantData> peddler = MerchantStock::Draw("MerchantPeddler");
+        ASSERT_GE(peddler.size(), 2u);
+        const MerchantData& scrolls = peddler.front();
+        EXPECT_EQ(scrolls.item_type, "Material");
+        EXPECT_TRUE(slots.contains(scrolls.item_id)) << scrolls.item_id;
+        EXPECT_TRUE(scrolls.count >= 2 && scrolls.count <= 5) << scrolls.count;
+        EXPECT_EQ(scrolls.price, 150 * scrolls.count);
+        const MerchantData& rainbow = peddler.back();
+        EXPECT_EQ(rainbow.item_id, "ComponentRainbow");
+        EXPECT_EQ(rainbow.price_unit, "ruby");
+        EXPECT_EQ(rainbow.price, 40 * rainbow.count);
+        if (peddler.size() == 3) {
+            ++perks;
+            EXPECT_EQ(peddler[1].item_type, "Perk");
+            EXPECT_TRUE(DBHelper::GetPerkModelByNameCode(peddler[1].item_id)) << peddler[1].item_id;
+            EXPECT_EQ(peddler[1].price, 400);
+        }
+    }
+    EXPECT_TRUE(perks > 0 && perks < 40) << "a perk comes half the time: " << perks;
+
+    const std::vector<MerchantData> smith = MerchantStock::Draw("MerchantSmith");
+    ASSERT_GE(smith.size(), 2u);
+    EXPECT_NE(smith[0].item_id, smith[1].item_id) << "bought marks go by item, so no two goods share one";
+    for (const MerchantData& piece : {smith[0], smith[1]})
+        EXPECT_EQ(DBHelper::GetEquipmentByNameCode(piece.item_id)->type, "weapon") << "the card shows a weapon's slot";
+    EXPECT_EQ(std::make_tuple(smith[0].rarity, smith[0].price, smith[0].price_unit), std::make_tuple(1, 1200, "gold"));
+    EXPECT_EQ(std::make_tuple(smith[1].rarity, smith[1].price, smith[1].price_unit), std::make_tuple(2, 120, "ruby"));
+
+    for (const MerchantData& good : MerchantStock::Draw("MerchantPeddler", {slots.begin(), slots.end()}))
+        EXPECT_NE(good.item_type, "Material") << "every scroll is set aside";
+
+    AddRows<DBMerchantShop>(R"({"merchant_id": "MerchantOdd", "type": "Material", "rarity": 3, "price_unit": "gold"})");
+    EXPECT_TRUE(MerchantStock::Draw("MerchantOdd").empty()) << "a line without a price sells nothing";
+    EXPECT_TRUE(MerchantStock::Draw("Nobody").empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "rules/field/map/map_controller_generate.h"
 #include "run/core/in_game_manager.h"
 #include "run/modes/story/mission_places.h"
+#include "run/offers/round_offer.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
 
@@ -214,6 +215,7 @@ void MissionStoryModeController::OnRoundFinish() {
     }
     const EnemyRoundController* finished = CurrentRound();
     const bool skip = finished && finished->m_ZoneData && finished->m_ZoneData->IS_SKIP_BOSS_WAVE;
+    RoundOffer::OnRoundCleared(*this, currentRound, RoundCount());
 
     ++currentRound;
     SetRoundStatScale(currentRound);

@@ -297,8 +297,12 @@ void PopupPerk::RevealRerolls(bool free) {
     if (m_CountReRollNotFree < maxReroll) ShowButtonLater(btnClaimRubyRight);
     ruby_require =
         static_cast<int>(MyUtils::ParseConfigFunc("ruby_reroll", "(count + 1) * 50", {"count"})(m_CountReRollNotFree));
-    // The rubies owned against the price, as every "have/need" of the game reads: the part owned muted, red when
-    // short, so that the price stands out as the cost.
+    ShowRubyPrice();
+}
+
+// The rubies owned against the price, as every "have/need" of the game reads: the part owned muted, red when short,
+// so that the price stands out as the cost.
+void PopupPerk::ShowRubyPrice() {
     const auto gameData = DBHelper::GetGameData();
     const int64_t owned = gameData ? gameData->ruby : 0;
     const std::string_view tone = owned < ruby_require ? "#ff6b7a" : "#c3b6d9";

@@ -44,6 +44,8 @@ public:
     virtual void PopulateActivePerkImages();
     virtual void PopulatePassivePerkImages();
     virtual void UpdatePrice();
+    // The ruby reroll's label, against the rubies held now.
+    void ShowRubyPrice();
     virtual void OnSpinStart(ItemPerk& item);
     virtual void OnSpinEnd(ItemPerk& item);
     virtual void OnApplyItemPerk(ItemPerk& itemPerk);
