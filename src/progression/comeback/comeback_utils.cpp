@@ -48,7 +48,7 @@ bool IsGiftDue() {
 }
 
 Shared<OfferData> GiftBundle() {
-    const std::string words = DBHelper::GetConfigString("comeback_reward", "Ruby:100;KeySilver:1");
+    const std::string words = DBHelper::GetConfigString("comeback_reward", "Ruby:100;KeyWood:1");
     Shared<OfferData> gift;
     for (const std::string& entry : StringUtils::Split(words, ';')) {
         const Shared<OfferData> part = GachaManager::GetBPOffer(std::string(StringUtils::Trim(entry)));

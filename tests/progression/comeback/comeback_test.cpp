@@ -77,4 +77,15 @@ TEST_F(ComebackTest, AnEmptyGiftIsNeverGranted) {
     EXPECT_EQ(GiftBundle(), nullptr);
 }
 
+class ComebackDefaultsTest : public DataTest {
+protected:
+    Shared<DBGameData> m_Game = CreatePlayer();
+};
+
+TEST_F(ComebackDefaultsTest, WithoutItsSettingTheGiftIsRubiesAndAWoodKey) {
+    const Shared<OfferData> gift = GiftBundle();
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(std::tuple(gift->ruby, gift->keys.GetOr("wood"), gift->keys.GetOr("silver")), std::tuple(100, 1, 0));
+}
+
 }  // namespace
