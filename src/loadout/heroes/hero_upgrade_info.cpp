@@ -7,6 +7,7 @@
 #include "data/catalogue/heroes/hero_bonuses.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "data/catalogue/heroes/heroes.h"
+#include "data/quests/quest_counts.h"
 #include "data/rewards/error_code.h"
 #include "data/save/game_data.h"
 #include "engine/scene/message_bus.h"
@@ -116,6 +117,8 @@ void HeroUpgradeInfo::ClickLevelUp() {
         const HeroModel before = *m_Hero;
         UpgradeFlow::Paid([status, before] { return OfflineLogic::LevelUp(status, before); },
                           Bind(this, [this, before](bool) {
+                              // A level raised here is a promotion, which the pass's missions count.
+                              QuestCounts::Tasks({{"CharacterPromote", 1}});
                               PostReloadHero(before.m_PlayerHeroUId);
                               const Shared<HeroModel> after = DBHelper::GetHeroFromPlayerHeroId(before.m_PlayerHeroUId);
                               if (after) PopupUpgradeHeroResult::getInstance().Show(after, ShareCopy(before));
