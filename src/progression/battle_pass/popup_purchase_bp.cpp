@@ -69,11 +69,12 @@ void PopupPurchaseBP::UpdateTime() {
     const int stored = DBHelper::Progress().bp_season;
     const auto season = DBHelper::GetBPSeason(stored);
     if (!season || !BattlePassUtils::IsSeasonRunning(stored)) {
-        txtSeasonTime->SetText(LanguageUtils::GetLocalizeShort("season_ended", LanguageCategory::BattlePass));
+        txtSeasonTime->SetText(LanguageUtils::GetLocalizeShort("season_ended"));
         return;
     }
+    // The offer's own wording, the time on a line of its own under it: not the pass's one-line header.
     const auto minutes = static_cast<int>((season->end_date - WallClock::UtcNow()).TotalMinutes());
-    txtSeasonTime->SetText(LanguageUtils::GetLocalizeShort("season_end_in", LanguageCategory::BattlePass) +
+    txtSeasonTime->SetText(LanguageUtils::GetLocalizeShort("season_end_in") + ":\n" +
                            MyUtils::FormatTimeDayOrHour(minutes));
 }
 

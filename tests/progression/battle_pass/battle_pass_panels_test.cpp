@@ -16,6 +16,7 @@
 #include "progression/battle_pass/bp_reward_item.h"
 #include "progression/battle_pass/panel_bp_reward.h"
 #include "progression/battle_pass/popup_battle_pass.h"
+#include "progression/battle_pass/popup_purchase_bp.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 
@@ -81,6 +82,15 @@ TEST_F(BattlePassPanelsTest, ABoostReadsAsAPercentageExceptEnergyAndThePremiumLi
     EXPECT_EQ(item.txtBoost->Text(), "Stamina: 3");
     item.SetItem("unlock_bp_premium", 0);
     EXPECT_EQ(item.txtBoost->Text(), "Unlocks the pass's rewards at every level");
+}
+
+TEST_F(BattlePassPanelsTest, ThePassOfferGivesTheTimeLeftOnALineUnderItsWords) {
+    PopupPurchaseBP::ShowPurchaseBP(false);
+    RunFrames(5);
+    EXPECT_EQ(PopupPurchaseBP::getInstance().txtSeasonTime->Text(), "Season ends in:\n28d 14h");
+    GetClock().Set(DateTime(2025, 5, 1));
+    PopupPurchaseBP::ShowPurchaseBP(true);
+    EXPECT_EQ(PopupPurchaseBP::getInstance().txtSeasonTime->Text(), "Season ended");
 }
 
 TEST_F(BattlePassPanelsTest, ThePassAsksForTheNetworkOnlyWhenItOpensWithout) {
