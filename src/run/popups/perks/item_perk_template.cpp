@@ -16,8 +16,8 @@ namespace {
 constexpr float kWidth = 188, kHeight = 396;  // tall enough for a passive's row of partners
 constexpr float kPicture = 116;
 constexpr float kHeader = 58;
-constexpr float kTextMargin = 2;   // of the description from the edges of its place
-constexpr float kInfoMargin = 10;  // of the info panel's text from the panel's frame
+constexpr float kGap = 6;          // between the parts of the card, so that the description has six lines
+constexpr float kInfoMargin = 12;  // of the info panel's text from the panel's frame
 
 View Ground(std::string_view name, Tone tone, Ref<Node>& field) {
     return Slot(tone).Named(name).Cover().Hidden().Into(field);
@@ -60,31 +60,31 @@ void BuildItemPerk(ItemPerk& card) {
                           .At(Anchor::Bottom, {0, 4})
                           .Hidden()
                           .Into(card.m_PerkInfoHolder);
-    Compose(card, View("ItemPerk")
-                      .Size(kWidth, kHeight)
-                      .With<AnimShowUI>()
-                      .Into(card.m_AnimUI)
-                      .OnTap(card, &ItemPerk::OnClickPerk)
-                      .Add(Card(Spacer(50), picture,
-                                View("LevelInfo")
-                                    .Height(100)
-                                    .FillWidth()
-                                    .Add(Paragraph()
-                                             .Named("Level")
-                                             .FontSize(font::kSmall)
-                                             .Cover(kTextMargin)
-                                             .Into(card.m_LbPerkInfo)),
-                                Row({.gap = 4}).Named("Partners").Height(40).Hidden().Into(card.m_EvoContainer), stars,
-                                header)
-                               .Named("PerkBG")
-                               .Cover()
-                               .Into(card.m_PerkBG),
-                           info,
-                           View("Dim")
-                               .Cover()
-                               .Background(shapes::kRounded, palette::kInk.WithAlpha(0.6f))
-                               .Hidden()
-                               .Into(card.m_DisablePanel)));
+    Compose(
+        card,
+        View("ItemPerk")
+            .Size(kWidth, kHeight)
+            .With<AnimShowUI>()
+            .Into(card.m_AnimUI)
+            .OnTap(card, &ItemPerk::OnClickPerk)
+            .Add(Card(Spacer(50), picture,
+                      // All the room that the picture, the partners and the stars leave, so that a long
+                      // description takes the lines it needs.
+                      View("LevelInfo")
+                          .Grow()
+                          .FillWidth()
+                          .Add(Paragraph().Named("Level").FontSize(font::kSmall).Cover().Into(card.m_LbPerkInfo)),
+                      Row({.gap = 4}).Named("Partners").Height(40).Hidden().Into(card.m_EvoContainer), stars, header)
+                     .Named("PerkBG")
+                     .Gap(kGap)
+                     .Cover()
+                     .Into(card.m_PerkBG),
+                 info,
+                 View("Dim")
+                     .Cover()
+                     .Background(shapes::kRounded, palette::kInk.WithAlpha(0.6f))
+                     .Hidden()
+                     .Into(card.m_DisablePanel)));
     card.m_EvoImgPrefab = Prefab<>::Find(PerkViews::kPartnerTemplate);
     // The card's own tap wins over the stone's.
     if (card.m_AlchemySlotItem->itemButton) card.m_AlchemySlotItem->itemButton->SetEnabled(false);

@@ -149,8 +149,9 @@ void BuildLuckyWheelResult(LuckyWheelResult& card) {
     const View stars =
         Stack(PerkViews::StarRows(card.m_ActiveStars, card.m_InactiveStarContainer, card.m_ActiveStarContainer, 24),
               Stars(5, 5, 24).Named("Evolved").Hidden().Into(card.m_SuperStarContainer));
+    // As wide as an offer card, and tall enough that the level's text takes six lines below the picture.
     Compose(card, View("LuckyWheelResult")
-                      .Size(170, 300)
+                      .Size(188, 380)
                       .Add(Card(Spacer(40),
                                 View("Picture").Size(96).Add(Image().Named("Icon").Cover().Into(card.m_ImgPerk),
                                                              Tag("NEW", Tone::Reward)
@@ -159,7 +160,7 @@ void BuildLuckyWheelResult(LuckyWheelResult& card) {
                                                                  .Over(Anchor::TopRight, {-4, -2})
                                                                  .Hidden()
                                                                  .Into(card.m_NewPerkText)),
-                                Paragraph().Named("Level").FontSize(font::kSmall).Height(78).Into(card.m_LbPerkInfo),
+                                Paragraph().Named("Level").FontSize(font::kSmall).Grow().Into(card.m_LbPerkInfo),
                                 View("Stars").Size(136, 24).Add(stars).Into(card.m_StarContainer), header)
                                .Named("Face")
                                .Cover(),
