@@ -30,7 +30,17 @@ public:
 
     void Step() {
         if (m_Owner.m_BeforeSolving) m_Owner.m_BeforeSolving();
+        // Box2D's first walk over its contacts goes down their list, one trip to memory after another, and the
+        // game's frame since the last step has pushed them out of the cache: asked for all at once, they come
+        // together. A contact that does not start a cache line ends in one more.
+        for (const b2Contact* contact : m_Contacts) Prefetch(contact, sizeof(b2Contact) + 63);
         m_World.Step(Time::FixedDelta(), Physics::kVelocityIterations, Physics::kPositionIterations);
+        // Where they lie, noted while they are close at hand. Some will be gone by the next step, and asking for the
+        // memory of one that is gone is harmless.
+        m_Contacts.clear();
+        for (const b2Contact* contact = m_World.GetContactList(); contact; contact = contact->GetNext()) {
+            m_Contacts.push_back(contact);
+        }
         if (!m_AnyoneHearsStay) return;
         for (b2Contact* contact = m_World.GetContactList(); contact; contact = contact->GetNext()) {
             if (contact->IsTouching()) Note(Contacts::Change::Stay, *contact, Hook::CollisionStay);
@@ -65,6 +75,7 @@ private:
     b2World m_World{b2Vec2(0, Physics::kGravity)};
     b2Body* m_Ground;
     bool m_AnyoneHearsStay = false;
+    std::vector<const b2Contact*> m_Contacts;
 };
 
 PhysicsWorld& PhysicsWorld::Get() {
