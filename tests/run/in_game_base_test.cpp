@@ -7,6 +7,7 @@
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/catalogue/loot/gacha_rate.h"
 #include "engine/scene/message_bus.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/template.h"
 #include "run/drops/item_drop_controller.h"
 #include "run/run_scene_fixture.h"
@@ -345,6 +346,34 @@ TEST_F(InGameBaseTest, ARevivedHeroShowsItsHitPointsAgain) {
     RunSeconds(0.3f);
     EXPECT_EQ(hero.m_BloodBar->GetNode().LocalScale(), shown);
     EXPECT_FLOAT_EQ(hero.m_BloodBar->m_Value, 1);
+}
+
+// A fall that kills must not leave the hero over the hole: revived there, it would drop in again at once, fall after
+// fall, until the run was lost.
+TEST_F(InGameBaseTest, AHeroRevivedAfterAFatalFallStandsWhereTheFallWouldHaveBroughtItBack) {
+    StartStoryRun(3);
+    m_Scene->LoadHero();
+    ASSERT_TRUE(m_Scene->m_Hero);
+    HeroController& hero = *m_Scene->m_Hero;
+    hero.StartControl(true);
+    hero.SetPosition({-3, 0});
+    hero.m_RespawnPos = {-3, 0};  // clear of the drop
+    Prefab<>::Load("LevelDesign/MapObjects/Chasm").Instantiate({.position = Vec2{0, 0}});
+    RunFrames(2);
+    hero.m_HeroData->m_HP = 1000;
+    hero.m_HeroDataCurrent->m_HP = 200;  // less than the quarter that a fall costs
+    hero.SetPosition({0, -0.2f});
+    ASSERT_TRUE(RunUntil([&] { return !hero.IS_ALIVE; }, 0.3f)) << "the fall kills";
+
+    m_Scene->OnSaveMeSuccess(false);
+    RunFrames(2);
+    const float revived = hero.m_HeroDataCurrent->m_HP;
+    ASSERT_GT(revived, 0);
+    RunSeconds(2);
+    EXPECT_TRUE(hero.IS_ALIVE);
+    EXPECT_FALSE(hero.m_WaitRespawn) << "no second fall";
+    EXPECT_EQ(hero.m_HeroDataCurrent->m_HP, revived);
+    EXPECT_EQ(hero.Position(), (Vec2{-3, 0}));
 }
 
 TEST_F(InGameBaseTest, TheFirstReviveAloneBoostsAttackAndRaisesTheMostHitPoints) {

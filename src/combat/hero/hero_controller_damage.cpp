@@ -137,7 +137,12 @@ bool HeroController::DoHitted(DamModel damData, EnemyController* /*zombieAttack*
     }
     m_OnHitted(damData);
     AnimHitted();
-    if (m_HeroDataCurrent->m_HP <= 0) DoDie();
+    if (m_HeroDataCurrent->m_HP <= 0) {
+        // A fall that kills would leave the hero over the hole, and a revive there would drop it in again at once, fall
+        // after fall: it ends on the ground that the fall would have brought it back to.
+        if (damData.m_DamType == DamType::Chasm) SetPosition(m_RespawnPos);
+        DoDie();
+    }
     return true;
 }
 
