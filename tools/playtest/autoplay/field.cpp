@@ -1,6 +1,7 @@
 #include "playtest/autoplay/field.h"
 
 #include "combat/hero/hero_controller.h"
+#include "combat/hero/hero_hitbox_controller.h"
 #include "data/catalogue/heroes/hero_model.h"
 #include "enemies/hazards/e_fence.h"
 #include "enemies/hazards/platforms.h"
@@ -24,15 +25,21 @@ constexpr float kFarAway = 1e6f;
 // A beam or a plane is read as a chain of circles this far apart, each as wide.
 constexpr float kBeamLink = 0.5f;
 
-// Half the larger side of the first collider that takes part in play; the fallback without one.
-float RadiusOf(const Node& node, float fallback) {
+// The box of the first collider that takes part in play.
+std::optional<Rect> BoundsOf(const Node& node) {
     for (const auto& component : node.Components()) {
         const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (!collider || !collider->IsInPlay()) continue;
-        const Vec2 size = collider->Bounds().Size();
-        return std::max(size.x, size.y) / 2;
+        if (collider && collider->IsInPlay()) return collider->Bounds();
     }
-    return fallback;
+    return std::nullopt;
+}
+
+// Half the larger side of that box; the fallback without one.
+float RadiusOf(const Node& node, float fallback) {
+    const std::optional<Rect> bounds = BoundsOf(node);
+    if (!bounds) return fallback;
+    const Vec2 size = bounds->Size();
+    return std::max(size.x, size.y) / 2;
 }
 
 std::optional<Rect> WallsOf(const InGameBase& run) {
@@ -79,6 +86,8 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
     Field field;
     field.hero = hero->Position();
     field.heroRadius = RadiusOf(hero->GetNode(), field.heroRadius);
+    if (const std::optional<Rect> box = hero->m_HitBox ? BoundsOf(hero->m_HitBox->GetNode()) : std::nullopt)
+        field.heroHitBox = {box->min - field.hero, box->max - field.hero};
     field.heroSpeed = hero->m_MoveSpeed;
     field.health = hero->m_HeroData->m_HP > 0 ? hero->m_HeroDataCurrent->m_HP / hero->m_HeroData->m_HP : 1;
     field.walls = WallsOf(run);
@@ -129,8 +138,8 @@ void FieldWatcher::ReadLevelObjects(Field& field) {
                  .planes = FindAllOfType<ReflexPlane>()};
     }
     for (const Ref<ChasmController>& chasm : level.chasms) {
-        if (chasm && chasm->IsActive())
-            field.traps.push_back({.position = chasm->Position(), .radius = RadiusOf(chasm->GetNode(), 0.5f)});
+        if (!chasm || !chasm->IsActive()) continue;
+        if (const std::optional<Rect> hole = BoundsOf(chasm->GetNode())) field.holes.push_back(*hole);
     }
     for (const Ref<BeamTrap>& beam : level.beams) {
         if (!beam || !beam->IsActive() || !beam->IS_ACTIVE) continue;

@@ -52,6 +52,9 @@ struct Field {
     std::vector<FieldBody> obstacles;  // loot boxes, the level's crates, blocks and planes: what stands in the way
     std::vector<FieldBody> posts;      // of the arena's wall, which hurt on touch
     std::vector<FieldBody> traps;      // armed ones, which act on the hero when it steps on them
+    std::vector<Rect> holes;           // the level's drops, which take the hero as soon as its hit box touches them
+    // The hero's hit box, from where the hero stands: it reaches above the feet.
+    Rect heroHitBox{{-0.3f, -0.3f}, {0.3f, 0.3f}};
     std::vector<FieldPickup> pickups;
     // The walls of a map that is bounded on an axis; the unbounded axes reach far out.
     std::optional<Rect> walls;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,15 @@ constexpr float kStandingCost = 0.6f;
 constexpr float kBlockedShare = 0.3f;
 constexpr float kBlockedCheck = 0.4f;
 constexpr float kBlockedMemory = 1.2f;
+// A pickup that the hero, close by, gets no nearer to for this long while the walls' margin stands in the way lies out
+// of its reach: the pickups round it are left alone for a while.
+constexpr float kGoalPatience = 8;
+constexpr float kGoalProgress = 0.3f;
+constexpr float kGivenUpReach = 1.5f;
+constexpr float kGivenUpMemory = 15;
+constexpr float kGoalClose = 2.5f;
+// Room kept between the hero's hit box and a hole.
+constexpr float kHoleRoom = 0.3f;
 
 float Square(float value) {
     return value * value;
@@ -61,6 +71,17 @@ float NearestEnemyGap(const Field& field, Vec2 point) {
     return nearest;
 }
 
+// How far the hero's hit box would stand clear of a hole with the hero at `point`, along the axis where it is clearest;
+// below 0 once it overlaps the hole.
+float HoleGap(const Field& field, Vec2 point, const Rect& hole) {
+    const Rect box{point + field.heroHitBox.min, point + field.heroHitBox.max};
+    return std::max({hole.min.x - box.max.x, box.min.x - hole.max.x, hole.min.y - box.max.y, box.min.y - hole.max.y});
+}
+
+bool NearAHole(const Field& field, Vec2 point) {
+    return std::ranges::any_of(field.holes, [&](const Rect& hole) { return HoleGap(field, point, hole) < kHoleRoom; });
+}
+
 // How far a point stands inside the margin of the walls or of the arena; 0 when it keeps its room.
 float WallOvershoot(const Field& field, Vec2 point) {
     const float arena = field.arena ? field.arena->Overshoot(point, kWallRoom) : 0;
@@ -69,6 +90,16 @@ float WallOvershoot(const Field& field, Vec2 point) {
     const float x = std::max({inner.min.x - point.x, point.x - inner.max.x, 0.0f});
     const float y = std::max({inner.min.y - point.y, point.y - inner.max.y, 0.0f});
     return x + y + arena;
+}
+
+// Whether the walls' margin stands in the way to a point: the farthest look ahead along it lies inside the margin.
+bool HeldOffByTheWalls(const Field& field, Vec2 point) {
+    if (!field.walls) return false;
+    const Vec2 toward = point - field.hero;
+    if (Length(toward) < 1e-3f) return false;
+    const Vec2 ahead = field.hero + Normalized(toward) * std::max(field.heroSpeed, 1.0f) * kLookAhead.back().first;
+    const Rect inner{field.walls->min + Vec2{kWallRoom, kWallRoom}, field.walls->max - Vec2{kWallRoom, kWallRoom}};
+    return !inner.Contains(ahead);
 }
 
 // The way back from the edge of the walls or the arena.
@@ -112,6 +143,7 @@ const FieldPickup* Steering::PickGoal(const Field& field) const {
     for (const FieldPickup& pickup : field.pickups) {
         const float distance = Distance(pickup.position, field.hero);
         if (distance > kGoalRange || WallOvershoot(field, pickup.position) > 0) continue;
+        if (NearAHole(field, pickup.position) || GaveUpOn(pickup.position)) continue;
         // Gems in the middle of a pack wait until the pack has thinned.
         if (NearestEnemyGap(field, pickup.position) < kEnemyRoom + field.heroRadius && field.health < 0.9f) continue;
         const float score = Worth(field, pickup.type) / (1 + distance);
@@ -147,6 +179,10 @@ float Steering::Danger(const Field& field, Vec2 direction) const {
         for (const FieldBody& trap : field.traps) {
             const float gap = Distance(point, trap.position) - trap.radius - field.heroRadius;
             if (gap < kTrapRoom) danger += 4 * weight * Square(kTrapRoom - gap);
+        }
+        for (const Rect& hole : field.holes) {
+            const float gap = HoleGap(field, point, hole);
+            if (gap < kHoleRoom) danger += 10 * weight * (kHoleRoom - gap);
         }
         for (const FieldBody& obstacle : field.obstacles) {
             const float gap = Distance(point, obstacle.position) - obstacle.radius - field.heroRadius;
@@ -197,9 +233,42 @@ void Steering::NoteProgress(const Field& field, float frameSeconds) {
     m_PushedFor = m_Moved = 0;
 }
 
+bool Steering::GaveUpOn(Vec2 place) const {
+    return std::ranges::any_of(m_GivenUp,
+                               [&](const GivenUp& given) { return Distance(given.place, place) < kGivenUpReach; });
+}
+
+void Steering::NoteGoal(const Field& field, const FieldPickup* goal, float frameSeconds) {
+    for (GivenUp& given : m_GivenUp) given.left -= frameSeconds;
+    std::erase_if(m_GivenUp, [](const GivenUp& given) { return given.left <= 0; });
+    if (!goal) return m_Goal.reset();
+    const float distance = Distance(goal->position, field.hero);
+    if (!m_Goal || Distance(*m_Goal, goal->position) >= kGivenUpReach) {
+        m_Goal = m_GoalAt = goal->position;
+        m_GoalNearest = distance;
+        m_GoalStalled = 0;
+        return;
+    }
+    // A pickup beside the one fetched, as in a heap of gems, goes on the same walk, measured from where it lies.
+    if (std::exchange(m_GoalAt, goal->position) != goal->position) m_GoalNearest = distance;
+    if (distance < m_GoalNearest - kGoalProgress) {
+        m_GoalNearest = distance;
+        m_GoalStalled = 0;
+        return;
+    }
+    // Only the time spent close by with the walls in the way counts: a pickup that danger keeps the hero away from is
+    // not out of its reach.
+    if (distance < kGoalClose && HeldOffByTheWalls(field, goal->position)) m_GoalStalled += frameSeconds;
+    if (m_GoalStalled < kGoalPatience) return;
+    m_GivenUp.push_back({.place = *m_Goal, .left = kGivenUpMemory});
+    m_Goal.reset();
+}
+
 Vec2 Steering::Choose(const Field& field, float frameSeconds) {
     NoteProgress(field, frameSeconds);
     const FieldPickup* goal = PickGoal(field);
+    NoteGoal(field, goal, frameSeconds);
+    if (goal && GaveUpOn(goal->position)) goal = PickGoal(field);
     Vec2 best{0, 0};
     float bestScore = Gain(field, best, goal) - Danger(field, best);
     for (int way = 0; way < kWays; ++way) {
