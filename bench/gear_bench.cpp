@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "child.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
@@ -147,11 +148,17 @@ int LoadoutBadge(const std::vector<std::string>& arguments) {
     DBHelper::AddNewItem(loadout);
     SceneHome& home = *SceneHome::instance();
     home.CheckNotiFeature_Loadout();
-    Meter badge;
-    badge.Measure([&home] {
-        for (int i = 0; i < 10; ++i) home.CheckNotiFeature_Loadout();
-    });
-    PrintFigure("badge_ms", badge.Milliseconds() / 10);
+    // The least of five rounds of ten: a round that the machine disturbs reads dearer, never cheaper, and one round
+    // of a millisecond or two is easily disturbed.
+    double least = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < 5; ++round) {
+        Meter badge;
+        badge.Measure([&home] {
+            for (int i = 0; i < 10; ++i) home.CheckNotiFeature_Loadout();
+        });
+        least = std::min(least, badge.Milliseconds() / 10);
+    }
+    PrintFigure("badge_ms", least);
     stage.Close();
     return 0;
 }
