@@ -85,6 +85,12 @@ Shared<PerkModel> GameDataManager::LoadPerkConfig(const std::string& nameCode) {
 }
 
 Sprite GameDataManager::GetPerkImg(PerkType type) {
+    if (type == PerkType::None) return Sprite();
+    const Sprite known = GetKnownPerkImg(type);
+    return known ? known : GameUtils::LoadImgPerkObject(EnumName(type));
+}
+
+Sprite GameDataManager::GetKnownPerkImg(PerkType type) {
     const auto& images = getInstance().m_CacheImagePerks;
     const auto image = images.find(type);
     return image == images.end() ? Sprite() : image->second;

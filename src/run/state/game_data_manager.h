@@ -105,7 +105,10 @@ public:
     // A copy, or none.
     static Shared<PerkModel> GetPerkData(const std::string& nameCode);
     static Shared<PerkModel> LoadPerkConfig(const std::string& nameCode);
+    // The perk's own picture, for its card, also of a perk that the worlds reached have not brought.
     static Sprite GetPerkImg(PerkType type);
+    // None for a perk that the worlds reached have not brought: an evolution's partner shows locked.
+    static Sprite GetKnownPerkImg(PerkType type);
     void InitWeaponPerk(WeaponType weapon);
     // Does nothing for a perk at its highest level, one without a free slot, or an evolution that is not ready.
     void AddPerk(const Shared<PerkModel>& perk);

@@ -1,14 +1,17 @@
 // Every perk the game ships, on each card that shows its texts, in each language: its name, each level's description
 // as the card shows it and the long description of its info panel all read whole, shrunk or wrapped but never cut
-// short. The cards are drawn in canvas units, which are the same on every screen shape. A new card adds a row.
+// short; and each card shows the perk's picture. The cards are drawn in canvas units, which are the same on every
+// screen shape. A new card adds a row.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/catalogue/perks/perks.h"
+#include "engine/render/backend/picture.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_rect.h"
@@ -139,5 +142,62 @@ TEST_P(PerkTextsTest, EveryPerkReadsWholeOnTheCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, PerkTextsTest, ::testing::ValuesIn(kRows));
+
+// Makes a card in a holder of its own, and fills it with a perk, giving the picture that shows.
+struct PictureCard {
+    const char* name;
+    std::function<Sprite(Node& holder, const Shared<PerkModel>& perk)> show;
+};
+
+void PrintTo(const PictureCard& card, std::ostream* out) {
+    *out << card.name;
+}
+
+const PictureCard kPictureCards[] = {
+    {"offer card",
+     [](Node& holder, const Shared<PerkModel>& perk) {
+         auto& card = Prefab<ItemPerk>::Load(ItemPerk::kTemplate).Instantiate({.parent = &holder});
+         card.SetPerk(perk, true, 0, 1);
+         return card.m_ImgMask->GetSprite();
+     }},
+    {"wheel's winnings",
+     [](Node& holder, const Shared<PerkModel>& perk) {
+         auto& card = Prefab<LuckyWheelResult>::Load(LuckyWheelResult::kTemplate).Instantiate({.parent = &holder});
+         const Shared<PerkModel> won = perk->Clone();
+         won->currentStacking = 1;
+         card.SetPerk(won, 1);
+         return card.m_ImgPerk->GetSprite();
+     }},
+};
+
+class PerkPicturesTest : public WithUi<ShippedDataTest>, public ::testing::WithParamInterface<PictureCard> {};
+
+// Whether any pixel of the sprite is drawn.
+bool Draws(Sprite sprite) {
+    const Picture& picture = *sprite.GetPicture();
+    const Bitmap pixels = picture.drawing ? picture.drawing->Rasterize(32, 32, picture.group) : picture.bitmap;
+    return std::ranges::any_of(pixels.pixels, &Pixel::a);
+}
+
+// Those of the worlds not yet reached as well: a card never shows a blank picture.
+TEST_P(PerkPicturesTest, EveryPerkShowsItsPictureOnTheCard) {
+    Ref<Node> holder;
+    kit::Hud(Node::Create("Screen"), kit::View("Holder").Size(600).Over(kit::Anchor::Center).Into(holder));
+    std::string empty;
+    int perks = 0;
+    for (const Shared<DBPerk>& dbRow : DBHelper::GetListDBPerks()) {
+        const Shared<PerkModel> perk = DBHelper::GetPerkModelFromDB(*dbRow);
+        if (perk->m_IsFromEquipment || perk->m_IsHeroUnique) continue;
+        ++perks;
+        for (Node* child : holder->Children()) child->Destroy();
+        RunFrames();
+        const Sprite picture = GetParam().show(*holder, perk);
+        if (!picture || !Draws(picture)) empty += " " + perk->m_NameCode;
+    }
+    EXPECT_GT(perks, 40);
+    EXPECT_TRUE(empty.empty()) << "on the " << GetParam().name << ", no picture:" << empty;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCard, PerkPicturesTest, ::testing::ValuesIn(kPictureCards));
 
 }  // namespace

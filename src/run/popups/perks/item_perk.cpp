@@ -170,7 +170,8 @@ void ItemPerk::ShowEvolutionPartners() {
 
 void ItemPerk::AddPartner(PerkType type, bool owned) {
     if (!m_EvoImgPrefab) return;
-    Node& picture = PerkViews::AddPartner(m_EvoImgPrefab, *m_EvoContainer, GameDataManager::GetPerkImg(type)).Child(0);
+    Node& picture =
+        PerkViews::AddPartner(m_EvoImgPrefab, *m_EvoContainer, GameDataManager::GetKnownPerkImg(type)).Child(0);
     if (!owned) return;
     allTweeningSequence.push_back(Tweens::Sequence(*m_PerkBG)
                                       .Append(Tweens::Scale(picture, kPartnerPulse, kBlink))

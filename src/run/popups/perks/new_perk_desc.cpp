@@ -46,7 +46,7 @@ void NewPerkDesc::UpdateUI() {
     m_EvoContainer->SetActive(true);
     if (!m_EvoImgPrefab) return;
     for (const PerkType need : perk.m_PerkCondition)
-        PerkViews::AddPartner(m_EvoImgPrefab, *m_EvoContainer, GameDataManager::GetPerkImg(need));
+        PerkViews::AddPartner(m_EvoImgPrefab, *m_EvoContainer, GameDataManager::GetKnownPerkImg(need));
 }
 
 namespace {
