@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/catalogue/worlds/room_model.h"
-#include "data/levels/enemy_zone_model.h"
 #include "enemies/waves/enemy_round_controller.h"
-#include "engine/reflect/json_value.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/modes/story_mission.h"
 #include "run/run_scene_fixture.h"
 
 namespace {
@@ -19,10 +17,7 @@ public:
     std::vector<float> m_CompleteDelays;
 };
 
-struct Round {
-    float length;
-    bool skipBoss = false;
-};
+using Round = StoryRound;
 
 class StoryRoundControllerTest : public RunSceneTest {
 protected:
@@ -33,22 +28,9 @@ protected:
         Run().m_GameMode = GameMode::StoryMode;
     }
 
-    // A mission without a generated map, one round for each length, its record written as the build writes it.
+    // A mission of those rounds, the run's own.
     MissionStoryModeController& MakeMission(const std::vector<Round>& rounds) {
-        RoomModel record;
-        for (const Round& round : rounds) {
-            auto zone = MakeShared<EnemyZoneModel>();
-            zone->m_BossWaveData = MakeShared<EnemyWaveModel>();
-            zone->m_BossWaveData->m_StartTime = round.length;
-            zone->IS_SKIP_BOSS_WAVE = round.skipBoss;
-            record.m_ListZoneData.push_back(zone);
-        }
-        record.m_EnemyData = record.ConvertToJSON(false).Dump();
-        record.m_ListZoneData.clear();
-        MissionStoryModeController& mission = Node::Create("Mission").Add<MissionStoryModeController>();
-        mission.m_RoomModel = ShareCopy(record);
-        EXPECT_TRUE(mission.ExtractMapData());
-        mission.InitRoom();
+        MissionStoryModeController& mission = MakeStoryMission(rounds);
         m_Run->m_MissionController = mission;
         return mission;
     }

@@ -1,15 +1,13 @@
 #include "data/catalogue/loot/db_gacha_box.h"
 #include "data/catalogue/perks/perk_model.h"
 #include "data/catalogue/worlds/db_room.h"
-#include "data/catalogue/worlds/room_model.h"
-#include "data/levels/enemy_zone_model.h"
 #include "data/save/db_game_data.h"
 #include "enemies/waves/enemy_round_controller.h"
-#include "engine/reflect/json_value.h"
 #include "foundation/singletons/template_instance.h"
 #include "run/core/in_game_manager.h"
 #include "run/merchant/popup_black_market.h"
 #include "run/modes/story/mission_story_mode_controller.h"
+#include "run/modes/story_mission.h"
 #include "run/offers/popup_ad_boost.h"
 #include "run/scene/in_game_base.h"
 #include "run/state/game_data_manager.h"
@@ -40,19 +38,7 @@ protected:
 
     // A mission of that many ten-second rounds, begun at the first.
     MissionStoryModeController& StartMission(int rounds) {
-        RoomModel record;
-        for (int i = 0; i < rounds; ++i) {
-            auto zone = MakeShared<EnemyZoneModel>();
-            zone->m_BossWaveData = MakeShared<EnemyWaveModel>();
-            zone->m_BossWaveData->m_StartTime = 10;
-            record.m_ListZoneData.push_back(zone);
-        }
-        record.m_EnemyData = record.ConvertToJSON(false).Dump();
-        record.m_ListZoneData.clear();
-        MissionStoryModeController& mission = Node::Create("Mission").Add<MissionStoryModeController>();
-        mission.m_RoomModel = ShareCopy(record);
-        EXPECT_TRUE(mission.ExtractMapData());
-        mission.InitRoom();
+        MissionStoryModeController& mission = MakeStoryMission(std::vector<StoryRound>(rounds, {10}));
         m_Scene->m_MissionController = mission;
         mission.StartLevel(0);
         return mission;
