@@ -28,6 +28,14 @@ protected:
         Hero().m_ATKCache = 120;
     }
 
+    // The hero's skill of that perk, striking at the hero's attack with a knock-back of 3.
+    CountingSkill& StrikingSkill(PerkType perk) {
+        CountingSkill& skill = AddSkill(perk, true);
+        skill.m_CurrentSkillStat.dmgRatio = 1;
+        skill.m_CurrentSkillStat.knockback = 3;
+        return skill;
+    }
+
     // An enemy that outlives every hit at the origin, recording the last one.
     RecordingEnemy& Dummy() {
         Node& node = Node::Create("Dummy");
@@ -126,9 +134,7 @@ TEST_F(HeroHitTest, ASlashHurtsEachEnemyOncePerSweepWithItsMultiplierAboveOne) {
 }
 
 TEST_F(HeroHitTest, AMaceThatBleedsLeavesABleedValuedAtTheHerosAttack) {
-    CountingSkill& mace = AddSkill(PerkType::IronMace, true);
-    mace.m_CurrentSkillStat.dmgRatio = 1;
-    mace.m_CurrentSkillStat.knockback = 3;
+    CountingSkill& mace = StrikingSkill(PerkType::IronMace);
     RecordingEnemy& enemy = Dummy();
     MeleeDamBox& box = Box<MeleeDamBox>();
     box.m_Hero = m_Hero;
@@ -151,9 +157,7 @@ TEST_F(HeroHitTest, AMaceThatBleedsLeavesABleedValuedAtTheHerosAttack) {
 }
 
 TEST_F(HeroHitTest, AWeaponBoxPullsWithItsSkillsKnockbackOncePerAttack) {
-    CountingSkill& bats = AddSkill(PerkType::OldSword, true);
-    bats.m_CurrentSkillStat.dmgRatio = 1;
-    bats.m_CurrentSkillStat.knockback = 3;
+    CountingSkill& bats = StrikingSkill(PerkType::OldSword);
     RecordingEnemy& enemy = Dummy();
     WeaponDamBox& box = Box<WeaponDamBox>();
     box.m_Hero = m_Hero;
