@@ -10,10 +10,12 @@
 #include "data/save/user_data.h"
 #include "engine/async/task.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_list.h"
 #include "engine/ui/ui_space.h"
 #include "home/world_map/item_world_act.h"
+#include "home/world_map/map_widgets.h"
 #include "home/world_map/scene_world.h"
 #include "home/world_map/world_act_list_adapter.h"
 #include "home/world_map/world_art.h"
@@ -198,6 +200,42 @@ TEST_F(WorldMapTest, ALateWorldPictureLandsOnlyOnTheCellThatShowsItsWorld) {
     art.AnswerNewestFirst();
     RunFrames(2);
     expectEachCellsOwnArt(true);
+}
+
+// A section opens at the level that its setting names and stays shut without the setting, however high the player. A
+// shut section fades as one piece, its name in the map's own tint, and an open one tells its name when tapped.
+TEST_F(WorldMapTest, AMapSectionOpensAtItsSettingsLevelAndAShutOneFadesInTheMapsTint) {
+    SetConfig("easy_unlock_level", "5");
+    const struct {
+        const char* section;
+        int level;
+        bool locked;
+    } cases[] = {{"easy", 4, true}, {"easy", 5, false}, {"hard", 40, true}};
+    constexpr Color kMapTint{0.8f, 0.7f, 0.6f, 1};
+    for (const auto& [section, level, locked] : cases) {
+        m_Game->level = level;
+        Node& node = Node::Create("Section");
+        ItemMapSection& item = node.Add<ItemMapSection>();
+        item.name_code = section;
+        item.m_ImgLock = node.AddChild("Lock");
+        item.imgMap = node.AddChild("Map").Add<UiImage>();
+        item.txtName = node.AddChild("Name").Add<UiLabel>();
+        item.imgMap->SetColor(kMapTint);
+        item.txtName->SetColor(Color::Hex(0xffd700));
+        std::string raised;
+        item.OnClickSection.Add(&item, [&raised](const std::string& name) { raised = name; });
+        item.UpdateUI();
+        item.OnClick();
+        const std::string what = fmt::format("{} at level {}", section, level);
+        EXPECT_EQ(item.isLock, locked) << what;
+        EXPECT_EQ(item.m_ImgLock->IsActive(), locked) << what;
+        EXPECT_EQ(raised, locked ? "" : section) << what;
+        if (locked) {
+            EXPECT_EQ(item.imgMap->GetColor(), kMapTint.WithAlpha(0.5f)) << what;
+            EXPECT_EQ(item.txtName->GetColor(), kMapTint.WithAlpha(0.5f)) << what;
+        }
+        node.Destroy();
+    }
 }
 
 }  // namespace

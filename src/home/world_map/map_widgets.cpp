@@ -21,6 +21,15 @@ void SetAlpha(const Ref<UiImage>& image, const Ref<UiLabel>& label, float alpha)
     if (label) label->SetAlpha(alpha);
 }
 
+// A locked section fades as one piece: its name takes the map's own tint.
+void Fade(const Ref<UiImage>& image, const Ref<UiLabel>& label) {
+    constexpr float kLockedAlpha = 0.5f;
+    if (!image) return SetAlpha(image, label, kLockedAlpha);
+    const Color faded = image->GetColor().WithAlpha(kLockedAlpha);
+    image->SetColor(faded);
+    if (label) label->SetColor(faded);
+}
+
 }  // namespace
 
 void EndlessInfo::SetUp() {
@@ -40,7 +49,7 @@ void ItemMapSection::UpdateUI() {
             isLock = !found || !game || game->level < level;
         }
         if (m_ImgLock) m_ImgLock->SetActive(isLock);
-        if (isLock) SetAlpha(imgMap, txtName, 0.5f);
+        if (isLock) Fade(imgMap, txtName);
     }
     if (txtName) txtName->SetText(LanguageUtils::GetLocalizeShort(name_code));
 }
