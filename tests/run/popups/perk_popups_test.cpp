@@ -244,6 +244,7 @@ TEST_F(PerkPopupsTest, TheStartOfferIsTakenWholeForAVideoOnceAndClosesOnce) {
     RunSeconds(0.6f);
     Screenshot("perk_offer_start");
     EXPECT_FALSE(IsShown("BtnRerollRuby"));
+    EXPECT_TRUE(IsShown("PopupPerkStart/BtnRemoveAds")) << "beside its video, as every offer";
     const PerkList offer = popup.m_ListPerks;
     ASSERT_FALSE(offer.empty());
     std::vector<int> before;
@@ -251,6 +252,7 @@ TEST_F(PerkPopupsTest, TheStartOfferIsTakenWholeForAVideoOnceAndClosesOnce) {
 
     Tap("BtnClaimAll");
     WatchAd();
+    EXPECT_FALSE(IsShown("PopupPerkStart/BtnRemoveAds")) << "the offer is taken";
     popup.ClaimAllPerks();  // a second claim while the first waits out its delay
     RunSeconds(1);
     for (size_t i = 0; i < offer.size(); ++i)

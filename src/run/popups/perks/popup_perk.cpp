@@ -342,7 +342,6 @@ void PopupPerk::OnRerollVideo(bool rewarded) {
     ReRoll();
 }
 
-// Beside the video reroll, for a player who would rather not watch: the pack's price in the store's money.
 void PopupPerk::OfferRemoveAds() {
     if (!btnSkipAds || TKAdUtils::CheckRemoveAds()) return;
     dbShopItemRemoveAds = TKAdUtils::GetRemoveAdShopItem();

@@ -102,6 +102,8 @@ protected:
     void AddOfferParams(LogParams& params) const;
     void TrackPerkShow(std::string_view eventName) const;
     void ShowButtonLater(Ref<Node> button, bool show = true);
+    // Beside a video of the offer, for a player who would rather not watch: the pack at its store price.
+    void OfferRemoveAds();
 
     // Set by a tapped card until the next offer: rerolls wait, so that the pick applies what was chosen.
     bool m_PickPending = false;
@@ -113,7 +115,6 @@ private:
     void FocusCard(int index);
     void RevealRerolls(bool free);
     void OnRerollVideo(bool rewarded);
-    void OfferRemoveAds();
     Task<> BuyRemoveAds();
 
     bool m_BuyingRemoveAds = false;

@@ -36,11 +36,13 @@ void PopupPerkStart::UpdateUI(bool canClickItemPerk) {
     PopupPerk::UpdateUI(canClickItemPerk);
 }
 
-// In place of rerolls: the whole offer for a video, a moment after the cards.
+// In place of rerolls: the whole offer for a video, a moment after the cards, and beside it the remove-ads pack.
 void PopupPerkStart::UpdatePrice() {
     if (!btnClaimAdRight) return;
     btnClaimAdRight->SetActive(false);
     ShowButtonLater(btnClaimAdRight);
+    if (btnSkipAds) btnSkipAds->SetActive(false);
+    OfferRemoveAds();
 }
 
 void PopupPerkStart::OnClickItemPerk(ItemPerk& item) {
@@ -56,7 +58,8 @@ void PopupPerkStart::ClaimAllPerks() {
 void PopupPerkStart::OnSelectAllPerk(bool hideOnSelect) {
     if (m_Taken) return;
     m_Taken = true;
-    if (btnClaimAdRight) btnClaimAdRight->SetActive(false);
+    for (const Ref<Node>& button : {btnClaimAdRight, btnSkipAds})
+        if (button) button->SetActive(false);
     LogParams params;
     AddOfferParams(params);
     TKGameLog::LogEvent("select_all_perk", params);

@@ -108,7 +108,7 @@ View Rerolls(PopupPerk& popup) {
         .Into(popup.layoutBtn);
 }
 
-// Under the rerolls: the pack that grants every video of the offer at once, at its store price.
+// Under the offer's buttons: the pack that grants every video of the offer at once, at its store price.
 View RemoveAds(PopupPerk& popup) {
     return Button("BtnRemoveAds", Tone::Info, Icon("Images/UI/Reward/remove_ads", 44),
                   Text("Remove Ads").Localized("remove_ads", LanguageCategory::Common), Price({}, "$2.99"))
@@ -160,7 +160,8 @@ void BuildPopupPerkStart(PopupPerkStart& popup) {
                  Text("Take all").Named("Reroll").Localized("claim_all", LanguageCategory::Perk).Into(popup.lbReroll))
               .OnTap(popup, &PopupPerkStart::ClickSelectAllAd)
               .Hidden()
-              .Into(popup.btnClaimAdRight));
+              .Into(popup.btnClaimAdRight),
+          RemoveAds(popup));
 }
 GV_TEMPLATE(PopupPerkStart::kTemplate, BuildPopupPerkStart);
 
