@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backend/api/endpoints/account.h"
+#include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
 #include "data/config/build_configs.h"
 #include "data/save/account.h"
@@ -26,13 +26,7 @@ protected:
                      .content = R"({"gift_codes": [{"giftcode": "HELLO", "reward": {"ruby": 5}}]})"}) {
         APIService::getInstance().API_ENDPOINT = m_Backend.Address();
         CreatePlayer();
-        bool created = false;
-        APIService::V2_CreatePlayer({.uid = kPlayerId, .name = "Guest", .os_type = "android"},
-                                    [&](bool success, int, const Shared<V2_CreatePlayerResponse>& answer) {
-                                        if (success) APIHelper::SetPlayerToken(answer->data->token);
-                                        created = true;
-                                    });
-        EXPECT_TRUE(RunUntil([&] { return created; }));
+        EXPECT_TRUE(JoinBackend());
     }
     ~ProfileFieldsTest() override { EndWorld(); }
 

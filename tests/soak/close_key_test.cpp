@@ -4,8 +4,7 @@
 
 #include "analytics/ads/ad_placeholder_card.h"
 #include "analytics/ads/tk_ad_utils.h"
-#include "backend/api/endpoints/account.h"
-#include "backend/api/player_token.h"
+#include "backend/api/api_service.h"
 #include "backend/feedback/popup_feedback.h"
 #include "backend/signin/popup_link_fb.h"
 #include "backend/signin/popup_login_select.h"
@@ -196,13 +195,7 @@ protected:
     CloseKeyTest()
         : m_Backend({.dataFolder = Folder(), .shippedTables = Package::Folder() / "vrk_database.db", .content = "{}"}) {
         APIService::getInstance().API_ENDPOINT = m_Backend.Address();
-        bool created = false;
-        APIService::V2_CreatePlayer({.uid = kPlayerId, .name = "Guest", .os_type = "android"},
-                                    [&](bool success, int, const Shared<V2_CreatePlayerResponse>& answer) {
-                                        if (success) APIHelper::SetPlayerToken(answer->data->token);
-                                        created = true;
-                                    });
-        EXPECT_TRUE(RunUntil([&] { return created; }));
+        EXPECT_TRUE(JoinBackend());
         GameDataManager& run = GameDataManager::getInstance();
         run.m_GameMode = GameMode::StoryMode;
         run.m_CurWorld = 1;

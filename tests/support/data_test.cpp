@@ -1,7 +1,10 @@
 #include "support/data_test.h"
 
 #include <cstdlib>
+#include <optional>
 
+#include "backend/api/endpoints/account.h"
+#include "backend/api/player_token.h"
 #include "data/config/db_game_config.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
@@ -56,6 +59,16 @@ Shared<DBGameData> DataTest::CreatePlayer() {
     save->playerUid = kPlayerId;
     DBHelper::ReplaceGameData(save);
     return save;
+}
+
+bool DataTest::JoinBackend(const std::string& name) {
+    std::optional<bool> joined;
+    APIService::V2_CreatePlayer({.uid = kPlayerId, .name = name, .os_type = "android"},
+                                [&](bool success, int, const Shared<V2_CreatePlayerResponse>& answer) {
+                                    if (success) APIHelper::SetPlayerToken(answer->data->token);
+                                    joined = success;
+                                });
+    return RunUntil([&] { return joined.has_value(); }) && joined.value_or(false);
 }
 
 void DataTest::ReadFirstNotices() {

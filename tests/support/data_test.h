@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "data/save/game_data.h"
 #include "data/store/tables.h"
@@ -19,6 +20,9 @@ protected:
 
     // Makes a new guest the current player, with the account and the save row stored.
     Shared<DBGameData> CreatePlayer();
+    // Makes kPlayerId known to the backend that the game's API points at, as the create-player task does, and keeps
+    // its token for the calls after. False when the backend refused or did not answer.
+    bool JoinBackend(const std::string& name = "Guest");
     // The notices that home shows on a device's first arrival, the greeting and this version's news, as read long ago.
     static void ReadFirstNotices();
 

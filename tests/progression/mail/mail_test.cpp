@@ -1,7 +1,5 @@
 #include "data/mail/mail.h"
 #include "backend/api/api_service.h"
-#include "backend/api/endpoints/account.h"
-#include "backend/api/player_token.h"
 #include "data/rewards/base_reward_data.h"
 #include "data/save/progress.h"
 #include "engine/assets/package.h"
@@ -31,13 +29,7 @@ protected:
                      .utcNow = [start = WallClock::UtcNow()] { return start; }}) {
         APIService::getInstance().API_ENDPOINT = m_Backend.Address();
         m_Game = CreatePlayer();
-        bool created = false;
-        APIService::V2_CreatePlayer({.uid = kPlayerId, .name = "Aster", .os_type = "android"},
-                                    [&](bool success, int, const Shared<V2_CreatePlayerResponse>& answer) {
-                                        if (success) APIHelper::SetPlayerToken(answer->data->token);
-                                        created = success;
-                                    });
-        EXPECT_TRUE(RunUntil([&] { return created; }));
+        EXPECT_TRUE(JoinBackend("Aster"));
         Fetch();
     }
     ~MailTest() override { EndWorld(); }
