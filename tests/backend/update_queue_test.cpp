@@ -2,6 +2,7 @@
 
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
+#include "backend/helper/config_sync.h"
 #include "backend/scripted_backend.h"
 #include "backend/tasks/task_creator.h"
 #include "data/catalogue/equipment/db_player_equipment_item.h"
@@ -85,8 +86,11 @@ TEST_F(UpdateQueue, ChangesMadeOfflineReachTheBackendInOrderOnceItAnswers) {
     EXPECT_TRUE(m_Backend.TakeRequests().empty());
 
     Services::Get<Device>().m_IsOnline = true;
+    APIHelper::CONFIG_SET_NAME() = "update_32";
     EXPECT_THAT(Drain(), ElementsAre("/v2/player/create_player", "/v2/game_data/update_game_data",
                                      "/v2/hero/update_hero", "/v2/equipment/delete_item"));
+    // The new player is made in the configuration set that the game asks the backend for.
+    EXPECT_THAT(m_Drained[0].body, HasSubstr(R"("config_set_name":"update_32")"));
     EXPECT_EQ(heard, (std::vector<bool>{false, false, true, true, true, true}));
     EXPECT_EQ(APIHelper::GetPlayerToken(), "player-1|secret-session");
     EXPECT_EQ(Rows(),

@@ -2,7 +2,7 @@
 
 #include "backend/api/endpoints/account.h"
 #include "backend/api/player_token.h"
-#include "data/config/config_values.h"
+#include "backend/helper/config_sync.h"
 #include "data/config/game_player_prefs.h"
 #include "data/save/account.h"
 #include "engine/core/log.h"
@@ -26,7 +26,7 @@ CreatePlayerData CreatePlayerDataOf(const DBPlayer& player) {
             .auth_id = UnlessEmpty(player.auth_id),
             .avatar = player.avatar,
             .country_code = ApplicationManager::GetCountryCode(),
-            .config_set_name = DBHelper::GetConfigSetName(),
+            .config_set_name = APIHelper::CONFIG_SET_NAME(),
             .os_type = MyUtils::GetCurrentRuntimePlatform(),
             .last_config = player.last_config,
             .first_config = player.first_config,
