@@ -2,7 +2,6 @@
 
 #include "combat/gear/pirate_cannon_ball.h"
 #include "combat/hero/hero_controller.h"
-#include "data/catalogue/heroes/hero_model.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/track_entry.h"
 #include "engine/render/camera.h"
@@ -93,8 +92,6 @@ void PirateCannon::Shoot() {
     if (!ball) return;
     ball->m_Hero = m_Hero;
     ball->m_DmgRatio = m_PerkStat.dmgRatio;
-    ball->StartMove(FromAngle(m_ShootingAngle), m_PerkStat.speed);
-    const float extended = m_Hero ? m_Hero->m_HeroDataCurrent->m_Stat_ExtendedDuration : 0;
-    ball->m_LifeTime = m_PerkStat.duration * (1 + extended);
+    ball->Launch(FromAngle(m_ShootingAngle), m_PerkStat.speed, m_PerkStat.duration);
     SoundConfig::getInstance().PlaySoundGearPirateCannon();
 }

@@ -64,8 +64,7 @@ void BountyShip::Shoot(float degrees) {
     ball->m_Hero = m_Hero;
     ball->m_Source = m_Source;
     ball->m_DmgRatio = m_CannonDmgRatio;
-    ball->StartMove(FromAngle(degrees), m_CannonSpeed);
-    ball->m_LifeTime = m_CannonLifeTime;
+    ball->Launch(FromAngle(degrees), m_CannonSpeed, m_CannonLifeTime);
 }
 
 void BountyShip::OnTriggerEnter(Collider& other) {

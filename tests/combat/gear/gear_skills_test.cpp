@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "combat/gear/arrow_rain_skill.h"
+#include "combat/gear/pirate_cannon.h"
 #include "combat/gear/pirate_cannon_ball.h"
 #include "combat/gear/radiation_skills.h"
 #include "combat/gear/stop_barrier.h"
 #include "combat/gear/stop_barrier_skill.h"
+#include "combat/unique/bounty_ship.h"
 #include "combat/weapons/weapon_fixture.h"
 #include "enemies/units/enemy_controller.h"
+#include "rules/pools/game_prefab_manager.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -143,6 +146,38 @@ TEST_F(StopBarrierTest, AStopTakesDownABarrierThatIsUpAndItFreezesNobodyAfterwar
     EXPECT_FALSE(skill.m_StopBarrier->GetNode().IsActiveSelf());
     RunSeconds(2.5f);
     EXPECT_FALSE(mob.OnFreezing) << "its freeze ran out, and nothing froze it again";
+}
+
+using CannonballTest = WeaponTest;
+
+// The ship's and the gear's cannons fire the same ball, which flies longer by the hero's duration bonus as every ball
+// does; the ship's used to fly its bare time, and a bonus below nothing used to shorten the gear's.
+TEST_F(CannonballTest, FliesItsTimeStretchedByTheHerosDurationBonusFromTheShipAndFromTheGearsCannons) {
+    const Prefab<PirateCannonBall> balls = Prefab<PirateCannonBall>::Load(PirateCannonBall::kPath);
+    ASSERT_TRUE(balls);
+    GamePrefabManager::CreateRecyleBin(balls, 2);
+    PirateCannon& cannon = Node::Create("Cannon").Add<PirateCannon>();
+    cannon.m_Hero = Hero();
+    cannon.m_PirateCannonBallPrefab = balls;
+    cannon.m_PerkStat.duration = 2;
+    cannon.m_PerkStat.speed = 3;
+    BountyShip& ship = Node::Create("Ship").Add<BountyShip>();
+    ship.m_Hero = Hero();
+    ship.m_CannonBallPrefab = balls;
+    ship.m_CannonLifeTime = 2;
+    ship.m_CannonSpeed = 3;
+
+    for (const auto& [bonus, seconds] : {std::pair{0.5f, 3.0f}, std::pair{-0.5f, 2.0f}}) {
+        Hero().m_HeroDataCurrent->m_Stat_ExtendedDuration = bonus;
+        cannon.Shoot();
+        ship.Shoot(90);
+        const std::vector<Ref<PirateCannonBall>> shots = FindAllOfType<PirateCannonBall>();
+        ASSERT_EQ(shots.size(), 2u);
+        for (const Ref<PirateCannonBall>& shot : shots) {
+            EXPECT_FLOAT_EQ(shot->m_LifeTime, seconds) << "a bonus of " << bonus;
+            shot->End();
+        }
+    }
 }
 
 }  // namespace
