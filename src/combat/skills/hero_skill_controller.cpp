@@ -288,11 +288,12 @@ void HeroSkillController::ApplyHeroUniqueSkills() {
         if (!record) continue;
         const Shared<PerkModel> perk = record->Clone();
         if (perk->m_Category == PerkCategory::ActiveSkill) {
-            if (auto* skill = dynamic_cast<HeroUniqueSkill*>(GetSkill(EnumName(entry.skillName)))) {
-                skill->m_Hero = m_Hero;
-                skill->SetSkill(perk, std::max(entry.skillLevel, 1));
-                if (!Holds(m_UniqueSkills, skill)) m_UniqueSkills.emplace_back(skill);
-            }
+            // An active one without its object on the hero brings nothing, its passives neither.
+            auto* skill = dynamic_cast<HeroUniqueSkill*>(GetSkill(EnumName(entry.skillName)));
+            if (!skill) continue;
+            skill->m_Hero = m_Hero;
+            skill->SetSkill(perk, std::max(entry.skillLevel, 1));
+            if (!Holds(m_UniqueSkills, skill)) m_UniqueSkills.emplace_back(skill);
         }
         if (perk->m_PassivePerkStats && entry.skillLevel >= 1) {
             const int levels = std::min(entry.skillLevel, perk->m_PassivePerkStats->totalLevel);

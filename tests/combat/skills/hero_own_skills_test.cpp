@@ -28,6 +28,12 @@ protected:
 };
 
 TEST_F(HeroOwnSkillsTest, AHerosOwnSkillTakesItsLevelFromItsRecordAndItsPassivesOnlyUpToIt) {
+    Live().m_Stat_BonusGold = 0;
+    Hero().m_HeroData->m_HeroSkills = {{PerkType::Pointless, 2}};
+    Skills().ApplyHeroUniqueSkills();
+    EXPECT_FLOAT_EQ(Live().m_Stat_BonusGold, 0) << "without its object on the hero, an active skill brings no passives";
+    EXPECT_TRUE(Skills().m_UniqueSkills.empty());
+
     auto& own = Add<HeroUniqueSkill>(PerkType::Pointless);
     struct Case {
         int level, setUp;
