@@ -85,6 +85,7 @@ protected:
 TEST_P(GearSkillTest, ReachesARingOfEnemiesAndLeavesNothingOutOnceStopped) {
     const GearSkill& row = GetParam();
     std::vector<Ref<EnemyController>> ring;
+    ring.reserve(8);
     for (int i = 0; i < 8; ++i) ring.emplace_back(Enemy(FromAngle(row.angle + 45.0f * i) * row.ring, kHP));
     RunFrames(2);
 
