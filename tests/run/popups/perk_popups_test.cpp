@@ -329,6 +329,7 @@ TEST_F(PerkPopupsTest, AFreeSpinWatchedToTheEndGrantsTheFirstResultWithTheGoldIt
 
     EXPECT_TRUE(IsShown("AdGuide"));
     EXPECT_FALSE(IsShown("Gold")) << "no gold counter reads 0 before the spin gathers any";
+    EXPECT_FALSE(wheel.m_FireworksParticle->IsEmitting()) << "a wheel waiting for its spin sets off nothing";
     Tap("BtnSpin");
     EXPECT_FALSE(IsShown("BtnSpin"));
     EXPECT_FALSE(IsShown("BtnAdSpin"));

@@ -85,7 +85,7 @@ void PopupLuckyWheel::ResetSpin() {
     m_ButtonSpin->SetActive(true);
     StopSpin();
     m_CoinParticle->Stop();
-    m_FireworksParticle->Play();
+    m_FireworksParticle->Stop();
     m_OnClickSkip = {};
     m_SpunForVideo = false;
     currentIndex = -1;
