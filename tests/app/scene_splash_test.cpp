@@ -6,6 +6,7 @@
 
 #include "backend/api/api_service.h"
 #include "backend/api/player_token.h"
+#include "backend/errors/error_mgr.h"
 #include "backend/records/sign_in_record.h"
 #include "foundation/time/my_time_manager.h"
 
@@ -13,6 +14,7 @@
 #include "data/catalogue/heroes/db_player_hero.h"
 #include "data/config/game_player_prefs.h"
 #include "data/enums/game_mode.h"
+#include "data/rewards/error_code.h"
 #include "data/save/account.h"
 #include "data/save/db_player.h"
 #include "data/save/user_data.h"
@@ -393,6 +395,17 @@ TEST_F(SceneSplashTest, AfterAnotherDeviceTookTheAccountAFailedSignInWaitsForThe
     EXPECT_FALSE(IsShown("PopupMessage/BtnRight"));
     EXPECT_TRUE(GamePlayerPrefs::IsShouldReloadPlayerData());
     EXPECT_EQ(APIHelper::GetPlayerToken(), "player-1|server-session");
+}
+
+TEST_F(SceneSplashTest, AStaleSaveWhoseAccountDoesNotLoadOffersARetryThatReadsTheReason) {
+    GamePlayerPrefs::SetReloadPlayerData(1);
+    m_Backend.AnswerAt("/auth/login_device", R"({"success": 1, "data": {"token": "player-1|device-session"}})");
+    m_Backend.Answer(500, "");
+    RunSplash();
+    ASSERT_TRUE(IsShown("PopupMessage/BtnMiddle"));
+    EXPECT_FALSE(IsShown("PopupMessage/BtnRight"));
+    // The reason reads as the error's own text, under the capitals of its title and button.
+    EXPECT_EQ(TextOf("PopupMessage/Paragraph"), ErrorMgr::getErrorCodeString(ErrorCode::NO_ANSWER));
 }
 
 TEST_F(SceneSplashTest, ASavedRunOpensInTheSceneOfItsMode) {

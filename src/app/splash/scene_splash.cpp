@@ -408,7 +408,7 @@ void SceneSplash::LoadPlayerData() {
 }
 
 void SceneSplash::AskRetryLoadGears(int errorCode) {
-    const std::string message = StringUtils::ToUpper(ErrorMgr::getErrorCodeString(errorCode));
+    const std::string message = ErrorMgr::getErrorCodeString(errorCode);
     if (HasSave())
         return PopupMessage::Show(message, NoticeTitle(), RetryLabel(), Bind(this, &SceneSplash::LoadPlayerData), true);
     // With nothing on the device to play, the server's copy is not the only way on.
