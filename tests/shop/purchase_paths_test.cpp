@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/attribution/my_adjust.h"
 #include "data/account/db_stamina_config.h"
 #include "data/catalogue/loot/db_gacha_box.h"
+#include "data/config/build_configs.h"
 #include "data/mini_event/db_mini_event.h"
 #include "data/mini_event/mini_event_data.h"
 #include "data/mini_event/mini_event_utils.h"
@@ -24,6 +26,7 @@
 #include "data/shop/shop_item.h"
 #include "engine/assets/package.h"
 #include "platform/app_store.h"
+#include "platform/attribution_service.h"
 #include "platform/translations.h"
 #include "rewards/claim/claim_tail.h"
 #include "rules/frame/offline_logic.h"
@@ -74,6 +77,19 @@ TEST_F(PurchasePathsTest, AStorePurchaseIsCountedAsSpendingAndSurvivesARestart) 
     EXPECT_EQ(Progress().purchase_count, 1);
     EXPECT_FLOAT_EQ(Progress().usd_spent, 4.99f);
     EXPECT_EQ(Progress().GetDailyQuestPoint("PurchaseShop"), 1);
+}
+
+// The attribution service hears of each store purchase under the store's own event, with its revenue; the stand-in
+// store never validates, so the validated event stays away.
+TEST_F(PurchasePathsTest, AStorePurchaseReachesTheAttributionService) {
+    BuildConfigs& configs = *BuildConfigs::NullableInstance();
+    configs.AdjustSecrets = {1, 2, 3, 4, 5};
+    configs.AdjustIAPToken = configs.AdjustIAPValidatedToken = "token";
+    MyAdjust::StartAdjust();
+    ASSERT_TRUE(StorePurchase::Buy(*Pack(), "shop").Result());
+    EXPECT_THAT(Services::Get<AttributionService>().m_File.ReadLines(),
+                testing::ElementsAre(
+                    testing::AllOf(testing::HasSubstr(R"("event":"iap")"), testing::HasSubstr(R"("currency":"USD")"))));
 }
 
 // A purchase for money also moves the season's and every running mini event's shown "PurchaseShop" quest.

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "analytics/attribution/my_adjust.h"
 #include "analytics/tracking/game_tracking.h"
 #include "data/quests/quest_counts.h"
 #include "data/save/game_data.h"
@@ -33,6 +34,7 @@ Task<std::optional<PurchaseItemData>> Charge(std::string title, std::string prod
                                              std::string location) {
     if (!co_await StoreSheet::Ask(std::move(title), PriceLabel(priceUsd))) co_return std::nullopt;
     PurchaseItemData purchase = AppStore::Purchase(productId, priceUsd);
+    MyAdjust::LogStorePurchase(purchase);
     const Shared<DBGameData> gameData = DBHelper::GetGameData();
     GameTracking::TrackPurchase(gameData, 1, location, purchase, priceUsd);
     DBHelper::SaveGameData(gameData);
