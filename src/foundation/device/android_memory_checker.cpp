@@ -21,7 +21,7 @@ bool CheckLowFreeMemoryOnNativeFunction(int threshold) {
     try {
         const int remainMemory = Services::Get<Device>().FreeMemoryMb();
         if (remainMemory < 0) {
-            SimpleLog::Log("remainMemory unknown");
+            SimpleLog::Log("remainMemory nullllll");
             return false;
         }
         SimpleLog::Log(fmt::format("remainMemory: {}", remainMemory));
