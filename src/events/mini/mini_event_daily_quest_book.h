@@ -15,6 +15,7 @@ public:
     std::vector<EventDailyQuestModel> Today(std::string_view difficulty) const override;
     std::optional<EventDailyQuestModel> Spare(std::string_view difficulty) const override;
     int ShownCount(std::string_view difficulty) const override;
+    bool ClaimLogNamesKind() const override { return false; }
     void Changed() const override;
 
 private:

@@ -65,10 +65,9 @@ std::string EventDailyQuestBook::ClaimLocation(const std::string& difficult) con
 }
 
 void EventDailyQuestBook::LogClaim(const EventDailyQuestModel& model) const {
-    const LogParams params = {{"quest_id", model.namecode},
-                              {"quest_type", std::string(EnumName(model.quest_type))},
-                              {"current_score", std::to_string(model.point)},
-                              {"quest_goal", std::to_string(model.goal)}};
+    LogParams params = {{"quest_id", model.namecode}};
+    if (ClaimLogNamesKind()) params.Add("quest_type", std::string(EnumName(model.quest_type)));
+    params.Add("current_score", std::to_string(model.point)).Add("quest_goal", std::to_string(model.goal));
     TKGameLog::LogEvent("season_event_claim_daily_quest", params);
     SimpleLog::Log("season_event_claim_daily_quest " + model.namecode);
 }

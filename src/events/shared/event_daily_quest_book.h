@@ -63,6 +63,8 @@ public:
     // Each event spends its own rubies: "season_event_reset_daily_quest", "mini_event_reset_daily_quest".
     std::string ResetLocation() const { return m_Prefix + "_reset_daily_quest"; }
     void LogClaim(const EventDailyQuestModel& model) const;
+    // Whether a quest's claim log names the quest's kind: the season's does, a mini event's does not.
+    virtual bool ClaimLogNamesKind() const { return true; }
     void LogSpecial(const EventQuestLine& line) const;
 
     // After a claim, a skip or a swap: the event screen's counts and badges.

@@ -6,8 +6,11 @@
 #include "data/mini_event/mini_events.h"
 #include "data/save/progress.h"
 #include "data/shop/shop_item.h"
+#include "events/mini/mini_event_daily_quest_book.h"
 #include "events/mini/with_mini_event.h"
+#include "events/season/season_daily_quest_book.h"
 #include "shop/purchase/shop_counters.h"
+#include "support/analytics_spy.h"
 #include "support/data_test.h"
 
 namespace {
@@ -72,6 +75,26 @@ TEST_F(MiniEventClaimsTest, AnOfferCountsOnceForEachGrantInItsOwnEventsWindow) {
     GetClock().Set(WallClock::Now().AddDays(5));
     MiniEventUtils::SetActiveEvent(MiniEventType::Monopoly);
     EXPECT_EQ(MiniEventOffers::BoughtInWindow(MiniEventType::Monopoly, *rows[0]), 0);
+}
+
+TEST_F(MiniEventClaimsTest, AMiniEventsQuestClaimIsLoggedWithoutTheKindThatTheSeasonsNames) {
+    AnalyticsSpy analytics;
+    EventDailyQuestModel quest;
+    quest.namecode = "kill";
+    quest.quest_type = EventDailyQuestType::KillEnemy;
+    quest.point = quest.goal = 5;
+    MiniEventDailyQuestBook(MiniEventType::Monopoly, {}, {}).LogClaim(quest);
+    SeasonDailyQuestBook({}, {}).LogClaim(quest);
+    const std::vector<EventParams>& logged = analytics.Events("season_event_claim_daily_quest");
+    ASSERT_EQ(logged.size(), 2u);
+    const auto keys = [](const EventParams& params) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : params) names.push_back(name);
+        return names;
+    };
+    EXPECT_EQ(keys(logged[0]), (std::vector<std::string>{"quest_id", "current_score", "quest_goal"}));
+    EXPECT_EQ(keys(logged[1]), (std::vector<std::string>{"quest_id", "quest_type", "current_score", "quest_goal"}));
+    EXPECT_EQ(logged[1].at("quest_type"), "KillEnemy");
 }
 
 }  // namespace
