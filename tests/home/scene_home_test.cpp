@@ -20,6 +20,7 @@
 #include "home/scene/scene_home.h"
 #include "loadout/heroes/popup_heroes.h"
 #include "platform/deep_links.h"
+#include "run/state/game_data_manager.h"
 #include "shop/tab/ui_shop.h"
 #include "support/data_test.h"
 #include "support/screenshot.h"
@@ -233,6 +234,21 @@ TEST_F(SceneHomeTest, TheTryoutsLogTheTimeFrameAndGrantOneRollOfTheTestBox) {
 namespace {
 
 class SceneHomeFeaturesTest : public WithUi<ShippedDataTest> {};
+
+// A run of the daily events comes back to their hub, the endless climb as the others.
+TEST_F(SceneHomeFeaturesTest, ARunOfTheDailyEventsComesBackToTheirHub) {
+    const std::pair<GameMode, const char*> runs[] = {{GameMode::Endless, SceneConfig::SCENE_ENDLESS},
+                                                     {GameMode::BossRaid, SceneConfig::SCENE_BOSS_RAID_MODE}};
+    for (const auto& [mode, scene] : runs) {
+        CreatePlayer()->data->SetUnlockedFeature(GameFeature::DailyEvent);
+        ReadFirstNotices();
+        GameDataManager::getInstance().m_GameMode = mode;
+        SceneHome::Open(scene, "daily_event");
+        ASSERT_TRUE(RunUntil([] { return SceneHome::instance() != nullptr; }, 20)) << EnumName(mode);
+        EXPECT_TRUE(RunUntil([] { return IsShown("PopupDailyEvent"); }, 5)) << EnumName(mode);
+        Restart();
+    }
+}
 
 TEST_F(SceneHomeFeaturesTest, AnUnlockedFeatureShowsItsButtonAndItsPopupOpensByItselfOncePerAppRun) {
     const Shared<DBGameData> game = CreatePlayer();

@@ -10,7 +10,6 @@
 #include "data/catalogue/worlds/db_event.h"
 #include "data/catalogue/worlds/worlds.h"
 #include "data/config/game_player_prefs.h"
-#include "data/modes/mode_row.h"
 #include "data/save/account.h"
 #include "data/save/game_data.h"
 #include "data/shop/shop.h"
@@ -181,12 +180,8 @@ void SceneHome::ArriveAt(const std::string& toTab) {
         if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyChallenge)) OnClickDailyChallenge();
         return;
     }
-    if (toTab == "daily_event") {
-        // The endless run comes back to this tab too, but its card is on the world map.
-        if (ModeRows::Current().dailyEvent && GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyEvent))
-            PopupDailyEvent::getInstance().Show();
-        return;
-    }
+    // The gold rush, the boss raid and the endless climb come back to the daily events, whose cards started them.
+    if (toTab == "daily_event") return OnClickDailyEvent();
     // A world event's run goes back to its event, the season's battle to the season's hub.
     if (toTab == "event") {
         const Shared<DBEvent> event = DBHelper::GetEventByNameCode(GameDataManager::getInstance().m_EventName);
