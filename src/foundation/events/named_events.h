@@ -8,7 +8,8 @@
 
 namespace NamedEventsLog {
 // Debug lines only: a misnamed or unheard event is worth a look, never an error.
-void NullName(const char* operation);
+// One line for an empty name, whether it was being added or removed.
+void NullName();
 void NoObservers();
 }  // namespace NamedEventsLog
 
@@ -27,13 +28,13 @@ public:
     };
 
     void AddObserver(const std::string& name, const Object& owner, Observer observer) {
-        if (name.empty()) return NamedEventsLog::NullName("AddObserver");
+        if (name.empty()) return NamedEventsLog::NullName();
         if (observer) notifications[name].OnEventRaised.Add(&owner, std::move(observer));
     }
 
     // Removes what `owner` added under that name.
     void RemoveObserver(const std::string& name, const Object& owner) {
-        if (name.empty()) return NamedEventsLog::NullName("RemoveObserver");
+        if (name.empty()) return NamedEventsLog::NullName();
         if (Observers* observers = Find(name)) observers->OnEventRaised.Remove(&owner);
     }
 
