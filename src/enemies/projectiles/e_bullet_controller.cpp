@@ -262,7 +262,7 @@ void E_BulletController::DoStartMove() {
     }
     m_StartTime = Time::Now();
     m_LifeTime = m_BulletData.m_BulletRange / m_BulletData.m_BulletSpeed;
-    m_HasLifeTime = !m_PhysicsBullet;
+    m_HasLifeTime = true;
 }
 
 void E_BulletController::LateUpdate() {

@@ -138,7 +138,7 @@ public:
     Vec2 m_StartPos{0, 0};
     float m_StartTime = 0;
     float m_LifeTime = 0;
-    // Only a flight that set its own life time runs out by range: lasers and physics bullets end otherwise.
+    // Only a flight that set its own life time runs out by range: lasers and drop bullets end otherwise.
     bool m_HasLifeTime = false;
     bool FlyWithRigi = false;
     float timeCount = 0;

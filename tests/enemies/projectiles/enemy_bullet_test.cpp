@@ -91,6 +91,20 @@ TEST_F(BulletTest, ALaserLastsItsTimeWhateverTheLastFlight) {
     }
 }
 
+// A bullet thrown under gravity runs out at its range like any flight, however long its own timer.
+TEST_F(BulletTest, APhysicsBulletRunsOutAtItsRange) {
+    EnemyController& archer = Archer({-4, 20});
+    const Ref<E_BulletController> bullet = Bullet("Arrow").Spawn({-4, -5}, 0, &InGameManager::GetEnemyBulletParent());
+    bullet->SetData(*archer.m_ZombieData, Gun(8, 2), archer);
+    bullet->RemoveCallback();
+    bullet->m_ExistTime = 5;
+    bullet->StartMove();
+    RunSeconds(0.15f);
+    EXPECT_TRUE(bullet->IS_ALIVE);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(bullet->IS_ALIVE) << "2 units at 8 a second";
+}
+
 // An area bullet hurts the hero when it bursts within its radius of the hero's hit box, and not farther.
 TEST_F(BulletTest, AnAreaBurstReachesOnlyItsRadius) {
     EnemyGunModel gun = Gun();
