@@ -5,6 +5,7 @@
 #include "data/catalogue/skins/skins.h"
 #include "data/catalogue/talents/talents.h"
 #include "data/config/game_player_prefs.h"
+#include "foundation/constants.h"
 
 namespace {
 
@@ -90,6 +91,19 @@ TEST_F(HeroRosterTest, ASkillFallsBackOnItsOwnCooldown) {
     EXPECT_EQ(skill->m_Charge, 2);
     EXPECT_EQ(skill->m_CoolDownPvPMin, 4);
     EXPECT_EQ(skill->m_CoolDownPvPMax, 6);
+}
+
+TEST_F(HeroRosterTest, ASkillWritesItsWholeDataAndThenEachKeyToTheDebugLog) {
+    AddRows<DBHeroSkill>(R"({"hero_ref_id": 2, "data": {"cd_pvp_min": 4, "range": 2.5}})");
+    Constants::Get().TEST_MODE = Constants::Get().SHOW_LOG = true;
+    DBHelper::getListSkills(2).at(0)->PrintData();
+    std::vector<std::string> lines = LogLines();
+    std::erase_if(lines, [](const std::string& line) {
+        return line.find("pvp") == std::string::npos && line.find("range") == std::string::npos;
+    });
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::HasSubstr(R"({"cd_pvp_min":4.0,"range":2.5})"),
+                                     testing::HasSubstr("Data cd_pvp_min:4"), testing::HasSubstr("Data range:2.5")));
 }
 
 TEST_F(HeroRosterTest, OnlyPricedLockedAffordableSkinsCanBeBought) {

@@ -1,9 +1,12 @@
 #include "data/catalogue/heroes/hero_skills.h"
 
 #include "data/catalogue/catalogue_query.h"
+#include "engine/reflect/json.h"
 #include "foundation/util/simple_log.h"
 
 void DBHeroSkill::PrintData() const {
+    if (!SimpleLog::IsOn()) return;
+    SimpleLog::Log(ToJson(data));
     for (const auto& [key, value] : data) SimpleLog::Log(fmt::format("Data {}:{}", key, value));
 }
 
