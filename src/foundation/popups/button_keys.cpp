@@ -76,6 +76,7 @@ std::vector<Reachable> ReachableButtons(const Node& popup) {
 void ButtonKeys::Update() {
     const Node& popup = GetNode();
     if (OpeningGuard::Guards(popup)) return;
+    if (m_LightSpending) LightSpending();
     if (UiKeys::Struck(Key::Right) || UiKeys::Struck(Key::D) || UiKeys::Struck(Key::Left) || UiKeys::Struck(Key::A)) {
         UiKeys::Offer(Key::Right, Key::D, popup, Bind(this, [this] { Step(1); }));
         UiKeys::Offer(Key::Left, Key::A, popup, Bind(this, [this] { Step(-1); }));
@@ -103,6 +104,17 @@ void ButtonKeys::Step(int step) {
         const Reachable& button = buttons[step > 0 ? k : count - 1 - k];
         if (!button.button->GetNode().Get<SpendingButton>()) return Light(button.button);
     }
+}
+
+// Waits until a tap reaches the popup's buttons, then lights the first that spends, if any.
+void ButtonKeys::LightSpending() {
+    const std::vector<Reachable> buttons = ReachableButtons(GetNode());
+    if (buttons.empty()) return;
+    m_LightSpending = false;
+    if (m_Lit) return;
+    const auto spending = std::ranges::find_if(
+        buttons, [](const Reachable& item) { return static_cast<bool>(item.button->GetNode().Get<SpendingButton>()); });
+    if (spending != buttons.end()) Light(spending->button);
 }
 
 // A paper-white ring around the lit button, which breathes so that it reads as a highlight and not as the art. It is

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_space.h"
 #include "foundation/log/tk_game_log.h"
+#include "foundation/popups/button_keys.h"
 #include "foundation/util/call_func_delay.h"
 #include "foundation/util/rect_utils.h"
 #include "home/battle/popup_daily_event.h"
@@ -170,7 +171,11 @@ void PopupTutorialMask::ClickButtonAction() {
         if (!button) return TutorialMgr::Skip();
     }
     ++m_ShowTicket;
-    if (button) button->Click();
+    if (button) {
+        // The lesson has the player make this press: a purchase it leads to is confirmed with Enter at once.
+        const ButtonKeys::ChosenPurchase chosen;
+        button->Click();
+    }
     SetShown(mask, false);
     TutorialMgr::NextAction();
 }

@@ -88,4 +88,38 @@ TEST_F(TutorialAtHomeTest, TheSilverChestLessonAddsABuyStepOnlyForAPlayerWhoCanP
     }
 }
 
+// The lesson that buys a silver chest is pressed on with Enter, and so is the sheet that its press opens: the sheet
+// opens with Buy lit. The same sheet opened by a tap of the player's own lights nothing, and Enter buys nothing.
+TEST_F(TutorialAtHomeTest, EnterBuysTheSilverChestThatTheLessonLeadsTo) {
+    m_Game->ruby = 120;
+    Home().OnClickShop();
+    Step(9001, "speak", "", R"({"btn_con": 1, "special_tag": "silver_chest_check_gem"})");
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("Lesson"));
+    RunSeconds(0.3f);
+    Tap("PopupTutorialMask/BtnContinue");
+    RunSeconds(1);
+    PressKey(Key::Enter);
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupConfirmRuby/BtnContinue"); }));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("PopupConfirmRuby/BtnContinue/KeyLight")) << "the lesson's purchase is lit";
+    PressKey(Key::Enter);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupConfirmRuby")) << "Enter bought the chest";
+    EXPECT_EQ(DBHelper::GetGameData()->ruby, 60);
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupChestOpen2/BtnSkipAll"); }));
+    Tap("PopupChestOpen2/BtnSkipAll");
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupChestOpen2/BtnOk"); }));
+    Tap("PopupChestOpen2/BtnOk");
+    RunSeconds(1);
+
+    Tap("ButtonRuby");
+    ASSERT_TRUE(RunUntil([] { return IsShown("PopupConfirmRuby/BtnContinue"); }));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown("PopupConfirmRuby/BtnContinue/KeyLight"));
+    PressKey(Key::Enter);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("PopupConfirmRuby/BtnContinue")) << "a tapped sheet spends only once an arrow lights Buy";
+    EXPECT_EQ(DBHelper::GetGameData()->ruby, 60);
+}
+
 }  // namespace
