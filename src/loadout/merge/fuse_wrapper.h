@@ -33,8 +33,13 @@ public:
         status = value;
         const bool dimmed = value != ItemFuseStatus::Default;
         if (statusFilter) statusFilter->SetActive(dimmed);
-        // The badges stand out of the picture's corners, beyond the filter: they fade with it.
-        if (slotItem) slotItem->GetNode().template GetOrAdd<UiGroup>().SetAlpha(dimmed ? kDimmedAlpha : 1);
+        // The badges stand out of the picture's corners, beyond the filter: they fade with it. A piece that cannot
+        // be picked takes no tap, so that the keys that light a popup's buttons pass over it too.
+        if (slotItem) {
+            UiGroup& group = slotItem->GetNode().template GetOrAdd<UiGroup>();
+            group.SetAlpha(dimmed ? kDimmedAlpha : 1);
+            group.SetInteractable(value != ItemFuseStatus::OnLock);
+        }
         if (img_check) img_check->SetActive(value == ItemFuseStatus::OnCheck);
         if (img_lock) img_lock->SetActive(false);
         MyUtils::ShowNoticeOnObject(m_Dot, m_ShowDot && !dimmed);

@@ -1,5 +1,7 @@
 #include "loadout/merge/panel_fuse.h"
 
+#include <set>
+
 #include "data/catalogue/equipment/db_player_equipment_item.h"
 #include "data/catalogue/equipment/player_equipment.h"
 #include "data/enums/item_rarity.h"
@@ -8,6 +10,7 @@
 #include "data/store/tables.h"
 #include "engine/ui/ui_label.h"
 #include "foundation/util/collections.h"
+#include "loadout/merge/fuse_wrapper.h"
 #include "loadout/merge/fusion_colors.h"
 #include "loadout/merge/popup_fusion_all.h"
 #include "support/data_test.h"
@@ -81,6 +84,27 @@ TEST_F(PanelFuseTest, AMainItemNarrowsTheGridAndThreeOfAKindMergeIntoTheNextRari
         if (row->e_name_code == "RangerHood") owned.push_back(std::to_string(row->rarity));
     EXPECT_EQ(owned, std::vector<std::string>{"1"});
     EXPECT_FALSE(panel._listFuseSlotEquipment.isListAny());
+}
+
+// The arrows light the pieces that a tap picks, the main one too, and pass over a dimmed piece that cannot join.
+TEST_F(PanelFuseTest, TheKeysPassOverAPieceThatCannotJoinTheMerge) {
+    for (const char* uid : {"hood1", "hood2"}) Own(uid, "RangerHood", ItemRarity::Common);
+    Own("helm", "IronHelm", ItemRarity::Common);
+    PanelFuse& panel = Open();
+    panel.OnSelectItem(Candidate(panel, "hood1"));
+    RunFrames(2);
+    ASSERT_EQ(StatusOf(panel, "helm"), ItemFuseStatus::OnLock);
+
+    std::set<std::string> lit;
+    for (int press = 0; press < 12; ++press) {
+        PressKey(Key::Right);
+        for (const Ref<Node>& ring : Ui::FindActive("KeyLight"))
+            for (Node* at = ring.Get(); at; at = at->Parent())
+                if (const Ref<ItemFuseWrapper> cell = at->Get<ItemFuseWrapper>()) lit.insert(cell->Equipment()->m_Uid);
+    }
+    EXPECT_TRUE(lit.contains("hood1"));
+    EXPECT_TRUE(lit.contains("hood2"));
+    EXPECT_FALSE(lit.contains("helm")) << "the keys lit a piece that a tap cannot pick";
 }
 
 TEST_F(PanelFuseTest, AnEpicMainItemTakesOneEpicOfItsSlotATokenIncluded) {
