@@ -148,10 +148,10 @@ int LoadoutBadge(const std::vector<std::string>& arguments) {
     DBHelper::AddNewItem(loadout);
     SceneHome& home = *SceneHome::instance();
     home.CheckNotiFeature_Loadout();
-    // The least of five rounds of ten: a round that the machine disturbs reads dearer, never cheaper, and one round
-    // of a millisecond or two is easily disturbed.
+    // The least of twenty rounds of ten: a round that the machine disturbs reads dearer, never cheaper, and on a busy
+    // machine a round of a millisecond or two is often disturbed.
     double least = std::numeric_limits<double>::infinity();
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 20; ++round) {
         Meter badge;
         badge.Measure([&home] {
             for (int i = 0; i < 10; ++i) home.CheckNotiFeature_Loadout();
