@@ -1,5 +1,11 @@
 #include "engine/physics/physics.h"
 
+#include <set>
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_world.h>
+
+#include "engine/physics/physics_world.h"
 #include "foundation/world/layers.h"
 #include "support/engine_test.h"
 
@@ -418,6 +424,28 @@ TEST_F(PhysicsTest, ACrowdMakesRoomAndDoesSoTheSameEveryTime) {
         for (size_t b = 0; b < a; ++b) EXPECT_GT(Distance(places[a], places[b]), 0.9f);
     }
     EXPECT_EQ(run(), places);
+}
+
+// Box2D's list of contacts is put in order after each step: it must still hold each contact once, however the crowd
+// comes and goes.
+TEST_F(PhysicsTest, ACrowdThatComesAndGoesKeepsEachContactOnce) {
+    std::vector<Ref<Body>> crowd;
+    for (int i = 1; i <= 40; ++i) crowd.emplace_back(Walker("Orc", FromAngle(i * 137.5f) * (i * 0.02f)));
+    const b2World& solids = PhysicsWorld::Get().Solids();
+    for (int step = 0; step < 60; ++step) {
+        SCOPED_TRACE(step);
+        Node& leaving = crowd[step * 7 % crowd.size()]->GetNode();
+        leaving.SetActive(!leaving.IsActiveSelf());
+        Step();
+        std::set<const b2Contact*> listed;
+        int walked = 0;
+        for (const b2Contact* contact = solids.GetContactList(); contact && walked <= solids.GetContactCount();
+             contact = contact->GetNext(), ++walked) {
+            listed.insert(contact);
+        }
+        EXPECT_EQ(walked, solids.GetContactCount());
+        EXPECT_EQ(std::ssize(listed), walked);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/prefetch.h"
 #include "engine/core/services.h"
 #include "engine/physics/box2d_types.h"
@@ -11,6 +14,12 @@ namespace {
 
 // How far ahead a loop over bodies asks for their memory.
 constexpr size_t kBodiesAhead = 8;
+
+// The links of Box2D's list of contacts, which it keeps to itself.
+struct ContactLinks : b2Contact {
+    static constexpr b2Contact* b2Contact::* kPrevious = &ContactLinks::m_prev;
+    static constexpr b2Contact* b2Contact::* kNext = &ContactLinks::m_next;
+};
 
 }  // namespace
 
@@ -38,9 +47,10 @@ public:
         // Where they lie, noted while they are close at hand. Some will be gone by the next step, and asking for the
         // memory of one that is gone is harmless.
         m_Contacts.clear();
-        for (const b2Contact* contact = m_World.GetContactList(); contact; contact = contact->GetNext()) {
+        for (b2Contact* contact = m_World.GetContactList(); contact; contact = contact->GetNext()) {
             m_Contacts.push_back(contact);
         }
+        KeepInOrderOfMemory();
         if (!m_AnyoneHearsStay) return;
         for (b2Contact* contact = m_World.GetContactList(); contact; contact = contact->GetNext()) {
             if (contact->IsTouching()) Note(Contacts::Change::Stay, *contact, Hook::CollisionStay);
@@ -48,6 +58,30 @@ public:
     }
 
 private:
+    // Box2D walks its list of contacts several times a step, once more for each time of impact, and a list in the order
+    // of their memory is one that the cache can read ahead of the walk. Contacts begun since the last step are at the
+    // head and the rest are still in order: those are merged into the rest, and the head itself stays first, as Box2D
+    // holds it.
+    void KeepInOrderOfMemory() {
+        if (m_Contacts.size() < 3) return;
+        // From here on they are in order.
+        size_t ordered = m_Contacts.size() - 1;
+        while (ordered > 1 && m_Contacts[ordered - 1] < m_Contacts[ordered]) --ordered;
+        if (ordered == 1) return;
+        std::sort(m_Contacts.begin() + 1, m_Contacts.begin() + static_cast<ptrdiff_t>(ordered));
+        m_Merged.clear();
+        m_Merged.push_back(m_Contacts.front());
+        std::merge(m_Contacts.begin() + 1, m_Contacts.begin() + static_cast<ptrdiff_t>(ordered),
+                   m_Contacts.begin() + static_cast<ptrdiff_t>(ordered), m_Contacts.end(),
+                   std::back_inserter(m_Merged));
+        m_Contacts.swap(m_Merged);
+        for (size_t i = 0; i + 1 < m_Contacts.size(); ++i) {
+            m_Contacts[i]->*ContactLinks::kNext = m_Contacts[i + 1];
+            m_Contacts[i + 1]->*ContactLinks::kPrevious = m_Contacts[i];
+        }
+        m_Contacts.back()->*ContactLinks::kNext = nullptr;
+    }
+
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
         const FixtureNote a = NoteOf(*fixtureA);
         const FixtureNote b = NoteOf(*fixtureB);
@@ -75,7 +109,8 @@ private:
     b2World m_World{b2Vec2(0, Physics::kGravity)};
     b2Body* m_Ground;
     bool m_AnyoneHearsStay = false;
-    std::vector<const b2Contact*> m_Contacts;
+    std::vector<b2Contact*> m_Contacts;
+    std::vector<b2Contact*> m_Merged;
 };
 
 PhysicsWorld& PhysicsWorld::Get() {
