@@ -15,6 +15,7 @@ using testing::IsEmpty;
 
 class Speakers : public AudioDevice {
 public:
+    bool HasRoomFor(const Playback&) const override { return m_Room; }
     Voice Play(const Playback& playback) override {
         m_Playing[++m_LastVoice] = playback.clip->name;
         return m_LastVoice;
@@ -24,9 +25,12 @@ public:
 
     std::vector<std::string> Heard() const {
         std::vector<std::string> names;
+        names.reserve(m_Playing.size());
         for (const auto& [voice, name] : m_Playing) names.push_back(name);
         return names;
     }
+
+    bool m_Room = true;
 
 private:
     std::map<Voice, std::string> m_Playing;
@@ -42,8 +46,8 @@ protected:
 
 TEST_F(SoundTest, EveryEffectIsShortAndEveryListLoopsHalfAMinuteOfMusic) {
 #define GV_SOUND(Name, clip, bundleName, path) \
-    ASSERT_TRUE(m_Sounds.clip) << path;        \
-    EXPECT_LE(m_Sounds.clip->Length(), 2.5f) << path;
+    ASSERT_TRUE(m_Sounds.clip) << (path);      \
+    EXPECT_LE(m_Sounds.clip->Length(), 2.5f) << (path);
 #include "foundation/sound/sound_effects.def"
 #undef GV_SOUND
     for (const SoundConfig::Music* list :
@@ -103,6 +107,19 @@ TEST_F(SoundTest, AnEffectHandsItsSourceBackEvenInAPause) {
     EXPECT_EQ(m_Player.PlaySound("Audio/UI/click", false, 1), first);
 }
 
+TEST_F(SoundTest, AnEffectThatCannotBeHeardTakesNoSource) {
+    const auto playing = [] { return std::ranges::count_if(FindAllOfType<AudioSource>(), &AudioSource::IsPlaying); };
+    m_Speakers.m_Room = false;
+    m_Sounds.PlaySoundClick();
+    EXPECT_EQ(m_Speakers.Played(), 0);
+    EXPECT_EQ(playing(), 0);
+
+    m_Speakers.m_Room = true;
+    m_Sounds.PlaySoundClick();
+    EXPECT_THAT(m_Speakers.Heard(), ElementsAre("click"));
+    EXPECT_EQ(playing(), 1);
+}
+
 TEST_F(SoundTest, OneTrackPlaysAtATimeAndFollowsTheMusicSwitchAlone) {
     SoundManager::SetSoundOn(false);
     m_Sounds.PlaySoundClick();
@@ -143,8 +160,14 @@ TEST_F(SoundTest, TheMixerLimitsVoicesButKeepsRoomForMusic) {
     const std::unique_ptr<AudioDevice> device = AudioDevice::Open();
     const Shared<AudioClip> longClip = m_Sounds.sfx_bgm_home.at(0);
     int started = 0;
-    for (int i = 0; i < 10; ++i) started += device->Play({longClip}) != AudioDevice::kNoVoice;
+    for (int i = 0; i < 10; ++i) {
+        const bool room = device->HasRoomFor({longClip});
+        const bool playing = device->Play({longClip}) != AudioDevice::kNoVoice;
+        EXPECT_EQ(room, playing) << i;
+        started += playing;
+    }
     EXPECT_EQ(started, 3);
+    EXPECT_TRUE(device->HasRoomFor({m_Sounds.sfx_click}));
     EXPECT_NE(device->Play({.clip = m_Sounds.sfx_click, .pitch = 1.5f, .loop = true}), AudioDevice::kNoVoice);
 }
 

@@ -66,6 +66,8 @@ public:
         return Mix_PlayChannel(index, &channel.chunk, playback.loop ? -1 : 0) < 0 ? kNoVoice : channel.voice;
     }
 
+    bool HasRoomFor(const Playback& playback) const override { return FreeChannel(playback) >= 0; }
+
     void Stop(Voice voice) override {
         for (int i = 0; i < kChannels; ++i) {
             if (m_Channels[i].voice == voice) Mix_HaltChannel(i);

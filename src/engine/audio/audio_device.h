@@ -23,6 +23,8 @@ public:
 
     // kNoVoice when too much is playing already.
     virtual Voice Play(const Playback&) { return kNoVoice; }
+    // Whether Play would give a voice now.
+    virtual bool HasRoomFor(const Playback&) const { return false; }
     // Does nothing for a voice that has ended.
     virtual void Stop(Voice) {}
 };

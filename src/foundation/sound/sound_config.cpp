@@ -56,7 +56,7 @@ SoundConfig& SoundConfig::getInstance() {
 }
 
 void SoundConfig::PlayOnce(const Clip& clip) {
-    SoundManager::getInstance().PlaySound(clip, false, 1);
+    SoundManager::getInstance().PlayUnheld(clip);
 }
 
 void SoundConfig::PlayOneOf(const Music& music, Clip& current, float volume) {

@@ -1,6 +1,7 @@
 #include "foundation/sound/sound_manager.h"
 
 #include "engine/core/random.h"
+#include "engine/core/services.h"
 #include "engine/scene/prefab.h"
 #include "foundation/pools/pooling.h"
 #include "foundation/text/game_setting.h"
@@ -81,6 +82,14 @@ Ref<AudioSource> SoundManager::PlaySound(const std::string& soundName, bool isLo
         SimpleLog::LogError(error);
         return {};
     }
+}
+
+void SoundManager::PlayUnheld(const Clip& sound) {
+    // A hit of a crowd fight sounds on every blow: past the copies that the device mixes, or with no device at all, a
+    // source would only wait out the clip's length unheard.
+    const Playback playback{.clip = sound};
+    if (!sound || !isSoundOn || !Services::Get<AudioDevice>().HasRoomFor(playback)) return;
+    Start(playback, nullptr);
 }
 
 Ref<AudioSource> SoundManager::PlaySoundWithIntro(const Clip& sound, const Clip& soundIntro, bool isLoop,

@@ -26,6 +26,8 @@ public:
     Ref<AudioSource> PlaySound(const std::string& soundName, bool isLoop, float volume);
     Ref<AudioSource> PlaySoundWithIntro(const Clip& sound, const Clip& soundIntro, bool isLoop, float volume);
     void PlaySoundNextFrame(const Clip& sound, bool isLoop, float volume);
+    // A one-shot whose source nobody keeps: when the device has no room for it, it takes no source at all.
+    void PlayUnheld(const Clip& sound);
 
     // Takes over a list of tracks. Each PlayMusicList starts the next one, if the last has ended.
     void PlayBGmusicXmas(const std::vector<Clip>& tracks, float volume);

@@ -20,6 +20,7 @@ namespace {
 // Counts what each clip has played.
 class Speakers : public AudioDevice {
 public:
+    bool HasRoomFor(const Playback&) const override { return true; }
     Voice Play(const Playback& playback) override {
         ++m_Plays[playback.clip->name];
         return ++m_LastVoice;
