@@ -44,11 +44,11 @@
 
 namespace {
 
-using enum GameFeature;
-
 // A level-six player at home on a day of the second pass season, with the welcome already seen.
 class HomeFeaturePressesTest : public WithUi<ShippedDataTest> {
 protected:
+    using enum GameFeature;
+
     HomeFeaturePressesTest() {
         m_Game->level = 6;
         ReadFirstNotices();
@@ -418,6 +418,8 @@ TEST_F(HomeFeaturePressesTest, TheBanksRefreshHidesItsButtonAfterTheLastLevelAnd
 // is only what its button found as home was built.
 class HomeBadgesOfflineTest : public WithUi<ShippedDataTest> {
 protected:
+    using enum GameFeature;
+
     HomeBadgesOfflineTest() {
         m_Game->level = 6;
         UserData::SetBestWorld(4);

@@ -20,7 +20,7 @@ namespace {
 
 using namespace TKGameLogCode;
 
-bool IsOnline() {
+bool DeviceIsOnline() {
     return Services::Get<Device>().IsOnline();
 }
 
@@ -76,7 +76,7 @@ void ShowRewardedVideo(const std::string& buttonName, Action<bool> onFinish, Log
     LogIntersFinish(0);
 
     if (AdMediationMgr::ShowRewardedVideo(buttonName, CompletionOf(request)) || request->answered) return;
-    if (!IsOnline()) {
+    if (!DeviceIsOnline()) {
         PopupLoading::Hide();
         Toast::ShowNoInternet("require_internet");
         LogIntersFinish(1);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kRingBullets = 8;
-constexpr int kTrailPool = 50;
+constexpr int kShockwaveTrailPool = 50;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void Act1_Troll1::OnCreate() {
 
 void Act1_Troll1::LoadPrefabs() {
     TrollBoss::LoadPrefabs();
-    if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kTrailPool);
+    if (m_ShockwaveTrailAttack) GamePrefabManager::CreateRecyleBin(m_ShockwaveTrailAttack, kShockwaveTrailPool);
 }
 
 // Every volley of this troll runs along the ground, leaving its trail behind when the gun's bullet is a shock wave.

@@ -15,7 +15,7 @@
 
 namespace {
 
-void LogStart(DailyEventRunType type) {
+void LogGoldRushStart(DailyEventRunType type) {
     const int starts = GoldMineUtils::GetGoldMineStartCountByType(type);
     DailyEventUtils::LogTrackStartEvent(GameMode::GoldRush, EnumName(type), starts,
                                         GoldMineUtils::GetGoldMineMaxStartCount(), starts);
@@ -63,7 +63,7 @@ void GoldMineMode::OnClickPlay() {
     const Shared<DBGameData> game = DBHelper::GetGameData();
     --game->data->gold_mine_play_time;
     DBHelper::SaveGameData(game);
-    LogStart(DailyEventRunType::Free);
+    LogGoldRushStart(DailyEventRunType::Free);
     StartGoldRush(DailyEventRunType::Free);
 }
 
@@ -75,7 +75,7 @@ void GoldMineMode::AfterAd(bool rewarded) {
     if (!rewarded) return;
     const Shared<DBGameData> game = DBHelper::GetGameData();
     if (!game || game->data->gold_mine_play_ad_time < 1) return;
-    LogStart(DailyEventRunType::Ad);
+    LogGoldRushStart(DailyEventRunType::Ad);
     --game->data->gold_mine_play_ad_time;
     DBHelper::SaveGameData(game);
     StartGoldRush(DailyEventRunType::Ad);

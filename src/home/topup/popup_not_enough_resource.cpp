@@ -11,11 +11,11 @@ namespace {
 
 constexpr size_t kMostWays = 3;
 
-std::string ShopText(std::string_view key, std::string_view fallback) {
+std::string ShortageText(std::string_view key, std::string_view fallback) {
     return StringUtils::ToUpper(LanguageUtils::GetLocalizeString(key, fallback, LanguageCategory::Shop));
 }
 
-void ShowIf(const Ref<Node>& node, bool shown) {
+void ShowBackground(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
@@ -39,8 +39,9 @@ void PopupNotEnoughResource::Build() {
     if (m_ItemReward) m_ItemReward->SetData(reward);
     if (txtAmount) txtAmount->SetText(std::to_string(m_AmountNeed));
     if (txtTitle)
-        txtTitle->SetText(ShopText("not_enough", "Not enough") + " " + StringUtils::ToUpper(reward.GetRewardName()));
-    if (txtDesc) txtDesc->SetText(ShopText("you_need_more", "You need more"));
+        txtTitle->SetText(ShortageText("not_enough", "Not enough") + " " +
+                          StringUtils::ToUpper(reward.GetRewardName()));
+    if (txtDesc) txtDesc->SetText(ShortageText("you_need_more", "You need more"));
     for (const Ref<ItemHowToGet>& row : m_ListItems)
         if (row) row->GetNode().Destroy();
     m_ListItems.clear();
@@ -56,8 +57,8 @@ void PopupNotEnoughResource::Build() {
     }
     const bool any = !m_ListItems.empty();
     if (txtHowToGet) txtHowToGet->GetNode().SetActive(any);
-    ShowIf(m_BGFull, any);
-    ShowIf(m_BGEmpty, !any);
+    ShowBackground(m_BGFull, any);
+    ShowBackground(m_BGEmpty, !any);
 }
 
 void PopupNotEnoughResource::OnGoTo() {

@@ -35,7 +35,7 @@ namespace Events = GameConstants::GameEvent;
 
 namespace {
 
-constexpr float kLayoutDelaySeconds = 0.1f;
+constexpr float kReloadLayoutDelaySeconds = 0.1f;
 constexpr const char* kUnanswered[] = {Events::EVENT_RELOAD_HERO, Events::EVENT_POPUP_DETAIL_CLOSE,
                                        Events::SKIN_UPDATE};
 
@@ -149,7 +149,7 @@ void UIEquipment::Hide() {
 }
 
 void UIEquipment::ReloadLayout() {
-    CallFuncDelay::CallFunc(kLayoutDelaySeconds, true, Bind(this, [this] {
+    CallFuncDelay::CallFunc(kReloadLayoutDelaySeconds, true, Bind(this, [this] {
                                 if (contentRect) contentRect->MarkDirty();
                                 if (const Ref<UiRect> rect = GetNode().Get<UiRect>()) rect->MarkDirty();
                                 UiRect::RebuildLayout();

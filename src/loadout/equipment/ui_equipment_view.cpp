@@ -17,7 +17,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kSlot = 96;
+constexpr float kTabSlot = 96;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ View LoadoutPanel(Ref<UIEquipment>& into) {
                LoadoutFit& fit = tab.GetNode().Add<LoadoutFit>();
                return Column(
                    {.gap = 10},
-                   GearViews::Slots(tab.playerEquipmentUI, kSlot,
+                   GearViews::Slots(tab.playerEquipmentUI, kTabSlot,
                                     Row({.gap = 0}, HeroViews::Stage(300, tab.m_Stage).Grow(),
                                         Column({.gap = 0}).Named("DetailsBeside").Hidden().Do([&fit](Node& node) {
                                             fit.m_Beside = node;

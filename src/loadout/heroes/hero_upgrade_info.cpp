@@ -43,7 +43,7 @@ void SetText(const Ref<UiLabel>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-void PostReloadHero(const std::string& uid) {
+void PostReloadHeroAndMoney(const std::string& uid) {
     MessageBus::Post(GameConstants::GameEvent::EVENT_RELOAD_HERO, {}, {{"hero_uid", uid}});
     MessageBus::Post(GameConstants::GameEvent::UPDATE_MONEY);
 }
@@ -119,7 +119,7 @@ void HeroUpgradeInfo::ClickLevelUp() {
                           Bind(this, [this, before](bool) {
                               // A level raised here is a promotion, which the pass's missions count.
                               QuestCounts::Tasks({{"CharacterPromote", 1}});
-                              PostReloadHero(before.m_PlayerHeroUId);
+                              PostReloadHeroAndMoney(before.m_PlayerHeroUId);
                               const Shared<HeroModel> after = DBHelper::GetHeroFromPlayerHeroId(before.m_PlayerHeroUId);
                               if (after) PopupUpgradeHeroResult::getInstance().Show(after, ShareCopy(before));
                               CallIfSet(m_OnHeroUpgrade);
@@ -159,7 +159,7 @@ Task<> HeroUpgradeInfo::ClickUnlock() {
         co_return;
     }
     const Shared<DBPlayerHero> record = response.data->player_hero;
-    PostReloadHero(record->uid);
+    PostReloadHeroAndMoney(record->uid);
     const Ref<HeroUpgradeInfo> self = *this;
     co_await PopupUnlockHero2::getInstance().ShowAsync(PopupUnlockHero2::PopupType::UnlockHero, {record}, 0, 0);
     if (!self) co_return;

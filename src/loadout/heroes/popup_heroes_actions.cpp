@@ -28,10 +28,10 @@
 
 namespace {
 
-constexpr float kToastSeconds = 1;
+constexpr float kErrorToastSeconds = 1;
 
 void ToastCode(int code) {
-    Toast::getInstance().showToast(ErrorMgr::getErrorCodeString(code), kToastSeconds);
+    Toast::getInstance().showToast(ErrorMgr::getErrorCodeString(code), kErrorToastSeconds);
 }
 
 // The header redraws its money on this.

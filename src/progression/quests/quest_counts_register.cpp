@@ -12,7 +12,7 @@ void Weekly(WeeklyQuestVariable variable, int amount) {
     WeeklyQuestUtils::RecordAddWeeklyQuest(variable, amount);
 }
 
-void Achievement(GameAchievementVariable variable, int amount) {
+void AddAchievement(GameAchievementVariable variable, int amount) {
     GameAchievementUltis::RecordAddGameAchievement(variable, amount);
 }
 
@@ -25,7 +25,7 @@ void Tasks(const std::vector<TaskModel>& tasks) {
                                            .challengeReached = &Challenge7DaysUtil::RecordChallengeQuest,
                                            .daily = &DailyQuestUtils::RecordAddDailyQuest,
                                            .weekly = &Weekly,
-                                           .achievement = &Achievement,
+                                           .achievement = &AddAchievement,
                                            .tasks = &Tasks,
                                            .clearedWorld = &Challenge7DaysUtil::RecordCompleteWorld,
                                            .equipmentLevel = &GameAchievementUltis::RecordLevelEquipment,

@@ -28,7 +28,7 @@ constexpr float kFadeOut = 0.1f;
 // A round resumed at or past its boss wave goes on this many seconds before it.
 constexpr int kResumeBeforeBoss = 5;
 
-GameDataManager& Run() {
+GameDataManager& EndlessRunData() {
     return GameDataManager::getInstance();
 }
 
@@ -77,7 +77,7 @@ bool MissionEndlessController::PickRandom() {
 
 bool MissionEndlessController::PickSpecific() {
     if (m_MapPool.empty()) LoadMapCache();
-    const GameDataManager& run = Run();
+    const GameDataManager& run = EndlessRunData();
     return Build({run.m_EndlessMapMissionType, run.m_CurWorld}, std::max(0, run.m_ChosenRoundNumEndless));
 }
 
@@ -99,7 +99,7 @@ bool MissionEndlessController::Build(const EndlessMapInfo& entry, int zone) {
     m_CurrentMap = map;
     m_CurrentMapModel = map->m_RoomModel->Clone();
     m_ChosenMapPartType = m_CurrentMapModel->m_MapType;
-    GameDataManager& run = Run();
+    GameDataManager& run = EndlessRunData();
     run.m_CurWorld = entry.mapIds;
     run.m_EndlessMapMissionType = entry.mapMode;
     chosenRoundNum = zone;
@@ -132,11 +132,11 @@ void MissionEndlessController::InitRoom() {
     MapControllerGenerate& map = *m_MapController;
     ReadyMap(map, *m_CurrentMapModel);
     ApplyTraps(map);
-    map.m_CreateTrap = !Run().m_ListTrapTypeChance.empty();
+    map.m_CreateTrap = !EndlessRunData().m_ListTrapTypeChance.empty();
 }
 
 void MissionEndlessController::ApplyTraps(MapControllerGenerate& map) const {
-    GameDataManager& run = Run();
+    GameDataManager& run = EndlessRunData();
     const RoomModel& record = *m_CurrentMapModel;
     if (m_MapModeType == MissionType::StoryMode) {
         const Shared<DBWorldConfig> world = DBHelper::GetWorldByIndex(record.m_WorldID);
@@ -161,14 +161,14 @@ void MissionEndlessController::StartLevel(int roundStart) {
     IS_CLEAR = false;
     if (InGameBase* scene = GetInGameBase()) scene->SetProgressBarStatus(0);
     currentRound = std::max(0, roundStart);
-    Run().m_CurRound = currentRound;
+    EndlessRunData().m_CurRound = currentRound;
     ActivateCurrentRound(0);
 }
 
 void MissionEndlessController::ContinueLevel(int time, int roundStart) {
     IS_CLEAR = false;
     currentRound = roundStart;
-    Run().m_CurRound = currentRound;
+    EndlessRunData().m_CurRound = currentRound;
     if (InGameBase* scene = GetInGameBase()) scene->SetProgressBarStatus(0);
     ActivateCurrentRound(ResumeTime(m_RoundTime, time));
 }
@@ -216,7 +216,7 @@ void MissionEndlessController::TransitionToNewRound() {
         InGameBase* scene = GetInGameBase();
         if (scene) scene->OntoNextRound();
         ++currentRound;
-        Run().m_CurRound = currentRound;
+        EndlessRunData().m_CurRound = currentRound;
         if (scene) scene->OnNextRound();
     }));
     sequence.AppendInterval(kDark);
@@ -226,9 +226,9 @@ void MissionEndlessController::TransitionToNewRound() {
         InGameBase* scene = GetInGameBase();
         if (scene) scene->SetProgressBarStatus(0);
         ActivateCurrentRound(0);
-        if (scene) Run().m_TimeStartRoundEndless = static_cast<int>(scene->GetTimer());
+        if (scene) EndlessRunData().m_TimeStartRoundEndless = static_cast<int>(scene->GetTimer());
         InGameManager::IS_ENDLESS_PREPARE_TRANSITIONING = InGameManager::IS_ENDLESS_TRANSITIONING = false;
-        Run().DequeueOrder();
+        EndlessRunData().DequeueOrder();
         if (scene) scene->RegainControl();
     }));
 }

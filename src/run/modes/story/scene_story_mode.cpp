@@ -69,7 +69,7 @@ namespace {
 
 constexpr float kLoadingImageDelay = 0.5f;
 constexpr float kRulePopupDelay = 1;
-constexpr float kObjectiveSeconds = 5;
+constexpr float kObjectiveBannerSeconds = 5;
 constexpr float kTutorialWorldDelay = 0.5f;
 constexpr float kFinishNowDelay = 3;
 constexpr float kRoomClearGuideSeconds = 1;
@@ -443,9 +443,10 @@ void SceneStoryMode::DoOpenMissionObjective() {
     }
     PopupMissionObjective& banner = PopupMissionObjective::getInstance();
     if (run.m_GameplayType == PlayType::Defense) {
-        banner.ShowTextDefense(PopupMissionObjective::DefenseMinutes(m_TotalMapTime), next, kObjectiveSeconds);
+        banner.ShowTextDefense(PopupMissionObjective::DefenseMinutes(m_TotalMapTime), next, kObjectiveBannerSeconds);
     } else {
-        banner.ShowTextNormal(m_MissionController ? m_MissionController->RoundCount() : 0, next, kObjectiveSeconds);
+        banner.ShowTextNormal(m_MissionController ? m_MissionController->RoundCount() : 0, next,
+                              kObjectiveBannerSeconds);
     }
 }
 

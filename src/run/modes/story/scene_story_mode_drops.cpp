@@ -25,7 +25,7 @@ constexpr float kStartGemRadius = 3;
 constexpr float kTokenRadius = 2;
 constexpr float kGoldChestRise = 2;
 
-GameDataManager& Run() {
+GameDataManager& RunData() {
     return GameDataManager::getInstance();
 }
 
@@ -34,7 +34,7 @@ DropItemData Drop(RewardType type, float value = 0) {
 }
 
 bool IsEventStandard() {
-    return ModeRows::Current().seasonEvent && Run().m_GameplayType == PlayType::Standard;
+    return ModeRows::Current().seasonEvent && RunData().m_GameplayType == PlayType::Standard;
 }
 
 }  // namespace
@@ -108,11 +108,11 @@ void SceneStoryMode::DoDropEXPEnemyDie(const EnemyController& enemy) {
     if (!zone || zone->m_EXPDropChance.empty()) return;
     const EXPItem gem = GetEXPDropType(zone->m_EXPDropChance);
     if (gem == EXPItem::None) return;
-    SpawnEXPDrop(gem, Drop(RewardType::exp, Run().GetEXPValue(gem)), NormalizePosDrop(enemy.Position()), 1);
+    SpawnEXPDrop(gem, Drop(RewardType::exp, RunData().GetEXPValue(gem)), NormalizePosDrop(enemy.Position()), 1);
 }
 
 void SceneStoryMode::DoDropChestEliteBossDie(const EnemyController& enemy) {
-    GameDataManager& run = Run();
+    GameDataManager& run = RunData();
     const bool boss = enemy.m_ZombieData->m_EnemyRank == EnemyRank::Boss;
     const int number = boss ? ++run.m_BossChestDropped : ++run.m_EliteChestDropped;
     DropItemData chest = Drop(RewardType::perk_chest);
@@ -169,12 +169,12 @@ void SceneStoryMode::DropItemOnBossKilled(const EnemyController& enemy, ItemDrop
 
 void SceneStoryMode::DropGoldImmediately(GoldDropType type, Vec2 position) {
     if (type == GoldDropType::None) return;
-    SpawnGoldDrop(type, Drop(RewardType::gold, Run().GetGoldValue(type)), NormalizePosDrop(position), 1);
+    SpawnGoldDrop(type, Drop(RewardType::gold, RunData().GetGoldValue(type)), NormalizePosDrop(position), 1);
 }
 
 void SceneStoryMode::DropEXPImmediately(EXPItem type, Vec2 position) {
     if (type == EXPItem::None) return;
-    SpawnEXPDrop(type, Drop(RewardType::exp, Run().GetEXPValue(type)), NormalizePosDrop(position), 1);
+    SpawnEXPDrop(type, Drop(RewardType::exp, RunData().GetEXPValue(type)), NormalizePosDrop(position), 1);
 }
 
 void SceneStoryMode::DropItemImmediately(ItemDropType type, Vec2 position, GoldDropType goldType) {
@@ -215,7 +215,7 @@ void SceneStoryMode::DropItemImmediately(ItemDropType type, Vec2 position, GoldD
 void SceneStoryMode::RestoreSavedDrops() {
     const MapControllerGenerate* map = GetMapController();
     const bool shift = map && map->m_MapExpandType != MapExpandType::Square;
-    for (const ItemDropCache& drop : Run().m_DropCache) {
+    for (const ItemDropCache& drop : RunData().m_DropCache) {
         const Vec2 at = shift ? ShiftedBySavedTile(drop.savedPos) : drop.savedPos;
         if (drop.m_ItemDropType == ItemDropType::Exp) {
             DropEXPImmediately(drop.m_EXPType, at);
@@ -234,7 +234,7 @@ void SceneStoryMode::OnFenceRemoved(E_Fence* fence) {
 }
 
 void SceneStoryMode::DropBoxContent(Vec2 position) {
-    GameDataManager& run = Run();
+    GameDataManager& run = RunData();
     if (run.m_ListBoxItemChance.empty()) return;
     BoxItem item = GetBoxItem(run.m_ListBoxItemChance, run.m_DefaultBoxItem);
     const bool gold = item == BoxItem::Gold || item == BoxItem::Gold2 || item == BoxItem::Gold3;
@@ -263,11 +263,11 @@ void SceneStoryMode::DropFenceGem(Vec2 position) {
     if (!zone || zone->m_EXPDropChance.empty()) return;
     EXPItem gem = GetEXPDropType(zone->m_EXPDropChance);
     if (gem == EXPItem::None) gem = EXPItem::Green;
-    SpawnEXPDrop(gem, Drop(RewardType::exp, Run().GetEXPValue(gem)), position, 1);
+    SpawnEXPDrop(gem, Drop(RewardType::exp, RunData().GetEXPValue(gem)), position, 1);
 }
 
 void SceneStoryMode::DropEXPAtStart(Vec2 position, int amount) {
-    const float value = Run().GetEXPValue(EXPItem::Green);
+    const float value = RunData().GetEXPValue(EXPItem::Green);
     for (int i = 0; i < amount; ++i) {
         SpawnEXPDrop(EXPItem::Green, Drop(RewardType::exp, value), Scattered(position, kStartGemRadius), 1);
     }

@@ -70,7 +70,7 @@ std::string Upper(std::string_view text) {
     return StringUtils::ToUpper(text);
 }
 
-std::string Title(int world) {
+std::string ChapterTitle(int world) {
     const ModeRow& mode = Mode();
     if (!mode.titleTerm.empty()) return Localized(mode.titleTerm, mode.titleFallback, mode.titleCategory);
     return fmt::format("{0} {1}", Localized("text_chapter", "Chapter", LanguageCategory::Ingame), world);
@@ -119,7 +119,7 @@ void UIMissionComplete::Show(bool isWin, float time, int killCount, int goldCoun
     AdMediationMgr::CheckReloadInterstitial(false);
     Open(isWin, time, round, rewardResponse);
     const int world = roomModel ? roomModel->m_WorldID : 0;
-    txtChapter->SetText(Title(world));
+    txtChapter->SetText(ChapterTitle(world));
     // A loss shows the time it lasted, on a red ribbon.
     txtResult->SetText(isWin ? Upper(Localized("time_victory", "Victory", LanguageCategory::Ingame))
                              : MyUtils::ConvertSecondsToTime(time));

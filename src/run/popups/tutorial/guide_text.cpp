@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kPopSeconds = 0.15f;
+constexpr float kBannerPopSeconds = 0.15f;
 
 void SetLabelShown(const Ref<UiLabel>& label, bool shown) {
     if (label) label->GetNode().SetActive(shown);
@@ -51,10 +51,10 @@ void GuideText::ShowGuide(const std::string& title, const std::string& msg, floa
     if (!m_Banner) return;
     Tweens::Kill(*m_Banner);
     m_Banner->SetLocalScale(0);
-    m_Sequence = Tweens::Sequence(*m_Banner).Append(Tweens::Scale(*m_Banner, 1, kPopSeconds));
+    m_Sequence = Tweens::Sequence(*m_Banner).Append(Tweens::Scale(*m_Banner, 1, kBannerPopSeconds));
     if (duration > 0)
         m_Sequence = m_Sequence.AppendInterval(duration)
-                         .Append(Tweens::Scale(*m_Banner, 0, kPopSeconds))
+                         .Append(Tweens::Scale(*m_Banner, 0, kBannerPopSeconds))
                          .AppendCallback(Bind(this, &GuideText::ForceHideGuideText));
 }
 
