@@ -10,10 +10,10 @@ option(GORVASK_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
 # A build that runs only some of the unit tests compiles only their folders of tests/.
 set(GORVASK_TEST_FOLDERS "" CACHE STRING "The folders of tests/ whose unit tests are built; all when empty")
 # The files of a folder compile this many at a time, as one translation unit; 1 compiles each alone.
-set(GORVASK_BATCH_SIZE 8 CACHE STRING "How many test files of one folder compile as one translation unit")
+set(GORVASK_BATCH_SIZE 16 CACHE STRING "How many test files of one folder compile as one translation unit")
 # The same for the game's own files, in the builds that CI makes from nothing; the dev build compiles each alone, so
 # that an edit recompiles one file.
-set(GORVASK_SOURCE_BATCH_SIZE 8 CACHE STRING "How many files of one folder of src/ compile as one translation unit")
+set(GORVASK_SOURCE_BATCH_SIZE 16 CACHE STRING "How many files of one folder of src/ compile as one translation unit")
 # On in the presets that developers and CI build, off for a packager, whose newer compiler may warn of more.
 option(GORVASK_WARNINGS_AS_ERRORS "Stop the build at any warning" OFF)
 
