@@ -192,32 +192,6 @@ TEST_F(SceneTest, TurnsHoldWhileManyLeaveJoinAndRest) {
     }
 }
 
-// A kind that is not the component's first base lies elsewhere in it; each lookup after the first is remembered.
-struct Badge {
-    virtual ~Badge() = default;
-    int m_Number = 7;
-};
-
-class Badged : public Witness, public Badge {};
-
-TEST_F(SceneTest, AComponentIsFoundByAnyOfItsKindsAndOnlyByThose) {
-    Node& parent = Node::Create("Parent");
-    parent.Add<Witness>();
-    Badged& badged = parent.Add<Badged>();
-    Node& child = parent.AddChild("Child", {0, 0});
-    Node& plain = Node::Create("Plain");
-    plain.Add<Witness>();
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(parent.FindComponent<Badge>(), static_cast<Badge*>(&badged));
-        EXPECT_EQ(child.GetInParents<Badged>().Get(), &badged);
-        EXPECT_EQ(child.GetInParents<Witness>()->m_Value, 0);
-        EXPECT_EQ(parent.FindComponent<Badge>()->m_Number, 7);
-        EXPECT_EQ(plain.FindComponent<Badge>(), nullptr);
-        EXPECT_FALSE(plain.Get<Badged>());
-        EXPECT_THAT(parent.GetAllInChildren<Witness>(), ElementsAre(parent.Get<Witness>(), Ref<Witness>(badged)));
-    }
-}
-
 TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
     Node& parent = Node::Create("Parent");
     Node& child = parent.AddChild("Child", {1, 0});

@@ -4,7 +4,6 @@
 
 #include "engine/async/routine.h"
 #include "engine/core/callback.h"
-#include "engine/scene/component_cast.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 
@@ -114,7 +113,7 @@ T& Node::Add(Args&&... args) {
 template <class T>
 T* Node::FindComponent() const {
     for (const auto& component : m_Components) {
-        if (T* found = ComponentCast<T>::Of(component.get()); found && component->GetLife().IsAlive()) return found;
+        if (T* found = dynamic_cast<T*>(component.get()); found && component->GetLife().IsAlive()) return found;
     }
     return nullptr;
 }
@@ -158,7 +157,7 @@ std::vector<Ref<T>> Node::GetAllInChildren(Inactive inactive) const {
     std::vector<Ref<T>> all;
     ForEachInTree(inactive, [&](const Node& node) {
         for (const auto& component : node.m_Components) {
-            if (const Ref<T> found = ComponentCast<T>::Of(component.get())) all.push_back(found);
+            if (const Ref<T> found = dynamic_cast<T*>(component.get())) all.push_back(found);
         }
     });
     return all;
