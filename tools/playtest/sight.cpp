@@ -51,7 +51,10 @@ bool IsPresent(std::string_view name) {
 }
 
 std::optional<Vec2> FindTapPoint(std::string_view name) {
-    const Ui::Shown shown;
+    return FindTapPoint(Ui::Shown(), name);
+}
+
+std::optional<Vec2> FindTapPoint(const Ui::Shown& shown, std::string_view name) {
     for (const Ref<Node>& node : shown.FindActive(name)) {
         if (const std::optional<Vec2> point = shown.TapPoint(*node)) return point;
     }

@@ -8,6 +8,9 @@
 #include "engine/core/math.h"
 
 class Stage;
+namespace Ui {
+class Shown;
+}
 
 // Whether `name` is the current scene or an active object. "Popup/BtnClose" is a BtnClose anywhere below a Popup.
 bool IsPresent(std::string_view name);
@@ -16,8 +19,10 @@ bool IsPresent(std::string_view name);
 // switched on, not folded to nothing, and in the view.
 std::vector<Rect> WorldPictureBoxes(std::string_view name);
 
-// Where a tap reaches the control of that name; none when it is absent, covered or off screen.
+// Where a tap reaches the control of that name; none when it is absent, covered or off screen. The first looks at the
+// screen as it is, the second as `shown` saw it.
 std::optional<Vec2> FindTapPoint(std::string_view name);
+std::optional<Vec2> FindTapPoint(const Ui::Shown& shown, std::string_view name);
 
 // Runs frames until the point that `find` gives has stood still for a frame, as a control sliding in comes to rest,
 // for a second at most; the last point found, or none.

@@ -25,21 +25,9 @@ constexpr float kFarAway = 1e6f;
 // A beam or a plane is read as a chain of circles this far apart, each as wide.
 constexpr float kBeamLink = 0.5f;
 
-// The box of the first collider that takes part in play.
-std::optional<Rect> BoundsOf(const Node& node) {
-    for (const auto& component : node.Components()) {
-        const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (collider && collider->IsInPlay()) return collider->Bounds();
-    }
-    return std::nullopt;
-}
-
-// Half the larger side of that box; the fallback without one.
-float RadiusOf(const Node& node, float fallback) {
-    const std::optional<Rect> bounds = BoundsOf(node);
-    if (!bounds) return fallback;
-    const Vec2 size = bounds->Size();
-    return std::max(size.x, size.y) / 2;
+template <class T>
+void AddIf(Component& component, uint16_t kinds, ComponentKind kind, std::vector<Ref<T>>& list) {
+    if (kinds & kind) list.emplace_back(dynamic_cast<T*>(&component));
 }
 
 std::optional<Rect> WallsOf(const InGameBase& run) {
@@ -60,6 +48,24 @@ std::optional<Rect> WallsOf(const InGameBase& run) {
 }
 
 }  // namespace
+
+// The box of the first collider that takes part in play.
+std::optional<Rect> FieldWatcher::BoundsOf(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (!(m_Kinds.Of(*component) & kCollider)) continue;
+        const auto* collider = static_cast<const Collider*>(component.get());
+        if (collider->IsInPlay()) return collider->Bounds();
+    }
+    return std::nullopt;
+}
+
+// Half the larger side of that box; the fallback without one.
+float FieldWatcher::RadiusOf(const Node& node, float fallback) {
+    const std::optional<Rect> bounds = BoundsOf(node);
+    if (!bounds) return fallback;
+    const Vec2 size = bounds->Size();
+    return std::max(size.x, size.y) / 2;
+}
 
 float FieldArena::Overshoot(Vec2 point, float room) const {
     const Vec2 offset = point - centre;
@@ -94,9 +100,10 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
 
     for (const Ref<EnemyController>& enemy : run.m_ListEnemies) {
         if (!enemy || !enemy->IS_ALIVE || !enemy->IsActive() || enemy->IsDying()) continue;
-        if (dynamic_cast<const E_Fence*>(enemy.Get())) continue;  // read with the arena
+        const uint16_t kinds = m_Kinds.Of(*enemy);
+        if (kinds & kFence) continue;  // read with the arena
         const Node& node = enemy->GetNode();
-        auto& list = dynamic_cast<const MapObjectEnemy*>(enemy.Get()) ? field.obstacles : field.enemies;
+        auto& list = kinds & kMapObject ? field.obstacles : field.enemies;
         list.push_back(Track(node, RadiusOf(node, 0.4f), frameSeconds));
         list.back().boss = enemy->IsBoss();
     }
@@ -128,14 +135,10 @@ std::optional<Field> FieldWatcher::Look(InGameBase& run, float frameSeconds) {
 // stand in the way.
 void FieldWatcher::ReadLevelObjects(Field& field) {
     constexpr int kLooksBetweenWalks = 60;
-    LevelObjects& level = m_LevelObjects;
+    const LevelObjects& level = m_LevelObjects;
     if (m_LooksSinceLevelWalk-- <= 0) {
         m_LooksSinceLevelWalk = kLooksBetweenWalks;
-        level = {.chasms = FindAllOfType<ChasmController>(),
-                 .beams = FindAllOfType<BeamTrap>(),
-                 .shootables = FindAllOfType<ShootableObjectController>(),
-                 .blocks = FindAllOfType<DestructBlock>(),
-                 .planes = FindAllOfType<ReflexPlane>()};
+        WalkLevel();
     }
     for (const Ref<ChasmController>& chasm : level.chasms) {
         if (!chasm || !chasm->IsActive()) continue;
@@ -161,6 +164,27 @@ void FieldWatcher::ReadLevelObjects(Field& field) {
             field.obstacles.push_back(
                 {.position = plane->Position() + plane->GetNode().Right() * along, .radius = kBeamLink});
     }
+}
+
+// Finds the level's objects of each kind in the order of the scene, active ones below active parents only.
+void FieldWatcher::WalkLevel() {
+    LevelObjects found;
+    for (const Node* root : RootNodes()) {
+        if (!root->IsActiveSelf()) continue;
+        root->ForEachInTree(Inactive::Skip, [&](const Node& node) {
+            for (const auto& owned : node.Components()) {
+                Component& component = *owned;
+                const uint16_t kinds = m_Kinds.Of(component);
+                if (!kinds) continue;
+                AddIf(component, kinds, kChasm, found.chasms);
+                AddIf(component, kinds, kBeam, found.beams);
+                AddIf(component, kinds, kShootable, found.shootables);
+                AddIf(component, kinds, kBlock, found.blocks);
+                AddIf(component, kinds, kPlane, found.planes);
+            }
+        });
+    }
+    m_LevelObjects = std::move(found);
 }
 
 void FieldWatcher::ReadArena(const InGameBase& run, Field& field) {

@@ -7,6 +7,7 @@
 #include "data/enums/drop_types.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "playtest/autoplay/kinds.h"
 
 class BeamTrap;
 class ChasmController;
@@ -69,8 +70,11 @@ public:
 
 private:
     FieldBody Track(const Node& node, float radius, float frameSeconds);
-    static void ReadArena(const InGameBase& run, Field& field);
+    std::optional<Rect> BoundsOf(const Node& node);
+    float RadiusOf(const Node& node, float fallback);
+    void ReadArena(const InGameBase& run, Field& field);
     void ReadLevelObjects(Field& field);
+    void WalkLevel();
 
     std::unordered_map<const Node*, Vec2> m_Seen, m_SeenBefore;
     // What the level laid on the map, found by a walk of the whole scene: a walk a second, its objects read each look.
@@ -82,4 +86,5 @@ private:
         std::vector<Ref<ReflexPlane>> planes;
     } m_LevelObjects;
     int m_LooksSinceLevelWalk = 0;
+    ComponentKinds m_Kinds;
 };

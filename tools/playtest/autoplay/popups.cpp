@@ -88,9 +88,12 @@ PopupAnswer PopupAnswers::Answer(Stage& stage, float health) {
     if (const std::optional<PopupAnswer> answer = AnswerPerkOffer(stage, shown, health)) return *answer;
     for (const Answers& answers : kAnswers) {
         if (shown.FindActive(answers.popup).empty()) continue;
+        // A control that did not settle let frames pass: the next is looked for afresh.
+        bool settling = false;
         for (const std::string_view control : answers.controls) {
-            if (control.empty() || !FindTapPoint(control)) continue;
+            if (control.empty() || !(settling ? FindTapPoint(control) : FindTapPoint(shown, control))) continue;
             if (TapSettled(stage, [&] { return FindTapPoint(control); })) return PopupAnswer::Tapped;
+            settling = true;
         }
         return PopupAnswer::Waiting;
     }
