@@ -171,6 +171,37 @@ TEST_F(PhysicsTest, PairsAreReportedInTheOrderTheirCollidersCameIn) {
     EXPECT_THAT(heard.Take(), ElementsAre("exit A", "exit E"));
 }
 
+// More of them than are sifted at once, and shuffled at every step, so that the pairs come out in a new order each
+// time.
+TEST_F(PhysicsTest, AnAuraInACrowdHearsEachOnceWhateverTheirOrder) {
+    Node& aura = At("Aura", {0, 0});
+    aura.Add<CircleCollider>(5.0f, Collider::Trigger);
+    Listener& heard = aura.Add<Listener>();
+    constexpr int kCrowd = 70;
+    const auto place = [](int i) {
+        return FromAngle(static_cast<float>(i) * 137.5f) * (static_cast<float>(i) * 0.05f);
+    };
+    std::vector<Node*> crowd;
+    std::vector<std::string> entered;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(&Ball(std::to_string(i), place(i), Collider::Solid).GetNode());
+        entered.push_back("enter " + std::to_string(i));
+    }
+    Step(2);
+    EXPECT_THAT(heard.Take(), testing::ElementsAreArray(entered));
+    heard.m_Stays = 0;
+    for (int step = 1; step <= 5; ++step) {
+        for (int i = 0; i < kCrowd; ++i) crowd[i]->SetPosition(place((i * 17 + step * 29) % kCrowd));
+        Step();
+    }
+    EXPECT_THAT(heard.Take(), IsEmpty());
+    EXPECT_EQ(heard.m_Stays, 5 * kCrowd);
+    crowd[40]->SetPosition({0, 50});
+    crowd[3]->SetPosition({0, 50});
+    Step();
+    EXPECT_THAT(heard.Take(), ElementsAre("exit 3", "exit 40"));
+}
+
 // Where nobody listens, nothing is looked at; once somebody does again, it sees things as they are now.
 TEST_F(PhysicsTest, AListenerThatComesBackSeesThingsAsTheyAreNow) {
     Node& gem = Ball("Gem", {0.5f, 0}, Collider::Trigger, Layers::ItemDrop).GetNode();

@@ -106,11 +106,23 @@ private:
         const Rect bounds = listener.bounds;
         auto span = std::ranges::lower_bound(layer.spans, bounds.min.x - layer.widest, {},
                                              [](const Span& one) { return one.bounds.min.x; });
-        for (; span != layer.spans.end() && span->bounds.min.x <= bounds.max.x; ++span) {
-            // One test instead of three, because which of them fails is anybody's guess.
-            const float gap = std::max({bounds.min.x - span->bounds.max.x, bounds.min.y - span->bounds.max.y,
-                                        span->bounds.min.y - bounds.max.y});
-            if (gap <= 0 && Touch(listener, layer.entries[span->entry])) visit(listener, layer.entries[span->entry]);
+        // Which spans overlap is anybody's guess, so a batch of them is sifted without a branch for each, and only
+        // those that overlap are looked at closely.
+        std::array<uint32_t, 32> overlapping;
+        while (span != layer.spans.end() && span->bounds.min.x <= bounds.max.x) {
+            size_t count = 0;
+            for (size_t n = 0;
+                 n < overlapping.size() && span != layer.spans.end() && span->bounds.min.x <= bounds.max.x;
+                 ++n, ++span) {
+                const float gap = std::max({bounds.min.x - span->bounds.max.x, bounds.min.y - span->bounds.max.y,
+                                            span->bounds.min.y - bounds.max.y});
+                overlapping[count] = span->entry;
+                count += gap <= 0;
+            }
+            for (size_t i = 0; i < count; ++i) {
+                const Entry& other = layer.entries[overlapping[i]];
+                if (Touch(listener, other)) visit(listener, other);
+            }
         }
     }
 

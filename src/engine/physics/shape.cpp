@@ -48,9 +48,11 @@ Vec2 Shape::ClosestPoint(Vec2 point) const {
 }
 
 bool Shape::Touches(const Shape& other, Vec2 travel) const {
-    if (travel == Vec2{0, 0}) {
-        if (IsCircle()) return SqrDistance(center, other.ClosestPoint(center)) <= radius * radius;
-        if (other.IsCircle()) return other.Touches(*this);
+    // Where it is now is part of the way it came, and the cheap test for a circle settles most pairs that touch.
+    if (IsCircle() || other.IsCircle()) {
+        const bool now =
+            IsCircle() ? SqrDistance(center, other.ClosestPoint(center)) <= radius * radius : other.Touches(*this);
+        if (now || travel == Vec2{0, 0}) return now;
     }
     const SweptCorners own(*this, travel), others(other, {0, 0});
     b2DistanceInput input;
