@@ -202,6 +202,23 @@ TEST_F(PhysicsTest, AnAuraInACrowdHearsEachOnceWhateverTheirOrder) {
     EXPECT_THAT(heard.Take(), ElementsAre("exit 3", "exit 40"));
 }
 
+// A layer that no listener meets has only its own listeners looked at; once one does, it sees the rest as they are now.
+TEST_F(PhysicsTest, ALayerThatNobodyLooksOnIsSeenAsItIsOnceSomebodyDoes) {
+    Node& beam = Ball("Beam", {9, 0}, Collider::Trigger, Layers::Hazard).GetNode();
+    Listener& beamHears = beam.Add<Listener>();
+    Node& slash = Ball("Slash", {5, 0}, Collider::Trigger, Layers::Hazard).GetNode();
+    Node& hitBox = Ball("HitBox", {8.5f, 0}, Collider::Trigger, Layers::HeroHitBox).GetNode();
+    Step(2);
+    EXPECT_THAT(beamHears.Take(), ElementsAre("enter HitBox"));
+    hitBox.SetPosition({0, 0});
+    slash.SetPosition({0.5f, 0});
+    Step(2);
+    EXPECT_THAT(beamHears.Take(), ElementsAre("exit HitBox"));
+    Listener& heard = hitBox.Add<Listener>();
+    Step();
+    EXPECT_THAT(heard.Take(), ElementsAre("enter Slash"));
+}
+
 // Where nobody listens, nothing is looked at; once somebody does again, it sees things as they are now.
 TEST_F(PhysicsTest, AListenerThatComesBackSeesThingsAsTheyAreNow) {
     Node& gem = Ball("Gem", {0.5f, 0}, Collider::Trigger, Layers::ItemDrop).GetNode();

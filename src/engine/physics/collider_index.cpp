@@ -119,16 +119,22 @@ void ColliderIndex::DropDeparted(Layer& layer) {
 }
 
 // Nothing runs between Reconcile and here that could add a listener, so a layer that no listener can meet is left as it
-// is: a floor of pickups that nobody listens to costs nothing.
+// is: a floor of pickups that nobody listens to costs nothing. Nor need a layer that no listener meets measure more
+// than its own listeners: the hazards of a crowd's swings are looked for only by the few that listen.
 void ColliderIndex::Measure(const LayerMatrix& matrix) {
-    uint32_t wanted = 0;
+    uint32_t listening = 0, met = 0;
     for (int number = 0; number < kLayerCount; ++number) {
-        if (m_Layers[number].mayListen) wanted |= 1u << number | matrix.MetBy(number).Bits();
+        if (m_Layers[number].mayListen) {
+            listening |= 1u << number;
+            met |= matrix.MetBy(number).Bits();
+        }
     }
     for (int number = 0; number < kLayerCount; ++number) {
         Layer& layer = m_Layers[number];
-        if (wanted >> number & 1) {
-            Measure(layer);
+        if (met >> number & 1) {
+            Measure(layer, false);
+        } else if (listening >> number & 1) {
+            Measure(layer, true);
         } else {
             layer.bounds = kNowhere;
             layer.hasTriggers = layer.hasListeners = false;
@@ -136,13 +142,18 @@ void ColliderIndex::Measure(const LayerMatrix& matrix) {
     }
 }
 
-void ColliderIndex::Measure(Layer& layer) {
+void ColliderIndex::Measure(Layer& layer, bool listenersOnly) {
     layer.bounds = kNowhere;
     layer.widest = 0;
     layer.hasTriggers = layer.hasListeners = false;
     for (size_t i = 0; i < layer.entries.size(); ++i) {
-        PrefetchAhead(layer.entries, i);
         Entry& entry = layer.entries[i];
+        if (listenersOnly && !entry.mayListen) {
+            entry.bounds = kNowhere;
+            entry.listens = false;
+            continue;
+        }
+        if (!listenersOnly) PrefetchAhead(layer.entries, i);
         const Collider& collider = *entry.collider;
         entry.shape = collider.WorldShape();
         if (!collider.IsInPlay() || entry.shape.IsEmpty()) {
@@ -165,6 +176,8 @@ void ColliderIndex::Measure(Layer& layer) {
         layer.hasListeners |= entry.listens;
     }
 
+    // Nobody looks for what is on the layer.
+    if (listenersOnly) return;
     // An insertion sort: few things overtake each other in one step.
     for (size_t i = 0; i < layer.spans.size(); ++i) {
         const Span span{layer.entries[layer.spans[i].entry].bounds, layer.spans[i].entry};

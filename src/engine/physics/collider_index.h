@@ -94,7 +94,7 @@ private:
     };
 
     static bool Touch(const Entry& listener, const Entry& other);
-    static void Measure(Layer& layer);
+    static void Measure(Layer& layer, bool listenersOnly);
     void Append(int number, const Entry& entry);
     static void Settle(Layer& layer, size_t place, bool settled);
     // The place of the first entry at or after `from` that is not settled, or the count of entries.
