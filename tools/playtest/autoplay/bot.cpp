@@ -64,14 +64,18 @@ bool Bot::Play(Stage& stage) {
                 break;
         }
     }
-    m_WithoutStick = m_Thumb.Holds() || Thumb::Reach(stick) ? 0 : m_WithoutStick + Stage::kFrame;
-    if (run && m_WithoutStick > kUnknownPopupSeconds && m_Popups.AnswerAny(stage) == PopupAnswer::Tapped) {
+    // A thumb that is up looks for the stick once a frame: here, and again as it steers unless a popup was tried.
+    const bool holds = m_Thumb.Holds();
+    const std::optional<Vec2> reached = holds ? std::nullopt : Thumb::Reach(stick);
+    m_WithoutStick = holds || reached ? 0 : m_WithoutStick + Stage::kFrame;
+    const bool triesPopup = run && m_WithoutStick > kUnknownPopupSeconds;
+    if (triesPopup && m_Popups.AnswerAny(stage) == PopupAnswer::Tapped) {
         m_WithoutStick = 0;
         stage.RunFrames();
         return true;
     }
     const Vec2 direction = field && !m_Stands ? m_Steering.Choose(*field, frameSeconds) : Vec2{0, 0};
-    m_Thumb.Steer(field ? stick : nullptr, direction);
+    m_Thumb.Steer(field ? stick : nullptr, direction, holds || triesPopup ? nullptr : &reached);
     stage.RunFrames();
     return true;
 }

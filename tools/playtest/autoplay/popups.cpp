@@ -5,6 +5,8 @@
 
 #include "engine/time/time.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "playtest/autoplay/cards.h"
 #include "playtest/sight.h"
 #include "playtest/stage.h"
@@ -15,7 +17,8 @@ namespace {
 
 // How long the bot reads an offer before it picks, as a player takes in the cards and the buttons under them.
 constexpr double kReadingSeconds = 1;
-constexpr std::array kPerkOffers = {"PopupPerkLevelUp", "PopupPerkStart", "PopupPerkInstant"};
+constexpr std::array<std::string_view, 3> kPerkOffers = {"PopupPerkLevelUp", "PopupPerkStart", "PopupPerkInstant"};
+constexpr std::string_view kResult = "UIMissionComplete";
 // Each popup of the run with the controls that answer it, the preferred first.
 struct Answers {
     std::string_view popup;
@@ -35,6 +38,28 @@ constexpr std::array kAnswers = {
 
 // The buttons that close most popups, in the order a player would try them.
 constexpr std::array kAnyAnswer = {"BtnOk", "BtnReceive", "BtnCollect", "BtnContinue", "BtnClose", "TapArea"};
+
+// A popup that the bot answers, or the result screen. None of these names holds a slash, so a node matches by its own
+// name alone.
+bool IsAnswered(std::string_view name) {
+    return std::ranges::find(kPerkOffers, name) != kPerkOffers.end() ||
+           std::ranges::find(kAnswers, name, &Answers::popup) != kAnswers.end() || name == kResult;
+}
+
+bool BearsAnswered(const Node& node) {
+    if (IsAnswered(node.Name())) return true;
+    // The nodes that a look at the screen walks: the active ones, each canvas on its own.
+    return std::ranges::any_of(node.Children(), [](const Node* child) {
+        return child->IsActive() && !child->FindComponent<UiCanvas>() && BearsAnswered(*child);
+    });
+}
+
+// Most looks find no popup up: a walk of the names tells those without measuring the screen.
+bool AnsweredShows() {
+    UiRect::RebuildLayout();
+    return std::ranges::any_of(UiSystem::Get().Layers(),
+                               [](const UiCanvas* canvas) { return BearsAnswered(canvas->GetNode()); });
+}
 
 bool TapSettled(Stage& stage, const std::function<std::optional<Vec2>()>& find) {
     const std::optional<Vec2> point = SettledPoint(stage, find);
@@ -83,6 +108,10 @@ std::optional<PopupAnswer> PopupAnswers::AnswerPerkOffer(Stage& stage, const Ui:
 }
 
 PopupAnswer PopupAnswers::Answer(Stage& stage, float health) {
+    if (!AnsweredShows()) {
+        m_ReadingSince.reset();
+        return PopupAnswer::None;
+    }
     // Until a tap, the bot only looks: one walk of the screen answers every question.
     const Ui::Shown shown;
     if (const std::optional<PopupAnswer> answer = AnswerPerkOffer(stage, shown, health)) return *answer;
@@ -97,7 +126,7 @@ PopupAnswer PopupAnswers::Answer(Stage& stage, float health) {
         }
         return PopupAnswer::Waiting;
     }
-    return shown.FindActive("UIMissionComplete").empty() ? PopupAnswer::None : PopupAnswer::Result;
+    return shown.FindActive(kResult).empty() ? PopupAnswer::None : PopupAnswer::Result;
 }
 
 PopupAnswer PopupAnswers::AnswerAny(Stage& stage) {

@@ -26,12 +26,12 @@ std::optional<Vec2> Thumb::Reach(UiJoystick* stick) {
     return point;
 }
 
-void Thumb::Steer(UiJoystick* stick, Vec2 direction) {
+void Thumb::Steer(UiJoystick* stick, Vec2 direction, const std::optional<Vec2>* reached) {
     if (!stick || !stick->IsActive() || !stick->IsInteractable()) return Lift();
     // The stick lets go by itself when it hides; the finger must come up and go down again.
     if (m_Pressed && !stick->IsHeld()) Lift();
     if (!m_Pressed) {
-        const std::optional<Vec2> point = Reach(stick);
+        const std::optional<Vec2> point = reached ? *reached : Reach(stick);
         if (!point) return;
         Input::FeedPointerDown(*point, kPointer);
         m_Pressed = point;

@@ -13,8 +13,9 @@ class Thumb {
 public:
     static constexpr int kPointer = 1;
 
-    // A zero direction holds the stick centred. Without a stick that a finger can reach, the thumb lifts.
-    void Steer(UiJoystick* stick, Vec2 direction);
+    // A zero direction holds the stick centred. Without a stick that a finger can reach, the thumb lifts. `reached` is
+    // what Reach gave for this stick on this frame, when the caller has asked already: a look at the screen is dear.
+    void Steer(UiJoystick* stick, Vec2 direction, const std::optional<Vec2>* reached = nullptr);
     void Lift();
     // Where a finger going down would take the stick; none while the stick is hidden or covered.
     static std::optional<Vec2> Reach(UiJoystick* stick);
