@@ -1,17 +1,19 @@
-// The marks a hit leaves on an enemy: blood under a melee blow, and the burst of a blow that kills outright. Each plays
-// as its pooled copy is switched on, and goes back to its pool after a few seconds.
+// The marks a hit leaves on an enemy: blood under a melee blow, and the burst of a blow that kills outright.
+#include "enemies/units/enemy_hit_effects.h"
+
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 
 namespace {
 
 constexpr int kEffectOrder = 150;
+static_assert(HitEffects::kSparkLife <= HitEffects::kInstaKillParticleLife);
 
 void BuildBlood(Node& root) {
     root.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Fx/Drop"),
                                               .burst = 12,
-                                              .duration = 0.1f,
-                                              .lifetime = {0.25f, 0.45f},
+                                              .duration = HitEffects::kEmission,
+                                              .lifetime = {0.25f, HitEffects::kBloodParticleLife},
                                               .speed = {2, 4.5f},
                                               .gravity = {0, -9},
                                               .drag = 2,
@@ -26,16 +28,16 @@ void BuildBlood(Node& root) {
 void BuildInstaKill(Node& root) {
     root.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Enemies/InstaKill"),
                                               .burst = 1,
-                                              .duration = 0.1f,
-                                              .lifetime = 0.6f,
+                                              .duration = HitEffects::kEmission,
+                                              .lifetime = HitEffects::kInstaKillParticleLife,
                                               .size = 0.7f,
                                               .endScale = 1.5f,
                                               .fadeOut = 0.6f},
                              kEffectOrder + 1);
     root.AddChild("Sparks").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Fx/Spark"),
                                                                  .burst = 12,
-                                                                 .duration = 0.1f,
-                                                                 .lifetime = {0.2f, 0.4f},
+                                                                 .duration = HitEffects::kEmission,
+                                                                 .lifetime = {0.2f, HitEffects::kSparkLife},
                                                                  .speed = {3, 6},
                                                                  .drag = 5,
                                                                  .size = 0.25f,

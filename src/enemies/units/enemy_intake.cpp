@@ -6,6 +6,7 @@
 #include "combat/damage/text_dmg_effect.h"
 #include "combat/hero/hero_controller.h"
 #include "enemies/units/enemy_controller.h"
+#include "enemies/units/enemy_hit_effects.h"
 #include "enemies/units/enemy_hp_shield.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
@@ -16,12 +17,11 @@
 
 namespace {
 
-constexpr float kEffectLife = 3;         // seconds before a blood or kill effect goes back to its pool
 constexpr float kNumberInterval = 0.1f;  // at most one ordinary damage number this often, for the whole run
 
-void PlayEffect(const Prefab<>& prefab, Vec2 at) {
+void PlayEffect(const Prefab<>& prefab, Vec2 at, float life) {
     if (!prefab) return;
-    if (const Ref<Node> effect = prefab.Spawn(at)) Pool::Despawn(*effect, kEffectLife);
+    if (const Ref<Node> effect = prefab.Spawn(at)) Pool::Despawn(*effect, life);
 }
 
 float RankBonus(const DamModel& hit, EnemyRank rank) {
@@ -69,7 +69,7 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
     const Vec2 hitAt = m_HitBox ? m_HitBox->Position() : Position();
     if (damData.m_DamType == DamType::Melee)
         PlayEffect(GamePrefabManager::getInstance().GetBloodEffect(),
-                   hitAt + Vec2{Random::Range(-0.2f, 0.2f), Random::Range(-0.3f, 0.3f)});
+                   hitAt + Vec2{Random::Range(-0.2f, 0.2f), Random::Range(-0.3f, 0.3f)}, HitEffects::kBloodLife);
     UpdateGetDamEffect(dmg, damData.m_IsCrit);
 
     if (damData.m_Knockback > 0 && IsMob() && m_RigidBody && !m_RigidBody->IsStatic())
@@ -79,7 +79,8 @@ bool EnemyController::DoHitted(DamModel damData, Callback onDeath, Callback onDi
 
     if (instaKill || m_HP <= 0) {
         DieOfHit(damData, std::move(onDeath), std::move(onDisappear));
-        if (instaKill) PlayEffect(GamePrefabManager::getInstance().GetInstaKillEffect(), hitAt);
+        if (instaKill)
+            PlayEffect(GamePrefabManager::getInstance().GetInstaKillEffect(), hitAt, HitEffects::kInstaKillLife);
     }
     ReportHit();
     return true;

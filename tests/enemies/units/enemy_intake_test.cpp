@@ -1,5 +1,7 @@
 #include "enemies/units/enemy_hp_shield.h"
 #include "enemy_fixture.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_graph.h"
 #include "foundation/events/notification_key.h"
 
 namespace {
@@ -102,6 +104,41 @@ TEST_F(IntakeTest, AShieldThatBreaksEnragesItsOwnerFromTheSpawnValues) {
     enemy.SlowDown(0.5f);
     RunSeconds(0.6f);
     EXPECT_FLOAT_EQ(enemy.m_MoveSpeed, 2.5f) << "the end of a slow keeps the rage";
+}
+
+// The blood of a melee blow and the burst of a kill outright play in full, and their copies go back to their pools
+// soon after, never while a particle of theirs still shows.
+TEST_F(IntakeTest, HitEffectsGoBackToTheirPoolsOnceTheyHavePlayedOut) {
+    EnemyController& enemy = Spawn("act1_orc1", {3, 0});
+    DamModel hit = Hit(10, 1);
+    hit.m_DamType = DamType::Melee;
+    hit.m_InstaKill = 1;
+    ASSERT_TRUE(enemy.DoHitted(hit));
+
+    struct Watched {
+        Ref<Node> copy;
+        bool played = false;
+        bool showing = false;
+    };
+    std::vector<Watched> effects;
+    for (Node* root : SceneGraph::Get().Roots()) {
+        if (root->IsActive() && (root->Name() == "Blood" || root->Name() == "InstaKill")) effects.push_back({*root});
+    }
+    ASSERT_EQ(effects.size(), 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        for (Watched& effect : effects) {
+            if (!effect.copy->IsActive()) continue;
+            effect.showing = effect.copy->Get<ParticleSystem>()->IsAlive();
+            effect.played |= effect.showing;
+        }
+    }
+    for (const Watched& effect : effects) {
+        SCOPED_TRACE(effect.copy->Name());
+        EXPECT_TRUE(effect.played);
+        EXPECT_FALSE(effect.copy->IsActive()) << "back in its pool within a second";
+        EXPECT_FALSE(effect.showing) << "it went back while it still showed";
+    }
 }
 
 TEST_F(IntakeTest, HealingStopsAtTheSpawnHealth) {
