@@ -155,7 +155,8 @@ void ColliderIndex::Measure(Layer& layer, bool listenersOnly) {
         }
         if (!listenersOnly) PrefetchAhead(layer.entries, i);
         const Collider& collider = *entry.collider;
-        entry.shape = collider.WorldShape();
+        // Made where it is kept, without a copy through the stack that would read back what was just written there.
+        new (&entry.shape) Shape(collider.WorldShape());
         if (!collider.IsInPlay() || entry.shape.IsEmpty()) {
             entry.bounds = kNowhere;
             entry.listens = false;
@@ -187,13 +188,4 @@ void ColliderIndex::Measure(Layer& layer, bool listenersOnly) {
         }
         layer.spans[place] = span;
     }
-}
-
-bool ColliderIndex::Touch(const Entry& listener, const Entry& other) {
-    if (!listener.isTrigger && !other.isTrigger) return false;
-    // When both listen, both find the pair: the older one speaks for it.
-    if (other.listens && other.serial <= listener.serial) return false;
-    if (listener.body && listener.body == other.body) return false;
-    return listener.shape.Touches(other.shape, listener.travel - other.travel) &&
-           !((listener.ignoresSome || other.ignoresSome) && listener.collider->Ignores(*other.collider));
 }

@@ -93,7 +93,15 @@ private:
         std::vector<uint64_t> settledListening;
     };
 
-    static bool Touch(const Entry& listener, const Entry& other);
+    // Kept here, with the shapes' own test, since it is asked of every pair that overlaps.
+    [[gnu::always_inline]] static bool Touch(const Entry& listener, const Entry& other) {
+        if (!listener.isTrigger && !other.isTrigger) return false;
+        // When both listen, both find the pair: the older one speaks for it.
+        if (other.listens && other.serial <= listener.serial) return false;
+        if (listener.body && listener.body == other.body) return false;
+        return listener.shape.Touches(other.shape, listener.travel - other.travel) &&
+               !((listener.ignoresSome || other.ignoresSome) && listener.collider->Ignores(*other.collider));
+    }
     static void Measure(Layer& layer, bool listenersOnly);
     void Append(int number, const Entry& entry);
     static void Settle(Layer& layer, size_t place, bool settled);

@@ -32,13 +32,16 @@ Contacts::Report Contacts::Between(Collider& a, Collider& b) {
     return {.key = uint64_t{a.m_Serial} << 32 | b.m_Serial, .first = a, .second = b};
 }
 
-// The entries know the serials, so the colliders themselves stay untouched.
-Contacts::Report Contacts::Between(const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
-    if (a.serial > b.serial) return Between(b, a);
-    return {.key = uint64_t{a.serial} << 32 | b.serial,
-            .stay = a.hearsStay || b.hearsStay,
-            .first = a.collider,
-            .second = b.collider};
+// The entries know the serials, so the colliders themselves stay untouched. Filled in where it lies: a copy through the
+// stack would read back, in other sizes, what had just been written there.
+void Contacts::Fill(Pair& pair, const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
+    const bool aFirst = a.serial < b.serial;
+    const ColliderIndex::Entry& first = aFirst ? a : b;
+    const ColliderIndex::Entry& second = aFirst ? b : a;
+    pair.key = uint64_t{first.serial} << 32 | second.serial;
+    pair.stay = a.hearsStay || b.hearsStay;
+    pair.first = first.collider;
+    pair.second = second.collider;
 }
 
 void Contacts::NoteSolid(Change change, Collider& a, Collider& b, Vec2 normal, Vec2 point) {
@@ -53,7 +56,7 @@ void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matri
     m_Touching.swap(m_TouchedBefore);
     m_Touching.clear();
     index.ForEachTriggerPair(matrix, [&](const ColliderIndex::Entry& a, const ColliderIndex::Entry& b) {
-        m_Touching.push_back(Between(a, b));
+        Fill(m_Touching.emplace_back(), a, b);
     });
 
     m_ByLifeReady = false;
@@ -61,8 +64,8 @@ void Contacts::FindTriggers(const ColliderIndex& index, const LayerMatrix& matri
     // Delivery puts the reports in order, so neither step's pairs need be. A pair that ended early has no key.
     PlaceTouchedBefore();
     m_Continued.assign(m_TouchedBefore.size(), false);
-    const auto report = [&](const Report& pair, Change change) { m_Due.emplace_back(pair).change = change; };
-    for (const Report& pair : m_Touching) {
+    const auto report = [&](const Pair& pair, Change change) { m_Due.push_back(pair.As(change)); };
+    for (const Pair& pair : m_Touching) {
         const Place* before = FindTouchedBefore(pair.key);
         if (!before) {
             report(pair, Change::Enter);
@@ -125,7 +128,7 @@ void Contacts::EndAllOf(const Collider& collider) {
     std::vector<Report> ending;
     // By life, which the handles carry, rather than by following every handle to its collider.
     const Life life = collider.GetLife();
-    const auto involves = [&](const Report& pair) {
+    const auto involves = [&](const auto& pair) {
         return pair.first.GetLife() == life || pair.second.GetLife() == life;
     };
     // It may be a contact hook that destroys it, with more reports still to go.
@@ -141,9 +144,9 @@ void Contacts::EndAllOf(const Collider& collider) {
     const auto [from, to] =
         std::ranges::equal_range(m_ByLife, reinterpret_cast<uintptr_t>(life.Address()), {}, &LifePlace::slot);
     for (const LifePlace& place : std::ranges::subrange(from, to)) {
-        Report& pair = m_Touching[place.index];
+        Pair& pair = m_Touching[place.index];
         if (pair.key == 0 || !involves(pair)) continue;
-        ending.push_back(pair);
+        ending.push_back(pair.As(Change::Exit));
         pair = {};
     }
     // In the order in which the colliders were switched on, as in a step.

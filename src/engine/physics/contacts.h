@@ -32,8 +32,20 @@ private:
         Vec2 point{0, 0};
     };
 
+    // A trigger pair as a step finds it: a report without what only solids and delivery need, a cache line each.
+    struct alignas(64) Pair {
+        uint64_t key = 0;
+        bool stay = false;
+        Ref<Collider> first;
+        Ref<Collider> second;
+
+        Report As(Change change) const {
+            return {.key = key, .change = change, .stay = stay, .first = first, .second = second};
+        }
+    };
+
     static Report Between(Collider& a, Collider& b);
-    static Report Between(const ColliderIndex::Entry& a, const ColliderIndex::Entry& b);
+    static void Fill(Pair& pair, const ColliderIndex::Entry& a, const ColliderIndex::Entry& b);
     static void Tell(const Report& report, Collider& own, Collider& other, Vec2 normal);
     void CollectSolids();
     void Deliver(const Report& report);
@@ -54,8 +66,8 @@ private:
     void IndexByLife();
 
     // The trigger pairs of this step and of the one before, in the order found.
-    std::vector<Report> m_Touching;
-    std::vector<Report> m_TouchedBefore;
+    std::vector<Pair> m_Touching;
+    std::vector<Pair> m_TouchedBefore;
     // Where each pair of the step before is in it, by key; and whether it goes on touching.
     std::vector<Place> m_Places;
     std::vector<uint8_t> m_Continued;

@@ -39,21 +39,7 @@ Shape Shape::Box(const Affine& transform, Vec2 center, Vec2 size) {
     return {.center = transform.Point(center), .halfSize = halfSize, .axis = Normalized(transform.x)};
 }
 
-Vec2 Shape::ClosestPoint(Vec2 point) const {
-    const Vec2 offset = point - center;
-    if (IsCircle()) return SqrLength(offset) <= radius * radius ? point : center + ClampLength(offset, radius);
-    const Vec2 local{Dot(offset, axis), Cross(axis, offset)};
-    const Vec2 held{Clamp(local.x, -halfSize.x, halfSize.x), Clamp(local.y, -halfSize.y, halfSize.y)};
-    return held == local ? point : center + axis * held.x + Perpendicular(axis) * held.y;
-}
-
-bool Shape::Touches(const Shape& other, Vec2 travel) const {
-    // Where it is now is part of the way it came, and the cheap test for a circle settles most pairs that touch.
-    if (IsCircle() || other.IsCircle()) {
-        const bool now =
-            IsCircle() ? SqrDistance(center, other.ClosestPoint(center)) <= radius * radius : other.Touches(*this);
-        if (now || travel == Vec2{0, 0}) return now;
-    }
+bool Shape::TouchesOnTheWay(const Shape& other, Vec2 travel) const {
     const SweptCorners own(*this, travel), others(other, {0, 0});
     b2DistanceInput input;
     own.Describe(input.proxyA);
