@@ -8,9 +8,11 @@
 #include "data/rewards/offer_data.h"
 #include "data/save/user_data.h"
 #include "engine/core/services.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/sound/sound_config.h"
 #include "rewards/icons/item_reward.h"
 #include "run/core/in_game_manager.h"
@@ -26,6 +28,9 @@ constexpr float kRewardGrowSeconds = 0.4f;
 constexpr float kRewardJumpHeight = 1.5f;
 constexpr float kRewardJumpSeconds = 0.5f;
 constexpr float kHintSeconds = 5;
+// How far the hero may still get between the pickups' clock's look and a pickup's turn among the frame's hooks: the
+// move of a routine that follows a physics step, or of an Update that comes first.
+constexpr float kHeroLeeway = 2;
 
 HeroController* CurrentHero() {
     return InGameManager::HasInstance() ? InGameManager::getInstance().m_Hero.Get() : nullptr;
@@ -50,55 +55,144 @@ void FirstTimeHint(TutorialItem item, bool& shown) {
 }  // namespace
 
 // Counts the time to their next range check for the pickups that wait out of the frame's hooks, as each would count it
-// itself, and hands each back to its hook in the frame in which its check is due. A gem lying out of the hero's reach
-// thus costs a few bytes a frame, not a call.
+// itself. A check that is due and whose answer is certain, a pickup that is already on its way to the hero or lies too
+// far from it for the frame to bring it within reach, the clock settles in place; the others it hands back to their
+// hooks in the frame in which their check is due. A gem lying out of the hero's reach thus costs a few bytes a frame,
+// not a call.
 class PickupClock {
 public:
     PickupClock() {
+        // Its checks must come after the taps and physics steps, which may move the hero.
+        UiSystem::Get();
+        PhysicsWorld::Get();
         World::AddSystem(Phase::Begin, [this] { Tick(); });
+        World::AddSystem(Phase::Input, [this] { SettleDue(); });
+        World::AddSystem(Phase::Physics, [this] { SettleDue(); });
     }
 
     void Hold(ItemDropController& pickup) {
-        pickup.m_ClockSlot = static_cast<int>(m_Waiting.size());
-        m_Waiting.push_back({&pickup, pickup.timeCount, pickup.timeStep});
+        pickup.m_ClockSlot = static_cast<int>(m_Counts.size());
+        m_Counts.push_back({pickup.timeCount, pickup.timeStep});
+        m_Facts.emplace_back();
+        Note(pickup);
+    }
+
+    // What a settled check relies on, as the pickup has it now.
+    void Note(ItemDropController& pickup) {
+        Facts& facts = m_Facts[pickup.m_ClockSlot];
+        facts.pickup = &pickup;
+        facts.position = pickup.Position();
+        facts.hero = pickup.m_Hero.Get();
+        facts.flying = pickup.m_IsMagnetEffect;
     }
 
     // Gives the pickup its count back.
     void Release(ItemDropController& pickup) {
         const int slot = std::exchange(pickup.m_ClockSlot, -1);
-        pickup.timeCount = m_Waiting[slot].count;
-        if (slot + 1 < std::ssize(m_Waiting)) {
-            m_Waiting[slot] = m_Waiting.back();
-            m_Waiting[slot].pickup->m_ClockSlot = slot;
+        pickup.timeCount = m_Counts[slot].count;
+        if (m_Facts[slot].due >= 0) ForgetDue(m_Facts[slot].due);
+        if (slot + 1 < std::ssize(m_Counts)) {
+            m_Counts[slot] = m_Counts.back();
+            m_Facts[slot] = m_Facts.back();
+            m_Facts[slot].pickup->m_ClockSlot = slot;
+            if (m_Facts[slot].due >= 0) m_Due[m_Facts[slot].due] = slot;
         }
-        m_Waiting.pop_back();
+        m_Counts.pop_back();
+        m_Facts.pop_back();
     }
 
 private:
-    struct Waiting {
-        ItemDropController* pickup;
+    // Read every frame, for every pickup.
+    struct Count {
         float count;
         float step;
+    };
+    // Read only when its check is due.
+    struct Facts {
+        ItemDropController* pickup = nullptr;
+        Vec2 position{0, 0};
+        const HeroController* hero = nullptr;
+        int due = -1;  // Its place among the due, or -1.
+        bool flying = false;
+    };
+    // Where the hero in control may reach by the time the pickups' turns come in the frame's hooks.
+    struct Reach {
+        const HeroController* hero = nullptr;
+        Vec2 centre{0, 0};
+        float sqrRadius = 0;
     };
 
     // Runs before the frame's hooks, with the frame's time already known.
     void Tick() {
         const float step = Time::Delta();
-        for (size_t i = 0; i < m_Waiting.size();) {
-            Waiting& waiting = m_Waiting[i];
-            if (waiting.count <= waiting.step) {
-                waiting.count += step;
-                ++i;
+        for (size_t slot = 0; slot < m_Counts.size(); ++slot) {
+            Count& count = m_Counts[slot];
+            if (count.count <= count.step) {
+                count.count += step;
+            } else if (Facts& facts = m_Facts[slot]; facts.due < 0) {
+                facts.due = static_cast<int>(m_Due.size());
+                m_Due.push_back(static_cast<int>(slot));
+            }
+        }
+    }
+
+    // Once the frame has routed its taps and run its last physics step, just before its hooks.
+    void SettleDue() {
+        if (m_Due.empty() || PhysicsStepAhead()) return;
+        const Reach reach = HeroReach();
+        while (!m_Due.empty()) {
+            const int slot = m_Due.back();
+            m_Due.pop_back();
+            Facts& facts = m_Facts[slot];
+            facts.due = -1;
+            // Such a check only starts the count again.
+            if (facts.flying || (reach.hero && facts.hero == reach.hero &&
+                                 SqrDistance(facts.position, reach.centre) > reach.sqrRadius)) {
+                m_Counts[slot].count = 0;
                 continue;
             }
-            ItemDropController& due = *waiting.pickup;
+            ItemDropController& due = *facts.pickup;
             Release(due);
             due.SetHookResting(Hook::Update, false);
         }
     }
 
-    std::vector<Waiting> m_Waiting;
+    static bool PhysicsStepAhead() {
+        const Time::State& time = Time::g_State;
+        return Time::HasReached(Clock::Game, time.physics + time.fixedDelta);
+    }
+
+    static Reach HeroReach() {
+        const HeroController* hero = CurrentHero();
+        if (!hero) return {};
+        const Vec2 centre = hero->Position();
+        // Its hit box may lie anywhere at its distance from the hero's middle once the hero turns.
+        const float radius =
+            std::sqrt(hero->m_CurrentSqrRangeMagnet) + Distance(HitBoxPosition(*hero), centre) + kHeroLeeway;
+        return {hero, centre, radius * radius};
+    }
+
+    void ForgetDue(int index) {
+        const int moved = m_Due.back();
+        m_Due[index] = moved;
+        m_Facts[moved].due = index;
+        m_Due.pop_back();
+    }
+
+    std::vector<Count> m_Counts;
+    std::vector<Facts> m_Facts;
+    // The slots whose check is due this frame.
+    std::vector<int> m_Due;
 };
+
+void ItemDropController::TellClock() {
+    if (m_ClockSlot >= 0) Services::Get<PickupClock>().Note(*this);
+}
+
+void ItemDropController::SetTarget(Ref<HeroController> hero) {
+    m_Hero = std::move(hero);
+    TellClock();
+}
 
 void ItemDropController::StopWaiting() {
     if (m_ClockSlot < 0) return;
@@ -187,6 +281,7 @@ void ItemDropController::Check() {
 
 void ItemDropController::DoStartCollected() {
     m_IsMagnetEffect = true;
+    TellClock();
     const HeroController* hero = m_Hero.Get();
     const Vec2 from = Position();
     const Vec2 away = hero ? Normalized(hero->Position() - from) : Vec2{0, 0};

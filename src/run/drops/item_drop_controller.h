@@ -41,7 +41,9 @@ public:
     virtual void UpdateUI();
     void ForceDestroy();
     // Points the pickup at the hero in control.
-    void SetTarget(Ref<HeroController> hero) { m_Hero = std::move(hero); }
+    void SetTarget(Ref<HeroController> hero);
+    // Out of the frame's hooks until its next range check is due, on the pickups' clock.
+    bool IsWaiting() const { return m_ClockSlot >= 0; }
 
     ItemRewardData m_RewardData;
     ItemDropType m_ItemDropType = ItemDropType::Exp;
@@ -70,6 +72,8 @@ protected:
     void Release();
     // Called before anything that changes what the next range check does.
     void StopWaiting();
+    // Called after its hero changes or its hop begins while it waits: the clock settles some checks by what it knows.
+    void TellClock();
 
 private:
     friend class PickupClock;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "data/rewards/offer_data.h"
 #include "engine/reflect/json_value.h"
 #include "engine/render/screen.h"
@@ -43,7 +46,47 @@ protected:
         return *m_Scene->m_ListItemDrops.back();
     }
 
+    // The frames after its drop on which a pickup looks for the hero: after each look the frame times add up until they
+    // pass the step, and the frame after that it looks again.
+    static std::vector<int> LookFrames(const ItemDropController& pickup, size_t looks) {
+        std::vector<int> frames;
+        float count = 0;
+        for (int frame = 1; frames.size() < looks; ++frame) {
+            if (count <= pickup.timeStep) {
+                count += kFrame;
+            } else {
+                count = 0;
+                frames.push_back(frame);
+            }
+        }
+        return frames;
+    }
+
     Ref<HeroController> m_Hero;
+};
+
+// Moves the hero inside the physics steps, as its body would: a walk, or a dash to one spot.
+class HeroMover : public Component {
+public:
+    void FixedUpdate() override {
+        Node& hero = m_Hero->GetNode();
+        hero.SetPosition(m_Dash ? *m_Dash : hero.Position() + m_Velocity * Time::Delta());
+    }
+
+    Ref<HeroController> m_Hero;
+    Vec2 m_Velocity{0, 0};
+    std::optional<Vec2> m_Dash;
+};
+
+// Notes in each frame's hooks, before the pickup's own turn, whether the pickup is still on the clock.
+class ClockWatch : public Component {
+public:
+    void Update() override {
+        if (m_Pickup) m_Waiting.push_back(m_Pickup->IsWaiting());
+    }
+
+    Ref<ItemDropController> m_Pickup;
+    std::vector<bool> m_Waiting;
 };
 
 TEST_F(PickupTest, APickupInsideTheMagnetRangeFliesToTheHeroAndPaysOnce) {
@@ -95,18 +138,8 @@ TEST_F(PickupTest, APickupOutsideTheRangeWaitsAndADeadHeroCallsNothing) {
 }
 
 TEST_F(PickupTest, AWaitingPickupLooksForTheHeroOnTheFramesThatItsOwnCountGives) {
-    // After each look the frame times add up until they pass the step; the frame after that, it looks again.
     ItemDropController& pickup = Drop(RewardType::gold, {3, 0});
-    std::vector<int> looks;
-    float count = 0;
-    for (int frame = 1; looks.size() < 3; ++frame) {
-        if (count <= pickup.timeStep) {
-            count += kFrame;
-        } else {
-            count = 0;
-            looks.push_back(frame);
-        }
-    }
+    const std::vector<int> looks = LookFrames(pickup, 3);
     // The hero comes within reach just after a look: the pickup notices at the next one, not sooner.
     RunFrames(looks[1]);
     EXPECT_FALSE(pickup.m_IsMagnetEffect);
@@ -118,6 +151,42 @@ TEST_F(PickupTest, AWaitingPickupLooksForTheHeroOnTheFramesThatItsOwnCountGives)
     RunFrames(1);
     EXPECT_TRUE(pickup.m_IsMagnetEffect);
     ASSERT_TRUE(RunUntil([&] { return !pickup.IS_ACTIVE; }, 2));
+}
+
+TEST_F(PickupTest, AFarGemIsLookedAtOnItsClockAndHopsInTheFrameADashBringsTheHeroWithinReach) {
+    HeroMover& mover = Node::Create("Mover").Add<HeroMover>();
+    mover.m_Hero = m_Hero;
+    ClockWatch& watch = Node::Create("Watch").Add<ClockWatch>();
+    const Vec2 at{15, 0};
+    ItemDropController& gem = Drop(RewardType::exp, at);
+    watch.m_Pickup = gem;
+    const std::vector<int> looks = LookFrames(gem, 8);
+
+    // The hero walks up, still far off: each look is settled on the clock, and the gem never leaves it.
+    mover.m_Velocity = {3, 0};
+    int frame = 0;
+    for (; frame < looks[4]; ++frame) RunFrames(1);
+    EXPECT_FALSE(gem.m_IsMagnetEffect);
+    for (size_t look = 1; look <= 4; ++look) EXPECT_TRUE(watch.m_Waiting[looks[look] - 1]) << look;
+    mover.m_Velocity = {0, 0};
+
+    // It dashes within reach in the physics step of a frame in which the gem looks: the gem hops in that frame, handed
+    // back to its hook for that look.
+    int dashed = 0;
+    while (!gem.m_IsMagnetEffect && frame < looks.back()) {
+        ++frame;
+        const Time::State& time = Time::g_State;
+        const bool stepComes = Time::HasReached(Clock::Game, time.physics + time.fixedDelta - kFrame);
+        if (!dashed && stepComes && std::ranges::find(looks, frame) != looks.end()) {
+            mover.m_Dash = at - Vec2{1, 0};
+            dashed = frame;
+        }
+        RunFrames(1);
+    }
+    ASSERT_NE(dashed, 0);
+    EXPECT_TRUE(gem.m_IsMagnetEffect);
+    EXPECT_EQ(frame, dashed);
+    EXPECT_FALSE(watch.m_Waiting[dashed - 1]);
 }
 
 TEST_F(PickupTest, ChestsQueueTheirPopupAndItemsSetOffTheirEffect) {
