@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "engine/core/guard.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/services.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 
@@ -15,6 +18,8 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kShowTime = kRiseTime + kFadeTime;
 // Sums of frame times fall a hair short of round durations.
 constexpr double kSlack = 1e-5;
+// Numbers asked for ahead of their turn, enough to hide the wait for memory behind the work on those before.
+constexpr size_t kAhead = 6;
 
 // How far an eased-out step of `duration` has come at `time` into it, as its tween works it out: nothing before it
 // begins; exactly 1 once it ends.
@@ -41,8 +46,24 @@ DamageNumbers& DamageNumbers::Get() {
 }
 
 void DamageNumbers::Play(TextDMGEffect& text) {
+    const Node& node = text.GetNode();
+    const TextRenderer* label = text.m_LbDam.Get();
+    const SpriteRenderer* image = text.m_CritImg.Get();
     m_Rising.push_back(
-        {.text = text, .showing = ++text.m_Showing, .to = text.GetNode().LocalPosition() + Vec2{0, kRise}});
+        {.text = text,
+         .memory = {text.GetLife().Address(), &text, &text.m_Showing, label, text.m_LbDam.GetLife().Address(), image},
+         .node = &node,
+         .showing = ++text.m_Showing,
+         .to = node.LocalPosition() + Vec2{0, kRise}});
+}
+
+// A number that has gone since only has its old memory asked for, which does no harm.
+void DamageNumbers::AskAhead(size_t i) const {
+    if (i >= m_Rising.size()) return;
+    for (const void* memory : m_Rising[i].memory) {
+        if (memory) Prefetch(memory, 1);
+    }
+    Prefetch(m_Rising[i].node, sizeof(Node));
 }
 
 // At the start of the tweens' pass: a number shown during it waits for the next one. A number leaves the list once it
@@ -51,6 +72,7 @@ void DamageNumbers::Advance() {
     const float delta = Time::Delta(Clock::Game);
     if (delta == 0) return;
     for (size_t i = 0, count = m_Rising.size(); i < count; ++i) {
+        AskAhead(i + kAhead);
         TextDMGEffect* text = m_Rising[i].text.Get();
         if (!text || text->m_Showing != m_Rising[i].showing) {
             m_Rising[i].faded = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "combat/damage/text_dmg_effect.h"
@@ -18,6 +19,9 @@ public:
 private:
     struct Rising {
         Ref<TextDMGEffect> text;
+        // What a frame reads of its number, node and renderers, which lie all over memory.
+        std::array<const void*, 6> memory;
+        const Node* node;
         uint32_t showing;
         Vec2 to;
         Vec2 from{0, 0};
@@ -31,6 +35,7 @@ private:
     };
 
     void Advance();
+    void AskAhead(size_t i) const;
     static void Show(Rising& rising, float delta);
 
     std::vector<Rising> m_Rising;
